@@ -39,10 +39,10 @@
 #include "BenchOptions.h"
 #include "WebService/MarketConditionLookup.h"
 #include "WebService/dto/MarketConditionDtos.h"
-#include "chart/ChartRecordsRegistry.h"
-#include "chart/ChartView.h"
-#include "chart/TrendlineData.h"
-#include "ui/theme/ColorDataBases.h"
+#include "chartmodel/records/ChartRecordsRegistry.h"
+#include "chart/pane/ChartView.h"
+#include "chartmodel/drawn/TrendlineData.h"
+#include "appearance/ColorDataBases.h"
 
 namespace {
 

@@ -33,6 +33,7 @@
 #include <QThread>
 #include <QTimer>
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <functional>
 #include <map>
@@ -322,6 +323,46 @@ void describeLayout(MainWinCtr &window)
                     visibleRows(list->idTableView()));
 }
 
+// What the process holds in memory: its resident size (VmRSS) and the
+// mapped files and kinds of memory holding most of it (from smaps), and
+// whether any of the web engine or an OpenGL driver is mapped.
+void describeResidence()
+{
+    QFile smaps(QStringLiteral("/proc/self/smaps"));
+    if (!smaps.open(QIODevice::ReadOnly)) {
+        std::printf("resident: /proc/self/smaps cannot be read\n");
+        return;
+    }
+    std::map<QString, qint64> kbByName;
+    QString name;
+    qint64 totalKb = 0;
+    for (const QByteArray &line : smaps.readAll().split('\n')) {
+        if (line.startsWith("Rss:")) {
+            const qint64 kb = line.mid(4).trimmed().split(' ').value(0).toLongLong();
+            kbByName[name] += kb;
+            totalKb += kb;
+        } else if (!line.isEmpty() && !std::isupper(uchar(line.at(0)))) {
+            // A mapping's first line: the range, ..., and the file or kind.
+            const QList<QByteArray> fields = line.simplified().split(' ');
+            name = fields.size() >= 6 ? QString::fromUtf8(fields.value(5)).section(QLatin1Char('/'), -1)
+                                      : QStringLiteral("[anonymous]");
+        }
+    }
+    std::vector<std::pair<qint64, QString>> bySize;
+    bool engineOrGl = false;
+    static const QRegularExpression heavy(QStringLiteral("WebEngine|Qt6Pdf|Qt6Quick|libLLVM|_dri\\.so|_mesa"));
+    for (const auto &[n, kb] : kbByName) {
+        bySize.emplace_back(kb, n);
+        engineOrGl = engineOrGl || heavy.match(n).hasMatch();
+    }
+    std::sort(bySize.rbegin(), bySize.rend());
+    std::printf("resident: %.1f MB; web engine or OpenGL driver mapped: %s; most:", double(totalKb) / 1024.0,
+                engineOrGl ? "yes" : "no");
+    for (size_t i = 0; i < bySize.size() && i < 12; ++i)
+        std::printf(" %s %.1f", qPrintable(bySize[i].second), double(bySize[i].first) / 1024.0);
+    std::printf(" (MB)\n");
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -480,6 +521,8 @@ int main(int argc, char **argv)
                     std::printf(" %s %.1f", qPrintable(name), count * perSecond);
             std::printf("\n");
         }
+        if (run == runs)
+            describeResidence();
         if (run == runs)
             std::printf("goal: under 6 %% of one core at 1,400 rates/s: %.2f %% at %.0f rates/s (%s)\n", process, rates,
                         process < 6.0 ? "met" : "not met");

@@ -1,18 +1,21 @@
 // The order and position lists under pushed rates. Offscreen, a
 // positions-and-orders screen and an order list sit in the fan-out of a push
-// dispatcher whose data cache holds N open positions and N open orders (N =
-// 100, 1,000 and 5,000, spread over 14 pairs); rates arrive at 200 a second
-// through the real push path (receive queue, push manager and calculation,
-// data cache, the screen queues, each screen's push adapter on the GUI
-// thread) while the 1.0 s list tick runs. For each N it prints the share of
-// the time the GUI thread was busy (its processor time over the wall time)
-// and the time of one tick's refresh on the GUI thread, hook and repaint
-// (p50 and max, the thread's processor time, so that a loaded machine does
-// not count), of the positions-and-orders screen and of the order list.
-// Goal: at 1,000 positions and 1,000 orders a tick's refresh under 10 ms,
-// the cost growing linearly with N.
+// dispatcher whose data cache holds N open positions and M open orders (by
+// default N = 100, 1,000, 5,000 and 10,000 and M = N up to 1,000, spread
+// over 14 pairs; --positions and --orders for one size); rates arrive at
+// 200 a second through the real push path (receive queue, push manager and
+// calculation, data cache, the screen queues, each screen's push adapter on
+// the GUI thread) while the 1.0 s list tick runs. For each size it prints
+// the share of the time the GUI thread was busy (its processor time over
+// the wall time) and the time of one tick's refresh on the GUI thread, hook
+// and the paint of what it made dirty (p50 and max, the thread's processor
+// time, so that a loaded machine does not count), of the positions-and-
+// orders screen and of the order list, with the records each tick found
+// new. By default every pair's rate moves, and so nearly every position's
+// figures at each tick; --moving K moves K pairs only. Goal: at 10,000
+// positions and 1,000 orders a tick's refresh of each screen at most 3 ms.
 //
-// "--short" runs 3 s per N; "--help" says so.
+// See --help for the options.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -27,6 +30,7 @@
 #include <time.h>
 
 #include "BenchFixtures.h"
+#include "BenchOptions.h"
 #include "WebService/MarketConditionLookup.h"
 #include "WebService/dto/OrderSearchDtos.h"
 #include "WebService/dto/PositionSearchDtos.h"
@@ -56,32 +60,61 @@ double percentileMs(std::vector<qint64> v, double p)
     return double(v[i]) / 1e6;
 }
 
-// The screens with their tick hooks timed (hook and the repaint it causes).
+// Paints what a hook made dirty in the widget's window, as the window's next
+// update request does: the changed cells on screen, nothing else.
+void paintPending(QWidget *widget)
+{
+    QCoreApplication::sendPostedEvents(widget->window(), QEvent::UpdateRequest);
+}
+
+// How many records of a list are new since the list seen before (by place).
+template <class Records>
+qint64 newRecords(const Records &now, Records &before)
+{
+    qint64 n = 0;
+    for (qsizetype i = 0; i < now.size(); ++i)
+        n += i >= before.size() || before.at(i) != now.at(i);
+    before = now;
+    return n;
+}
+
+// The screens with their tick hooks timed (hook and the paint of what it
+// made dirty), and the records each tick found new.
 class TimedPositions : public PositionAndOrderListCtr
 {
 public:
     std::vector<qint64> ticks;
+    qint64 changed = 0;
     void refreshUI() override
     {
+        changed += newRecords(dataProvider()->getSoftArrPositionListForUpdatingUI(), m_seen);
         const qint64 start = guiThreadCpuNs();
         PositionAndOrderListCtr::refreshUI();
-        repaint();
+        paintPending(this);
         ticks.push_back(guiThreadCpuNs() - start);
     }
+
+private:
+    push::PositionList m_seen;
 };
 
 class TimedOrders : public OrderListViewCtr
 {
 public:
     std::vector<qint64> ticks;
+    qint64 changed = 0;
     using OrderListViewCtr::updateListInScreen;
     void updateListInScreen(const push::OrderList &orders) override
     {
+        changed += newRecords(orders, m_seen);
         const qint64 start = guiThreadCpuNs();
         OrderListViewCtr::updateListInScreen(orders);
-        repaint();
+        paintPending(this);
         ticks.push_back(guiThreadCpuNs() - start);
     }
+
+private:
+    push::OrderList m_seen;
 };
 
 QString mid(int pair)
@@ -153,22 +186,29 @@ DataProvider::OrderList orders(int n)
 int main(int argc, char **argv)
 {
     bool shortRun = false;
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--help") == 0) {
-            std::printf("list_screens_bench [--short]\n"
-                        "  the positions-and-orders screen and the order list with 100, 1,000 and 5,000\n"
-                        "  positions and orders under 200 pushed rates a second (10 s each; --short: 3 s)\n");
-            return 0;
-        }
-        if (std::strcmp(argv[i], "--short") != 0) {
-            std::fprintf(stderr, "list_screens_bench: unknown argument %s\n", argv[i]);
-            return 2;
-        }
-        shortRun = true;
-    }
+    int onlyPositions = 0;
+    int orderCount = 0;
+    int seconds = 0;
+    BenchOptions options("list_screens_bench",
+                         "The positions-and-orders screen and the order list, offscreen, under 200 pushed rates a\n"
+                         "second with N open positions and orders (by default N = 100, 1,000, 5,000 and 10,000\n"
+                         "positions, as many orders up to 1,000); prints the GUI thread's share and the time of\n"
+                         "one tick's refresh and repaint of each screen (the GUI thread's processor time).");
+    options.flag("--short", &shortRun, "3 s per size instead of 10");
+    options.count("--positions", &onlyPositions, 1, 10000, "this many open positions only");
+    options.count("--orders", &orderCount, 1, 10000, "open orders (default: as many as positions, at most 1,000)");
+    options.count("--seconds", &seconds, 1, 3600, "seconds per size (default: 10, or 3 with --short)");
+    int moving = kPairs;
+    options.count("--moving", &moving, 1, kPairs,
+                  "pairs whose rates move (default: all 14); the others' positions keep their figures");
+    options.note("Goal (a figure, not a test): at 10,000 positions and 1,000 orders a tick's refresh of each\n"
+                 "screen at most 3 ms.");
+    if (const std::optional<int> exit = options.parse(argc, argv))
+        return *exit;
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const int seconds = shortRun ? 3 : 10;
+    if (seconds == 0)
+        seconds = shortRun ? 3 : 10;
     const int perSecond = 200;
 
     DataProvider cache;
@@ -215,12 +255,22 @@ int main(int argc, char **argv)
     platform::SerialQueue receive(QStringLiteral("Bench.Receive"));
     receivers.setSelectedTab(0);
 
-    std::printf("list screens: %d pushed rates/s over %d pairs, %d s per size\n", perSecond, kPairs, seconds);
-    std::printf("%8s %8s %10s | %-28s | %-28s\n", "rows", "rates", "gui busy", "positions+orders tick p50/max",
-                "order list tick p50/max");
-    for (int n : {100, 1000, 5000}) {
+    std::printf("list screens: %d pushed rates/s over %d of %d pairs, %d s per size\n", perSecond, moving, kPairs,
+                seconds);
+    std::printf("%9s %7s %8s %10s | %-39s | %-39s\n", "positions", "orders", "rates", "gui busy",
+                "positions+orders tick p50/max (new/tick)", "order list tick p50/max (new/tick)");
+    std::vector<int> sizes{100, 1000, 5000, 10000};
+    if (onlyPositions > 0)
+        sizes = {onlyPositions};
+    double goalFigure = -1;
+    for (int n : sizes) {
+        const int orderRows = orderCount > 0 ? orderCount : std::min(n, 1000);
         cache.setSoftArrPositionListForCalculating(positions(n, &lookup));
-        cache.setSoftArrOrderListForCalculating(orders(n));
+        cache.setSoftArrOrderListForCalculating(orders(orderRows));
+        // As the client does once the lists are read: the calculation learns
+        // the pairs of the positions (without it no position's figures move).
+        manager.calculator().getDistinctSymbolCode();
+        manager.calculator().reCalculatingPositionSummaryFirstLoad();
         TimedPositions combined;
         TimedOrders list;
         combined.ensureLoaded();
@@ -236,6 +286,8 @@ int main(int argc, char **argv)
         QCoreApplication::processEvents();
         combined.ticks.clear();
         list.ticks.clear();
+        combined.changed = 0;
+        list.changed = 0;
 
         manager.startTimerUpdateUI();
         std::atomic<bool> stop{false};
@@ -248,7 +300,7 @@ int main(int argc, char **argv)
             const auto start = std::chrono::steady_clock::now();
             for (int k = 0; !stop.load(); ++k) {
                 std::this_thread::sleep_until(start + std::chrono::microseconds(qint64(k) * 1000000 / perSecond));
-                const int i = k % kPairs;
+                const int i = k % moving;
                 m[i] += (random.bounded(3) - 1) * 0.001;
                 const QString bid = QString::number(m[i], 'f', 3);
                 const QString ask = QString::number(m[i] + 0.003, 'f', 3);
@@ -272,15 +324,23 @@ int main(int argc, char **argv)
         manager.stopTimerUpdateUI();
         manager.waitUntilScreenQueuesIdle();
         QCoreApplication::processEvents();
-        std::printf("%8d %8d %9.1f%% | %9.2f ms %9.2f ms (%3zu) | %9.2f ms %9.2f ms (%3zu)\n", n, pushed.load(),
-                    share * 100.0, percentileMs(combined.ticks, 0.5), percentileMs(combined.ticks, 1.0),
-                    combined.ticks.size(), percentileMs(list.ticks, 0.5), percentileMs(list.ticks, 1.0),
-                    list.ticks.size());
+        if (n == 10000 && orderRows == 1000)
+            goalFigure = std::max(percentileMs(combined.ticks, 0.5), percentileMs(list.ticks, 0.5));
+        const auto perTick = [](qint64 records, size_t ticks) { return ticks ? double(records) / double(ticks) : 0.0; };
+        std::printf("%9d %7d %8d %9.1f%% | %9.2f ms %9.2f ms (%3zu, %6.0f) | %9.2f ms %9.2f ms (%3zu, %6.0f)\n", n,
+                    orderRows, pushed.load(), share * 100.0, percentileMs(combined.ticks, 0.5),
+                    percentileMs(combined.ticks, 1.0), combined.ticks.size(),
+                    perTick(combined.changed, combined.ticks.size()), percentileMs(list.ticks, 0.5),
+                    percentileMs(list.ticks, 1.0), list.ticks.size(), perTick(list.changed, list.ticks.size()));
         std::fflush(stdout);
         combined.closeScreen();
         list.closeScreen();
         QCoreApplication::processEvents();
     }
+    if (goalFigure >= 0)
+        std::printf("goal: a tick at 10,000 positions and 1,000 orders at most 3 ms (p50 of the slower screen): "
+                    "%.2f ms (%s)\n",
+                    goalFigure, goalFigure <= 3.0 ? "met" : "not met");
     WindowRegistry::shared().clear();
     setMarketConditionLookup(nullptr);
     setDataProvider(nullptr);

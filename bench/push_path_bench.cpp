@@ -49,9 +49,9 @@
 #include "BenchOptions.h"
 #include "BenchFixtures.h"
 #include "WebService/MarketConditionLookup.h"
-#include "chart/ChartModel.h"
-#include "chart/ChartTime.h"
-#include "chart/ChartUtils.h"
+#include "chartmodel/ChartModel.h"
+#include "chartmodel/bars/ChartTime.h"
+#include "chartmodel/ChartUtils.h"
 #include "core/NumberText.h"
 #include "core/WindowRegistry.h"
 #include "push/Calculation.h"
@@ -659,8 +659,11 @@ double threadsCpuMicros(const QByteArray &namePrefix)
 // The bare parse and the whole path over the same lines, in turn block by
 // block as for the chain. Each round pushes new lines (later times, same
 // prices) after one untimed pass; every 1,000 lines the screens take their
-// copies, counted with the path. The processor time is the process's: every
-// thread of the path, and the bare parse alone on this thread.
+// copies, counted with the path. The bare parse runs on this thread alone
+// and is timed with this thread's clock, so that what the path's threads
+// still do while it runs is not charged to it; the path's processor time is
+// the whole process's over the round less the parse's: every thread of the
+// path, its work left over into a parse's block included.
 Figures runPath(const Shape &shape, int positions, int count, int rounds)
 {
     PushPath path(shape, positions);
@@ -687,26 +690,29 @@ Figures runPath(const Shape &shape, int positions, int count, int rounds)
             sink += readScreens(path.m);
             continue;
         }
-        double parseUs = 0, parseCpuUs = 0, pathUs = 0, pathCpuUs = 0, guiUs = 0;
+        double parseUs = 0, parseCpuUs = 0, pathUs = 0, guiUs = 0;
         const double receiveBefore = threadsCpuMicros(kReceiveQueue);
+        const double roundCpu = processCpuMicros();
         for (qsizetype from = 0; from < lines.size(); from += Block) {
             const qsizetype to = std::min(lines.size(), from + Block);
-            double cpu = processCpuMicros();
+            double cpu = threadCpuMicros();
             auto start = Clock::now();
             sink += parseLines(lines, from, to);
             parseUs += micros(Clock::now() - start);
-            parseCpuUs += processCpuMicros() - cpu;
+            parseCpuUs += threadCpuMicros() - cpu;
 
-            cpu = processCpuMicros();
-            const double gui = threadCpuMicros();
+            cpu = threadCpuMicros();
             start = Clock::now();
             path.feedFrames(frames, from, to, false);
             if (to % ScreenReads == 0)
                 sink += readScreens(path.m);
             pathUs += micros(Clock::now() - start);
-            guiUs += threadCpuMicros() - gui;
-            pathCpuUs += processCpuMicros() - cpu;
+            guiUs += threadCpuMicros() - cpu;
         }
+        // What the screen queues still had to do once the last block's
+        // receivers had their calls is the path's as well.
+        path.manager->waitUntilScreenQueuesIdle();
+        const double pathCpuUs = processCpuMicros() - roundCpu - parseCpuUs;
         figures.add(pathUs, pathCpuUs, parseUs, parseCpuUs, lines.size());
         guiCpuUs.push_back(guiUs / double(lines.size()));
         receiveCpuUs.push_back((threadsCpuMicros(kReceiveQueue) - receiveBefore) / double(lines.size()));

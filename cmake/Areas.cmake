@@ -1,14 +1,18 @@
 # One static library per folder under classes/. Sources are picked up by
 # glob so that adding a file never needs a CMake edit.
 #
-#   cvn_add_area(<name> [DEPS <targets>...])
+#   cvn_add_area(<name> [EXCLUDE <subfolders>...] [DEPS <targets>...])
 #
 # The library is called cvn_<name>; every library sees classes/ as its include
 # root, so headers are included as "core/SettingInfo.h".
 function(cvn_add_area name)
-    cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+    cmake_parse_arguments(ARG "" "" "DEPS;EXCLUDE" ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS
         "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp" "${CMAKE_CURRENT_SOURCE_DIR}/*.h")
+    # Subfolders built into a library of their own.
+    foreach(folder IN LISTS ARG_EXCLUDE)
+        list(FILTER sources EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${folder}/")
+    endforeach()
     set(target cvn_${name})
     add_library(${target} STATIC ${sources} "${CVN_EMPTY_SOURCE}")
     target_include_directories(${target} PUBLIC "${CVN_CLASSES_DIR}")

@@ -2,6 +2,7 @@
 #
 #   <prefix>/bin/corvane                        the client
 #   <prefix>/libexec/corvane/relaunch           its relaunch helper
+#   <prefix>/libexec/corvane/libcvn_webengine.so the web window's engine
 #   <prefix>/share/corvane/resources/...        the bundle's resources
 #   <prefix>/share/applications/corvane.desktop the desktop entry
 #   <prefix>/share/icons/hicolor/*/apps/corvane the icon, every size and the SVG
@@ -27,6 +28,7 @@ endif()
 
 install(TARGETS corvane RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
 install(TARGETS relaunch RUNTIME DESTINATION "${CVN_INSTALL_LIBEXEC_DIR}")
+install(TARGETS cvn_webengine LIBRARY DESTINATION "${CVN_INSTALL_LIBEXEC_DIR}")
 install(DIRECTORY "${CMAKE_SOURCE_DIR}/resources/" DESTINATION "${CVN_INSTALL_DATA_DIR}/resources"
         PATTERN "CMakeLists.txt" EXCLUDE)
 

@@ -10,7 +10,7 @@
 // that care; their values are not checked here (the test suite checks the
 // chart model's).
 #include <vector>
-#include "chart/ChartCalc.h"
+#include "chartmodel/calc/ChartCalc.h"
 
 namespace benchref {
 

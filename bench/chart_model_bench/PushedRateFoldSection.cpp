@@ -13,9 +13,9 @@
 #include <random>
 #include <vector>
 #include "BenchSection.h"
-#include "chart/ChartModel.h"
-#include "chart/ChartTime.h"
-#include "chart/ChartUtils.h"
+#include "chartmodel/ChartModel.h"
+#include "chartmodel/bars/ChartTime.h"
+#include "chartmodel/ChartUtils.h"
 #include "push/Calculation.h"
 
 namespace {

@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMenuBar>
-#include <QPointer>
 #include <QResizeEvent>
 #include <QScreen>
 #include <atomic>
@@ -14,12 +13,12 @@
 #include "WebService/dto/UserInfoDto.h"
 #include "account/AccountWindows.h"
 #include "app/CVNApplication.h"
-#include "chart/ChartModel.h"
-#include "chart/ChartRequestsAnswer.h"
-#include "chart/ChartScreenDialogs.h"
-#include "chart/ChartSettings.h"
-#include "chart/ChartViewCtr.h"
-#include "chart/TrendlineData.h"
+#include "chartmodel/ChartModel.h"
+#include "chart/screen/ChartRequestsAnswer.h"
+#include "chartmodel/records/ChartSettings.h"
+#include "chart/screen/ChartViewCtr.h"
+#include "chartmodel/drawn/TrendlineData.h"
+#include "chartmodel/templates/ChartTemplateStore.h"
 #include "history/HistoryWindows.h"
 #include "core/AppState.h"
 #include "core/OrderDialogsSetting.h"
@@ -151,6 +150,12 @@ AppSession::Options withAreas(AppSession::Options options)
             TrendlineData::sweepout();
         else
             TrendlineData::reset();
+        // The chart templates: an empty list (its defaults come back with the
+        // first chart), or the stored one read again at its next use.
+        if (isDefaultSetting)
+            ChartTemplateStore::setDataTemplates({});
+        else
+            ChartTemplateStore::saveTemplatesToFile(false);
         // The news article window's remembered frame.
         if (isDefaultSetting)
             NewsDetailsSetting::reset();
@@ -159,17 +164,6 @@ AppSession::Options withAreas(AppSession::Options options)
     };
     return options;
 }
-
-// The main window's turning-point alert for the chart screens.
-class ChartTurningPointAnswer : public ChartScreenDialogs
-{
-public:
-    bool showTurningPointAlert(const QString &message) override
-    {
-        return alerts && alerts->showTurningPointAlert(message);
-    }
-    QPointer<MainWinAlerts> alerts;
-};
 
 // Keeps the menu bar across the top of the main window, above its bars.
 class MenuBarPlacement : public QObject
@@ -274,8 +268,6 @@ AppDelegate::~AppDelegate()
         m_mainMenuCtr.reset();
     }
     if (m_mainWinCtr) {
-        // The charts' turning-point alert.
-        setChartScreenDialogs(nullptr);
         setShellRequests(nullptr);
         setScreenRequests(nullptr);
         setMainWinCtr(nullptr);
@@ -303,15 +295,12 @@ void AppDelegate::registerScreenTypes()
     positionscreens::registerScreenTypes();
     // The history screens: types 6, 7, 8 and 14.
     HistoryWindows::registerScreenTypes();
-    // The chart screen (type 2), the settings it starts from (a template),
-    // and the class-level side of the charts for the panes.
+    // The chart screen (type 2) and the settings it starts from (a template).
     ScreenTypes::registerScreenFactory(ChartViewCtr::kScreenType, [] { return new ChartViewCtr(); });
     ScreenTypes::setChartSettingsApplier([](NSBaseViewController *chart, const platform::ObjectPtr &settings) {
         if (auto *screen = qobject_cast<ChartViewCtr *>(chart))
             screen->setSettings(std::dynamic_pointer_cast<ChartSettings>(settings));
     });
-    setChartScreenServices(&chartScreensAnswer());
-    setChartMainWindowServices(&chartSettlementAnswer());
     // The news, swap-point list and trading-conditions screens.
     NewsWindows::registerScreenTypes();
 }
@@ -349,11 +338,6 @@ MainWinCtr *AppDelegate::ensureMainWindow()
         window->answers().openRepeatDesignatedOrderClick();
     };
     m_mainWinCtr->alerts()->setDependencies(std::move(alerts));
-    // The charts' turning-point alert is the main window's (the chart
-    // dialogs built later answer the rest of ChartScreenDialogs).
-    static ChartTurningPointAnswer turningPoints;
-    turningPoints.alerts = m_mainWinCtr->alerts();
-    setChartScreenDialogs(&turningPoints);
     // The notice poll compares with, and replaces, the lists the load holds.
     if (LoginInitialDataLoading *load = loginInitialDataLoading()) {
         InitialDataLoader *loader = &load->loader();
@@ -474,6 +458,8 @@ void AppDelegate::saveWindowAreaSettings()
 {
     if (TrendlineData *trendLines = TrendlineData::getInstance())
         trendLines->save();
+    // The template list without its last-chart entry.
+    ChartTemplateStore::saveTemplatesToFile(true);
     NewsDetailsSetting::saveSetting();
 }
 

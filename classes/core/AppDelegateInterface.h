@@ -33,6 +33,10 @@ public:
     // every request thread (one lock inside).
     virtual SharedRequestState &requestState();
 
+    // The application is the active one (the charts' hover help waits for
+    // it). The default answers true.
+    virtual bool appActived() const { return true; }
+
     // false from start-up until the initial load after login has ended; pushed
     // records are held back meanwhile. Read on the main thread.
     virtual bool isFinishPullAtInitial() const { return true; }

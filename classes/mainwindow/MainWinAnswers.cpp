@@ -126,8 +126,14 @@ WindowRegistry &registryOf(WindowRegistry *registry)
 void MainWinAnswers::showAllowableSpreadAlert(QWidget *window)
 {
     CVN_ASSERT(platform::isMainThread(), return );
-    if (w.m_alerts)
-        w.m_alerts->showAllowableSpreadAlert(window);
+    if (w.alerts())
+        w.alerts()->showAllowableSpreadAlert(window);
+}
+
+bool MainWinAnswers::showTurningPointAlert(const QString &message)
+{
+    CVN_ASSERT(platform::isMainThread(), return false);
+    return w.m_alerts && w.m_alerts->showTurningPointAlert(message);
 }
 
 void MainWinAnswers::refreshMarginStatusBar()
@@ -159,7 +165,7 @@ void MainWinAnswers::arrangeChildViewsHorizontal()
 
 bool MainWinAnswers::checkExistScreen(int screenType)
 {
-    return registryOf(w.m_deps.windowRegistry).snapshot()->hasScreen(screenType, false);
+    return registryOf(w.dependencies().windowRegistry).snapshot()->hasScreen(screenType, false);
 }
 
 std::shared_ptr<SettingScreen> MainWinAnswers::recordForOpening(int screenType)
@@ -272,6 +278,11 @@ void MainWinAnswers::addChartNormal()
     w.tabs().addChartWithSetting(nullptr);
 }
 
+void MainWinAnswers::addChartWithSetting(const std::shared_ptr<platform::ArchivedObject> &settings)
+{
+    w.tabs().addChartWithSetting(settings);
+}
+
 void MainWinAnswers::addChartWithTemplate()
 {
     const int selected = w.tabs().indexOfSelectedTabViewItem();
@@ -347,9 +358,9 @@ MainWinAnswers::NewOrderParams MainWinAnswers::newOrderParams(int orderBuySell) 
     p.orderCondition = exeType;
     p.orderLotNumber = QStringLiteral("-1");
     p.rateIndicate = 0.0;
-    if (w.m_deps.dataProvider) {
+    if (w.dependencies().dataProvider) {
         const DataProvider::StoredMarketConditionList pairs =
-            w.m_deps.dataProvider->getSoftArrMarketConditionStoredForUpdatingUI();
+            w.dependencies().dataProvider->getSoftArrMarketConditionStoredForUpdatingUI();
         if (!pairs.isEmpty() && pairs.first())
             p.currencyPair = pairs.first()->symbolText;
     }

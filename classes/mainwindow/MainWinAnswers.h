@@ -39,6 +39,8 @@ public:
     void quitApplication(bool save) override;
     // The allowable-spread alert of MainWinAlerts.
     void showAllowableSpreadAlert(QWidget *window) override;
+    // The turning-point alert of MainWinAlerts.
+    bool showTurningPointAlert(const QString &message) override;
     // The margin status bar and the login line anew (the settings window's OK).
     void refreshMarginStatusBar() override;
     void setLoginInfo(bool crossOrder) override;
@@ -49,6 +51,7 @@ public:
     bool checkExistScreen(int screenType) override;
     // Opens the screen of the type as its open command does (any type).
     void openScreenOfType(int screenType) override;
+    void addChartWithSetting(const std::shared_ptr<platform::ArchivedObject> &settings) override;
     // The layout refresh of a type's screens in the tabs, and where a dragged
     // pair lands.
     bool updateScreenLayoutOfType(int screenType, Tabs tabs) override;

@@ -96,41 +96,41 @@ QString loginInfoLines(const QString &text)
 
 void MainWinBars::buildBars()
 {
-    w.m_marginStatusBar = new QWidget(&w);
-    w.m_marginStatusBar->setObjectName(QStringLiteral("mMarginStatusBar"));
-    w.m_marginStatusBar->setAutoFillBackground(true);
+    m_marginStatusBar = new QWidget(&w);
+    m_marginStatusBar->setObjectName(QStringLiteral("mMarginStatusBar"));
+    m_marginStatusBar->setAutoFillBackground(true);
     for (const char *key : kMarginLabelKeys) {
-        auto *label = new QLabel(w.m_marginStatusBar);
+        auto *label = new QLabel(m_marginStatusBar);
         label->setObjectName(QString::fromLatin1(key));
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        auto *value = new QLabel(w.m_marginStatusBar);
+        auto *value = new QLabel(m_marginStatusBar);
         value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         value->setText(QStringLiteral("-"));
-        w.m_marginStatusLabels.append(label);
-        w.m_marginStatusValues.append(value);
+        m_marginStatusLabels.append(label);
+        m_marginStatusValues.append(value);
     }
     MarginStatusBar::Dependencies bar;
-    bar.dataProvider = w.m_deps.dataProvider;
+    bar.dataProvider = w.dependencies().dataProvider;
     bar.menuSetting = [window = &w] { return window->menuSetting(); };
-    w.m_marginBar =
-        new MarginStatusBar(w.m_marginStatusBar, w.m_marginStatusLabels, w.m_marginStatusValues, std::move(bar), &w);
+    m_marginBar =
+        new MarginStatusBar(m_marginStatusBar, m_marginStatusLabels, m_marginStatusValues, std::move(bar), &w);
 
-    w.m_toolbar = new QWidget(&w);
-    w.m_toolbar->setObjectName(QStringLiteral("mToolbar"));
-    auto *toolbarBackground = new QLabel(w.m_toolbar);
+    m_toolbar = new QWidget(&w);
+    m_toolbar->setObjectName(QStringLiteral("mToolbar"));
+    auto *toolbarBackground = new QLabel(m_toolbar);
     toolbarBackground->setObjectName(QStringLiteral("firstToolbar"));
     toolbarBackground->setScaledContents(true);
-    w.m_themedImages.append(toolbarBackground);
-    auto *toolbarLayout = new QHBoxLayout(w.m_toolbar);
+    m_themedImages.append(toolbarBackground);
+    auto *toolbarLayout = new QHBoxLayout(m_toolbar);
     toolbarLayout->setContentsMargins(6, 2, 6, 2);
     toolbarLayout->setSpacing(0);
-    auto *logo = new QLabel(w.m_toolbar);
+    auto *logo = new QLabel(m_toolbar);
     logo->setObjectName(QStringLiteral("logoImg"));
-    w.m_themedImages.append(logo);
+    m_themedImages.append(logo);
     toolbarLayout->addWidget(logo);
     toolbarLayout->addSpacing(8);
     for (const ToolbarButtonInfo &info : kToolbarButtons) {
-        auto *background = new QLabel(w.m_toolbar);
+        auto *background = new QLabel(m_toolbar);
         background->setObjectName(QStringLiteral("bgFor_%1").arg(QString::fromLatin1(info.imageBase)));
         background->setScaledContents(true);
         background->setFixedSize(kToolbarButtonWidth, kToolbarButtonHeight);
@@ -142,56 +142,56 @@ void MainWinBars::buildBars()
         labelFont.setPixelSize(11);
         button->setFont(labelFont);
         button->setLookHandler([this](HoverButton *b, int mode) { changeBgButton(b, mode); });
-        w.m_toolbarButtons.append(button);
-        w.m_toolbarBackgrounds.append(background);
+        m_toolbarButtons.append(button);
+        m_toolbarBackgrounds.append(background);
         toolbarLayout->addWidget(background);
     }
-    auto *line = new QLabel(w.m_toolbar);
+    auto *line = new QLabel(m_toolbar);
     line->setObjectName(QStringLiteral("bgVerticalLine"));
     line->setFixedWidth(1);
     line->setScaledContents(true);
-    w.m_themedImages.append(line);
+    m_themedImages.append(line);
     toolbarLayout->addSpacing(6);
     toolbarLayout->addWidget(line);
     toolbarLayout->addStretch(1);
-    w.m_marginImg = new QLabel(w.m_toolbar);
-    w.m_marginImg->setObjectName(QStringLiteral("marginImg"));
-    toolbarLayout->addWidget(w.m_marginImg);
-    w.m_loginInfoLabel = new QLabel(w.m_toolbar);
-    w.m_loginInfoLabel->setObjectName(QStringLiteral("loginInfoLabel"));
+    m_marginImg = new QLabel(m_toolbar);
+    m_marginImg->setObjectName(QStringLiteral("marginImg"));
+    toolbarLayout->addWidget(m_marginImg);
+    m_loginInfoLabel = new QLabel(m_toolbar);
+    m_loginInfoLabel->setObjectName(QStringLiteral("loginInfoLabel"));
     // The name on the first line, the login time on the second: the line
     // fits beside the eleven buttons of a window of 1024 points.
-    QFont loginFont = w.m_loginInfoLabel->font();
+    QFont loginFont = m_loginInfoLabel->font();
     loginFont.setPixelSize(11);
-    w.m_loginInfoLabel->setFont(loginFont);
-    w.m_loginInfoLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_loginInfoLabel->setFont(loginFont);
+    m_loginInfoLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     toolbarLayout->addSpacing(6);
-    toolbarLayout->addWidget(w.m_loginInfoLabel);
+    toolbarLayout->addWidget(m_loginInfoLabel);
     // The new-account button over the notice button, at the right end.
     auto *rightColumn = new QVBoxLayout;
     rightColumn->setContentsMargins(0, 0, 0, 0);
     rightColumn->setSpacing(2);
-    auto *newAccount = new QPushButton(w.m_toolbar);
+    auto *newAccount = new QPushButton(m_toolbar);
     newAccount->setObjectName(QStringLiteral("imgOpenNewAccount"));
     newAccount->setFlat(true);
     newAccount->setFixedSize(24, 24);
     QObject::connect(newAccount, &QPushButton::clicked, &w, [this] { onClickOpenNewAccount(); });
-    w.m_imgOpenNewAccount = newAccount;
+    m_imgOpenNewAccount = newAccount;
     rightColumn->addWidget(newAccount, 0, Qt::AlignHCenter);
-    auto *notify = new CustomNotifyButton(QString(), w.m_toolbar);
+    auto *notify = new CustomNotifyButton(QString(), m_toolbar);
     notify->setObjectName(QStringLiteral("notificationBtn"));
     notify->setFlat(true);
     notify->setFixedSize(30, 30);
     QObject::connect(notify, &QPushButton::clicked, &w, [this] { notificationBtnClick(); });
-    w.m_notificationBtn = notify;
+    m_notificationBtn = notify;
     MainWinNotices::Dependencies notices;
-    notices.service = w.m_deps.service;
+    notices.service = w.dependencies().service;
     notices.languageType = [] {
         const SettingInfo *store = SettingInfo::existingSettingInfo();
         return store ? store->languageType() : 0;
     };
-    notices.setStatusOfNotifyBtn = [window = &w](int status) { window->m_statusOfNotifyBtn = status; };
-    w.m_notices = new MainWinNotices(notify, std::move(notices), &w);
+    notices.setStatusOfNotifyBtn = [window = &w](int status) { window->setStatusOfNotifyBtn(status); };
+    m_notices = new MainWinNotices(notify, std::move(notices), &w);
     rightColumn->addWidget(notify, 0, Qt::AlignHCenter);
     toolbarLayout->addSpacing(4);
     toolbarLayout->addLayout(rightColumn);
@@ -209,22 +209,22 @@ void MainWinBars::buildBars()
                               &MainWinAnswers::openMarginStatusReferenceScreen,
                               &MainWinAnswers::openTotalizePositionScreen,
                               &MainWinAnswers::historySearchClick};
-    for (int i = 0; i < w.m_toolbarButtons.size(); ++i) {
+    for (int i = 0; i < m_toolbarButtons.size(); ++i) {
         const Action action = actions[i];
-        QObject::connect(w.m_toolbarButtons[i], &HoverButton::action, &w, [this, action] { (w.m_answers.*action)(); });
+        QObject::connect(m_toolbarButtons[i], &HoverButton::action, &w, [this, action] { (w.answers().*action)(); });
     }
     followFamilies();
 
     auto *news = new CustomColorsNSView(&w);
     news->setObjectName(QStringLiteral("mNewsMarquee"));
-    w.m_newsMarquee = news;
+    m_newsMarquee = news;
 }
 
 void MainWinBars::followFamilies()
 {
     // In toolbar order: the package-order button is the third.
-    if (w.m_toolbarButtons.size() > 2)
-        w.m_toolbarButtons[2]->setEnabled(positionRequests().canOpenPackageOrder());
+    if (m_toolbarButtons.size() > 2)
+        m_toolbarButtons[2]->setEnabled(positionRequests().canOpenPackageOrder());
 }
 
 void MainWinBars::setMenuBarHeight(int height)
@@ -239,18 +239,18 @@ void MainWinBars::layoutBars()
 {
     const int width = w.width();
     int y = m_menuBarHeight;
-    for (QWidget *bar : {w.m_marginStatusBar, w.m_toolbar, w.m_newsMarquee}) {
-        const int h = bar == w.m_marginStatusBar ? kMarginBarHeight : bar == w.m_toolbar ? kToolbarHeight : kNewsHeight;
+    for (QWidget *bar : {m_marginStatusBar, m_toolbar, m_newsMarquee}) {
+        const int h = bar == m_marginStatusBar ? kMarginBarHeight : bar == m_toolbar ? kToolbarHeight : kNewsHeight;
         if (bar->isHidden())
             continue;
         bar->setGeometry(0, y, width, h);
         y += h;
     }
-    w.m_contentView->setGeometry(0, y, width, qMax(0, w.height() - y));
-    w.m_customSegment->setGeometry(0, 0, width, kTabStripHeight);
-    w.m_tabView->setGeometry(0, kTabStripHeight, width, qMax(0, w.m_contentView->height() - kTabStripHeight));
-    if (QWidget *background = w.m_toolbar->findChild<QLabel *>(QStringLiteral("firstToolbar")))
-        background->setGeometry(w.m_toolbar->rect());
+    w.contentView()->setGeometry(0, y, width, qMax(0, w.height() - y));
+    w.tabs().customSegment()->setGeometry(0, 0, width, kTabStripHeight);
+    w.tabs().tabView()->setGeometry(0, kTabStripHeight, width, qMax(0, w.contentView()->height() - kTabStripHeight));
+    if (QWidget *background = m_toolbar->findChild<QLabel *>(QStringLiteral("firstToolbar")))
+        background->setGeometry(m_toolbar->rect());
     layoutMarginStatusBar();
 }
 
@@ -280,17 +280,17 @@ MainWinBars::MarginBarWidths MainWinBars::marginStatusWidths(double width, int w
 
 void MainWinBars::layoutMarginStatusBar()
 {
-    if (w.m_marginStatusValues.isEmpty())
+    if (m_marginStatusValues.isEmpty())
         return;
-    const QFontMetricsF metrics(w.m_marginStatusValues[4]->font());
+    const QFontMetricsF metrics(m_marginStatusValues[4]->font());
     QString widest;
-    for (QLabel *value : std::as_const(w.m_marginStatusValues))
+    for (QLabel *value : std::as_const(m_marginStatusValues))
         if (value->text().size() > widest.size())
             widest = value->text();
     const int v = int(metrics.horizontalAdvance(widest)) + 10;
     const int e = int(metrics.horizontalAdvance(QStringLiteral("..."))) + 10;
-    const MarginBarWidths widths = marginStatusWidths(w.m_contentView->width(), v, e);
-    const qsizetype places = w.m_marginStatusLabels.size();
+    const MarginBarWidths widths = marginStatusWidths(w.contentView()->width(), v, e);
+    const qsizetype places = m_marginStatusLabels.size();
     QList<double> labelWidths(places, widths.label);
     double valueWidth = widths.value;
     // A label text cut even at its small size (a long English caption in
@@ -299,13 +299,13 @@ void MainWinBars::layoutMarginStatusBar()
     // than the widest value.
     QList<double> needs;
     double needed = 0;
-    for (QLabel *label : std::as_const(w.m_marginStatusLabels)) {
+    for (QLabel *label : std::as_const(m_marginStatusLabels)) {
         QFont small = label->font();
         small.setPointSizeF(MarginStatusBar::kSmallLabelPointSize);
         needs.append(MarginStatusBar::widthOfString(label->text(), small) + 6);
         needed += needs.last();
     }
-    const double width = w.m_contentView->width();
+    const double width = w.contentView()->width();
     const bool cut = std::any_of(needs.cbegin(), needs.cend(), [&](double n) { return n > widths.label; });
     if (cut && needed + places * v <= width) {
         const double spare = (width - needed - places * v) / (2.0 * places);
@@ -313,17 +313,17 @@ void MainWinBars::layoutMarginStatusBar()
             labelWidths[i] = needs[i] + spare;
         valueWidth = v + spare;
     }
-    const int h = w.m_marginStatusBar->height();
+    const int h = m_marginStatusBar->height();
     double x = 0;
     for (qsizetype i = 0; i < places; ++i) {
-        QLabel *label = w.m_marginStatusLabels[i];
+        QLabel *label = m_marginStatusLabels[i];
         const QRect frame(int(x), 0, int(x + labelWidths[i]) - int(x), h);
         if (frame != label->geometry()) {
             label->setGeometry(frame);
             MarginStatusBar::setLabelText(label, label->text()); // the size for the new width
         }
         x += labelWidths[i];
-        w.m_marginStatusValues[i]->setGeometry(int(x), 0, int(x + valueWidth) - int(x), h);
+        m_marginStatusValues[i]->setGeometry(int(x), 0, int(x + valueWidth) - int(x), h);
         x += valueWidth;
     }
 }
@@ -351,42 +351,60 @@ QString MainWinBars::loginInfoText(const QString &customerName, const QString &l
     return QStringLiteral("%1%2(%3) \t\t %4 : %5").arg(name, mister, loginId, dateLabel, date);
 }
 
+void MainWinBars::initOnLoad(const push::AccountFigures &account)
+{
+    if (auto *button = qobject_cast<QPushButton *>(m_imgOpenNewAccount)) {
+        const QPixmap image = mainWindowImage(QStringLiteral("top_shinkikouza"));
+        button->setIcon(image);
+        button->setIconSize(image.size());
+    }
+    const QString marginCall = account ? account->marginCallAmount.value_or(QString()) : QString();
+    bool ok = false;
+    const double amount = marginCall.trimmed().remove(QLatin1Char(',')).toDouble(&ok);
+    if (ok && amount > 0) {
+        m_marginImg->setPixmap(mainWindowImage(QStringLiteral("button_margincall")));
+        m_marginImg->show();
+    } else {
+        m_marginImg->hide();
+    }
+}
+
 void MainWinBars::refreshMarginStatusBar()
 {
-    if (w.m_marginBar)
-        w.m_marginBar->changeMarginStatusBarDisplay(std::nullopt);
+    if (m_marginBar)
+        m_marginBar->changeMarginStatusBarDisplay(std::nullopt);
 }
 
 void MainWinBars::setLoginInfo(bool crossOrder)
 {
     std::optional<UserInfoDto> user;
-    if (w.m_deps.service)
-        user = w.m_deps.service->mUserInfo();
+    if (w.dependencies().service)
+        user = w.dependencies().service->mUserInfo();
     const QString text = loginInfoText(user ? user->customerName.value_or(QString()) : QString(),
                                        user ? user->loginId.value_or(QString()) : QString(),
                                        user ? user->loginDateTime : std::nullopt, crossOrder);
     const QString shown = loginInfoLines(text);
-    const QFontMetricsF metrics(w.m_loginInfoLabel->font());
+    const QFontMetricsF metrics(m_loginInfoLabel->font());
     qreal widest = 0;
     for (const QString &line : shown.split(QLatin1Char('\n')))
         widest = qMax(widest, metrics.horizontalAdvance(line));
-    w.m_loginInfoLabel->setFixedWidth(int(std::ceil(widest + 10)));
-    w.m_loginInfoLabel->setText(shown);
+    m_loginInfoLabel->setFixedWidth(int(std::ceil(widest + 10)));
+    m_loginInfoLabel->setText(shown);
 }
 
 void MainWinBars::initStringDisplay()
 {
-    for (int i = 0; i < w.m_toolbarButtons.size(); ++i)
-        w.m_toolbarButtons[i]->setText(localizedString(QString::fromLatin1(kToolbarButtons[i].titleKey)));
-    for (int i = 0; i < w.m_marginStatusLabels.size(); ++i)
-        w.m_marginStatusLabels[i]->setText(localizedString(QString::fromLatin1(kMarginLabelKeys[i])));
+    for (int i = 0; i < m_toolbarButtons.size(); ++i)
+        m_toolbarButtons[i]->setText(localizedString(QString::fromLatin1(kToolbarButtons[i].titleKey)));
+    for (int i = 0; i < m_marginStatusLabels.size(); ++i)
+        m_marginStatusLabels[i]->setText(localizedString(QString::fromLatin1(kMarginLabelKeys[i])));
 }
 
 void MainWinBars::initThemeDisplay()
 {
     const bool blue = isBlueTheme();
     const QString theme = blue ? QStringLiteral("blue") : QStringLiteral("white");
-    for (QLabel *image : std::as_const(w.m_themedImages)) {
+    for (QLabel *image : std::as_const(m_themedImages)) {
         const QString name = image->objectName();
         if (name == QLatin1String("logoImg"))
             image->setPixmap(mainWindowImage(QStringLiteral("tovra_logo_") + theme));
@@ -395,24 +413,24 @@ void MainWinBars::initThemeDisplay()
         else if (name == QLatin1String("firstToolbar"))
             image->setPixmap(mainWindowImage(theme + QStringLiteral("_bg_first_toolbar")));
     }
-    if (auto *notify = qobject_cast<QPushButton *>(w.m_notificationBtn)) {
+    if (auto *notify = qobject_cast<QPushButton *>(m_notificationBtn)) {
         const QPixmap image = mainWindowImage(themePrefixedName(QStringLiteral("button_oshirase")));
         notify->setIcon(image);
         notify->setIconSize(image.size());
     }
-    for (HoverButton *button : std::as_const(w.m_toolbarButtons))
+    for (HoverButton *button : std::as_const(m_toolbarButtons))
         changeBgButton(button, 1);
 
     const OptionalColor theme0 = ColorDataBases::colorTheme();
     const OptionalColor text = ColorDataBases::colorString();
-    setTextColor(w.m_loginInfoLabel, ColorDataBases::colorMainHeader());
-    for (QLabel *label : std::as_const(w.m_marginStatusLabels))
+    setTextColor(m_loginInfoLabel, ColorDataBases::colorMainHeader());
+    for (QLabel *label : std::as_const(m_marginStatusLabels))
         setTextColor(label, text);
-    for (QLabel *value : std::as_const(w.m_marginStatusValues))
+    for (QLabel *value : std::as_const(m_marginStatusValues))
         setTextColor(value, text);
-    for (HoverButton *button : std::as_const(w.m_toolbarButtons))
+    for (HoverButton *button : std::as_const(m_toolbarButtons))
         setTextColor(button, text);
-    if (auto *news = qobject_cast<CustomColorsNSView *>(w.m_newsMarquee)) {
+    if (auto *news = qobject_cast<CustomColorsNSView *>(m_newsMarquee)) {
         news->fillColor = theme0.value_or(blue ? QColor(0x16, 0x22, 0x34) : QColor(0xf2, 0xf4, 0xf7));
         news->enabledFillColor = true;
         news->update();
@@ -420,17 +438,17 @@ void MainWinBars::initThemeDisplay()
     QPalette palette = w.palette();
     const QColor background = theme0.value_or(blue ? QColor(0x16, 0x22, 0x34) : QColor(0xf2, 0xf4, 0xf7));
     palette.setColor(QPalette::Window, background);
-    w.m_marginStatusBar->setPalette(palette);
+    m_marginStatusBar->setPalette(palette);
     w.setPalette(palette);
     w.setAutoFillBackground(true);
 }
 
 void MainWinBars::changeBgButton(HoverButton *button, int mode)
 {
-    const int index = w.m_toolbarButtons.indexOf(button);
+    const int index = m_toolbarButtons.indexOf(button);
     if (index < 0)
         return;
-    setBgColorForButton(w.m_toolbarBackgrounds[index], mode);
+    setBgColorForButton(m_toolbarBackgrounds[index], mode);
     setButtonImages(button, mode);
 }
 
@@ -490,17 +508,17 @@ void MainWinBars::applyBarVisibility(QWidget *bar, bool hide)
 
 void MainWinBars::hideMarginStatusBar(bool hide)
 {
-    applyBarVisibility(w.m_marginStatusBar, hide);
+    applyBarVisibility(m_marginStatusBar, hide);
 }
 
 void MainWinBars::hideToolbar(bool hide)
 {
-    applyBarVisibility(w.m_toolbar, hide);
+    applyBarVisibility(m_toolbar, hide);
 }
 
 void MainWinBars::hideNewsMarquee(bool hide)
 {
-    applyBarVisibility(w.m_newsMarquee, hide);
+    applyBarVisibility(m_newsMarquee, hide);
 }
 
 // ---------------------------------------------------------------------------
@@ -514,18 +532,18 @@ void MainWinBars::showNotification()
 
 void MainWinBars::notificationBtnClick()
 {
-    w.m_statusOfNotifyBtn = 1;
-    if (auto *notify = qobject_cast<CustomNotifyButton *>(w.m_notificationBtn))
+    w.setStatusOfNotifyBtn(1);
+    if (auto *notify = qobject_cast<CustomNotifyButton *>(m_notificationBtn))
         notify->stopAnimation();
-    w.m_notices->stopTimerGetNotification();
-    w.m_notices->restoreNormalImages();
+    m_notices->stopTimerGetNotification();
+    m_notices->restoreNormalImages();
     // Only the blinking stops: the poll goes on. While no notices window
     // answers, the notices are shown in a plain box.
     QTimer::singleShot(0, &w, [this] {
         if (newsRequests().canShowNotification())
             showNotification();
         else
-            w.m_notices->showNoticesInBox(&w);
+            m_notices->showNoticesInBox(&w);
     });
 }
 
@@ -538,16 +556,16 @@ void MainWinBars::onClickOpenNewAccount()
 
 void MainWinBars::changeTooltip()
 {
-    if (w.m_customSegmentCtr)
-        w.m_customSegmentCtr->changeTooltip();
+    if (w.tabs().customSegmentCtr())
+        w.tabs().customSegmentCtr()->changeTooltip();
     const std::shared_ptr<MenuSetting> menu = w.menuSetting();
     changeMainWinDisplayTooltip(menu && menu->isShowTooltip);
 }
 
 void MainWinBars::changeMainWinDisplayTooltip(bool show)
 {
-    w.m_notificationBtn->setToolTip(show ? localizedString(QStringLiteral("MW_notifyBtnTooltip")) : QString());
-    for (int i = 0; i < w.m_toolbarButtons.size(); ++i)
-        w.m_toolbarButtons[i]->setToolTip(show ? localizedString(QString::fromLatin1(kToolbarButtons[i].tooltipKey))
-                                               : QString());
+    m_notificationBtn->setToolTip(show ? localizedString(QStringLiteral("MW_notifyBtnTooltip")) : QString());
+    for (int i = 0; i < m_toolbarButtons.size(); ++i)
+        m_toolbarButtons[i]->setToolTip(show ? localizedString(QString::fromLatin1(kToolbarButtons[i].tooltipKey))
+                                             : QString());
 }

@@ -7,15 +7,20 @@
 // login line, the buttons' titles, looks and tooltips and the themed images,
 // and answers the notice and new-account buttons. One of the main window's
 // collaborators (MainWinCtr::bars()), made with the window and living as long
-// as it; it reads and changes the window's views (the window keeps them, as
-// MainWinTabs does the tab view's).
+// as it. It owns the bars and their parts (the window shows them through its
+// accessors); it lays out the content area the window made and the tab
+// strip and tab view that MainWinTabs owns.
 //
 // Threads: GUI thread.
+#include <QList>
 #include <QString>
 #include "platform/Types.h"
+#include "push/PushReceivers.h"
 
 class HoverButton;
 class MainWinCtr;
+class MainWinNotices;
+class MarginStatusBar;
 class QLabel;
 class QWidget;
 
@@ -28,6 +33,18 @@ public:
     }
     MainWinBars(const MainWinBars &) = delete;
     MainWinBars &operator=(const MainWinBars &) = delete;
+
+    // ---- The bars and their parts ----
+    QWidget *marginStatusBar() const { return m_marginStatusBar; }
+    QWidget *toolbar() const { return m_toolbar; }
+    QWidget *newsMarquee() const { return m_newsMarquee; }
+    QLabel *loginInfoLabel() const { return m_loginInfoLabel; }
+    QWidget *notificationBtn() const { return m_notificationBtn; }
+    const QList<QLabel *> &marginStatusLabels() const { return m_marginStatusLabels; }
+    const QList<QLabel *> &marginStatusValues() const { return m_marginStatusValues; }
+    const QList<HoverButton *> &toolbarButtons() const { return m_toolbarButtons; }
+    MarginStatusBar *marginStatusBarCtr() const { return m_marginBar; }
+    MainWinNotices *notices() const { return m_notices; }
 
     // ---- Building and laying out ----
     // Makes the three bars, their filler of the margin status bar and the
@@ -62,6 +79,9 @@ public:
     void hideNewsMarquee(bool hide);
 
     // ---- The chrome ----
+    // At the window's load: the new-account button's image, and the
+    // margin-call mark shown while the account has a margin call.
+    void initOnLoad(const push::AccountFigures &account);
     // The login line: name, id, the cross-order text when crossOrder, login time.
     void setLoginInfo(bool crossOrder);
     // The login line's text (the customer's full-width digits made ASCII).
@@ -92,4 +112,18 @@ private:
 
     MainWinCtr &w;
     int m_menuBarHeight = 0;
+    QWidget *m_marginStatusBar = nullptr;
+    QWidget *m_toolbar = nullptr;
+    QWidget *m_newsMarquee = nullptr;
+    QLabel *m_loginInfoLabel = nullptr;
+    QWidget *m_imgOpenNewAccount = nullptr;
+    QWidget *m_notificationBtn = nullptr;
+    QLabel *m_marginImg = nullptr;
+    QList<QLabel *> m_marginStatusLabels;
+    QList<QLabel *> m_marginStatusValues;
+    MarginStatusBar *m_marginBar = nullptr;
+    MainWinNotices *m_notices = nullptr;
+    QList<HoverButton *> m_toolbarButtons;
+    QList<QLabel *> m_toolbarBackgrounds;
+    QList<QLabel *> m_themedImages;
 };

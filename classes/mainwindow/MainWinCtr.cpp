@@ -115,18 +115,10 @@ void MainWinCtr::buildViews()
 
     m_contentView = new QWidget(this);
     m_contentView->setObjectName(QStringLiteral("contentView"));
-    m_customSegment = new QWidget(m_contentView);
-    m_customSegment->setObjectName(QStringLiteral("customSegment"));
-    m_tabView = new QStackedWidget(m_contentView);
-    m_tabView->setObjectName(QStringLiteral("tabView"));
+    m_tabs.buildTabView(m_contentView);
 
     resize(1024, 768);
     m_bars.layoutBars();
-}
-
-QWidget *MainWinCtr::notificationBtn() const
-{
-    return m_notificationBtn;
 }
 
 // ---------------------------------------------------------------------------
@@ -180,25 +172,9 @@ void MainWinCtr::windowDidLoad()
     m_isLoadedFromSetting = true;
     m_tabs.setIsTabCopying(false);
     m_statusOfNotifyBtn = 1;
-    if (auto *button = qobject_cast<QPushButton *>(m_imgOpenNewAccount)) {
-        const QPixmap image = mainWindowImage(QStringLiteral("top_shinkikouza"));
-        button->setIcon(image);
-        button->setIconSize(image.size());
-    }
-
-    // The margin-call mark.
     const push::AccountFigures account =
         m_deps.dataProvider ? m_deps.dataProvider->getAccountDetailForUpdatingUI() : std::nullopt;
-    const QString marginCall = account ? account->marginCallAmount.value_or(QString()) : QString();
-    bool ok = false;
-    const double amount = marginCall.trimmed().remove(QLatin1Char(',')).toDouble(&ok);
-    if (ok && amount > 0) {
-        m_marginImg->setPixmap(mainWindowImage(QStringLiteral("button_margincall")));
-        m_marginImg->show();
-    } else {
-        m_marginImg->hide();
-    }
-
+    m_bars.initOnLoad(account);
     refreshMainWinUI(account);
     const std::shared_ptr<OrderSettings> orderSettings = OrderSettings::getOrderSettings();
     const std::shared_ptr<OrderInitialSettings> initial = orderSettings ? orderSettings->orderInitial() : nullptr;
@@ -251,7 +227,7 @@ void MainWinCtr::quitApplication(bool save)
 
 void MainWinCtr::clearMarginInfo()
 {
-    m_marginBar->clearMarginInfo();
+    m_bars.marginStatusBarCtr()->clearMarginInfo();
 }
 
 // ---------------------------------------------------------------------------
@@ -274,10 +250,10 @@ void MainWinCtr::windowDidBecomeKey()
         m_isFirstLoading = false;
         // The strip shows the saved tab selected and tells the window,
         // unless a tab was chosen in the strip since the window loaded.
-        if (!m_customSegmentCtr)
+        if (CustomSegmentedCtr *strip = m_tabs.customSegmentCtr(); !strip)
             tabs().selectedSegmentOnLoad(m_mainSetting->selectedTabIndex);
         else if (tabs().selectedTabIndex() == std::numeric_limits<quint64>::max())
-            m_customSegmentCtr->selectedTabAtIndexOnLoad(m_mainSetting->selectedTabIndex);
+            strip->selectedTabAtIndexOnLoad(m_mainSetting->selectedTabIndex);
     }
     // Turning-point boxes raised while the window was hidden or minimised.
     if (m_alerts)
@@ -302,7 +278,7 @@ void MainWinCtr::resizeEvent(QResizeEvent *event)
 
 void MainWinCtr::closeEvent(QCloseEvent *event)
 {
-    if (m_closing) {
+    if (m_layoutStore.isClosing()) {
         // The window goes: nothing more is observed, the push service stops.
         platform::NotificationCenter::defaultCenter().removeObserver(this);
         closePushReceiver();
@@ -409,7 +385,7 @@ void MainWinCtr::startMainWindow(LoginWinCtrl *loginWindow)
 void MainWinCtr::getDataNotify()
 {
     // On the poll thread.
-    m_notices->startTimerGetNotification();
+    m_bars.notices()->startTimerGetNotification();
 }
 
 // ---------------------------------------------------------------------------
@@ -444,7 +420,7 @@ void MainWinCtr::moveMainWindowToBack()
 void MainWinCtr::installFrameHooks()
 {
     MovableViewCtr::Hooks hooks;
-    hooks.tabViewSize = [this] { return QSizeF(m_tabView->size()); };
+    hooks.tabViewSize = [this] { return QSizeF(m_tabs.tabView()->size()); };
     hooks.isZooming = [this] {
         const std::shared_ptr<MenuSetting> menu = menuSetting();
         return menu && menu->isZooming;

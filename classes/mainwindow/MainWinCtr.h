@@ -152,27 +152,31 @@ public:
     MainWinAnswers &answers() { return m_answers; }
     MainWinBars &bars() { return m_bars; }
 
-    // ---- Views ----
+    // What the window was made with (the delegate's list of closed screens'
+    // records always set: the window's own when none was given).
+    const Dependencies &dependencies() const { return m_deps; }
+
+    // ---- Views (the tabs' and the bars' own, shown here) ----
     // The tab view: one item per slot, item n the tab content area of slot n.
-    QStackedWidget *tabView() const { return m_tabView; }
+    QStackedWidget *tabView() const { return m_tabs.tabView(); }
     // Host of the tab strip's view.
-    QWidget *customSegment() const { return m_customSegment; }
+    QWidget *customSegment() const { return m_tabs.customSegment(); }
     QWidget *contentView() const { return m_contentView; }
-    QWidget *marginStatusBar() const { return m_marginStatusBar; }
-    QWidget *toolbar() const { return m_toolbar; }
-    QWidget *newsMarquee() const { return m_newsMarquee; }
-    QLabel *loginInfoLabel() const { return m_loginInfoLabel; }
-    const QList<QLabel *> &marginStatusLabels() const { return m_marginStatusLabels; }
-    const QList<QLabel *> &marginStatusValues() const { return m_marginStatusValues; }
+    QWidget *marginStatusBar() const { return m_bars.marginStatusBar(); }
+    QWidget *toolbar() const { return m_bars.toolbar(); }
+    QWidget *newsMarquee() const { return m_bars.newsMarquee(); }
+    QLabel *loginInfoLabel() const { return m_bars.loginInfoLabel(); }
+    const QList<QLabel *> &marginStatusLabels() const { return m_bars.marginStatusLabels(); }
+    const QList<QLabel *> &marginStatusValues() const { return m_bars.marginStatusValues(); }
     // What fills the margin status bar's labels and values.
-    MarginStatusBar *marginStatusBarCtr() const { return m_marginBar; }
+    MarginStatusBar *marginStatusBarCtr() const { return m_bars.marginStatusBarCtr(); }
     // The eleven toolbar buttons in toolbar order (sell, buy, package order,
     // rate panel, rate list, chart, order list, positions, margin status,
     // position summary, quick order).
-    const QList<HoverButton *> &toolbarButtons() const { return m_toolbarButtons; }
-    QWidget *notificationBtn() const;
+    const QList<HoverButton *> &toolbarButtons() const { return m_bars.toolbarButtons(); }
+    QWidget *notificationBtn() const { return m_bars.notificationBtn(); }
     // The notice poll's fetch and the notice button's blinking.
-    MainWinNotices *notices() const { return m_notices; }
+    MainWinNotices *notices() const { return m_bars.notices(); }
     // The price, turning-point and spread alerts.
     MainWinAlerts *alerts() const { return m_alerts; }
     // The one-instance dialogs, the warning boxes, the one-time-URL queue.
@@ -256,11 +260,6 @@ private:
     void buildViews();
     void windowDidBecomeKey();
     void windowDidResignKey();
-    // The collaborators work on the window's views and state.
-    friend class MainWinBars;
-    friend class MainWinTabs;
-    friend class MainWinLayoutStore;
-    friend class MainWinAnswers;
 
     Dependencies m_deps;
     MainWinDelegate *m_delegate = nullptr;
@@ -274,36 +273,19 @@ private:
     bool m_mainWinIsLoaded = false;
     bool m_isLoadedFromSetting = false;
     bool m_awoken = false;
-    bool m_closing = false;
     quint64 m_lastRoutedPress = 0;
     int m_statusOfNotifyBtn = 1;
 
-    QWidget *m_marginStatusBar = nullptr;
-    QWidget *m_toolbar = nullptr;
-    QWidget *m_newsMarquee = nullptr;
     QWidget *m_contentView = nullptr;
-    QWidget *m_customSegment = nullptr;
-    QStackedWidget *m_tabView = nullptr;
-    QLabel *m_loginInfoLabel = nullptr;
-    QWidget *m_imgOpenNewAccount = nullptr;
-    QWidget *m_notificationBtn = nullptr;
-    QLabel *m_marginImg = nullptr;
-    QList<QLabel *> m_marginStatusLabels;
-    QList<QLabel *> m_marginStatusValues;
-    MarginStatusBar *m_marginBar = nullptr;
-    MainWinNotices *m_notices = nullptr;
     MainWinAlerts *m_alerts = nullptr;
     MainWinDialogs *m_dialogs = nullptr;
-    QList<HoverButton *> m_toolbarButtons;
-    QList<QLabel *> m_toolbarBackgrounds;
-    QList<QLabel *> m_themedImages;
-    CustomSegmentedCtr *m_customSegmentCtr = nullptr;
 
     // Shared: made where the class is complete (MainWinCtrFanOut.cpp).
     std::shared_ptr<PushHooks> m_pushHooks;
     std::shared_ptr<PushReceiverAdapter> m_pushReceiver;
 
     // Last, so that they go first (the tabs take the strip's delegate back).
+    // Each owns its state; they reach the window through its public face.
     MainWinBars m_bars{*this};
     MainWinTabs m_tabs{*this};
     MainWinLayoutStore m_layoutStore{*this};

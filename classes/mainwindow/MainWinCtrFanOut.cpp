@@ -72,6 +72,6 @@ void MainWinCtr::refreshMainWinUI(const push::AccountFigures &account)
 void MainWinCtr::updateDataForUI(const push::AccountFigures &account)
 {
     CVN_ASSERT(platform::isMainThread(), return );
-    m_marginBar->changeMarginStatusBarDisplay(account);
+    m_bars.marginStatusBarCtr()->changeMarginStatusBarDisplay(account);
     m_bars.layoutMarginStatusBar();
 }

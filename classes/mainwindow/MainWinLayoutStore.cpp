@@ -91,7 +91,7 @@ MainWinLayoutStore::~MainWinLayoutStore()
 
 void MainWinLayoutStore::performLogOut()
 {
-    WebService *service = w.m_deps.service;
+    WebService *service = w.dependencies().service;
     if (!service)
         return;
     if (!platform::isMainThread()) {
@@ -117,12 +117,12 @@ void MainWinLayoutStore::performLogOut()
 
 void MainWinLayoutStore::quitApplication(bool saveSettings, std::function<void()> quit)
 {
-    if (w.m_closing)
+    if (m_closing)
         return;
     updateMainWinSetting(saveSettings);
     w.performLogOut();
     // The window goes at once; the push session stops with it.
-    w.m_closing = true;
+    m_closing = true;
     w.close();
     logOutThen(MainWinCtr::kLogOutWaitMs, std::move(quit));
 }
@@ -142,8 +142,8 @@ void MainWinLayoutStore::loadSetting()
     // The tab view takes its size before screens are placed on fractions of it.
     w.bars().layoutBars();
     w.tabs().sizeTabContentsToTabView();
-    if (w.m_mainSetting->selectedTabIndex < quint64(MainWinCtr::kTabSlots))
-        w.tabs().selectTabViewItemAtIndex(int(w.m_mainSetting->selectedTabIndex));
+    if (w.mainSetting()->selectedTabIndex < quint64(MainWinCtr::kTabSlots))
+        w.tabs().selectTabViewItemAtIndex(int(w.mainSetting()->selectedTabIndex));
     w.tabs().sizeTabContentsToTabView();
 
     SettingInfo *store = SettingInfo::existingSettingInfo();
@@ -156,9 +156,9 @@ void MainWinLayoutStore::loadSetting()
         loadScreenSavedFromSetting();
     }
     w.bars().changeTooltip();
-    if (w.m_customSegmentCtr)
-        w.m_customSegmentCtr->changeTooltip();
-    w.m_isLoadedFromSetting = false;
+    if (w.tabs().customSegmentCtr())
+        w.tabs().customSegmentCtr()->changeTooltip();
+    w.setIsLoadedFromSetting(false);
 }
 
 void MainWinLayoutStore::initSubScreenFromSetting()
@@ -166,7 +166,7 @@ void MainWinLayoutStore::initSubScreenFromSetting()
     // A damaged record may name a slot twice: the strip shows the first tab
     // of a slot, so only its screens are built.
     QSet<quint64> built;
-    const QList<std::shared_ptr<TabSetting>> tabs = w.m_mainSetting->arrayTab;
+    const QList<std::shared_ptr<TabSetting>> tabs = w.mainSetting()->arrayTab;
     for (const std::shared_ptr<TabSetting> &tab : tabs) {
         if (!tab || tab->tabIndex >= quint64(MainWinCtr::kTabSlots) || built.contains(tab->tabIndex))
             continue;
@@ -178,7 +178,7 @@ void MainWinLayoutStore::initSubScreenFromSetting()
 void MainWinLayoutStore::loadScreenSavedFromSetting()
 {
     QSet<quint64> taken;
-    for (const std::shared_ptr<TabSetting> &tab : w.m_mainSetting->arrayTab) {
+    for (const std::shared_ptr<TabSetting> &tab : w.mainSetting()->arrayTab) {
         if (!tab || tab->tabIndex >= quint64(MainWinCtr::kTabSlots) || taken.contains(tab->tabIndex))
             continue;
         taken.insert(tab->tabIndex);
@@ -190,19 +190,19 @@ void MainWinLayoutStore::loadScreenSavedFromSetting()
 void MainWinLayoutStore::saveSetting()
 {
     const bool fullScreen = w.isFullscreenMode() || (w.windowState() & Qt::WindowFullScreen);
-    w.m_mainSetting->isFullScreen = fullScreen;
+    w.mainSetting()->isFullScreen = fullScreen;
     // A window in full screen (or zoomed) keeps the frame it comes back to.
-    w.m_mainSetting->mainRect = QRectF(fullScreen || w.isMaximized() ? w.normalGeometry() : w.geometry());
-    w.m_mainSetting->arrayTab.clear();
-    if (!w.m_customSegmentCtr)
+    w.mainSetting()->mainRect = QRectF(fullScreen || w.isMaximized() ? w.normalGeometry() : w.geometry());
+    w.mainSetting()->arrayTab.clear();
+    if (!w.tabs().customSegmentCtr())
         return;
-    for (CustomTab *tab : w.m_customSegmentCtr->getCurrentArrayTab()) {
+    for (CustomTab *tab : w.tabs().customSegmentCtr()->getCurrentArrayTab()) {
         if (tab->isSelected())
-            w.m_mainSetting->selectedTabIndex = tab->tabIndex();
+            w.mainSetting()->selectedTabIndex = tab->tabIndex();
         std::shared_ptr<TabSetting> record = w.tabs().collectTab(tab->tabIndex());
         record->tabIndex = tab->tabIndex();
         record->tabName = tab->getLabel();
-        w.m_mainSetting->arrayTab.append(record);
+        w.mainSetting()->arrayTab.append(record);
     }
 }
 
@@ -223,22 +223,22 @@ void MainWinLayoutStore::updateMainWinSetting(bool all)
         if (store && failure.isEmpty())
             failure = store->lastSaveError();
     };
-    if (w.m_delegate)
-        w.m_delegate->updateLoginWinSetting(all);
+    if (w.delegate())
+        w.delegate()->updateLoginWinSetting(all);
     if (all) {
         checkWrite();
         saveSetting();
         OrderSettings::save();
         checkWrite();
-        if (w.m_delegate)
-            w.m_delegate->saveWindowAreaSettings();
+        if (w.delegate())
+            w.delegate()->saveWindowAreaSettings();
         checkWrite();
         DesignSettingData::save();
         checkWrite();
         OrderDialogsSetting::saveSetting();
         checkWrite();
-        if (w.m_delegate)
-            w.m_delegate->saveSetting();
+        if (w.delegate())
+            w.delegate()->saveSetting();
         checkWrite();
         if (!failure.isEmpty())
             showSaveFailure(failure);
@@ -295,12 +295,12 @@ void MainWinLayoutStore::closeAndRestart()
 {
     platform::NotificationCenter::defaultCenter().postNotificationName(kLogoutNotification);
     emptyMainWin();
-    w.m_closing = true;
+    m_closing = true;
     w.close();
     MainWinCtr *window = &w;
     logOutThen(MainWinCtr::kLogOutWaitMs, [window] {
-        if (window->m_delegate)
-            window->m_delegate->restartApp();
+        if (window->delegate())
+            window->delegate()->restartApp();
     });
 }
 
@@ -334,9 +334,9 @@ void MainWinLayoutStore::resetToDefaultSetting()
 
 void MainWinLayoutStore::emptyMainWin()
 {
-    if (!w.m_customSegmentCtr)
+    if (!w.tabs().customSegmentCtr())
         return;
-    for (CustomTab *tab : w.m_customSegmentCtr->getCurrentArrayTab()) {
+    for (CustomTab *tab : w.tabs().customSegmentCtr()->getCurrentArrayTab()) {
         TabContentView *content = w.tabs().getTabContentByIndex(tab->tabIndex());
         if (!content)
             continue;
@@ -427,7 +427,7 @@ void MainWinLayoutStore::placeDefaultScreens(const std::shared_ptr<TabSetting> &
 // fractions are single-precision.
 void MainWinLayoutStore::initSubScreenFromDefault()
 {
-    const QList<std::shared_ptr<TabSetting>> tabs = w.m_mainSetting->arrayTab;
+    const QList<std::shared_ptr<TabSetting>> tabs = w.mainSetting()->arrayTab;
     for (const std::shared_ptr<TabSetting> &tab : tabs) {
         if (!tab)
             continue;
@@ -460,7 +460,7 @@ void MainWinLayoutStore::initSubScreenFromDefault()
 
 void MainWinLayoutStore::initSubScreenFromDefaultForZRM()
 {
-    const QList<std::shared_ptr<TabSetting>> tabs = w.m_mainSetting->arrayTab;
+    const QList<std::shared_ptr<TabSetting>> tabs = w.mainSetting()->arrayTab;
     for (const std::shared_ptr<TabSetting> &tab : tabs)
         initSubScreenForZRM(tab);
 }
@@ -496,7 +496,7 @@ void MainWinLayoutStore::initSubScreenForZRM(const std::shared_ptr<TabSetting> &
 
 void MainWinLayoutStore::initSubScreenFromDefaultForBrisvel()
 {
-    const QList<std::shared_ptr<TabSetting>> tabs = w.m_mainSetting->arrayTab;
+    const QList<std::shared_ptr<TabSetting>> tabs = w.mainSetting()->arrayTab;
     for (const std::shared_ptr<TabSetting> &tab : tabs) {
         if (!tab)
             continue;
@@ -519,7 +519,7 @@ void MainWinLayoutStore::initSubScreenFromDefaultForBrisvel()
 // Brisvel's tabs take their fractions of the main window's tab view.
 void MainWinLayoutStore::initSubScreen1ForBrisvel(const std::shared_ptr<TabSetting> &tab)
 {
-    const auto [W, H] = areaOf(w.m_tabView);
+    const auto [W, H] = areaOf(w.tabView());
     const float w2 = 0.5f * W;
     placeDefaultScreens(
         tab,
@@ -544,7 +544,7 @@ void MainWinLayoutStore::initSubScreen1ForBrisvel(const std::shared_ptr<TabSetti
 
 void MainWinLayoutStore::initSubScreen2ForBrisvel(const std::shared_ptr<TabSetting> &tab)
 {
-    const auto [W, H] = areaOf(w.m_tabView);
+    const auto [W, H] = areaOf(w.tabView());
     const float w2 = 0.5f * W;
     placeDefaultScreens(
         tab,
@@ -569,7 +569,7 @@ void MainWinLayoutStore::initSubScreen2ForBrisvel(const std::shared_ptr<TabSetti
 // shown chart records; from the fourth chart on none is built.
 void MainWinLayoutStore::initSubScreen3ForBrisvel(const std::shared_ptr<TabSetting> &tab)
 {
-    const auto [W, H] = areaOf(w.m_tabView);
+    const auto [W, H] = areaOf(w.tabView());
     const float w2 = 0.5f * W;
     int charts = 0;
     placeDefaultScreens(

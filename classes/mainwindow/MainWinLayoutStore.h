@@ -84,6 +84,9 @@ public:
     // The user quits: see MainWinCtr::quitApplication(saveSettings, quit).
     void quitApplication(bool saveSettings, std::function<void()> quit);
     void emptyMainWin();
+    // The window is on its way out (quit, logout, reset): its close goes
+    // through instead of asking.
+    bool isClosing() const { return m_closing; }
 
 private:
     // The default layouts' step: see MainWinLayoutStore.cpp.
@@ -99,6 +102,7 @@ private:
     void logoutFinished();
 
     MainWinCtr &w;
+    bool m_closing = false;
     // Logging out at the service, off the GUI thread, once a session.
     std::unique_ptr<platform::SerialQueue> m_logoutQueue;
     std::stop_source m_logoutStop;

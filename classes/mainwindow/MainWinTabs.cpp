@@ -70,29 +70,29 @@ double roundHalfAway(double v)
 
 MainWinTabs::~MainWinTabs()
 {
-    if (w.m_customSegmentCtr)
-        w.m_customSegmentCtr->setDelegate(nullptr);
+    if (m_customSegmentCtr)
+        m_customSegmentCtr->setDelegate(nullptr);
 }
 
 int MainWinTabs::numberOfTabViewItems() const
 {
-    return w.m_tabView->count();
+    return m_tabView->count();
 }
 
 QWidget *MainWinTabs::tabViewItemView(int index) const
 {
-    return index >= 0 && index < w.m_tabView->count() ? w.m_tabView->widget(index) : nullptr;
+    return index >= 0 && index < m_tabView->count() ? m_tabView->widget(index) : nullptr;
 }
 
 int MainWinTabs::indexOfSelectedTabViewItem() const
 {
-    return w.m_tabView->currentIndex();
+    return m_tabView->currentIndex();
 }
 
 void MainWinTabs::selectTabViewItemAtIndex(int index)
 {
-    if (index >= 0 && index < w.m_tabView->count())
-        w.m_tabView->setCurrentIndex(index);
+    if (index >= 0 && index < m_tabView->count())
+        m_tabView->setCurrentIndex(index);
     w.publishSelectedTab();
 }
 
@@ -162,48 +162,56 @@ void MainWinTabs::buildScreens(const std::shared_ptr<TabSetting> &tab, quint64 t
 
 void MainWinTabs::sizeTabContentsToTabView() const
 {
-    if (!w.m_tabView)
+    if (!m_tabView)
         return;
-    const QRect area(QPoint(0, 0), w.m_tabView->size());
-    for (int i = 0; i < w.m_tabView->count(); ++i)
-        if (QWidget *page = w.m_tabView->widget(i); page && page->geometry() != area)
+    const QRect area(QPoint(0, 0), m_tabView->size());
+    for (int i = 0; i < m_tabView->count(); ++i)
+        if (QWidget *page = m_tabView->widget(i); page && page->geometry() != area)
             page->setGeometry(area);
+}
+
+void MainWinTabs::buildTabView(QWidget *contentView)
+{
+    m_customSegment = new QWidget(contentView);
+    m_customSegment->setObjectName(QStringLiteral("customSegment"));
+    m_tabView = new QStackedWidget(contentView);
+    m_tabView->setObjectName(QStringLiteral("tabView"));
 }
 
 void MainWinTabs::createTabViewItems()
 {
-    if (!w.m_tabView || w.m_tabView->count() > 0)
+    if (!m_tabView || m_tabView->count() > 0)
         return;
     for (int slot = 0; slot < MainWinCtr::kTabSlots; ++slot) {
-        auto *tab = new TabContentView(&w, quint64(slot), w.m_tabView);
+        auto *tab = new TabContentView(&w, quint64(slot), m_tabView);
         new DesktopBackgroundView(tab);
-        w.m_tabView->addWidget(tab);
+        m_tabView->addWidget(tab);
     }
 }
 
 int MainWinTabs::numberOfTabsInUse() const
 {
-    return w.m_customSegmentCtr ? int(w.m_customSegmentCtr->getCurrentArrayTab().size()) : 0;
+    return m_customSegmentCtr ? int(m_customSegmentCtr->getCurrentArrayTab().size()) : 0;
 }
 
 TabContentView *MainWinTabs::getSelectedTabContent() const
 {
-    return w.m_tabView ? qobject_cast<TabContentView *>(w.m_tabView->currentWidget()) : nullptr;
+    return m_tabView ? qobject_cast<TabContentView *>(m_tabView->currentWidget()) : nullptr;
 }
 
 TabContentView *MainWinTabs::getTabContentByIndex(quint64 tabIndex) const
 {
     if (tabIndex == MainWinCtr::kSelectedTab)
         return getSelectedTabContent();
-    if (!w.m_tabView || tabIndex >= quint64(w.m_tabView->count()))
+    if (!m_tabView || tabIndex >= quint64(m_tabView->count()))
         return nullptr;
-    return qobject_cast<TabContentView *>(w.m_tabView->widget(int(tabIndex)));
+    return qobject_cast<TabContentView *>(m_tabView->widget(int(tabIndex)));
 }
 
 quint64 MainWinTabs::selectedTabIndex() const
 {
-    if (w.m_customSegmentCtr)
-        for (CustomTab *tab : w.m_customSegmentCtr->getCurrentArrayTab())
+    if (m_customSegmentCtr)
+        for (CustomTab *tab : m_customSegmentCtr->getCurrentArrayTab())
             if (tab->isSelected())
                 return tab->tabIndex();
     return std::numeric_limits<quint64>::max();
@@ -211,7 +219,8 @@ quint64 MainWinTabs::selectedTabIndex() const
 
 QList<std::shared_ptr<SettingScreen>> &MainWinTabs::tempArrScreenSaved()
 {
-    return w.m_deps.tempArrScreenSaved ? *w.m_deps.tempArrScreenSaved : w.m_ownTempArrScreenSaved;
+    // The window puts its own list there when the delegate gives none.
+    return *w.dependencies().tempArrScreenSaved;
 }
 
 void MainWinTabs::cutFramesToTabView()
@@ -220,9 +229,9 @@ void MainWinTabs::cutFramesToTabView()
     // minimised bars keep their distance to the bottom).
     sizeTabContentsToTabView();
     TabContentView *content = getSelectedTabContent();
-    if (!content || !w.m_tabView)
+    if (!content || !m_tabView)
         return;
-    const int height = w.m_tabView->height();
+    const int height = m_tabView->height();
     for (const ScreenInfoPtr &entry : content->arrScreenInfo()) {
         if (!TabContentView::checkNotNullScreenInfo(entry.get()) || !entry->screen->screenSetting()->isMDI)
             continue;
@@ -234,17 +243,17 @@ void MainWinTabs::cutFramesToTabView()
 
 void MainWinTabs::initTab()
 {
-    if (!w.m_customSegmentCtr) {
-        w.m_customSegmentCtr = new CustomSegmentedCtr(&w);
-        if (w.m_customSegment && !w.m_customSegment->layout()) {
+    if (!m_customSegmentCtr) {
+        m_customSegmentCtr = new CustomSegmentedCtr(&w);
+        if (m_customSegment && !m_customSegment->layout()) {
             // The strip fills its host.
-            auto *host = new QHBoxLayout(w.m_customSegment);
+            auto *host = new QHBoxLayout(m_customSegment);
             host->setContentsMargins(0, 0, 0, 0);
-            host->addWidget(w.m_customSegmentCtr->view());
+            host->addWidget(m_customSegmentCtr->view());
         }
     }
-    w.m_customSegmentCtr->setDelegate(this);
-    w.m_customSegmentCtr->initWithSetting(w.m_mainSetting);
+    m_customSegmentCtr->setDelegate(this);
+    m_customSegmentCtr->initWithSetting(w.mainSetting());
 }
 
 void MainWinTabs::updateMenu(QWidget *sender)
@@ -255,15 +264,15 @@ void MainWinTabs::updateMenu(QWidget *sender)
 
 void MainWinTabs::selectedSegmentOnLoad(quint64 tabIndex)
 {
-    if (!w.m_tabView || tabIndex >= quint64(w.m_tabView->count()))
+    if (!m_tabView || tabIndex >= quint64(m_tabView->count()))
         return;
-    TabContentView *selected = qobject_cast<TabContentView *>(w.m_tabView->widget(int(tabIndex)));
+    TabContentView *selected = qobject_cast<TabContentView *>(m_tabView->widget(int(tabIndex)));
     if (selected) {
         selected->showSubScreenInTab();
         updateMenu(selected);
     }
-    for (int i = 0; i < w.m_tabView->count(); ++i)
-        if (auto *other = qobject_cast<TabContentView *>(w.m_tabView->widget(i)); other && other != selected)
+    for (int i = 0; i < m_tabView->count(); ++i)
+        if (auto *other = qobject_cast<TabContentView *>(m_tabView->widget(i)); other && other != selected)
             other->hidenSubScreenInTab();
 }
 
@@ -271,10 +280,10 @@ void MainWinTabs::selectedSegment(quint64 tabIndex)
 {
     if (TabContentView *previous = getSelectedTabContent())
         previous->hidenSubScreenInTab();
-    if (!w.m_tabView || tabIndex >= quint64(w.m_tabView->count()))
+    if (!m_tabView || tabIndex >= quint64(m_tabView->count()))
         return;
     const int index = int(tabIndex);
-    auto *content = qobject_cast<TabContentView *>(w.m_tabView->widget(index));
+    auto *content = qobject_cast<TabContentView *>(m_tabView->widget(index));
     // The frame that was selected in the tab before it was left is again.
     QList<MainView *> frames;
     if (content)
@@ -323,22 +332,22 @@ void MainWinTabs::removeTabAtIndex(quint64 tabIndex)
 
 void MainWinTabs::replaceTabFromIndex(quint64 fromTabIndex, quint64 toTabIndex)
 {
-    if (!w.m_tabView || fromTabIndex >= quint64(w.m_tabView->count()) || toTabIndex >= quint64(w.m_tabView->count())
+    if (!m_tabView || fromTabIndex >= quint64(m_tabView->count()) || toTabIndex >= quint64(m_tabView->count())
         || fromTabIndex == toTabIndex)
         return;
-    auto *a = qobject_cast<TabContentView *>(w.m_tabView->widget(int(fromTabIndex)));
-    auto *b = qobject_cast<TabContentView *>(w.m_tabView->widget(int(toTabIndex)));
+    auto *a = qobject_cast<TabContentView *>(m_tabView->widget(int(fromTabIndex)));
+    auto *b = qobject_cast<TabContentView *>(m_tabView->widget(int(toTabIndex)));
     if (!a || !b)
         return;
     // The views change items; each then stands for its new slot.
     const int low = int(std::min(fromTabIndex, toTabIndex));
     const int high = int(std::max(fromTabIndex, toTabIndex));
-    QWidget *lowView = w.m_tabView->widget(low);
-    QWidget *highView = w.m_tabView->widget(high);
-    w.m_tabView->removeWidget(highView);
-    w.m_tabView->removeWidget(lowView);
-    w.m_tabView->insertWidget(low, highView);
-    w.m_tabView->insertWidget(high, lowView);
+    QWidget *lowView = m_tabView->widget(low);
+    QWidget *highView = m_tabView->widget(high);
+    m_tabView->removeWidget(highView);
+    m_tabView->removeWidget(lowView);
+    m_tabView->insertWidget(low, highView);
+    m_tabView->insertWidget(high, lowView);
     a->setTabIndex(toTabIndex);
     b->setTabIndex(fromTabIndex);
     selectedSegment(toTabIndex);
@@ -346,9 +355,9 @@ void MainWinTabs::replaceTabFromIndex(quint64 fromTabIndex, quint64 toTabIndex)
 
 void MainWinTabs::copyTabFromIndex(qint64 fromPosition, qint64 toPosition)
 {
-    if (!w.m_customSegmentCtr)
+    if (!m_customSegmentCtr)
         return;
-    const QList<CustomTab *> tabs = w.m_customSegmentCtr->getCurrentArrayTab();
+    const QList<CustomTab *> tabs = m_customSegmentCtr->getCurrentArrayTab();
     if (fromPosition < 0 || fromPosition >= tabs.size() || toPosition < 0 || toPosition >= tabs.size())
         return;
     m_isTabCopying = true;
@@ -381,7 +390,7 @@ void MainWinTabs::autoArrange(bool horizontal)
 
 bool MainWinTabs::checkExistInCurrentScreen(int screenType) const
 {
-    return registryOf(w.m_deps.windowRegistry).snapshot()->hasScreen(screenType, true);
+    return registryOf(w.dependencies().windowRegistry).snapshot()->hasScreen(screenType, true);
 }
 
 bool MainWinTabs::checkExistScreen(int screenType, quint64 tabIndex) const
@@ -482,11 +491,11 @@ void MainWinTabs::addChildScreen(NSBaseViewController *screen, quint64 tabIndex,
     } else {
         type = ScreenTypes::find(setting->screenType);
     }
-    if (type && type->isHistory && !w.m_isLoadedFromSetting && !m_isTabCopying)
+    if (type && type->isHistory && !w.isLoadedFromSetting() && !m_isTabCopying)
         cascade = true;
     const bool selected = tabIndex == MainWinCtr::kSelectedTab || qint64(tabIndex) == indexOfSelectedTabViewItem();
     tab->customAddChildView(frame, 1, nullptr, false, setting, cascade, selected);
-    if (w.m_isLoadedFromSetting && frame->isViewLoaded())
+    if (w.isLoadedFromSetting() && frame->isViewLoaded())
         frame->view()->makeViewToSelected(false);
 }
 
@@ -509,9 +518,9 @@ void MainWinTabs::addChartWithSetting(const platform::ObjectPtr &chartSettings)
 
 int MainWinTabs::getNumberOfChartAtTabIndex(qint64 position) const
 {
-    if (!w.m_customSegmentCtr)
+    if (!m_customSegmentCtr)
         return 0;
-    const QList<CustomTab *> tabs = w.m_customSegmentCtr->getCurrentArrayTab();
+    const QList<CustomTab *> tabs = m_customSegmentCtr->getCurrentArrayTab();
     if (position < 0 || position >= tabs.size() || !tabs.at(position))
         return 0;
     const TabContentView *tab = getTabContentByIndex(tabs.at(position)->tabIndex());
@@ -538,9 +547,4 @@ void MainWinTabs::updateChildScreenLayoutForOtherTab(int screenType)
         if (tab && tab != selected)
             tab->updateChildScreenLayout(screenType);
     }
-}
-
-CustomSegmentedCtr *MainWinTabs::customSegmentCtr() const
-{
-    return w.m_customSegmentCtr;
 }

@@ -4,8 +4,9 @@
 // swapping tabs), the screens of a tab (the queries about them, adding one,
 // the layout refresh of a type's screens) and the chart counts the strip's
 // limits read. One of the main window's collaborators (MainWinCtr::tabs()),
-// made with the window and living as long as it; it reads and changes the
-// window's views and flags, never the other way round.
+// made with the window and living as long as it. It owns the tab view, the
+// strip's host and the strip (the window shows them through its accessors);
+// it reads the window's layout record and flags through the window's face.
 //
 // Tab slots and positions as MainWinCtr.h says: a slot 0-7, or the
 // position among the tabs in use from the left in the copy operations;
@@ -21,6 +22,8 @@
 
 class MainWinCtr;
 class NSBaseViewController;
+class QStackedWidget;
+class QWidget;
 class ScreenInfo;
 class SettingScreen;
 class TabContentView;
@@ -38,6 +41,13 @@ public:
     MainWinTabs &operator=(const MainWinTabs &) = delete;
 
     // ---- The tab view ----
+    // Makes the strip's host and the tab view in the content area (once,
+    // from the window's making).
+    void buildTabView(QWidget *contentView);
+    // One item per slot, item n the tab content area of slot n.
+    QStackedWidget *tabView() const { return m_tabView; }
+    // Host of the tab strip's view.
+    QWidget *customSegment() const { return m_customSegment; }
     // Makes the 8 tab view items, each with its TabContentView (awakeFromNib).
     void createTabViewItems();
     int numberOfTabViewItems() const;
@@ -59,7 +69,7 @@ public:
     QList<std::shared_ptr<SettingScreen>> &tempArrScreenSaved();
 
     // ---- The strip and its delegate ----
-    CustomSegmentedCtr *customSegmentCtr() const;
+    CustomSegmentedCtr *customSegmentCtr() const { return m_customSegmentCtr; }
     void initTab();
     void selectedSegmentOnLoad(quint64 tabIndex) override;
     void selectedSegment(quint64 tabIndex) override;
@@ -122,5 +132,8 @@ public:
 
 private:
     MainWinCtr &w;
+    QWidget *m_customSegment = nullptr;
+    QStackedWidget *m_tabView = nullptr;
+    CustomSegmentedCtr *m_customSegmentCtr = nullptr;
     bool m_isTabCopying = false;
 };

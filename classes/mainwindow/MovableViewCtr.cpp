@@ -39,7 +39,6 @@ constexpr int kCorner = 10;  // side of a corner's grip
 constexpr int kContentInset = 2;
 constexpr int kIconSize = 16;
 constexpr int kIconX = 7;
-constexpr int kTitleX = 28;
 
 MovableViewCtr::Hooks &hookStore()
 {
@@ -80,7 +79,7 @@ MovableViewCtr::MovableViewCtr(bool withWindow)
     center.addObserver(this, kForegroundSettingNotification,
                        [this](const platform::Notification &n) { updateForegroundSetting(n); });
     center.addObserver(this, TooltipSetting::kChangeTooltipNotification,
-                       [this](const platform::Notification &) { changeStandardTooltip(); });
+                       [this](const platform::Notification &) { m_titleBar.changeStandardTooltip(); });
     m_switcherWindow = std::make_unique<SwitcherWindowCtr>();
     m_switcherWindow->setMdiDelegate(this);
 }
@@ -123,6 +122,11 @@ void MovableViewCtr::setContentCtr(NSBaseViewController *screen)
 
 NSBaseViewController *MovableViewCtr::contentCtr() const { return m_contentCtr; }
 
+MainView *MovableViewCtr::loadedView() const
+{
+    return m_view;
+}
+
 MainView *MovableViewCtr::view()
 {
     if (!m_viewLoaded)
@@ -147,70 +151,64 @@ void MovableViewCtr::loadView()
     m_view = new MainView;
     m_view->resize(400, 300);
 
-    m_tabarView = new TabarView(m_view);
-    m_labelTitle = new QLabel(m_tabarView);
-    m_labelTitle->setAttribute(Qt::WA_TransparentForMouseEvents);
-    m_labelTitle->setTextFormat(Qt::PlainText);
-    m_icon = new LeftMouseContextMenuImageView(m_tabarView);
-    m_icon->setGeometry(kIconX, (int(kHeaderHeight) - kIconSize) / 2, kIconSize, kIconSize);
-    m_icon->setScaledContents(true);
-    m_iconMenu = new QMenu(m_view);
-    m_restoreMenuItem = m_iconMenu->addAction(QString());
-    m_moveMenuItem = m_iconMenu->addAction(QString());
-    m_sizeMenuItem = m_iconMenu->addAction(QString());
-    m_minimizeMenuItem = m_iconMenu->addAction(QString());
-    m_maximizeMenuItem = m_iconMenu->addAction(QString());
-    m_iconMenu->addSeparator();
-    m_closeMenuItem = m_iconMenu->addAction(QString());
-    m_icon->setMenu(m_iconMenu);
+    m_ui.tabarView = new TabarView(m_view);
+    m_ui.labelTitle = new QLabel(m_ui.tabarView);
+    m_ui.labelTitle->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_ui.labelTitle->setTextFormat(Qt::PlainText);
+    m_ui.icon = new LeftMouseContextMenuImageView(m_ui.tabarView);
+    m_ui.icon->setGeometry(kIconX, (int(kHeaderHeight) - kIconSize) / 2, kIconSize, kIconSize);
+    m_ui.icon->setScaledContents(true);
+    m_ui.iconMenu = new QMenu(m_view);
+    m_ui.restoreMenuItem = m_ui.iconMenu->addAction(QString());
+    m_ui.moveMenuItem = m_ui.iconMenu->addAction(QString());
+    m_ui.sizeMenuItem = m_ui.iconMenu->addAction(QString());
+    m_ui.minimizeMenuItem = m_ui.iconMenu->addAction(QString());
+    m_ui.maximizeMenuItem = m_ui.iconMenu->addAction(QString());
+    m_ui.iconMenu->addSeparator();
+    m_ui.closeMenuItem = m_ui.iconMenu->addAction(QString());
+    m_ui.icon->setMenu(m_ui.iconMenu);
 
-    m_displayBtn = new TitleBarMenuButton(m_tabarView);
-    m_gearBtn = new TitleBarMenuButton(m_tabarView);
-    m_paintBtn = new TitleBarMenuButton(m_tabarView);
-    m_menuBtn = new TitleBarMenuButton(m_tabarView);
-    m_switcherBtn = new TitleBarButton(m_tabarView);
-    m_minBtn = new TitleBarButton(m_tabarView);
-    m_maxBtn = new TitleBarButton(m_tabarView);
-    m_closeBtn = new TitleBarButton(m_tabarView);
-    m_windowFloatingButton = new TitleBarButton(m_tabarView);
-    for (QAbstractButton *b : std::initializer_list<QAbstractButton *>{
-             m_gearBtn, m_paintBtn, m_menuBtn, m_switcherBtn, m_minBtn, m_maxBtn, m_closeBtn,
-             m_windowFloatingButton})
+    m_ui.displayBtn = new TitleBarMenuButton(m_ui.tabarView);
+    m_ui.gearBtn = new TitleBarMenuButton(m_ui.tabarView);
+    m_ui.paintBtn = new TitleBarMenuButton(m_ui.tabarView);
+    m_ui.menuBtn = new TitleBarMenuButton(m_ui.tabarView);
+    m_ui.switcherBtn = new TitleBarButton(m_ui.tabarView);
+    m_ui.minBtn = new TitleBarButton(m_ui.tabarView);
+    m_ui.maxBtn = new TitleBarButton(m_ui.tabarView);
+    m_ui.closeBtn = new TitleBarButton(m_ui.tabarView);
+    m_ui.windowFloatingButton = new TitleBarButton(m_ui.tabarView);
+    for (QAbstractButton *b :
+         std::initializer_list<QAbstractButton *>{m_ui.gearBtn, m_ui.paintBtn, m_ui.menuBtn, m_ui.switcherBtn,
+                                                  m_ui.minBtn, m_ui.maxBtn, m_ui.closeBtn, m_ui.windowFloatingButton})
         b->setGeometry(0, kButtonY, kButtonSize, kButtonSize);
-    m_displayBtn->setGeometry(0, kButtonY, 60, kButtonSize);
+    m_ui.displayBtn->setGeometry(0, kButtonY, 60, kButtonSize);
 
-    m_contentView = new ContentView(m_view);
-    m_borderTop = new BorderView(BorderView::Top, m_view);
-    m_borderLeft = new BorderView(BorderView::Left, m_view);
-    m_borderRight = new BorderView(BorderView::Right, m_view);
-    m_borderBottom = new BorderView(BorderView::Bottom, m_view);
-    m_upperLeftCorner = new CornerView(CornerView::UpperLeft, m_view);
-    m_lowerLeftCorner = new CornerView(CornerView::LowerLeft, m_view);
-    m_upperRightCorner = new CornerView(CornerView::UpperRight, m_view);
-    m_lowerRightCorner = new CornerView(CornerView::LowerRight, m_view);
+    m_ui.contentView = new ContentView(m_view);
+    m_ui.borderTop = new BorderView(BorderView::Top, m_view);
+    m_ui.borderLeft = new BorderView(BorderView::Left, m_view);
+    m_ui.borderRight = new BorderView(BorderView::Right, m_view);
+    m_ui.borderBottom = new BorderView(BorderView::Bottom, m_view);
+    m_ui.upperLeftCorner = new CornerView(CornerView::UpperLeft, m_view);
+    m_ui.lowerLeftCorner = new CornerView(CornerView::LowerLeft, m_view);
+    m_ui.upperRightCorner = new CornerView(CornerView::UpperRight, m_view);
+    m_ui.lowerRightCorner = new CornerView(CornerView::LowerRight, m_view);
 
-    connect(m_minBtn, &QAbstractButton::clicked, this, [this] { minBtnClick(); });
-    connect(m_maxBtn, &QAbstractButton::clicked, this, [this] { maxBtnClick(); });
-    connect(m_closeBtn, &QAbstractButton::clicked, this, [this] { closeBtnClick(); });
-    connect(m_switcherBtn, &QAbstractButton::clicked, this, [this] { switcherBtnClick(); });
-    connect(m_windowFloatingButton, &QAbstractButton::clicked, this, [this] { windowFloatingClick(); });
-    connect(m_displayBtn, &QAbstractButton::clicked, this, [this] { displayBtnClick(); });
-    connect(m_restoreMenuItem, &QAction::triggered, this, [this] { onRestoreMenuItem(); });
-    connect(m_minimizeMenuItem, &QAction::triggered, this, [this] { onMinimizeMenuItem(); });
-    connect(m_maximizeMenuItem, &QAction::triggered, this, [this] { onMaximizeMenuItem(); });
-    connect(m_closeMenuItem, &QAction::triggered, this, [this] { onCloseMenuItem(); });
+    connect(m_ui.minBtn, &QAbstractButton::clicked, this, [this] { minBtnClick(); });
+    connect(m_ui.maxBtn, &QAbstractButton::clicked, this, [this] { maxBtnClick(); });
+    connect(m_ui.closeBtn, &QAbstractButton::clicked, this, [this] { closeBtnClick(); });
+    connect(m_ui.switcherBtn, &QAbstractButton::clicked, this, [this] { switcherBtnClick(); });
+    connect(m_ui.windowFloatingButton, &QAbstractButton::clicked, this, [this] { windowFloatingClick(); });
+    connect(m_ui.displayBtn, &QAbstractButton::clicked, this, [this] { displayBtnClick(); });
+    connect(m_ui.restoreMenuItem, &QAction::triggered, this, [this] { onRestoreMenuItem(); });
+    connect(m_ui.minimizeMenuItem, &QAction::triggered, this, [this] { onMinimizeMenuItem(); });
+    connect(m_ui.maximizeMenuItem, &QAction::triggered, this, [this] { onMaximizeMenuItem(); });
+    connect(m_ui.closeMenuItem, &QAction::triggered, this, [this] { onCloseMenuItem(); });
     connect(m_view, &MainView::frameChanged, this, [this] {
         layoutParts();
         mainViewResizing();
     });
-    if (m_gearMenu)
-        m_gearBtn->setMenu(m_gearMenu);
-    if (m_paintMenu)
-        m_paintBtn->setMenu(m_paintMenu);
-    if (m_menuMenu)
-        m_menuBtn->setMenu(m_menuMenu);
-    m_displayBtn->setText(m_displayButtonTitle);
-    m_labelTitle->setText(m_screenTitle);
+    m_titleBar.applyChoices();
+    m_ui.labelTitle->setText(m_screenTitle);
     awakeFromNib();
 }
 
@@ -220,62 +218,68 @@ void MovableViewCtr::awakeFromNib()
     platform::NotificationCenter::defaultCenter().addObserver(
         this, kZoomingNotification, [this](const platform::Notification &) { windowIsZooming(); });
     // The icon menu.
-    ApplicationFont::setTitleWithAppFont(m_restoreMenuItem, localizedString(QStringLiteral("MovableViewCtr_IconMenu_Restore_Title")));
-    ApplicationFont::setTitleWithAppFont(m_moveMenuItem, localizedString(QStringLiteral("MovableViewCtr_IconMenu_Move_Title")));
-    ApplicationFont::setTitleWithAppFont(m_sizeMenuItem, localizedString(QStringLiteral("MovableViewCtr_IconMenu_Size_Title")));
-    ApplicationFont::setTitleWithAppFont(m_minimizeMenuItem, localizedString(QStringLiteral("MovableViewCtr_IconMenu_Minimize_Title")));
-    ApplicationFont::setTitleWithAppFont(m_maximizeMenuItem, localizedString(QStringLiteral("MovableViewCtr_IconMenu_Maximize_Title")));
-    ApplicationFont::setTitleWithAppFont(m_closeMenuItem, localizedString(QStringLiteral("MovableViewCtr_IconMenu_Close_Title")));
-    m_restoreMenuItem->setEnabled(false);
-    m_moveMenuItem->setEnabled(false);
-    m_sizeMenuItem->setEnabled(false);
+    ApplicationFont::setTitleWithAppFont(m_ui.restoreMenuItem,
+                                         localizedString(QStringLiteral("MovableViewCtr_IconMenu_Restore_Title")));
+    ApplicationFont::setTitleWithAppFont(m_ui.moveMenuItem,
+                                         localizedString(QStringLiteral("MovableViewCtr_IconMenu_Move_Title")));
+    ApplicationFont::setTitleWithAppFont(m_ui.sizeMenuItem,
+                                         localizedString(QStringLiteral("MovableViewCtr_IconMenu_Size_Title")));
+    ApplicationFont::setTitleWithAppFont(m_ui.minimizeMenuItem,
+                                         localizedString(QStringLiteral("MovableViewCtr_IconMenu_Minimize_Title")));
+    ApplicationFont::setTitleWithAppFont(m_ui.maximizeMenuItem,
+                                         localizedString(QStringLiteral("MovableViewCtr_IconMenu_Maximize_Title")));
+    ApplicationFont::setTitleWithAppFont(m_ui.closeMenuItem,
+                                         localizedString(QStringLiteral("MovableViewCtr_IconMenu_Close_Title")));
+    m_ui.restoreMenuItem->setEnabled(false);
+    m_ui.moveMenuItem->setEnabled(false);
+    m_ui.sizeMenuItem->setEnabled(false);
     m_autoresizingMask = m_view->autoresizingMask();
     allowAutoresizing(false);
-    m_canMoving = true;
-    m_tabarView->setDelegate(this);
-    m_contentView->setDelegate(this);
+    m_mover.setCanMoving(true);
+    m_ui.tabarView->setDelegate(this);
+    m_ui.contentView->setDelegate(this);
     m_awoken = true;
     updateContentCtr(m_contentCtr);
     m_view->setDelegate(this);
     // Buttons.
-    m_maxBtn->setTag(kTagMaximize);
-    m_minBtn->setTag(kTagMinimize);
-    m_switcherBtn->setTag(kTagDetach);
-    m_menuBtn->setTag(kTagMenu);
-    m_closeBtn->setTag(kTagClose);
-    m_gearBtn->setTag(kTagGear);
-    m_paintBtn->setTag(kTagPaint);
-    m_displayBtn->setTag(kTagDisplay);
-    m_displayBtn->setHidden(m_hideDisplayBtn);
-    m_gearBtn->setHidden(m_hideGearBtn);
-    m_paintBtn->setHidden(m_hidePaintBtn);
-    m_menuBtn->setHidden(m_hideMenuBtn);
-    m_windowFloatingButton->setHidden(true);
-    m_minBtn->setImages(QStringLiteral("minimize_deactive"), QStringLiteral("minimize_click"));
-    m_gearBtn->setImages(QStringLiteral("gear_deactive"), QStringLiteral("gear_click"));
-    m_paintBtn->setImages(QStringLiteral("paint_deactive"), QStringLiteral("paint_click"));
-    m_menuBtn->setImages(QStringLiteral("menu_deactive"), QStringLiteral("menu_click"));
-    m_maxBtn->setImages(QStringLiteral("maximize_deactive"), QStringLiteral("maximize_click"));
-    m_closeBtn->setImages(QStringLiteral("close_deactive"), QStringLiteral("close_click"));
-    m_switcherBtn->setImages(QStringLiteral("detach_deactive"), QStringLiteral("detach_click"));
-    m_windowFloatingButton->setImages(QStringLiteral("topwin"), QStringLiteral("topwin_click"));
-    m_icon->setPixmap(bundleImageNamed(QStringLiteral("app_icon")));
+    m_ui.maxBtn->setTag(kTagMaximize);
+    m_ui.minBtn->setTag(kTagMinimize);
+    m_ui.switcherBtn->setTag(kTagDetach);
+    m_ui.menuBtn->setTag(kTagMenu);
+    m_ui.closeBtn->setTag(kTagClose);
+    m_ui.gearBtn->setTag(kTagGear);
+    m_ui.paintBtn->setTag(kTagPaint);
+    m_ui.displayBtn->setTag(kTagDisplay);
+    m_ui.displayBtn->setHidden(m_titleBar.hideDisplayBtn());
+    m_ui.gearBtn->setHidden(m_titleBar.hideGearBtn());
+    m_ui.paintBtn->setHidden(m_titleBar.hidePaintBtn());
+    m_ui.menuBtn->setHidden(m_titleBar.hideMenuBtn());
+    m_ui.windowFloatingButton->setHidden(true);
+    m_ui.minBtn->setImages(QStringLiteral("minimize_deactive"), QStringLiteral("minimize_click"));
+    m_ui.gearBtn->setImages(QStringLiteral("gear_deactive"), QStringLiteral("gear_click"));
+    m_ui.paintBtn->setImages(QStringLiteral("paint_deactive"), QStringLiteral("paint_click"));
+    m_ui.menuBtn->setImages(QStringLiteral("menu_deactive"), QStringLiteral("menu_click"));
+    m_ui.maxBtn->setImages(QStringLiteral("maximize_deactive"), QStringLiteral("maximize_click"));
+    m_ui.closeBtn->setImages(QStringLiteral("close_deactive"), QStringLiteral("close_click"));
+    m_ui.switcherBtn->setImages(QStringLiteral("detach_deactive"), QStringLiteral("detach_click"));
+    m_ui.windowFloatingButton->setImages(QStringLiteral("topwin"), QStringLiteral("topwin_click"));
+    m_ui.icon->setPixmap(bundleImageNamed(QStringLiteral("app_icon")));
     // Edges and corners.
     for (FrameHandleView *handle : std::initializer_list<FrameHandleView *>{
-             m_borderTop, m_borderLeft, m_borderRight, m_borderBottom, m_upperLeftCorner, m_lowerLeftCorner,
-             m_upperRightCorner, m_lowerRightCorner}) {
+             m_ui.borderTop, m_ui.borderLeft, m_ui.borderRight, m_ui.borderBottom, m_ui.upperLeftCorner,
+             m_ui.lowerLeftCorner, m_ui.upperRightCorner, m_ui.lowerRightCorner}) {
         handle->setDelegate(this);
         handle->setColor(ColorDataBases::ratePanelBorder().value_or(QColor()));
     }
     // Theme.
     m_view->setBackgroundColor(ColorDataBases::colorTheme().value_or(QColor()));
-    setTitleColor(ColorDataBases::colorString());
-    m_tabarView->setBackgroundImage(frameImageNamed(QStringLiteral("title_bg")));
+    m_titleBar.setTitleColor(ColorDataBases::colorString());
+    m_ui.tabarView->setBackgroundImage(frameImageNamed(QStringLiteral("title_bg")));
     layoutParts();
     buildFromSetting();
     m_isFirstLoaded = true;
     m_isfirstMinimize = true;
-    changeStandardTooltip();
+    m_titleBar.changeStandardTooltip();
     recalculateRatioZoom();
 }
 
@@ -289,7 +293,7 @@ void MovableViewCtr::updateContentCtr(NSBaseViewController *screen)
     const QSize size = screen->testAttribute(Qt::WA_Resized) ? screen->size() : screen->sizeHint();
     if (size.isValid())
         m_view->resize(size.width(), size.height() + int(kHeaderHeight));
-    screen->setParent(m_contentView);
+    screen->setParent(m_ui.contentView);
     screen->move(0, 0);
     screen->show();
     screen->raise();
@@ -304,23 +308,23 @@ void MovableViewCtr::layoutParts()
         return;
     const int w = m_view->width();
     const int h = m_view->height();
-    m_tabarView->setGeometry(0, 0, w, int(kHeaderHeight));
-    m_contentView->setGeometry(kContentInset, int(kHeaderHeight), std::max(0, w - 2 * kContentInset),
-                               std::max(0, h - int(kHeaderHeight) - kContentInset));
-    m_borderTop->setGeometry(kCorner, 0, std::max(0, w - 2 * kCorner), kEdge);
-    m_borderBottom->setGeometry(kCorner, h - kEdge, std::max(0, w - 2 * kCorner), kEdge);
-    m_borderLeft->setGeometry(0, kCorner, kEdge, std::max(0, h - 2 * kCorner));
-    m_borderRight->setGeometry(w - kEdge, kCorner, kEdge, std::max(0, h - 2 * kCorner));
-    m_upperLeftCorner->setGeometry(0, 0, kCorner, kCorner);
-    m_lowerLeftCorner->setGeometry(0, h - kCorner, kCorner, kCorner);
-    m_upperRightCorner->setGeometry(w - kCorner, 0, kCorner, kCorner);
-    m_lowerRightCorner->setGeometry(w - kCorner, h - kCorner, kCorner, kCorner);
+    m_ui.tabarView->setGeometry(0, 0, w, int(kHeaderHeight));
+    m_ui.contentView->setGeometry(kContentInset, int(kHeaderHeight), std::max(0, w - 2 * kContentInset),
+                                  std::max(0, h - int(kHeaderHeight) - kContentInset));
+    m_ui.borderTop->setGeometry(kCorner, 0, std::max(0, w - 2 * kCorner), kEdge);
+    m_ui.borderBottom->setGeometry(kCorner, h - kEdge, std::max(0, w - 2 * kCorner), kEdge);
+    m_ui.borderLeft->setGeometry(0, kCorner, kEdge, std::max(0, h - 2 * kCorner));
+    m_ui.borderRight->setGeometry(w - kEdge, kCorner, kEdge, std::max(0, h - 2 * kCorner));
+    m_ui.upperLeftCorner->setGeometry(0, 0, kCorner, kCorner);
+    m_ui.lowerLeftCorner->setGeometry(0, h - kCorner, kCorner, kCorner);
+    m_ui.upperRightCorner->setGeometry(w - kCorner, 0, kCorner, kCorner);
+    m_ui.lowerRightCorner->setGeometry(w - kCorner, h - kCorner, kCorner, kCorner);
     // The grips lie over the title bar and the content.
-    for (QWidget *grip : std::initializer_list<QWidget *>{m_borderTop, m_borderLeft, m_borderRight, m_borderBottom,
-                                                         m_upperLeftCorner, m_lowerLeftCorner, m_upperRightCorner,
-                                                         m_lowerRightCorner})
+    for (QWidget *grip : std::initializer_list<QWidget *>{m_ui.borderTop, m_ui.borderLeft, m_ui.borderRight,
+                                                          m_ui.borderBottom, m_ui.upperLeftCorner, m_ui.lowerLeftCorner,
+                                                          m_ui.upperRightCorner, m_ui.lowerRightCorner})
         grip->raise();
-    placeTitleBarButtons(m_isSDI);
+    m_titleBar.placeTitleBarButtons(m_isSDI);
 }
 
 QWidget *MovableViewCtr::tabView() const
@@ -352,17 +356,10 @@ void MovableViewCtr::setViewFrame(const QRectF &frame)
         m_view->setGeometry(frame.toRect());
 }
 
-void MovableViewCtr::setTitleColor(const OptionalColor &color)
+QList<FrameHandleView *> MovableViewCtr::Controls::handles() const
 {
-    if (!m_labelTitle || !color)
-        return;
-    for (QWidget *w : std::initializer_list<QWidget *>{m_labelTitle, m_displayBtn}) {
-        if (!w)
-            continue;
-        QPalette palette = w->palette();
-        palette.setColor(QPalette::WindowText, *color);
-        w->setPalette(palette);
-    }
+    return {borderTop,       borderLeft,      borderRight,      borderBottom,
+            upperLeftCorner, lowerLeftCorner, upperRightCorner, lowerRightCorner};
 }
 
 // ---- Focus and looks ---------------------------------------------------------
@@ -394,102 +391,19 @@ void MovableViewCtr::makeViewToSelected(bool selected)
     if (!m_view)
         return;
     if (selected) {
-        onViewBecomeKey();
-        setTitleColor(ColorDataBases::colorWindowTitleSelect());
+        m_titleBar.onViewBecomeKey();
+        m_titleBar.setTitleColor(ColorDataBases::colorWindowTitleSelect());
         if (m_contentCtr)
             m_contentCtr->viewBecomeKey();
     } else {
-        onViewResignKey();
-        setTitleColor(ColorDataBases::colorWindowTitle());
+        m_titleBar.onViewResignKey();
+        m_titleBar.setTitleColor(ColorDataBases::colorWindowTitle());
         if (m_contentCtr)
             m_contentCtr->viewResignKey();
     }
 }
 
-QString MovableViewCtr::getSubStringFrom(const QString &imageName, QChar separator, bool isActive)
-{
-    const qsizetype at = imageName.indexOf(separator);
-    const QString base = at < 0 ? imageName : imageName.left(at);
-    return isActive ? base : QStringLiteral("%1%2").arg(base, QStringLiteral("_deactive"));
-}
-
-void MovableViewCtr::applyButtonImages(bool active)
-{
-    QList<FrameImageButton<QAbstractButton> *> plain;
-    QList<FrameImageButton<LeftMouseContextMenuButton> *> withMenu{m_gearBtn, m_paintBtn, m_menuBtn};
-    plain.append(m_switcherBtn);
-    if (m_isSDI) {
-        if (m_screenSetting && m_screenSetting->isFloatingWindow == kLevelNormal)
-            plain.append(m_windowFloatingButton);
-    } else {
-        plain.append({m_minBtn, m_maxBtn, m_closeBtn});
-    }
-    for (auto *b : plain)
-        b->setImage(getSubStringFrom(b->image(), u'_', active));
-    for (auto *b : withMenu)
-        b->setImage(getSubStringFrom(b->image(), u'_', active));
-}
-
-void MovableViewCtr::onViewBecomeKey()
-{
-    m_tabarView->setBackgroundImage(frameImageNamed(QStringLiteral("title_bg")));
-    const QColor border = ColorDataBases::ratePanelBorder().value_or(QColor());
-    for (FrameHandleView *handle : handles())
-        handle->setColor(border);
-    applyButtonImages(true);
-}
-
-void MovableViewCtr::onViewResignKey()
-{
-    m_tabarView->setBackgroundImage(frameImageNamed(QStringLiteral("title_bg_deactive")));
-    const QColor border = ColorDataBases::borderColorDeactive().value_or(QColor());
-    for (FrameHandleView *handle : handles())
-        handle->setColor(border);
-    applyButtonImages(false);
-}
-
-QList<FrameHandleView *> MovableViewCtr::handles() const
-{
-    return {m_borderTop, m_borderLeft, m_borderRight, m_borderBottom,
-            m_upperLeftCorner, m_lowerLeftCorner, m_upperRightCorner, m_lowerRightCorner};
-}
-
-void MovableViewCtr::setButtonImages(FrameImageButton<QAbstractButton> *button, const QString &name, bool followFocus)
-{
-    const bool inactive = followFocus && m_view && !m_view->selected();
-    button->setImages(inactive ? getSubStringFrom(name, u'_', false) : name, name + QStringLiteral("_click"));
-}
-
 // ---- Tooltips, title, sizes --------------------------------------------------
-
-void MovableViewCtr::setGearToolTip(const QString &tooltip)
-{
-    if (m_gearBtn)
-        m_gearBtn->setToolTip(tooltip);
-}
-
-void MovableViewCtr::changeStandardTooltip()
-{
-    if (!m_viewLoaded || !m_view)
-        return;
-    const bool show = TooltipSetting::isShowTooltip();
-    auto tip = [show](QWidget *w, const QString &text) { w->setToolTip(show ? text : QString()); };
-    tip(m_switcherBtn, m_isSDI ? localizedString(QStringLiteral("Standard_Tooltip_Button_Switcher_SDI"))
-                               : localizedString(QStringLiteral("Standard_Tooltip_Button_Switcher_MDI")));
-    tip(m_windowFloatingButton, m_screenSetting && m_screenSetting->isFloatingWindow == kLevelInFront
-                                    ? localizedString(QStringLiteral("Standard_Tooltip_Button_Floating_Top"))
-                                    : localizedString(QStringLiteral("Standard_Tooltip_Button_Floating_Normal")));
-    const QString restore = localizedString(QStringLiteral("Standard_Tooltip_Button_Restore"));
-    tip(m_minBtn, m_minBtn->tag() == kTagMinimize ? localizedString(QStringLiteral("Standard_Tooltip_Button_Minimize"))
-                                                  : restore);
-    m_maxBtn->setToolTip(QString());
-    tip(m_maxBtn, m_maxBtn->tag() == kTagMaximize ? localizedString(QStringLiteral("Standard_Tooltip_Button_Maximize"))
-                                                  : restore);
-    tip(m_closeBtn, localizedString(QStringLiteral("Standard_Tooltip_Button_Close")));
-    if (!m_setOtherGearTooltip)
-        tip(m_gearBtn, localizedString(QStringLiteral("Gear_Tooltip")));
-    tip(m_paintBtn, localizedString(QStringLiteral("Paint_Tooltip")));
-}
 
 void MovableViewCtr::displayBtnClick()
 {
@@ -510,8 +424,8 @@ void MovableViewCtr::setScreenTitle(const QString &title)
     setObjectName(title);
     if (!m_viewLoaded)
         return;
-    m_labelTitle->setText(title);
-    resizeTitleFrame();
+    m_ui.labelTitle->setText(title);
+    m_titleBar.resizeTitleFrame();
     if (m_switcherWindow && m_switcherWindow->isWindowLoaded())
         m_switcherWindow->window()->setWindowTitle(title);
 }
@@ -520,78 +434,6 @@ void MovableViewCtr::setScreenType(long screenType)
 {
     if (m_screenSetting)
         m_screenSetting->screenType = qint32(screenType);
-}
-
-void MovableViewCtr::setGearContext(QMenu *menu)
-{
-    if (!menu)
-        return;
-    m_gearMenu = menu;
-    if (m_gearBtn)
-        m_gearBtn->setMenu(menu);
-}
-
-void MovableViewCtr::setPaintContext(QMenu *menu)
-{
-    if (!menu)
-        return;
-    m_paintMenu = menu;
-    if (m_paintBtn)
-        m_paintBtn->setMenu(menu);
-}
-
-void MovableViewCtr::setMenuContext(QMenu *menu)
-{
-    if (!menu)
-        return;
-    m_menuMenu = menu;
-    if (m_menuBtn)
-        m_menuBtn->setMenu(menu);
-}
-
-void MovableViewCtr::setDisplayButtonTitle(const QString &title)
-{
-    m_displayButtonTitle = title;
-    if (m_displayBtn)
-        m_displayBtn->setText(title);
-}
-
-void MovableViewCtr::showScreenButtons()
-{
-    // A screen usually chooses its buttons once it is installed: the choice
-    // shows at once where the state shows the screen's buttons at all.
-    if (!m_awoken || m_btnClicked == kStateMinimized || m_btnClicked == kStateMinimizedFromMaximized)
-        return;
-    m_displayBtn->setHidden(m_hideDisplayBtn);
-    m_gearBtn->setHidden(m_hideGearBtn);
-    m_paintBtn->setHidden(m_hidePaintBtn);
-    m_menuBtn->setHidden(m_hideMenuBtn);
-    placeTitleBarButtons(m_isSDI);
-    resizeTitleFrame();
-}
-
-void MovableViewCtr::showGearButton(bool show)
-{
-    m_hideGearBtn = !show;
-    showScreenButtons();
-}
-
-void MovableViewCtr::showPaintButton(bool show)
-{
-    m_hidePaintBtn = !show;
-    showScreenButtons();
-}
-
-void MovableViewCtr::showMenuButton(bool show)
-{
-    m_hideMenuBtn = !show;
-    showScreenButtons();
-}
-
-void MovableViewCtr::showDisplayButton(bool show)
-{
-    m_hideDisplayBtn = !show;
-    showScreenButtons();
 }
 
 void MovableViewCtr::setFramesize(const QSizeF &size)
@@ -613,32 +455,11 @@ void MovableViewCtr::mainViewResizing()
     if (!m_view || !m_awoken)
         return;
     const int contentHeight = std::max(0, m_view->height() - int(kHeaderHeight) - kContentInset);
-    m_contentView->resize(m_contentView->width(), contentHeight);
-    if (m_contentCtr && m_contentCtr->parentWidget() == m_contentView)
-        m_contentCtr->resize(m_contentView->width(), contentHeight);
-    updateCursorWithRect(viewFrame());
-    resizeTitleFrame();
-}
-
-void MovableViewCtr::resizeTitleFrame()
-{
-    if (!m_awoken)
-        return;
-    // The first visible button right of the title. (The detach and keep-in-
-    // front buttons count too, so that a title never runs under them.)
-    QWidget *reference = nullptr;
-    for (QWidget *b : std::initializer_list<QWidget *>{m_displayBtn, m_gearBtn, m_paintBtn, m_menuBtn,
-                                                      m_switcherBtn, m_windowFloatingButton})
-        if (!b->isHidden()) {
-            reference = b;
-            break;
-        }
-    if (!reference)
-        reference = m_minBtn;
-    const int width = reference->x() - m_labelTitle->x() - 3;
-    m_labelTitle->setGeometry(kTitleX, (int(kHeaderHeight) - 16) / 2, std::max(0, width), 16);
-    if (!m_hideDisplayBtn)
-        m_displayBtn->setAlphaValue(width <= 0 ? 0.0 : 1.0);
+    m_ui.contentView->resize(m_ui.contentView->width(), contentHeight);
+    if (m_contentCtr && m_contentCtr->parentWidget() == m_ui.contentView)
+        m_contentCtr->resize(m_ui.contentView->width(), contentHeight);
+    m_mover.updateCursorWithRect(viewFrame());
+    m_titleBar.resizeTitleFrame();
 }
 
 // ---- Closing -------------------------------------------------------------------
@@ -702,7 +523,7 @@ void MovableViewCtr::viewWillAppear()
     if (m_contentCtr)
         m_contentCtr->viewWillAppear();
     if (m_screenSetting && m_screenSetting->isMDI && m_awoken)
-        showMaxMinCloseBtn();
+        m_titleBar.showMaxMinCloseBtn();
 }
 
 void MovableViewCtr::viewWillDisappear()

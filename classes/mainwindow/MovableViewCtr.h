@@ -50,6 +50,8 @@
 #include <optional>
 #include "mainwindow/ChildMovableViewDelegate.h"
 #include "mainwindow/FrameButton.h"
+#include "mainwindow/FrameMover.h"
+#include "mainwindow/FrameTitleBar.h"
 #include "mainwindow/api/MDIDelegate.h"
 
 class BorderView;
@@ -119,6 +121,43 @@ public:
     static inline const QString kForegroundSettingNotification =
         QStringLiteral("NOTIFICAION_CHANGE_FOREGROUND_SETTING");
 
+    // The parts of the view, named as its outlets (made when the view loads):
+    // the title bar with its icon menu and buttons, the content area, the
+    // four resize edges and the four resize corners.
+    struct Controls
+    {
+        TabarView *tabarView = nullptr;
+        QLabel *labelTitle = nullptr;
+        LeftMouseContextMenuImageView *icon = nullptr;
+        QMenu *iconMenu = nullptr;
+        QAction *restoreMenuItem = nullptr;
+        QAction *moveMenuItem = nullptr;
+        QAction *sizeMenuItem = nullptr;
+        QAction *minimizeMenuItem = nullptr;
+        QAction *maximizeMenuItem = nullptr;
+        QAction *closeMenuItem = nullptr;
+        TitleBarMenuButton *displayBtn = nullptr;
+        TitleBarMenuButton *gearBtn = nullptr;
+        TitleBarMenuButton *paintBtn = nullptr;
+        TitleBarMenuButton *menuBtn = nullptr;
+        TitleBarButton *switcherBtn = nullptr;
+        TitleBarButton *minBtn = nullptr;
+        TitleBarButton *maxBtn = nullptr;
+        TitleBarButton *closeBtn = nullptr;
+        TitleBarButton *windowFloatingButton = nullptr;
+        ContentView *contentView = nullptr;
+        BorderView *borderTop = nullptr;
+        BorderView *borderLeft = nullptr;
+        BorderView *borderRight = nullptr;
+        BorderView *borderBottom = nullptr;
+        CornerView *upperLeftCorner = nullptr;
+        CornerView *lowerLeftCorner = nullptr;
+        CornerView *upperRightCorner = nullptr;
+        CornerView *lowerRightCorner = nullptr;
+        // The four edges and the four corners.
+        QList<FrameHandleView *> handles() const;
+    };
+
     // What the frames read of the main window. The main window installs it;
     // a member left empty answers its default. (The menu's part is the menu
     // family's: MenuRequests.)
@@ -172,12 +211,12 @@ public:
     void bringViewToTop(QWidget *view);
     void makeFocus() override;
     void makeViewToSelected(bool selected) override;
-    // The active and the inactive look.
-    void onViewBecomeKey();
-    void onViewResignKey();
     // The active (isActive) or inactive form of an image name: the name up
     // to its first separator, the inactive form followed by "_deactive".
-    static QString getSubStringFrom(const QString &imageName, QChar separator, bool isActive);
+    static QString getSubStringFrom(const QString &imageName, QChar separator, bool isActive)
+    {
+        return FrameTitleBar::getSubStringFrom(imageName, separator, isActive);
+    }
     // The close button (sender unused): a minimised frame first leaves the
     // tab's list of minimised bars, then closeMDIWindow.
     void closeBtnClick();
@@ -188,17 +227,17 @@ public:
     static std::pair<int, int> windowMenuTagsOfScreenType(int screenType);
     void viewWillAppear();
     void viewWillDisappear();
-    void changeStandardTooltip();
     void displayBtnClick();
     void gearBtnClick() {}
     void paintBtnClick() {}
     void menuBtnClick() {}
     void mainViewResizing() override;
-    void resizeTitleFrame();
+
+    // ---- The title bar (its looks, buttons and tooltips) ----
+    FrameTitleBar &titleBar() { return m_titleBar; }
     // The screen sets the gear button's tooltip itself.
-    bool setOtherGearTooltip() const { return m_setOtherGearTooltip; }
-    void setSetOtherGearTooltip(bool value) override { m_setOtherGearTooltip = value; }
-    void setGearToolTip(const QString &tooltip) override;
+    void setSetOtherGearTooltip(bool value) override { m_titleBar.setSetOtherGearTooltip(value); }
+    void setGearToolTip(const QString &tooltip) override { m_titleBar.setGearToolTip(tooltip); }
 
     // ---- Window states and saved placement ----
     void minimizeWindow();
@@ -230,24 +269,43 @@ public:
     void recalculateRatioZoom();
     void windowIsZooming();
 
-    // ---- Moving, resizing, snapping ----
-    void onMouseDown(QMouseEvent *event) override;
-    void letMoving(QMouseEvent *event) override;
+    // ---- Moving, resizing, snapping (the mover's) ----
+    FrameMover &mover() { return m_mover; }
+    void onMouseDown(QMouseEvent *event) override { m_mover.onMouseDown(event); }
+    void letMoving(QMouseEvent *event) override { m_mover.letMoving(event); }
+    // The record takes the moved frame (a minimised bar keeps its place).
     void finishMoving() override;
-    void resizeByBorder(int borderType, QMouseEvent *event) override;
-    void resizeByCorner(int cornerType, QMouseEvent *event) override;
-    void finishResizeBorder() override;
-    void didMoveToSuperview() override;
-    void updateCursorWithRect(const QRectF &rect);
-    // The current cursor of a corner (nothing for another number).
-    std::optional<QCursor> getCursorFromCorner(int cornerType) const;
-    // The snap of a rectangle against the tab's attached frames and the tab:
-    // width the x offset, height the y offset (0 for no snap).
-    QSizeF magnetProccess(const QRectF &rect, bool top, bool bottom, bool left, bool right);
+    void resizeByBorder(int borderType, QMouseEvent *event) override { m_mover.resizeByBorder(borderType, event); }
+    void resizeByCorner(int cornerType, QMouseEvent *event) override { m_mover.resizeByCorner(cornerType, event); }
+    void finishResizeBorder() override { m_mover.finishResizeBorder(); }
+    void didMoveToSuperview() override { m_mover.updateCursorWithRect(viewFrame()); }
+    std::optional<QCursor> getCursorFromCorner(int cornerType) const { return m_mover.getCursorFromCorner(cornerType); }
+    QSizeF magnetProccess(const QRectF &rect, bool top, bool bottom, bool left, bool right)
+    {
+        return m_mover.magnetProccess(rect, top, bottom, left, right);
+    }
     static float getHorizonOffset(const QPointF &point1, const QPointF &point2, const QPointF &point3,
-                                  const QPointF &point4, float magnetLen);
+                                  const QPointF &point4, float magnetLen)
+    {
+        return FrameMover::getHorizonOffset(point1, point2, point3, point4, magnetLen);
+    }
     static float getVerticalOffset(const QPointF &point1, const QPointF &point2, const QPointF &point3,
-                                   const QPointF &point4, float magnetLen);
+                                   const QPointF &point4, float magnetLen)
+    {
+        return FrameMover::getVerticalOffset(point1, point2, point3, point4, magnetLen);
+    }
+
+    // ---- Where the frame stands (tab coordinates) ----
+    // The view once loaded, else null (never loads it).
+    MainView *loadedView() const;
+    // The parts are made and wired (awakeFromNib has run).
+    bool isAwoken() const { return m_awoken; }
+    // The tab (the delegate's widget, else the view's superview unless that
+    // is the detached window) and its size.
+    QWidget *tabView() const;
+    QSizeF tabSize() const;
+    QRectF viewFrame() const;
+    void setViewFrame(const QRectF &frame);
 
     // ---- Detaching and attaching ----
     void switcherBtnClick();
@@ -258,8 +316,6 @@ public:
     void windowFloatingClick();
     void setWindowFloatingState();
     void updateForegroundSetting(const platform::Notification &notification);
-    void hideMaxMinCloseBtn();
-    void showMaxMinCloseBtn();
     // A rectangle given in the coordinates of the view's superview, in
     // global (screen) coordinates.
     QRectF convertToWindowFromView(const QRectF &rect, QWidget *view) const;
@@ -267,16 +323,16 @@ public:
     // ---- MDIDelegate ----
     void setScreenTitle(const QString &title) override;
     void setScreenType(long screenType) override;
-    // Once the view is loaded the choice shows at once (in the states that
-    // show the screen's buttons).
-    void showGearButton(bool show) override;
-    void showPaintButton(bool show) override;
-    void showMenuButton(bool show) override;
-    void showDisplayButton(bool show) override;
-    void setGearContext(QMenu *menu) override;
-    void setPaintContext(QMenu *menu) override;
-    void setMenuContext(QMenu *menu) override;
-    void setDisplayButtonTitle(const QString &title) override;
+    // The title bar's: once the view is loaded the choice shows at once (in
+    // the states that show the screen's buttons).
+    void showGearButton(bool show) override { m_titleBar.showGearButton(show); }
+    void showPaintButton(bool show) override { m_titleBar.showPaintButton(show); }
+    void showMenuButton(bool show) override { m_titleBar.showMenuButton(show); }
+    void showDisplayButton(bool show) override { m_titleBar.showDisplayButton(show); }
+    void setGearContext(QMenu *menu) override { m_titleBar.setGearContext(menu); }
+    void setPaintContext(QMenu *menu) override { m_titleBar.setPaintContext(menu); }
+    void setMenuContext(QMenu *menu) override { m_titleBar.setMenuContext(menu); }
+    void setDisplayButtonTitle(const QString &title) override { m_titleBar.setDisplayButtonTitle(title); }
     void setFramesize(const QSizeF &size) override;
     void makeViewFocus() override { makeFocus(); }
     void setMinSizeSwitcherWindow(const QSizeF &size) override;
@@ -297,11 +353,7 @@ public:
     quint64 autoresizingMask() const { return m_autoresizingMask; }
     bool isMinimized() const { return m_isMinimized; }
     bool isfirstMinimize() const { return m_isfirstMinimize; }
-    bool canMoving() const { return m_canMoving; }
-    bool hideDisplayBtn() const { return m_hideDisplayBtn; }
-    bool hideGearBtn() const { return m_hideGearBtn; }
-    bool hidePaintBtn() const { return m_hidePaintBtn; }
-    bool hideMenuBtn() const { return m_hideMenuBtn; }
+    bool canMoving() const { return m_mover.canMoving(); }
     bool isDefaultSetting() const { return m_isDefaultSetting; }
     bool isFirstLoaded() const { return m_isFirstLoaded; }
     void setIsFirstLoaded(bool value) { m_isFirstLoaded = value; }
@@ -309,37 +361,9 @@ public:
     bool isHidenSwitcherWindow() const { return m_isHidenSwitcherWindow; }
     bool isNeedUpdateForegroundSettingWhenReturnMDI() const { return m_isNeedUpdateForegroundSettingWhenReturnMDI; }
     QRectF frameOfViewBeforeMoveToSDI() const { return m_frameOfViewBeforeMoveToSDI; }
-    QPointF dragNormal() const { return m_dragNormal; }
 
     // ---- The parts of the view (valid once the view is loaded) ----
-    TabarView *tabarView() const { return m_tabarView; }
-    QLabel *labelTitle() const { return m_labelTitle; }
-    LeftMouseContextMenuImageView *icon() const { return m_icon; }
-    QMenu *iconMenu() const { return m_iconMenu; }
-    QAction *restoreMenuItem() const { return m_restoreMenuItem; }
-    QAction *moveMenuItem() const { return m_moveMenuItem; }
-    QAction *sizeMenuItem() const { return m_sizeMenuItem; }
-    QAction *minimizeMenuItem() const { return m_minimizeMenuItem; }
-    QAction *maximizeMenuItem() const { return m_maximizeMenuItem; }
-    QAction *closeMenuItem() const { return m_closeMenuItem; }
-    TitleBarMenuButton *displayBtn() const { return m_displayBtn; }
-    TitleBarMenuButton *gearBtn() const { return m_gearBtn; }
-    TitleBarMenuButton *paintBtn() const { return m_paintBtn; }
-    TitleBarMenuButton *menuBtn() const { return m_menuBtn; }
-    TitleBarButton *switcherBtn() const { return m_switcherBtn; }
-    TitleBarButton *minBtn() const { return m_minBtn; }
-    TitleBarButton *maxBtn() const { return m_maxBtn; }
-    TitleBarButton *closeBtn() const { return m_closeBtn; }
-    TitleBarButton *windowFloatingButton() const { return m_windowFloatingButton; }
-    ContentView *contentView() const { return m_contentView; }
-    BorderView *borderTop() const { return m_borderTop; }
-    BorderView *borderLeft() const { return m_borderLeft; }
-    BorderView *borderRight() const { return m_borderRight; }
-    BorderView *borderBottom() const { return m_borderBottom; }
-    CornerView *upperLeftCorner() const { return m_upperLeftCorner; }
-    CornerView *lowerLeftCorner() const { return m_lowerLeftCorner; }
-    CornerView *upperRightCorner() const { return m_upperRightCorner; }
-    CornerView *lowerRightCorner() const { return m_lowerRightCorner; }
+    const Controls &controls() const { return m_ui; }
 
 private:
     explicit MovableViewCtr(bool withWindow);
@@ -350,20 +374,7 @@ private:
     void awakeFromNib();
     void updateContentCtr(NSBaseViewController *screen);
     void layoutParts();
-    // The tab (the delegate's widget, else the view's superview unless that
-    // is the detached window) and its size.
-    QWidget *tabView() const;
-    QSizeF tabSize() const;
     bool isViewInTab() const;
-    QRectF viewFrame() const;
-    void setViewFrame(const QRectF &frame);
-    void setTitleColor(const std::optional<QColor> &color);
-    QList<FrameHandleView *> handles() const;
-    void applyButtonImages(bool active);
-    // The image and its pressed image; with followFocus the inactive form
-    // while the frame is not the selected one.
-    void setButtonImages(FrameImageButton<QAbstractButton> *button, const QString &name, bool followFocus = true);
-    void showScreenButtons();
     // What the frame reads of the main window (Hooks).
     QSizeF mainTabViewSize() const;
     static bool menuIsZooming();
@@ -372,14 +383,7 @@ private:
     // Window states (MovableViewCtrStates.cpp).
     void applyStateRectangle(const QRectF &target, int code, std::optional<quint64> mask);
 
-    // Moving and resizing (MovableViewCtrMoving.cpp).
-    QPointF pointerInTab(const QMouseEvent *event) const;
-    void doMoving(const QPointF &pointer);
-    void applyResizedRect(const QRectF &rect, bool needChangeY);
-    void putResponderAside();
-
     // Detaching (MovableViewCtrDetach.cpp).
-    void placeTitleBarButtons(bool detached);
     void childWindowsToMainWindow();
 
     bool m_viewLoaded = false;
@@ -399,55 +403,18 @@ private:
     quint64 m_autoresizingMask = 0;
     bool m_isMinimized = false;
     bool m_isfirstMinimize = true;
-    bool m_canMoving = true;
-    bool m_hideDisplayBtn = true;
-    bool m_hideGearBtn = false;
-    bool m_hidePaintBtn = false;
-    bool m_hideMenuBtn = false;
-    bool m_setOtherGearTooltip = false;
     bool m_isDefaultSetting = true;
     bool m_isFirstLoaded = true;
     bool m_isSDI = false;
     bool m_isHidenSwitcherWindow = false;
     bool m_isNeedUpdateForegroundSettingWhenReturnMDI = false;
     QRectF m_frameOfViewBeforeMoveToSDI;
-    QPointF m_dragNormal;
-    QPointer<QWidget> m_lastResponder;
-    bool m_respondersPutAside = false;
     // The detached window has been given a frame (from the record or by a
     // detach), so its frame is worth keeping in the record.
     bool m_hasWindowFrame = false;
-    QPointer<QMenu> m_gearMenu;
-    QPointer<QMenu> m_paintMenu;
-    QPointer<QMenu> m_menuMenu;
-    QString m_displayButtonTitle;
 
-    TabarView *m_tabarView = nullptr;
-    QLabel *m_labelTitle = nullptr;
-    LeftMouseContextMenuImageView *m_icon = nullptr;
-    QMenu *m_iconMenu = nullptr;
-    QAction *m_restoreMenuItem = nullptr;
-    QAction *m_moveMenuItem = nullptr;
-    QAction *m_sizeMenuItem = nullptr;
-    QAction *m_minimizeMenuItem = nullptr;
-    QAction *m_maximizeMenuItem = nullptr;
-    QAction *m_closeMenuItem = nullptr;
-    TitleBarMenuButton *m_displayBtn = nullptr;
-    TitleBarMenuButton *m_gearBtn = nullptr;
-    TitleBarMenuButton *m_paintBtn = nullptr;
-    TitleBarMenuButton *m_menuBtn = nullptr;
-    TitleBarButton *m_switcherBtn = nullptr;
-    TitleBarButton *m_minBtn = nullptr;
-    TitleBarButton *m_maxBtn = nullptr;
-    TitleBarButton *m_closeBtn = nullptr;
-    TitleBarButton *m_windowFloatingButton = nullptr;
-    ContentView *m_contentView = nullptr;
-    BorderView *m_borderTop = nullptr;
-    BorderView *m_borderLeft = nullptr;
-    BorderView *m_borderRight = nullptr;
-    BorderView *m_borderBottom = nullptr;
-    CornerView *m_upperLeftCorner = nullptr;
-    CornerView *m_lowerLeftCorner = nullptr;
-    CornerView *m_upperRightCorner = nullptr;
-    CornerView *m_lowerRightCorner = nullptr;
+    Controls m_ui;
+    // Last: it works on the parts above.
+    FrameMover m_mover{*this};
+    FrameTitleBar m_titleBar{*this};
 };

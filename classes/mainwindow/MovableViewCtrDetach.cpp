@@ -18,10 +18,6 @@
 #include "ui/kit/ModalWindow.h"
 #include "ui/widgets/LeftMouseContextMenuImageView.h"
 
-namespace {
-constexpr int kButtonGap = 2;
-}
-
 // ---- The detach button ---------------------------------------------------------
 
 void MovableViewCtr::switcherBtnClick()
@@ -31,15 +27,15 @@ void MovableViewCtr::switcherBtnClick()
     m_isDefaultSetting = false;
     m_isHidenSwitcherWindow = false;
     makeFocus();
-    if (m_switcherBtn->tag() == kTagDetach) {
+    if (m_ui.switcherBtn->tag() == kTagDetach) {
         m_frameOfViewBeforeMoveToSDI = viewFrame();
         m_screenSetting->rectBeforeIsSDI = viewFrame();
         showSDI();
-    } else if (m_switcherBtn->tag() == kTagAttach) {
+    } else if (m_ui.switcherBtn->tag() == kTagAttach) {
         showMDI();
         setViewFrame(m_frameOfViewBeforeMoveToSDI);
     }
-    changeStandardTooltip();
+    m_titleBar.changeStandardTooltip();
     recalculateRatioZoom();
 }
 
@@ -69,16 +65,16 @@ void MovableViewCtr::showSDI()
     SettingScreen &record = *m_screenSetting;
     m_isSDI = true;
     setAllBorderEnable(false);
-    m_icon->hide();
+    m_ui.icon->hide();
     setAllCornerEnable(false);
     if (m_delegate)
         m_delegate->updateMDI(false, this);
-    m_canMoving = false;
+    m_mover.setCanMoving(false);
     // The frame's place in the tab, taken only while the view is there (in
     // the window its rectangle is the window's).
     if (isViewInTab())
         record.rectMDI = viewFrame();
-    hideMaxMinCloseBtn();
+    m_titleBar.hideMaxMinCloseBtn();
     m_isHidenSwitcherWindow = true;
     closeSwitcherWindow();
     QRectF frame;
@@ -103,7 +99,7 @@ void MovableViewCtr::showSDI()
     m_view->show();
     if (!m_screenTitle.isEmpty())
         window->setWindowTitle(m_screenTitle);
-    m_labelTitle->hide();
+    m_ui.labelTitle->hide();
     record.isMDI = false;
     for (QWidget *child : ChildWindows::childWindows(window)) {
         if (!child->isVisible())
@@ -115,7 +111,7 @@ void MovableViewCtr::showSDI()
     if (m_contentCtr)
         m_contentCtr->viewDidChangedToSDI();
     setWindowFloatingState();
-    changeStandardTooltip();
+    m_titleBar.changeStandardTooltip();
     recalculateRatioZoom();
 }
 
@@ -128,10 +124,10 @@ void MovableViewCtr::showMDI()
     SettingScreen &record = *m_screenSetting;
     m_isSDI = false;
     setAllBorderEnable(true);
-    m_icon->show();
+    m_ui.icon->show();
     setAllCornerEnable(true);
-    showMaxMinCloseBtn();
-    m_canMoving = m_btnClicked != kStateMaximized;
+    m_titleBar.showMaxMinCloseBtn();
+    m_mover.setCanMoving(m_btnClicked != kStateMaximized);
     record.isMDI = true;
     if (m_switcherWindow) {
         QWidget *window = m_switcherWindow->window();
@@ -152,14 +148,14 @@ void MovableViewCtr::showMDI()
                 m_delegate->reshowView(this);
         }
         allowAutoresizing(false);
-        m_labelTitle->show();
+        m_ui.labelTitle->show();
         if (m_delegate)
             m_delegate->updateMDI(true, this);
         setHidenSwitcherWindow(true);
         if (m_contentCtr)
             m_contentCtr->viewDidChangedToMDI();
     }
-    changeStandardTooltip();
+    m_titleBar.changeStandardTooltip();
     recalculateRatioZoom();
 }
 
@@ -207,7 +203,7 @@ void MovableViewCtr::windowFloatingClick()
         return;
     m_screenSetting->isFloatingWindow = m_screenSetting->isFloatingWindow == kLevelNormal ? kLevelInFront : kLevelNormal;
     setWindowFloatingState();
-    changeStandardTooltip();
+    m_titleBar.changeStandardTooltip();
 }
 
 void MovableViewCtr::setWindowFloatingState()
@@ -224,9 +220,9 @@ void MovableViewCtr::setWindowFloatingState()
                 ChildWindows::addChildWindow(window, child);
     }
     if (level == kLevelNormal)
-        setButtonImages(m_windowFloatingButton, QStringLiteral("topwin"));
+        m_titleBar.setButtonImages(m_ui.windowFloatingButton, QStringLiteral("topwin"));
     else
-        setButtonImages(m_windowFloatingButton, QStringLiteral("topwin_on"), false);
+        m_titleBar.setButtonImages(m_ui.windowFloatingButton, QStringLiteral("topwin_on"), false);
 }
 
 void MovableViewCtr::updateForegroundSetting(const platform::Notification &notification)
@@ -234,68 +230,10 @@ void MovableViewCtr::updateForegroundSetting(const platform::Notification &notif
     if (!m_awoken || !m_screenSetting)
         return;
     const bool inFront = notification.object.toBool();
-    if (m_switcherBtn->tag() == kTagDetach)
+    if (m_ui.switcherBtn->tag() == kTagDetach)
         m_screenSetting->isFloatingWindow = inFront ? kLevelInFront : kLevelNormal;
-    else if (m_switcherBtn->tag() == kTagAttach)
+    else if (m_ui.switcherBtn->tag() == kTagAttach)
         m_isNeedUpdateForegroundSettingWhenReturnMDI = true;
 }
 
 // ---- Title-bar layouts ---------------------------------------------------------------
-
-void MovableViewCtr::placeTitleBarButtons(bool detached)
-{
-    if (!m_tabarView)
-        return;
-    const int width = m_tabarView->width();
-    auto leftOf = [](QWidget *button, const QWidget *reference) {
-        button->move(reference->x() - button->width() - kButtonGap, button->y());
-    };
-    // The three buttons of the attached state keep their places at the right.
-    m_closeBtn->move(width - m_closeBtn->width() - kButtonGap, m_closeBtn->y());
-    leftOf(m_maxBtn, m_closeBtn);
-    leftOf(m_minBtn, m_maxBtn);
-    QList<QWidget *> chain;
-    if (detached) {
-        m_switcherBtn->move(width - m_switcherBtn->width() - kButtonGap, m_switcherBtn->y());
-        chain = {m_switcherBtn, m_windowFloatingButton};
-    } else {
-        chain = {m_minBtn, m_switcherBtn};
-    }
-    chain.append({m_menuBtn, m_paintBtn, m_gearBtn, m_displayBtn});
-    // Each button goes left of the nearest visible one before it.
-    for (qsizetype i = 1; i < chain.size(); ++i) {
-        const QWidget *reference = nullptr;
-        for (qsizetype j = i - 1; j >= 0 && !reference; --j)
-            if (!chain.at(j)->isHidden())
-                reference = chain.at(j);
-        leftOf(chain.at(i), reference ? reference : chain.first());
-    }
-}
-
-void MovableViewCtr::hideMaxMinCloseBtn()
-{
-    if (!m_awoken)
-        return;
-    m_maxBtn->hide();
-    m_minBtn->hide();
-    m_closeBtn->hide();
-    m_windowFloatingButton->show();
-    placeTitleBarButtons(true);
-    setButtonImages(m_switcherBtn, QStringLiteral("attach"));
-    m_switcherBtn->setTag(kTagAttach);
-    resizeTitleFrame();
-}
-
-void MovableViewCtr::showMaxMinCloseBtn()
-{
-    if (!m_awoken)
-        return;
-    m_maxBtn->show();
-    m_minBtn->show();
-    m_closeBtn->show();
-    m_windowFloatingButton->hide();
-    placeTitleBarButtons(false);
-    setButtonImages(m_switcherBtn, QStringLiteral("detach"));
-    m_switcherBtn->setTag(kTagDetach);
-    resizeTitleFrame();
-}

@@ -62,27 +62,27 @@ void MovableViewCtr::setLogoMenuItemsAndTitleBarButtonsStatus()
     default:
         return;
     }
-    m_restoreMenuItem->setEnabled(restore);
-    m_minimizeMenuItem->setEnabled(minimize);
-    m_maximizeMenuItem->setEnabled(maximize);
-    setButtonImages(m_maxBtn, maxImage);
-    m_maxBtn->setTag(maxTag);
-    setButtonImages(m_minBtn, minImage);
-    m_minBtn->setTag(minTag);
-    m_contentView->setHidden(!content);
-    m_displayBtn->setHidden(!screenButtons || m_hideDisplayBtn);
-    m_gearBtn->setHidden(!screenButtons || m_hideGearBtn);
-    m_paintBtn->setHidden(!screenButtons || m_hidePaintBtn);
-    m_menuBtn->setHidden(!screenButtons || m_hideMenuBtn);
-    m_switcherBtn->setHidden(!detach);
+    m_ui.restoreMenuItem->setEnabled(restore);
+    m_ui.minimizeMenuItem->setEnabled(minimize);
+    m_ui.maximizeMenuItem->setEnabled(maximize);
+    m_titleBar.setButtonImages(m_ui.maxBtn, maxImage);
+    m_ui.maxBtn->setTag(maxTag);
+    m_titleBar.setButtonImages(m_ui.minBtn, minImage);
+    m_ui.minBtn->setTag(minTag);
+    m_ui.contentView->setHidden(!content);
+    m_ui.displayBtn->setHidden(!screenButtons || m_titleBar.hideDisplayBtn());
+    m_ui.gearBtn->setHidden(!screenButtons || m_titleBar.hideGearBtn());
+    m_ui.paintBtn->setHidden(!screenButtons || m_titleBar.hidePaintBtn());
+    m_ui.menuBtn->setHidden(!screenButtons || m_titleBar.hideMenuBtn());
+    m_ui.switcherBtn->setHidden(!detach);
     // (Set directly: enabling is refused while minimised or maximised.) A
     // detached frame is resized by its window, never by its edges.
-    for (FrameHandleView *handle : handles())
+    for (FrameHandleView *handle : m_ui.handles())
         handle->setResizeEnabled(edges && !m_isSDI);
-    m_canMoving = moving;
+    m_mover.setCanMoving(moving);
     if (autoresize)
         allowAutoresizing(*autoresize);
-    placeTitleBarButtons(m_isSDI);
+    m_titleBar.placeTitleBarButtons(m_isSDI);
 }
 
 void MovableViewCtr::allowAutoresizing(bool allow)
@@ -115,14 +115,15 @@ void MovableViewCtr::setAllCornerEnable(bool enable)
 
 void MovableViewCtr::setBorderEnable(bool enable, int borderType)
 {
-    BorderView *const borders[] = {m_borderTop, m_borderLeft, m_borderRight, m_borderBottom};
+    BorderView *const borders[] = {m_ui.borderTop, m_ui.borderLeft, m_ui.borderRight, m_ui.borderBottom};
     if (borderType >= 0 && borderType < 4 && borders[borderType])
         borders[borderType]->setResizeEnabled(enable);
 }
 
 void MovableViewCtr::setCornerEnable(bool enable, int cornerType)
 {
-    CornerView *const corners[] = {m_upperLeftCorner, m_lowerLeftCorner, m_upperRightCorner, m_lowerRightCorner};
+    CornerView *const corners[] = {m_ui.upperLeftCorner, m_ui.lowerLeftCorner, m_ui.upperRightCorner,
+                                   m_ui.lowerRightCorner};
     if (cornerType >= 0 && cornerType < 4 && corners[cornerType])
         corners[cornerType]->setResizeEnabled(enable);
 }
@@ -139,7 +140,7 @@ void MovableViewCtr::applyStateRectangle(const QRectF &target, int code, std::op
     setLogoMenuItemsAndTitleBarButtonsStatus();
     if (mask)
         m_view->setAutoresizingMask(*mask);
-    resizeTitleFrame();
+    m_titleBar.resizeTitleFrame();
     recalculateRatioZoom();
 }
 
@@ -149,7 +150,7 @@ void MovableViewCtr::minimizeWindow()
         return;
     m_isDefaultSetting = false;
     m_isMinimized = false;
-    if (m_minBtn->tag() == kTagMinimize) {
+    if (m_ui.minBtn->tag() == kTagMinimize) {
         m_currentStateRestoreWindow = kRestoreMinimized;
         QRectF bar;
         if (m_isfirstMinimize || isZeroRect(m_minimizeFrame)) {
@@ -192,7 +193,7 @@ void MovableViewCtr::maximizeWindow()
     m_isDefaultSetting = false;
     m_isMinimized = false;
     QRectF target;
-    if (m_maxBtn->tag() == kTagMaximize) {
+    if (m_ui.maxBtn->tag() == kTagMaximize) {
         m_currentStateRestoreWindow = kRestoreMaximized;
         target = QRectF(QPointF(0, 0), tabSize());
         if (!isMinimizedCode(m_btnClicked))
@@ -211,13 +212,13 @@ void MovableViewCtr::maximizeWindow()
 void MovableViewCtr::minBtnClick()
 {
     minimizeWindow();
-    changeStandardTooltip();
+    m_titleBar.changeStandardTooltip();
 }
 
 void MovableViewCtr::maxBtnClick()
 {
     maximizeWindow();
-    changeStandardTooltip();
+    m_titleBar.changeStandardTooltip();
 }
 
 void MovableViewCtr::onMinimizeMenuItem() { minBtnClick(); }
@@ -228,11 +229,11 @@ void MovableViewCtr::onRestoreMenuItem()
 {
     if (!view() || m_btnClicked == kStateNormal)
         return;
-    if (m_minimizeMenuItem->isEnabled())
+    if (m_ui.minimizeMenuItem->isEnabled())
         maximizeWindow();
     else
         minimizeWindow();
-    changeStandardTooltip();
+    m_titleBar.changeStandardTooltip();
 }
 
 void MovableViewCtr::doubleClick(QMouseEvent *)
@@ -244,7 +245,7 @@ void MovableViewCtr::doubleClick(QMouseEvent *)
 
 void MovableViewCtr::backToNormalMDI()
 {
-    if (!view() || m_maxBtn->tag() != kTagRestoreFromMaximized)
+    if (!view() || m_ui.maxBtn->tag() != kTagRestoreFromMaximized)
         return;
     maximizeWindow();
     makeViewToSelected(m_view->selected());
@@ -393,4 +394,18 @@ void MovableViewCtr::windowIsZooming()
     setViewFrame(QRectF(std::trunc(m_ratioZoom.x() * w), std::trunc(m_ratioZoom.y() * h),
                         std::trunc(std::max(kMinimumWidth, w * m_ratioZoom.width())),
                         std::trunc(std::max(kMinimumHeight, h * m_ratioZoom.height()))));
+}
+
+void MovableViewCtr::finishMoving()
+{
+    if (!m_view)
+        return;
+    if (m_screenSetting && m_screenSetting->isMDI) {
+        m_screenSetting->rectMDI = viewFrame();
+        if (m_isMinimized) {
+            m_minimizeFrame = viewFrame();
+            m_parentRectAtCalcTime = QRectF(QPointF(0, 0), tabSize());
+        }
+    }
+    recalculateRatioZoom();
 }

@@ -77,17 +77,17 @@ void ScreenInfo::runCommand(Command command)
             frame->makeFocus();
             return;
         case Command::Minimise:
-            if (tagOfButton(frame->minBtn()) != MovableViewCtr::kTagRestoreFromMinimized)
+            if (tagOfButton(frame->controls().minBtn) != MovableViewCtr::kTagRestoreFromMinimized)
                 frame->onMinimizeMenuItem();
             frame->makeFocus();
             return;
         case Command::Maximise:
-            if (tagOfButton(frame->maxBtn()) != MovableViewCtr::kTagRestoreFromMaximized)
+            if (tagOfButton(frame->controls().maxBtn) != MovableViewCtr::kTagRestoreFromMaximized)
                 frame->onMaximizeMenuItem();
             frame->makeFocus();
             return;
         case Command::Detach:
-            if (tagOfButton(frame->minBtn()) == MovableViewCtr::kTagRestoreFromMinimized)
+            if (tagOfButton(frame->controls().minBtn) == MovableViewCtr::kTagRestoreFromMinimized)
                 frame->onRestoreMenuItem();
             frame->switcherBtnClick();
             return;

@@ -53,11 +53,18 @@ using Handler = MainMenuCtr::Handler;
 using enum MainMenuCtr::MenuTag;
 using enum MainMenuCtr::StateCommand;
 
+MainMenuCommands::MainMenuCommands(MainMenuCtr &menu)
+    : w(menu)
+{
+}
+
+MainMenuCommands::~MainMenuCommands() = default;
+
 QWidget *MainMenuCommands::mainWindow() const
 {
     if (QWidget *main = shellRequests().window())
         return main;
-    return w.m_menuBar ? w.m_menuBar->window() : nullptr;
+    return w.menuBar() ? w.menuBar()->window() : nullptr;
 }
 
 void MainMenuCommands::runModal(QDialog *dialog)
@@ -89,9 +96,9 @@ void MainMenuCommands::openDesignSettingScreen()
 
 void MainMenuCommands::openDesignSettingScreenWithInitialViewCtrlIdx(int page)
 {
-    w.m_designSettingWin = std::make_unique<DesignSettingWinCtrl>(page);
-    runModal(w.m_designSettingWin.get());
-    w.m_designSettingWin->activateWindow();
+    m_designSettingWin = std::make_unique<DesignSettingWinCtrl>(page);
+    runModal(m_designSettingWin.get());
+    m_designSettingWin->activateWindow();
 }
 
 void MainMenuCommands::openMyCurrencyPairSettingScreen()
@@ -108,9 +115,9 @@ void MainMenuCommands::openSaveAllSettingConfirmScreen()
     ConfirmDlgCtrl confirm(text("MW_save_all_settings_confirm_dlg_title"), text("MW_save_all_settings_confirm_dlg_msg"),
                            text("MW_save_all_settings_confirm_dlg_yes"), text("MW_save_all_settings_confirm_dlg_no"));
     confirm.showConfirmWindow(mainWindow());
-    if (confirm.buttonResult() != ConfirmDlgCtrl::AnsweredOk || !w.m_delegate)
+    if (confirm.buttonResult() != ConfirmDlgCtrl::AnsweredOk || !w.delegate())
         return;
-    w.m_delegate->saveAllSettings();
+    w.delegate()->saveAllSettings();
     AlertDlgCtrl done(text("MW_save_all_settings_alert_dlg_title"), text("MW_save_all_settings_alert_dlg_msg"));
     done.showAlertWindow(mainWindow());
 }
@@ -120,46 +127,45 @@ void MainMenuCommands::openInitializeAllSettingScreen()
     ConfirmDlgCtrl confirm(text("MW_initial_all_settings_title"), text("MW_initial_all_settings_msg"),
                            text("MW_initial_all_settings_ok"), text("MW_initial_all_settings_cancel"));
     confirm.showConfirmWindow(mainWindow());
-    if (confirm.buttonResult() == ConfirmDlgCtrl::AnsweredOk && w.m_delegate)
-        w.m_delegate->resetToDefaultSetting();
+    if (confirm.buttonResult() == ConfirmDlgCtrl::AnsweredOk && w.delegate())
+        w.delegate()->resetToDefaultSetting();
 }
 
 void MainMenuCommands::setSmallFont()
 {
-    w.m_currentFont = 52200;
+    w.setCurrentFont(52200);
     changeFontSize(0);
 }
 
 void MainMenuCommands::setMediumFont()
 {
-    w.m_currentFont = 52201;
+    w.setCurrentFont(52201);
     changeFontSize(1);
 }
 
 void MainMenuCommands::setLagreFont()
 {
-    w.m_currentFont = 52202;
+    w.setCurrentFont(52202);
     changeFontSize(2);
 }
 
 void MainMenuCommands::setXLagreFont()
 {
-    w.m_currentFont = 52203;
+    w.setCurrentFont(52203);
     changeFontSize(3);
 }
 
 void MainMenuCommands::setXXLagreFont()
 {
-    w.m_currentFont = 52204;
+    w.setCurrentFont(52204);
     changeFontSize(4);
 }
 
 void MainMenuCommands::changeFontSize(int index)
 {
-    if (!w.m_menuSetting)
-        w.m_menuSetting = MenuSetting::initWithDefault();
-    w.m_menuSetting->lastFontSize = w.m_menuSetting->fontSize;
-    w.m_menuSetting->fontSize = index;
+    MenuSetting &setting = w.ownMenuSetting();
+    setting.lastFontSize = setting.fontSize;
+    setting.fontSize = index;
     platform::NotificationCenter::defaultCenter().postNotificationName(QStringLiteral("changeFont"),
                                                                        QVariant::fromValue<QObject *>(&w));
     ImageSellBuyManager::applyColorForImageSellBuy();
@@ -178,36 +184,36 @@ void MainMenuCommands::showMarginStatusBar()
 {
     MenuSetting &setting = w.ownMenuSetting();
     setting.isHideMarginStatusBar = !setting.isHideMarginStatusBar;
-    if (w.m_delegate)
-        w.m_delegate->showMarginStatusBar(!setting.isHideMarginStatusBar);
+    if (w.delegate())
+        w.delegate()->showMarginStatusBar(!setting.isHideMarginStatusBar);
 }
 
 void MainMenuCommands::showToolbar()
 {
     MenuSetting &setting = w.ownMenuSetting();
     setting.isShowToolbar = !setting.isShowToolbar;
-    if (w.m_delegate)
-        w.m_delegate->showToolbar(setting.isShowToolbar);
+    if (w.delegate())
+        w.delegate()->showToolbar(setting.isShowToolbar);
 }
 
 void MainMenuCommands::showNewsMarquee()
 {
     MenuSetting &setting = w.ownMenuSetting();
     setting.isShowNewsMarquee = !setting.isShowNewsMarquee;
-    if (w.m_delegate)
-        w.m_delegate->showNewsMarquee(setting.isShowNewsMarquee);
+    if (w.delegate())
+        w.delegate()->showNewsMarquee(setting.isShowNewsMarquee);
 }
 
 void MainMenuCommands::arrangeChildViews()
 {
-    if (w.m_delegate)
-        w.m_delegate->arrangeChildViews();
+    if (w.delegate())
+        w.delegate()->arrangeChildViews();
 }
 
 void MainMenuCommands::arrangeChildViewsHorizontal()
 {
-    if (w.m_delegate)
-        w.m_delegate->arrangeChildViewsHorizontal();
+    if (w.delegate())
+        w.delegate()->arrangeChildViewsHorizontal();
 }
 
 void MainMenuCommands::enableMagnet()
@@ -224,10 +230,9 @@ void MainMenuCommands::clickZoomMenu()
 
 void MainMenuCommands::openScreen(qint64 itemTag, void (MainMenuDelegate::*open)())
 {
-    if (bool *flag = w.showingFlagOf(itemTag))
-        *flag = true;
-    if (w.m_delegate)
-        (w.m_delegate->*open)();
+    w.markShowing(itemTag);
+    if (w.delegate())
+        (w.delegate()->*open)();
 }
 
 void MainMenuCommands::openRatePanelScreen()
@@ -289,11 +294,11 @@ void MainMenuCommands::openLogoutConfirmScreen()
 {
     const std::shared_ptr<QuitSetting> quit = SessionEndConfirmDlg::quitSetting();
     if (!quit || quit->confirmQuit) {
-        w.m_logoutDlg = std::make_unique<LogoutConfirmDlgCtrl>();
-        w.m_logoutDlg->setLogoutDelegate(&w);
-        w.m_logoutDlg->setSaveAmountSpecifiedSetting(
+        m_logoutDlg = std::make_unique<LogoutConfirmDlgCtrl>();
+        m_logoutDlg->setLogoutDelegate(&w);
+        m_logoutDlg->setSaveAmountSpecifiedSetting(
             [](bool save) { settlementRequests().saveAmountSpecifiedSetting(save); });
-        runModal(w.m_logoutDlg.get());
+        runModal(m_logoutDlg.get());
         return;
     }
     SessionEndConfirmDlg::storeQuitSetting(*quit);
@@ -307,11 +312,11 @@ void MainMenuCommands::serverSavedSettingChanged()
 
 void MainMenuCommands::openExitConfirmScreen()
 {
-    w.m_exitConfirmDlg = std::make_unique<ExitConfirmDlg>();
-    w.m_exitConfirmDlg->setQuitApplication([](bool save) { shellRequests().quitApplication(save); });
-    w.m_exitConfirmDlg->setSaveAmountSpecifiedSetting(
+    m_exitConfirmDlg = std::make_unique<ExitConfirmDlg>();
+    m_exitConfirmDlg->setQuitApplication([](bool save) { shellRequests().quitApplication(save); });
+    m_exitConfirmDlg->setSaveAmountSpecifiedSetting(
         [](bool save) { settlementRequests().saveAmountSpecifiedSetting(save); });
-    runModal(w.m_exitConfirmDlg.get());
+    runModal(m_exitConfirmDlg.get());
 }
 
 void MainMenuCommands::closeApp()
@@ -321,7 +326,7 @@ void MainMenuCommands::closeApp()
 
 void MainMenuCommands::openVersionScreen()
 {
-    if (!w.m_versionDisplayDlg)
-        w.m_versionDisplayDlg = std::make_unique<VersionDisplayDlg>();
-    runModal(w.m_versionDisplayDlg.get());
+    if (!m_versionDisplayDlg)
+        m_versionDisplayDlg = std::make_unique<VersionDisplayDlg>();
+    runModal(m_versionDisplayDlg.get());
 }

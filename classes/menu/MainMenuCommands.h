@@ -9,19 +9,22 @@
 //
 // Threads: GUI thread.
 #include <QtGlobal>
+#include <memory>
 
+class DesignSettingWinCtrl;
+class ExitConfirmDlg;
+class LogoutConfirmDlgCtrl;
 class MainMenuCtr;
 class MainMenuDelegate;
 class QDialog;
 class QWidget;
+class VersionDisplayDlg;
 
 class MainMenuCommands final
 {
 public:
-    explicit MainMenuCommands(MainMenuCtr &menu)
-        : w(menu)
-    {
-    }
+    explicit MainMenuCommands(MainMenuCtr &menu);
+    ~MainMenuCommands();
     MainMenuCommands(const MainMenuCommands &) = delete;
     MainMenuCommands &operator=(const MainMenuCommands &) = delete;
 
@@ -80,8 +83,18 @@ public:
     // item itemTag (0: none) as showing its screen.
     void openScreen(qint64 itemTag, void (MainMenuDelegate::*open)());
 
+    // The dialogs last opened (each kept until the next one of its kind).
+    LogoutConfirmDlgCtrl *logoutDlg() const { return m_logoutDlg.get(); }
+    ExitConfirmDlg *exitConfirmDlg() const { return m_exitConfirmDlg.get(); }
+    DesignSettingWinCtrl *designSettingWin() const { return m_designSettingWin.get(); }
+    VersionDisplayDlg *versionDisplayDlg() const { return m_versionDisplayDlg.get(); }
+
 private:
     void runModal(QDialog *dialog);
 
     MainMenuCtr &w;
+    std::unique_ptr<LogoutConfirmDlgCtrl> m_logoutDlg;
+    std::unique_ptr<ExitConfirmDlg> m_exitConfirmDlg;
+    std::unique_ptr<VersionDisplayDlg> m_versionDisplayDlg;
+    std::unique_ptr<DesignSettingWinCtrl> m_designSettingWin;
 };

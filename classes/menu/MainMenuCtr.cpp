@@ -287,7 +287,6 @@ MainMenuCtr::MainMenuCtr(QMenuBar *menuBar, Firm firm)
     : m_menuBar(menuBar)
     , m_firm(firm)
 {
-    m_isFirstLoading = true;
     screenEntries().initChartAndHistoryMenuSlot();
     m_menuBar->setFont(ApplicationFont::shared().appFontWithSize(12));
     // The titles in the theme's label colour: the bar lies on the main
@@ -297,8 +296,6 @@ MainMenuCtr::MainMenuCtr(QMenuBar *menuBar, Firm firm)
     hidenLoginMenu();
     for (const MenuTable &table : menuTables())
         buildMenu(table);
-    m_listOfAvailableTag = {QStringLiteral("6200"), QStringLiteral("6201"), QStringLiteral("6202")};
-    m_listOfAvailableNormalOrderTag = {QStringLiteral("5900"), QStringLiteral("5901"), QStringLiteral("5902")};
 
     // The windows read the tooltip switch here (the list font size through
     // the main window, which asks the menu).
@@ -581,6 +578,14 @@ void MainMenuCtr::clearShowingFlags()
     m_isShowingMarginStatus = false;
     m_isShowingNews = false;
     m_isShowingOperationCalendar = false;
+}
+
+bool MainMenuCtr::markShowing(qint64 itemTag)
+{
+    bool *flag = showingFlagOf(itemTag);
+    if (flag)
+        *flag = true;
+    return flag != nullptr;
 }
 
 bool *MainMenuCtr::showingFlagOf(qint64 itemTag)

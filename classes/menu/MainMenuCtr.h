@@ -164,10 +164,23 @@ public:
     bool isShowingOperationCalendar() const { return m_isShowingOperationCalendar; }
     bool isShowingTradeConditionList() const { return m_isShowingTradeConditionList; }
     bool isShowingPackageOrder() const { return m_isShowingPackageOrder; }
-    const QList<qint64> &arrAvlChartTag() const { return m_arrAvlChartTag; }
-    const QList<qint64> &arrAvlHistoryTag() const { return m_arrAvlHistoryTag; }
-    const QStringList &listOfAvailableTag() const { return m_listOfAvailableTag; }
-    const QStringList &listOfAvailableNormalOrderTag() const { return m_listOfAvailableNormalOrderTag; }
+    // The font-size item ticked (52200 to 52204).
+    void setCurrentFont(quint64 itemTag) { m_currentFont = itemTag; }
+    // The Information item itemTag shows its screen now; false for a tag
+    // that is no such item.
+    bool markShowing(qint64 itemTag);
+    // No Information item shows its screen.
+    void clearShowingFlags();
+    // The menu setting, a default one made first when there is none.
+    MenuSetting &ownMenuSetting();
+    // The tooltips are shown (the View menu's setting; true without one).
+    bool showsTooltips() const;
+    // The screen entries' free slot tags and the order and quick-order
+    // windows' free tags (the collaborators keep them).
+    const QList<qint64> &arrAvlChartTag() const { return m_screenEntries.arrAvlChartTag(); }
+    const QList<qint64> &arrAvlHistoryTag() const { return m_screenEntries.arrAvlHistoryTag(); }
+    const QStringList &listOfAvailableTag() const { return m_windowEntries.listOfAvailableTag(); }
+    const QStringList &listOfAvailableNormalOrderTag() const { return m_windowEntries.listOfAvailableNormalOrderTag(); }
 
     // ---- Finding items ----
     static qint64 tagOf(const QAction *item);
@@ -176,6 +189,11 @@ public:
     QMenu *menuWithTag(qint64 menuTag) const;
     // The first item with the tag in that menu, or null.
     QAction *itemWithTag(qint64 menuTag, qint64 itemTag) const;
+    static QAction *firstItemWithTag(const QMenu *menu, qint64 tag);
+    // The Information item (or today's dealings) a window-management entry
+    // of that tag stands for; null for other tags.
+    const Row *informationRowOf(qint64 tag) const;
+    static void setItemTitle(QAction *item, const QString &title);
 
     // ---- Titles, tooltips and check marks ----
     // Titles and tooltips of every menu and item again from their keys, the
@@ -206,11 +224,11 @@ public:
     bool showExitConfirm() override;
     void closeAllWebWin() override {}
 
-    // The dialogs last opened (kept as the fields of the same names).
-    LogoutConfirmDlgCtrl *logoutDlg() const { return m_logoutDlg.get(); }
-    ExitConfirmDlg *exitConfirmDlg() const { return m_exitConfirmDlg.get(); }
-    DesignSettingWinCtrl *designSettingWin() const { return m_designSettingWin.get(); }
-    VersionDisplayDlg *versionDisplayDlg() const { return m_versionDisplayDlg.get(); }
+    // The dialogs last opened (the commands keep them).
+    LogoutConfirmDlgCtrl *logoutDlg() const { return m_dispatch.logoutDlg(); }
+    ExitConfirmDlg *exitConfirmDlg() const { return m_dispatch.exitConfirmDlg(); }
+    DesignSettingWinCtrl *designSettingWin() const { return m_dispatch.designSettingWin(); }
+    VersionDisplayDlg *versionDisplayDlg() const { return m_dispatch.versionDisplayDlg(); }
 
 signals:
     // The titles and tooltips were set again (on the GUI thread).
@@ -223,24 +241,12 @@ private:
     QAction *buildItem(QMenu *menu, const Row &row);
     bool carries(const Row &row) const;
     bool isAvailable(const Row &row) const;
-    bool showsTooltips() const;
     void applyItemTexts(QAction *item, const Row &row);
     void relabelMenu(QAction *menuItem, const MenuTable &table);
     const Row *rowOf(qint64 menuTag, qint64 itemTag) const;
-    // The Information item (or today's dealings) a window-management entry
-    // of that tag stands for; null for other tags.
-    const Row *informationRowOf(qint64 tag) const;
     static QString menuTitleText(const QString &text);
-    static void setItemTitle(QAction *item, const QString &title);
-    static QAction *firstItemWithTag(const QMenu *menu, qint64 tag);
     void validateMenu(QMenu *menu);
     bool *showingFlagOf(qint64 itemTag);
-    void clearShowingFlags();
-    MenuSetting &ownMenuSetting();
-    // The collaborators work on the menu's items and state.
-    friend class MainMenuCommands;
-    friend class MainMenuScreenEntries;
-    friend class MainMenuWindowEntries;
 
     QPointer<QMenuBar> m_menuBar;
     Firm m_firm;
@@ -259,21 +265,11 @@ private:
     bool m_isShowingNews = false;
     bool m_isShowingOperationCalendar = false;
     bool m_isShowingTradeConditionList = false;
-    QList<qint64> m_arrAvlChartTag;
-    QList<qint64> m_arrAvlHistoryTag;
-    bool m_isFirstLoading = true;
     bool m_needResetMenu = false;
     bool m_isDefaultSetting = false;
     std::shared_ptr<MenuSetting> m_menuSetting;
-    QPointer<QWidget> m_tabContent;
-    QStringList m_listOfAvailableTag;
-    QStringList m_listOfAvailableNormalOrderTag;
 
-    std::unique_ptr<LogoutConfirmDlgCtrl> m_logoutDlg;
-    std::unique_ptr<ExitConfirmDlg> m_exitConfirmDlg;
-    std::unique_ptr<VersionDisplayDlg> m_versionDisplayDlg;
-    std::unique_ptr<DesignSettingWinCtrl> m_designSettingWin;
-
+    // Each owns its state; they reach the menu through its public face.
     MainMenuCommands m_dispatch{*this};
     MainMenuScreenEntries m_screenEntries{*this};
     MainMenuWindowEntries m_windowEntries{*this};

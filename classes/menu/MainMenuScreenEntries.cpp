@@ -86,13 +86,13 @@ bool MainMenuScreenEntries::isHistorySlot(qint64 tag)
 
 ScreenTab *MainMenuScreenEntries::tabContent() const
 {
-    return dynamic_cast<ScreenTab *>(w.m_tabContent.data());
+    return dynamic_cast<ScreenTab *>(m_tabContent.data());
 }
 
 void MainMenuScreenEntries::initChartAndHistoryMenuSlot()
 {
-    w.m_arrAvlChartTag = chartSlots();
-    w.m_arrAvlHistoryTag = historySlots();
+    m_arrAvlChartTag = chartSlots();
+    m_arrAvlHistoryTag = historySlots();
 }
 
 void MainMenuScreenEntries::clearChartAndHistoryMenu()
@@ -139,7 +139,7 @@ void MainMenuScreenEntries::addSubMenuScreen(TabScreen *screenInfo)
     QMenu *menu = entryMenuOf(screenInfo, chart);
     if (!menu)
         return;
-    QList<qint64> &freeSlots = chart ? w.m_arrAvlChartTag : w.m_arrAvlHistoryTag;
+    QList<qint64> &freeSlots = chart ? m_arrAvlChartTag : m_arrAvlHistoryTag;
     // The screen framework's limits leave a free slot whenever an entry is
     // added; without one (a tag of 0 is a separator's) the screen gets none.
     if (freeSlots.isEmpty())
@@ -171,7 +171,7 @@ void MainMenuScreenEntries::deleteSubMenuScreen(TabScreen *screenInfo)
     for (QAction *entry : menu->actions()) {
         if (entry->isSeparator() || w.tagOf(entry) != tag)
             continue;
-        (chart ? w.m_arrAvlChartTag : w.m_arrAvlHistoryTag).append(tag);
+        (chart ? m_arrAvlChartTag : m_arrAvlHistoryTag).append(tag);
         removeItem(menu, entry);
         w.windowEntries().removeStateSubmenuFromWindowManagementItemTag(tag);
         return;
@@ -213,7 +213,7 @@ QList<TabScreenPtr> MainMenuScreenEntries::getArrayInitSubMenuScreen() const
 {
     QList<TabScreenPtr> result;
     const ScreenTab *tab = tabContent();
-    if (!tab || !w.m_menuSetting)
+    if (!tab || !w.menuSetting())
         return result;
     const QList<TabScreenPtr> entries = tab->tabScreensInMenu();
     // The saved tags in menu order; each brings the first entry of its kind
@@ -232,8 +232,8 @@ QList<TabScreenPtr> MainMenuScreenEntries::getArrayInitSubMenuScreen() const
             }
         }
     };
-    takeInSavedOrder(w.m_menuSetting->arrChartTag, [](int type) { return type == 2; });
-    takeInSavedOrder(w.m_menuSetting->arrHistoryTag, [](int type) { return isHistoryType(type); });
+    takeInSavedOrder(w.menuSetting()->arrChartTag, [](int type) { return type == 2; });
+    takeInSavedOrder(w.menuSetting()->arrHistoryTag, [](int type) { return isHistoryType(type); });
     return result;
 }
 
@@ -242,23 +242,23 @@ void MainMenuScreenEntries::updateMenu(QWidget *tabContentView)
     auto *tab = dynamic_cast<ScreenTab *>(tabContentView);
     if (!tab)
         return;
-    w.m_tabContent = tabContentView;
-    if (w.m_needResetMenu) {
-        w.m_needResetMenu = false;
+    m_tabContent = tabContentView;
+    if (w.needResetMenu()) {
+        w.setNeedResetMenu(false);
         clearChartAndHistoryMenu();
-        const bool firstFromSavedSettings = w.m_isFirstLoading && !w.m_isDefaultSetting;
+        const bool firstFromSavedSettings = m_isFirstLoading && !w.isDefaultSetting();
         if (!tab->tabScreensInMenu().isEmpty()) {
             QList<TabScreenPtr> toAdd;
             if (firstFromSavedSettings) {
                 toAdd = getArrayInitSubMenuScreen();
-                w.m_isFirstLoading = false;
+                m_isFirstLoading = false;
             } else {
                 toAdd = tab->tabScreensInMenu();
             }
             for (const TabScreenPtr &entry : toAdd)
                 addSubMenuScreen(entry.get());
         } else if (firstFromSavedSettings) {
-            w.m_isFirstLoading = false;
+            m_isFirstLoading = false;
         }
     }
 
@@ -276,8 +276,7 @@ void MainMenuScreenEntries::updateMenu(QWidget *tabContentView)
             continue;
         }
         const qint64 itemTag = informationItemOfScreenType(type);
-        if (bool *flag = w.showingFlagOf(itemTag)) {
-            *flag = true;
+        if (w.markShowing(itemTag)) {
             shownItems.insert(itemTag);
             w.windowEntries().updateMenuTag(kMenuInformation, int(itemTag));
         }

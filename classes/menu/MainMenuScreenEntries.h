@@ -8,13 +8,14 @@
 //
 // Threads: GUI thread.
 #include <QList>
+#include <QPointer>
+#include <QWidget>
 #include <QtGlobal>
 #include "mainwindow/api/TabScreen.h"
 
 class MainMenuCtr;
 class QAction;
 class QMenu;
-class QWidget;
 
 class MainMenuScreenEntries final
 {
@@ -54,6 +55,9 @@ public:
     // The tags of the menu's items in order (0 for separators); empty when
     // there is no menu with the tag.
     QList<qint64> itemTagsOf(qint64 menuTag) const;
+    // The chart and history slot tags not taken, in the order they are taken.
+    const QList<qint64> &arrAvlChartTag() const { return m_arrAvlChartTag; }
+    const QList<qint64> &arrAvlHistoryTag() const { return m_arrAvlHistoryTag; }
 
 private:
     // The menu that lists the screen's entry (Chart for a chart, Search/Report
@@ -61,4 +65,10 @@ private:
     QMenu *entryMenuOf(const TabScreen *screenInfo, bool &chart) const;
 
     MainMenuCtr &w;
+    QList<qint64> m_arrAvlChartTag;
+    QList<qint64> m_arrAvlHistoryTag;
+    // The first tab shown after a start from saved settings takes its
+    // entries in the saved order.
+    bool m_isFirstLoading = true;
+    QPointer<QWidget> m_tabContent;
 };

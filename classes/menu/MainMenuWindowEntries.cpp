@@ -99,7 +99,7 @@ bool MainMenuWindowEntries::isInWindowManagementMenu(const QAction *item) const
 
 QMenu *MainMenuWindowEntries::createStateSubMenuNeedMaximizeOption(bool withMaximise)
 {
-    auto *submenu = new QMenu(w.m_menuBar);
+    auto *submenu = new QMenu(w.menuBar());
     submenu->setToolTipsVisible(true);
     for (const StateItem &state : kStateItems) {
         if (state.command == kMaximize && !withMaximise)
@@ -146,7 +146,7 @@ QAction *MainMenuWindowEntries::newEntry(QMenu *menu, const QString &title, qint
 QAction *MainMenuWindowEntries::itemFromTag(qint64 tag)
 {
     QMenu *windows = w.menuWithTag(kMenuWindowManagement);
-    auto *entry = new QAction(windows ? static_cast<QObject *>(windows) : w.m_menuBar);
+    auto *entry = new QAction(windows ? static_cast<QObject *>(windows) : w.menuBar());
     entry->setData(tag);
     if (const Row *row = w.informationRowOf(tag)) {
         w.setItemTitle(entry, text(row->titleKey));
@@ -281,9 +281,9 @@ void MainMenuWindowEntries::tooltipSettingChangedMenu(QAction *menuItem)
 
 int MainMenuWindowEntries::quickOrderAvailableTag()
 {
-    if (w.m_listOfAvailableTag.isEmpty())
+    if (m_listOfAvailableTag.isEmpty())
         return MainMenuCtr::kNoQuickOrderTag;
-    return w.m_listOfAvailableTag.takeFirst().toInt();
+    return m_listOfAvailableTag.takeFirst().toInt();
 }
 
 void MainMenuWindowEntries::addStateMenuQuickOrderWithIndex(int tag, const QString &title)
@@ -294,7 +294,7 @@ void MainMenuWindowEntries::addStateMenuQuickOrderWithIndex(int tag, const QStri
         return;
     }
     // A window that took its tag itself holds it until its entry goes.
-    w.m_listOfAvailableTag.removeOne(QString::number(tag));
+    m_listOfAvailableTag.removeOne(QString::number(tag));
     updateMenuWindowManagementWithChildTag(tag, title);
     QMenu *quickOrders = w.menuWithTag(kMenuQuickOrder);
     if (!quickOrders)
@@ -324,20 +324,20 @@ void MainMenuWindowEntries::removeQuickOrderMenuAtIndex(int tag)
             item->deleteLater();
         }
     }
-    if (!w.m_listOfAvailableTag.contains(QString::number(tag)))
-        w.m_listOfAvailableTag.append(QString::number(tag));
+    if (!m_listOfAvailableTag.contains(QString::number(tag)))
+        m_listOfAvailableTag.append(QString::number(tag));
     removeStateSubmenuFromWindowManagementItemTag(tag);
 }
 
 void MainMenuWindowEntries::addStateMenuNormalOrderWithIndex(int tag, const QString &title)
 {
-    w.m_listOfAvailableNormalOrderTag.removeOne(QString::number(tag));
+    m_listOfAvailableNormalOrderTag.removeOne(QString::number(tag));
     updateMenuWindowManagementWithChildTag(tag, title);
 }
 
 void MainMenuWindowEntries::removeNormalOrderMenuAtIndex(int tag)
 {
-    w.m_listOfAvailableNormalOrderTag.append(QString::number(tag));
+    m_listOfAvailableNormalOrderTag.append(QString::number(tag));
     removeStateSubmenuFromWindowManagementItemTag(tag);
 }
 
@@ -421,9 +421,9 @@ void MainMenuWindowEntries::handleMenuActionOn(const TabScreenPtr &info, QAction
 
 qint64 MainMenuWindowEntries::menuTagContaining(const QAction *item) const
 {
-    if (!item || !w.m_menuBar)
+    if (!item || !w.menuBar())
         return 0;
-    for (QAction *top : w.m_menuBar->actions())
+    for (QAction *top : w.menuBar()->actions())
         if (top->menu() && top->menu()->actions().contains(const_cast<QAction *>(item)))
             return w.tagOf(top);
     return 0;

@@ -9,6 +9,7 @@
 // Threads: GUI thread.
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <memory>
 #include "mainwindow/api/TabScreen.h"
 
@@ -55,6 +56,9 @@ public:
     QAction *newEntry(QMenu *menu, const QString &title, qint64 tag);
     bool isInWindowManagementMenu(const QAction *item) const;
     void attachStateSubmenu(QAction *holder, bool withMaximise);
+    // The free tags of the quick-order and order windows' entries.
+    const QStringList &listOfAvailableTag() const { return m_listOfAvailableTag; }
+    const QStringList &listOfAvailableNormalOrderTag() const { return m_listOfAvailableNormalOrderTag; }
 
 private:
     static void detachStateSubmenu(QAction *holder);
@@ -65,4 +69,6 @@ private:
     qint64 menuTagContaining(const QAction *item) const;
 
     MainMenuCtr &w;
+    QStringList m_listOfAvailableTag{QStringLiteral("6200"), QStringLiteral("6201"), QStringLiteral("6202")};
+    QStringList m_listOfAvailableNormalOrderTag{QStringLiteral("5900"), QStringLiteral("5901"), QStringLiteral("5902")};
 };

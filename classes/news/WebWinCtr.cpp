@@ -1,114 +1,51 @@
 #include "news/WebWinCtr.h"
 
-#include <QBuffer>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
-#include <QPdfDocument>
-#include <QPdfView>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <QWebEngineDownloadRequest>
-#include <QWebEnginePage>
-#include <QWebEngineProfile>
-#include <QWebEngineSettings>
-#include <QWebEngineView>
 #include "BuildConfig.h"
 #include "WebService/ConnectionUtils.h"
 #include "core/LocalizedText.h"
 #include "core/Log.h"
+#include "news/WebEngineModule.h"
 #include "platform/NotificationCenter.h"
-
-// The page's policy: which navigations are followed and where scripts run.
-class WebWinPage : public QWebEnginePage
-{
-public:
-    WebWinPage(WebWinCtr *window, QWebEngineProfile *profile)
-        : QWebEnginePage(profile, window),
-          m_window(window)
-    {
-    }
-    QList<QUrl> trustedOrigins;
-
-protected:
-    bool acceptNavigationRequest(const QUrl &url, NavigationType type, bool isMainFrame) override
-    {
-        (void)type;
-        if (!WebWinCtr::isNavigationAllowed(url))
-            return false;
-        if (isMainFrame) {
-            settings()->setAttribute(QWebEngineSettings::JavascriptEnabled,
-                                     WebWinCtr::scriptsAllowedFor(url, trustedOrigins));
-            m_window->hidePdf();
-        }
-        return true;
-    }
-    // A new window (a link with a target, window.open) opens nothing here.
-    QWebEnginePage *createWindow(WebWindowType type) override
-    {
-        (void)type;
-        return nullptr;
-    }
-    void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, const QString &, int, const QString &) override {}
-
-private:
-    WebWinCtr *m_window;
-};
 
 WebWinCtr::WebWinCtr(const QString &nibName, const QString &url, QWidget *parent)
     : QWidget(parent, Qt::Window),
-      m_url(url)
+      m_url(url),
+      m_trustedOrigins(defaultTrustedOrigins())
 {
     setObjectName(nibName.isEmpty() ? QStringLiteral("WebWinCtr") : nibName);
     resize(1000, 700);
-    // A profile of its own, off the record: nothing of the page is kept.
-    auto *profile = new QWebEngineProfile(this);
-    profile->setHttpCacheType(QWebEngineProfile::MemoryHttpCache);
-    profile->setPersistentCookiesPolicy(QWebEngineProfile::NoPersistentCookies);
-    m_page = new WebWinPage(this, profile);
-    m_page->trustedOrigins = defaultTrustedOrigins();
-    QWebEngineSettings *s = m_page->settings();
-    s->setAttribute(QWebEngineSettings::PluginsEnabled, false);
-    s->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
-    s->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
-    s->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);
-    s->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
-    s->setAttribute(QWebEngineSettings::PdfViewerEnabled, false);
-    m_webView = new QWebEngineView(this);
-    m_webView->setPage(m_page);
+    WebEngineHooks hooks;
+    hooks.navigationAllowed = [](const QUrl &target) { return isNavigationAllowed(target); };
+    hooks.mainFrameNavigates = [this](const QUrl &target) {
+        hidePdf();
+        return scriptsAllowedFor(target, m_trustedOrigins);
+    };
+    hooks.titleChanged = [this](const QString &title) {
+        if (!title.isEmpty())
+            setWindowTitle(title);
+    };
+    hooks.loadFailed = [] {
+        writeLog(QStringLiteral("Corvane:Debug----> "), QStringLiteral("web window: the page did not load"), false);
+    };
+    hooks.pdfRequested = [this](const QUrl &source) { loadPdf(source); };
+    // The web engine is loaded with the first web window.
+    m_engine = WebEngineModule::makeParts(this, hooks);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_webView);
-
-    m_pdfDocument = new QPdfDocument(this);
-    m_pdfView = new QPdfView(this);
-    m_pdfView->setDocument(m_pdfDocument);
-    m_pdfView->setZoomMode(QPdfView::ZoomMode::FitInView);
-    m_pdfView->hide();
     m_pdfMessage = new QLabel(this);
     m_pdfMessage->setAlignment(Qt::AlignCenter);
     m_pdfMessage->setAutoFillBackground(true);
     m_pdfMessage->setWordWrap(true);
     m_pdfMessage->hide();
+    if (m_engine)
+        layout->addWidget(m_engine->pageWidget());
     m_network = new QNetworkAccessManager(this);
-
-    connect(m_page, &QWebEnginePage::titleChanged, this, [this](const QString &title) {
-        if (!title.isEmpty())
-            setWindowTitle(title);
-    });
-    connect(m_page, &QWebEnginePage::loadFinished, this, [](bool ok) {
-        if (!ok)
-            writeLog(QStringLiteral("Corvane:Debug----> "), QStringLiteral("web window: the page did not load"), false);
-    });
-    // A PDF comes as a download: read it ourselves and show it over the page.
-    connect(profile, &QWebEngineProfile::downloadRequested, this, [this](QWebEngineDownloadRequest *download) {
-        const QUrl source = download->url();
-        const bool pdf = download->mimeType() == u"application/pdf";
-        download->cancel();
-        if (pdf)
-            loadPdf(source);
-    });
     platform::NotificationCenter::defaultCenter().addObserver(this, QStringLiteral("NOTIFICATION_LOGOUT"),
                                                               [this](const platform::Notification &) {
                                                                   QMetaObject::invokeMethod(
@@ -123,9 +60,22 @@ WebWinCtr::~WebWinCtr()
     platform::NotificationCenter::defaultCenter().removeObserver(this);
     if (m_pdfReply)
         m_pdfReply->abort();
-    // The page goes before its profile.
-    delete m_webView;
-    delete m_page;
+    m_engine.reset();
+}
+
+QWebEngineView *WebWinCtr::webView() const
+{
+    return m_engine ? m_engine->webView() : nullptr;
+}
+
+QPdfView *WebWinCtr::pdfView() const
+{
+    return m_engine ? m_engine->pdfView() : nullptr;
+}
+
+QPdfDocument *WebWinCtr::pdfDocument() const
+{
+    return m_engine ? m_engine->pdfDocument() : nullptr;
 }
 
 void WebWinCtr::setTitleString(const QString &title)
@@ -145,7 +95,7 @@ QList<QUrl> WebWinCtr::defaultTrustedOrigins()
 
 void WebWinCtr::setTrustedOrigins(const QList<QUrl> &origins)
 {
-    m_page->trustedOrigins = origins;
+    m_trustedOrigins = origins;
 }
 
 bool WebWinCtr::isNavigationAllowed(const QUrl &url)
@@ -175,9 +125,9 @@ void WebWinCtr::loadUrl(const QString &url)
     if (url.isEmpty())
         return;
     const QUrl target(url, QUrl::StrictMode);
-    if (!isNavigationAllowed(target))
+    if (!isNavigationAllowed(target) || !m_engine)
         return;
-    m_webView->setUrl(target);
+    m_engine->setUrl(target);
 }
 
 void WebWinCtr::setPdfBounds(int timeoutMs, qint64 maxBytes)
@@ -188,12 +138,13 @@ void WebWinCtr::setPdfBounds(int timeoutMs, qint64 maxBytes)
 
 bool WebWinCtr::isPdfShown() const
 {
-    return m_pdfView->isVisible();
+    return m_engine && m_engine->pdfWidget()->isVisible();
 }
 
 void WebWinCtr::hidePdf()
 {
-    m_pdfView->hide();
+    if (m_engine)
+        m_engine->pdfWidget()->hide();
     m_pdfMessage->hide();
 }
 
@@ -205,7 +156,7 @@ void WebWinCtr::loadPdf(const QUrl &url)
         m_pdfReply->abort();
     }
     const QString scheme = url.scheme().toLower();
-    if ((scheme != u"http" && scheme != u"https") || url.host().isEmpty()) {
+    if ((scheme != u"http" && scheme != u"https") || url.host().isEmpty() || !m_engine) {
         showPdfFailure();
         return;
     }
@@ -241,22 +192,20 @@ void WebWinCtr::pdfFinished(QNetworkReply *reply)
         showPdfFailure();
         return;
     }
-    auto *buffer = new QBuffer(m_pdfDocument);
-    buffer->setData(bytes);
-    buffer->open(QIODevice::ReadOnly);
-    m_pdfDocument->load(buffer);
-    if (m_pdfDocument->status() != QPdfDocument::Status::Ready || m_pdfDocument->pageCount() < 1) {
+    if (!m_engine->loadPdf(bytes)) {
         showPdfFailure();
         return;
     }
-    m_pdfView->setGeometry(rect());
-    m_pdfView->show();
-    m_pdfView->raise();
+    QWidget *view = m_engine->pdfWidget();
+    view->setGeometry(rect());
+    view->show();
+    view->raise();
 }
 
 void WebWinCtr::showPdfFailure()
 {
-    m_pdfView->hide();
+    if (m_engine)
+        m_engine->pdfWidget()->hide();
     m_pdfMessage->setText(localizedString(QStringLiteral("WEB_PDF_LOAD_ERROR")));
     m_pdfMessage->setGeometry(rect());
     m_pdfMessage->show();
@@ -266,7 +215,8 @@ void WebWinCtr::showPdfFailure()
 void WebWinCtr::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    m_pdfView->setGeometry(rect());
+    if (m_engine)
+        m_engine->pdfWidget()->setGeometry(rect());
     m_pdfMessage->setGeometry(rect());
 }
 

@@ -11,12 +11,18 @@
 // instead of a blank window. The window closes with Ctrl+W and when the user
 // logs out ("NOTIFICATION_LOGOUT"), telling its delegate.
 //
+// The web engine and its PDF view come from a library loaded with the
+// first web window (news/WebEngineModule.h); a client that never opens one
+// never maps them. Where the library cannot be loaded the window stays
+// empty (logged) and its views are null.
+//
 // Threads: GUI thread (the PDF is read asynchronously).
 #include <QList>
 #include <QPointer>
 #include <QUrl>
 #include <QWidget>
 #include <functional>
+#include <memory>
 
 class QLabel;
 class QNetworkAccessManager;
@@ -24,7 +30,7 @@ class QNetworkAccessManager;
 class QPdfDocument;
 class QPdfView;
 class QWebEngineView;
-class WebWinPage;
+class WebEngineParts;
 
 class WebWinCtr : public QWidget
 {
@@ -61,9 +67,9 @@ public:
     // A response that is no PDF: the page shows again.
     void hidePdf();
 
-    QWebEngineView *webView() const { return m_webView; }
-    QPdfView *pdfView() const { return m_pdfView; }
-    QPdfDocument *pdfDocument() const { return m_pdfDocument; }
+    QWebEngineView *webView() const;
+    QPdfView *pdfView() const;
+    QPdfDocument *pdfDocument() const;
     QLabel *pdfMessage() const { return m_pdfMessage; }
     bool isPdfShown() const;
     bool isPdfLoading() const { return m_pdfReply != nullptr; }
@@ -82,10 +88,8 @@ private:
     bool m_isOpenOrvalChart = false;
     std::function<void()> m_webWinWillClose;
     bool m_toldDelegate = false;
-    QWebEngineView *m_webView = nullptr;
-    WebWinPage *m_page = nullptr;
-    QPdfView *m_pdfView = nullptr;
-    QPdfDocument *m_pdfDocument = nullptr;
+    QList<QUrl> m_trustedOrigins;
+    std::unique_ptr<WebEngineParts> m_engine;
     QLabel *m_pdfMessage = nullptr;
     QNetworkAccessManager *m_network = nullptr;
     QPointer<QNetworkReply> m_pdfReply;

@@ -118,6 +118,19 @@ QString relaunchProgramPathIn(const QString &executableDir)
     return executableDir + QStringLiteral("/relaunch");
 }
 
+QString helperPath(const QString &fileName)
+{
+    return helperPathIn(executableDir(), fileName);
+}
+
+QString helperPathIn(const QString &executableDir, const QString &fileName)
+{
+    const QFileInfo installed(executableDir + QStringLiteral("/" CVN_LIBEXEC_FROM_BIN "/") + fileName);
+    if (installed.isFile())
+        return QDir::cleanPath(installed.filePath());
+    return executableDir + QLatin1Char('/') + fileName;
+}
+
 } // namespace platform::Bundle
 
 namespace platform::StandardFolders {

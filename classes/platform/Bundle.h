@@ -24,10 +24,14 @@ QString executablePath();
 // beside <prefix>/bin) when it is there, otherwise the one beside the
 // executable (a build folder).
 QString relaunchProgramPath();
+// The same lookup for another helper file of the client (a library it loads
+// when first needed).
+QString helperPath(const QString &fileName);
 
 // The same lookups for an executable in the given folder.
 QString resourcePathIn(const QString &executableDir, const QString &name, const QString &type = QString());
 QString relaunchProgramPathIn(const QString &executableDir);
+QString helperPathIn(const QString &executableDir, const QString &fileName);
 
 } // namespace platform::Bundle
 

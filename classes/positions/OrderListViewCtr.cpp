@@ -156,6 +156,15 @@ void OrderListViewCtr::updateListInScreen(const push::OrderList &orders)
     CVN_ASSERT(platform::isMainThread(), return );
     if (orders.isEmpty())
         return;
+    // The records of the rows, each where its row stands (a tick of the
+    // list as it was): nothing to look up.
+    if (orders.size() == m_dataListOrigin.size()) {
+        qsizetype same = 0;
+        while (same < orders.size() && orders.at(same) && orders.at(same) == m_dataListOrigin.at(same)->orderSearchDTos)
+            ++same;
+        if (same == orders.size())
+            return;
+    }
     // The changed records' rows, in place; no row comes or goes here (that
     // is the full rebuild's).
     QHash<QString, std::shared_ptr<const OrderSearchDtos>> byLeg;

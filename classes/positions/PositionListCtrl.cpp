@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <utility>
 #include "WebService/MarketConditionLookup.h"
 #include "WebService/dto/MarketConditionDtos.h"
 #include "WebService/dto/OrderSearchDtos.h"
@@ -301,6 +302,16 @@ void PositionListCtrl::buildViews()
     for (int i = 0; i < 3; ++i)
         columns.append(Model::Column(QString(), [](const PositionListModel &) { return QVariant(); }));
     m_model = new Model([](const PositionListModel &row) { return row.positionId; }, columns, this);
+    // Two rows of one position are told apart by their fields, column by
+    // column (the side's picture by the side, a profit's colour by its text).
+    std::vector<PositionListModel::CellDiff> diffs;
+    for (const ColumnInfo &c : catalogue())
+        diffs.emplace_back(QLatin1String(c.identifier));
+    m_model->setChangedCells(
+        [diffs = std::move(diffs)](const PositionListModel &a, const PositionListModel &b, std::vector<char> &changed) {
+            for (size_t i = 0; i < diffs.size(); ++i)
+                changed[i] = diffs[i].differs(a, b);
+        });
 
     QStringList identifiers = contentColumns();
     identifiers << ListTableView::kCheckColumn << kButtonColumn << kButtonColumnOneClickDotenOrder;
@@ -604,34 +615,101 @@ void PositionListCtrl::refreshUI()
     refreshWith(cache->getSoftArrPositionListForUpdatingUI(), cache->getSoftArrOrderListForUpdatingUI());
 }
 
+namespace {
+
+// Whether two lists hold the same records in the same places.
+template <class Records>
+bool sameRecords(const Records &a, const Records &b)
+{
+    if (a.size() != b.size())
+        return false;
+    if (a.constData() == b.constData())
+        return true;
+    for (qsizetype i = 0; i < a.size(); ++i)
+        if (a.at(i) != b.at(i))
+            return false;
+    return true;
+}
+
+} // namespace
+
 void PositionListCtrl::refreshWith(const PositionRecords &positions, const OrderRecords &orders)
 {
-    QHash<QString, QList<std::shared_ptr<const OrderSearchDtos>>> byPosition;
-    for (const auto &order : sortedById(orders))
-        if (order)
-            byPosition[textOrEmpty(order->positionId)].append(order);
-    QHash<const PositionSearchDtos *, Built> built;
+    // The orders by their position, made only when a row is to be looked at
+    // (a new or changed record, or new orders).
+    const bool sameOrders = sameRecords(orders, m_builtOrders);
+    std::optional<QHash<QString, OrderRecords>> byPosition;
+    const OrderRecords none;
+    const auto ordersOf = [&](const PositionSearchDtos &record) -> const OrderRecords & {
+        if (!byPosition) {
+            byPosition.emplace();
+            for (const auto &order : sortedById(orders))
+                if (order && order->positionId && !order->positionId->isEmpty())
+                    (*byPosition)[*order->positionId].append(order);
+        }
+        const auto it = byPosition->constFind(textOrEmpty(record.positionId));
+        return it == byPosition->constEnd() ? none : *it;
+    };
+    // The place in the last build of each record's position: where it
+    // stood, else looked up by its id (the ids hashed only then).
+    std::optional<QHash<QString, qsizetype>> builtAt;
+    const auto placeBuilt = [&](qsizetype i, const PositionSearchDtos &record) -> qsizetype {
+        if (i < m_builtFrom.size() && m_builtFrom.at(i)
+            && (m_builtFrom.at(i).get() == &record || m_builtFrom.at(i)->positionId == record.positionId))
+            return i;
+        if (!builtAt) {
+            builtAt.emplace();
+            builtAt->reserve(m_builtFrom.size());
+            for (qsizetype k = 0; k < m_builtFrom.size(); ++k)
+                if (m_builtFrom.at(k))
+                    builtAt->insert(textOrEmpty(m_builtFrom.at(k)->positionId), k);
+        }
+        return builtAt->value(textOrEmpty(record.positionId), -1);
+    };
+
+    std::vector<Built> built(size_t(positions.size()));
     Rows rows;
     rows.reserve(positions.size());
-    for (const auto &record : positions) {
+    for (qsizetype i = 0; i < positions.size(); ++i) {
+        const auto &record = positions.at(i);
         if (!record)
             continue;
-        const OrderRecords &mine = byPosition[textOrEmpty(record->positionId)];
-        QList<const OrderSearchDtos *> pointers;
-        pointers.reserve(mine.size());
-        for (const auto &o : mine)
-            pointers.append(o.get());
-        // A position whose record and orders are the same keeps its row.
-        const auto kept = m_built.constFind(record.get());
-        Built entry;
-        if (kept != m_built.constEnd() && kept->orders == pointers && kept->row && kept->row->record == record)
-            entry = *kept;
-        else
-            entry = Built{buildRow(record, mine), pointers};
-        built.insert(record.get(), entry);
+        const qsizetype at = placeBuilt(i, *record);
+        Built *kept = at >= 0 && m_built[size_t(at)].row ? &m_built[size_t(at)] : nullptr;
+        // The row of the same place is taken over (no other record finds it
+        // there: a record of a repeated id finds it gone and gets its own).
+        const auto takeKept = [&]() -> Built {
+            if (at == i)
+                return std::move(*kept);
+            return *kept;
+        };
+        Built &entry = built[size_t(i)];
+        if (kept && sameOrders) {
+            entry = takeKept();
+        } else {
+            const OrderRecords &mine = ordersOf(*record);
+            QList<const OrderSearchDtos *> pointers;
+            pointers.reserve(mine.size());
+            for (const auto &o : mine)
+                pointers.append(o.get());
+            // A position whose orders are the same keeps its settlement texts.
+            if (kept && kept->orders == pointers)
+                entry = takeKept();
+            else
+                entry = Built{buildRow(record, mine), pointers};
+        }
+        // A newer record of the position: its figures anew, the rest kept.
+        if (entry.row && entry.row->record != record)
+            entry.row = PositionListModel::updatedWith(*entry.row, record);
         rows.append(entry.row);
     }
-    m_built = built;
+    m_built = std::move(built);
+    m_builtFrom = positions;
+    m_builtOrders = orders;
+    if (sameRecords(rows, m_dataListOrigin)) {
+        setButtonAndMenuState();
+        return;
+    }
     applyRows(rows);
 }
 
@@ -672,7 +750,6 @@ void PositionListCtrl::updateListInScreen(const push::PositionList &positions)
     }
     if (!changed)
         return;
-    m_built.clear();
     m_model->setRows(m_dataListOrigin);
     m_table->rebindRowViews();
     setButtonAndMenuState();
@@ -680,10 +757,17 @@ void PositionListCtrl::updateListInScreen(const push::PositionList &positions)
 
 void PositionListCtrl::addItemCurrencyPair()
 {
+    // The rows of a pair hold its text once (the pair list's): each text
+    // is looked at once.
+    QSet<const QChar *> seen;
     QSet<QString> texts;
     for (const PositionListModel::Ptr &row : std::as_const(m_dataListOrigin))
-        if (!row->symbolCodeString.isEmpty())
-            texts.insert(row->symbolCodeString);
+        if (!row->symbolCodeString.isEmpty()) {
+            const qsizetype before = seen.size();
+            seen.insert(row->symbolCodeString.constData());
+            if (seen.size() != before)
+                texts.insert(row->symbolCodeString);
+        }
     QStringList wanted{localizedString(QStringLiteral("PLS_ComboBox_CurrencyPair"))};
     for (const auto &pair : dataProvider()->getSoftArrMarketConditionServerForUpdatingUI())
         if (pair && texts.contains(textOrEmpty(pair->symbolText)))

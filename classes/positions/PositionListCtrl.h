@@ -216,14 +216,18 @@ private:
     std::shared_ptr<OrderListSettingInfo> m_orderSettingInfo;
     PositionListSelectionChangeDelegate *m_delegate = nullptr;
     bool m_isHideOneClickColumn = true;
-    // The rows of the last build by position, with the orders they were made
-    // from: a position whose record and orders did not change keeps its row.
+    // The rows of the last build, at the places of the records they were
+    // made from (m_builtFrom), with the orders they were made from
+    // (m_builtOrders): a position whose record and orders did not change
+    // keeps its row, and a tick that changes nothing touches no row.
     struct Built
     {
         PositionListModel::Ptr row;
         QList<const OrderSearchDtos *> orders;
     };
-    QHash<const PositionSearchDtos *, Built> m_built;
+    std::vector<Built> m_built;
+    PositionRecords m_builtFrom;
+    OrderRecords m_builtOrders;
 
     QWidget *m_topView = nullptr;
     QHBoxLayout *m_barLayout = nullptr;

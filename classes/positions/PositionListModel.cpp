@@ -45,6 +45,59 @@ const QHash<QString, SettleField> &settleFields()
 
 } // namespace
 
+namespace {
+
+// The same characters held once: what a row copied from a record.
+bool sameText(const QString &a, const QString &b)
+{
+    return a.size() == b.size() && (a.constData() == b.constData() || a == b);
+}
+
+// A record's text into a row, left alone where the row holds it already.
+void take(QString &to, const OptionalText &from)
+{
+    if (!from) {
+        if (!to.isEmpty())
+            to = QString();
+    } else if (!sameText(to, *from)) {
+        to = *from;
+    }
+}
+
+// The texts a row copies from its record as they are.
+void copyTexts(PositionListModel &m, const PositionSearchDtos &r)
+{
+    take(m.positionId, r.positionId);
+    take(m.version, r.version);
+    take(m.symbolCode, r.symbolCode);
+    take(m.side, r.side);
+    take(m.exitPossibleQty, r.exitPossibleQty);
+    take(m.execPrice, r.execPrice);
+    take(m.evaluationPrice, r.evaluationPrice);
+    take(m.unfixedYenProfitLoss, r.unfixedYenProfitLoss);
+    take(m.entryCiOrderid, r.entryCiOrderid);
+    take(m.positionQty, r.positionQty);
+    take(m.openSwapProfitLoss, r.openSwapProfitLoss);
+    take(m.totalProfitLoss, r.totalProfitLoss);
+    take(m.checkSettlementFlag, r.checkSettlementFlag);
+    take(m.pipProfitLoss, r.pipProfitLoss);
+    m.yenConvertRate = r.yenConvertRate;
+    m.positionLockStatus = r.positionLockStatus;
+}
+
+void setPair(PositionListModel &m, const PositionSearchDtos &r)
+{
+    m.symbolCodeString.clear();
+    m.symbolSequence = 0;
+    if (const auto pair =
+            r.symbolCode ? marketConditionLookup()->searchMarketConditionFromCode(*r.symbolCode) : nullptr) {
+        m.symbolCodeString = textOrEmpty(pair->symbolText);
+        m.symbolSequence = pair->symbolSequence;
+    }
+}
+
+} // namespace
+
 std::shared_ptr<PositionListModel> PositionListModel::initWithServiceData(const Record &record)
 {
     if (!record)
@@ -52,29 +105,62 @@ std::shared_ptr<PositionListModel> PositionListModel::initWithServiceData(const 
     const PositionSearchDtos &r = *record;
     auto m = std::make_shared<PositionListModel>();
     m->record = record;
-    m->positionId = textOrEmpty(r.positionId);
-    m->version = textOrEmpty(r.version);
-    m->symbolCode = textOrEmpty(r.symbolCode);
-    m->side = textOrEmpty(r.side);
-    m->exitPossibleQty = textOrEmpty(r.exitPossibleQty);
-    m->execPrice = textOrEmpty(r.execPrice);
-    m->evaluationPrice = textOrEmpty(r.evaluationPrice);
-    m->unfixedYenProfitLoss = textOrEmpty(r.unfixedYenProfitLoss);
-    m->entryCiOrderid = textOrEmpty(r.entryCiOrderid);
-    m->positionQty = textOrEmpty(r.positionQty);
-    m->openSwapProfitLoss = textOrEmpty(r.openSwapProfitLoss);
-    m->totalProfitLoss = textOrEmpty(r.totalProfitLoss);
-    m->checkSettlementFlag = textOrEmpty(r.checkSettlementFlag);
-    m->pipProfitLoss = textOrEmpty(r.pipProfitLoss);
-    m->yenConvertRate = r.yenConvertRate;
-    m->positionLockStatus = r.positionLockStatus;
+    copyTexts(*m, r);
     m->execDateTime = compactTimestampText(r.execDateTime);
-    if (const auto pair =
-            r.symbolCode ? marketConditionLookup()->searchMarketConditionFromCode(*r.symbolCode) : nullptr) {
-        m->symbolCodeString = textOrEmpty(pair->symbolText);
-        m->symbolSequence = pair->symbolSequence;
-    }
+    setPair(*m, r);
     return m;
+}
+
+std::shared_ptr<PositionListModel> PositionListModel::updatedWith(const PositionListModel &before, const Record &record)
+{
+    if (!record || !before.record)
+        return initWithServiceData(record);
+    const PositionSearchDtos &r = *record;
+    const PositionSearchDtos &was = *before.record;
+    auto m = std::make_shared<PositionListModel>(before);
+    m->record = record;
+    copyTexts(*m, r);
+    if (r.execDateTime != was.execDateTime)
+        m->execDateTime = compactTimestampText(r.execDateTime);
+    if (r.symbolCode != was.symbolCode)
+        setPair(*m, r);
+    return m;
+}
+
+PositionListModel::CellDiff::CellDiff(const QString &identifier)
+{
+    if (identifier == u"execDateTime") {
+        m_kind = Kind::time;
+    } else if (identifier == u"positionLockStatus") {
+        m_kind = Kind::lock;
+    } else if (identifier == u"symbolCodeString") {
+        m_kind = Kind::pair;
+    } else if (const TextField field = textFields().value(identifier)) {
+        m_kind = Kind::text;
+        m_text = field;
+    } else if (const SettleField settle = settleFields().value(identifier)) {
+        m_kind = Kind::settle;
+        m_settle = settle;
+    }
+}
+
+bool PositionListModel::CellDiff::differs(const PositionListModel &a, const PositionListModel &b) const
+{
+    switch (m_kind) {
+    case Kind::none:
+        return false;
+    case Kind::text:
+        return !sameText(a.*m_text, b.*m_text);
+    case Kind::settle:
+        return a.*m_settle != b.*m_settle;
+    case Kind::time:
+        return a.execDateTime != b.execDateTime;
+    case Kind::lock:
+        return a.positionLockStatus != b.positionLockStatus;
+    case Kind::pair:
+        return a.symbolCodeString != b.symbolCodeString || a.symbolSequence != b.symbolSequence;
+    }
+    return false;
 }
 
 QString PositionListModel::plainText(const SettleText &text)

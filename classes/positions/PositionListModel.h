@@ -35,6 +35,11 @@ struct PositionListModel
 
     // The row of the record, its settlement texts empty (null for a null record).
     static std::shared_ptr<PositionListModel> initWithServiceData(const Record &record);
+    // The row of a newer record of the position of `before`: its texts as
+    // initWithServiceData makes them, those made from fields the record did
+    // not change (the time, the pair's text and order) and the settlement
+    // texts and loss-cut mark taken from `before` as they are.
+    static std::shared_ptr<PositionListModel> updatedWith(const PositionListModel &before, const Record &record);
 
     // The record (shared, not copied): the settlement windows take it.
     Record record;
@@ -82,4 +87,21 @@ struct PositionListModel
     QVariant sortKey(const QString &identifier) const;
 
     bool operator==(const PositionListModel &other) const = default;
+
+    // Tells whether a column's cell of two rows differs, from the fields the
+    // column shows (its text, colour, picture and sort key come from them),
+    // without reading the cells' texts by the column's identifier: a tick
+    // compares every row whose record changed.
+    class CellDiff
+    {
+    public:
+        explicit CellDiff(const QString &identifier);
+        bool differs(const PositionListModel &a, const PositionListModel &b) const;
+
+    private:
+        enum class Kind { none, text, settle, time, lock, pair };
+        Kind m_kind = Kind::none;
+        QString PositionListModel::*m_text = nullptr;
+        SettleText PositionListModel::*m_settle = nullptr;
+    };
 };

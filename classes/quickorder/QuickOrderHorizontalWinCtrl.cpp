@@ -76,7 +76,7 @@ void QuickOrderHorizontalWinCtrl::setNeedConfrimAllClose(bool need)
 
 void QuickOrderHorizontalWinCtrl::buildLayout()
 {
-    m_paintButton = new LeftMouseContextMenuButton(m_tabar);
+    m_paintButton = new LeftMouseContextMenuButton(m_ui.tabar);
     m_paintButton->setObjectName(QStringLiteral("paintButton"));
     m_paintButton->setFixedSize(gearButton()->size());
     m_paintButton->setFlat(true);
@@ -89,149 +89,153 @@ void QuickOrderHorizontalWinCtrl::buildLayout()
             [this] { QTimer::singleShot(0, this, &QuickOrderHorizontalWinCtrl::processClickMenuButton); });
 
     for (int a = 0; a < AreaCount; ++a) {
-        m_viewAreaArr[a] = new QWidget(m_bodyView);
+        m_viewAreaArr[a] = new QWidget(m_ui.bodyView);
         m_viewAreaArr[a]->setObjectName(a == DotenArea ? QStringLiteral("dotenButtonsView")
                                                        : QStringLiteral("viewArea%1").arg(a < DotenArea ? a + 1 : a));
     }
     QWidget *area1 = m_viewAreaArr[Area1];
-    for (QWidget *w : std::initializer_list<QWidget *>{m_lblCurrencyPair,
-                                                       m_btnCurrencyPair,
-                                                       m_btnCurrencyPairLink,
-                                                       m_pubCurrencyPairLink,
-                                                       m_lblLotNumber,
-                                                       m_txtLotNumber,
-                                                       m_stpLotUp,
-                                                       m_stpLotDown,
-                                                       m_labelLot1000,
-                                                       m_lblCrossOrder,
-                                                       m_radioCrossOrder,
-                                                       m_lblAllowedSlip,
-                                                       m_txtAllowedSlip,
-                                                       m_stpAllowedSlipUp,
-                                                       m_stpAllowedSlipDown,
-                                                       m_lblAllowableSpread,
-                                                       m_txtAllowableSpread,
-                                                       m_stpAllowableSpreadUp,
-                                                       m_stpAllowableSpreadDown,
-                                                       m_btnCancel})
+    for (QWidget *w : std::initializer_list<QWidget *>{m_ui.lblCurrencyPair,
+                                                       m_ui.btnCurrencyPair,
+                                                       m_ui.btnCurrencyPairLink,
+                                                       m_ui.pubCurrencyPairLink,
+                                                       m_ui.lblLotNumber,
+                                                       m_ui.txtLotNumber,
+                                                       m_ui.stpLotUp,
+                                                       m_ui.stpLotDown,
+                                                       m_ui.labelLot1000,
+                                                       m_ui.lblCrossOrder,
+                                                       m_ui.radioCrossOrder,
+                                                       m_ui.lblAllowedSlip,
+                                                       m_ui.txtAllowedSlip,
+                                                       m_ui.stpAllowedSlipUp,
+                                                       m_ui.stpAllowedSlipDown,
+                                                       m_ui.lblAllowableSpread,
+                                                       m_ui.txtAllowableSpread,
+                                                       m_ui.stpAllowableSpreadUp,
+                                                       m_ui.stpAllowableSpreadDown,
+                                                       m_ui.btnCancel})
         adopt(w, area1);
-    m_radioCrossOrder->setObjectName(QStringLiteral("rdCrossOrder"));
-    m_radioStoplossTrail->setObjectName(QStringLiteral("rdStoplossTrail"));
+    m_ui.radioCrossOrder->setObjectName(QStringLiteral("rdCrossOrder"));
+    m_ui.radioStoplossTrail->setObjectName(QStringLiteral("rdStoplossTrail"));
     m_btnOrder = makeButton(area1, "btnOrder", "ORD_Order");
     m_btnOrder->setEnabled(false);
-    m_btnCancel->setText(text("ORD_Cancel"));
+    m_ui.btnCancel->setText(text("ORD_Cancel"));
 
     QWidget *area2 = m_viewAreaArr[Area2];
-    adopt(m_leftFlashView, area2);
-    adopt(m_rightFlashView, area2);
-    adopt(m_tfSpreadBg, area2);
+    adopt(m_ui.leftFlashView, area2);
+    adopt(m_ui.rightFlashView, area2);
+    adopt(m_ui.tfSpreadBg, area2);
 
     // The summary: bevelled cells with their labels.
     const auto cell = [this](QLabel *label, QWidget *area, bool header) {
         auto *c = new MyBevelView(area);
         adopt(label, c);
-        (header ? m_headerCells : m_valueCells).append(c);
+        (header ? m_ui.headerCells : m_ui.valueCells).append(c);
         return c;
     };
     QWidget *area3 = m_viewAreaArr[Area3];
-    for (QLabel *l :
-         {m_lblBlank, m_lblSellPosition, m_lblBuyPosition, m_lblRemainLot, m_lblAverageRate, m_lblPipProfitLoss})
+    for (QLabel *l : {m_ui.lblBlank, m_ui.lblSellPosition, m_ui.lblBuyPosition, m_ui.lblRemainLot, m_ui.lblAverageRate,
+                      m_ui.lblPipProfitLoss})
         cell(l, area3, true);
-    m_bgSellRemainLot = cell(m_lblSellRemainLot, area3, false);
-    m_bgBuyRemainLot = cell(m_lblBuyRemainLot, area3, false);
-    for (QLabel *l : {m_lblSellAverageRate, m_lblBuyAverageRate, m_lblSellPipProfitLoss, m_lblBuyPipProfitLoss})
+    m_ui.bgSellRemainLot = cell(m_ui.lblSellRemainLot, area3, false);
+    m_ui.bgBuyRemainLot = cell(m_ui.lblBuyRemainLot, area3, false);
+    for (QLabel *l :
+         {m_ui.lblSellAverageRate, m_ui.lblBuyAverageRate, m_ui.lblSellPipProfitLoss, m_ui.lblBuyPipProfitLoss})
         cell(l, area3, false);
-    m_lblRemainLot->setText(text("QORD_RemainLotNumber_Horizontal"));
+    m_ui.lblRemainLot->setText(text("QORD_RemainLotNumber_Horizontal"));
 
     QWidget *area4 = m_viewAreaArr[Area4];
-    m_btnSellAllCloseOrder =
+    m_ui.btnSellAllCloseOrder =
         quickorder::makeSettleButton(area4, "btnSellAllCloseOrder", "QORD_Sell_All_Close_Currency_Horizontal");
-    m_btnAllCloseByCurrency = quickorder::makeSettleButton(area4, "btnAllCloseByCurrency", "QORD_All_Close_Currency");
-    m_btnBuyAllCloseOrder =
+    m_ui.btnAllCloseByCurrency =
+        quickorder::makeSettleButton(area4, "btnAllCloseByCurrency", "QORD_All_Close_Currency");
+    m_ui.btnBuyAllCloseOrder =
         quickorder::makeSettleButton(area4, "btnBuyAllCloseOrder", "QORD_Buy_All_Close_Currency_Horizontal");
     QWidget *doten = m_viewAreaArr[DotenArea];
-    m_btnSellDoten = quickorder::makeSettleButton(doten, "btnSellDoten", "QORD_Sell_Doten");
-    m_btnBuyDoten = quickorder::makeSettleButton(doten, "btnBuyDoten", "QORD_Buy_Doten");
+    m_ui.btnSellDoten = quickorder::makeSettleButton(doten, "btnSellDoten", "QORD_Sell_Doten");
+    m_ui.btnBuyDoten = quickorder::makeSettleButton(doten, "btnBuyDoten", "QORD_Buy_Doten");
 
     QWidget *area5 = m_viewAreaArr[Area5];
     m_lblTotalSellEvaluateProfitLossTitle =
         makeLabel(area5, "lblTotalSellEvaluateProfitLossTitle", "QORD_TotalSellEvaluateProfitLossTitle");
     m_lblTotalBuyEvaluateProfitLossTitle =
         makeLabel(area5, "lblTotalBuyEvaluateProfitLossTitle", "QORD_TotalBuyEvaluateProfitLossTitle");
-    m_lblTotal->setText(text("QORD_TotalEvaluateProfitLossTitle_Horizontal"));
-    for (QLabel *l : {m_lblTotalSellEvaluateProfitLossTitle, m_lblTotalBuyEvaluateProfitLossTitle, m_lblTotal})
+    m_ui.lblTotal->setText(text("QORD_TotalEvaluateProfitLossTitle_Horizontal"));
+    for (QLabel *l : {m_lblTotalSellEvaluateProfitLossTitle, m_lblTotalBuyEvaluateProfitLossTitle, m_ui.lblTotal})
         cell(l, area5, true)->setObjectName(QStringLiteral("evaluateTitleCell"));
-    for (QLabel *l : {m_lblSellEvaluateProfitLoss, m_lblBuyEvaluateProfitLoss, m_lblTotalValue})
+    for (QLabel *l : {m_ui.lblSellEvaluateProfitLoss, m_ui.lblBuyEvaluateProfitLoss, m_ui.lblTotalValue})
         cell(l, area5, false);
-    m_lblEvaluateProfitLoss->hide();
+    m_ui.lblEvaluateProfitLoss->hide();
 
     QWidget *area6 = m_viewAreaArr[Area6];
     for (QWidget *w : std::initializer_list<QWidget *>{
-             m_cbCloseLimit, m_lblCloseLimitMargin, m_txtCloseLimitMargin, m_stpCloseLimitUp, m_stpCloseLimitDown,
-             m_cbCloseStoplossTrail, m_radioStoplossTrail, m_lblBidAskStopLossExecCond, m_txtCloseStoplossMargin,
-             m_stpCloseStoplossUp, m_stpCloseStoplossDown, m_txtCloseTrailMargin, m_stpCloseTrailUp,
-             m_stpCloseTrailDown})
+             m_ui.cbCloseLimit, m_ui.lblCloseLimitMargin, m_ui.txtCloseLimitMargin, m_ui.stpCloseLimitUp,
+             m_ui.stpCloseLimitDown, m_ui.cbCloseStoplossTrail, m_ui.radioStoplossTrail, m_ui.lblBidAskStopLossExecCond,
+             m_ui.txtCloseStoplossMargin, m_ui.stpCloseStoplossUp, m_ui.stpCloseStoplossDown, m_ui.txtCloseTrailMargin,
+             m_ui.stpCloseTrailUp, m_ui.stpCloseTrailDown})
         adopt(w, area6);
     m_lblCloseLimit = makeLabel(area6, "lblCloseLimit", "ORD_Close_Limit");
     m_lblCloseStopLossTrail = makeLabel(area6, "lblCloseStopLossTrail", "ORD_Close_Stoploss_Trail");
     m_cbUsePipDiff = new QCheckBox(text("ORD_CB_Use_Pip"), area6);
     m_cbUsePipDiff->setObjectName(QStringLiteral("cbUsePipDiff"));
 
-    connect(m_btnSellDoten, &QPushButton::clicked, m_core, &QuickOrderCore::onClickSellDotenButton);
-    connect(m_btnBuyDoten, &QPushButton::clicked, m_core, &QuickOrderCore::onClickBuyDotenButton);
-    connect(m_btnSellAllCloseOrder, &QPushButton::clicked, m_core, &QuickOrderCore::clickSellAllCloseByCurrencyButton);
-    connect(m_btnBuyAllCloseOrder, &QPushButton::clicked, m_core, &QuickOrderCore::clickBuyAllCloseByCurrencyButton);
-    connect(m_btnAllCloseByCurrency, &QPushButton::clicked, m_core, &QuickOrderCore::clickAllCloseByCurrencyButton);
+    connect(m_ui.btnSellDoten, &QPushButton::clicked, m_core, &QuickOrderCore::onClickSellDotenButton);
+    connect(m_ui.btnBuyDoten, &QPushButton::clicked, m_core, &QuickOrderCore::onClickBuyDotenButton);
+    connect(m_ui.btnSellAllCloseOrder, &QPushButton::clicked, m_core,
+            &QuickOrderCore::clickSellAllCloseByCurrencyButton);
+    connect(m_ui.btnBuyAllCloseOrder, &QPushButton::clicked, m_core, &QuickOrderCore::clickBuyAllCloseByCurrencyButton);
+    connect(m_ui.btnAllCloseByCurrency, &QPushButton::clicked, m_core, &QuickOrderCore::clickAllCloseByCurrencyButton);
 }
 
 void QuickOrderHorizontalWinCtrl::buildUIFirstLoad()
 {
     const OptionalColor label = ColorDataBases::colorString();
     const QColor header = ColorDataBases::colorViewItem().value_or(QColor(0, 64, 116));
-    for (MyBevelView *c : std::as_const(m_headerCells))
+    for (MyBevelView *c : std::as_const(m_ui.headerCells))
         c->changeFillColor(header, quickorder::bevelShade(header, 0.2), quickorder::bevelShade(header, -0.2),
                            std::nullopt);
-    for (int i = 0; i < m_valueCells.size(); ++i)
-        m_valueCells[i]->changeFillColor(ColorDataBases::colorRowOddEvenList(i % 2 == 0).value_or(QColor()),
-                                         quickorder::bevelShade(header, 0.2), quickorder::bevelShade(header, -0.2),
-                                         std::nullopt);
-    for (QWidget *w : std::initializer_list<QWidget *>{m_labelLot1000,
-                                                       m_lblCurrencyPair,
-                                                       m_lblCrossOrder,
-                                                       m_lblLotNumber,
-                                                       m_lblAllowedSlip,
-                                                       m_lblAllowableSpread,
-                                                       m_lblInfo,
-                                                       m_lblBlank,
-                                                       m_lblSellPosition,
-                                                       m_lblBuyPosition,
-                                                       m_lblRemainLot,
-                                                       m_lblAverageRate,
-                                                       m_lblPipProfitLoss,
-                                                       m_lblTotal,
+    for (int i = 0; i < m_ui.valueCells.size(); ++i)
+        m_ui.valueCells[i]->changeFillColor(ColorDataBases::colorRowOddEvenList(i % 2 == 0).value_or(QColor()),
+                                            quickorder::bevelShade(header, 0.2), quickorder::bevelShade(header, -0.2),
+                                            std::nullopt);
+    for (QWidget *w : std::initializer_list<QWidget *>{m_ui.labelLot1000,
+                                                       m_ui.lblCurrencyPair,
+                                                       m_ui.lblCrossOrder,
+                                                       m_ui.lblLotNumber,
+                                                       m_ui.lblAllowedSlip,
+                                                       m_ui.lblAllowableSpread,
+                                                       m_ui.lblInfo,
+                                                       m_ui.lblBlank,
+                                                       m_ui.lblSellPosition,
+                                                       m_ui.lblBuyPosition,
+                                                       m_ui.lblRemainLot,
+                                                       m_ui.lblAverageRate,
+                                                       m_ui.lblPipProfitLoss,
+                                                       m_ui.lblTotal,
                                                        m_lblTotalSellEvaluateProfitLossTitle,
                                                        m_lblTotalBuyEvaluateProfitLossTitle,
                                                        m_cbUsePipDiff,
                                                        m_lblCloseLimit,
-                                                       m_lblCloseLimitMargin,
+                                                       m_ui.lblCloseLimitMargin,
                                                        m_lblCloseStopLossTrail,
-                                                       m_lblBidAskStopLossExecCond,
-                                                       m_lbSpread})
+                                                       m_ui.lblBidAskStopLossExecCond,
+                                                       m_ui.lbSpread})
         setTextColour(w, label);
-    m_radioCrossOrder->setTextColor(label);
-    m_radioStoplossTrail->setTextColor(label);
-    paintFill(m_tfSpreadBg, ColorDataBases::colorViewItem());
-    for (QWidget *w : std::initializer_list<QWidget *>{m_lblAllowableSpread, m_txtAllowableSpread,
-                                                       m_stpAllowableSpreadUp, m_stpAllowableSpreadDown})
+    m_ui.radioCrossOrder->setTextColor(label);
+    m_ui.radioStoplossTrail->setTextColor(label);
+    paintFill(m_ui.tfSpreadBg, ColorDataBases::colorViewItem());
+    for (QWidget *w : std::initializer_list<QWidget *>{m_ui.lblAllowableSpread, m_ui.txtAllowableSpread,
+                                                       m_ui.stpAllowableSpreadUp, m_ui.stpAllowableSpreadDown})
         w->setVisible(m_core->choices().showAllowableSpread);
-    m_lblBidAskStopLossExecCond->setText(platform::format(
+    m_ui.lblBidAskStopLossExecCond->setText(platform::format(
         text("QORDER_Bid_Ask_StopLoss_Join"), text("ORD_EXECUTION_BID_STOPLOSS"), text("ORD_EXECUTION_ASK_STOPLOSS")));
     if (!m_showBidAskStopLoss) {
-        m_radioStoplossTrail->setCellTransparent(m_radioStoplossTrail->cellAtRow(1, 0), true);
-        m_lblBidAskStopLossExecCond->hide();
+        m_ui.radioStoplossTrail->setCellTransparent(m_ui.radioStoplossTrail->cellAtRow(1, 0), true);
+        m_ui.lblBidAskStopLossExecCond->hide();
     }
-    quickorder::colorSettleButtons(m_btnSellAllCloseOrder, m_btnBuyAllCloseOrder, m_btnSellDoten, m_btnBuyDoten);
-    quickorder::colorLikeDoten(m_btnAllCloseByCurrency);
+    quickorder::colorSettleButtons(m_ui.btnSellAllCloseOrder, m_ui.btnBuyAllCloseOrder, m_ui.btnSellDoten,
+                                   m_ui.btnBuyDoten);
+    quickorder::colorLikeDoten(m_ui.btnAllCloseByCurrency);
 }
 
 void QuickOrderHorizontalWinCtrl::buildDataFirstLoad()
@@ -240,14 +244,14 @@ void QuickOrderHorizontalWinCtrl::buildDataFirstLoad()
     setNeedConfrimAllClose(OrderSettings::getOrderSettings()->quickOrderSetting()->cbCommonItem);
     // updateCheckboxLimitStoplossTrailFromQuickOrderSetting
     const auto quick = OrderSettings::getOrderSettings()->quickOrderSetting();
-    m_cbCloseLimit->setChecked(quick->cbHorizontalItem6_SubItem1);
+    m_ui.cbCloseLimit->setChecked(quick->cbHorizontalItem6_SubItem1);
     if (quick->cbHorizontalItem6_SubItem2 || quick->cbHorizontalItem6_SubItem3) {
-        m_cbCloseStoplossTrail->setChecked(true);
-        m_radioStoplossTrail->selectCellWithTag(quick->cbHorizontalItem6_SubItem2 ? 1 : 0);
+        m_ui.cbCloseStoplossTrail->setChecked(true);
+        m_ui.radioStoplossTrail->selectCellWithTag(quick->cbHorizontalItem6_SubItem2 ? 1 : 0);
     } else {
-        m_cbCloseStoplossTrail->setChecked(false);
+        m_ui.cbCloseStoplossTrail->setChecked(false);
     }
-    m_core->choices().stopLossTrailTag = m_radioStoplossTrail->selectedTag();
+    m_core->choices().stopLossTrailTag = m_ui.radioStoplossTrail->selectedTag();
     setDisplayStopLossTrail();
 }
 
@@ -306,14 +310,14 @@ void QuickOrderHorizontalWinCtrl::updateAreaWithSetting(const QList<bool> &list,
 
 void QuickOrderHorizontalWinCtrl::layOutDesign()
 {
-    const bool link = !m_pubCurrencyPairLink->isHidden();
+    const bool link = !m_ui.pubCurrencyPairLink->isHidden();
     const double width = designSize().width();
     // Without the allowable-spread row the body ends above it (its bottom
     // 28 points hold nothing else).
     const double bodyHeight = scaleBaseHeight() - 24;
-    place(m_tabar, 0, 0, width, 24);
-    place(m_lblInfo, 6, 3, 334, 18, kCaption);
-    place(m_bodyView, 0, 24, width, bodyHeight);
+    place(m_ui.tabar, 0, 0, width, 24);
+    place(m_ui.lblInfo, 6, 3, 334, 18, kCaption);
+    place(m_ui.bodyView, 0, 24, width, bodyHeight);
 
     // The shown areas edge to edge from the left, in their order.
     double x = 0;
@@ -327,39 +331,40 @@ void QuickOrderHorizontalWinCtrl::layOutDesign()
     // Area 1: the pair and the inputs; the allowable spread alone in the
     // bottom 28 points.
     const double labelW = 77, fieldX = 82, fieldW = 56, stepX = 139;
-    place(m_lblCurrencyPair, 4, 6, labelW, 20, kCaption);
-    place(m_btnCurrencyPair, fieldX, 3, link ? 94 : 150, 26, kField);
-    place(m_btnCurrencyPairLink, 180, 6, 34, 20, kCaption);
-    place(m_pubCurrencyPairLink, 216, 4, 60, 24, kField);
+    place(m_ui.lblCurrencyPair, 4, 6, labelW, 20, kCaption);
+    place(m_ui.btnCurrencyPair, fieldX, 3, link ? 94 : 150, 26, kField);
+    place(m_ui.btnCurrencyPairLink, 180, 6, 34, 20, kCaption);
+    place(m_ui.pubCurrencyPairLink, 216, 4, 60, 24, kField);
     const auto inputRow = [&](double rowY, QLabel *label, QLineEdit *field, QPushButton *up, QPushButton *down) {
         place(label, 4, rowY + 3, labelW, 20, kCaption);
         place(field, fieldX, rowY, fieldW, 26, kField);
         place(up, stepX, rowY, 13, 13);
         place(down, stepX, rowY + 13, 13, 13);
     };
-    inputRow(32, m_lblLotNumber, m_txtLotNumber, m_stpLotUp, m_stpLotDown);
-    place(m_labelLot1000, 156, 35, 120, 20, 10);
+    inputRow(32, m_ui.lblLotNumber, m_ui.txtLotNumber, m_ui.stpLotUp, m_ui.stpLotDown);
+    place(m_ui.labelLot1000, 156, 35, 120, 20, 10);
     const double crossX = link ? 4 : 4;
-    place(m_lblCrossOrder, crossX, 63, labelW, 20, kCaption);
-    place(m_radioCrossOrder, fieldX, 60, 194, 24, kCaption);
-    inputRow(90, m_lblAllowedSlip, m_txtAllowedSlip, m_stpAllowedSlipUp, m_stpAllowedSlipDown);
+    place(m_ui.lblCrossOrder, crossX, 63, labelW, 20, kCaption);
+    place(m_ui.radioCrossOrder, fieldX, 60, 194, 24, kCaption);
+    inputRow(90, m_ui.lblAllowedSlip, m_ui.txtAllowedSlip, m_ui.stpAllowedSlipUp, m_ui.stpAllowedSlipDown);
     place(m_btnOrder, 156, 91, 58, 24, kField);
-    place(m_btnCancel, 218, 91, 58, 24, kField);
-    inputRow(124, m_lblAllowableSpread, m_txtAllowableSpread, m_stpAllowableSpreadUp, m_stpAllowableSpreadDown);
+    place(m_ui.btnCancel, 218, 91, 58, 24, kField);
+    inputRow(124, m_ui.lblAllowableSpread, m_ui.txtAllowableSpread, m_ui.stpAllowableSpreadUp,
+             m_ui.stpAllowableSpreadDown);
 
     // Area 2: the rate panes and the spread between them.
     const double paneW = 118, paneH = 116;
-    place(m_leftFlashView, 4, 4, paneW, paneH);
-    place(m_rightFlashView, kAreaWidths[Area2] - 4 - paneW, 4, paneW, paneH);
+    place(m_ui.leftFlashView, 4, 4, paneW, paneH);
+    place(m_ui.rightFlashView, kAreaWidths[Area2] - 4 - paneW, 4, paneW, paneH);
     const double spreadW = kAreaWidths[Area2] - 8 - 2 * paneW - 4;
-    place(m_tfSpreadBg, 4 + paneW + 2, 40, spreadW, 46);
-    place(m_lbSpread, 0, 2, spreadW, 18, 10);
-    place(m_spreadValue, 0, 22, spreadW, 20, 11);
+    place(m_ui.tfSpreadBg, 4 + paneW + 2, 40, spreadW, 46);
+    place(m_ui.lbSpread, 0, 2, spreadW, 18, 10);
+    place(m_ui.spreadValue, 0, 22, spreadW, 20, 11);
     for (bool bid : {true, false}) {
-        place(bid ? m_labelBIDFrameTitle : m_labelASKFrameTitle, 0, 4, paneW, 18, kCaption);
-        place(bid ? m_labelBIDLeftNumberText : m_labelASKLeftNumberText, 2, 40, 44, 40, 19);
-        place(bid ? m_labelBIDMidleNumberText : m_labelASKMidleNumberText, 46, 32, 46, 58, 36);
-        place(bid ? m_labelBIDRightNumberText : m_labelASKRightNumberText, 92, 40, 24, 30, 19);
+        place(bid ? m_ui.labelBIDFrameTitle : m_ui.labelASKFrameTitle, 0, 4, paneW, 18, kCaption);
+        place(bid ? m_ui.labelBIDLeftNumberText : m_ui.labelASKLeftNumberText, 2, 40, 44, 40, 19);
+        place(bid ? m_ui.labelBIDMidleNumberText : m_ui.labelASKMidleNumberText, 46, 32, 46, 58, 36);
+        place(bid ? m_ui.labelBIDRightNumberText : m_ui.labelASKRightNumberText, 92, 40, 24, 30, 19);
     }
 
     // Area 3: the summary of lots, averages and pips; a point smaller.
@@ -370,54 +375,54 @@ void QuickOrderHorizontalWinCtrl::layOutDesign()
         place(l, 2, 1, cw - 4, ch - 2, summaryFont);
     };
     const double sellX = 4 + capW + 2, buyX = sellX + colW + 2;
-    put(m_lblBlank, 4, 4, capW, rowH);
-    put(m_lblSellPosition, sellX, 4, colW, rowH);
-    put(m_lblBuyPosition, buyX, 4, colW, rowH);
-    put(m_lblRemainLot, 4, 4 + rowH, capW, rowH);
-    put(m_lblSellRemainLot, sellX, 4 + rowH, colW, rowH);
-    put(m_lblBuyRemainLot, buyX, 4 + rowH, colW, rowH);
-    put(m_lblAverageRate, 4, 4 + 2 * rowH, capW, rowH);
-    put(m_lblSellAverageRate, sellX, 4 + 2 * rowH, colW, rowH);
-    put(m_lblBuyAverageRate, buyX, 4 + 2 * rowH, colW, rowH);
-    put(m_lblPipProfitLoss, 4, 4 + 3 * rowH, capW, rowH);
-    put(m_lblSellPipProfitLoss, sellX, 4 + 3 * rowH, colW, rowH);
-    put(m_lblBuyPipProfitLoss, buyX, 4 + 3 * rowH, colW, rowH);
+    put(m_ui.lblBlank, 4, 4, capW, rowH);
+    put(m_ui.lblSellPosition, sellX, 4, colW, rowH);
+    put(m_ui.lblBuyPosition, buyX, 4, colW, rowH);
+    put(m_ui.lblRemainLot, 4, 4 + rowH, capW, rowH);
+    put(m_ui.lblSellRemainLot, sellX, 4 + rowH, colW, rowH);
+    put(m_ui.lblBuyRemainLot, buyX, 4 + rowH, colW, rowH);
+    put(m_ui.lblAverageRate, 4, 4 + 2 * rowH, capW, rowH);
+    put(m_ui.lblSellAverageRate, sellX, 4 + 2 * rowH, colW, rowH);
+    put(m_ui.lblBuyAverageRate, buyX, 4 + 2 * rowH, colW, rowH);
+    put(m_ui.lblPipProfitLoss, 4, 4 + 3 * rowH, capW, rowH);
+    put(m_ui.lblSellPipProfitLoss, sellX, 4 + 3 * rowH, colW, rowH);
+    put(m_ui.lblBuyPipProfitLoss, buyX, 4 + 3 * rowH, colW, rowH);
 
     // Area 4: settle-all; the reverse area.
     const double bw4 = kAreaWidths[Area4] - 8;
-    place(m_btnSellAllCloseOrder, 4, 4, bw4, 36, kField);
-    place(m_btnAllCloseByCurrency, 4, 44, bw4, 36, kField);
-    place(m_btnBuyAllCloseOrder, 4, 84, bw4, 36, kField);
-    place(m_btnSellDoten, 4, 4, kAreaWidths[DotenArea] - 8, 56, kField);
-    place(m_btnBuyDoten, 4, 64, kAreaWidths[DotenArea] - 8, 56, kField);
+    place(m_ui.btnSellAllCloseOrder, 4, 4, bw4, 36, kField);
+    place(m_ui.btnAllCloseByCurrency, 4, 44, bw4, 36, kField);
+    place(m_ui.btnBuyAllCloseOrder, 4, 84, bw4, 36, kField);
+    place(m_ui.btnSellDoten, 4, 4, kAreaWidths[DotenArea] - 8, 56, kField);
+    place(m_ui.btnBuyDoten, 4, 64, kAreaWidths[DotenArea] - 8, 56, kField);
 
     // Area 5: the evaluated profits of each side and in all.
     const double w5 = kAreaWidths[Area5] - 8;
     put(m_lblTotalSellEvaluateProfitLossTitle, 4, 2, w5, 18);
-    put(m_lblSellEvaluateProfitLoss, 4, 20, w5, 20);
+    put(m_ui.lblSellEvaluateProfitLoss, 4, 20, w5, 20);
     put(m_lblTotalBuyEvaluateProfitLossTitle, 4, 42, w5, 18);
-    put(m_lblBuyEvaluateProfitLoss, 4, 60, w5, 20);
-    put(m_lblTotal, 4, 82, w5, 18);
-    put(m_lblTotalValue, 4, 100, w5, 20);
+    put(m_ui.lblBuyEvaluateProfitLoss, 4, 60, w5, 20);
+    put(m_ui.lblTotal, 4, 82, w5, 18);
+    put(m_ui.lblTotalValue, 4, 100, w5, 20);
 
     // Area 6: the close-order settings.
     const double w6 = kAreaWidths[Area6];
-    place(m_cbCloseLimit, 4, 2, 18, 18);
+    place(m_ui.cbCloseLimit, 4, 2, 18, 18);
     place(m_lblCloseLimit, 24, 2, w6 - 28, 18, kCaption);
-    place(m_lblCloseLimitMargin, 24, 22, 80, 20, 10);
-    place(m_txtCloseLimitMargin, 106, 21, 70, 22, kField);
-    place(m_stpCloseLimitUp, 177, 21, 13, 11);
-    place(m_stpCloseLimitDown, 177, 32, 13, 11);
-    place(m_cbCloseStoplossTrail, 4, 44, 18, 18);
+    place(m_ui.lblCloseLimitMargin, 24, 22, 80, 20, 10);
+    place(m_ui.txtCloseLimitMargin, 106, 21, 70, 22, kField);
+    place(m_ui.stpCloseLimitUp, 177, 21, 13, 11);
+    place(m_ui.stpCloseLimitDown, 177, 32, 13, 11);
+    place(m_ui.cbCloseStoplossTrail, 4, 44, 18, 18);
     place(m_lblCloseStopLossTrail, 24, 44, w6 - 28, 18, kCaption);
-    place(m_radioStoplossTrail, 24, 62, w6 - 28, 40, kCaption);
-    place(m_lblBidAskStopLossExecCond, 48, 82, w6 - 52, 20, 10);
-    place(m_txtCloseStoplossMargin, 24, 102, 70, 22, kField);
-    place(m_stpCloseStoplossUp, 95, 102, 13, 11);
-    place(m_stpCloseStoplossDown, 95, 113, 13, 11);
-    place(m_txtCloseTrailMargin, 24, 102, 70, 22, kField);
-    place(m_stpCloseTrailUp, 95, 102, 13, 11);
-    place(m_stpCloseTrailDown, 95, 113, 13, 11);
+    place(m_ui.radioStoplossTrail, 24, 62, w6 - 28, 40, kCaption);
+    place(m_ui.lblBidAskStopLossExecCond, 48, 82, w6 - 52, 20, 10);
+    place(m_ui.txtCloseStoplossMargin, 24, 102, 70, 22, kField);
+    place(m_ui.stpCloseStoplossUp, 95, 102, 13, 11);
+    place(m_ui.stpCloseStoplossDown, 95, 113, 13, 11);
+    place(m_ui.txtCloseTrailMargin, 24, 102, 70, 22, kField);
+    place(m_ui.stpCloseTrailUp, 95, 102, 13, 11);
+    place(m_ui.stpCloseTrailDown, 95, 113, 13, 11);
     place(m_cbUsePipDiff, 112, 103, w6 - 116, 20, 10);
 }
 
@@ -431,15 +436,15 @@ void QuickOrderHorizontalWinCtrl::refreshTitleBar()
 
 void QuickOrderHorizontalWinCtrl::updateGearPaintButtonFrame()
 {
-    if (!m_paintButton || !m_lblInfo)
+    if (!m_paintButton || !m_ui.lblInfo)
         return;
     QPushButton *anchor = !windowFloatingButton()->isHidden() ? windowFloatingButton() : swicherButton();
     m_paintButton->move(anchor->x() - m_paintButton->width() - 4, anchor->y());
     gearButton()->move(m_paintButton->x() - gearButton()->width() - 4, anchor->y());
     m_paintButton->raise();
     gearButton()->raise();
-    const int width = std::max(gearButton()->x() - m_lblInfo->x() - 4, int(334 * m_windowScale));
-    m_lblInfo->resize(width, m_lblInfo->height());
+    const int width = std::max(gearButton()->x() - m_ui.lblInfo->x() - 4, int(334 * m_windowScale));
+    m_ui.lblInfo->resize(width, m_ui.lblInfo->height());
 }
 
 void QuickOrderHorizontalWinCtrl::updateInfoLabel()
@@ -451,8 +456,8 @@ void QuickOrderHorizontalWinCtrl::updateInfoLabel()
     const auto number = [&](qint64 n) { return grouped.toString(n); };
     QStringList parts;
     parts << (m_needConfrimAllClose ? QString() : text("QRD_Info_No_AllCloseConfirm"));
-    parts << (m_radioCrossOrder->selectedTag() == 1 ? text("QRD_Info_Cross") : text("QRD_Info_No_Cross"));
-    parts << m_btnCurrencyPair->text();
+    parts << (m_ui.radioCrossOrder->selectedTag() == 1 ? text("QRD_Info_Cross") : text("QRD_Info_No_Cross"));
+    parts << m_ui.btnCurrencyPair->text();
     parts << platform::format(QStringLiteral("%@:%@"), text("ORD_STG_lot_dialog_label"), number(v.lotValue()));
     parts << platform::format(QStringLiteral("%@:%@"), text("ORD_STG_Header_AllowedSlip"), number(v.allowSlip()));
     if (m_core->choices().showAllowableSpread)
@@ -460,14 +465,14 @@ void QuickOrderHorizontalWinCtrl::updateInfoLabel()
                                   textOrEmpty(v.allowableSpreadStr()).isEmpty() ? QString()
                                                                                 : number(v.allowableSpread()));
     QString close;
-    if (!m_cbCloseLimit->isChecked() && !m_cbCloseStoplossTrail->isChecked()) {
+    if (!m_ui.cbCloseLimit->isChecked() && !m_ui.cbCloseStoplossTrail->isChecked()) {
         close = text("ORD_Info_No_Pip");
     } else {
-        const QString limit = m_cbCloseLimit->isChecked()
+        const QString limit = m_ui.cbCloseLimit->isChecked()
             ? platform::format(QStringLiteral("%@:%@pips"), text("ORD_Close_Limit"), number(v.closeLimitMarginValue()))
             : text("ORD_Info_No_Limit");
-        if (m_cbCloseStoplossTrail->isChecked()) {
-            const int tag = m_radioStoplossTrail->selectedTag();
+        if (m_ui.cbCloseStoplossTrail->isChecked()) {
+            const int tag = m_ui.radioStoplossTrail->selectedTag();
             if (tag == 1 || tag == 17)
                 close =
                     platform::format(QStringLiteral("%@ %@:%@pips"), limit,
@@ -481,24 +486,24 @@ void QuickOrderHorizontalWinCtrl::updateInfoLabel()
         }
     }
     parts << close;
-    m_lblInfo->setText(parts.join(u' '));
+    m_ui.lblInfo->setText(parts.join(u' '));
 }
 
 void QuickOrderHorizontalWinCtrl::setFocusOrderWinCtr()
 {
-    QList<QWidget *> chain{m_btnCurrencyPair, m_txtLotNumber, m_radioCrossOrder, m_txtAllowedSlip};
+    QList<QWidget *> chain{m_ui.btnCurrencyPair, m_ui.txtLotNumber, m_ui.radioCrossOrder, m_ui.txtAllowedSlip};
     if (m_core->choices().showAllowableSpread)
-        chain.append(m_txtAllowableSpread);
+        chain.append(m_ui.txtAllowableSpread);
     if (m_areaShown[DotenArea])
-        chain << m_btnSellDoten << m_btnBuyDoten;
-    chain << m_btnAllCloseByCurrency << m_btnSellAllCloseOrder << m_btnBuyAllCloseOrder << m_cbCloseLimit
-          << m_txtCloseLimitMargin << m_cbCloseStoplossTrail
-          << (m_policy.isStopLossTag(m_radioStoplossTrail->selectedTag()) ? m_txtCloseStoplossMargin
-                                                                          : m_txtCloseTrailMargin)
-          << m_radioStoplossTrail;
+        chain << m_ui.btnSellDoten << m_ui.btnBuyDoten;
+    chain << m_ui.btnAllCloseByCurrency << m_ui.btnSellAllCloseOrder << m_ui.btnBuyAllCloseOrder << m_ui.cbCloseLimit
+          << m_ui.txtCloseLimitMargin << m_ui.cbCloseStoplossTrail
+          << (m_policy.isStopLossTag(m_ui.radioStoplossTrail->selectedTag()) ? m_ui.txtCloseStoplossMargin
+                                                                             : m_ui.txtCloseTrailMargin)
+          << m_ui.radioStoplossTrail;
     for (int i = 0; i + 1 < chain.size(); ++i)
         QWidget::setTabOrder(chain.at(i), chain.at(i + 1));
-    m_btnCurrencyPair->setFocus();
+    m_ui.btnCurrencyPair->setFocus();
 }
 
 void QuickOrderHorizontalWinCtrl::changeToolTip()
@@ -535,7 +540,7 @@ void QuickOrderHorizontalWinCtrl::processClickMenuButton()
     std::optional<QVariantList> current;
     if (!m_menuSettingArr && m_orderParameSetting)
         current = m_orderParameSetting->horizontalMenu;
-    menu.fill(m_menuSettingArr, current, m_cbCloseLimit->isChecked(), m_cbCloseStoplossTrail->isChecked());
+    menu.fill(m_menuSettingArr, current, m_ui.cbCloseLimit->isChecked(), m_ui.cbCloseStoplossTrail->isChecked());
     const QPointer<QuickOrderHorizontalWinCtrl> self(this);
     showModalWindowAboveParent(&menu, this);
     if (!self || menu.buttonResult() != QuickOrderHorizontalMenuSetting::Ok)

@@ -94,7 +94,7 @@ void QuickOrderLargeWinCtrl::bindAmountButtons(QPushButton *plus, QPushButton *m
 {
     for (const int by : {steps, -steps}) {
         connect(by > 0 ? plus : minus, &QPushButton::clicked, this, [this, input, by] {
-            const bool trail = input == Input::Stoploss && m_policy.isTrailTag(m_radioStoplossTrail->selectedTag());
+            const bool trail = input == Input::Stoploss && m_policy.isTrailTag(m_ui.radioStoplossTrail->selectedTag());
             quickorder::stepByAmount(m_core->stepperValue(), trail ? Input::Trail : input, by, m_core->localDecimal());
             // The information label shows the close margins alone.
             if (input == Input::Limit || input == Input::Stoploss)
@@ -106,15 +106,16 @@ void QuickOrderLargeWinCtrl::bindAmountButtons(QPushButton *plus, QPushButton *m
 void QuickOrderLargeWinCtrl::buildUIFirstLoad()
 {
     QuickOrderWinCtrl::buildUIFirstLoad();
-    quickorder::colorSettleButtons(m_btnSellAllCloseOrder, m_btnBuyAllCloseOrder, m_btnSellDoten, m_btnBuyDoten);
+    quickorder::colorSettleButtons(m_ui.btnSellAllCloseOrder, m_ui.btnBuyAllCloseOrder, m_ui.btnSellDoten,
+                                   m_ui.btnBuyDoten);
     // The summary's value rows alternate the list's row colours from the
     // top (the sell/buy title row is the first).
     const QColor header = ColorDataBases::colorViewItem().value_or(QColor(0, 64, 116));
-    for (int i = 0; i < m_valueCells.size(); ++i) {
+    for (int i = 0; i < m_ui.valueCells.size(); ++i) {
         const int row = 1 + i / 2;
-        m_valueCells[i]->changeFillColor(ColorDataBases::colorRowOddEvenList(row % 2 == 1).value_or(QColor()),
-                                         quickorder::bevelShade(header, 0.2), quickorder::bevelShade(header, -0.2),
-                                         std::nullopt);
+        m_ui.valueCells[i]->changeFillColor(ColorDataBases::colorRowOddEvenList(row % 2 == 1).value_or(QColor()),
+                                            quickorder::bevelShade(header, 0.2), quickorder::bevelShade(header, -0.2),
+                                            std::nullopt);
     }
     for (QLabel *mark : m_disclosureLotNumber)
         setTextColour(mark, ColorDataBases::colorString());
@@ -156,7 +157,7 @@ void QuickOrderLargeWinCtrl::layOutPresets(const ColumnMetrics &m)
     // Under them the size of a lot and the list of the further presets.
     const double presetsY = pairBoxRowY(m, PairBoxRow::LotPresets) + 1;
     const double listW = 78, listX = c.inner - 4 - listW;
-    place(m_labelLot1000, c.fieldX, presetsY + 2, listX - 40 - c.fieldX, h - 4, m.small, true);
+    place(m_ui.labelLot1000, c.fieldX, presetsY + 2, listX - 40 - c.fieldX, h - 4, m.small, true);
     for (int n = 0; n < 3; ++n)
         place(m_disclosureLotNumber[n], listX - 36 + n * 12, presetsY, 12, h, m.small);
     place(m_pullLotValueList, listX, presetsY, listW, h, m.field);
@@ -181,10 +182,10 @@ void QuickOrderLargeWinCtrl::layOutCloseButtons(const ColumnMetrics &m)
     const double limitW = m.closeLimitWidth, stopW = m.width - 12 - limitW - 2;
     const double h = m.rowHeight - 2;
     // The limit: its caption over its field, the default and +100/-100 below.
-    place(m_lblCloseLimitMargin, 2, marginsY - 22, limitW - 4, 18, m.small, true);
-    place(m_txtCloseLimitMargin, 2, marginsY, 80, h, m.field);
-    place(m_stpCloseLimitUp, 83, marginsY, 13, h / 2);
-    place(m_stpCloseLimitDown, 83, marginsY + h / 2, 13, h / 2);
+    place(m_ui.lblCloseLimitMargin, 2, marginsY - 22, limitW - 4, 18, m.small, true);
+    place(m_ui.txtCloseLimitMargin, 2, marginsY, 80, h, m.field);
+    place(m_ui.stpCloseLimitUp, 83, marginsY, 13, h / 2);
+    place(m_ui.stpCloseLimitDown, 83, marginsY + h / 2, 13, h / 2);
     place(m_btnCloseLimitDefault, 2, buttonsY, 54, h, m.field, true);
     place(m_btnCloseLimitPlus100, 58, buttonsY, 44, h, m.field, true);
     place(m_btnCloseLimitMinus100, 104, buttonsY, 44, h, m.field, true);
@@ -192,8 +193,8 @@ void QuickOrderLargeWinCtrl::layOutCloseButtons(const ColumnMetrics &m)
     for (QLabel *l : {m_lblCloseStoplossMargin, m_lblCloseTrailMargin})
         place(l, 2, marginsY + 3, 60, 20, m.small, true);
     for (const auto &[field, up, down] :
-         {std::tuple{m_txtCloseStoplossMargin, m_stpCloseStoplossUp, m_stpCloseStoplossDown},
-          std::tuple{m_txtCloseTrailMargin, m_stpCloseTrailUp, m_stpCloseTrailDown}}) {
+         {std::tuple{m_ui.txtCloseStoplossMargin, m_ui.stpCloseStoplossUp, m_ui.stpCloseStoplossDown},
+          std::tuple{m_ui.txtCloseTrailMargin, m_ui.stpCloseTrailUp, m_ui.stpCloseTrailDown}}) {
         place(field, 64, marginsY, 80, h, m.field);
         place(up, 145, marginsY, 13, h / 2);
         place(down, 145, marginsY + h / 2, 13, h / 2);
@@ -208,8 +209,8 @@ QList<QWidget *> QuickOrderLargeWinCtrl::focusChain() const
 {
     QList<QWidget *> chain = QuickOrderWinCtrl::focusChain();
     // Sell, buy, then the pair's settle-all.
-    chain.removeOne(m_btnAllCloseByCurrency);
-    chain.insert(chain.indexOf(m_btnBuyAllCloseOrder) + 1, m_btnAllCloseByCurrency);
+    chain.removeOne(m_ui.btnAllCloseByCurrency);
+    chain.insert(chain.indexOf(m_ui.btnBuyAllCloseOrder) + 1, m_ui.btnAllCloseByCurrency);
     // +100 and -100 after each default of the close area.
     const auto after = [&chain](QWidget *anchor, QWidget *plus, QWidget *minus) {
         const int at = int(chain.indexOf(anchor));

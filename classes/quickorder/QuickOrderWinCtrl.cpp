@@ -245,14 +245,15 @@ QuickOrderWinCtrl::~QuickOrderWinCtrl() = default;
 
 void QuickOrderWinCtrl::buildLayout()
 {
-    QWidget *body = m_bodyView;
+    QWidget *body = m_ui.bodyView;
     m_currencyPairBox = new QWidget(body);
     m_currencyPairBox->setObjectName(QStringLiteral("currencyPairBox"));
     for (QWidget *w : std::initializer_list<QWidget *>{
-             m_lblCurrencyPair, m_btnCurrencyPair, m_btnCurrencyPairLink, m_pubCurrencyPairLink, m_lblCrossOrder,
-             m_radioCrossOrder, m_lblLotNumber, m_txtLotNumber, m_stpLotUp, m_stpLotDown, m_labelLot1000,
-             m_lblAllowedSlip, m_txtAllowedSlip, m_stpAllowedSlipUp, m_stpAllowedSlipDown, m_lblAllowableSpread,
-             m_txtAllowableSpread, m_stpAllowableSpreadUp, m_stpAllowableSpreadDown})
+             m_ui.lblCurrencyPair, m_ui.btnCurrencyPair, m_ui.btnCurrencyPairLink, m_ui.pubCurrencyPairLink,
+             m_ui.lblCrossOrder, m_ui.radioCrossOrder, m_ui.lblLotNumber, m_ui.txtLotNumber, m_ui.stpLotUp,
+             m_ui.stpLotDown, m_ui.labelLot1000, m_ui.lblAllowedSlip, m_ui.txtAllowedSlip, m_ui.stpAllowedSlipUp,
+             m_ui.stpAllowedSlipDown, m_ui.lblAllowableSpread, m_ui.txtAllowableSpread, m_ui.stpAllowableSpreadUp,
+             m_ui.stpAllowableSpreadDown})
         adopt(w, m_currencyPairBox);
     m_btnLotPlus1 = makeButton(m_currencyPairBox, "btnLotPlus1");
     m_btnLotPlus5 = makeButton(m_currencyPairBox, "btnLotPlus5");
@@ -268,32 +269,33 @@ void QuickOrderWinCtrl::buildLayout()
     const auto cell = [this](QLabel *label, bool header) {
         auto *c = new MyBevelView(m_summary);
         adopt(label, c);
-        (header ? m_headerCells : m_valueCells).append(c);
+        (header ? m_ui.headerCells : m_ui.valueCells).append(c);
         return c;
     };
-    for (QLabel *l : {m_lblBlank, m_lblSellPosition, m_lblBuyPosition, m_lblRemainLot, m_lblAverageRate,
-                      m_lblPipProfitLoss, m_lblEvaluateProfitLoss, m_lblTotal})
+    for (QLabel *l : {m_ui.lblBlank, m_ui.lblSellPosition, m_ui.lblBuyPosition, m_ui.lblRemainLot, m_ui.lblAverageRate,
+                      m_ui.lblPipProfitLoss, m_ui.lblEvaluateProfitLoss, m_ui.lblTotal})
         cell(l, true);
-    m_bgSellRemainLot = cell(m_lblSellRemainLot, false);
-    m_bgBuyRemainLot = cell(m_lblBuyRemainLot, false);
-    for (QLabel *l : {m_lblSellAverageRate, m_lblBuyAverageRate, m_lblSellPipProfitLoss, m_lblBuyPipProfitLoss,
-                      m_lblSellEvaluateProfitLoss, m_lblBuyEvaluateProfitLoss, m_lblTotalValue})
+    m_ui.bgSellRemainLot = cell(m_ui.lblSellRemainLot, false);
+    m_ui.bgBuyRemainLot = cell(m_ui.lblBuyRemainLot, false);
+    for (QLabel *l :
+         {m_ui.lblSellAverageRate, m_ui.lblBuyAverageRate, m_ui.lblSellPipProfitLoss, m_ui.lblBuyPipProfitLoss,
+          m_ui.lblSellEvaluateProfitLoss, m_ui.lblBuyEvaluateProfitLoss, m_ui.lblTotalValue})
         cell(l, false);
 
     m_dotenDlg = new QWidget(body);
     m_dotenDlg->setObjectName(QStringLiteral("dotenDlg"));
-    m_btnSellDoten = quickorder::makeSettleButton(m_dotenDlg, "btnSellDoten", "QORD_Sell_Doten");
-    m_btnBuyDoten = quickorder::makeSettleButton(m_dotenDlg, "btnBuyDoten", "QORD_Buy_Doten");
+    m_ui.btnSellDoten = quickorder::makeSettleButton(m_dotenDlg, "btnSellDoten", "QORD_Sell_Doten");
+    m_ui.btnBuyDoten = quickorder::makeSettleButton(m_dotenDlg, "btnBuyDoten", "QORD_Buy_Doten");
     m_cbDisplayConfirmDotenScreen = new QCheckBox(text("QORDER_Menu_CB_Confirm_doten"), m_dotenDlg);
     m_cbDisplayConfirmDotenScreen->setObjectName(QStringLiteral("cbDisplayConfirmDotenScreen"));
 
     m_allCloseDlg = new QWidget(body);
     m_allCloseDlg->setObjectName(QStringLiteral("allCloseDlg"));
-    m_btnSellAllCloseOrder =
+    m_ui.btnSellAllCloseOrder =
         quickorder::makeSettleButton(m_allCloseDlg, "btnSellAllCloseOrder", "QORD_Sell_All_Close_Currency");
-    m_btnAllCloseByCurrency =
+    m_ui.btnAllCloseByCurrency =
         quickorder::makeSettleButton(m_allCloseDlg, "btnAllCloseByCurrency", "QORD_All_Close_Currency");
-    m_btnBuyAllCloseOrder =
+    m_ui.btnBuyAllCloseOrder =
         quickorder::makeSettleButton(m_allCloseDlg, "btnBuyAllCloseOrder", "QORD_Buy_All_Close_Currency");
     m_cbDisplayConfirmAllClosebyCurrency = new QCheckBox(text("QORDER_Menu_CB_AllClose"), m_allCloseDlg);
     m_cbDisplayConfirmAllClosebyCurrency->setObjectName(QStringLiteral("cbDisplayConfirmAllClosebyCurrency"));
@@ -306,14 +308,15 @@ void QuickOrderWinCtrl::buildLayout()
     m_closeDlg->setObjectName(QStringLiteral("closeDlg"));
     m_limitContainerView = new QWidget(m_closeDlg);
     m_stopLossTrailContainerView = new QWidget(m_closeDlg);
-    for (QWidget *w : std::initializer_list<QWidget *>{m_cbCloseLimit, m_lblCloseLimitMargin, m_txtCloseLimitMargin,
-                                                       m_stpCloseLimitUp, m_stpCloseLimitDown})
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{m_ui.cbCloseLimit, m_ui.lblCloseLimitMargin, m_ui.txtCloseLimitMargin,
+                                          m_ui.stpCloseLimitUp, m_ui.stpCloseLimitDown})
         adopt(w, m_limitContainerView);
     m_btnCloseLimitDefault = makeButton(m_limitContainerView, "btnCloseLimitDefault", "ORD_BTN_Default");
-    for (QWidget *w :
-         std::initializer_list<QWidget *>{m_cbCloseStoplossTrail, m_radioStoplossTrail, m_lblBidAskStopLossExecCond,
-                                          m_txtCloseStoplossMargin, m_stpCloseStoplossUp, m_stpCloseStoplossDown,
-                                          m_txtCloseTrailMargin, m_stpCloseTrailUp, m_stpCloseTrailDown})
+    for (QWidget *w : std::initializer_list<QWidget *>{
+             m_ui.cbCloseStoplossTrail, m_ui.radioStoplossTrail, m_ui.lblBidAskStopLossExecCond,
+             m_ui.txtCloseStoplossMargin, m_ui.stpCloseStoplossUp, m_ui.stpCloseStoplossDown, m_ui.txtCloseTrailMargin,
+             m_ui.stpCloseTrailUp, m_ui.stpCloseTrailDown})
         adopt(w, m_stopLossTrailContainerView);
     m_lblCloseStoplossMargin =
         makeLabel(m_stopLossTrailContainerView, "lblCloseStoplossMargin", "ORD_Close_Stoploss_Margin");
@@ -323,10 +326,10 @@ void QuickOrderWinCtrl::buildLayout()
     m_bottomView = new QWidget(body);
     m_cbDisplayConfirmScreen = new QCheckBox(text("QORD_Display_Confirm_Screen"), m_bottomView);
     m_cbDisplayConfirmScreen->setObjectName(QStringLiteral("cbDisplayConfirmScreen"));
-    adopt(m_btnCancel, m_bottomView);
-    adopt(m_leftFlashView, body);
-    adopt(m_rightFlashView, body);
-    adopt(m_tfSpreadBg, body);
+    adopt(m_ui.btnCancel, m_bottomView);
+    adopt(m_ui.leftFlashView, body);
+    adopt(m_ui.rightFlashView, body);
+    adopt(m_ui.tfSpreadBg, body);
 
     // Actions of the standard window's own controls.
     for (QPushButton *preset : std::as_const(m_lotPresetButtons))
@@ -346,7 +349,7 @@ void QuickOrderWinCtrl::buildLayout()
     setDefault(m_btnAllowableSpreadDefault, quickorder::Input::Spread);
     setDefault(m_btnCloseLimitDefault, quickorder::Input::Limit);
     connect(m_btnCloseStopLossDefault, &QPushButton::clicked, this, [this] {
-        const bool stopLoss = m_policy.isStopLossTag(m_radioStoplossTrail->selectedTag());
+        const bool stopLoss = m_policy.isStopLossTag(m_ui.radioStoplossTrail->selectedTag());
         quickorder::setDefault(m_core->stepperValue(),
                                stopLoss ? quickorder::Input::Stoploss : quickorder::Input::Trail,
                                m_core->localDecimal());
@@ -359,11 +362,12 @@ void QuickOrderWinCtrl::buildLayout()
     });
     connect(m_cbDisplayConfirmDotenScreen, &QCheckBox::toggled, this,
             [this](bool on) { m_core->setNeedConfirmDoten(on); });
-    connect(m_btnSellDoten, &QPushButton::clicked, m_core, &QuickOrderCore::onClickSellDotenButton);
-    connect(m_btnBuyDoten, &QPushButton::clicked, m_core, &QuickOrderCore::onClickBuyDotenButton);
-    connect(m_btnSellAllCloseOrder, &QPushButton::clicked, m_core, &QuickOrderCore::clickSellAllCloseByCurrencyButton);
-    connect(m_btnBuyAllCloseOrder, &QPushButton::clicked, m_core, &QuickOrderCore::clickBuyAllCloseByCurrencyButton);
-    connect(m_btnAllCloseByCurrency, &QPushButton::clicked, m_core, &QuickOrderCore::clickAllCloseByCurrencyButton);
+    connect(m_ui.btnSellDoten, &QPushButton::clicked, m_core, &QuickOrderCore::onClickSellDotenButton);
+    connect(m_ui.btnBuyDoten, &QPushButton::clicked, m_core, &QuickOrderCore::onClickBuyDotenButton);
+    connect(m_ui.btnSellAllCloseOrder, &QPushButton::clicked, m_core,
+            &QuickOrderCore::clickSellAllCloseByCurrencyButton);
+    connect(m_ui.btnBuyAllCloseOrder, &QPushButton::clicked, m_core, &QuickOrderCore::clickBuyAllCloseByCurrencyButton);
+    connect(m_ui.btnAllCloseByCurrency, &QPushButton::clicked, m_core, &QuickOrderCore::clickAllCloseByCurrencyButton);
 }
 
 void QuickOrderWinCtrl::setLotPreset(const QString &lot)
@@ -381,58 +385,58 @@ void QuickOrderWinCtrl::buildUIFirstLoad()
     m_cbDisplayConfirmDotenScreen->setChecked(
         OrderSettings::getOrderSettings()->quickOrderSetting()->cbShowDotenConfirmScreen);
     m_core->setNeedConfirmDoten(m_cbDisplayConfirmDotenScreen->isChecked());
-    m_cbCloseLimit->setText(text("ORD_Close_Limit"));
-    m_cbCloseStoplossTrail->setText(text("ORD_Close_Stoploss_Trail"));
-    m_lblBidAskStopLossExecCond->setText(platform::format(QStringLiteral("%@\n%@"), text("ORD_EXECUTION_BID_STOPLOSS"),
-                                                          text("ORD_EXECUTION_ASK_STOPLOSS")));
-    for (QWidget *w : std::initializer_list<QWidget *>{m_labelLot1000,
-                                                       m_lblCurrencyPair,
-                                                       m_lblCrossOrder,
-                                                       m_lblLotNumber,
-                                                       m_lblAllowedSlip,
-                                                       m_lblAllowableSpread,
-                                                       m_lblInfo,
-                                                       m_lblBlank,
-                                                       m_lblSellPosition,
-                                                       m_lblBuyPosition,
-                                                       m_lblRemainLot,
-                                                       m_lblAverageRate,
-                                                       m_lblPipProfitLoss,
-                                                       m_lblEvaluateProfitLoss,
-                                                       m_lblTotal,
-                                                       m_cbCloseLimit,
-                                                       m_cbCloseStoplossTrail,
+    m_ui.cbCloseLimit->setText(text("ORD_Close_Limit"));
+    m_ui.cbCloseStoplossTrail->setText(text("ORD_Close_Stoploss_Trail"));
+    m_ui.lblBidAskStopLossExecCond->setText(platform::format(
+        QStringLiteral("%@\n%@"), text("ORD_EXECUTION_BID_STOPLOSS"), text("ORD_EXECUTION_ASK_STOPLOSS")));
+    for (QWidget *w : std::initializer_list<QWidget *>{m_ui.labelLot1000,
+                                                       m_ui.lblCurrencyPair,
+                                                       m_ui.lblCrossOrder,
+                                                       m_ui.lblLotNumber,
+                                                       m_ui.lblAllowedSlip,
+                                                       m_ui.lblAllowableSpread,
+                                                       m_ui.lblInfo,
+                                                       m_ui.lblBlank,
+                                                       m_ui.lblSellPosition,
+                                                       m_ui.lblBuyPosition,
+                                                       m_ui.lblRemainLot,
+                                                       m_ui.lblAverageRate,
+                                                       m_ui.lblPipProfitLoss,
+                                                       m_ui.lblEvaluateProfitLoss,
+                                                       m_ui.lblTotal,
+                                                       m_ui.cbCloseLimit,
+                                                       m_ui.cbCloseStoplossTrail,
                                                        m_cbCloseDlg,
                                                        m_cbDisplayConfirmAllClosebyCurrency,
                                                        m_cbDisplayConfirmDotenScreen,
                                                        m_cbDisplayConfirmScreen,
-                                                       m_lblCloseLimitMargin,
+                                                       m_ui.lblCloseLimitMargin,
                                                        m_lblCloseStoplossMargin,
                                                        m_lblCloseTrailMargin,
-                                                       m_lblBidAskStopLossExecCond,
-                                                       m_radioCrossOrder,
-                                                       m_radioStoplossTrail,
-                                                       m_lbSpread})
+                                                       m_ui.lblBidAskStopLossExecCond,
+                                                       m_ui.radioCrossOrder,
+                                                       m_ui.radioStoplossTrail,
+                                                       m_ui.lbSpread})
         setTextColour(w, label);
-    m_radioCrossOrder->setTextColor(label);
-    m_radioStoplossTrail->setTextColor(label);
+    m_ui.radioCrossOrder->setTextColor(label);
+    m_ui.radioStoplossTrail->setTextColor(label);
     // The summary cells: captions on the header colour, values on the rows'.
     const QColor header = ColorDataBases::colorViewItem().value_or(QColor(0, 64, 116));
-    for (MyBevelView *c : std::as_const(m_headerCells))
+    for (MyBevelView *c : std::as_const(m_ui.headerCells))
         c->changeFillColor(header, quickorder::bevelShade(header, 0.2), quickorder::bevelShade(header, -0.2),
                            std::nullopt);
-    for (int i = 0; i < m_valueCells.size(); ++i)
-        m_valueCells[i]->changeFillColor(ColorDataBases::colorRowOddEvenList(true).value_or(QColor()),
-                                         quickorder::bevelShade(header, 0.2), quickorder::bevelShade(header, -0.2),
-                                         std::nullopt);
-    paintFill(m_tfSpreadBg, ColorDataBases::colorViewItem());
+    for (int i = 0; i < m_ui.valueCells.size(); ++i)
+        m_ui.valueCells[i]->changeFillColor(ColorDataBases::colorRowOddEvenList(true).value_or(QColor()),
+                                            quickorder::bevelShade(header, 0.2), quickorder::bevelShade(header, -0.2),
+                                            std::nullopt);
+    paintFill(m_ui.tfSpreadBg, ColorDataBases::colorViewItem());
     if (!m_showBidAskStopLoss) {
-        m_radioStoplossTrail->setCellTransparent(m_radioStoplossTrail->cellAtRow(1, 0), true);
-        m_lblBidAskStopLossExecCond->hide();
+        m_ui.radioStoplossTrail->setCellTransparent(m_ui.radioStoplossTrail->cellAtRow(1, 0), true);
+        m_ui.lblBidAskStopLossExecCond->hide();
     }
     for (QWidget *w :
-         std::initializer_list<QWidget *>{m_lblAllowableSpread, m_txtAllowableSpread, m_stpAllowableSpreadUp,
-                                          m_stpAllowableSpreadDown, m_btnAllowableSpreadDefault})
+         std::initializer_list<QWidget *>{m_ui.lblAllowableSpread, m_ui.txtAllowableSpread, m_ui.stpAllowableSpreadUp,
+                                          m_ui.stpAllowableSpreadDown, m_btnAllowableSpreadDefault})
         w->setVisible(m_core->choices().showAllowableSpread);
     m_cbDisplayConfirmDotenScreen->setVisible(m_dotenShown);
     m_dotenDlg->setVisible(m_dotenShown);
@@ -447,14 +451,14 @@ void QuickOrderWinCtrl::buildDataFirstLoad()
     m_core->setNeedConfirmAllClose(quick->cbCommonItem);
     const CloseAreaDefaults close = closeAreaDefaults();
     m_cbCloseDlg->setChecked(close.shown);
-    m_cbCloseLimit->setChecked(close.limit);
+    m_ui.cbCloseLimit->setChecked(close.limit);
     if (close.stopLoss || close.trail) {
-        m_cbCloseStoplossTrail->setChecked(true);
-        m_radioStoplossTrail->selectCellWithTag(close.stopLoss ? 1 : 0);
+        m_ui.cbCloseStoplossTrail->setChecked(true);
+        m_ui.radioStoplossTrail->selectCellWithTag(close.stopLoss ? 1 : 0);
     } else {
-        m_cbCloseStoplossTrail->setChecked(false);
+        m_ui.cbCloseStoplossTrail->setChecked(false);
     }
-    m_core->choices().stopLossTrailTag = m_radioStoplossTrail->selectedTag();
+    m_core->choices().stopLossTrailTag = m_ui.radioStoplossTrail->selectedTag();
     setDisplayStopLossTrail();
 }
 
@@ -471,21 +475,21 @@ void QuickOrderWinCtrl::prepareToShow(bool restored)
 void QuickOrderWinCtrl::layOutDesign()
 {
     const ColumnMetrics m = columnMetrics();
-    place(m_tabar, 0, 0, m.width, 24);
-    place(m_lblInfo, 6, 3, 200, 18, m.caption);
+    place(m_ui.tabar, 0, 0, m.width, 24);
+    place(m_ui.lblInfo, 6, 3, 200, 18, m.caption);
     double y = layOutPairBox(m, 4);
     y = layOutPanesAndSummary(m, y);
     y = layOutSettleButtons(m, y);
     y = layOutCloseArea(m, y);
     const double inner = m.width - 12;
     place(m_cbDisplayConfirmScreen, 0, 6, 200, 20, m.caption);
-    place(m_btnCancel, inner - 80, 3, 80, m.rowHeight, m.field);
+    place(m_ui.btnCancel, inner - 80, 3, 80, m.rowHeight, m.field);
     place(m_bottomView, 6, y, inner, 32);
     y += 32;
-    place(m_bodyView, 0, 24, m.width, y);
+    place(m_ui.bodyView, 0, 24, m.width, y);
     m_designHeight = 24 + y;
     // The stop-loss and trail captions follow the choice.
-    const bool stopLoss = m_policy.isStopLossTag(m_radioStoplossTrail->selectedTag());
+    const bool stopLoss = m_policy.isStopLossTag(m_ui.radioStoplossTrail->selectedTag());
     m_lblCloseStoplossMargin->setVisible(stopLoss);
     m_lblCloseTrailMargin->setVisible(!stopLoss);
 }
@@ -510,19 +514,19 @@ double QuickOrderWinCtrl::pairBoxRowY(const ColumnMetrics &m, PairBoxRow row) co
 
 double QuickOrderWinCtrl::layOutPairBox(const ColumnMetrics &m, double y)
 {
-    const bool link = !m_pubCurrencyPairLink->isHidden();
+    const bool link = !m_ui.pubCurrencyPairLink->isHidden();
     const bool spread = m_core->choices().showAllowableSpread;
     const PairBoxColumns c = pairBoxColumns(m);
     const double popupX = c.inner - 4 - 78;
     const double linkX = popupX - 42;
     const double lineH = m.rowHeight - 6;
-    place(m_lblCurrencyPair, c.labelX, 3, m.labelWidth, lineH, m.caption);
-    place(m_btnCurrencyPair, c.fieldX, 0, linkX - 2 - c.fieldX + (link ? 0 : 40), m.rowHeight, m.field);
-    place(m_btnCurrencyPairLink, linkX, 3, 40, lineH, m.caption);
-    place(m_pubCurrencyPairLink, popupX, 1, 78, m.rowHeight - 2, m.field);
+    place(m_ui.lblCurrencyPair, c.labelX, 3, m.labelWidth, lineH, m.caption);
+    place(m_ui.btnCurrencyPair, c.fieldX, 0, linkX - 2 - c.fieldX + (link ? 0 : 40), m.rowHeight, m.field);
+    place(m_ui.btnCurrencyPairLink, linkX, 3, 40, lineH, m.caption);
+    place(m_ui.pubCurrencyPairLink, popupX, 1, 78, m.rowHeight - 2, m.field);
     const double crossY = pairBoxRowY(m, PairBoxRow::Cross);
-    place(m_lblCrossOrder, c.labelX, crossY + 3, m.labelWidth, lineH, m.caption);
-    place(m_radioCrossOrder, c.fieldX, crossY, c.inner - c.fieldX - 4, m.rowHeight - 2, m.caption);
+    place(m_ui.lblCrossOrder, c.labelX, crossY + 3, m.labelWidth, lineH, m.caption);
+    place(m_ui.radioCrossOrder, c.fieldX, crossY, c.inner - c.fieldX - 4, m.rowHeight - 2, m.caption);
     const auto inputRow = [&](PairBoxRow row, QLabel *label, QLineEdit *field, QPushButton *up, QPushButton *down) {
         const double rowY = pairBoxRowY(m, row);
         place(label, c.labelX, rowY + 3, m.labelWidth, lineH, m.caption);
@@ -531,15 +535,16 @@ double QuickOrderWinCtrl::layOutPairBox(const ColumnMetrics &m, double y)
         place(down, c.stepX, rowY + m.rowHeight / 2, 13, m.rowHeight / 2);
     };
     const double lotY = pairBoxRowY(m, PairBoxRow::Lot);
-    inputRow(PairBoxRow::Lot, m_lblLotNumber, m_txtLotNumber, m_stpLotUp, m_stpLotDown);
+    inputRow(PairBoxRow::Lot, m_ui.lblLotNumber, m_ui.txtLotNumber, m_ui.stpLotUp, m_ui.stpLotDown);
     place(m_btnLotPlus1, c.afterX, lotY + 1, 28, m.rowHeight - 2, m.field);
     place(m_btnLotPlus5, c.afterX + 30, lotY + 1, 28, m.rowHeight - 2, m.field);
     place(m_pullLotValueList, c.afterX + 60, lotY + 1, 22, m.rowHeight - 2, m.field);
-    place(m_labelLot1000, c.afterX + 84, lotY + 3, c.inner - c.afterX - 86, lineH, m.small);
-    inputRow(PairBoxRow::Slip, m_lblAllowedSlip, m_txtAllowedSlip, m_stpAllowedSlipUp, m_stpAllowedSlipDown);
+    place(m_ui.labelLot1000, c.afterX + 84, lotY + 3, c.inner - c.afterX - 86, lineH, m.small);
+    inputRow(PairBoxRow::Slip, m_ui.lblAllowedSlip, m_ui.txtAllowedSlip, m_ui.stpAllowedSlipUp,
+             m_ui.stpAllowedSlipDown);
     place(m_btnAllowSlipDefault, c.afterX, pairBoxRowY(m, PairBoxRow::Slip) + 1, 72, m.rowHeight - 2, m.field);
-    inputRow(PairBoxRow::Spread, m_lblAllowableSpread, m_txtAllowableSpread, m_stpAllowableSpreadUp,
-             m_stpAllowableSpreadDown);
+    inputRow(PairBoxRow::Spread, m_ui.lblAllowableSpread, m_ui.txtAllowableSpread, m_ui.stpAllowableSpreadUp,
+             m_ui.stpAllowableSpreadDown);
     place(m_btnAllowableSpreadDefault, c.afterX, pairBoxRowY(m, PairBoxRow::Spread) + 1, 72, m.rowHeight - 2, m.field);
     const double boxH = pairBoxRowY(m, spread ? PairBoxRow::End : PairBoxRow::Spread) - 2;
     place(m_currencyPairBox, 6, y, c.inner, boxH);
@@ -552,18 +557,19 @@ double QuickOrderWinCtrl::layOutPanesAndSummary(const ColumnMetrics &m, double y
     // The rate panes with the spread between them.
     const double paneW = m.paneWidth, paneH = m.paneHeight, k = paneH / 86.0;
     const double spreadW = inner - 2 * paneW - 4;
-    place(m_leftFlashView, 6, y, paneW, paneH);
-    place(m_rightFlashView, m.width - 6 - paneW, y, paneW, paneH);
-    place(m_tfSpreadBg, 6 + paneW + 2, y + 20 * k, spreadW, 46 * k);
-    place(m_lbSpread, 0, 2 * k, spreadW, 18 * k, m.small);
-    place(m_spreadValue, 0, 22 * k, spreadW, 20 * k, m.small);
+    place(m_ui.leftFlashView, 6, y, paneW, paneH);
+    place(m_ui.rightFlashView, m.width - 6 - paneW, y, paneW, paneH);
+    place(m_ui.tfSpreadBg, 6 + paneW + 2, y + 20 * k, spreadW, 46 * k);
+    place(m_ui.lbSpread, 0, 2 * k, spreadW, 18 * k, m.small);
+    place(m_ui.spreadValue, 0, 22 * k, spreadW, 20 * k, m.small);
     for (bool bid : {true, false}) {
-        place(bid ? m_labelBIDFrameTitle : m_labelASKFrameTitle, 0, 2, paneW, 18 * k, m.caption);
-        place(bid ? m_labelBIDLeftNumberText : m_labelASKLeftNumberText, 2, 24 * k, paneW * 0.366, 42 * k, m.paneSmall);
-        place(bid ? m_labelBIDMidleNumberText : m_labelASKMidleNumberText, paneW * 0.38, 18 * k, paneW * 0.38, 58 * k,
-              m.paneLarge);
-        place(bid ? m_labelBIDRightNumberText : m_labelASKRightNumberText, paneW * 0.76, 26 * k, paneW * 0.225, 30 * k,
+        place(bid ? m_ui.labelBIDFrameTitle : m_ui.labelASKFrameTitle, 0, 2, paneW, 18 * k, m.caption);
+        place(bid ? m_ui.labelBIDLeftNumberText : m_ui.labelASKLeftNumberText, 2, 24 * k, paneW * 0.366, 42 * k,
               m.paneSmall);
+        place(bid ? m_ui.labelBIDMidleNumberText : m_ui.labelASKMidleNumberText, paneW * 0.38, 18 * k, paneW * 0.38,
+              58 * k, m.paneLarge);
+        place(bid ? m_ui.labelBIDRightNumberText : m_ui.labelASKRightNumberText, paneW * 0.76, 26 * k, paneW * 0.225,
+              30 * k, m.paneSmall);
     }
     y += paneH + 4;
 
@@ -575,19 +581,19 @@ double QuickOrderWinCtrl::layOutPanesAndSummary(const ColumnMetrics &m, double y
     };
     const double sellX = capW + 2, buyX = capW + 2 + colW + 2;
     QLabel *const rows[][3] = {
-        {m_lblBlank, m_lblSellPosition, m_lblBuyPosition},
-        {m_lblRemainLot, m_lblSellRemainLot, m_lblBuyRemainLot},
-        {m_lblAverageRate, m_lblSellAverageRate, m_lblBuyAverageRate},
-        {m_lblPipProfitLoss, m_lblSellPipProfitLoss, m_lblBuyPipProfitLoss},
-        {m_lblEvaluateProfitLoss, m_lblSellEvaluateProfitLoss, m_lblBuyEvaluateProfitLoss},
+        {m_ui.lblBlank, m_ui.lblSellPosition, m_ui.lblBuyPosition},
+        {m_ui.lblRemainLot, m_ui.lblSellRemainLot, m_ui.lblBuyRemainLot},
+        {m_ui.lblAverageRate, m_ui.lblSellAverageRate, m_ui.lblBuyAverageRate},
+        {m_ui.lblPipProfitLoss, m_ui.lblSellPipProfitLoss, m_ui.lblBuyPipProfitLoss},
+        {m_ui.lblEvaluateProfitLoss, m_ui.lblSellEvaluateProfitLoss, m_ui.lblBuyEvaluateProfitLoss},
     };
     for (int r = 0; r < 5; ++r) {
         put(rows[r][0], 0, r, capW);
         put(rows[r][1], sellX, r, colW);
         put(rows[r][2], buyX, r, colW);
     }
-    put(m_lblTotal, 0, 5, capW);
-    put(m_lblTotalValue, sellX, 5, 2 * colW + 2);
+    put(m_ui.lblTotal, 0, 5, capW);
+    put(m_ui.lblTotalValue, sellX, 5, 2 * colW + 2);
     place(m_summary, 6, y, inner, 6 * rowH);
     return y + 6 * rowH + 4;
 }
@@ -598,16 +604,16 @@ double QuickOrderWinCtrl::layOutSettleButtons(const ColumnMetrics &m, double y)
     const double buttonH = m.rowHeight + 2;
     if (m_dotenShown) {
         const double w = m.dotenButtonWidth;
-        place(m_btnSellDoten, 0, 0, w, buttonH, m.field);
+        place(m_ui.btnSellDoten, 0, 0, w, buttonH, m.field);
         place(m_cbDisplayConfirmDotenScreen, w + 4, (buttonH - 20) / 2, inner - 2 * w - 8, 20, m.caption);
-        place(m_btnBuyDoten, inner - w, 0, w, buttonH, m.field);
+        place(m_ui.btnBuyDoten, inner - w, 0, w, buttonH, m.field);
         place(m_dotenDlg, 6, y, inner, buttonH);
         y += buttonH + 4;
     }
     const double third = (inner - 8) / 3;
-    place(m_btnSellAllCloseOrder, 0, 0, third, m.rowHeight, m.field);
-    place(m_btnAllCloseByCurrency, third + 4, 0, third, m.rowHeight, m.field);
-    place(m_btnBuyAllCloseOrder, 2 * third + 8, 0, third, m.rowHeight, m.field);
+    place(m_ui.btnSellAllCloseOrder, 0, 0, third, m.rowHeight, m.field);
+    place(m_ui.btnAllCloseByCurrency, third + 4, 0, third, m.rowHeight, m.field);
+    place(m_ui.btnBuyAllCloseOrder, 2 * third + 8, 0, third, m.rowHeight, m.field);
     place(m_cbDisplayConfirmAllClosebyCurrency, 0, m.rowHeight + 4, inner, 20, m.caption);
     place(m_allCloseDlg, 6, y, inner, m.rowHeight + 24);
     y += m.rowHeight + 28;
@@ -625,16 +631,16 @@ double QuickOrderWinCtrl::layOutCloseArea(const ColumnMetrics &m, double y)
     const double limitW = m.closeLimitWidth, stopW = inner - limitW - 2;
     const double marginsY = closeMarginsY(m);
     const double boxHeight = m.closeArea + (bidAsk ? m.bidAskRow : 0);
-    place(m_cbCloseLimit, 2, 2, limitW - 4, 20, m.caption);
-    place(m_lblCloseLimitMargin, 2, 24, limitW - 4, 18, m.small);
-    place(m_txtCloseLimitMargin, 2, 44, 70, 24, m.field);
-    place(m_stpCloseLimitUp, 73, 44, 13, 12);
-    place(m_stpCloseLimitDown, 73, 56, 13, 12);
+    place(m_ui.cbCloseLimit, 2, 2, limitW - 4, 20, m.caption);
+    place(m_ui.lblCloseLimitMargin, 2, 24, limitW - 4, 18, m.small);
+    place(m_ui.txtCloseLimitMargin, 2, 44, 70, 24, m.field);
+    place(m_ui.stpCloseLimitUp, 73, 44, 13, 12);
+    place(m_ui.stpCloseLimitDown, 73, 56, 13, 12);
     place(m_btnCloseLimitDefault, 2, marginsY, 70, 24, m.field);
     place(m_limitContainerView, 0, 0, limitW, boxHeight);
-    place(m_cbCloseStoplossTrail, 2, 2, stopW - 4, 20, m.caption);
-    place(m_radioStoplossTrail, 2, 24, stopW - 4, bidAsk ? 40 : 20, m.caption);
-    place(m_lblBidAskStopLossExecCond, 26, 46, stopW - 30, 36, m.small);
+    place(m_ui.cbCloseStoplossTrail, 2, 2, stopW - 4, 20, m.caption);
+    place(m_ui.radioStoplossTrail, 2, 24, stopW - 4, bidAsk ? 40 : 20, m.caption);
+    place(m_ui.lblBidAskStopLossExecCond, 26, 46, stopW - 30, 36, m.small);
     for (QLabel *l : {m_lblCloseStoplossMargin, m_lblCloseTrailMargin})
         place(l, 2, marginsY + 3, 62, 18, m.small);
     const auto marginField = [&](QLineEdit *field, QPushButton *up, QPushButton *down) {
@@ -642,8 +648,8 @@ double QuickOrderWinCtrl::layOutCloseArea(const ColumnMetrics &m, double y)
         place(up, 131, marginsY, 13, 12);
         place(down, 131, marginsY + 12, 13, 12);
     };
-    marginField(m_txtCloseStoplossMargin, m_stpCloseStoplossUp, m_stpCloseStoplossDown);
-    marginField(m_txtCloseTrailMargin, m_stpCloseTrailUp, m_stpCloseTrailDown);
+    marginField(m_ui.txtCloseStoplossMargin, m_ui.stpCloseStoplossUp, m_ui.stpCloseStoplossDown);
+    marginField(m_ui.txtCloseTrailMargin, m_ui.stpCloseTrailUp, m_ui.stpCloseTrailDown);
     place(m_btnCloseStopLossDefault, 148, marginsY, stopW - 152, 24, m.field);
     place(m_stopLossTrailContainerView, limitW + 2, 0, stopW, boxHeight);
     place(m_closeDlg, 6, y, inner, boxHeight + m.closeAreaPad);
@@ -684,7 +690,7 @@ void QuickOrderWinCtrl::clickCloseDlgCheckbox()
     m_closeDlgShown = show;
     m_closeDlg->setVisible(show);
     relayOut();
-    if (!show && (m_cbCloseLimit->isChecked() || m_cbCloseStoplossTrail->isChecked()))
+    if (!show && (m_ui.cbCloseLimit->isChecked() || m_ui.cbCloseStoplossTrail->isChecked()))
         showAlert(text("QORDER_Pip_Exist_Warning_Title"), text("QORDER_Pip_Exist_Warning_Content"));
     bringToFront();
 }
@@ -697,14 +703,14 @@ void QuickOrderWinCtrl::updateLabelInfo()
     const QLocale grouped(QLocale::English);
     const auto number = [&](qint64 n) { return grouped.toString(n); };
     QString info;
-    if (!m_cbCloseLimit->isChecked() && !m_cbCloseStoplossTrail->isChecked()) {
+    if (!m_ui.cbCloseLimit->isChecked() && !m_ui.cbCloseStoplossTrail->isChecked()) {
         info = text("ORD_Info_No_Pip");
     } else {
-        const QString limit = m_cbCloseLimit->isChecked()
+        const QString limit = m_ui.cbCloseLimit->isChecked()
             ? platform::format(QStringLiteral("%@:%@pips"), text("ORD_Close_Limit"), number(v.closeLimitMarginValue()))
             : text("ORD_Info_No_Limit");
-        if (m_cbCloseStoplossTrail->isChecked()) {
-            const int tag = m_radioStoplossTrail->selectedTag();
+        if (m_ui.cbCloseStoplossTrail->isChecked()) {
+            const int tag = m_ui.radioStoplossTrail->selectedTag();
             if (tag == 1)
                 info = platform::format(QStringLiteral("%@ %@:%@pips"), limit, text("ORD_STG_Con_Stoploss"),
                                         number(v.closeStoplossMarginValue()));
@@ -718,8 +724,8 @@ void QuickOrderWinCtrl::updateLabelInfo()
             info = platform::format(QStringLiteral("%@ %@"), limit, text("ORD_Info_No_StopLoss_Trail"));
         }
     }
-    m_lblInfo->setText(info);
-    fitToSizeOnTextField(m_lblInfo);
+    m_ui.lblInfo->setText(info);
+    fitToSizeOnTextField(m_ui.lblInfo);
 }
 
 void QuickOrderWinCtrl::fitToSizeOnTextField(QLabel *label)
@@ -745,7 +751,7 @@ void QuickOrderWinCtrl::updateGearPaintButtonFrame()
 {
     QuickOrderWindow::updateGearPaintButtonFrame();
     if (m_loaded)
-        fitToSizeOnTextField(m_lblInfo);
+        fitToSizeOnTextField(m_ui.lblInfo);
 }
 
 void QuickOrderWinCtrl::setFocusOrderWinCtr()
@@ -753,26 +759,26 @@ void QuickOrderWinCtrl::setFocusOrderWinCtr()
     const QList<QWidget *> chain = focusChain();
     for (int i = 0; i + 1 < chain.size(); ++i)
         QWidget::setTabOrder(chain.at(i), chain.at(i + 1));
-    m_btnCurrencyPair->setFocus();
+    m_ui.btnCurrencyPair->setFocus();
 }
 
 QList<QWidget *> QuickOrderWinCtrl::focusChain() const
 {
-    QList<QWidget *> chain{m_btnCurrencyPair, m_radioCrossOrder, m_txtLotNumber, m_txtAllowedSlip};
+    QList<QWidget *> chain{m_ui.btnCurrencyPair, m_ui.radioCrossOrder, m_ui.txtLotNumber, m_ui.txtAllowedSlip};
     if (m_core->choices().showAllowableSpread)
-        chain.append(m_txtAllowableSpread);
+        chain.append(m_ui.txtAllowableSpread);
     if (m_dotenShown)
-        chain << m_cbDisplayConfirmDotenScreen << m_btnSellDoten << m_btnBuyDoten;
-    chain << m_cbDisplayConfirmAllClosebyCurrency << m_btnSellAllCloseOrder << m_btnAllCloseByCurrency
-          << m_btnBuyAllCloseOrder << m_cbCloseDlg;
+        chain << m_cbDisplayConfirmDotenScreen << m_ui.btnSellDoten << m_ui.btnBuyDoten;
+    chain << m_cbDisplayConfirmAllClosebyCurrency << m_ui.btnSellAllCloseOrder << m_ui.btnAllCloseByCurrency
+          << m_ui.btnBuyAllCloseOrder << m_cbCloseDlg;
     if (m_cbCloseDlg->isChecked()) {
-        chain << m_cbCloseLimit << m_txtCloseLimitMargin << m_btnCloseLimitDefault << m_cbCloseStoplossTrail
-              << m_radioStoplossTrail
-              << (m_policy.isStopLossTag(m_radioStoplossTrail->selectedTag()) ? m_txtCloseStoplossMargin
-                                                                              : m_txtCloseTrailMargin)
+        chain << m_ui.cbCloseLimit << m_ui.txtCloseLimitMargin << m_btnCloseLimitDefault << m_ui.cbCloseStoplossTrail
+              << m_ui.radioStoplossTrail
+              << (m_policy.isStopLossTag(m_ui.radioStoplossTrail->selectedTag()) ? m_ui.txtCloseStoplossMargin
+                                                                                 : m_ui.txtCloseTrailMargin)
               << m_btnCloseStopLossDefault;
     }
-    chain << m_btnCancel;
+    chain << m_ui.btnCancel;
     return chain;
 }
 
@@ -783,7 +789,7 @@ void QuickOrderWinCtrl::changeToolTip()
     QuickOrderWindow::changeToolTip();
     const bool show = TooltipSetting::isShowTooltip();
     const auto tip = [show, this](QWidget *w, const char *key) { w->setToolTip(show ? text(key) : QString()); };
-    tip(m_radioCrossOrder, "ORDER_Cross_order_Tip");
+    tip(m_ui.radioCrossOrder, "ORDER_Cross_order_Tip");
     tip(m_cbCloseDlg, "CloseDlg");
     tip(m_cbDisplayConfirmAllClosebyCurrency, "ORDER_AllCloseConfirmCheckboxTip");
     tip(m_cbDisplayConfirmScreen, "ORDER_confirmScreenTip");
@@ -810,7 +816,7 @@ void QuickOrderWinCtrl::loadOrderParamFromSetting()
     m_cbDisplayConfirmDotenScreen->setChecked(r.checkShowDotenConfirmScreen);
     m_core->setNeedConfirmDoten(r.checkShowDotenConfirmScreen);
     // The bid/ask stop-loss row as the record had it.
-    QRadioButton *bidAsk = m_radioStoplossTrail->cellAtRow(1, 0);
-    m_radioStoplossTrail->setCellTransparent(bidAsk, !m_showBidAskStopLoss);
-    m_lblBidAskStopLossExecCond->setVisible(m_showBidAskStopLoss);
+    QRadioButton *bidAsk = m_ui.radioStoplossTrail->cellAtRow(1, 0);
+    m_ui.radioStoplossTrail->setCellTransparent(bidAsk, !m_showBidAskStopLoss);
+    m_ui.lblBidAskStopLossExecCond->setVisible(m_showBidAskStopLoss);
 }

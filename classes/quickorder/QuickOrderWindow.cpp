@@ -169,10 +169,10 @@ QuickOrderWindow::QuickOrderWindow(const QuickOrderPolicy &policy)
 
 QuickOrderWindow::~QuickOrderWindow()
 {
-    if (m_leftFlashView)
-        m_leftFlashView->setDelegate(nullptr);
-    if (m_rightFlashView)
-        m_rightFlashView->setDelegate(nullptr);
+    if (m_ui.leftFlashView)
+        m_ui.leftFlashView->setDelegate(nullptr);
+    if (m_ui.rightFlashView)
+        m_ui.rightFlashView->setDelegate(nullptr);
     // From here only the base's parts run: the quick-order window's entry
     // is taken back here.
     windowWillClose();
@@ -269,166 +269,171 @@ void QuickOrderWindow::place(QWidget *w, double x, double y, double width, doubl
 void QuickOrderWindow::buildCommonControls()
 {
     // Title bar.
-    m_tabar = new QWidget(this);
-    m_tabar->setObjectName(QStringLiteral("tabar"));
-    m_viewRightClick = new ViewHandlerRightClick(m_tabar);
-    m_viewRightClick->setObjectName(QStringLiteral("viewRightClick"));
-    m_tabarBackGroundImgView = new QLabel(m_viewRightClick);
-    m_tabarBackGroundImgView->setScaledContents(true);
-    m_lblInfo = makeLabel(m_tabar, "lblInfo");
-    m_lblInfo->setAttribute(Qt::WA_TransparentForMouseEvents);
-    buildTitleBarButtons(m_tabar, QSize(kTitleButtonWidth, kTitleButtonHeight));
+    m_ui.tabar = new QWidget(this);
+    m_ui.tabar->setObjectName(QStringLiteral("tabar"));
+    m_ui.viewRightClick = new ViewHandlerRightClick(m_ui.tabar);
+    m_ui.viewRightClick->setObjectName(QStringLiteral("viewRightClick"));
+    m_ui.tabarBackGroundImgView = new QLabel(m_ui.viewRightClick);
+    m_ui.tabarBackGroundImgView->setScaledContents(true);
+    m_ui.lblInfo = makeLabel(m_ui.tabar, "lblInfo");
+    m_ui.lblInfo->setAttribute(Qt::WA_TransparentForMouseEvents);
+    buildTitleBarButtons(m_ui.tabar, QSize(kTitleButtonWidth, kTitleButtonHeight));
     buildGearMenu();
-    gearButton()->setMenu(m_gearMenu);
-    m_bodyView = new QWidget(this);
-    m_bodyView->setObjectName(QStringLiteral("bodyView"));
+    gearButton()->setMenu(m_ui.gearMenu);
+    m_ui.bodyView = new QWidget(this);
+    m_ui.bodyView->setObjectName(QStringLiteral("bodyView"));
 
     // Pair and inputs: made in the body; the layout moves them to their places.
-    QWidget *p = m_bodyView;
-    m_lblCurrencyPair = makeLabel(p, "lblCurrencyPair", "ORD_Currency_pair");
-    m_btnCurrencyPair = new CustomButtonLoop(p);
-    m_btnCurrencyPair->setObjectName(QStringLiteral("btnCurrencyPair"));
-    m_btnCurrencyPairLink = makeButton(p, "btnCurrencyPairLink", "QORD_Currency_Pair_Link");
-    m_btnCurrencyPairLink->setFlat(true);
-    m_btnCurrencyPairLink->setFocusPolicy(Qt::NoFocus);
-    m_pubCurrencyPairLink = new QComboBox(p);
-    m_pubCurrencyPairLink->setObjectName(QStringLiteral("pubCurrencyPairLink"));
-    m_pubCurrencyPairLink->addItem(text("QORD_Currency_Pair_Link_None"));
+    QWidget *p = m_ui.bodyView;
+    m_ui.lblCurrencyPair = makeLabel(p, "lblCurrencyPair", "ORD_Currency_pair");
+    m_ui.btnCurrencyPair = new CustomButtonLoop(p);
+    m_ui.btnCurrencyPair->setObjectName(QStringLiteral("btnCurrencyPair"));
+    m_ui.btnCurrencyPairLink = makeButton(p, "btnCurrencyPairLink", "QORD_Currency_Pair_Link");
+    m_ui.btnCurrencyPairLink->setFlat(true);
+    m_ui.btnCurrencyPairLink->setFocusPolicy(Qt::NoFocus);
+    m_ui.pubCurrencyPairLink = new QComboBox(p);
+    m_ui.pubCurrencyPairLink->setObjectName(QStringLiteral("pubCurrencyPairLink"));
+    m_ui.pubCurrencyPairLink->addItem(text("QORD_Currency_Pair_Link_None"));
     for (int g = 1; g <= 5; ++g)
-        m_pubCurrencyPairLink->addItem(QString::number(g));
-    m_lblCrossOrder = makeLabel(p, "lblCrossOrder", "ORD_Cross_order");
-    m_radioCrossOrder = new RadioMatrix(1, 2, p);
-    m_radioCrossOrder->setObjectName(QStringLiteral("radioOpenCloseType"));
-    m_radioCrossOrder->setCell(0, 0, 1, text("ORD_STG_CrossOrderYes"));
-    m_radioCrossOrder->setCell(0, 1, 2, text("ORD_STG_CrossOrderNo"));
-    m_lblLotNumber = makeLabel(p, "lblLotNumber", "ORD_Lot_number");
-    m_txtLotNumber = makeField(p, "txtLotNumber");
-    m_stpLotUp = makeStepButton(p, true);
-    m_stpLotDown = makeStepButton(p, false);
-    m_labelLot1000 = makeLabel(p, "labelLot1000");
-    m_lblAllowedSlip = makeLabel(p, "lblAllowedSlip", "ORD_Allowed_slip");
-    m_txtAllowedSlip = makeField(p, "txtAllowedSlip");
-    m_stpAllowedSlipUp = makeStepButton(p, true);
-    m_stpAllowedSlipDown = makeStepButton(p, false);
-    m_lblAllowableSpread = makeLabel(p, "lblAllowableSpread", "ORD_Allowable_Spread");
-    m_txtAllowableSpread = makeField(p, "txtAllowableSpread");
-    m_stpAllowableSpreadUp = makeStepButton(p, true);
-    m_stpAllowableSpreadDown = makeStepButton(p, false);
-    m_cbCloseLimit = new QCheckBox(p);
-    m_cbCloseLimit->setObjectName(QStringLiteral("cbCloseLimit"));
-    m_cbCloseStoplossTrail = new QCheckBox(p);
-    m_cbCloseStoplossTrail->setObjectName(QStringLiteral("cbCloseStoplossTrail"));
-    m_radioStoplossTrail = new RadioMatrix(2, 2, p);
-    m_radioStoplossTrail->setObjectName(QStringLiteral("radioCloseStoplossTrail"));
-    m_radioStoplossTrail->setCell(0, 0, 1, text("ORD_Radio_Stoploss"));
-    m_radioStoplossTrail->setCell(0, 1, 0, text("ORD_Radio_Trail"));
-    m_radioStoplossTrail->setCell(1, 0, 17, QString());
-    m_radioStoplossTrail->setCell(1, 1, -1, QString());
-    m_radioStoplossTrail->setCellTransparent(m_radioStoplossTrail->cellAtRow(1, 1), true);
-    m_lblBidAskStopLossExecCond = makeLabel(p, "lblBidAskStopLossExecCond");
-    m_lblCloseLimitMargin = makeLabel(p, "lblCloseLimitMargin", "ORD_Close_Limit_Margin");
-    m_txtCloseLimitMargin = makeField(p, "txtCloseLimitMargin");
-    m_stpCloseLimitUp = makeStepButton(p, true);
-    m_stpCloseLimitDown = makeStepButton(p, false);
-    m_txtCloseStoplossMargin = makeField(p, "txtCloseStoplossMargin");
-    m_stpCloseStoplossUp = makeStepButton(p, true);
-    m_stpCloseStoplossDown = makeStepButton(p, false);
-    m_txtCloseTrailMargin = makeField(p, "txtCloseTrailMargin");
-    m_stpCloseTrailUp = makeStepButton(p, true);
-    m_stpCloseTrailDown = makeStepButton(p, false);
+        m_ui.pubCurrencyPairLink->addItem(QString::number(g));
+    m_ui.lblCrossOrder = makeLabel(p, "lblCrossOrder", "ORD_Cross_order");
+    m_ui.radioCrossOrder = new RadioMatrix(1, 2, p);
+    m_ui.radioCrossOrder->setObjectName(QStringLiteral("radioOpenCloseType"));
+    m_ui.radioCrossOrder->setCell(0, 0, 1, text("ORD_STG_CrossOrderYes"));
+    m_ui.radioCrossOrder->setCell(0, 1, 2, text("ORD_STG_CrossOrderNo"));
+    m_ui.lblLotNumber = makeLabel(p, "lblLotNumber", "ORD_Lot_number");
+    m_ui.txtLotNumber = makeField(p, "txtLotNumber");
+    m_ui.stpLotUp = makeStepButton(p, true);
+    m_ui.stpLotDown = makeStepButton(p, false);
+    m_ui.labelLot1000 = makeLabel(p, "labelLot1000");
+    m_ui.lblAllowedSlip = makeLabel(p, "lblAllowedSlip", "ORD_Allowed_slip");
+    m_ui.txtAllowedSlip = makeField(p, "txtAllowedSlip");
+    m_ui.stpAllowedSlipUp = makeStepButton(p, true);
+    m_ui.stpAllowedSlipDown = makeStepButton(p, false);
+    m_ui.lblAllowableSpread = makeLabel(p, "lblAllowableSpread", "ORD_Allowable_Spread");
+    m_ui.txtAllowableSpread = makeField(p, "txtAllowableSpread");
+    m_ui.stpAllowableSpreadUp = makeStepButton(p, true);
+    m_ui.stpAllowableSpreadDown = makeStepButton(p, false);
+    m_ui.cbCloseLimit = new QCheckBox(p);
+    m_ui.cbCloseLimit->setObjectName(QStringLiteral("cbCloseLimit"));
+    m_ui.cbCloseStoplossTrail = new QCheckBox(p);
+    m_ui.cbCloseStoplossTrail->setObjectName(QStringLiteral("cbCloseStoplossTrail"));
+    m_ui.radioStoplossTrail = new RadioMatrix(2, 2, p);
+    m_ui.radioStoplossTrail->setObjectName(QStringLiteral("radioCloseStoplossTrail"));
+    m_ui.radioStoplossTrail->setCell(0, 0, 1, text("ORD_Radio_Stoploss"));
+    m_ui.radioStoplossTrail->setCell(0, 1, 0, text("ORD_Radio_Trail"));
+    m_ui.radioStoplossTrail->setCell(1, 0, 17, QString());
+    m_ui.radioStoplossTrail->setCell(1, 1, -1, QString());
+    m_ui.radioStoplossTrail->setCellTransparent(m_ui.radioStoplossTrail->cellAtRow(1, 1), true);
+    m_ui.lblBidAskStopLossExecCond = makeLabel(p, "lblBidAskStopLossExecCond");
+    m_ui.lblCloseLimitMargin = makeLabel(p, "lblCloseLimitMargin", "ORD_Close_Limit_Margin");
+    m_ui.txtCloseLimitMargin = makeField(p, "txtCloseLimitMargin");
+    m_ui.stpCloseLimitUp = makeStepButton(p, true);
+    m_ui.stpCloseLimitDown = makeStepButton(p, false);
+    m_ui.txtCloseStoplossMargin = makeField(p, "txtCloseStoplossMargin");
+    m_ui.stpCloseStoplossUp = makeStepButton(p, true);
+    m_ui.stpCloseStoplossDown = makeStepButton(p, false);
+    m_ui.txtCloseTrailMargin = makeField(p, "txtCloseTrailMargin");
+    m_ui.stpCloseTrailUp = makeStepButton(p, true);
+    m_ui.stpCloseTrailDown = makeStepButton(p, false);
 
     // Rate panes.
-    m_leftFlashView = new TrackingView(p);
-    m_leftFlashView->setObjectName(QStringLiteral("leftFlashView"));
-    m_rightFlashView = new TrackingView(p);
-    m_rightFlashView->setObjectName(QStringLiteral("rightFlashView"));
+    m_ui.leftFlashView = new TrackingView(p);
+    m_ui.leftFlashView->setObjectName(QStringLiteral("leftFlashView"));
+    m_ui.rightFlashView = new TrackingView(p);
+    m_ui.rightFlashView->setObjectName(QStringLiteral("rightFlashView"));
     const auto paneLabel = [this](TrackingView *pane, const char *name, Qt::Alignment align) {
         QLabel *l = makeLabel(pane, name);
         l->setAlignment(align);
         l->setAttribute(Qt::WA_TransparentForMouseEvents);
         return l;
     };
-    m_labelBIDFrameTitle = paneLabel(m_leftFlashView, "labelBIDFrameTitle", Qt::AlignCenter);
-    m_labelBIDLeftNumberText = paneLabel(m_leftFlashView, "labelBIDLeftNumberText", Qt::AlignRight | Qt::AlignBottom);
-    m_labelBIDMidleNumberText = paneLabel(m_leftFlashView, "labelBIDMidleNumberText", Qt::AlignCenter);
-    m_labelBIDRightNumberText = paneLabel(m_leftFlashView, "labelBIDRightNumberText", Qt::AlignLeft | Qt::AlignTop);
-    m_labelASKFrameTitle = paneLabel(m_rightFlashView, "labelASKFrameTitle", Qt::AlignCenter);
-    m_labelASKLeftNumberText = paneLabel(m_rightFlashView, "labelASKLeftNumberText", Qt::AlignRight | Qt::AlignBottom);
-    m_labelASKMidleNumberText = paneLabel(m_rightFlashView, "labelASKMidleNumberText", Qt::AlignCenter);
-    m_labelASKRightNumberText = paneLabel(m_rightFlashView, "labelASKRightNumberText", Qt::AlignLeft | Qt::AlignTop);
-    m_tfSpreadBg = makeLabel(p, "tfSpreadBg");
-    m_lbSpread = makeLabel(m_tfSpreadBg, "lbSpread", "QORD_Spread");
-    m_lbSpread->setAlignment(Qt::AlignCenter);
-    m_spreadValue = makeLabel(m_tfSpreadBg, "spreadValue");
-    m_spreadValue->setAlignment(Qt::AlignCenter);
+    m_ui.labelBIDFrameTitle = paneLabel(m_ui.leftFlashView, "labelBIDFrameTitle", Qt::AlignCenter);
+    m_ui.labelBIDLeftNumberText =
+        paneLabel(m_ui.leftFlashView, "labelBIDLeftNumberText", Qt::AlignRight | Qt::AlignBottom);
+    m_ui.labelBIDMidleNumberText = paneLabel(m_ui.leftFlashView, "labelBIDMidleNumberText", Qt::AlignCenter);
+    m_ui.labelBIDRightNumberText =
+        paneLabel(m_ui.leftFlashView, "labelBIDRightNumberText", Qt::AlignLeft | Qt::AlignTop);
+    m_ui.labelASKFrameTitle = paneLabel(m_ui.rightFlashView, "labelASKFrameTitle", Qt::AlignCenter);
+    m_ui.labelASKLeftNumberText =
+        paneLabel(m_ui.rightFlashView, "labelASKLeftNumberText", Qt::AlignRight | Qt::AlignBottom);
+    m_ui.labelASKMidleNumberText = paneLabel(m_ui.rightFlashView, "labelASKMidleNumberText", Qt::AlignCenter);
+    m_ui.labelASKRightNumberText =
+        paneLabel(m_ui.rightFlashView, "labelASKRightNumberText", Qt::AlignLeft | Qt::AlignTop);
+    m_ui.tfSpreadBg = makeLabel(p, "tfSpreadBg");
+    m_ui.lbSpread = makeLabel(m_ui.tfSpreadBg, "lbSpread", "QORD_Spread");
+    m_ui.lbSpread->setAlignment(Qt::AlignCenter);
+    m_ui.spreadValue = makeLabel(m_ui.tfSpreadBg, "spreadValue");
+    m_ui.spreadValue->setAlignment(Qt::AlignCenter);
 
     // Position summary: the cells are made by the layout; their labels here.
-    m_lblBlank = makeLabel(p, "lblBlank");
-    m_lblSellPosition = makeLabel(p, "lblSellPosition", "QORD_Sell_Position");
-    m_lblBuyPosition = makeLabel(p, "lblBuyPosition", "QORD_Buy_Position");
-    m_lblRemainLot = makeLabel(p, "lblRemainLot", "QORD_RemainLotNumber");
-    m_lblAverageRate = makeLabel(p, "lblAverageRate", "QORD_AverageRate");
-    m_lblPipProfitLoss = makeLabel(p, "lblPipProfitLoss", "QORD_PipProfitLoss");
-    m_lblEvaluateProfitLoss = makeLabel(p, "lblEvaluateProfitLoss", "QORD_EvaluateProfitLoss");
-    m_lblTotal = makeLabel(p, "lblTotal", "QORD_TotalEvaluateProfitLossTitle");
-    for (QLabel **l :
-         {&m_lblSellRemainLot, &m_lblBuyRemainLot, &m_lblSellAverageRate, &m_lblBuyAverageRate, &m_lblSellPipProfitLoss,
-          &m_lblBuyPipProfitLoss, &m_lblSellEvaluateProfitLoss, &m_lblBuyEvaluateProfitLoss, &m_lblTotalValue}) {
+    m_ui.lblBlank = makeLabel(p, "lblBlank");
+    m_ui.lblSellPosition = makeLabel(p, "lblSellPosition", "QORD_Sell_Position");
+    m_ui.lblBuyPosition = makeLabel(p, "lblBuyPosition", "QORD_Buy_Position");
+    m_ui.lblRemainLot = makeLabel(p, "lblRemainLot", "QORD_RemainLotNumber");
+    m_ui.lblAverageRate = makeLabel(p, "lblAverageRate", "QORD_AverageRate");
+    m_ui.lblPipProfitLoss = makeLabel(p, "lblPipProfitLoss", "QORD_PipProfitLoss");
+    m_ui.lblEvaluateProfitLoss = makeLabel(p, "lblEvaluateProfitLoss", "QORD_EvaluateProfitLoss");
+    m_ui.lblTotal = makeLabel(p, "lblTotal", "QORD_TotalEvaluateProfitLossTitle");
+    for (QLabel **l : {&m_ui.lblSellRemainLot, &m_ui.lblBuyRemainLot, &m_ui.lblSellAverageRate, &m_ui.lblBuyAverageRate,
+                       &m_ui.lblSellPipProfitLoss, &m_ui.lblBuyPipProfitLoss, &m_ui.lblSellEvaluateProfitLoss,
+                       &m_ui.lblBuyEvaluateProfitLoss, &m_ui.lblTotalValue}) {
         *l = makeLabel(p, "summaryValue");
         (*l)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
-    m_lblSellRemainLot->setObjectName(QStringLiteral("lblSellRemainLot"));
-    m_lblBuyRemainLot->setObjectName(QStringLiteral("lblBuyRemainLot"));
-    m_lblSellAverageRate->setObjectName(QStringLiteral("lblSellAverageRate"));
-    m_lblBuyAverageRate->setObjectName(QStringLiteral("lblBuyAverageRate"));
-    m_lblSellPipProfitLoss->setObjectName(QStringLiteral("lblSellPipProfitLoss"));
-    m_lblBuyPipProfitLoss->setObjectName(QStringLiteral("lblBuyPipProfitLoss"));
-    m_lblSellEvaluateProfitLoss->setObjectName(QStringLiteral("lblSellEvaluateProfitLoss"));
-    m_lblBuyEvaluateProfitLoss->setObjectName(QStringLiteral("lblBuyEvaluateProfitLoss"));
-    m_lblTotalValue->setObjectName(QStringLiteral("lblTotalValue"));
-    for (QLabel *l : {m_lblBlank, m_lblSellPosition, m_lblBuyPosition})
+    m_ui.lblSellRemainLot->setObjectName(QStringLiteral("lblSellRemainLot"));
+    m_ui.lblBuyRemainLot->setObjectName(QStringLiteral("lblBuyRemainLot"));
+    m_ui.lblSellAverageRate->setObjectName(QStringLiteral("lblSellAverageRate"));
+    m_ui.lblBuyAverageRate->setObjectName(QStringLiteral("lblBuyAverageRate"));
+    m_ui.lblSellPipProfitLoss->setObjectName(QStringLiteral("lblSellPipProfitLoss"));
+    m_ui.lblBuyPipProfitLoss->setObjectName(QStringLiteral("lblBuyPipProfitLoss"));
+    m_ui.lblSellEvaluateProfitLoss->setObjectName(QStringLiteral("lblSellEvaluateProfitLoss"));
+    m_ui.lblBuyEvaluateProfitLoss->setObjectName(QStringLiteral("lblBuyEvaluateProfitLoss"));
+    m_ui.lblTotalValue->setObjectName(QStringLiteral("lblTotalValue"));
+    for (QLabel *l : {m_ui.lblBlank, m_ui.lblSellPosition, m_ui.lblBuyPosition})
         l->setAlignment(Qt::AlignCenter);
 
     // Settle-all, reverse and close.
-    m_btnCancel = makeButton(p, "btnCancel", "button_close");
+    m_ui.btnCancel = makeButton(p, "btnCancel", "button_close");
 
-    connect(m_btnCancel, &QPushButton::clicked, this, &QWidget::close);
-    connect(m_btnCurrencyPair, &QPushButton::clicked, this, &QuickOrderWindow::actCurrencyPairClick);
-    connect(m_pubCurrencyPairLink, &QComboBox::activated, this, [this] { actCurrencyPairLinkChange(); });
+    connect(m_ui.btnCancel, &QPushButton::clicked, this, &QWidget::close);
+    connect(m_ui.btnCurrencyPair, &QPushButton::clicked, this, &QuickOrderWindow::actCurrencyPairClick);
+    connect(m_ui.pubCurrencyPairLink, &QComboBox::activated, this, [this] { actCurrencyPairLinkChange(); });
     // The link's caption opens its groups.
-    connect(m_btnCurrencyPairLink, &QPushButton::clicked, m_pubCurrencyPairLink, &QComboBox::showPopup);
+    connect(m_ui.btnCurrencyPairLink, &QPushButton::clicked, m_ui.pubCurrencyPairLink, &QComboBox::showPopup);
 }
 
 void QuickOrderWindow::buildGearMenu()
 {
-    m_gearMenu = new QMenu(this);
-    m_gearMenu->setToolTipsVisible(true);
-    m_gearMenuItem1 = m_gearMenu->addAction(QString());
-    m_mniAddAlert = m_gearMenu->addAction(QString());
-    m_mniCommentChartList = m_gearMenu->addAction(QString());
-    m_menuFont = m_gearMenu->addMenu(QString());
-    m_menuFontNormal = m_menuFont->addAction(QString());
-    m_menuFontBold = m_menuFont->addAction(QString());
-    m_menuAggregationTarget = m_gearMenu->addMenu(QString());
-    m_menuAggregationTargetAllPosition = m_menuAggregationTarget->addAction(QString());
-    m_menuAggregationTargetPositionWithoutLock = m_menuAggregationTarget->addAction(QString());
-    for (QAction *a : {m_menuFontNormal, m_menuFontBold, m_menuAggregationTargetAllPosition,
-                       m_menuAggregationTargetPositionWithoutLock})
+    m_ui.gearMenu = new QMenu(this);
+    m_ui.gearMenu->setToolTipsVisible(true);
+    m_ui.gearMenuItem1 = m_ui.gearMenu->addAction(QString());
+    m_ui.mniAddAlert = m_ui.gearMenu->addAction(QString());
+    m_ui.mniCommentChartList = m_ui.gearMenu->addAction(QString());
+    m_ui.menuFont = m_ui.gearMenu->addMenu(QString());
+    m_ui.menuFontNormal = m_ui.menuFont->addAction(QString());
+    m_ui.menuFontBold = m_ui.menuFont->addAction(QString());
+    m_ui.menuAggregationTarget = m_ui.gearMenu->addMenu(QString());
+    m_ui.menuAggregationTargetAllPosition = m_ui.menuAggregationTarget->addAction(QString());
+    m_ui.menuAggregationTargetPositionWithoutLock = m_ui.menuAggregationTarget->addAction(QString());
+    for (QAction *a : {m_ui.menuFontNormal, m_ui.menuFontBold, m_ui.menuAggregationTargetAllPosition,
+                       m_ui.menuAggregationTargetPositionWithoutLock})
         a->setCheckable(true);
-    m_menuFontNormal->setChecked(true);
-    m_menuAggregationTargetAllPosition->setChecked(true);
-    connect(m_gearMenuItem1, &QAction::triggered, this,
+    m_ui.menuFontNormal->setChecked(true);
+    m_ui.menuAggregationTargetAllPosition->setChecked(true);
+    connect(m_ui.gearMenuItem1, &QAction::triggered, this,
             [] { settingsRequests().openOrderSettingScreenWithInitialViewCtrlIdx(7); });
-    connect(m_mniAddAlert, &QAction::triggered, this, &QuickOrderWindow::addAlert);
-    connect(m_mniCommentChartList, &QAction::triggered, this, [] { chartRequests().showCommentChartListDlg(); });
-    enableWhileAvailable(m_gearMenu, m_gearMenuItem1, [] { return settingsRequests().canOpenOrderSettings(); });
-    enableWhileAvailable(m_gearMenu, m_mniAddAlert, [] { return chartRequests().canShowChartAlert(); });
-    enableWhileAvailable(m_gearMenu, m_mniCommentChartList, [] { return chartRequests().canShowCommentChartList(); });
-    connect(m_menuFontNormal, &QAction::triggered, this, [this] { setBoldTextStyle(false); });
-    connect(m_menuFontBold, &QAction::triggered, this, [this] { setBoldTextStyle(true); });
-    connect(m_menuAggregationTargetAllPosition, &QAction::triggered, this,
+    connect(m_ui.mniAddAlert, &QAction::triggered, this, &QuickOrderWindow::addAlert);
+    connect(m_ui.mniCommentChartList, &QAction::triggered, this, [] { chartRequests().showCommentChartListDlg(); });
+    enableWhileAvailable(m_ui.gearMenu, m_ui.gearMenuItem1, [] { return settingsRequests().canOpenOrderSettings(); });
+    enableWhileAvailable(m_ui.gearMenu, m_ui.mniAddAlert, [] { return chartRequests().canShowChartAlert(); });
+    enableWhileAvailable(m_ui.gearMenu, m_ui.mniCommentChartList,
+                         [] { return chartRequests().canShowCommentChartList(); });
+    connect(m_ui.menuFontNormal, &QAction::triggered, this, [this] { setBoldTextStyle(false); });
+    connect(m_ui.menuFontBold, &QAction::triggered, this, [this] { setBoldTextStyle(true); });
+    connect(m_ui.menuAggregationTargetAllPosition, &QAction::triggered, this,
             &QuickOrderWindow::actMenuAggregationTargetAllPosition);
-    connect(m_menuAggregationTargetPositionWithoutLock, &QAction::triggered, this,
+    connect(m_ui.menuAggregationTargetPositionWithoutLock, &QAction::triggered, this,
             &QuickOrderWindow::actMenuAggregationTargetPositionWithoutLock);
 }
 
@@ -441,18 +446,18 @@ void QuickOrderWindow::retitleMenus()
         a->setText(text(key));
         a->setFont(shown);
     };
-    title(m_gearMenuItem1, "MenuOrderSetting");
-    title(m_mniAddAlert, "Rate_Time_Add_Alert");
-    title(m_mniCommentChartList, "CMW_COMMENT_ALERT_LIST_MENU");
-    title(m_menuFont->menuAction(), "FONT_SETTING");
-    title(m_menuFontNormal, "FONT_SETTING_STANDARD");
-    title(m_menuFontBold, "FONT_SETTING_LARGE");
-    title(m_menuAggregationTarget->menuAction(), "QOrder_Menu_Aggregation_Target");
-    title(m_menuAggregationTargetAllPosition, "QOrder_Menu_Aggregation_Target_All_Position");
-    title(m_menuAggregationTargetPositionWithoutLock, "QOrder_Menu_Aggregation_Target_Position_Without_Lock");
-    m_gearMenu->setFont(shown);
-    m_menuFont->setFont(shown);
-    m_menuAggregationTarget->setFont(shown);
+    title(m_ui.gearMenuItem1, "MenuOrderSetting");
+    title(m_ui.mniAddAlert, "Rate_Time_Add_Alert");
+    title(m_ui.mniCommentChartList, "CMW_COMMENT_ALERT_LIST_MENU");
+    title(m_ui.menuFont->menuAction(), "FONT_SETTING");
+    title(m_ui.menuFontNormal, "FONT_SETTING_STANDARD");
+    title(m_ui.menuFontBold, "FONT_SETTING_LARGE");
+    title(m_ui.menuAggregationTarget->menuAction(), "QOrder_Menu_Aggregation_Target");
+    title(m_ui.menuAggregationTargetAllPosition, "QOrder_Menu_Aggregation_Target_All_Position");
+    title(m_ui.menuAggregationTargetPositionWithoutLock, "QOrder_Menu_Aggregation_Target_Position_Without_Lock");
+    m_ui.gearMenu->setFont(shown);
+    m_ui.menuFont->setFont(shown);
+    m_ui.menuAggregationTarget->setFont(shown);
 }
 
 // ---------------------------------------------------------------- loading
@@ -468,7 +473,7 @@ void QuickOrderWindow::windowDidLoad()
 {
     buildCommonControls();
     buildLayout();
-    m_viewRightClick->setDelegate(this);
+    m_ui.viewRightClick->setDelegate(this);
     setWindowTitle(localizedString(m_policy.menuTitleKey));
     paintFill(this, ColorDataBases::colorTheme());
     m_showBidAskStopLoss = OrderSettings::getOrderSettings()->orderOperation()->bidAskStopLoss;
@@ -476,11 +481,11 @@ void QuickOrderWindow::windowDidLoad()
         ? m_orderParameSetting->showAllowableSpread
         : OrderSettings::getOrderSettings()->orderOperation()->allowableSpread;
     buildUIFirstLoad();
-    bindInputs();
-    m_leftFlashView->setDelegate(this);
-    m_rightFlashView->setDelegate(this);
-    m_labelBIDFrameTitle->setText(text("ORD_Sell_order"));
-    m_labelASKFrameTitle->setText(text("ORD_Buy_order"));
+    m_inputs.bindInputs();
+    m_ui.leftFlashView->setDelegate(this);
+    m_ui.rightFlashView->setDelegate(this);
+    m_ui.labelBIDFrameTitle->setText(text("ORD_Sell_order"));
+    m_ui.labelASKFrameTitle->setText(text("ORD_Buy_order"));
     buildDataFirstLoad();
     applyDesignSettingForFlash();
     applyDesignSettingForSpread();
@@ -583,11 +588,11 @@ void QuickOrderWindow::resizeLayoutWithScale(double scale)
     m_windowScale = scale;
     m_design.apply(scale, isBoldTextStyle());
     retitleMenus();
-    const int barHeight = m_tabar->height();
+    const int barHeight = m_ui.tabar->height();
     const int top = std::max(0, (barHeight - kTitleButtonHeight) / 2);
-    m_viewRightClick->setGeometry(0, 0, m_tabar->width(), barHeight);
-    m_tabarBackGroundImgView->setGeometry(0, 0, m_tabar->width(), barHeight);
-    layOutTitleBarButtons(m_tabar->width(), top);
+    m_ui.viewRightClick->setGeometry(0, 0, m_ui.tabar->width(), barHeight);
+    m_ui.tabarBackGroundImgView->setGeometry(0, 0, m_ui.tabar->width(), barHeight);
+    layOutTitleBarButtons(m_ui.tabar->width(), top);
     for (QWidget *b : {static_cast<QWidget *>(swicherButton()), static_cast<QWidget *>(windowFloatingButton()),
                        static_cast<QWidget *>(gearButton())})
         b->raise();
@@ -596,8 +601,8 @@ void QuickOrderWindow::resizeLayoutWithScale(double scale)
 
 void QuickOrderWindow::setBoldTextStyle(bool bold)
 {
-    m_menuFontNormal->setChecked(!bold);
-    m_menuFontBold->setChecked(bold);
+    m_ui.menuFontNormal->setChecked(!bold);
+    m_ui.menuFontBold->setChecked(bold);
     m_design.apply(m_windowScale, bold);
     retitleMenus();
     updateGearPaintButtonFrame();
@@ -605,7 +610,7 @@ void QuickOrderWindow::setBoldTextStyle(bool bold)
 
 bool QuickOrderWindow::isBoldTextStyle() const
 {
-    return m_menuFontBold && m_menuFontBold->isChecked();
+    return m_ui.menuFontBold && m_ui.menuFontBold->isChecked();
 }
 
 void QuickOrderWindow::resizeEvent(QResizeEvent *e)
@@ -640,10 +645,10 @@ void QuickOrderWindow::resizeEvent(QResizeEvent *e)
 
 void QuickOrderWindow::refreshTitleBar()
 {
-    if (!m_tabar)
+    if (!m_ui.tabar)
         return;
-    m_tabarBackGroundImgView->setPixmap(titleBarBackground());
-    paintFill(m_tabar, isBecomeKey() ? ColorDataBases::darkColorTheme() : ColorDataBases::colorTheme());
+    m_ui.tabarBackGroundImgView->setPixmap(titleBarBackground());
+    paintFill(m_ui.tabar, isBecomeKey() ? ColorDataBases::darkColorTheme() : ColorDataBases::colorTheme());
     refreshTitleBarButtonImages();
     updateGearPaintButtonFrame();
 }
@@ -655,11 +660,11 @@ void QuickOrderWindow::titleBarButtonsMoved()
 
 void QuickOrderWindow::updateGearPaintButtonFrame()
 {
-    if (!m_lblInfo || !gearButton())
+    if (!m_ui.lblInfo || !gearButton())
         return;
     updateGearButtonFrame();
-    const int width = gearButton()->x() - m_lblInfo->x() - 4;
-    m_lblInfo->resize(std::max(0, width), m_lblInfo->height());
+    const int width = gearButton()->x() - m_ui.lblInfo->x() - 4;
+    m_ui.lblInfo->resize(std::max(0, width), m_ui.lblInfo->height());
 }
 
 // ---------------------------------------------------------------- boxes
@@ -723,13 +728,13 @@ void QuickOrderWindow::showAllowableSpreadAlert()
 
 void QuickOrderWindow::animateAfterOrder(bool bidPane)
 {
-    (bidPane ? m_leftFlashView : m_rightFlashView)->doAnimAfterOrder();
+    (bidPane ? m_ui.leftFlashView : m_ui.rightFlashView)->doAnimAfterOrder();
 }
 
 void QuickOrderWindow::cancelPaneFlashes()
 {
-    m_leftFlashView->stopFlash();
-    m_rightFlashView->stopFlash();
+    m_ui.leftFlashView->stopFlash();
+    m_ui.rightFlashView->stopFlash();
 }
 
 void QuickOrderWindow::bringToFront()
@@ -762,14 +767,14 @@ void QuickOrderWindow::refreshSummary(const std::optional<push::SummaryRowList> 
 
 void QuickOrderWindow::mouseLeftClick(TrackingView *view)
 {
-    m_core->makeLeftViewFlash(view == m_leftFlashView);
+    m_core->makeLeftViewFlash(view == m_ui.leftFlashView);
 }
 
 void QuickOrderWindow::rightClickOnView(ViewHandlerRightClick *view, QMouseEvent *event)
 {
     Q_UNUSED(event)
-    if (view == m_viewRightClick)
-        m_gearMenu->popup(QCursor::pos());
+    if (view == m_ui.viewRightClick)
+        m_ui.gearMenu->popup(QCursor::pos());
 }
 
 // ---------------------------------------------------------------- closing
@@ -800,9 +805,9 @@ void QuickOrderWindow::windowWillClose()
     }
     m_core->shutdown();
     platform::NotificationCenter::defaultCenter().removeObserver(this);
-    if (m_leftFlashView) {
-        m_leftFlashView->stopFlash();
-        m_rightFlashView->stopFlash();
+    if (m_ui.leftFlashView) {
+        m_ui.leftFlashView->stopFlash();
+        m_ui.rightFlashView->stopFlash();
     }
     closeAttachable();
 }

@@ -30,6 +30,7 @@
 #include "quickorder/CustomButtonLoop.h"
 #include "quickorder/QuickOrderCore.h"
 #include "quickorder/QuickOrderInputRules.h"
+#include "quickorder/QuickOrderInputs.h"
 #include "ui/widgets/TrackingView.h"
 #include "ui/widgets/ViewHandlerRightClick.h"
 
@@ -182,45 +183,109 @@ public:
     platform::ObjectPtr orderParamSettingForSave() override;
 
     // ---- Controls (tests, the gallery) ----
-    QWidget *tabar() const { return m_tabar; }
-    QLabel *lblInfo() const { return m_lblInfo; }
-    QMenu *gearMenu() const { return m_gearMenu; }
-    CustomButtonLoop *btnCurrencyPair() const { return m_btnCurrencyPair; }
-    QComboBox *pubCurrencyPairLink() const { return m_pubCurrencyPairLink; }
-    QPushButton *btnCurrencyPairLink() const { return m_btnCurrencyPairLink; }
-    RadioMatrix *radioCrossOrder() const { return m_radioCrossOrder; }
-    RadioMatrix *radioStoplossTrail() const { return m_radioStoplossTrail; }
-    QLineEdit *txtLotNumber() const { return m_txtLotNumber; }
-    QLineEdit *txtAllowedSlip() const { return m_txtAllowedSlip; }
-    QLineEdit *txtAllowableSpread() const { return m_txtAllowableSpread; }
-    QLineEdit *txtCloseLimitMargin() const { return m_txtCloseLimitMargin; }
-    QLineEdit *txtCloseStoplossMargin() const { return m_txtCloseStoplossMargin; }
-    QLineEdit *txtCloseTrailMargin() const { return m_txtCloseTrailMargin; }
-    QCheckBox *cbCloseLimit() const { return m_cbCloseLimit; }
-    QCheckBox *cbCloseStoplossTrail() const { return m_cbCloseStoplossTrail; }
-    TrackingView *leftFlashView() const { return m_leftFlashView; }
-    TrackingView *rightFlashView() const { return m_rightFlashView; }
-    QLabel *spreadValue() const { return m_spreadValue; }
-    QLabel *labelLot1000() const { return m_labelLot1000; }
-    QPushButton *btnSellDoten() const { return m_btnSellDoten; }
-    QPushButton *btnBuyDoten() const { return m_btnBuyDoten; }
-    QPushButton *btnSellAllCloseOrder() const { return m_btnSellAllCloseOrder; }
-    QPushButton *btnBuyAllCloseOrder() const { return m_btnBuyAllCloseOrder; }
-    QPushButton *btnAllCloseByCurrency() const { return m_btnAllCloseByCurrency; }
-    QPushButton *btnCancel() const { return m_btnCancel; }
-    QLabel *lblSellRemainLot() const { return m_lblSellRemainLot; }
-    QLabel *lblBuyRemainLot() const { return m_lblBuyRemainLot; }
-    QLabel *lblSellAverageRate() const { return m_lblSellAverageRate; }
-    QLabel *lblBuyAverageRate() const { return m_lblBuyAverageRate; }
-    QLabel *lblSellPipProfitLoss() const { return m_lblSellPipProfitLoss; }
-    QLabel *lblBuyPipProfitLoss() const { return m_lblBuyPipProfitLoss; }
-    QLabel *lblSellEvaluateProfitLoss() const { return m_lblSellEvaluateProfitLoss; }
-    QLabel *lblBuyEvaluateProfitLoss() const { return m_lblBuyEvaluateProfitLoss; }
-    QLabel *lblTotalValue() const { return m_lblTotalValue; }
-    QLabel *lblBlank() const { return m_lblBlank; }
+    // The controls both layouts carry, named as their outlets.
+    struct Controls
+    {
+        // Title bar and menus.
+        QWidget *tabar = nullptr;
+        QLabel *tabarBackGroundImgView = nullptr;
+        ViewHandlerRightClick *viewRightClick = nullptr;
+        QLabel *lblInfo = nullptr;
+        QMenu *gearMenu = nullptr;
+        QAction *gearMenuItem1 = nullptr;
+        QAction *mniAddAlert = nullptr;
+        QAction *mniCommentChartList = nullptr;
+        QMenu *menuFont = nullptr;
+        QAction *menuFontNormal = nullptr;
+        QAction *menuFontBold = nullptr;
+        QMenu *menuAggregationTarget = nullptr;
+        QAction *menuAggregationTargetAllPosition = nullptr;
+        QAction *menuAggregationTargetPositionWithoutLock = nullptr;
+        QWidget *bodyView = nullptr;
+
+        // Pair and inputs.
+        QLabel *lblCurrencyPair = nullptr;
+        CustomButtonLoop *btnCurrencyPair = nullptr;
+        QPushButton *btnCurrencyPairLink = nullptr;
+        QComboBox *pubCurrencyPairLink = nullptr;
+        QLabel *lblCrossOrder = nullptr;
+        RadioMatrix *radioCrossOrder = nullptr;
+        QLabel *lblLotNumber = nullptr;
+        QLineEdit *txtLotNumber = nullptr;
+        QPushButton *stpLotUp = nullptr;
+        QPushButton *stpLotDown = nullptr;
+        QLabel *labelLot1000 = nullptr;
+        QLabel *lblAllowedSlip = nullptr;
+        QLineEdit *txtAllowedSlip = nullptr;
+        QPushButton *stpAllowedSlipUp = nullptr;
+        QPushButton *stpAllowedSlipDown = nullptr;
+        QLabel *lblAllowableSpread = nullptr;
+        QLineEdit *txtAllowableSpread = nullptr;
+        QPushButton *stpAllowableSpreadUp = nullptr;
+        QPushButton *stpAllowableSpreadDown = nullptr;
+        QCheckBox *cbCloseLimit = nullptr;
+        QCheckBox *cbCloseStoplossTrail = nullptr;
+        RadioMatrix *radioStoplossTrail = nullptr;
+        QLabel *lblBidAskStopLossExecCond = nullptr;
+        QLabel *lblCloseLimitMargin = nullptr;
+        QLineEdit *txtCloseLimitMargin = nullptr;
+        QPushButton *stpCloseLimitUp = nullptr;
+        QPushButton *stpCloseLimitDown = nullptr;
+        QLineEdit *txtCloseStoplossMargin = nullptr;
+        QPushButton *stpCloseStoplossUp = nullptr;
+        QPushButton *stpCloseStoplossDown = nullptr;
+        QLineEdit *txtCloseTrailMargin = nullptr;
+        QPushButton *stpCloseTrailUp = nullptr;
+        QPushButton *stpCloseTrailDown = nullptr;
+
+        // Rate panes.
+        TrackingView *leftFlashView = nullptr;
+        TrackingView *rightFlashView = nullptr;
+        QLabel *labelBIDFrameTitle = nullptr;
+        QLabel *labelBIDLeftNumberText = nullptr;
+        QLabel *labelBIDMidleNumberText = nullptr;
+        QLabel *labelBIDRightNumberText = nullptr;
+        QLabel *labelASKFrameTitle = nullptr;
+        QLabel *labelASKLeftNumberText = nullptr;
+        QLabel *labelASKMidleNumberText = nullptr;
+        QLabel *labelASKRightNumberText = nullptr;
+        QLabel *tfSpreadBg = nullptr;
+        QLabel *lbSpread = nullptr;
+        QLabel *spreadValue = nullptr;
+
+        // Position summary: cells (bevelled backgrounds) and their labels.
+        QList<MyBevelView *> headerCells;
+        QList<MyBevelView *> valueCells;
+        MyBevelView *bgSellRemainLot = nullptr;
+        MyBevelView *bgBuyRemainLot = nullptr;
+        QLabel *lblBlank = nullptr;
+        QLabel *lblSellPosition = nullptr;
+        QLabel *lblBuyPosition = nullptr;
+        QLabel *lblRemainLot = nullptr;
+        QLabel *lblAverageRate = nullptr;
+        QLabel *lblPipProfitLoss = nullptr;
+        QLabel *lblEvaluateProfitLoss = nullptr;
+        QLabel *lblTotal = nullptr;
+        QLabel *lblSellRemainLot = nullptr;
+        QLabel *lblBuyRemainLot = nullptr;
+        QLabel *lblSellAverageRate = nullptr;
+        QLabel *lblBuyAverageRate = nullptr;
+        QLabel *lblSellPipProfitLoss = nullptr;
+        QLabel *lblBuyPipProfitLoss = nullptr;
+        QLabel *lblSellEvaluateProfitLoss = nullptr;
+        QLabel *lblBuyEvaluateProfitLoss = nullptr;
+        QLabel *lblTotalValue = nullptr;
+
+        // Settle-all and reverse.
+        QPushButton *btnSellDoten = nullptr;
+        QPushButton *btnBuyDoten = nullptr;
+        QPushButton *btnSellAllCloseOrder = nullptr;
+        QPushButton *btnAllCloseByCurrency = nullptr;
+        QPushButton *btnBuyAllCloseOrder = nullptr;
+        QPushButton *btnCancel = nullptr;
+    };
+    const Controls &controls() const { return m_ui; }
     QStringList paneTexts(bool bid) const;
-    QAction *menuFontBold() const { return m_menuFontBold; }
-    QAction *menuAggregationTargetAllPosition() const { return m_menuAggregationTargetAllPosition; }
 
     // ---- QuickOrderView ----
     void showOrderError(const QString &message) override;
@@ -329,118 +394,19 @@ protected:
     bool m_isFirstChange = true;
     bool m_showBidAskStopLoss = false;
 
-    // Title bar and menus.
-    QWidget *m_tabar = nullptr;
-    QLabel *m_tabarBackGroundImgView = nullptr;
-    ViewHandlerRightClick *m_viewRightClick = nullptr;
-    QLabel *m_lblInfo = nullptr;
-    QMenu *m_gearMenu = nullptr;
-    QAction *m_gearMenuItem1 = nullptr;
-    QAction *m_mniAddAlert = nullptr;
-    QAction *m_mniCommentChartList = nullptr;
-    QMenu *m_menuFont = nullptr;
-    QAction *m_menuFontNormal = nullptr;
-    QAction *m_menuFontBold = nullptr;
-    QMenu *m_menuAggregationTarget = nullptr;
-    QAction *m_menuAggregationTargetAllPosition = nullptr;
-    QAction *m_menuAggregationTargetPositionWithoutLock = nullptr;
-    QWidget *m_bodyView = nullptr;
-
-    // Pair and inputs.
-    QLabel *m_lblCurrencyPair = nullptr;
-    CustomButtonLoop *m_btnCurrencyPair = nullptr;
-    QPushButton *m_btnCurrencyPairLink = nullptr;
-    QComboBox *m_pubCurrencyPairLink = nullptr;
-    QLabel *m_lblCrossOrder = nullptr;
-    RadioMatrix *m_radioCrossOrder = nullptr;
-    QLabel *m_lblLotNumber = nullptr;
-    QLineEdit *m_txtLotNumber = nullptr;
-    QPushButton *m_stpLotUp = nullptr;
-    QPushButton *m_stpLotDown = nullptr;
-    QLabel *m_labelLot1000 = nullptr;
-    QLabel *m_lblAllowedSlip = nullptr;
-    QLineEdit *m_txtAllowedSlip = nullptr;
-    QPushButton *m_stpAllowedSlipUp = nullptr;
-    QPushButton *m_stpAllowedSlipDown = nullptr;
-    QLabel *m_lblAllowableSpread = nullptr;
-    QLineEdit *m_txtAllowableSpread = nullptr;
-    QPushButton *m_stpAllowableSpreadUp = nullptr;
-    QPushButton *m_stpAllowableSpreadDown = nullptr;
-    QCheckBox *m_cbCloseLimit = nullptr;
-    QCheckBox *m_cbCloseStoplossTrail = nullptr;
-    RadioMatrix *m_radioStoplossTrail = nullptr;
-    QLabel *m_lblBidAskStopLossExecCond = nullptr;
-    QLabel *m_lblCloseLimitMargin = nullptr;
-    QLineEdit *m_txtCloseLimitMargin = nullptr;
-    QPushButton *m_stpCloseLimitUp = nullptr;
-    QPushButton *m_stpCloseLimitDown = nullptr;
-    QLineEdit *m_txtCloseStoplossMargin = nullptr;
-    QPushButton *m_stpCloseStoplossUp = nullptr;
-    QPushButton *m_stpCloseStoplossDown = nullptr;
-    QLineEdit *m_txtCloseTrailMargin = nullptr;
-    QPushButton *m_stpCloseTrailUp = nullptr;
-    QPushButton *m_stpCloseTrailDown = nullptr;
-
-    // Rate panes.
-    TrackingView *m_leftFlashView = nullptr;
-    TrackingView *m_rightFlashView = nullptr;
-    QLabel *m_labelBIDFrameTitle = nullptr;
-    QLabel *m_labelBIDLeftNumberText = nullptr;
-    QLabel *m_labelBIDMidleNumberText = nullptr;
-    QLabel *m_labelBIDRightNumberText = nullptr;
-    QLabel *m_labelASKFrameTitle = nullptr;
-    QLabel *m_labelASKLeftNumberText = nullptr;
-    QLabel *m_labelASKMidleNumberText = nullptr;
-    QLabel *m_labelASKRightNumberText = nullptr;
-    QLabel *m_tfSpreadBg = nullptr;
-    QLabel *m_lbSpread = nullptr;
-    QLabel *m_spreadValue = nullptr;
-
-    // Position summary: cells (bevelled backgrounds) and their labels.
-    QList<MyBevelView *> m_headerCells;
-    QList<MyBevelView *> m_valueCells;
-    MyBevelView *m_bgSellRemainLot = nullptr;
-    MyBevelView *m_bgBuyRemainLot = nullptr;
-    QLabel *m_lblBlank = nullptr;
-    QLabel *m_lblSellPosition = nullptr;
-    QLabel *m_lblBuyPosition = nullptr;
-    QLabel *m_lblRemainLot = nullptr;
-    QLabel *m_lblAverageRate = nullptr;
-    QLabel *m_lblPipProfitLoss = nullptr;
-    QLabel *m_lblEvaluateProfitLoss = nullptr;
-    QLabel *m_lblTotal = nullptr;
-    QLabel *m_lblSellRemainLot = nullptr;
-    QLabel *m_lblBuyRemainLot = nullptr;
-    QLabel *m_lblSellAverageRate = nullptr;
-    QLabel *m_lblBuyAverageRate = nullptr;
-    QLabel *m_lblSellPipProfitLoss = nullptr;
-    QLabel *m_lblBuyPipProfitLoss = nullptr;
-    QLabel *m_lblSellEvaluateProfitLoss = nullptr;
-    QLabel *m_lblBuyEvaluateProfitLoss = nullptr;
-    QLabel *m_lblTotalValue = nullptr;
-
-    // Settle-all and reverse.
-    QPushButton *m_btnSellDoten = nullptr;
-    QPushButton *m_btnBuyDoten = nullptr;
-    QPushButton *m_btnSellAllCloseOrder = nullptr;
-    QPushButton *m_btnAllCloseByCurrency = nullptr;
-    QPushButton *m_btnBuyAllCloseOrder = nullptr;
-    QPushButton *m_btnCancel = nullptr;
+    // The controls (made by buildCommonControls; the layouts place them).
+    Controls m_ui;
 
 private:
     void buildCommonControls();
-    void bindInputs();
-    void bindField(QLineEdit *field, quickorder::Input input);
-    void bindStepButtons(QPushButton *up, QPushButton *down, quickorder::Input input);
-    void showFieldText(quickorder::Input input);
     void buildGearMenu();
     void observeNotifications();
     void updatePositionToUI(const std::optional<OtcPositionSummaryDtos> &row, bool needFlash);
     void flashRemainLot(MyBevelView *cell);
-    QLineEdit *fieldOf(quickorder::Input input) const;
-    std::optional<quickorder::Input> inputOf(const QObject *field) const;
     void windowDidLoad();
 
     QPointer<CurrencyPairPopover> m_popoverController;
     QPointer<CurrencyPairViewCtrl> m_currencyPairViewCtrl;
+    // The inputs tied to the order machine.
+    QuickOrderInputs m_inputs{*this};
 };

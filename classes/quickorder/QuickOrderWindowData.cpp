@@ -70,13 +70,13 @@ void QuickOrderWindow::getCurrencyPairsList()
         if (!currencyPair().isEmpty())
             m_currencyPairList.prepend(currencyPair());
     }
-    m_btnCurrencyPair->setDelegateLoop(this, m_currencyPairList);
+    m_ui.btnCurrencyPair->setDelegateLoop(this, m_currencyPairList);
 }
 
 void QuickOrderWindow::updateCurrencyPairList()
 {
     m_currencyPairList = m_core->market().shownPairs();
-    m_btnCurrencyPair->setDelegateLoop(this, m_currencyPairList);
+    m_ui.btnCurrencyPair->setDelegateLoop(this, m_currencyPairList);
 }
 
 bool QuickOrderWindow::checkCurrencyPairInSetting() const
@@ -101,7 +101,7 @@ void QuickOrderWindow::selectCurrencyPair(const QString &pair)
         m_popoverController->close();
         m_popoverController = nullptr;
     }
-    m_btnCurrencyPair->setText(platform::format(QStringLiteral("  %@"), pair));
+    m_ui.btnCurrencyPair->setText(platform::format(QStringLiteral("  %@"), pair));
     if (!pair.isEmpty() && pair != currencyPair()) {
         const bool leaving = m_needToCurrencyPairListUpdate && !checkCurrencyPairInSetting();
         updateCurrencyPairMenu(pair);
@@ -121,7 +121,7 @@ void QuickOrderWindow::selectCurrencyPair(const QString &pair)
         m_isFirstChange = true;
         buildPostionData(std::nullopt, rate);
     }
-    m_btnCurrencyPair->setFocus();
+    m_ui.btnCurrencyPair->setFocus();
     updateInfoLabel();
 }
 
@@ -163,20 +163,20 @@ void QuickOrderWindow::actCurrencyPairClick()
     m_popoverController = popover;
     const QScreen *screen = QGuiApplication::primaryScreen();
     grid->initViewWithScale(m_windowScale, isBoldTextStyle(), screen ? screen->geometry().height() : 1080);
-    popover->showRelativeTo(m_btnCurrencyPair, shellRequests().isFullscreenMode());
+    popover->showRelativeTo(m_ui.btnCurrencyPair, shellRequests().isFullscreenMode());
     grid->setFirstFocus();
     updateInfoLabel();
 }
 
 int QuickOrderWindow::linkGroup() const
 {
-    return m_pubCurrencyPairLink ? std::max(0, m_pubCurrencyPairLink->currentIndex()) : 0;
+    return m_ui.pubCurrencyPairLink ? std::max(0, m_ui.pubCurrencyPairLink->currentIndex()) : 0;
 }
 
 void QuickOrderWindow::setLinkGroup(int group)
 {
-    if (m_pubCurrencyPairLink && group >= 0 && group < m_pubCurrencyPairLink->count())
-        m_pubCurrencyPairLink->setCurrentIndex(group);
+    if (m_ui.pubCurrencyPairLink && group >= 0 && group < m_ui.pubCurrencyPairLink->count())
+        m_ui.pubCurrencyPairLink->setCurrentIndex(group);
 }
 
 void QuickOrderWindow::actCurrencyPairLinkChange()
@@ -230,8 +230,8 @@ void QuickOrderWindow::presentModifiedValues(const push::RateRow &rate, bool isN
     const auto side = [&](bool isBid, double old, double now, const OptionalText &t) {
         const quickorder::SideMove move = quickorder::compareSide(old, now);
         if (move == quickorder::SideMove::Same) {
-            m_leftFlashView->stopFlash();
-            m_rightFlashView->stopFlash();
+            m_ui.leftFlashView->stopFlash();
+            m_ui.rightFlashView->stopFlash();
             return;
         }
         refreshStreaming(isBid, move == quickorder::SideMove::Rise, textOrEmpty(t), isRefreshUpdate);
@@ -242,22 +242,22 @@ void QuickOrderWindow::presentModifiedValues(const push::RateRow &rate, bool isN
     if (!isNotify)
         setDataComponent(quickorder::getDecimalNumber(rate ? rate->bidRate : std::nullopt));
     const auto record = rate ? m_core->market().pairOfText(textOrEmpty(rate->currpairText)) : nullptr;
-    m_spreadValue->setText(rate && record ? quickorder::spreadLabelText(rate->bidRate, rate->askRate,
-                                                                        leadingInt(record->decimalEffectiveDigit))
-                                          : QString());
+    m_ui.spreadValue->setText(rate && record ? quickorder::spreadLabelText(rate->bidRate, rate->askRate,
+                                                                           leadingInt(record->decimalEffectiveDigit))
+                                             : QString());
 }
 
 void QuickOrderWindow::refreshStreaming(bool isBid, bool isIncrease, const QString &newNumberString, bool needFlash)
 {
     const quickorder::RateParts parts =
         quickorder::splitNumbetText(newNumberString.isEmpty() ? OptionalText() : OptionalText(newNumberString));
-    QLabel *left = isBid ? m_labelBIDLeftNumberText : m_labelASKLeftNumberText;
-    QLabel *middle = isBid ? m_labelBIDMidleNumberText : m_labelASKMidleNumberText;
-    QLabel *right = isBid ? m_labelBIDRightNumberText : m_labelASKRightNumberText;
+    QLabel *left = isBid ? m_ui.labelBIDLeftNumberText : m_ui.labelASKLeftNumberText;
+    QLabel *middle = isBid ? m_ui.labelBIDMidleNumberText : m_ui.labelASKMidleNumberText;
+    QLabel *right = isBid ? m_ui.labelBIDRightNumberText : m_ui.labelASKRightNumberText;
     left->setText(parts.left);
     middle->setText(parts.middle);
     right->setText(parts.right);
-    TrackingView *pane = isBid ? m_leftFlashView : m_rightFlashView;
+    TrackingView *pane = isBid ? m_ui.leftFlashView : m_ui.rightFlashView;
     if (!needFlash || pane->disable())
         return;
     const auto set = DesignSettingData::getDesignSettingData();
@@ -274,21 +274,23 @@ void QuickOrderWindow::refreshStreaming(bool isBid, bool isIncrease, const QStri
 QStringList QuickOrderWindow::paneTexts(bool bid) const
 {
     if (bid)
-        return {m_labelBIDLeftNumberText->text(), m_labelBIDMidleNumberText->text(), m_labelBIDRightNumberText->text()};
-    return {m_labelASKLeftNumberText->text(), m_labelASKMidleNumberText->text(), m_labelASKRightNumberText->text()};
+        return {m_ui.labelBIDLeftNumberText->text(), m_ui.labelBIDMidleNumberText->text(),
+                m_ui.labelBIDRightNumberText->text()};
+    return {m_ui.labelASKLeftNumberText->text(), m_ui.labelASKMidleNumberText->text(),
+            m_ui.labelASKRightNumberText->text()};
 }
 
 void QuickOrderWindow::setBidFrameTextColor(const QColor &color)
 {
-    for (QLabel *l :
-         {m_labelBIDFrameTitle, m_labelBIDLeftNumberText, m_labelBIDMidleNumberText, m_labelBIDRightNumberText})
+    for (QLabel *l : {m_ui.labelBIDFrameTitle, m_ui.labelBIDLeftNumberText, m_ui.labelBIDMidleNumberText,
+                      m_ui.labelBIDRightNumberText})
         setTextColour(l, color);
 }
 
 void QuickOrderWindow::setAskFrameTextColor(const QColor &color)
 {
-    for (QLabel *l :
-         {m_labelASKFrameTitle, m_labelASKLeftNumberText, m_labelASKMidleNumberText, m_labelASKRightNumberText})
+    for (QLabel *l : {m_ui.labelASKFrameTitle, m_ui.labelASKLeftNumberText, m_ui.labelASKMidleNumberText,
+                      m_ui.labelASKRightNumberText})
         setTextColour(l, color);
 }
 
@@ -304,20 +306,20 @@ void QuickOrderWindow::setDefaultAskFrameTextColor()
 
 void QuickOrderWindow::flashViewFinishedAnimating(TrackingView *view)
 {
-    if (view == m_leftFlashView)
+    if (view == m_ui.leftFlashView)
         setDefaultBidFrameTextColor();
-    else if (view == m_rightFlashView)
+    else if (view == m_ui.rightFlashView)
         setDefaultAskFrameTextColor();
 }
 
 void QuickOrderWindow::setDataComponent(int decimals)
 {
     m_core->setLocalDecimal(decimals);
-    if (auto *trail = m_txtCloseTrailMargin->findChild<ValidateWithCustomeFormat *>())
+    if (auto *trail = m_ui.txtCloseTrailMargin->findChild<ValidateWithCustomeFormat *>())
         trail->setNumberFormat(quickorder::trailPattern(decimals));
     const auto record = m_core->market().pairOfText(currencyPair());
-    m_labelLot1000->setText(platform::format(QStringLiteral("%@%@"), QStringLiteral("1Lot="),
-                                             groupedIntegerText(record ? record->lotAmount : std::nullopt)));
+    m_ui.labelLot1000->setText(platform::format(QStringLiteral("%@%@"), QStringLiteral("1Lot="),
+                                                groupedIntegerText(record ? record->lotAmount : std::nullopt)));
     const OptionalText code = record ? record->symbolCode : std::nullopt;
     const std::shared_ptr<OrderSettings> settings = OrderSettings::getOrderSettings();
     const auto row = settings->getSettingsWithCurrencyCode(code);
@@ -352,7 +354,7 @@ void QuickOrderWindow::updatePosition(const std::optional<push::SummaryRowList> 
 
 bool QuickOrderWindow::aggregatesAllPositions() const
 {
-    return !m_menuAggregationTargetAllPosition || m_menuAggregationTargetAllPosition->isChecked();
+    return !m_ui.menuAggregationTargetAllPosition || m_ui.menuAggregationTargetAllPosition->isChecked();
 }
 
 void QuickOrderWindow::buildPostionData(const std::optional<push::SummaryRowList> &rows, const push::RateRow &rate)
@@ -377,26 +379,26 @@ void QuickOrderWindow::updatePositionToUI(const std::optional<OtcPositionSummary
 {
     const auto record = m_core->market().pairOfText(currencyPair());
     const int digits = record ? leadingInt(record->decimalEffectiveDigit) : m_core->localDecimal();
-    const QString oldSell = m_lblSellRemainLot->text();
-    const QString oldBuy = m_lblBuyRemainLot->text();
+    const QString oldSell = m_ui.lblSellRemainLot->text();
+    const QString oldBuy = m_ui.lblBuyRemainLot->text();
     const auto quick = OrderSettings::getOrderSettings()->quickOrderSetting();
     const quickorder::PositionDisplay d =
         quickorder::positionDisplay(row, digits, aggregatesAllPositions(), quick ? quick->allCloseOrderMethod : 0);
-    m_lblSellRemainLot->setText(d.sellRemainLot);
-    m_lblBuyRemainLot->setText(d.buyRemainLot);
-    m_lblSellAverageRate->setText(d.sellAverageRate);
-    m_lblBuyAverageRate->setText(d.buyAverageRate);
-    m_lblSellPipProfitLoss->setText(d.sellPipProfitLoss);
-    m_lblBuyPipProfitLoss->setText(d.buyPipProfitLoss);
-    m_lblSellEvaluateProfitLoss->setText(d.sellEvaluateProfitLoss);
-    m_lblBuyEvaluateProfitLoss->setText(d.buyEvaluateProfitLoss);
-    m_lblTotalValue->setText(d.hasRow ? d.total : QString());
+    m_ui.lblSellRemainLot->setText(d.sellRemainLot);
+    m_ui.lblBuyRemainLot->setText(d.buyRemainLot);
+    m_ui.lblSellAverageRate->setText(d.sellAverageRate);
+    m_ui.lblBuyAverageRate->setText(d.buyAverageRate);
+    m_ui.lblSellPipProfitLoss->setText(d.sellPipProfitLoss);
+    m_ui.lblBuyPipProfitLoss->setText(d.buyPipProfitLoss);
+    m_ui.lblSellEvaluateProfitLoss->setText(d.sellEvaluateProfitLoss);
+    m_ui.lblBuyEvaluateProfitLoss->setText(d.buyEvaluateProfitLoss);
+    m_ui.lblTotalValue->setText(d.hasRow ? d.total : QString());
     applyDesignSettingForPosition(row);
-    m_btnSellAllCloseOrder->setEnabled(d.sellButtonsEnabled);
-    m_btnSellDoten->setEnabled(d.sellButtonsEnabled);
-    m_btnBuyAllCloseOrder->setEnabled(d.buyButtonsEnabled);
-    m_btnBuyDoten->setEnabled(d.buyButtonsEnabled);
-    m_btnAllCloseByCurrency->setEnabled(d.allCloseByCurrencyEnabled);
+    m_ui.btnSellAllCloseOrder->setEnabled(d.sellButtonsEnabled);
+    m_ui.btnSellDoten->setEnabled(d.sellButtonsEnabled);
+    m_ui.btnBuyAllCloseOrder->setEnabled(d.buyButtonsEnabled);
+    m_ui.btnBuyDoten->setEnabled(d.buyButtonsEnabled);
+    m_ui.btnAllCloseByCurrency->setEnabled(d.allCloseByCurrencyEnabled);
     if (m_isFirstChange) {
         m_isFirstChange = false;
         return;
@@ -404,9 +406,9 @@ void QuickOrderWindow::updatePositionToUI(const std::optional<OtcPositionSummary
     if (!needFlash)
         return;
     if (quickorder::remainLotFlashes(oldSell, d.sellRemainLot))
-        flashRemainLot(m_bgSellRemainLot);
+        flashRemainLot(m_ui.bgSellRemainLot);
     if (quickorder::remainLotFlashes(oldBuy, d.buyRemainLot))
-        flashRemainLot(m_bgBuyRemainLot);
+        flashRemainLot(m_ui.bgBuyRemainLot);
 }
 
 void QuickOrderWindow::flashRemainLot(MyBevelView *cell)
@@ -428,173 +430,30 @@ void QuickOrderWindow::flashRemainLot(MyBevelView *cell)
 
 void QuickOrderWindow::actMenuAggregationTargetAllPosition()
 {
-    m_menuAggregationTargetAllPosition->setChecked(true);
-    m_menuAggregationTargetPositionWithoutLock->setChecked(false);
-    m_lblBlank->setText(QString());
+    m_ui.menuAggregationTargetAllPosition->setChecked(true);
+    m_ui.menuAggregationTargetPositionWithoutLock->setChecked(false);
+    m_ui.lblBlank->setText(QString());
 }
 
 void QuickOrderWindow::actMenuAggregationTargetPositionWithoutLock()
 {
-    m_menuAggregationTargetAllPosition->setChecked(false);
-    m_menuAggregationTargetPositionWithoutLock->setChecked(true);
-    m_lblBlank->setText(text("QOrder_Target_Position_Without_Lock"));
+    m_ui.menuAggregationTargetAllPosition->setChecked(false);
+    m_ui.menuAggregationTargetPositionWithoutLock->setChecked(true);
+    m_ui.lblBlank->setText(text("QOrder_Target_Position_Without_Lock"));
 }
 
 // ---------------------------------------------------------------- inputs
 
-QLineEdit *QuickOrderWindow::fieldOf(Input input) const
-{
-    switch (input) {
-    case Input::Lot:
-        return m_txtLotNumber;
-    case Input::Slip:
-        return m_txtAllowedSlip;
-    case Input::Spread:
-        return m_txtAllowableSpread;
-    case Input::Limit:
-        return m_txtCloseLimitMargin;
-    case Input::Stoploss:
-        return m_txtCloseStoplossMargin;
-    case Input::Trail:
-        return m_txtCloseTrailMargin;
-    }
-    return nullptr;
-}
-
-std::optional<Input> QuickOrderWindow::inputOf(const QObject *field) const
-{
-    for (Input i : {Input::Lot, Input::Slip, Input::Spread, Input::Limit, Input::Stoploss, Input::Trail})
-        if (fieldOf(i) == field)
-            return i;
-    return std::nullopt;
-}
-
-void QuickOrderWindow::showFieldText(Input input)
-{
-    QLineEdit *field = fieldOf(input);
-    const QString t = textOrEmpty(quickorder::textOf(m_core->stepperValue(), input));
-    if (field && field->text() != t)
-        field->setText(t);
-}
-
-void QuickOrderWindow::bindField(QLineEdit *field, Input input)
-{
-    auto *formatter = new ValidateWithCustomeFormat(field);
-    formatter->setNumberFormat(input == Input::Trail ? quickorder::trailPattern(m_core->localDecimal())
-                                                     : quickorder::integerPattern());
-    formatter->attachTo(field);
-    field->installEventFilter(this);
-    connect(field, &QLineEdit::textEdited, this, [this, field, input](const QString &typed) {
-        const QString shown = quickorder::textEdited(m_core->stepperValue(), input, typed);
-        if (shown != field->text())
-            field->setText(shown);
-        updateInfoLabel();
-    });
-    if (input == Input::Trail && m_policy.formatsTrailAtEndOfEditing)
-        connect(field, &QLineEdit::editingFinished, this, [this, field] {
-            field->setText(quickorder::trailEditingEnded(m_core->stepperValue(), m_core->localDecimal()));
-            updateInfoLabel();
-        });
-}
-
-void QuickOrderWindow::bindStepButtons(QPushButton *up, QPushButton *down, Input input)
-{
-    connect(up, &QPushButton::clicked, this, [this, input] {
-        quickorder::stepByButton(m_core->stepperValue(), input, true, m_core->localDecimal());
-        updateInfoLabel();
-    });
-    connect(down, &QPushButton::clicked, this, [this, input] {
-        quickorder::stepByButton(m_core->stepperValue(), input, false, m_core->localDecimal());
-        updateInfoLabel();
-    });
-}
-
-void QuickOrderWindow::bindInputs()
-{
-    bindField(m_txtLotNumber, Input::Lot);
-    bindField(m_txtAllowedSlip, Input::Slip);
-    bindField(m_txtAllowableSpread, Input::Spread);
-    bindField(m_txtCloseLimitMargin, Input::Limit);
-    bindField(m_txtCloseStoplossMargin, Input::Stoploss);
-    bindField(m_txtCloseTrailMargin, Input::Trail);
-    bindStepButtons(m_stpLotUp, m_stpLotDown, Input::Lot);
-    bindStepButtons(m_stpAllowedSlipUp, m_stpAllowedSlipDown, Input::Slip);
-    bindStepButtons(m_stpAllowableSpreadUp, m_stpAllowableSpreadDown, Input::Spread);
-    bindStepButtons(m_stpCloseLimitUp, m_stpCloseLimitDown, Input::Limit);
-    bindStepButtons(m_stpCloseStoplossUp, m_stpCloseStoplossDown, Input::Stoploss);
-    bindStepButtons(m_stpCloseTrailUp, m_stpCloseTrailDown, Input::Trail);
-    connect(&m_core->stepperValue(), &StepperValue::changed, this, [this](StepperValue::Field f) {
-        using F = StepperValue::Field;
-        switch (f) {
-        case F::lotValueStr:
-            showFieldText(Input::Lot);
-            break;
-        case F::allowSlipStr:
-            showFieldText(Input::Slip);
-            break;
-        case F::allowableSpreadStr:
-            showFieldText(Input::Spread);
-            break;
-        case F::closeLimitMarginStr:
-            showFieldText(Input::Limit);
-            break;
-        case F::closeStoplossMarginStr:
-            showFieldText(Input::Stoploss);
-            break;
-        case F::closeTrailMarginStr:
-            showFieldText(Input::Trail);
-            break;
-        default:
-            break;
-        }
-    });
-    connect(m_cbCloseLimit, &QCheckBox::toggled, this, [this](bool on) {
-        m_core->choices().closeLimit = on;
-        updateInfoLabel();
-    });
-    connect(m_cbCloseStoplossTrail, &QCheckBox::toggled, this, [this](bool on) {
-        m_core->choices().closeStoplossTrail = on;
-        updateInfoLabel();
-    });
-    connect(m_radioStoplossTrail, &RadioMatrix::activated, this, [this] {
-        m_core->choices().stopLossTrailTag = m_radioStoplossTrail->selectedTag();
-        setDisplayStopLossTrail();
-        updateInfoLabel();
-    });
-    connect(m_radioCrossOrder, &RadioMatrix::activated, this, [this] {
-        m_core->choices().crossOrderTag = m_radioCrossOrder->selectedTag();
-        updateInfoLabel();
-    });
-}
-
 bool QuickOrderWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    const std::optional<Input> input = inputOf(watched);
-    if (input && event->type() == QEvent::KeyPress) {
-        auto *key = static_cast<QKeyEvent *>(event);
-        if (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down) {
-            const bool consumed = quickorder::stepByArrow(m_core->stepperValue(), *input, key->key() == Qt::Key_Up,
-                                                          m_core->localDecimal());
-            if (consumed)
-                updateInfoLabel();
-            return consumed;
-        }
-    }
-    if (input && event->type() == QEvent::Wheel && static_cast<QWidget *>(watched)->hasFocus()) {
-        const auto *wheel = static_cast<QWheelEvent *>(event);
-        // Turned away from the user (up) steps up.
-        quickorder::stepByWheel(m_core->stepperValue(), *input, -wheel->angleDelta().y(), m_core->localDecimal());
-        updateInfoLabel();
+    if (m_inputs.filterFieldEvent(watched, event))
         return true;
-    }
     return AttachableWindow::eventFilter(watched, event);
 }
 
 void QuickOrderWindow::wheelEvent(QWheelEvent *e)
 {
-    if (const std::optional<Input> input = inputOf(focusWidget())) {
-        quickorder::stepByWheel(m_core->stepperValue(), *input, -e->angleDelta().y(), m_core->localDecimal());
-        updateInfoLabel();
+    if (m_inputs.stepFocusedByWheel(focusWidget(), e->angleDelta().y())) {
         e->accept();
         return;
     }
@@ -603,14 +462,15 @@ void QuickOrderWindow::wheelEvent(QWheelEvent *e)
 
 void QuickOrderWindow::setDisplayStopLossTrail()
 {
-    const bool stopLoss = m_policy.isStopLossTag(m_radioStoplossTrail->selectedTag());
-    for (QWidget *w : {static_cast<QWidget *>(m_txtCloseStoplossMargin), static_cast<QWidget *>(m_stpCloseStoplossUp),
-                       static_cast<QWidget *>(m_stpCloseStoplossDown)}) {
+    const bool stopLoss = m_policy.isStopLossTag(m_ui.radioStoplossTrail->selectedTag());
+    for (QWidget *w :
+         {static_cast<QWidget *>(m_ui.txtCloseStoplossMargin), static_cast<QWidget *>(m_ui.stpCloseStoplossUp),
+          static_cast<QWidget *>(m_ui.stpCloseStoplossDown)}) {
         w->setEnabled(stopLoss);
         w->setVisible(stopLoss);
     }
-    for (QWidget *w : {static_cast<QWidget *>(m_txtCloseTrailMargin), static_cast<QWidget *>(m_stpCloseTrailUp),
-                       static_cast<QWidget *>(m_stpCloseTrailDown)}) {
+    for (QWidget *w : {static_cast<QWidget *>(m_ui.txtCloseTrailMargin), static_cast<QWidget *>(m_ui.stpCloseTrailUp),
+                       static_cast<QWidget *>(m_ui.stpCloseTrailDown)}) {
         w->setEnabled(!stopLoss);
         w->setVisible(!stopLoss);
     }
@@ -619,18 +479,18 @@ void QuickOrderWindow::setDisplayStopLossTrail()
 void QuickOrderWindow::buildPopupCrossOrder()
 {
     const int tag = OrderSettings::getOrderSettings()->orderInitial()->crossOrder;
-    if (!m_radioCrossOrder->selectCellWithTag(tag))
-        m_radioCrossOrder->selectCellWithTag(1);
-    m_core->choices().crossOrderTag = m_radioCrossOrder->selectedTag();
+    if (!m_ui.radioCrossOrder->selectCellWithTag(tag))
+        m_ui.radioCrossOrder->selectCellWithTag(1);
+    m_core->choices().crossOrderTag = m_ui.radioCrossOrder->selectedTag();
 }
 
 void QuickOrderWindow::applyOrderOperationSettings()
 {
     const bool linkControls = OrderSettings::getOrderSettings()->orderOperation()->linkSetting == 2;
-    m_btnCurrencyPairLink->setVisible(linkControls);
-    m_pubCurrencyPairLink->setVisible(linkControls);
+    m_ui.btnCurrencyPairLink->setVisible(linkControls);
+    m_ui.pubCurrencyPairLink->setVisible(linkControls);
     if (!linkControls)
-        m_pubCurrencyPairLink->setCurrentIndex(0);
+        m_ui.pubCurrencyPairLink->setCurrentIndex(0);
     if (m_loaded)
         relayOut();
 }
@@ -652,7 +512,7 @@ void QuickOrderWindow::buildDataFirstLoad()
         m_core->stepperValue().setLotValueStr(row->lotNum.value);
     }
     buildPopupCrossOrder();
-    m_btnCurrencyPair->setText(platform::format(QStringLiteral("  %@"), pair));
+    m_ui.btnCurrencyPair->setText(platform::format(QStringLiteral("  %@"), pair));
     m_core->setCurrencyPair(QString());
     selectCurrencyPair(pair);
 }
@@ -668,13 +528,13 @@ void QuickOrderWindow::applyDesignSetting()
 
 void QuickOrderWindow::applyDesignSettingForSpread()
 {
-    setTextColour(m_spreadValue, ColorDataBases::colorString());
-    setTextColour(m_lbSpread, ColorDataBases::colorString());
+    setTextColour(m_ui.spreadValue, ColorDataBases::colorString());
+    setTextColour(m_ui.lbSpread, ColorDataBases::colorString());
 }
 
 void QuickOrderWindow::applyDesignSettingForFlash()
 {
-    for (TrackingView *pane : {m_leftFlashView, m_rightFlashView}) {
+    for (TrackingView *pane : {m_ui.leftFlashView, m_ui.rightFlashView}) {
         pane->changeColorSetting();
         if (pane->disable())
             continue;
@@ -684,7 +544,7 @@ void QuickOrderWindow::applyDesignSettingForFlash()
             ? (pane->isRaise() ? set->streamming_increaseValueTextColor() : set->streamming_decreaseValueTextColor())
                   .value_or(QColor())
             : set->streamming_generalTextColor().value_or(QColor());
-        if (pane == m_leftFlashView)
+        if (pane == m_ui.leftFlashView)
             setBidFrameTextColor(color);
         else
             setAskFrameTextColor(color);
@@ -694,7 +554,7 @@ void QuickOrderWindow::applyDesignSettingForFlash()
 void QuickOrderWindow::applyDesignSettingForPosition(const std::optional<OtcPositionSummaryDtos> &row)
 {
     const auto set = DesignSettingData::getDesignSettingData();
-    for (QLabel *l : {m_lblSellRemainLot, m_lblSellAverageRate, m_lblBuyRemainLot, m_lblBuyAverageRate})
+    for (QLabel *l : {m_ui.lblSellRemainLot, m_ui.lblSellAverageRate, m_ui.lblBuyRemainLot, m_ui.lblBuyAverageRate})
         setTextColour(l, set->list_commonTextColor());
     const quickorder::PositionDisplay d = quickorder::positionDisplay(row, 0, aggregatesAllPositions(), 0);
     const auto bySign = [&](QLabel *l, int sign) {
@@ -703,11 +563,11 @@ void QuickOrderWindow::applyDesignSettingForPosition(const std::optional<OtcPosi
                           : sign < 0 ? set->list_minusValueTextColor()
                                      : set->list_zeroValueTextColor());
     };
-    bySign(m_lblSellPipProfitLoss, d.sellPipSign);
-    bySign(m_lblSellEvaluateProfitLoss, d.sellEvaluateSign);
-    bySign(m_lblBuyPipProfitLoss, d.buyPipSign);
-    bySign(m_lblBuyEvaluateProfitLoss, d.buyEvaluateSign);
-    bySign(m_lblTotalValue, d.totalSign);
+    bySign(m_ui.lblSellPipProfitLoss, d.sellPipSign);
+    bySign(m_ui.lblSellEvaluateProfitLoss, d.sellEvaluateSign);
+    bySign(m_ui.lblBuyPipProfitLoss, d.buyPipSign);
+    bySign(m_ui.lblBuyEvaluateProfitLoss, d.buyEvaluateSign);
+    bySign(m_ui.lblTotalValue, d.totalSign);
 }
 
 void QuickOrderWindow::changeToolTip()
@@ -717,19 +577,19 @@ void QuickOrderWindow::changeToolTip()
     AttachableWindow::changeToolTip();
     const bool show = TooltipSetting::isShowTooltip();
     const auto tip = [show, this](QWidget *w, const char *key) { w->setToolTip(show ? text(key) : QString()); };
-    tip(m_btnCurrencyPair, "ORDER_Currency_pair_Tip");
-    tip(m_pubCurrencyPairLink, "CURRENCY_PAIR_LINKAGE_TOOLTIP");
-    tip(m_cbCloseLimit, "ORDER_CloseLimitTip");
-    tip(m_cbCloseStoplossTrail, "ORDER_CloseStoplossTip");
-    tip(m_btnSellAllCloseOrder, "ORDER_SellAllCloseButtonTip");
-    tip(m_btnBuyAllCloseOrder, "ORDER_BuyAllCloseButtonTip");
-    tip(m_btnAllCloseByCurrency, "ORDER_AllCloseButtonTip");
-    tip(m_btnSellDoten, "QOrder_Doten_Sell_Tooltip");
-    tip(m_btnBuyDoten, "QOrder_Doten_Buy_Tooltip");
-    tip(m_btnCancel, "Close_the_window_Tooltip");
+    tip(m_ui.btnCurrencyPair, "ORDER_Currency_pair_Tip");
+    tip(m_ui.pubCurrencyPairLink, "CURRENCY_PAIR_LINKAGE_TOOLTIP");
+    tip(m_ui.cbCloseLimit, "ORDER_CloseLimitTip");
+    tip(m_ui.cbCloseStoplossTrail, "ORDER_CloseStoplossTip");
+    tip(m_ui.btnSellAllCloseOrder, "ORDER_SellAllCloseButtonTip");
+    tip(m_ui.btnBuyAllCloseOrder, "ORDER_BuyAllCloseButtonTip");
+    tip(m_ui.btnAllCloseByCurrency, "ORDER_AllCloseButtonTip");
+    tip(m_ui.btnSellDoten, "QOrder_Doten_Sell_Tooltip");
+    tip(m_ui.btnBuyDoten, "QOrder_Doten_Buy_Tooltip");
+    tip(m_ui.btnCancel, "Close_the_window_Tooltip");
     tip(gearButton(), "Gear_Tooltip");
-    m_mniAddAlert->setToolTip(show ? text("Rate_Time_Add_Alert_Tooltip") : QString());
-    m_mniCommentChartList->setToolTip(show ? text("CMW_COMMENT_ALERT_LIST_TOOLTIP") : QString());
+    m_ui.mniAddAlert->setToolTip(show ? text("Rate_Time_Add_Alert_Tooltip") : QString());
+    m_ui.mniCommentChartList->setToolTip(show ? text("CMW_COMMENT_ALERT_LIST_TOOLTIP") : QString());
     setButtonImage(gearButton(), getSubStringFrom(QStringLiteral("gear"), QStringLiteral("_"), isBecomeKey()),
                    QStringLiteral("gear_click"));
     retitleMenus();
@@ -742,17 +602,17 @@ void QuickOrderWindow::getOrderParamSetting()
     auto r = OrderParamSetting::initWithDefaultValue();
     r->dialogType = m_policy.dialogType;
     r->currencyPair = currencyPair();
-    r->crossOrder = m_radioCrossOrder->selectedTag();
-    r->lotNumber = m_txtLotNumber->text();
-    r->allowSlip = m_txtAllowedSlip->text();
-    r->allowableSpread = m_txtAllowableSpread->text();
+    r->crossOrder = m_ui.radioCrossOrder->selectedTag();
+    r->lotNumber = m_ui.txtLotNumber->text();
+    r->allowSlip = m_ui.txtAllowedSlip->text();
+    r->allowableSpread = m_ui.txtAllowableSpread->text();
     r->showAllowableSpread = m_core->choices().showAllowableSpread;
-    r->pipLimit = m_txtCloseLimitMargin->text();
-    r->pipStoploss = m_txtCloseStoplossMargin->text();
-    r->pipTrail = m_txtCloseTrailMargin->text();
-    r->checkPipLimit = m_cbCloseLimit->isChecked();
-    r->checkPipStoplossTrail = m_cbCloseStoplossTrail->isChecked();
-    const int tag = m_radioStoplossTrail->selectedTag();
+    r->pipLimit = m_ui.txtCloseLimitMargin->text();
+    r->pipStoploss = m_ui.txtCloseStoplossMargin->text();
+    r->pipTrail = m_ui.txtCloseTrailMargin->text();
+    r->checkPipLimit = m_ui.cbCloseLimit->isChecked();
+    r->checkPipStoplossTrail = m_ui.cbCloseStoplossTrail->isChecked();
+    const int tag = m_ui.radioStoplossTrail->selectedTag();
     r->checkPipStoploss = tag == 1;
     r->checkPipTrail = tag == 0;
     r->checkPipBidAskStoploss = tag == 17;
@@ -780,36 +640,36 @@ void QuickOrderWindow::loadOrderParamFromSetting()
         return;
     StepperValue &v = m_core->stepperValue();
     const QString pair = textOrEmpty(r->currencyPair);
-    m_btnCurrencyPair->setText(platform::format(QStringLiteral("  %@"), pair));
+    m_ui.btnCurrencyPair->setText(platform::format(QStringLiteral("  %@"), pair));
     selectCurrencyPair(pair);
-    if (m_radioCrossOrder->selectCellWithTag(r->crossOrder))
+    if (m_ui.radioCrossOrder->selectCellWithTag(r->crossOrder))
         m_core->choices().crossOrderTag = r->crossOrder;
     const auto field = [](QLineEdit *f, const OptionalText &t) { f->setText(textOrEmpty(t)); };
-    field(m_txtLotNumber, r->lotNumber);
-    v.setLotValue(leadingInt(m_txtLotNumber->text()));
-    v.setLotValueStr(m_txtLotNumber->text());
-    field(m_txtAllowedSlip, r->allowSlip);
-    v.setAllowSlip(leadingInt(m_txtAllowedSlip->text()));
-    v.setAllowSlipStr(m_txtAllowedSlip->text());
-    field(m_txtAllowableSpread, r->allowableSpread);
-    v.setAllowableSpread(leadingInt(m_txtAllowableSpread->text()));
-    v.setAllowableSpreadStr(m_txtAllowableSpread->text());
+    field(m_ui.txtLotNumber, r->lotNumber);
+    v.setLotValue(leadingInt(m_ui.txtLotNumber->text()));
+    v.setLotValueStr(m_ui.txtLotNumber->text());
+    field(m_ui.txtAllowedSlip, r->allowSlip);
+    v.setAllowSlip(leadingInt(m_ui.txtAllowedSlip->text()));
+    v.setAllowSlipStr(m_ui.txtAllowedSlip->text());
+    field(m_ui.txtAllowableSpread, r->allowableSpread);
+    v.setAllowableSpread(leadingInt(m_ui.txtAllowableSpread->text()));
+    v.setAllowableSpreadStr(m_ui.txtAllowableSpread->text());
     v.setCloseLimitMarginStr(textOrEmpty(r->pipLimit));
     v.setCloseLimitMarginValue(leadingInt(r->pipLimit));
     v.setCloseStoplossMarginStr(textOrEmpty(r->pipStoploss));
     v.setCloseStoplossMarginValue(leadingInt(r->pipStoploss));
     v.setCloseTrailMarginStr(textOrEmpty(r->pipTrail));
     v.setCloseTrailMarginValue(leadingDouble(r->pipTrail));
-    m_cbCloseLimit->setChecked(r->checkPipLimit);
-    m_cbCloseStoplossTrail->setChecked(r->checkPipStoplossTrail);
-    m_radioStoplossTrail->selectCellWithTag(r->checkPipStoploss ? 1 : r->checkPipBidAskStoploss ? 17 : 0);
-    m_core->choices().stopLossTrailTag = m_radioStoplossTrail->selectedTag();
+    m_ui.cbCloseLimit->setChecked(r->checkPipLimit);
+    m_ui.cbCloseStoplossTrail->setChecked(r->checkPipStoplossTrail);
+    m_ui.radioStoplossTrail->selectCellWithTag(r->checkPipStoploss ? 1 : r->checkPipBidAskStoploss ? 17 : 0);
+    m_core->choices().stopLossTrailTag = m_ui.radioStoplossTrail->selectedTag();
     setDisplayStopLossTrail();
     setLinkGroup(OrderSettings::getOrderSettings()->orderOperation()->linkSetting == 2 ? r->currencyPairLinkType : 0);
     m_showBidAskStopLoss = r->showBidAskStopLossExecCond;
     m_windowScale = r->windowScale > 0 ? r->windowScale : 1.0;
-    m_menuFontNormal->setChecked(!r->boldTextStyle);
-    m_menuFontBold->setChecked(r->boldTextStyle);
+    m_ui.menuFontNormal->setChecked(!r->boldTextStyle);
+    m_ui.menuFontBold->setChecked(r->boldTextStyle);
     if (r->aggregationTarget != 0)
         actMenuAggregationTargetPositionWithoutLock();
     else

@@ -665,7 +665,10 @@ void MyAnimateBevelView::drawArrow(QPainter &painter, const QRectF &rect)
 
 void MyAnimateBevelView::paintEvent(QPaintEvent *event)
 {
-    const bool whole = event->rect().contains(rect());
+    // Whole: all of the button that can be seen (a part its panel clips or
+    // a sibling covers is never drawn, so a paint of the rest draws the
+    // face whole; asking for the rest would ask again without end).
+    const bool whole = event->rect().contains(rect()) || event->rect().contains(visibleRegion().boundingRect());
     const Face face = currentFace();
     if (!whole && m_paintedFace != face) {
         // A face drawn anew in part only (an exposed corner): the rest follows.

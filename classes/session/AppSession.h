@@ -101,7 +101,7 @@ public:
     // The application was asked to show itself again: a minimised main
     // window comes back to the front. Always true.
     bool applicationShouldHandleReopen(bool hasVisibleWindows);
-    bool appActived() const { return m_appActived; }
+    bool appActived() const override { return m_appActived; }
     // True once the start-up sequence has run to its end.
     bool isStartupComplete() const;
 

@@ -44,7 +44,7 @@ protected:
     void TearDown() override
     {
         if (window) {
-            ASSERT_TRUE(waitFor([this] { return accountservice::activeCount() == 0; }));
+            ASSERT_TRUE(waitFor([] { return accountservice::activeCount() == 0; }));
             window->close();
         }
         window.reset();

@@ -7,8 +7,11 @@
 #include <QComboBox>
 #include <gtest/gtest.h>
 #include "app/MainWindowSimFixture.h"
-#include "chart/ChartViewContainer.h"
-#include "chart/ChartViewCtr.h"
+#include "chartmodel/records/ChartSettings.h"
+#include "chart/pane/ChartView.h"
+#include "chart/container/ChartViewContainer.h"
+#include "chart/screen/ChartViewCtr.h"
+#include "ui/widgets/SliderCustom.h"
 #include "core/settings/OrderOperationSettings.h"
 #include "core/settings/OrderSettings.h"
 #include "mainwindow/MovableViewCtr.h"
@@ -129,6 +132,55 @@ TEST_F(ChartScreenSimTest, ChartsOpenLinkTakeDropsOrderAndComeBackAfterARestart)
     EXPECT_EQ(intervals, (QStringList{QStringLiteral("15"), QStringLiteral("15")}));
 }
 
+// A chart with overlays and a technical pane on another interval comes
+// back after a restart with all of them, its pane in the stack, and shows
+// its newest bars rather than the oldest.
+TEST_F(ChartScreenSimTest, AChartComesBackWithItsPanesAtItsNewestBars)
+{
+    MainWinCtr *window = logIn(0, 1);
+    ASSERT_NE(window, nullptr);
+    window->answers().addChartNormal();
+    QList<ChartViewCtr *> charts;
+    ASSERT_TRUE(waitFor([&] { return (charts = chartsOf(window)).size() == 1; }, 10000));
+    ChartViewCtr *chart = charts.at(0);
+    ASSERT_TRUE(waitFor([chart] { return chart->isLoaded() && chart->chartView()->firstLoaded(); }, 30000));
+    // SMA, an envelope and RSI, applied as the indicator settings window does.
+    auto edited = chart->settings()->copyWithZone();
+    edited->stdType = ChartSettings::StdSMA | ChartSettings::StdEnvelope;
+    edited->techType1 = ChartSettings::TechRSI;
+    chart->applySetting(edited);
+    pick(chart, ChartViewCtr::Popup::Interval, chart->pubInterval(), 60);
+    ASSERT_TRUE(waitFor(
+        [chart] { return chart->chartView()->firstLoaded() && chart->chartView()->validDataCount() > 30; }, 30000));
+    ASSERT_EQ(chart->chartView()->stackedTechCharts().size(), 1);
+
+    window->layoutStore().updateMainWinSetting(true);
+    endSession();
+    MainWinCtr *again = logIn(0, 1);
+    ASSERT_NE(again, nullptr);
+    ASSERT_TRUE(waitFor([&] { return (charts = chartsOf(again)).size() == 1; }, 10000));
+    ChartViewCtr *back = charts.at(0);
+    ASSERT_TRUE(waitFor([back] { return back->isLoaded(); }, 10000));
+    ChartViewContainer *view = back->chartView();
+    ASSERT_TRUE(waitFor([view] { return view->firstLoaded() && view->validDataCount() > 30; }, 30000));
+    EXPECT_EQ(view->ashi(), OptionalText(QStringLiteral("60")));
+    EXPECT_EQ(view->stdType(), ChartSettings::StdSMA | ChartSettings::StdEnvelope);
+    EXPECT_EQ(view->techType(1), int(ChartSettings::TechRSI));
+    EXPECT_TRUE(waitFor([view] { return view->stackedTechCharts().size() == 1; }, 5000));
+    const QList<ChartView *> panes = view->stackedTechCharts();
+    ASSERT_EQ(panes.size(), 1);
+    EXPECT_TRUE(panes.at(0)->isVisible());
+    EXPECT_GT(panes.at(0)->height(), 20);
+    // The newest bar with its empty slots at the right edge, in every pane
+    // and on the slider.
+    QCoreApplication::processEvents();
+    EXPECT_EQ(view->unitStart(), std::max(0, view->unitCount() - 20));
+    EXPECT_EQ(view->chart()->unitStart(), view->unitStart());
+    EXPECT_EQ(panes.at(0)->unitStart(), view->unitStart());
+    EXPECT_EQ(view->slider()->maximum() - view->slider()->value(), view->unitStart());
+    EXPECT_TRUE(waitFor([view] { return !view->isResetData(); }, 30000));
+}
+
 // With the link setting 2 a quick-order window takes part in the pair link:
 // joining a group it takes the pair of the group's chart, a chart joining a
 // group takes the window's pair, and a choice in either moves the other.
@@ -158,7 +210,7 @@ TEST_F(ChartScreenSimTest, AQuickOrderWindowAndAChartOfOneLinkGroupFollowEachOth
         },
         10000));
     EXPECT_EQ(quick->currencyPair(), quickPair);
-    ASSERT_TRUE(quick->pubCurrencyPairLink()->isVisibleTo(quick));
+    ASSERT_TRUE(quick->controls().pubCurrencyPairLink->isVisibleTo(quick));
 
     // The window joins group 2: the chart's pair.
     quick->setLinkGroup(2);

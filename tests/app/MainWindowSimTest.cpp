@@ -7,6 +7,9 @@
 #include <QCheckBox>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSet>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -57,6 +60,25 @@
 using namespace apptest;
 
 namespace {
+
+// The libraries of the web engine, Qt PDF, Qt Quick and an OpenGL driver
+// this process has mapped (Qt GUI itself links the small dispatch libraries
+// of OpenGL and EGL, which load no driver).
+QStringList mappedWebEngineAndGl()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly))
+        return {QStringLiteral("/proc/self/maps cannot be read")};
+    static const QRegularExpression names(QStringLiteral(
+        R"((WebEngine|Qt6Pdf|Qt6Quick|Qt6Qml|Qt6OpenGL|libLLVM|swrast|_dri\.so|libGLX_mesa|libEGL_mesa))"));
+    QSet<QString> found;
+    for (const QByteArray &line : maps.readAll().split('\n')) {
+        const QString path = QString::fromUtf8(line).section(QLatin1Char(' '), -1);
+        if (names.match(path).hasMatch())
+            found.insert(path);
+    }
+    return QStringList(found.begin(), found.end());
+}
 
 class MainWindowSimTest : public MainWindowSimFixture
 {
@@ -121,6 +143,9 @@ TEST_F(MainWindowSimTest, TheFirstStartOpensTheDefaultLayoutAndTheNextStartTheLa
     EXPECT_TRUE(window->answers().checkExistScreen(3));
     EXPECT_TRUE(window->tabs().checkExistInCurrentScreen(9));
     EXPECT_FALSE(window->answers().checkExistScreen(2));
+    // Nothing of the web engine or of OpenGL is loaded before a web page
+    // opens.
+    EXPECT_EQ(mappedWebEngineAndGl(), QStringList());
 
     // The user moves the rate list and quits with saving.
     MovableViewCtr *rateList = nullptr;

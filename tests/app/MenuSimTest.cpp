@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include "account/ChangeMailCtrl.h"
@@ -18,6 +19,11 @@
 #include "account/TargetMailSettingListWinCtrl.h"
 #include "account/TradeReportDlgCtrl.h"
 #include "app/MainWindowSimFixture.h"
+#include "chart/screen/ChartViewCtr.h"
+#include "chart/templates/AddNewChartCtrl.h"
+#include "chart/templates/TemplateManagementCtrl.h"
+#include "chartmodel/records/ChartSettings.h"
+#include "chartmodel/records/ChartSettingsGeneral.h"
 #include "core/settings/QuitSetting.h"
 #include "menu/ExitConfirmDlg.h"
 #include "menu/MainMenuCtr.h"
@@ -86,6 +92,49 @@ TEST_F(MenuSimTest, TheQuickOrderItemsOpenTheirLayoutsTheLargeOneToo)
     EXPECT_EQ(large->customParentWindow(), window);
     large->close();
     EXPECT_TRUE(waitFor([] { return QuickOrderWinCtrl::getNumberOfOpenWindows() == 0; }));
+    endSession();
+}
+
+// The chart menu's template items are on once the chart's answer is
+// installed: the manager opens over the main window, and the new-chart
+// window adds a chart with the chosen template's settings to the tab.
+TEST_F(MenuSimTest, TheTemplateItemsManageTemplatesAndOpenAChartFromOne)
+{
+    MainWinCtr *window = logIn();
+    ASSERT_NE(window, nullptr);
+    MainMenuCtr *menu = app->mainMenuCtr();
+    QAction *add = menu->itemWithTag(MainMenuCtr::kMenuChart, 5441);
+    QAction *manage = menu->itemWithTag(MainMenuCtr::kMenuChart, 5442);
+    ASSERT_TRUE(add && manage);
+    EXPECT_TRUE(add->isEnabled());
+    EXPECT_TRUE(manage->isEnabled());
+
+    bool managed = false;
+    QTimer::singleShot(0, [&managed] {
+        EXPECT_TRUE(waitFor([] { return qobject_cast<TemplateManagementCtrl *>(QApplication::activeModalWidget()); }));
+        if (auto *w = qobject_cast<TemplateManagementCtrl *>(QApplication::activeModalWidget())) {
+            managed = true;
+            w->closeDialog();
+        }
+    });
+    manage->trigger();
+    EXPECT_TRUE(managed);
+
+    const int tab = window->tabs().indexOfSelectedTabViewItem();
+    const int charts = window->tabs().getNumberOfChartAtTabIndex(tab);
+    QTimer::singleShot(0, [] {
+        EXPECT_TRUE(waitFor([] { return qobject_cast<AddNewChartCtrl *>(QApplication::activeModalWidget()); }));
+        if (auto *w = qobject_cast<AddNewChartCtrl *>(QApplication::activeModalWidget())) {
+            w->selectRow(2); // the white standard template
+            w->openSeletedTemplate();
+        }
+    });
+    add->trigger();
+    EXPECT_TRUE(waitFor([&] { return window->tabs().getNumberOfChartAtTabIndex(tab) == charts + 1; }));
+    const QList<ChartViewCtr *> screens = ChartViewCtr::allChartScreens();
+    ASSERT_FALSE(screens.isEmpty());
+    EXPECT_EQ(screens.last()->settings()->generalSettings()->bgColor,
+              ChartSettings::initDefautValueWithWhiteBG()->generalSettings()->bgColor);
     endSession();
 }
 

@@ -11,8 +11,8 @@
 
 #include "WebService/dto/OrderSearchDtos.h"
 #include "app/MainWindowSimFixture.h"
-#include "chart/ChartViewContainer.h"
-#include "chart/ChartViewCtr.h"
+#include "chart/container/ChartViewContainer.h"
+#include "chart/screen/ChartViewCtr.h"
 #include "core/settings/OrderOperationSettings.h"
 #include "core/settings/OrderSettings.h"
 #include "positions/ListTableView.h"

@@ -169,6 +169,30 @@ TEST_F(ChartContainerTest, ShortSavedFractionsAreCompletedFromTheDefaults)
     EXPECT_EQ(c->settings()->percentArray2()->size(), 3);
 }
 
+// A pane added to a shown chart is recorded with the share it is given, at
+// once (the split views lay out what they were given later), and a chart
+// made of the saved record shows it with that share at its first drawing.
+TEST_F(ChartContainerTest, AnAddedPaneIsSavedWithItsShareAndComesBackWithIt)
+{
+    auto c = makeContainer();
+    ASSERT_TRUE(c->stackedTechCharts().isEmpty());
+    auto edited = settings->copyWithZone();
+    edited->techType1 = ChartSettings::TechRSI;
+    c->applySetting(edited);
+    const auto shares = c->settings()->percentArray();
+    ASSERT_TRUE(shares.has_value());
+    ASSERT_EQ(shares->size(), 2);
+    EXPECT_NEAR(shares->at(1), 0.2, 0.02);
+    EXPECT_NEAR(shares->at(0) + shares->at(1), 1.0, 1e-9);
+
+    settings = c->settings()->copyWithZone();
+    auto again = makeContainer();
+    QCoreApplication::processEvents();
+    const QList<ChartView *> panes = again->stackedTechCharts();
+    ASSERT_EQ(panes.size(), 1);
+    EXPECT_NEAR(double(panes.at(0)->height()) / again->splitter()->height(), shares->at(1), 0.02);
+}
+
 TEST_F(ChartContainerTest, ContextMenus)
 {
     MenuScreen screen;

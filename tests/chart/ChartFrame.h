@@ -10,8 +10,9 @@
 #include <QVBoxLayout>
 #include <QWheelEvent>
 #include "ChartViewTestSupport.h"
-#include "chart/ChartPrinting.h"
-#include "chart/TrendLineToolBarView.h"
+#include "chart/container/ChartPrinting.h"
+#include "chart/pane/LastSelectedChart.h"
+#include "chart/tools/TrendLineToolBarView.h"
 #include "ui/kit/PushReceiverAdapter.h"
 
 class ChartFrame : public QWidget, public PushReceiverHooks, public ChartViewContainerDelegate
@@ -30,8 +31,8 @@ public:
         container->setDelegate(this);
         container->setTlDelegate(&tools);
         tools.pane = container->chart();
-        screen.pane = container->chart();
-        screen.view = this;
+        // The chart screen selected last, for the panes.
+        LastSelectedChart::set(container->chart(), this);
         toolBar->initialize();
         toolBar->hide();
         column->addWidget(container, 1);
@@ -113,8 +114,6 @@ public:
     ChartViewContainer *container = nullptr;
     TrendLineToolBarView *toolBar = nullptr;
     ToolState tools;
-    // The chart screen selected last, for the panes.
-    SelectedScreen screen;
     std::shared_ptr<PushReceiverAdapter> adapter;
     std::atomic<int> redraws{0};
     int level = 0;

@@ -14,12 +14,12 @@
 #include <QTimer>
 #include <random>
 #include <thread>
-#include "chart/ChartTime.h"
+#include "chartmodel/bars/ChartTime.h"
 #include "ChartFrame.h"
 #include "WebService/ConnectionTestSupport.h"
-#include "chart/ChartDataProvider.h"
-#include "chart/ChartModel.h"
-#include "chart/ChartViewData.h"
+#include "chartmodel/bars/ChartDataProvider.h"
+#include "chartmodel/ChartModel.h"
+#include "chartmodel/series/ChartViewData.h"
 #include "core/SettingInfo.h"
 #include "push/CalculationFixture.h"
 #include "push/DataProvider.h"

@@ -4,7 +4,7 @@
 #include <QDir>
 #include <bit>
 #include "ChartViewTestSupport.h"
-#include "chart/ChartViewData.h"
+#include "chartmodel/series/ChartViewData.h"
 #include "support/TestOutput.h"
 #include "ui/widgets/CVNSplitView.h"
 

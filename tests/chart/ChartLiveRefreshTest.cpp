@@ -8,19 +8,19 @@
 #include <cstring>
 #include <functional>
 #include "ChartViewTestSupport.h"
-#include "IndicatorSeries.h"
-#include "chart/ChartCalc.h"
-#include "chart/ChartCalcKernels.h"
-#include "chart/ChartSettingRCI.h"
-#include "chart/ChartSettingROC.h"
-#include "chart/ChartSettingUOSI.h"
-#include "chart/ChartSettingWillam.h"
-#include "chart/ChartSettingsBoll.h"
-#include "chart/ChartSettingsEMA.h"
-#include "chart/ChartSettingsGMMA.h"
-#include "chart/ChartSettingsRSI.h"
-#include "chart/ChartSettingsSMA.h"
-#include "chart/ChartViewData.h"
+#include "chartmodel/IndicatorSeries.h"
+#include "chartmodel/calc/ChartCalc.h"
+#include "chartmodel/calc/ChartCalcKernels.h"
+#include "chartmodel/indicators/ChartSettingRCI.h"
+#include "chartmodel/indicators/ChartSettingROC.h"
+#include "chartmodel/indicators/ChartSettingUOSI.h"
+#include "chartmodel/indicators/ChartSettingWillam.h"
+#include "chartmodel/indicators/ChartSettingsBoll.h"
+#include "chartmodel/indicators/ChartSettingsEMA.h"
+#include "chartmodel/indicators/ChartSettingsGMMA.h"
+#include "chartmodel/indicators/ChartSettingsRSI.h"
+#include "chartmodel/indicators/ChartSettingsSMA.h"
+#include "chartmodel/series/ChartViewData.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include <gtest/gtest.h>
 #include <functional>
 #include "ChartViewTestSupport.h"
-#include "chart/ChartSettingsBoll.h"
-#include "chart/ChartSettingsEMA.h"
-#include "chart/ChartSettingsIchimoku.h"
-#include "chart/ChartSettingsSMA.h"
+#include "chartmodel/indicators/ChartSettingsBoll.h"
+#include "chartmodel/indicators/ChartSettingsEMA.h"
+#include "chartmodel/indicators/ChartSettingsIchimoku.h"
+#include "chartmodel/indicators/ChartSettingsSMA.h"
 
 namespace {
 

@@ -2,8 +2,11 @@
 // and turning it with the select tool, dragging an order icon.
 #include <gtest/gtest.h>
 #include "ChartViewTestSupport.h"
-#include "chart/ChartUtils.h"
-#include "chart/OrderShapeObject.h"
+#include "chartmodel/ChartUtils.h"
+#include "chartmodel/records/ChartSettingsDetail.h"
+#include "chartmodel/records/ChartSettingsGeneral.h"
+#include "chartmodel/drawn/OrderShapeObject.h"
+#include "ui/theme/TextContrast.h"
 
 namespace {
 
@@ -113,6 +116,52 @@ TEST_F(ChartPaneMouseTest, DrawATrendLineThenMoveAndTurnIt)
     EXPECT_NEAR(lines[0]->pEnd.price, priceAt(*pane, target.y()), 1e-6);
     // Dragging the chart was never asked for.
     EXPECT_TRUE(owner.drags.isEmpty());
+}
+
+// A new line reads on its pane: white on a dark one, the pane's foreground
+// on a light one, while the user has chosen no colour; a chosen colour is
+// drawn as chosen, white on white included.
+TEST_F(ChartPaneMouseTest, ANewLineReadsOnItsPaneAndAChosenColourIsKept)
+{
+    const ChartSlots bars = makeBars(200, 150, 60, kNewest);
+    const QColor white = QColor::fromRgbF(1, 1, 1, 1);
+    const struct
+    {
+        bool lightPane;
+        OptionalColor chosen;
+    } cases[] = {{false, std::nullopt}, {true, std::nullopt}, {true, white}, {false, QColor(255, 153, 0)}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.lightPane ? "light pane" : "dark pane");
+        TrendlineData::reset();
+        ColorDataBases::reset();
+        ColorDataBases::loadColorDatabasesWithThemeName(c.lightPane ? QStringLiteral("white") : QStringLiteral("blue"));
+        settings =
+            c.lightPane ? ChartSettings::initDefautValueWithWhiteBG() : ChartSettings::initDefautValueWithBlackBG();
+        settings->setCode(QStringLiteral("1"));
+        settings->stdType = 0;
+        auto pane = makePane();
+        ToolState tool;
+        tool.pane = pane.get();
+        pane->setTlDelegate(&tool);
+        loadPane(*pane, bars, 0, 50);
+        if (c.chosen)
+            tool.setTrendLineColor(*c.chosen);
+        tool.state->isOpen = true;
+        tool.setTrendLineOption(TrendLine::TypeStraight);
+        tool.handleToolDialogChanged();
+        dragThrough(*pane, {at(*pane, 30, 0.3), at(*pane, 20, 0.5), at(*pane, 10, 0.7)});
+        const auto lines = TrendlineData::getInstance()->listOfTrendLines();
+        ASSERT_EQ(lines.size(), 1);
+        const QColor drawn = lines[0]->mColor.value_or(QColor());
+        const QColor plot = settings->generalSettings()->bgColor.value_or(QColor());
+        if (c.chosen) {
+            EXPECT_EQ(drawn, *c.chosen);
+        } else {
+            EXPECT_GE(contrastRatio(drawn, plot), kReadableContrast) << qPrintable(drawn.name());
+            EXPECT_EQ(drawn, c.lightPane ? settings->detailSettings()->priceAxisTextColor.value_or(QColor()) : white);
+        }
+    }
+    useBlueTheme();
 }
 
 TEST_F(ChartPaneMouseTest, DraggingAnOrderIconAsksForTheChangeOnce)

@@ -4,10 +4,10 @@
 #include <QFontMetricsF>
 #include <QRegularExpression>
 #include "ChartViewTestSupport.h"
-#include "chart/ChartSettingsPriceAxisScale.h"
-#include "chart/ChartTexts.h"
+#include "chartmodel/records/ChartSettingsPriceAxisScale.h"
+#include "chartmodel/records/ChartTexts.h"
 #include "core/LocalizedText.h"
-#include "ui/kit/UiSettingsHooks.h"
+#include "appearance/UiSettingsHooks.h"
 
 namespace {
 

@@ -17,21 +17,24 @@
 #include <thread>
 #include "ui/calendar/PopupDatePicker.h"
 #include "ChartViewTestSupport.h"
-#include "chart/ChartPrinting.h"
-#include "chart/ChartScreenDialogs.h"
-#include "chart/ChartViewCtr.h"
-#include "chart/TrendLineToolBarView.h"
+#include "chart/container/ChartPrinting.h"
+#include "chartmodel/records/ChartSettingsGeneral.h"
+#include "chart/pane/ChartView.h"
+#include "chart/screen/ChartViewCtr.h"
+#include "chart/tools/TrendLineToolBarView.h"
 #include "core/PairNotifications.h"
 #include "core/settings/ChartSettingsInfo.h"
 #include "core/settings/MarketCondition.h"
 #include "core/settings/OrderOperationSettings.h"
 #include "core/settings/OrderSettings.h"
 #include "mainwindow/api/ChartRequests.h"
-#include "chart/ChartRequestsAnswer.h"
+#include "chart/screen/ChartRequestsAnswer.h"
 #include "mainwindow/api/OrderRequests.h"
 #include "mainwindow/api/PositionRequests.h"
 #include "mainwindow/api/QuickOrderRequests.h"
 #include "mainwindow/api/SettingsRequests.h"
+#include "mainwindow/api/SettlementRequests.h"
+#include "mainwindow/api/ShellRequests.h"
 #include "platform/Assert.h"
 #include "platform/KeyedArchive.h"
 #include "platform/NotificationCenter.h"
@@ -44,9 +47,11 @@
 #include "support/Wait.h"
 #include "ui/dialogs/AlertDlgCtrl.h"
 #include "ui/kit/ListPrinter.h"
-#include "ui/theme/ColorDataBases.h"
+#include "appearance/ColorDataBases.h"
+#include "ui/theme/TextContrast.h"
 #include "ui/widgets/SliderCustom.h"
 #include "WebService/dto/OrderSearchDtos.h"
+#include "WebService/dto/PositionSearchDtos.h"
 
 namespace {
 
@@ -93,6 +98,8 @@ public:
         lastBid = bid;
     }
     bool canShowChartAlert() const override { return true; }
+    void showCommentAsAddNew(const QString &code, double date, QWidget *) override { comments.append({code, date}); }
+    bool canShowComments() const override { return true; }
     void openChartSettings(const platform::ObjectPtr &settings, int selected, QWidget *,
                            std::function<void(const platform::ObjectPtr &)> apply) override
     {
@@ -101,6 +108,7 @@ public:
         applyEdited = std::move(apply);
     }
     QList<std::pair<QString, double>> alerts;
+    QList<std::pair<QString, double>> comments;
     bool lastBid = false;
     QList<int> settingsOpened;
     platform::ObjectPtr edited;
@@ -132,16 +140,6 @@ public:
     void openOrderSettingScreenOverWindow(QWidget *window) override { overWindows.append(window); }
     QList<int> pages;
     QList<QWidget *> overWindows;
-};
-
-class RecordingDialogs : public ChartScreenDialogs
-{
-public:
-    RecordingDialogs() { setChartScreenDialogs(this); }
-    ~RecordingDialogs() override { setChartScreenDialogs(nullptr); }
-    void showCommentAsAddNew(const QString &code, double date, QWidget *) override { comments.append({code, date}); }
-    bool canShowComments() const override { return true; }
-    QList<std::pair<QString, double>> comments;
 };
 
 class ChartScreenTest : public ChartPaneTest
@@ -408,6 +406,54 @@ TEST_F(ChartScreenTest, ChangeAndCancelReachTheOrderAndPositionFamilies)
     EXPECT_EQ(orders.changes.size(), 2);
 }
 
+// The settlement of a position from the position menu and the turning-point
+// alert reach the families that answer them: the settlement area and the
+// main window.
+TEST_F(ChartScreenTest, ThePositionMenuAndTheTurningPointAlertReachTheirFamilies)
+{
+    struct Settlements : SettlementRequests
+    {
+        Settlements() { setSettlementRequests(this); }
+        ~Settlements() override { setSettlementRequests(nullptr); }
+        void openCloseOrderWithType(int closeType, const PositionRow &position, QWidget *window) override
+        {
+            opened.append({closeType, position ? textOrEmpty(position->positionId) : QString()});
+            parent = window;
+        }
+        QList<std::pair<int, QString>> opened;
+        QWidget *parent = nullptr;
+    } settlements;
+    struct Shell : ShellRequests
+    {
+        Shell() { setShellRequests(this); }
+        ~Shell() override { setShellRequests(nullptr); }
+        bool showTurningPointAlert(const QString &message) override
+        {
+            alerts.append(message);
+            return true;
+        }
+        QStringList alerts;
+    } shell;
+    ChartViewCtr *screen = makeScreen();
+    ChartViewContainer *pane = screen->chartView();
+    pane->setMenusPopUp(false);
+    auto position = std::make_shared<PositionSearchDtos>();
+    position->positionId = QStringLiteral("P7");
+    pane->positionShapeRightMouseDown(nullptr, position);
+    pane->menuSelectedItem(ChartViewContainer::TagMarketClose + 1); // limit
+    ASSERT_EQ(settlements.opened.size(), 1);
+    EXPECT_EQ(settlements.opened.first(), std::make_pair(2, QStringLiteral("P7")));
+    EXPECT_EQ(settlements.parent, screen->window());
+
+    // Shown, the screen passes the alert on; hidden, it keeps it.
+    screen->viewWillAppear();
+    EXPECT_TRUE(screen->showTurningPointAlert(QStringLiteral("turned")));
+    EXPECT_EQ(shell.alerts, QStringList{QStringLiteral("turned")});
+    screen->viewWillDisappear();
+    EXPECT_FALSE(screen->showTurningPointAlert(QStringLiteral("hidden")));
+    EXPECT_EQ(shell.alerts.size(), 1);
+}
+
 // The chart's items and tool buttons whose windows no area has built yet
 // are disabled; each enables itself once its query answers.
 TEST_F(ChartScreenTest, CommandsWithoutTheirWindowsAreDisabledUntilAnswered)
@@ -433,7 +479,6 @@ TEST_F(ChartScreenTest, CommandsWithoutTheirWindowsAreDisabledUntilAnswered)
 
     // The alert editor and the comment dialogs answered: their items enable.
     RecordingChartRequests charts;
-    RecordingDialogs dialogs;
     pane->chartRightMouseDown(nullptr, 150.0, std::nullopt);
     EXPECT_TRUE(enabled(T::TagCommentAlertList));
     EXPECT_FALSE(enabled(T::TagTemplateApply));
@@ -498,6 +543,32 @@ TEST_F(ChartScreenTest, ASavedChartComesBackWithPairIntervalTypeIndicatorsAndTre
     auto kept = std::dynamic_pointer_cast<ChartSettingsInfo>(hidden.localSetting());
     ASSERT_TRUE(kept);
     EXPECT_EQ(std::dynamic_pointer_cast<ChartSettings>(kept->settings)->code(), OptionalText(QStringLiteral("3")));
+}
+
+// On a white chart the tool bar shows the pane's foreground as the colour of
+// new lines until the user chooses one; writing the shown colour back with
+// another change of the tool chooses nothing, a preset well chooses its
+// colour, white included.
+TEST_F(ChartScreenTest, TheToolBarsColourFollowsThePaneUntilOneIsChosen)
+{
+    ColorDataBases::reset();
+    ColorDataBases::loadColorDatabasesWithThemeName(QStringLiteral("white"));
+    auto white = ChartSettings::initDefautValueWithWhiteBG();
+    white->setCode(QStringLiteral("1"));
+    ChartViewCtr *screen = makeScreen(white);
+    screen->openTrendLine();
+    const QColor foreground = screen->chartView()->chart()->defaultTrendLineColor();
+    const QColor plot = white->generalSettings()->bgColor.value_or(QColor());
+    EXPECT_GE(contrastRatio(foreground, plot), kReadableContrast);
+    EXPECT_EQ(screen->getTrendLineColor(), foreground);
+    screen->setTrendLineColor(screen->getTrendLineColor());
+    EXPECT_FALSE(screen->getSettingTrendLineToolBarView()->chosenTrendLineColor());
+
+    screen->trendLineBar()->colorWellClicked(0);
+    EXPECT_EQ(screen->getSettingTrendLineToolBarView()->chosenTrendLineColor(), OptionalColor(QColor(255, 255, 255)));
+    EXPECT_EQ(screen->getTrendLineColor(), QColor(255, 255, 255));
+    ColorDataBases::reset();
+    ColorDataBases::loadColorDatabasesWithThemeName(QStringLiteral("blue"));
 }
 
 TEST_F(ChartScreenTest, ADroppedPairChangesTheChart)
@@ -911,9 +982,14 @@ TEST_F(ChartScreenTest, Gallery)
                 if (small) {
                     EXPECT_LT(screen->chartView()->valueBar()->font().pointSizeF(), 13) << "drawn smaller";
                 }
-                // The slider stands beside the values, as long as they are now.
-                EXPECT_LE(screen->chartView()->valueBar()->geometry().right(),
-                          screen->chartView()->slider()->geometry().left());
+                // The slider stands beside the values, as long as they are now
+                // (it follows a paint that changed them at the next turn of
+                // the event loop).
+                ChartViewContainer *chart = screen->chartView();
+                EXPECT_TRUE(waitFor([chart] {
+                    return chart->valueBar()->geometry().right() <= chart->slider()->geometry().left();
+                })) << chart->valueBar()->geometry().right()
+                    << " " << chart->slider()->geometry().left();
                 const auto clipped = testsupport::clippedTexts(small ? static_cast<QWidget *>(screen->chartView())
                                                                      : static_cast<QWidget *>(screen));
                 EXPECT_TRUE(clipped.isEmpty()) << qPrintable(testsupport::describeClippedTexts(clipped));

@@ -4,7 +4,7 @@
 // shown through the template store's interface.
 #include <QPointer>
 #include <QTimer>
-#include "chart/ChartRequestsAnswer.h"
+#include "chart/screen/ChartRequestsAnswer.h"
 #include "chart/ChartSettingWindowTestSupport.h"
 
 namespace {
@@ -151,7 +151,6 @@ TEST_F(ChartSettingButtons, WithoutATemplateStoreTheButtonIsOff)
 TEST_F(ChartSettingButtons, ATemplateReplacesTheCopyOfThePageShownOnly)
 {
     FakeTemplates templates;
-    setChartTemplateServices(&templates);
     templates.answer = ChartSettings::initDefautValueWithWhiteBG();
     templates.answer->rsiSettings3()->shortPeriod = 17;
     templates.answer->rsiSettings4()->shortPeriod = 18;
@@ -181,7 +180,6 @@ TEST_F(ChartSettingButtons, ATemplateReplacesTheCopyOfThePageShownOnly)
 TEST_F(ChartSettingButtons, ATemplateOnAnOverlayPageAndTheChoosersCancel)
 {
     FakeTemplates templates;
-    setChartTemplateServices(&templates);
     templates.answer = ChartSettings::initDefautValueWithBlackBG();
     templates.answer->hlSettings()->periodHBand = 77;
     chart->emaSettings()->shortPeriod = 6;
@@ -208,7 +206,6 @@ TEST_F(ChartSettingButtons, ATemplateOnAnOverlayPageAndTheChoosersCancel)
 TEST_F(ChartSettingButtons, TheTemplateButtonLeavesAFieldBeingEmptiedEmptyAndItIsRefused)
 {
     FakeTemplates templates;
-    setChartTemplateServices(&templates);
     open(overlayRow(0));
     QLineEdit *shortPeriod = field("smaShortValue");
     type(shortPeriod, QString());

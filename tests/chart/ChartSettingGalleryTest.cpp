@@ -5,7 +5,7 @@
 #include "chart/ChartSettingWindowTestSupport.h"
 #include "support/TestOutput.h"
 #include "support/TextFit.h"
-#include "ui/kit/UiSettingsHooks.h"
+#include "appearance/UiSettingsHooks.h"
 
 namespace {
 

@@ -3,7 +3,9 @@
 // page kept apart, numbers outside their range refused on the page, the
 // text-field rule and the formatters, line types, check states, the
 // opacity of the colours, and where the focus goes.
+#include "chart/settings/ChartSettingPage.h"
 #include "chart/ChartSettingWindowTestSupport.h"
+#include "chartmodel/ChartUtils.h"
 
 namespace {
 
@@ -624,4 +626,18 @@ TEST_F(ChartSettingPages_, WhereTheFocusGoes)
         else
             EXPECT_EQ(focus, window->outlineView());
     }
+}
+
+// The line-type pop-up of every page: the six styles by their texts, the
+// item of the style selected, filled anew each time it is shown.
+TEST(ChartSettingControls, TheLineStylePopUpHasSixItems)
+{
+    QComboBox popUp;
+    ChartSettingControls::showLineType(&popUp, 4);
+    ChartSettingControls::showLineType(&popUp, 4);
+    ASSERT_EQ(popUp.count(), 6);
+    EXPECT_EQ(popUp.currentIndex(), 4);
+    EXPECT_EQ(ChartSettingControls::lineTypeOf(&popUp), 4);
+    EXPECT_EQ(ChartUtils::lineTypeTextKey(4), QStringLiteral("CSCD_ComboDottedLineThick"));
+    EXPECT_NE(popUp.itemText(0), QStringLiteral("CSCD_ComboNormalLineThin")); // the table has the text
 }

@@ -3,9 +3,9 @@
 // name and the group flag only, and what a row does with the space key.
 #include <gtest/gtest.h>
 
-#include "chart/ChartSettingCustomCellCtrl.h"
-#include "chart/ChartSettingTreeNode.h"
-#include "chart/ModelTreeNodeBase.h"
+#include "chart/settings/ChartSettingCustomCellCtrl.h"
+#include "chart/settings/ChartSettingTreeNode.h"
+#include "chartmodel/records/ModelTreeNodeBase.h"
 
 namespace {
 

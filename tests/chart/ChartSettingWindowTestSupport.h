@@ -10,13 +10,13 @@
 #include <QPushButton>
 #include <QTest>
 #include <memory>
-#include "chart/ChartPaneTestSupport.h"
-#include "chart/ChartSettingDelegate.h"
-#include "chart/ChartSettingOutlineModel.h"
-#include "chart/ChartSettingPageView.h"
-#include "chart/ChartSettingRootWinCtrl.h"
-#include "chart/ChartSettings.h"
-#include "chart/ChartTemplateServices.h"
+#include "chartmodel/ChartPaneTestSupport.h"
+#include "chart/settings/ChartSettingDelegate.h"
+#include "chart/settings/ChartSettingOutlineModel.h"
+#include "chart/settings/ChartSettingPageView.h"
+#include "chart/settings/ChartSettingRootWinCtrl.h"
+#include "chartmodel/records/ChartSettings.h"
+#include "mainwindow/api/ChartRequests.h"
 #include "core/LocalizedText.h"
 #include "platform/NotificationCenter.h"
 #include "ui/kit/TooltipSetting.h"
@@ -41,19 +41,22 @@ public:
 
 // A template store whose chooser answers at once: with the template, or as
 // if its cancel button was pressed.
-class FakeTemplates : public ChartTemplateServices
+// The chart family's template chooser: the answer's copy, or cancelled.
+class FakeTemplates : public ChartRequests
 {
 public:
+    FakeTemplates() { setChartRequests(this); }
+    ~FakeTemplates() override { setChartRequests(nullptr); }
     std::shared_ptr<ChartSettings> answer;
     int choosers = 0;
-    bool canApplyTemplates() const override { return true; }
-    void showTemplateChooser(TemplateApplyDelegate *delegate, QWidget *) override
+    bool canUseTemplates() const override { return true; }
+    void showTemplateApply(QWidget *, ObjectHandler apply, std::function<void()> cancelled) override
     {
         ++choosers;
         if (answer)
-            delegate->actApplyTemplate(answer->copyWithZone());
-        else
-            delegate->actRefreshScreen();
+            apply(answer->copyWithZone());
+        else if (cancelled)
+            cancelled();
     }
 };
 
@@ -70,7 +73,6 @@ protected:
     void TearDown() override
     {
         window.reset();
-        setChartTemplateServices(nullptr);
         TooltipSetting::setSource({});
         ChartSettingRootWinCtrl::resetSharedStateForTesting();
         ChartStoreTest::TearDown();

@@ -7,16 +7,14 @@
 #include <QTest>
 #include <cmath>
 #include <random>
-#include "ChartPaneTestSupport.h"
-#include "ChartTestSupport.h"
+#include "chartmodel/ChartPaneTestSupport.h"
+#include "chartmodel/ChartTestSupport.h"
 #include "support/FakePairLookup.h"
-#include "chart/ChartScreenServices.h"
-#include "chart/ChartToolDialogServices.h"
-#include "chart/ChartView.h"
-#include "chart/ChartViewContainer.h"
-#include "chart/ChartViewContainerDelegate.h"
-#include "chart/ChartViewDelegate.h"
-#include "chart/TrendLineToolBarViewDelegate.h"
+#include "chart/pane/ChartView.h"
+#include "chart/container/ChartViewContainer.h"
+#include "chart/container/ChartViewContainerDelegate.h"
+#include "chart/pane/ChartViewDelegate.h"
+#include "chart/tools/TrendLineToolBarViewDelegate.h"
 #include "platform/NotificationCenter.h"
 #include "support/Wait.h"
 
@@ -123,7 +121,7 @@ public:
     bool isMagnet() override { return state->isMagnet; }
     void setIsOpen(bool open) override { state->isOpen = open; }
     bool isOpen() override { return state->isOpen; }
-    void setTrendLineColor(const QColor &color) override { state->trendLineColor = color; }
+    void setTrendLineColor(const QColor &color) override { state->chooseTrendLineColor(color); }
     QColor getTrendLineColor() override { return state->trendLineColor.value_or(QColor(255, 255, 255)); }
     void handleToolDialogChanged() override
     {
@@ -139,44 +137,6 @@ public:
     std::shared_ptr<SettingTrendLineToolBarView> state;
     ChartView *pane = nullptr;
     int changes = 0;
-};
-
-// The shared lists of alerts and comments kept in memory, and a chart screen
-// whose price pane is the one under test.
-class MemoryToolDialogs : public ChartToolDialogServices
-{
-public:
-    MemoryToolDialogs() { setChartToolDialogServices(this); }
-    ~MemoryToolDialogs() override { setChartToolDialogServices(nullptr); }
-    AlertList getDataAlert() override { return alerts; }
-    void setDataAlert(const AlertList &list) override
-    {
-        alerts = list;
-        platform::NotificationCenter::defaultCenter().postNotificationName(kAlertUpdatedNotification);
-    }
-    void setDataAlertWithoutRefresh(const AlertList &list) override { alerts = list; }
-    CommentList getDataComments() override { return comments; }
-    LimitationAnswer runTrendlineLimitationDlg(QWidget *, const QString &) override
-    {
-        ++limitDialogs;
-        return limitAnswer;
-    }
-    AlertList alerts;
-    CommentList comments;
-    LimitationAnswer limitAnswer;
-    int limitDialogs = 0;
-};
-
-class SelectedScreen : public ChartScreenServices
-{
-public:
-    SelectedScreen() { setChartScreenServices(this); }
-    ~SelectedScreen() override { setChartScreenServices(nullptr); }
-    ChartView *lastSelectedPrimaryChart() override { return pane; }
-    QWidget *lastSelectedChartScreenView() override { return view; }
-    bool appActived() override { return true; }
-    ChartView *pane = nullptr;
-    QWidget *view = nullptr;
 };
 
 // The records of a settings record into a pane, as the container hands them.

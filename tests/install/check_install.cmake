@@ -1,6 +1,7 @@
 # Installs the build into a prefix of its own and checks the tree: exactly
-# the client, its helper, the resources, the desktop entry and the icons,
-# the copyright file and the changelog, and an installed client that runs.
+# the client, its helper and the web engine's library, the resources, the
+# desktop entry and the icons, the copyright file and the changelog, and an
+# installed client that runs.
 #   cmake -DBUILD_DIR=... -DSOURCE_DIR=... -DPREFIX=... -P check_install.cmake
 file(REMOVE_RECURSE "${PREFIX}")
 execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}"
@@ -9,7 +10,7 @@ if(NOT rc EQUAL 0)
     message(FATAL_ERROR "install failed: ${err}")
 endif()
 
-set(expected bin/corvane libexec/corvane/relaunch share/applications/corvane.desktop
+set(expected bin/corvane libexec/corvane/relaunch libexec/corvane/libcvn_webengine.so share/applications/corvane.desktop
     share/icons/hicolor/scalable/apps/corvane.svg share/doc/corvane/copyright share/doc/corvane/changelog.gz)
 foreach(size 16 22 24 32 48 64 128 256)
     list(APPEND expected "share/icons/hicolor/${size}x${size}/apps/corvane.png")

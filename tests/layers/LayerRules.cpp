@@ -77,7 +77,23 @@ QString resolveInclude(const QString &classesDir, const QString &includingFile, 
     return fromRoot.isFile() ? fromRoot.absoluteFilePath() : QString();
 }
 
-void checkIncludes(const QString &classesDir, const QHash<QString, Area> &areas, QStringList &violations)
+// Why the widget-free area `from` may not use `to`, or a null text.
+QString widgetsBroken(const Area &from, const Area &to)
+{
+    if (!from.noWidgets || to.noWidgets || from.name == to.name)
+        return QString();
+    return QStringLiteral("%1 links no Qt Widgets and uses only areas that link none; %2 links them")
+        .arg(from.name, to.name);
+}
+
+bool isWidgetHeader(const QString &path, const QSet<QString> &widgetHeaders)
+{
+    return path == QLatin1String("QtWidgets") || path.startsWith(QLatin1String("QtWidgets/"))
+        || widgetHeaders.contains(path);
+}
+
+void checkIncludes(const QString &classesDir, const QHash<QString, Area> &areas, const QSet<QString> &widgetHeaders,
+                   QStringList &violations)
 {
     static const QRegularExpression include(QStringLiteral(R"(^\s*#\s*include\s*([<"])([^>"]+)[>"])"));
     const QDir root(classesDir);
@@ -102,8 +118,14 @@ void checkIncludes(const QString &classesDir, const QHash<QString, Area> &areas,
                 continue;
             const bool quoted = m.captured(1) == QLatin1String("\"");
             const QString target = resolveInclude(classesDir, file, m.captured(2), quoted);
-            if (target.isEmpty())
+            if (target.isEmpty()) {
+                if (areas.value(fromName).noWidgets && isWidgetHeader(m.captured(2), widgetHeaders))
+                    violations.append(QStringLiteral("classes/%1:%2 includes <%3>: %4 links no Qt Widgets")
+                                          .arg(name)
+                                          .arg(i + 1)
+                                          .arg(m.captured(2), fromName));
                 continue;
+            }
             const QString toName = areaOf(classesDir, target);
             if (toName.isEmpty())
                 continue;
@@ -112,6 +134,8 @@ void checkIncludes(const QString &classesDir, const QHash<QString, Area> &areas,
                 : QStringLiteral("the folder %1 is not in the layer table").arg(toName);
             if (why.isNull())
                 why = faceBroken(areas.value(fromName), areas.value(toName), root.relativeFilePath(target));
+            if (why.isNull())
+                why = widgetsBroken(areas.value(fromName), areas.value(toName));
             if (!why.isNull())
                 violations.append(QStringLiteral("classes/%1:%2 includes \"%3\": %4")
                                       .arg(name)
@@ -125,6 +149,7 @@ void checkLinks(const QString &classesDir, const QHash<QString, Area> &areas, QS
 {
     static const QRegularExpression call(QStringLiteral(R"(cvn_add_area\s*\(\s*(\w+)([^)]*)\))"));
     static const QRegularExpression library(QStringLiteral(R"(\bcvn_(\w+))"));
+    static const QRegularExpression widgetModule(QStringLiteral(R"(\bQt6::(\w*Widgets|PrintSupport)\b)"));
     const QDir root(classesDir);
     for (const QString &folder : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
         const QString cmake = root.filePath(folder + QStringLiteral("/CMakeLists.txt"));
@@ -135,12 +160,20 @@ void checkLinks(const QString &classesDir, const QHash<QString, Area> &areas, QS
             const QString fromName = m.captured(1);
             if (!areas.contains(fromName))
                 continue; // reported with the folder's files
+            if (areas.value(fromName).noWidgets) {
+                auto modules = widgetModule.globalMatch(m.captured(2));
+                while (modules.hasNext())
+                    violations.append(QStringLiteral("classes/%1/CMakeLists.txt links Qt6::%2: %3 links no Qt Widgets")
+                                          .arg(folder, modules.next().captured(1), fromName));
+            }
             auto libraries = library.globalMatch(m.captured(2));
             while (libraries.hasNext()) {
                 const QString toName = libraries.next().captured(1);
                 if (!areas.contains(toName))
                     continue; // not an area (cvn_resources)
-                const QString why = ruleBroken(areas.value(fromName), areas.value(toName));
+                QString why = ruleBroken(areas.value(fromName), areas.value(toName));
+                if (why.isNull())
+                    why = widgetsBroken(areas.value(fromName), areas.value(toName));
                 if (!why.isNull())
                     violations.append(QStringLiteral("classes/%1/CMakeLists.txt links cvn_%2: %3")
                                           .arg(folder, toName, why));
@@ -173,8 +206,9 @@ std::optional<QHash<QString, Area>> readLayerTable(const QString &text, QString 
         QString why;
         if (!isNumber || area.rank < 1 || area.name.isEmpty() || fields.size() > 3)
             why = QStringLiteral("a line holds a rank, an area and an optional kind");
-        else if (!kind.isEmpty() && kind != QLatin1String("window") && kind != QLatin1String("program"))
-            why = QStringLiteral("the kind %1 is neither window nor program").arg(kind);
+        else if (!kind.isEmpty() && kind != QLatin1String("window") && kind != QLatin1String("program")
+                 && kind != QLatin1String("nowidgets"))
+            why = QStringLiteral("the kind %1 is none of window, program and nowidgets").arg(kind);
         else if (areas.contains(area.name))
             why = QStringLiteral("%1 is listed twice").arg(area.name);
         if (!why.isEmpty()) {
@@ -183,6 +217,7 @@ std::optional<QHash<QString, Area>> readLayerTable(const QString &text, QString 
             return std::nullopt;
         }
         area.window = kind == QLatin1String("window");
+        area.noWidgets = kind == QLatin1String("nowidgets");
         areas.insert(area.name, area);
     }
     for (const auto &[i, fields] : std::as_const(faces)) {
@@ -208,10 +243,11 @@ std::optional<QHash<QString, Area>> readLayerTable(const QString &text, QString 
     return areas;
 }
 
-QStringList graphViolations(const QString &classesDir, const QHash<QString, Area> &areas)
+QStringList graphViolations(const QString &classesDir, const QHash<QString, Area> &areas,
+                            const QSet<QString> &widgetHeaders)
 {
     QStringList violations;
-    checkIncludes(classesDir, areas, violations);
+    checkIncludes(classesDir, areas, widgetHeaders, violations);
     checkLinks(classesDir, areas, violations);
     return violations;
 }

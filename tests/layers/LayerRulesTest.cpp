@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include "layers/LayerRules.h"
@@ -29,8 +30,9 @@ void writeFile(const QString &path, const QString &text)
 }
 
 const char kSmallTable[] = R"(# rank area kind
-1 core
-2 push
+1 core nowidgets
+1 ui
+2 push nowidgets
 3 mainwindow
 face mainwindow api
 4 rates window
@@ -38,6 +40,16 @@ face mainwindow api
 5 app
 6 corvane program
 )";
+
+// The headers of Qt Widgets, as the test program was told where they are.
+QSet<QString> widgetHeaders()
+{
+    QSet<QString> names;
+    const QDir dir(QStringLiteral(CVN_QT_WIDGETS_DIR));
+    for (const QString &name : dir.entryList(QDir::Files))
+        names.insert(name);
+    return names;
+}
 
 } // namespace
 
@@ -47,7 +59,9 @@ TEST(LayerRulesTest, TheSourcesKeepTheLayerTable)
     QString error;
     const auto areas = readLayerTable(readFile(classes + QStringLiteral("/layers.txt")), &error);
     ASSERT_TRUE(areas) << "classes/layers.txt: " << error.toStdString();
-    const QStringList violations = graphViolations(classes, *areas);
+    const QSet<QString> widgets = widgetHeaders();
+    ASSERT_TRUE(widgets.contains(QStringLiteral("QWidget"))) << CVN_QT_WIDGETS_DIR;
+    const QStringList violations = graphViolations(classes, *areas, widgets);
     EXPECT_TRUE(violations.isEmpty()) << "The library graph of classes/layers.txt is broken:\n"
                                       << violations.join(QLatin1Char('\n')).toStdString();
 }
@@ -74,21 +88,30 @@ TEST(LayerRulesTest, ReportsEveryForbiddenIncludeAndLinkAndNothingElse)
               "#include \"mainwindow/MainWinCtr.h\"\n"); // line 4: inside the main window
     writeFile(root + "/orders/OrderWinCtrl.h", "#pragma once\n#include \"../rates/RateListCtrl.cpp\"\n");
     writeFile(root + "/core/Bad.cpp", "#include \"core/Text.h\"\n  #  include <push/Cache.h>\n"); // line 2: higher
+    // A widget-free area: no widget header, no area that links widgets, no
+    // widget module; Qt Gui is fine.
+    writeFile(root + "/ui/Theme.h", "#pragma once\n#include <QWidget>\n");
+    writeFile(root + "/push/Look.cpp",
+              "#include <QColor>\n#include <QLabel>\n#include <QtWidgets/QMenu>\n#include \"ui/Theme.h\"\n");
     writeFile(root + "/app/AppDelegate.h",
               "#pragma once\n#include \"rates/RateListCtrl.cpp\"\n#include \"mainwindow/MainWinCtr.h\"\n");
     writeFile(root + "/main.cpp", "#include \"app/AppDelegate.h\"\n");
     writeFile(root + "/stray/Thing.h", "#pragma once\n");
-    writeFile(root + "/push/CMakeLists.txt", "cvn_add_area(push DEPS cvn_core Qt6::Core)\n");
+    writeFile(root + "/push/CMakeLists.txt", "cvn_add_area(push DEPS cvn_core Qt6::Core Qt6::Gui Qt6::Widgets)\n");
     writeFile(root + "/core/CMakeLists.txt", "cvn_add_area(core DEPS cvn_push cvn_resources)\n");
     writeFile(root + "/rates/CMakeLists.txt", "cvn_add_area(rates DEPS cvn_mainwindow\n    cvn_orders cvn_core)\n");
 
-    const QStringList violations = graphViolations(root, *areas);
+    const QStringList violations = graphViolations(root, *areas, {QStringLiteral("QLabel"), QStringLiteral("QWidget")});
     const QStringList expected = {
         "classes/core/Bad.cpp:2 includes \"push/Cache.h\": core (rank 1) may use only its own area and lower ones; push "
         "has rank 2",
         "classes/orders/OrderWinCtrl.h:2 includes \"../rates/RateListCtrl.cpp\": orders and rates share rank 4 and "
         "never use one another (a window area opens another's windows through the request families of "
         "mainwindow/api/)",
+        "classes/push/Look.cpp:2 includes <QLabel>: push links no Qt Widgets",
+        "classes/push/Look.cpp:3 includes <QtWidgets/QMenu>: push links no Qt Widgets",
+        "classes/push/Look.cpp:4 includes \"ui/Theme.h\": push links no Qt Widgets and uses only areas that link "
+        "none; ui links them",
         "classes/rates/RateListCtrl.cpp:2 includes \"orders/OrderWinCtrl.h\": rates and orders share rank 4 and never "
         "use one another (a window area opens another's windows through the request families of mainwindow/api/)",
         "classes/rates/RateListCtrl.cpp:4 includes \"mainwindow/MainWinCtr.h\": rates is a window area and includes of "
@@ -96,6 +119,7 @@ TEST(LayerRulesTest, ReportsEveryForbiddenIncludeAndLinkAndNothingElse)
         "classes/stray/Thing.h: the folder stray is not in the layer table",
         "classes/core/CMakeLists.txt links cvn_push: core (rank 1) may use only its own area and lower ones; push has "
         "rank 2",
+        "classes/push/CMakeLists.txt links Qt6::Widgets: push links no Qt Widgets",
         "classes/rates/CMakeLists.txt links cvn_orders: rates and orders share rank 4 and never use one another (a "
         "window area opens another's windows through the request families of mainwindow/api/)",
     };
@@ -111,7 +135,8 @@ TEST(LayerRulesTest, AnUnreadableTableIsRefusedWithItsLine)
     } cases[] = {
         {"1 core\nrates window\n2 corvane program\n", "line 2: a line holds a rank, an area and an optional kind"},
         {"1 core\n2 core\n3 corvane program\n", "line 2: core is listed twice"},
-        {"1 core\n2 rates windows\n3 corvane program\n", "line 2: the kind windows is neither window nor program"},
+        {"1 core\n2 rates windows\n3 corvane program\n",
+         "line 2: the kind windows is none of window, program and nowidgets"},
         {"1 core\n2 ui\n", "the program corvane is not listed"},
         {"1 core\nface ui api\n2 corvane program\n", "line 2: the face of ui, an area not listed"},
         {"1 core\nface core api\nface core kit\n2 corvane program\n", "line 3: core has two faces"},

@@ -37,23 +37,23 @@ TEST_F(FrameFocusClose, ClickingATitleBarMakesThatFrameTheTopAndOnlySelectedOne)
     firstScreen->hooks.clear();
     secondScreen->hooks.clear();
 
-    QTest::mouseClick(first->tabarView(), Qt::LeftButton, Qt::NoModifier, QPoint(60, 15));
+    QTest::mouseClick(first->controls().tabarView, Qt::LeftButton, Qt::NoModifier, QPoint(60, 15));
     EXPECT_EQ(selectedViews(tab), QList<MainView *>{first->view()});
     EXPECT_EQ(tab.children().last(), first->view()); // top-most
     EXPECT_EQ(tab.frames.last(), first);             // the tab was told
     EXPECT_EQ(firstScreen->hooks, QStringList{"viewBecomeKey"});
     EXPECT_EQ(secondScreen->hooks, QStringList{"viewResignKey"});
     // Active and inactive looks: the images' forms follow.
-    EXPECT_EQ(first->closeBtn()->image(), "close");
-    EXPECT_EQ(second->closeBtn()->image(), "close_deactive");
-    EXPECT_EQ(second->gearBtn()->image(), "gear_deactive");
-    EXPECT_EQ(first->borderLeft()->borderColor(), ColorDataBases::ratePanelBorder().value());
-    EXPECT_EQ(second->borderLeft()->borderColor(), ColorDataBases::borderColorDeactive().value());
-    EXPECT_EQ(first->labelTitle()->palette().color(QPalette::WindowText),
+    EXPECT_EQ(first->controls().closeBtn->image(), "close");
+    EXPECT_EQ(second->controls().closeBtn->image(), "close_deactive");
+    EXPECT_EQ(second->controls().gearBtn->image(), "gear_deactive");
+    EXPECT_EQ(first->controls().borderLeft->borderColor(), ColorDataBases::ratePanelBorder().value());
+    EXPECT_EQ(second->controls().borderLeft->borderColor(), ColorDataBases::borderColorDeactive().value());
+    EXPECT_EQ(first->controls().labelTitle->palette().color(QPalette::WindowText),
               ColorDataBases::colorWindowTitleSelect().value());
     // A click on the selected frame changes nothing.
     firstScreen->hooks.clear();
-    QTest::mouseClick(first->tabarView(), Qt::LeftButton, Qt::NoModifier, QPoint(60, 15));
+    QTest::mouseClick(first->controls().tabarView, Qt::LeftButton, Qt::NoModifier, QPoint(60, 15));
     EXPECT_TRUE(firstScreen->hooks.isEmpty());
 }
 
@@ -84,7 +84,7 @@ TEST_F(FrameFocusClose, ClosingTheSelectedFrameSelectsTheTopMostOther)
     screen->hooks.clear();
     QPointer<RecordingScreen> watch(screen);
 
-    QTest::mouseClick(top->closeBtn(), Qt::LeftButton);
+    QTest::mouseClick(top->controls().closeBtn, Qt::LeftButton);
     EXPECT_EQ(selectedViews(tab), QList<MainView *>{middle->view()});
     EXPECT_EQ(tab.calls.count("closeView"), 1);
     EXPECT_EQ(tab.frames.size(), 2);
@@ -134,40 +134,42 @@ TEST_F(FrameFocusClose, TheScreenChoosesItsTitleAndItsButtons)
     EXPECT_EQ(asked->getMovableViewCtrl(), frame.get());
 
     asked->setScreenTitle(QStringLiteral("Rate list"));
-    EXPECT_EQ(frame->labelTitle()->text(), "Rate list");
+    EXPECT_EQ(frame->controls().labelTitle->text(), "Rate list");
     asked->setScreenTitle(QString()); // nothing
     EXPECT_EQ(frame->screenTitle(), "Rate list");
     // From another thread the title arrives on the GUI thread.
     std::thread([asked] { asked->setScreenTitle(QStringLiteral("Rates")); }).join();
-    EXPECT_TRUE(testsupport::waitFor([&] { return frame->labelTitle()->text() == "Rates"; }));
+    EXPECT_TRUE(testsupport::waitFor([&] { return frame->controls().labelTitle->text() == "Rates"; }));
 
     // Buttons: shown and hidden as the screen says; the title ends before
     // the first button right of it.
     asked->showMenuButton(false);
     asked->showPaintButton(false);
-    EXPECT_TRUE(frame->menuBtn()->isHidden());
-    EXPECT_TRUE(frame->paintBtn()->isHidden());
-    EXPECT_FALSE(frame->gearBtn()->isHidden());
-    EXPECT_EQ(frame->gearBtn()->x() + frame->gearBtn()->width() + 2, frame->switcherBtn()->x());
-    EXPECT_EQ(frame->labelTitle()->geometry().right() + 1 + 3, frame->gearBtn()->x());
+    EXPECT_TRUE(frame->controls().menuBtn->isHidden());
+    EXPECT_TRUE(frame->controls().paintBtn->isHidden());
+    EXPECT_FALSE(frame->controls().gearBtn->isHidden());
+    EXPECT_EQ(frame->controls().gearBtn->x() + frame->controls().gearBtn->width() + 2,
+              frame->controls().switcherBtn->x());
+    EXPECT_EQ(frame->controls().labelTitle->geometry().right() + 1 + 3, frame->controls().gearBtn->x());
     asked->showDisplayButton(true);
     asked->setDisplayButtonTitle(QStringLiteral("Show"));
-    EXPECT_FALSE(frame->displayBtn()->isHidden());
-    EXPECT_EQ(frame->displayBtn()->text(), "Show");
-    EXPECT_EQ(frame->displayBtn()->x() + frame->displayBtn()->width() + 2, frame->gearBtn()->x());
+    EXPECT_FALSE(frame->controls().displayBtn->isHidden());
+    EXPECT_EQ(frame->controls().displayBtn->text(), "Show");
+    EXPECT_EQ(frame->controls().displayBtn->x() + frame->controls().displayBtn->width() + 2,
+              frame->controls().gearBtn->x());
     // A minimised bar shows none of them; restored, they come back.
     frame->minBtnClick();
-    EXPECT_TRUE(frame->gearBtn()->isHidden());
-    EXPECT_TRUE(frame->displayBtn()->isHidden());
+    EXPECT_TRUE(frame->controls().gearBtn->isHidden());
+    EXPECT_TRUE(frame->controls().displayBtn->isHidden());
     frame->minBtnClick();
-    EXPECT_FALSE(frame->gearBtn()->isHidden());
-    EXPECT_TRUE(frame->menuBtn()->isHidden());
+    EXPECT_FALSE(frame->controls().gearBtn->isHidden());
+    EXPECT_TRUE(frame->controls().menuBtn->isHidden());
 
     QMenu gear;
     asked->setGearContext(&gear);
-    EXPECT_EQ(frame->gearBtn()->menu(), &gear);
+    EXPECT_EQ(frame->controls().gearBtn->menu(), &gear);
     asked->setGearContext(nullptr); // nothing
-    EXPECT_EQ(frame->gearBtn()->menu(), &gear);
+    EXPECT_EQ(frame->controls().gearBtn->menu(), &gear);
 
     asked->setScreenType(9);
     EXPECT_EQ(frame->screenSetting()->screenType, 9);
@@ -185,20 +187,20 @@ TEST_F(FrameFocusClose, TooltipsFollowTheMenuSettingAndTheButtonsState)
     bool show = true;
     TooltipSetting::setSource([&show] { return show; });
     MovableViewCtr::Ptr frame = tab.addFrame(QRectF(100, 100, 500, 300));
-    EXPECT_EQ(frame->minBtn()->toolTip(), localizedString("Standard_Tooltip_Button_Minimize"));
-    EXPECT_EQ(frame->maxBtn()->toolTip(), localizedString("Standard_Tooltip_Button_Maximize"));
-    EXPECT_EQ(frame->switcherBtn()->toolTip(), localizedString("Standard_Tooltip_Button_Switcher_MDI"));
-    EXPECT_EQ(frame->gearBtn()->toolTip(), localizedString("Gear_Tooltip"));
+    EXPECT_EQ(frame->controls().minBtn->toolTip(), localizedString("Standard_Tooltip_Button_Minimize"));
+    EXPECT_EQ(frame->controls().maxBtn->toolTip(), localizedString("Standard_Tooltip_Button_Maximize"));
+    EXPECT_EQ(frame->controls().switcherBtn->toolTip(), localizedString("Standard_Tooltip_Button_Switcher_MDI"));
+    EXPECT_EQ(frame->controls().gearBtn->toolTip(), localizedString("Gear_Tooltip"));
     frame->maxBtnClick();
-    EXPECT_EQ(frame->maxBtn()->toolTip(), localizedString("Standard_Tooltip_Button_Restore"));
+    EXPECT_EQ(frame->controls().maxBtn->toolTip(), localizedString("Standard_Tooltip_Button_Restore"));
     // A screen that sets its own gear tooltip keeps it.
     frame->setSetOtherGearTooltip(true);
-    frame->gearBtn()->setToolTip("own");
+    frame->controls().gearBtn->setToolTip("own");
     show = false;
     platform::NotificationCenter::defaultCenter().postNotificationName(TooltipSetting::kChangeTooltipNotification);
-    EXPECT_TRUE(frame->maxBtn()->toolTip().isEmpty());
-    EXPECT_TRUE(frame->closeBtn()->toolTip().isEmpty());
-    EXPECT_EQ(frame->gearBtn()->toolTip(), "own");
+    EXPECT_TRUE(frame->controls().maxBtn->toolTip().isEmpty());
+    EXPECT_TRUE(frame->controls().closeBtn->toolTip().isEmpty());
+    EXPECT_EQ(frame->controls().gearBtn->toolTip(), "own");
     TooltipSetting::setSource({});
 }
 

@@ -36,7 +36,7 @@ TEST_F(FrameMoveResize, DraggingTheTitleBarMovesTheFrameAndKeepsItInTheTab)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         MovableViewCtr::Ptr frame = tab.addFrame(QRectF(100, 100, 300, 230));
-        drag(frame->tabarView(), &tab, c.grab, c.to);
+        drag(frame->controls().tabarView, &tab, c.grab, c.to);
         EXPECT_EQ(frameRect(frame), QRectF(c.expected, QSizeF(300, 230)));
         // The release keeps the new place in the record.
         EXPECT_EQ(frame->screenSetting()->rectMDI, frameRect(frame));
@@ -84,12 +84,12 @@ TEST_F(FrameMoveResize, EachEdgeAndCornerResizesWithTheOppositeSideFixedAndNever
         RecordingScreen *screen = FakeTab::screenOf(frame);
         QWidget *grip = nullptr;
         if (c.corner) {
-            CornerView *corners[] = {frame->upperLeftCorner(), frame->lowerLeftCorner(), frame->upperRightCorner(),
-                                     frame->lowerRightCorner()};
+            CornerView *corners[] = {frame->controls().upperLeftCorner, frame->controls().lowerLeftCorner,
+                                     frame->controls().upperRightCorner, frame->controls().lowerRightCorner};
             grip = corners[c.type];
         } else {
-            BorderView *edges[] = {frame->borderTop(), frame->borderLeft(), frame->borderRight(),
-                                   frame->borderBottom()};
+            BorderView *edges[] = {frame->controls().borderTop, frame->controls().borderLeft,
+                                   frame->controls().borderRight, frame->controls().borderBottom};
             grip = edges[c.type];
         }
         drag(grip, &tab, c.grab, c.to);
@@ -98,8 +98,8 @@ TEST_F(FrameMoveResize, EachEdgeAndCornerResizesWithTheOppositeSideFixedAndNever
         ASSERT_FALSE(screen->needChangeY.isEmpty());
         EXPECT_EQ(screen->needChangeY.last(), c.topMoves);
         // The release gives every edge and corner back and the frame moves again.
-        EXPECT_TRUE(frame->borderTop()->enabled() && frame->borderLeft()->enabled()
-                    && frame->borderRight()->enabled() && frame->borderBottom()->enabled());
+        EXPECT_TRUE(frame->controls().borderTop->enabled() && frame->controls().borderLeft->enabled()
+                    && frame->controls().borderRight->enabled() && frame->controls().borderBottom->enabled());
         EXPECT_TRUE(frame->canMoving());
         frame->closeBtnClick();
     }
@@ -111,9 +111,9 @@ TEST_F(FrameMoveResize, TheScreenMayAmendTheRectangleOfAResize)
     // their minimum), the bottom staying put when the top edge moves.
     MovableViewCtr::Ptr frame = tab.addFrame(QRectF(100, 100, 400, 300));
     FakeTab::screenOf(frame)->minimum = QSizeF(300, 250);
-    drag(frame->borderTop(), &tab, {300, 101}, {300, 600});
+    drag(frame->controls().borderTop, &tab, {300, 101}, {300, 600});
     EXPECT_EQ(frameRect(frame), QRectF(100, 150, 400, 250));
-    drag(frame->lowerRightCorner(), &tab, {498, 398}, {150, 160});
+    drag(frame->controls().lowerRightCorner, &tab, {498, 398}, {150, 160});
     EXPECT_EQ(frameRect(frame), QRectF(100, 150, 300, 250));
 }
 
@@ -162,18 +162,18 @@ TEST_F(FrameMoveResize, CornerCursorsShowWhereTheFrameCanStillGrow)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         MovableViewCtr::Ptr frame = tab.addFrame(c.rect);
-        EXPECT_EQ(frame->upperLeftCorner()->cursorType(), c.upperLeft);
-        EXPECT_EQ(frame->upperRightCorner()->cursorType(), c.upperRight);
-        EXPECT_EQ(frame->lowerRightCorner()->cursorType(), c.lowerRight);
-        EXPECT_EQ(frame->lowerLeftCorner()->cursorType(), c.lowerLeft);
+        EXPECT_EQ(frame->controls().upperLeftCorner->cursorType(), c.upperLeft);
+        EXPECT_EQ(frame->controls().upperRightCorner->cursorType(), c.upperRight);
+        EXPECT_EQ(frame->controls().lowerRightCorner->cursorType(), c.lowerRight);
+        EXPECT_EQ(frame->controls().lowerLeftCorner->cursorType(), c.lowerLeft);
         frame->closeBtnClick();
     }
     // The corner at the tab's corner keeps its cursor while the frame stays there.
     MovableViewCtr::Ptr frame = tab.addFrame(QRectF(0, 0, 400, 300));
-    drag(frame->lowerRightCorner(), &tab, {398, 298}, {500, 350});
-    EXPECT_EQ(frame->upperLeftCorner()->cursorType(), CornerView::SE);
+    drag(frame->controls().lowerRightCorner, &tab, {398, 298}, {500, 350});
+    EXPECT_EQ(frame->controls().upperLeftCorner->cursorType(), CornerView::SE);
     EXPECT_EQ(frame->getCursorFromCorner(CornerView::UpperLeft)->shape(), Qt::ArrowCursor); // until the pointer comes
-    frame->upperLeftCorner()->updateHiddenAtCursor(tab.mapToGlobal(QPoint(3, 3)));
+    frame->controls().upperLeftCorner->updateHiddenAtCursor(tab.mapToGlobal(QPoint(3, 3)));
     EXPECT_EQ(frame->getCursorFromCorner(CornerView::UpperLeft)->shape(), Qt::BitmapCursor);
     EXPECT_FALSE(frame->getCursorFromCorner(7).has_value());
 }
@@ -182,7 +182,7 @@ TEST_F(FrameMoveResize, AnEdgeUnderAnotherFrameShowsTheArrow)
 {
     MovableViewCtr::Ptr below = tab.addFrame(QRectF(100, 100, 400, 300));
     MovableViewCtr::Ptr above = tab.addFrame(QRectF(450, 50, 300, 300));
-    BorderView *right = below->borderRight();
+    BorderView *right = below->controls().borderRight;
     right->updateHiddenAtCursor(tab.mapToGlobal(QPoint(498, 380))); // below the other frame
     EXPECT_EQ(right->getBorderCursor().shape(), Qt::SizeHorCursor);
     right->updateHiddenAtCursor(tab.mapToGlobal(QPoint(498, 200))); // covered
@@ -196,13 +196,13 @@ TEST_F(FrameMoveResize, DisabledEdgesAndCornersIgnoreDrags)
     MovableViewCtr::Ptr frame = tab.addFrame(QRectF(100, 100, 400, 300));
     frame->setBorderEnable(false, BorderView::Right);
     frame->setCornerEnable(false, CornerView::LowerRight);
-    drag(frame->borderRight(), &tab, {498, 250}, {700, 250});
-    drag(frame->lowerRightCorner(), &tab, {498, 398}, {700, 600});
+    drag(frame->controls().borderRight, &tab, {498, 250}, {700, 250});
+    drag(frame->controls().lowerRightCorner, &tab, {498, 398}, {700, 600});
     EXPECT_EQ(frameRect(frame), QRectF(100, 100, 400, 300));
     // Numbers that name no edge or corner change nothing.
     frame->setBorderEnable(false, 4);
     frame->setCornerEnable(false, -1);
-    EXPECT_TRUE(frame->borderLeft()->enabled());
+    EXPECT_TRUE(frame->controls().borderLeft->enabled());
 }
 
 TEST_F(FrameMoveResize, TheMagnetSnapsWithinTenPoints)
@@ -226,7 +226,7 @@ TEST_F(FrameMoveResize, TheMagnetSnapsWithinTenPoints)
         SCOPED_TRACE(c.name);
         MovableViewCtr::Ptr frame = tab.addFrame(QRectF(600, 163, 250, 200));
         // Grab at (650, 170) and drag so that the frame's x lands at 400 + gap.
-        drag(frame->tabarView(), &tab, {650, 170}, {400 + c.gap + 50, 170}, 1);
+        drag(frame->controls().tabarView, &tab, {650, 170}, {400 + c.gap + 50, 170}, 1);
         EXPECT_EQ(frameRect(frame).x(), c.expected);
         EXPECT_EQ(frameRect(frame).y(), 163);
         frame->closeBtnClick();
@@ -234,7 +234,7 @@ TEST_F(FrameMoveResize, TheMagnetSnapsWithinTenPoints)
     // Without the magnet nothing snaps.
     tab.magnet = false;
     MovableViewCtr::Ptr frame = tab.addFrame(QRectF(600, 163, 250, 200));
-    drag(frame->tabarView(), &tab, {650, 170}, {457, 170}, 1);
+    drag(frame->controls().tabarView, &tab, {650, 170}, {457, 170}, 1);
     EXPECT_EQ(frameRect(frame).x(), 407);
 }
 

@@ -22,7 +22,7 @@ protected:
     static void click(QAbstractButton *button) { QTest::mouseClick(button, Qt::LeftButton); }
     static void doubleClickTitle(const MovableViewCtr::Ptr &frame)
     {
-        QWidget *bar = frame->tabarView();
+        QWidget *bar = frame->controls().tabarView;
         const QPoint at(60, 15);
         QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, at);
         QTest::mouseDClick(bar, Qt::LeftButton, Qt::NoModifier, at);
@@ -42,21 +42,21 @@ struct TitleBar
 void expectTitleBar(const MovableViewCtr::Ptr &frame, const TitleBar &t)
 {
     EXPECT_EQ(frame->btnClicked(), t.btnClicked);
-    EXPECT_EQ(frame->maxBtn()->tag(), t.maxTag);
-    EXPECT_EQ(frame->minBtn()->tag(), t.minTag);
+    EXPECT_EQ(frame->controls().maxBtn->tag(), t.maxTag);
+    EXPECT_EQ(frame->controls().minBtn->tag(), t.minTag);
     // The selected frame shows the active forms, with the pressed images.
-    EXPECT_EQ(frame->maxBtn()->image(), t.maxImage);
-    EXPECT_EQ(frame->maxBtn()->alternateImage(), QString(t.maxImage) + "_click");
-    EXPECT_EQ(frame->minBtn()->image(), t.minImage);
-    EXPECT_EQ(!frame->contentView()->isHidden(), t.contentShown);
-    EXPECT_EQ(!frame->gearBtn()->isHidden(), t.screenButtonsShown);
-    EXPECT_EQ(!frame->switcherBtn()->isHidden(), t.detachShown);
-    EXPECT_EQ(frame->borderLeft()->enabled(), t.edgesEnabled);
-    EXPECT_EQ(frame->lowerRightCorner()->enabled(), t.edgesEnabled);
+    EXPECT_EQ(frame->controls().maxBtn->image(), t.maxImage);
+    EXPECT_EQ(frame->controls().maxBtn->alternateImage(), QString(t.maxImage) + "_click");
+    EXPECT_EQ(frame->controls().minBtn->image(), t.minImage);
+    EXPECT_EQ(!frame->controls().contentView->isHidden(), t.contentShown);
+    EXPECT_EQ(!frame->controls().gearBtn->isHidden(), t.screenButtonsShown);
+    EXPECT_EQ(!frame->controls().switcherBtn->isHidden(), t.detachShown);
+    EXPECT_EQ(frame->controls().borderLeft->enabled(), t.edgesEnabled);
+    EXPECT_EQ(frame->controls().lowerRightCorner->enabled(), t.edgesEnabled);
     EXPECT_EQ(frame->canMoving(), t.canMove);
-    EXPECT_EQ(frame->restoreMenuItem()->isEnabled(), t.restoreItem);
-    EXPECT_EQ(frame->minimizeMenuItem()->isEnabled(), t.minimizeItem);
-    EXPECT_EQ(frame->maximizeMenuItem()->isEnabled(), t.maximizeItem);
+    EXPECT_EQ(frame->controls().restoreMenuItem->isEnabled(), t.restoreItem);
+    EXPECT_EQ(frame->controls().minimizeMenuItem->isEnabled(), t.minimizeItem);
+    EXPECT_EQ(frame->controls().maximizeMenuItem->isEnabled(), t.maximizeItem);
 }
 
 const TitleBar kNormal{101, 1111, 1113, "maximize", "minimize", true, true, true, true, true, false, true, true};
@@ -73,7 +73,7 @@ TEST_F(FrameStates, MinimisingAndRestoringByTheButton)
     RecordingScreen *screen = FakeTab::screenOf(frame);
     expectTitleBar(frame, kNormal);
 
-    click(frame->minBtn());
+    click(frame->controls().minBtn);
     // The first bar takes the tab's bottom-left corner.
     EXPECT_EQ(frameRect(frame), QRectF(0, 670, 200, 30));
     expectTitleBar(frame, kMinimized);
@@ -82,10 +82,10 @@ TEST_F(FrameStates, MinimisingAndRestoringByTheButton)
     EXPECT_EQ(frame->view()->autoresizingMask(), MainView::MaxXMargin | MainView::MinYMargin);
     EXPECT_EQ(screen->hooks.mid(screen->hooks.size() - 2), (QStringList{"will 102", "did 102"}));
     // A bar can be moved; its place is its slot from now on.
-    drag(frame->tabarView(), &tab, {60, 680}, {360, 480});
+    drag(frame->controls().tabarView, &tab, {60, 680}, {360, 480});
     EXPECT_EQ(frameRect(frame), QRectF(300, 470, 200, 30));
 
-    click(frame->minBtn());
+    click(frame->controls().minBtn);
     EXPECT_EQ(frameRect(frame), QRectF(100, 100, 400, 300));
     expectTitleBar(frame, kNormal);
     EXPECT_EQ(screen->hooks.mid(screen->hooks.size() - 2), (QStringList{"will 101", "did 101"}));
@@ -136,26 +136,26 @@ TEST_F(FrameStates, AMinimisedBarKeepsItsDistanceFromTheTabsBottom)
 TEST_F(FrameStates, MaximisingMinimisingAndRestoringFollowTheStateTable)
 {
     MovableViewCtr::Ptr frame = tab.addFrame(QRectF(100, 100, 400, 300));
-    click(frame->maxBtn());
+    click(frame->controls().maxBtn);
     EXPECT_EQ(frameRect(frame), QRectF(0, 0, 1000, 700));
     expectTitleBar(frame, kMaximized);
     // A maximised frame does not move.
-    drag(frame->tabarView(), &tab, {60, 15}, {300, 300});
+    drag(frame->controls().tabarView, &tab, {60, 15}, {300, 300});
     EXPECT_EQ(frameRect(frame), QRectF(0, 0, 1000, 700));
     // It follows the tab.
     tab.resize(900, 650);
     EXPECT_EQ(frameRect(frame), QRectF(0, 0, 900, 650));
     tab.resize(1000, 700);
 
-    click(frame->minBtn());
+    click(frame->controls().minBtn);
     expectTitleBar(frame, kMinimizedFromMaximized);
     EXPECT_EQ(frameRect(frame), QRectF(0, 670, 200, 30));
     // Restoring the bar maximises again; restoring once more gives the
     // rectangle from before the maximise.
-    click(frame->minBtn());
+    click(frame->controls().minBtn);
     expectTitleBar(frame, kMaximized);
     EXPECT_EQ(frameRect(frame), QRectF(0, 0, 1000, 700));
-    click(frame->maxBtn());
+    click(frame->controls().maxBtn);
     expectTitleBar(frame, kNormal);
     EXPECT_EQ(frameRect(frame), QRectF(100, 100, 400, 300));
 

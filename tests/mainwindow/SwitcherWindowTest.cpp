@@ -41,7 +41,7 @@ protected:
     }
     static void clickSwitcher(const MovableViewCtr::Ptr &frame)
     {
-        QTest::mouseClick(frame->switcherBtn(), Qt::LeftButton);
+        QTest::mouseClick(frame->controls().switcherBtn, Qt::LeftButton);
     }
 };
 
@@ -66,15 +66,16 @@ TEST_F(SwitcherWindow, TheFirstDetachOpensTheWindowOverTheFramesPlace)
     // The detached title bar: keep in front instead of minimise, maximise
     // and close; the detach button attaches now.
     EXPECT_TRUE(frame->isSDI());
-    EXPECT_TRUE(frame->minBtn()->isHidden() && frame->maxBtn()->isHidden() && frame->closeBtn()->isHidden());
-    EXPECT_FALSE(frame->windowFloatingButton()->isHidden());
-    EXPECT_EQ(frame->switcherBtn()->tag(), 1116);
-    EXPECT_EQ(frame->switcherBtn()->image(), "attach");
-    EXPECT_EQ(frame->switcherBtn()->x(), frame->tabarView()->width() - 18 - 2);
-    EXPECT_EQ(frame->windowFloatingButton()->x() + 18 + 2, frame->switcherBtn()->x());
-    EXPECT_TRUE(frame->icon()->isHidden());
-    EXPECT_TRUE(frame->labelTitle()->isHidden());
-    EXPECT_FALSE(frame->borderLeft()->enabled());
+    EXPECT_TRUE(frame->controls().minBtn->isHidden() && frame->controls().maxBtn->isHidden()
+                && frame->controls().closeBtn->isHidden());
+    EXPECT_FALSE(frame->controls().windowFloatingButton->isHidden());
+    EXPECT_EQ(frame->controls().switcherBtn->tag(), 1116);
+    EXPECT_EQ(frame->controls().switcherBtn->image(), "attach");
+    EXPECT_EQ(frame->controls().switcherBtn->x(), frame->controls().tabarView->width() - 18 - 2);
+    EXPECT_EQ(frame->controls().windowFloatingButton->x() + 18 + 2, frame->controls().switcherBtn->x());
+    EXPECT_TRUE(frame->controls().icon->isHidden());
+    EXPECT_TRUE(frame->controls().labelTitle->isHidden());
+    EXPECT_FALSE(frame->controls().borderLeft->enabled());
     EXPECT_FALSE(frame->canMoving());
     // The record and the tab know.
     const std::shared_ptr<SettingScreen> &record = frame->screenSetting();
@@ -107,12 +108,12 @@ TEST_F(SwitcherWindow, AttachingReturnsTheFrameWhereItWasAndTheWindowKeepsItsPla
     EXPECT_EQ(frameRect(frame), QRectF(100, 120, 400, 300));
     EXPECT_TRUE(frame->screenSetting()->isMDI);
     EXPECT_EQ(frame->screenSetting()->rectSDI, moved);
-    EXPECT_EQ(frame->switcherBtn()->tag(), 1115);
-    EXPECT_FALSE(frame->minBtn()->isHidden());
-    EXPECT_TRUE(frame->windowFloatingButton()->isHidden());
-    EXPECT_FALSE(frame->icon()->isHidden());
-    EXPECT_FALSE(frame->labelTitle()->isHidden());
-    EXPECT_TRUE(frame->borderLeft()->enabled());
+    EXPECT_EQ(frame->controls().switcherBtn->tag(), 1115);
+    EXPECT_FALSE(frame->controls().minBtn->isHidden());
+    EXPECT_TRUE(frame->controls().windowFloatingButton->isHidden());
+    EXPECT_FALSE(frame->controls().icon->isHidden());
+    EXPECT_FALSE(frame->controls().labelTitle->isHidden());
+    EXPECT_TRUE(frame->controls().borderLeft->enabled());
     EXPECT_TRUE(frame->canMoving());
     EXPECT_TRUE(tab.calls.contains("reshowView"));
     EXPECT_TRUE(tab.calls.contains("updateMDI yes"));
@@ -122,7 +123,7 @@ TEST_F(SwitcherWindow, AttachingReturnsTheFrameWhereItWasAndTheWindowKeepsItsPla
     EXPECT_EQ(screen->count("viewWillClose"), 0);
 
     // Detached again, the window opens where it was left.
-    drag(frame->tabarView(), &tab, {150, 130}, {250, 230});
+    drag(frame->controls().tabarView, &tab, {150, 130}, {250, 230});
     clickSwitcher(frame);
     EXPECT_EQ(windowFrame(frame), moved);
     clickSwitcher(frame);
@@ -164,15 +165,15 @@ TEST_F(SwitcherWindow, KeepingInFrontSurvivesAnAttachAndFollowsTheForegroundSett
     clickSwitcher(frame);
     QWidget *window = windowOf(frame);
     EXPECT_EQ(frame->switcherWindow()->level(), 0);
-    EXPECT_EQ(frame->windowFloatingButton()->image(), "topwin");
+    EXPECT_EQ(frame->controls().windowFloatingButton->image(), "topwin");
 
-    QTest::mouseClick(frame->windowFloatingButton(), Qt::LeftButton);
+    QTest::mouseClick(frame->controls().windowFloatingButton, Qt::LeftButton);
     EXPECT_EQ(frame->screenSetting()->isFloatingWindow, 7);
     EXPECT_EQ(frame->switcherWindow()->level(), 7);
     EXPECT_TRUE(window->windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_TRUE(window->isVisible());
-    EXPECT_EQ(frame->windowFloatingButton()->image(), "topwin_on");
-    EXPECT_EQ(frame->windowFloatingButton()->alternateImage(), "topwin_on_click");
+    EXPECT_EQ(frame->controls().windowFloatingButton->image(), "topwin_on");
+    EXPECT_EQ(frame->controls().windowFloatingButton->alternateImage(), "topwin_on_click");
     clickSwitcher(frame);
     clickSwitcher(frame);
     EXPECT_EQ(frame->switcherWindow()->level(), 7);

@@ -16,6 +16,7 @@
 #include <QWebEngineView>
 #include <gtest/gtest.h>
 
+#include "news/WebEngineModule.h"
 #include "news/WebWinCtr.h"
 #include "platform/NotificationCenter.h"
 #include "platform/SerialQueue.h"
@@ -76,6 +77,9 @@ TEST(WebWinWindow, APageLoadsWithScriptsOffAndItsTitleShows)
     ASSERT_TRUE(server.isListening());
     WebWinCtr window(QStringLiteral("WebWinCtr"), server.url(QStringLiteral("page")).toString());
     window.setTitleString(QStringLiteral("Opener's title"));
+    // The engine's library came with the first window.
+    ASSERT_TRUE(WebEngineModule::isLoaded());
+    ASSERT_NE(window.webView(), nullptr);
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Opener's title"));
     window.show();
     bool loaded = false;
@@ -166,6 +170,7 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
+    WebEngineModule::setLibraryPath(QStringLiteral(CVN_WEBENGINE_MODULE));
     ::testing::InitGoogleTest(&argc, argv);
     const int status = RUN_ALL_TESTS();
     platform::SerialQueue::shutdownAll();

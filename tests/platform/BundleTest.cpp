@@ -162,6 +162,11 @@ TEST(Bundle, AnInstalledClientFindsItsHelperAndResourcesBesideItsFolder)
     EXPECT_EQ(Bundle::relaunchProgramPathIn(bin), bin + QStringLiteral("/relaunch")) << "not executable yet";
     QFile(helper).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     EXPECT_EQ(Bundle::relaunchProgramPathIn(bin), helper);
+    // A library the client loads later: the installed one once it is there.
+    const QString library = QStringLiteral("libcvn_webengine.so");
+    EXPECT_EQ(Bundle::helperPathIn(bin, library), bin + QLatin1Char('/') + library);
+    ASSERT_TRUE(write(prefix.filePath(QStringLiteral("libexec/corvane/")) + library, "ELF"));
+    EXPECT_EQ(Bundle::helperPathIn(bin, library), prefix.filePath(QStringLiteral("libexec/corvane/")) + library);
     ASSERT_TRUE(write(data + QStringLiteral("/config.xml"), "installed"));
     ASSERT_TRUE(write(data + QStringLiteral("/icons/corvane-16.png"), "icon"));
     EXPECT_EQ(Bundle::resourcePathIn(bin, QStringLiteral("config"), QStringLiteral("xml")), data + QStringLiteral("/config.xml"));

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 #include "QuickOrderSimSession.h"
@@ -92,12 +93,12 @@ TEST_F(QuickOrderLargeSimTest, FromTheMenuItTradesAtOneClickSettlesAllAndReverse
     EXPECT_EQ(w->index(), 6200);
     // The first shown pair, demo01's 2 lots of USD/JPY bought.
     EXPECT_EQ(w->currencyPair(), u"USD/JPY");
-    ASSERT_TRUE(testsupport::waitFor([&] { return w->lblBuyRemainLot()->text() == u"2"; }));
+    ASSERT_TRUE(testsupport::waitFor([&] { return w->controls().lblBuyRemainLot->text() == u"2"; }));
 
     // One click on the ask buys the lot at the shown ask.
     quickorder::setLot(w->core().stepperValue(), QStringLiteral("3"));
     const QString ask = w->core().priceText(w->core().mASKValue());
-    w->mouseLeftClick(w->rightFlashView());
+    w->mouseLeftClick(w->controls().rightFlashView);
     ASSERT_TRUE(testsupport::waitFor([&] { return !w->core().isBusyToOrder(); }));
     ASSERT_EQ(normalOrders().size(), 1);
     const QJsonObject order = normalOrders().last().value(QStringLiteral("inputOrderDto")).toObject();
@@ -105,11 +106,11 @@ TEST_F(QuickOrderLargeSimTest, FromTheMenuItTradesAtOneClickSettlesAllAndReverse
     EXPECT_EQ(order.value(QStringLiteral("orderQty")).toString(), u"3");
     EXPECT_EQ(order.value(QStringLiteral("price")).toString(), ask);
     EXPECT_EQ(session.services.messages().last(), platform::format(text("ORD_Confirm_message_normal"), ask));
-    ASSERT_TRUE(testsupport::waitFor([&] { return w->lblBuyRemainLot()->text() == u"5"; }));
+    ASSERT_TRUE(testsupport::waitFor([&] { return w->controls().lblBuyRemainLot->text() == u"5"; }));
 
     // Reverse the buys: 5 lots settled fill-or-kill, then 5 sold.
     w->core().setNeedConfirmDoten(false);
-    w->btnBuyDoten()->click();
+    w->controls().btnBuyDoten->click();
     ASSERT_TRUE(testsupport::waitFor([&] { return !w->core().isBusyToOrder() && normalOrders().size() == 2; }, 20000));
     const auto fok = session.requestsTo(QStringLiteral("allSettlementService/executeAllSettlementFOK"));
     ASSERT_EQ(fok.size(), 1);
@@ -118,14 +119,14 @@ TEST_F(QuickOrderLargeSimTest, FromTheMenuItTradesAtOneClickSettlesAllAndReverse
     EXPECT_EQ(reverse.value(QStringLiteral("side")).toString(), u"2");
     EXPECT_EQ(reverse.value(QStringLiteral("orderQty")).toString(), u"5");
     EXPECT_TRUE(session.services.messages().last().startsWith(text("QO_Doten_Dealt_Price").section(u'%', 0, 0)));
-    ASSERT_TRUE(testsupport::waitFor([&] { return w->lblSellRemainLot()->text() == u"5"; }));
+    ASSERT_TRUE(testsupport::waitFor([&] { return w->controls().lblSellRemainLot->text() == u"5"; }));
 
     // Settle all of the pair: nothing left, the buttons off.
     w->core().setNeedConfirmAllClose(false);
-    w->btnAllCloseByCurrency()->click();
-    ASSERT_TRUE(testsupport::waitFor([&] { return w->lblSellRemainLot()->text().isEmpty(); }));
-    EXPECT_FALSE(w->btnSellAllCloseOrder()->isEnabled());
-    EXPECT_FALSE(w->btnSellDoten()->isEnabled());
+    w->controls().btnAllCloseByCurrency->click();
+    ASSERT_TRUE(testsupport::waitFor([&] { return w->controls().lblSellRemainLot->text().isEmpty(); }));
+    EXPECT_FALSE(w->controls().btnSellAllCloseOrder->isEnabled());
+    EXPECT_FALSE(w->controls().btnSellDoten->isEnabled());
 }
 
 // ---------------------------------------------------------------- its differences
@@ -145,7 +146,7 @@ TEST_F(QuickOrderLargeSimTest, WhatTheLargeLayoutDoesDifferently)
              EXPECT_EQ(w.designSize().width(), QuickOrderPolicy::kLargeBaseWidth);
              EXPECT_EQ(w.width(), 366);
              EXPECT_EQ(w.minimumWidth(), 366);
-             EXPECT_EQ(w.txtLotNumber()->font().pixelSize(), 13);
+             EXPECT_EQ(w.controls().txtLotNumber->font().pixelSize(), 13);
          }},
         {"twice as wide, every text and the menus twice their size",
          {},
@@ -154,8 +155,8 @@ TEST_F(QuickOrderLargeSimTest, WhatTheLargeLayoutDoesDifferently)
              w.resize(732, w.height());
              ASSERT_TRUE(testsupport::waitFor([&] { return std::abs(w.windowScale() - 2.0) < 0.01; }));
              EXPECT_NEAR(double(w.width()) / w.height(), aspect, 0.02);
-             EXPECT_EQ(w.txtLotNumber()->font().pixelSize(), 26);
-             EXPECT_EQ(w.gearMenu()->font().pointSizeF(), 24);
+             EXPECT_EQ(w.controls().txtLotNumber->font().pixelSize(), 26);
+             EXPECT_EQ(w.controls().gearMenu->font().pointSizeF(), 24);
          }},
         {"four lot presets, the rest in the list",
          [] {
@@ -168,7 +169,7 @@ TEST_F(QuickOrderLargeSimTest, WhatTheLargeLayoutDoesDifferently)
              EXPECT_EQ(itemsOf(w.pullLotValueList()), (QStringList{"", "100", "500"}));
              EXPECT_TRUE(w.disclosureLotNumber(0)->isVisibleTo(&w));
              w.btnLotPlus50()->click();
-             EXPECT_EQ(w.txtLotNumber()->text(), u"50");
+             EXPECT_EQ(w.controls().txtLotNumber->text(), u"50");
          }},
         {"two lot presets: two buttons, no list",
          [] {
@@ -188,20 +189,37 @@ TEST_F(QuickOrderLargeSimTest, WhatTheLargeLayoutDoesDifferently)
              w.btnAllowedSlipPlus10()->click();
              EXPECT_EQ(shown(w, Input::Slip), u"1005");
              // An arrow step then keeps the limit.
-             QTest::keyClick(w.txtAllowedSlip(), Qt::Key_Up);
+             QTest::keyClick(w.controls().txtAllowedSlip, Qt::Key_Up);
              EXPECT_EQ(shown(w, Input::Slip), u"999");
              quickorder::textEdited(w.core().stepperValue(), Input::Slip, QStringLiteral("5"));
              w.btnAllowedSlipMinus10()->click();
-             EXPECT_EQ(w.txtAllowedSlip()->text(), u"0");
+             EXPECT_EQ(w.controls().txtAllowedSlip->text(), u"0");
+         }},
+        {"a wheel turned over the window steps the input that has the focus",
+         {},
+         [](QuickOrderLargeWinCtrl &w) {
+             quickorder::textEdited(w.core().stepperValue(), Input::Slip, QStringLiteral("5"));
+             w.controls().txtAllowedSlip->setFocus();
+             ASSERT_EQ(w.focusWidget(), w.controls().txtAllowedSlip);
+             // Turned away from the user: one step up; towards: one down.
+             QWheelEvent away(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                              Qt::NoScrollPhase, false);
+             QCoreApplication::sendEvent(&w, &away);
+             EXPECT_EQ(shown(w, Input::Slip), u"6");
+             QWheelEvent towards(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                                 Qt::NoScrollPhase, false);
+             QCoreApplication::sendEvent(&w, &towards);
+             QCoreApplication::sendEvent(&w, &towards);
+             EXPECT_EQ(shown(w, Input::Slip), u"4");
          }},
         {"spread -10 stops at 1, its default means no limit",
          [] { QuickOrderSimSession::setOperation([](OrderOperationSettings &o) { o.allowableSpread = true; }); },
          [](QuickOrderLargeWinCtrl &w) {
              quickorder::textEdited(w.core().stepperValue(), Input::Spread, QStringLiteral("5"));
              w.btnAllowableSpreadMinus10()->click();
-             EXPECT_EQ(w.txtAllowableSpread()->text(), u"1");
+             EXPECT_EQ(w.controls().txtAllowableSpread->text(), u"1");
              w.btnAllowableSpreadPlus10()->click();
-             EXPECT_EQ(w.txtAllowableSpread()->text(), u"11");
+             EXPECT_EQ(w.controls().txtAllowableSpread->text(), u"11");
          }},
         {"limit and stop loss +100, -100 stopping at 0; in trail mode on the trail",
          {},
@@ -209,35 +227,35 @@ TEST_F(QuickOrderLargeSimTest, WhatTheLargeLayoutDoesDifferently)
              StepperValue &v = w.core().stepperValue();
              quickorder::textEdited(v, Input::Limit, QStringLiteral("50"));
              w.btnCloseLimitMinus100()->click();
-             EXPECT_EQ(w.txtCloseLimitMargin()->text(), u"0");
+             EXPECT_EQ(w.controls().txtCloseLimitMargin->text(), u"0");
              w.btnCloseLimitPlus100()->click();
-             EXPECT_EQ(w.txtCloseLimitMargin()->text(), u"100");
-             w.radioStoplossTrail()->clickCell(w.radioStoplossTrail()->cellAtRow(0, 0));
+             EXPECT_EQ(w.controls().txtCloseLimitMargin->text(), u"100");
+             w.controls().radioStoplossTrail->clickCell(w.controls().radioStoplossTrail->cellAtRow(0, 0));
              quickorder::textEdited(v, Input::Stoploss, QStringLiteral("150"));
              w.bntCloseStopLossMinus100()->click();
-             EXPECT_EQ(w.txtCloseStoplossMargin()->text(), u"50");
-             w.radioStoplossTrail()->clickCell(w.radioStoplossTrail()->cellAtRow(0, 1));
+             EXPECT_EQ(w.controls().txtCloseStoplossMargin->text(), u"50");
+             w.controls().radioStoplossTrail->clickCell(w.controls().radioStoplossTrail->cellAtRow(0, 1));
              quickorder::textEdited(v, Input::Trail, QStringLiteral("0.250"));
              w.bntCloseStopLossMinus100()->click();
-             EXPECT_EQ(w.txtCloseTrailMargin()->text(), u"0.150");
+             EXPECT_EQ(w.controls().txtCloseTrailMargin->text(), u"0.150");
              w.bntCloseStopLossMinus100()->click();
-             EXPECT_EQ(w.txtCloseTrailMargin()->text(), u"0.050");
+             EXPECT_EQ(w.controls().txtCloseTrailMargin->text(), u"0.050");
              // Not above 100 steps: the trail becomes 0.
              w.bntCloseStopLossMinus100()->click();
-             EXPECT_EQ(w.txtCloseTrailMargin()->text(), u"0.000");
+             EXPECT_EQ(w.controls().txtCloseTrailMargin->text(), u"0.000");
              w.btnCloseStopLossPlus100()->click();
-             EXPECT_EQ(w.txtCloseTrailMargin()->text(), u"0.100");
-             EXPECT_EQ(w.txtCloseStoplossMargin()->text(), u"50") << "the stop loss untouched";
+             EXPECT_EQ(w.controls().txtCloseTrailMargin->text(), u"0.100");
+             EXPECT_EQ(w.controls().txtCloseStoplossMargin->text(), u"50") << "the stop loss untouched";
          }},
         {"the trail keeps its text as typed",
          {},
          [](QuickOrderLargeWinCtrl &w) {
-             w.radioStoplossTrail()->clickCell(w.radioStoplossTrail()->cellAtRow(0, 1));
-             w.txtCloseTrailMargin()->setFocus();
-             w.txtCloseTrailMargin()->clear();
-             QTest::keyClicks(w.txtCloseTrailMargin(), QStringLiteral("0.5"));
-             QTest::keyClick(w.txtCloseTrailMargin(), Qt::Key_Return);
-             EXPECT_EQ(w.txtCloseTrailMargin()->text(), u"0.5");
+             w.controls().radioStoplossTrail->clickCell(w.controls().radioStoplossTrail->cellAtRow(0, 1));
+             w.controls().txtCloseTrailMargin->setFocus();
+             w.controls().txtCloseTrailMargin->clear();
+             QTest::keyClicks(w.controls().txtCloseTrailMargin, QStringLiteral("0.5"));
+             QTest::keyClick(w.controls().txtCloseTrailMargin, Qt::Key_Return);
+             EXPECT_EQ(w.controls().txtCloseTrailMargin->text(), u"0.5");
              EXPECT_EQ(w.core().stepperValue().closeTrailMarginValue(), 0.5);
          }},
         {"the close area and its boxes from the large window's settings",
@@ -253,9 +271,9 @@ TEST_F(QuickOrderLargeSimTest, WhatTheLargeLayoutDoesDifferently)
          [](QuickOrderLargeWinCtrl &w) {
              EXPECT_TRUE(w.closeDlg()->isVisibleTo(&w));
              EXPECT_EQ(w.closeDlg()->height(), 160);
-             EXPECT_TRUE(w.cbCloseLimit()->isChecked());
-             EXPECT_TRUE(w.cbCloseStoplossTrail()->isChecked());
-             EXPECT_EQ(w.radioStoplossTrail()->selectedTag(), 0);
+             EXPECT_TRUE(w.controls().cbCloseLimit->isChecked());
+             EXPECT_TRUE(w.controls().cbCloseStoplossTrail->isChecked());
+             EXPECT_EQ(w.controls().radioStoplossTrail->selectedTag(), 0);
              // Hidden: the window loses the area's height.
              const int height = w.height();
              w.cbCloseDlg()->click();
@@ -269,13 +287,14 @@ TEST_F(QuickOrderLargeSimTest, WhatTheLargeLayoutDoesDifferently)
          },
          [](QuickOrderLargeWinCtrl &w) {
              EXPECT_EQ(w.closeDlg()->height(), 120);
-             EXPECT_TRUE(w.radioStoplossTrail()->isCellTransparent(w.radioStoplossTrail()->cellAtRow(1, 0)));
+             EXPECT_TRUE(
+                 w.controls().radioStoplossTrail->isCellTransparent(w.controls().radioStoplossTrail->cellAtRow(1, 0)));
          }},
         {"the settle-all buttons keep their own colours",
          {},
          [](QuickOrderLargeWinCtrl &w) {
-             const auto *buy = qobject_cast<CustomColorButton *>(w.btnBuyAllCloseOrder());
-             const auto *sell = qobject_cast<CustomColorButton *>(w.btnSellAllCloseOrder());
+             const auto *buy = qobject_cast<CustomColorButton *>(w.controls().btnBuyAllCloseOrder);
+             const auto *sell = qobject_cast<CustomColorButton *>(w.controls().btnSellAllCloseOrder);
              ASSERT_TRUE(buy && sell);
              EXPECT_EQ(buy->cell().colorEnable, QColor(253, 151, 151));
              EXPECT_EQ(sell->cell().colorEnable, QColor(67, 136, 180));
@@ -307,11 +326,11 @@ TEST_F(QuickOrderLargeSimTest, ItComesBackAtTheNextStartAsItWasLeft)
     w->swicherButtonClick();
     w->resize(w->width() * 3 / 2, w->height());
     ASSERT_TRUE(testsupport::waitFor([&] { return w->windowScale() > 1.4; }));
-    w->menuFontBold()->trigger();
-    w->cbCloseLimit()->setChecked(true);
-    w->radioStoplossTrail()->clickCell(w->radioStoplossTrail()->cellAtRow(1, 0)); // bid/ask stop loss
+    w->controls().menuFontBold->trigger();
+    w->controls().cbCloseLimit->setChecked(true);
+    w->controls().radioStoplossTrail->clickCell(w->controls().radioStoplossTrail->cellAtRow(1, 0)); // bid/ask stop loss
     w->btnAllowedSlipPlus10()->click();
-    const QString slip = w->txtAllowedSlip()->text();
+    const QString slip = w->controls().txtAllowedSlip->text();
     w->actMenuAggregationTargetPositionWithoutLock();
     if (w->cbCloseDlg()->isChecked())
         w->cbCloseDlg()->click(); // the close area hidden, its boxes kept
@@ -330,17 +349,18 @@ TEST_F(QuickOrderLargeSimTest, ItComesBackAtTheNextStartAsItWasLeft)
     EXPECT_TRUE(r->isSDI());
     EXPECT_NEAR(r->windowScale(), scale, 0.01);
     EXPECT_EQ(r->frameGeometry().topLeft(), at);
-    EXPECT_TRUE(r->menuFontBold()->isChecked());
-    EXPECT_TRUE(r->txtLotNumber()->font().bold());
-    EXPECT_EQ(r->txtLotNumber()->text(), u"4");
-    EXPECT_EQ(r->txtAllowedSlip()->text(), slip);
+    EXPECT_TRUE(r->controls().menuFontBold->isChecked());
+    EXPECT_TRUE(r->controls().txtLotNumber->font().bold());
+    EXPECT_EQ(r->controls().txtLotNumber->text(), u"4");
+    EXPECT_EQ(r->controls().txtAllowedSlip->text(), slip);
     EXPECT_FALSE(r->cbCloseDlg()->isChecked());
     EXPECT_FALSE(r->closeDlg()->isVisibleTo(r));
-    EXPECT_TRUE(r->cbCloseLimit()->isChecked());
-    EXPECT_EQ(r->radioStoplossTrail()->selectedTag(), 17);
-    EXPECT_FALSE(r->radioStoplossTrail()->isCellTransparent(r->radioStoplossTrail()->cellAtRow(1, 0)));
+    EXPECT_TRUE(r->controls().cbCloseLimit->isChecked());
+    EXPECT_EQ(r->controls().radioStoplossTrail->selectedTag(), 17);
+    EXPECT_FALSE(
+        r->controls().radioStoplossTrail->isCellTransparent(r->controls().radioStoplossTrail->cellAtRow(1, 0)));
     EXPECT_FALSE(r->aggregatesAllPositions());
-    EXPECT_EQ(r->lblBlank()->text(), text("QOrder_Target_Position_Without_Lock"));
+    EXPECT_EQ(r->controls().lblBlank->text(), text("QOrder_Target_Position_Without_Lock"));
 }
 
 // ---------------------------------------------------------------- close and reverse
@@ -349,7 +369,7 @@ TEST_F(QuickOrderLargeSimTest, AReverseWhoseSettlementIsDealtLateOrNeverOpensNot
 {
     QuickOrderLargeWinCtrl *w = open(QStringLiteral("USD/JPY"), 1);
     ASSERT_TRUE(w);
-    ASSERT_TRUE(testsupport::waitFor([&] { return w->lblBuyRemainLot()->text() == u"2"; }));
+    ASSERT_TRUE(testsupport::waitFor([&] { return w->controls().lblBuyRemainLot->text() == u"2"; }));
     w->core().setNeedConfirmDoten(false);
     const QString notConfirmed = text("PLS_Doten_Settlement_Not_Confirmed");
     // The data cache holds a USD/JPY buy (with its settleable lots or not).
@@ -374,7 +394,7 @@ TEST_F(QuickOrderLargeSimTest, AReverseWhoseSettlementIsDealtLateOrNeverOpensNot
             // A new buy to reverse.
             w->core().makeLeftViewFlash(false);
             ASSERT_TRUE(testsupport::waitFor([&] { return !w->core().isBusyToOrder(); }));
-            ASSERT_TRUE(testsupport::waitFor([&] { return w->btnBuyDoten()->isEnabled(); }));
+            ASSERT_TRUE(testsupport::waitFor([&] { return w->controls().btnBuyDoten->isEnabled(); }));
         }
         const int normalsBefore = int(normalOrders().size());
         w->core().onClickBuyDotenButton();
@@ -397,7 +417,7 @@ TEST_F(QuickOrderLargeSimTest, AReverseWhoseSettlementIsDealtLateOrNeverOpensNot
     w->core().setWaits({3000, 30000, 30000});
     w->core().makeLeftViewFlash(false);
     ASSERT_TRUE(testsupport::waitFor([&] { return !w->core().isBusyToOrder(); }));
-    ASSERT_TRUE(testsupport::waitFor([&] { return w->btnBuyDoten()->isEnabled(); }));
+    ASSERT_TRUE(testsupport::waitFor([&] { return w->controls().btnBuyDoten->isEnabled(); }));
     session.holdSettlementDeals(2000);
     const int normalsBefore = int(normalOrders().size());
     w->core().onClickBuyDotenButton();
@@ -431,9 +451,10 @@ TEST_F(QuickOrderLargeSimTest, EveryEnabledControlDoesSomething)
     ASSERT_TRUE(w);
     // Positions of both sides (a sell beside demo01's buy), so every settle
     // button is on.
-    w->radioCrossOrder()->clickCell(w->radioCrossOrder()->cellWithTag(1));
-    w->mouseLeftClick(w->leftFlashView());
-    ASSERT_TRUE(testsupport::waitFor([&] { return !w->core().isBusyToOrder() && w->btnSellDoten()->isEnabled(); }));
+    w->controls().radioCrossOrder->clickCell(w->controls().radioCrossOrder->cellWithTag(1));
+    w->mouseLeftClick(w->controls().leftFlashView);
+    ASSERT_TRUE(
+        testsupport::waitFor([&] { return !w->core().isBusyToOrder() && w->controls().btnSellDoten->isEnabled(); }));
 
     const auto middle = [&] {
         StepperValue &v = w->core().stepperValue();
@@ -457,14 +478,14 @@ TEST_F(QuickOrderLargeSimTest, EveryEnabledControlDoesSomething)
             << QString::number(session.countOf(QStringLiteral("allSettlementService/executeAllSettlement")))
             << QString::number(session.countOf(QStringLiteral("allSettlementService/executeAllSettlementFOK")))
             << QString::number(normalOrders().size());
-        for (const QAction *a : w->gearMenu()->findChildren<QAction *>())
+        for (const QAction *a : w->controls().gearMenu->findChildren<QAction *>())
             out << QString::number(a->isChecked());
         return out;
     };
     // The window's own controls; its close button last.
     QList<QAbstractButton *> controls;
     for (QAbstractButton *b : w->findChildren<QAbstractButton *>())
-        if (b != w->btnCancel() && b != static_cast<QAbstractButton *>(w->gearButton()))
+        if (b != w->controls().btnCancel && b != static_cast<QAbstractButton *>(w->gearButton()))
             controls.append(b);
     int clicked = 0;
     for (QAbstractButton *b : std::as_const(controls)) {
@@ -489,10 +510,10 @@ TEST_F(QuickOrderLargeSimTest, EveryEnabledControlDoesSomething)
     }
     EXPECT_GE(clicked, 25);
     // The gear menu's items that are on.
-    for (QAction *a : w->gearMenu()->findChildren<QAction *>()) {
+    for (QAction *a : w->controls().gearMenu->findChildren<QAction *>()) {
         if (a->menu() || a->isSeparator() || a->text().isEmpty())
             continue;
-        emit w->gearMenu()->aboutToShow();
+        emit w->controls().gearMenu->aboutToShow();
         // An item of a choice already chosen stays so.
         if (!a->isEnabled() || (a->isCheckable() && a->isChecked()))
             continue;
@@ -502,7 +523,7 @@ TEST_F(QuickOrderLargeSimTest, EveryEnabledControlDoesSomething)
         EXPECT_NE(seen(), before);
     }
     // The combo boxes: another item.
-    for (QComboBox *box : {w->pubCurrencyPairLink(), w->pullLotValueList()}) {
+    for (QComboBox *box : {w->controls().pubCurrencyPairLink, w->pullLotValueList()}) {
         SCOPED_TRACE(box->objectName().toStdString());
         middle();
         const QStringList before = seen();
@@ -512,7 +533,7 @@ TEST_F(QuickOrderLargeSimTest, EveryEnabledControlDoesSomething)
     }
     // The close button closes.
     QPointer<QuickOrderLargeWinCtrl> gone(w);
-    w->btnCancel()->click();
+    w->controls().btnCancel->click();
     EXPECT_TRUE(testsupport::waitFor([&] { return !gone; }));
 }
 

@@ -163,7 +163,7 @@ TEST_F(QuickOrderWindowSimTest, BuysAndSellsAtOneClickAndShowsTheDealtPrice)
         SCOPED_TRACE(side);
         const int before = int(normalOrders().size());
         session.services.boxes.clear();
-        w->mouseLeftClick(bidPane ? w->leftFlashView() : w->rightFlashView());
+        w->mouseLeftClick(bidPane ? w->controls().leftFlashView : w->controls().rightFlashView);
         ASSERT_TRUE(testsupport::waitFor([&] { return !w->core().isBusyToOrder(); }));
         ASSERT_EQ(normalOrders().size(), before + 1);
         const QJsonObject order = normalOrders().last().value(QStringLiteral("inputOrderDto")).toObject();
@@ -189,7 +189,7 @@ TEST_F(QuickOrderWindowSimTest, TheExecutionPushedBeforeOrAfterTheReplyIsMatched
         session.services.boxes.clear();
         session.setExecutions(QString::fromLatin1(mode));
         const int before = int(normalOrders().size());
-        w->mouseLeftClick(w->rightFlashView());
+        w->mouseLeftClick(w->controls().rightFlashView);
         ASSERT_TRUE(testsupport::waitFor([&] { return normalOrders().size() == before + 1; }));
         if (QByteArray(mode) == "holdReplies") {
             // The execution is out first; the window holds it for its reply.
@@ -212,7 +212,7 @@ TEST_F(QuickOrderWindowSimTest, ARefusalShowsTheServicesMessage)
     ASSERT_TRUE(w);
     session.fault(QStringLiteral("normalOrderService/executeNormalOrder"), QStringLiteral("result"),
                   QStringLiteral("WCDA_ORDER_0084"));
-    w->mouseLeftClick(w->rightFlashView());
+    w->mouseLeftClick(w->controls().rightFlashView);
     ASSERT_TRUE(testsupport::waitFor([&] { return !w->core().isBusyToOrder(); }));
     ASSERT_EQ(session.services.boxes.size(), 1);
     EXPECT_FALSE(session.services.messages().first().isEmpty());
@@ -224,7 +224,7 @@ TEST_F(QuickOrderWindowSimTest, ClosingWhileTheReplyIsOnItsWayDropsIt)
     QuickOrderWindow *w = open(QStringLiteral("USD/JPY"), 1);
     ASSERT_TRUE(w);
     session.setExecutions(QStringLiteral("holdReplies"));
-    w->mouseLeftClick(w->rightFlashView());
+    w->mouseLeftClick(w->controls().rightFlashView);
     ASSERT_TRUE(testsupport::waitFor([&] { return session.heldReplies() == 1; }));
     QPointer<QuickOrderWindow> gone(w);
     w->close();
@@ -244,9 +244,9 @@ TEST_F(QuickOrderWindowSimTest, SettlesAllAndReverses)
     // demo01 holds 2 lots of USD/JPY bought.
     QuickOrderWindow *w = open(QStringLiteral("USD/JPY"), 1);
     ASSERT_TRUE(w);
-    ASSERT_TRUE(testsupport::waitFor([&] { return w->lblBuyRemainLot()->text() == u"2"; }));
-    EXPECT_TRUE(w->btnBuyDoten()->isEnabled());
-    EXPECT_FALSE(w->btnSellDoten()->isEnabled());
+    ASSERT_TRUE(testsupport::waitFor([&] { return w->controls().lblBuyRemainLot->text() == u"2"; }));
+    EXPECT_TRUE(w->controls().btnBuyDoten->isEnabled());
+    EXPECT_FALSE(w->controls().btnSellDoten->isEnabled());
 
     // Reverse: the buys settled fill-or-kill, then 2 lots sold.
     w->core().setNeedConfirmDoten(false);
@@ -263,24 +263,24 @@ TEST_F(QuickOrderWindowSimTest, SettlesAllAndReverses)
     EXPECT_EQ(opposite.value(QStringLiteral("orderQty")).toString(), u"2");
     const QString bid = w->core().priceText(w->core().mBIDValue());
     EXPECT_EQ(session.services.messages().last(), platform::format(text("QO_Doten_Dealt_Price"), bid));
-    ASSERT_TRUE(testsupport::waitFor([&] { return w->lblSellRemainLot()->text() == u"2"; }));
-    EXPECT_EQ(w->lblBuyRemainLot()->text(), u"0");
+    ASSERT_TRUE(testsupport::waitFor([&] { return w->controls().lblSellRemainLot->text() == u"2"; }));
+    EXPECT_EQ(w->controls().lblBuyRemainLot->text(), u"0");
 
     // Settle all of the pair (the normal method): nothing left.
     w->core().setNeedConfirmAllClose(false);
     w->core().clickAllCloseByCurrencyButton();
     ASSERT_TRUE(testsupport::waitFor([&] {
         return session.countOf(QStringLiteral("allSettlementService/executeAllSettlement")) == 1
-            && w->lblSellRemainLot()->text().isEmpty();
+            && w->controls().lblSellRemainLot->text().isEmpty();
     }));
-    EXPECT_FALSE(w->btnSellAllCloseOrder()->isEnabled());
+    EXPECT_FALSE(w->controls().btnSellAllCloseOrder->isEnabled());
 }
 
 TEST_F(QuickOrderWindowSimTest, AReverseWhoseSettlementIsPushedLateOpensOnlyOnceThePositionIsGone)
 {
     QuickOrderWindow *w = open(QStringLiteral("USD/JPY"), 1);
     ASSERT_TRUE(w);
-    ASSERT_TRUE(testsupport::waitFor([&] { return w->lblBuyRemainLot()->text() == u"2"; }));
+    ASSERT_TRUE(testsupport::waitFor([&] { return w->controls().lblBuyRemainLot->text() == u"2"; }));
     w->core().setWaits({3000, 30000, 300});
     w->core().setNeedConfirmDoten(false);
     const int searchesBefore = session.countOf(kPositionSearch);
@@ -313,7 +313,7 @@ TEST_F(QuickOrderWindowSimTest, AResizedWindowKeepsItsAspectAndEveryControlInsid
         ASSERT_TRUE(testsupport::waitFor([&] { return w->windowScale() > factor - 0.05; }));
         EXPECT_NEAR(w->windowScale(), factor, 0.01);
         EXPECT_NEAR(double(w->width()) / w->height(), aspect, 0.02);
-        EXPECT_EQ(w->txtLotNumber()->font().pixelSize(), int(12 * factor));
+        EXPECT_EQ(w->controls().txtLotNumber->font().pixelSize(), int(12 * factor));
         const QRect inside = w->rect();
         for (QWidget *child : w->findChildren<QWidget *>()) {
             if (!child->isVisibleTo(w) || child->isWindow())
@@ -324,7 +324,7 @@ TEST_F(QuickOrderWindowSimTest, AResizedWindowKeepsItsAspectAndEveryControlInsid
         // Back to scale 1: the texts have their layout sizes again.
         w->resize(base);
         ASSERT_TRUE(testsupport::waitFor([&] { return w->windowScale() < 1.01; }));
-        EXPECT_EQ(w->txtLotNumber()->font().pixelSize(), 12);
+        EXPECT_EQ(w->controls().txtLotNumber->font().pixelSize(), 12);
         closeAll();
     }
 }
@@ -337,7 +337,7 @@ TEST_F(QuickOrderWindowSimTest, HidingTheAllowableSpreadRowShortensTheWindow)
     ASSERT_TRUE(with && withH);
     const int withHeight = with->height();
     EXPECT_EQ(withH->height(), 176);
-    EXPECT_TRUE(with->txtAllowableSpread()->isVisibleTo(with));
+    EXPECT_TRUE(with->controls().txtAllowableSpread->isVisibleTo(with));
     closeAll();
     QuickOrderSimSession::setOperation([](OrderOperationSettings &o) { o.allowableSpread = false; });
     QuickOrderWindow *without = open(QStringLiteral("USD/JPY"), 1);
@@ -345,8 +345,8 @@ TEST_F(QuickOrderWindowSimTest, HidingTheAllowableSpreadRowShortensTheWindow)
     ASSERT_TRUE(without && withoutH);
     EXPECT_EQ(without->height(), withHeight - 28);
     EXPECT_EQ(withoutH->height(), 148);
-    EXPECT_FALSE(without->txtAllowableSpread()->isVisibleTo(without));
-    EXPECT_FALSE(withoutH->txtAllowableSpread()->isVisibleTo(withoutH));
+    EXPECT_FALSE(without->controls().txtAllowableSpread->isVisibleTo(without));
+    EXPECT_FALSE(withoutH->controls().txtAllowableSpread->isVisibleTo(withoutH));
 }
 
 TEST_F(QuickOrderWindowSimTest, WindowsComeBackAtTheNextStartAsTheyWereLeft)
@@ -360,9 +360,9 @@ TEST_F(QuickOrderWindowSimTest, WindowsComeBackAtTheNextStartAsTheyWereLeft)
     standard->windowFloatingButtonClick();
     standard->resize(standard->width() * 3 / 2, standard->height());
     ASSERT_TRUE(testsupport::waitFor([&] { return standard->windowScale() > 1.4; }));
-    standard->cbCloseLimit()->setChecked(true);
-    standard->radioStoplossTrail()->clickCell(standard->radioStoplossTrail()->cellAtRow(0, 1));
-    standard->txtAllowedSlip()->setText(QStringLiteral("7"));
+    standard->controls().cbCloseLimit->setChecked(true);
+    standard->controls().radioStoplossTrail->clickCell(standard->controls().radioStoplossTrail->cellAtRow(0, 1));
+    standard->controls().txtAllowedSlip->setText(QStringLiteral("7"));
     standard->actMenuAggregationTargetPositionWithoutLock();
     static_cast<QuickOrderHorizontalWinCtrl *>(horizontal)
         ->applyAreaMenuResult({true, true, false, true, true, true, true, false, false});
@@ -384,10 +384,10 @@ TEST_F(QuickOrderWindowSimTest, WindowsComeBackAtTheNextStartAsTheyWereLeft)
     EXPECT_EQ(s->windowLevel(), level);
     EXPECT_NEAR(s->windowScale(), scale, 0.01);
     EXPECT_EQ(s->frameGeometry().topLeft(), at);
-    EXPECT_TRUE(s->cbCloseLimit()->isChecked());
-    EXPECT_EQ(s->radioStoplossTrail()->selectedTag(), 0);
-    EXPECT_EQ(s->txtAllowedSlip()->text(), u"7");
-    EXPECT_EQ(s->txtLotNumber()->text(), u"4");
+    EXPECT_TRUE(s->controls().cbCloseLimit->isChecked());
+    EXPECT_EQ(s->controls().radioStoplossTrail->selectedTag(), 0);
+    EXPECT_EQ(s->controls().txtAllowedSlip->text(), u"7");
+    EXPECT_EQ(s->controls().txtLotNumber->text(), u"4");
     EXPECT_FALSE(s->aggregatesAllPositions());
     EXPECT_EQ(h->currencyPair(), u"USD/JPY");
     EXPECT_FALSE(h->isAreaShown(QuickOrderHorizontalWinCtrl::Area3));
@@ -407,7 +407,7 @@ TEST_F(QuickOrderWindowSimTest, APairChosenInALinkGroupMovesTheWholeGroup)
     QuickOrderWindow *b = open(QStringLiteral("EUR/USD"), 1, true);
     QuickOrderWindow *c = open(QStringLiteral("GBP/JPY"), 1);
     ASSERT_TRUE(a && b && c);
-    EXPECT_TRUE(a->pubCurrencyPairLink()->isVisibleTo(a));
+    EXPECT_TRUE(a->controls().pubCurrencyPairLink->isVisibleTo(a));
     a->setLinkGroup(1);
     b->setLinkGroup(1);
     a->actSelectCurrencyPair(QStringLiteral("AUD/JPY"));
@@ -418,7 +418,7 @@ TEST_F(QuickOrderWindowSimTest, APairChosenInALinkGroupMovesTheWholeGroup)
     EXPECT_EQ(quickOrderRequests().currencyPairOfLinkGroup(1), u"AUD/JPY");
     EXPECT_EQ(quickOrderRequests().currencyPairOfLinkGroup(2), QString());
     EXPECT_EQ(quickOrderRequests().currencyPairOfLinkGroup(0), QString());
-    EXPECT_EQ(b->btnCurrencyPair()->text(), u"  AUD/JPY");
+    EXPECT_EQ(b->controls().btnCurrencyPair->text(), u"  AUD/JPY");
     // The new pair's rate shows at once; its defaults replace the inputs.
     EXPECT_GT(b->core().mBIDValue(), 0);
     EXPECT_EQ(a->core().localDecimal(), 3);

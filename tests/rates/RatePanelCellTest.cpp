@@ -509,6 +509,36 @@ TEST_F(RatePanelCellTest, APriceButtonsBorderAndBevelAreThoseOfItsLines)
 
 // ---- Clicks ----
 
+TEST_F(RatePanelCellTest, AButtonItsPanelCutsDrawsWhatShowsOnceAndThenRests)
+{
+    // The panel is smaller than the cell: the price buttons are seen in
+    // part, a new price's face (its flash) drawn on what is seen.
+    HostedCell host(2);
+    host.root.resize(150, 70);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host.root));
+    QCoreApplication::processEvents();
+    RatePanelViewCell *cell = host.cell();
+    MyAnimateBevelView *bid = cell->bidView();
+    MyAnimateBevelView *ask = cell->askView();
+    for (QWidget *w : {static_cast<QWidget *>(bid), static_cast<QWidget *>(ask)}) {
+        const QRect seen = w->visibleRegion().boundingRect();
+        ASSERT_FALSE(seen.isEmpty());
+        ASSERT_NE(seen, w->rect());
+    }
+    testsupport::PaintCounter counter;
+    counter.watch(bid);
+    counter.watch(ask);
+    host.frame->updateCell(modelOf("USDJPY", "3", "110.110", "110.131", cell->data()));
+    ASSERT_TRUE(bid->isFlashing());
+    ASSERT_TRUE(ask->isFlashing());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return counter.paints.value(bid) > 0 && counter.paints.value(ask) > 0; }));
+    // Each pass of the loop would draw them again if a paint asked for more.
+    for (int pass = 0; pass < 5; ++pass)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(counter.paints.value(bid), 1);
+    EXPECT_EQ(counter.paints.value(ask), 1);
+}
+
 TEST_F(RatePanelCellTest, PriceClicksOrderByTheOrderMethodOnlyOnTheKeyPanel)
 {
     RecordingRequests requests;

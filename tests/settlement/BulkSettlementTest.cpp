@@ -435,7 +435,7 @@ TEST_F(BulkSettlementViewsTest, FromTheSummaryEveryPositionIsTickedAndPushesKeep
 {
     setPositions({position("21", "1", "2", "110.100", "2026.03.01.10.00.00", "100"),
                   position("22", "1", "2", "110.200", "2026.03.02.10.00.00", "-1000")});
-    PackageCloseOrderPositionListCtr list(QLatin1String(PackageCloseOrderPositionListCtr::kListNib));
+    PackageCloseOrderPositionListCtr list{QLatin1String(PackageCloseOrderPositionListCtr::kListNib)};
     list.setSymbolCode(QStringLiteral("1"));
     list.setSide(QStringLiteral("1"));
     list.setPosItems(std::nullopt);

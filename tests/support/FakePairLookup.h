@@ -43,5 +43,3 @@ inline QJsonObject jsonObject(const char *text)
     return QJsonDocument::fromJson(QByteArray(text)).object();
 }
 
-// Readable texts in test failures.
-#include "support/QtPrinters.h"

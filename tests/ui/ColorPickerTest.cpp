@@ -8,7 +8,7 @@
 #include "RenderCheck.h"
 #include "UiTestDoubles.h"
 #include "ui/dialogs/AlphaColorPanel.h"
-#include "ui/theme/ColorDataBases.h"
+#include "appearance/ColorDataBases.h"
 #include "ui/widgets/CustomColorWell.h"
 
 namespace {

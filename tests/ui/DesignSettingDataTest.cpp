@@ -4,7 +4,7 @@
 #include "BuildConfig.h"
 #include "UiTestDoubles.h"
 #include "platform/NotificationCenter.h"
-#include "ui/theme/ColorDataBases.h"
+#include "appearance/ColorDataBases.h"
 #include "ui/design/DesignSettingData.h"
 #include "ui/theme/ImageSellBuyManager.h"
 

@@ -14,7 +14,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include "ui/widgets/CVNTableHeaderView.h"
-#include "ui/theme/ColorDataBases.h"
+#include "appearance/ColorDataBases.h"
 #include "ui/widgets/CustomViewCell.h"
 #include "ui/widgets/HeaderTableCellCustom.h"
 #include "ui/kit/ListWindowUtils.h"
@@ -25,7 +25,7 @@
 #include "ui/design/DesignSettingViewCustom.h"
 #include "ui/design/DesignSettingWinCtrl.h"
 #include "ui/kit/TooltipSetting.h"
-#include "ui/kit/UiSettingsHooks.h"
+#include "appearance/UiSettingsHooks.h"
 
 namespace {
 

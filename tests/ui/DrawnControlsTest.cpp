@@ -18,7 +18,7 @@
 #include "ui/widgets/CVNScroller.h"
 #include "ui/widgets/LeftMouseContextMenuButton.h"
 #include "ui/widgets/LeftMouseContextMenuImageView.h"
-#include "ui/theme/ColorDataBases.h"
+#include "appearance/ColorDataBases.h"
 #include "ui/widgets/CustomColorButton.h"
 #include "ui/widgets/CustomColorPopUpButtonCell.h"
 #include "ui/widgets/CustomColorsNSView.h"

@@ -11,7 +11,7 @@
 #include "support/TestOutput.h"
 #include "support/Wait.h"
 #include "ui/theme/AlphaAnimation.h"
-#include "ui/theme/ColorDataBases.h"
+#include "appearance/ColorDataBases.h"
 #include "ui/design/DesignSettingData.h"
 #include "ui/theme/RatePanelThemeManager.h"
 #include "ui/widgets/TrackingView.h"

@@ -6,7 +6,7 @@
 
 #include "RenderCheck.h"
 #include "UiTestDoubles.h"
-#include "ui/theme/ColorDataBases.h"
+#include "appearance/ColorDataBases.h"
 #include "ui/dialogs/DisplayCurrencyPairChangeDlgCtr.h"
 
 namespace {

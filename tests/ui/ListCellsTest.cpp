@@ -21,7 +21,7 @@
 #include "ui/widgets/CustomTextFieldCellWithView.h"
 #include "ui/widgets/CustomViewCell.h"
 #include "ui/widgets/CustomViewCellForPosList.h"
-#include "ui/theme/ColorDataBases.h"
+#include "appearance/ColorDataBases.h"
 #include "ui/design/DesignSettingData.h"
 #include "ui/widgets/HeaderTableCellCustom.h"
 #include "ui/widgets/HeaderTableNoBorder.h"

@@ -13,7 +13,7 @@
 #include "support/Contrast.h"
 #include "support/TestOutput.h"
 #include "ui/widgets/ArrowStepper.h"
-#include "ui/theme/ColorDataBases.h"
+#include "appearance/ColorDataBases.h"
 #include "ui/widgets/ContainerViewBackGround.h"
 #include "ui/widgets/RadioMatrix.h"
 #include "ui/widgets/StepperController.h"

@@ -7,7 +7,7 @@
 #include "UiTestDoubles.h"
 #include "core/LocalizedText.h"
 #include "platform/TextEncoding.h"
-#include "ui/theme/ColorDataBases.h"
+#include "appearance/ColorDataBases.h"
 #include "ui/widgets/CustomNSBox.h"
 #include "ui/dialogs/FileFormatSelector.h"
 #include "ui/dialogs/SavePanelEncodeVC.h"

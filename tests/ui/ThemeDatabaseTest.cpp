@@ -2,7 +2,7 @@
 
 #include <functional>
 #include "UiTestDoubles.h"
-#include "ui/theme/ColorDataBases.h"
+#include "appearance/ColorDataBases.h"
 
 namespace {
 

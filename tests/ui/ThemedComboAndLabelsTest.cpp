@@ -14,7 +14,7 @@
 #include "ui/theme/ApplicationFont.h"
 #include "ui/widgets/CVNTableHeaderView.h"
 #include "ui/calendar/CalendarThemeManager.h"
-#include "ui/theme/ColorDataBases.h"
+#include "appearance/ColorDataBases.h"
 #include "ui/widgets/CustomComboBoxCell.h"
 #include "ui/widgets/CustomHighlightCell.h"
 #include "ui/widgets/CustomPopUpButton.h"
@@ -23,7 +23,7 @@
 #include "ui/kit/ListWindowUtils.h"
 #include "ui/widgets/TextFieldVertical.h"
 #include "ui/widgets/TransparentView.h"
-#include "ui/kit/UiSettingsHooks.h"
+#include "appearance/UiSettingsHooks.h"
 #include "ui/kit/UiWiring.h"
 
 namespace {

@@ -5,6 +5,11 @@
 #include <QPoint>
 #include <QPointer>
 #include <QWidget>
+#include <memory>
+
+namespace platform {
+class ArchivedObject;
+}
 
 class ScreenRequests
 {
@@ -33,6 +38,11 @@ public:
     // Opens a screen of the type in the selected tab as its open command
     // does (or brings the open one forward).
     virtual void openScreenOfType(int screenType) { (void)screenType; }
+    // A new chart screen in the selected tab with the chart settings (a
+    // ChartSettings, which the screen keeps as its own), as the new-chart
+    // command adds one: a tab that takes no more charts gets the main
+    // window's warning and no chart. The base adds none.
+    virtual void addChartWithSetting(const std::shared_ptr<platform::ArchivedObject> &settings) { (void)settings; }
 
     // Where a pair dragged out of a screen lands at the global point.
     struct PairDrop

@@ -2,6 +2,7 @@
 // The shell family: what the window areas ask of the main window itself
 // (the main window answers). The base has no main window. GUI thread.
 class QMouseEvent;
+class QString;
 class QWidget;
 
 class ShellRequests
@@ -34,6 +35,14 @@ public:
     // none), not modal; its "do not show again" switches it off in the order
     // settings. Any thread.
     virtual void showAllowableSpreadAlert(QWidget *window) { (void)window; }
+    // The turning-point alert of a chart (the sound, and the box unless the
+    // alert setting wants the sound alone): true when it was given, false
+    // when too many boxes are open. The base has none to give.
+    virtual bool showTurningPointAlert(const QString &message)
+    {
+        (void)message;
+        return false;
+    }
 };
 
 ShellRequests &shellRequests();

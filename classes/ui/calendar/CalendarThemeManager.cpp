@@ -1,7 +1,7 @@
 #include "ui/calendar/CalendarThemeManager.h"
 
-#include "ui/theme/ColorDataBases.h"
-#include "ui/kit/UiSettingsHooks.h"
+#include "appearance/ColorDataBases.h"
+#include "appearance/UiSettingsHooks.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <QVariantMap>
 #include <memory>
 #include <optional>
-#include "ui/theme/ColorCorvane.h"
+#include "appearance/ColorCorvane.h"
 
 class CalendarThemeManager
 {

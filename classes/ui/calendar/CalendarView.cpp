@@ -14,7 +14,7 @@
 #include "ui/calendar/DateButton.h"
 #include "ui/theme/TextContrast.h"
 #include "ui/widgets/GradientView.h"
-#include "ui/kit/UiSettingsHooks.h"
+#include "appearance/UiSettingsHooks.h"
 
 namespace {
 

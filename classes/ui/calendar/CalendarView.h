@@ -12,7 +12,7 @@
 #include <memory>
 #include <optional>
 #include "ui/calendar/CalendarDateLogic.h"
-#include "ui/theme/ColorCorvane.h"
+#include "appearance/ColorCorvane.h"
 
 class CalendarButton;
 class CalendarContainer;

@@ -6,7 +6,7 @@
 #include <memory>
 #include <optional>
 #include "ui/calendar/CalendarItemData.h"
-#include "ui/theme/ColorCorvane.h"
+#include "appearance/ColorCorvane.h"
 
 class CalendarThemeManager;
 

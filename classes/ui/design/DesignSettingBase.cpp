@@ -5,7 +5,7 @@
 #include <QVBoxLayout>
 
 #include "core/LocalizedText.h"
-#include "ui/theme/ColorDataBases.h"
+#include "appearance/ColorDataBases.h"
 #include "ui/widgets/CustomViewCell.h"
 #include "ui/widgets/CustomColorWell.h"
 #include "ui/design/DesignSettingData.h"

@@ -6,7 +6,7 @@
 #include <QList>
 #include <QWidget>
 #include "platform/Types.h"
-#include "ui/theme/ColorCorvane.h"
+#include "appearance/ColorCorvane.h"
 
 class DesignSettingData;
 class DesignSettingViewCustom;

@@ -4,9 +4,9 @@
 #include <QMutexLocker>
 #include "BuildConfig.h"
 #include "platform/NotificationCenter.h"
-#include "ui/theme/ColorDataBases.h"
+#include "appearance/ColorDataBases.h"
 #include "ui/theme/ImageSellBuyManager.h"
-#include "ui/kit/UiSettingsHooks.h"
+#include "appearance/UiSettingsHooks.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <array>
 #include <memory>
 #include "platform/KeyedArchive.h"
-#include "ui/theme/ColorCorvane.h"
+#include "appearance/ColorCorvane.h"
 
 // Posted (no object) after a new process-wide set has been installed and the
 // badges redrawn; observers read their colours again.

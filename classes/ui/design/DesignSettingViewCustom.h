@@ -2,7 +2,7 @@
 // One colour row of a settings table: a colour well bordered in the theme's
 // well-border colour of the detail settings.
 #include <QWidget>
-#include "ui/theme/ColorCorvane.h"
+#include "appearance/ColorCorvane.h"
 
 class CustomColorWell;
 

@@ -10,7 +10,7 @@
 #include "core/LocalizedText.h"
 #include "platform/NotificationCenter.h"
 #include "ui/theme/ApplicationFont.h"
-#include "ui/theme/ColorDataBases.h"
+#include "appearance/ColorDataBases.h"
 #include "ui/design/DesignSettingData.h"
 #include "ui/design/DesignSettingListScreenViewCtrl.h"
 #include "ui/design/DesignSettingOrderScreenRateViewCtrl.h"

@@ -3,7 +3,7 @@
 #include <QListWidget>
 #include <QPalette>
 
-#include "ui/theme/ColorDataBases.h"
+#include "appearance/ColorDataBases.h"
 #include "ui/theme/DialogThemeColors.h"
 
 namespace chooserlists {

@@ -17,7 +17,7 @@
 #include "platform/NotificationCenter.h"
 #include "ui/theme/ApplicationFont.h"
 #include "ui/dialogs/ChooserLists.h"
-#include "ui/theme/ColorDataBases.h"
+#include "appearance/ColorDataBases.h"
 #include "ui/theme/DialogThemeColors.h"
 #include "ui/kit/TooltipSetting.h"
 

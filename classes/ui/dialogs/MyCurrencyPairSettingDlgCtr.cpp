@@ -20,7 +20,7 @@
 #include "push/DataProvider.h"
 #include "ui/theme/ApplicationFont.h"
 #include "ui/dialogs/ChooserLists.h"
-#include "ui/theme/ColorDataBases.h"
+#include "appearance/ColorDataBases.h"
 #include "ui/theme/DialogThemeColors.h"
 #include "ui/kit/ModalWindow.h"
 

@@ -17,13 +17,13 @@
 #include "core/ServerTime.h"
 #include "core/Utils.h"
 #include "ui/widgets/CVNTableHeaderView.h"
-#include "ui/theme/ColorDataBases.h"
+#include "appearance/ColorDataBases.h"
 #include "ui/design/DesignSettingData.h"
 #include "ui/widgets/HeaderTableCellCustom.h"
 #include "ui/widgets/TableCellDelegate.h"
 #include "ui/theme/ThemeUtils.h"
 #include "ui/widgets/TransparentView.h"
-#include "ui/kit/UiSettingsHooks.h"
+#include "appearance/UiSettingsHooks.h"
 
 namespace {
 

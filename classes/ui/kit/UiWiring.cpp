@@ -1,9 +1,9 @@
 #include "ui/kit/UiWiring.h"
 
 #include "ui/theme/ApplicationFont.h"
-#include "ui/theme/ColorDataBases.h"
+#include "appearance/ColorDataBases.h"
 #include "ui/theme/DialogThemeColors.h"
-#include "ui/kit/UiSettingsHooks.h"
+#include "appearance/UiSettingsHooks.h"
 
 void installUiThemeHooks()
 {

@@ -3,8 +3,8 @@
 #include <QApplication>
 #include <QMutex>
 #include <QMutexLocker>
-#include "ui/theme/ColorDataBases.h"
-#include "ui/kit/UiSettingsHooks.h"
+#include "appearance/ColorDataBases.h"
+#include "appearance/UiSettingsHooks.h"
 
 namespace {
 

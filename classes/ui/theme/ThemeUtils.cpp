@@ -3,7 +3,7 @@
 #include <QAbstractButton>
 #include <QIcon>
 #include "platform/Bundle.h"
-#include "ui/kit/UiSettingsHooks.h"
+#include "appearance/UiSettingsHooks.h"
 
 bool isBlueTheme() { return UiSettings::themeType() == 0; }
 

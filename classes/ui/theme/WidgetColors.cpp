@@ -3,7 +3,7 @@
 #include <QPalette>
 #include <QWidget>
 
-#include "ui/theme/ColorDataBases.h"
+#include "appearance/ColorDataBases.h"
 #include "ui/theme/TextContrast.h"
 
 void setTextColour(QWidget *widget, const OptionalColor &colour)

@@ -1,6 +1,6 @@
 #pragma once
 // Theme colours on plain widgets. An absent colour leaves the widget as it is.
-#include "ui/theme/ColorCorvane.h"
+#include "appearance/ColorCorvane.h"
 
 class QWidget;
 

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "ui/theme/ColorDataBases.h"
+#include "appearance/ColorDataBases.h"
 #include "ui/theme/RatePanelThemeManager.h"
 #include "ui/theme/ThemeUtils.h"
 

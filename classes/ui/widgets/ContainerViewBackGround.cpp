@@ -1,7 +1,7 @@
 #include "ui/widgets/ContainerViewBackGround.h"
 
 #include <QPainter>
-#include "ui/theme/ColorDataBases.h"
+#include "appearance/ColorDataBases.h"
 #include "ui/theme/ThemeUtils.h"
 
 ContainerViewBackGround::ContainerViewBackGround(QWidget *parent)

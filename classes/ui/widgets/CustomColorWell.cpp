@@ -5,7 +5,7 @@
 #include <QScreen>
 
 #include "ui/dialogs/AlphaColorPanel.h"
-#include "ui/theme/ColorDataBases.h"
+#include "appearance/ColorDataBases.h"
 #include "ui/kit/ModalWindow.h"
 
 namespace {

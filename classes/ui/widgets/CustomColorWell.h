@@ -7,7 +7,7 @@
 #include <QColor>
 #include <QPixmap>
 #include <QWidget>
-#include "ui/theme/ColorCorvane.h"
+#include "appearance/ColorCorvane.h"
 
 class CustomColorWell;
 

@@ -5,8 +5,8 @@
 
 #include "platform/Bundle.h"
 #include "platform/PropertyList.h"
-#include "ui/theme/ColorCorvane.h"
-#include "ui/theme/ColorDataBases.h"
+#include "appearance/ColorCorvane.h"
+#include "appearance/ColorDataBases.h"
 
 CustomDisableButtonCell::CustomDisableButtonCell(const QString &text, QWidget *parent)
     : QPushButton(text, parent)

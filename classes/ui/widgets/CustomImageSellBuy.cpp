@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <QPen>
 #include "ui/theme/ThemeUtils.h"
-#include "ui/kit/UiSettingsHooks.h"
+#include "appearance/UiSettingsHooks.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
-#include "ui/theme/ColorDataBases.h"
+#include "appearance/ColorDataBases.h"
 #include "ui/theme/DialogThemeColors.h"
-#include "ui/kit/UiSettingsHooks.h"
+#include "appearance/UiSettingsHooks.h"
 
 CustomNSBox::CustomNSBox(QWidget *parent) : QFrame(parent) { setFrameShape(QFrame::NoFrame); }
 

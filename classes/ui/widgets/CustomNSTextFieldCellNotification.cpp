@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-#include "ui/kit/UiSettingsHooks.h"
+#include "appearance/UiSettingsHooks.h"
 
 CustomNSTextFieldCellNotification::CustomNSTextFieldCellNotification(QWidget *parent)
     : QLineEdit(parent)

@@ -4,7 +4,7 @@
 #include <QIcon>
 #include <QPainter>
 #include "ui/theme/ThemeUtils.h"
-#include "ui/kit/UiSettingsHooks.h"
+#include "appearance/UiSettingsHooks.h"
 
 void ImageCellCustom::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {

@@ -5,7 +5,7 @@
 #include <QPalette>
 #include <QRadioButton>
 
-#include "ui/theme/ColorDataBases.h"
+#include "appearance/ColorDataBases.h"
 #include "ui/theme/WidgetColors.h"
 
 RadioMatrix::RadioMatrix(int rows, int columns, QWidget *parent)

@@ -6,7 +6,7 @@
 // cell is selected from creation, as a radio matrix of a layout is.
 #include <QList>
 #include <QWidget>
-#include "ui/theme/ColorCorvane.h"
+#include "appearance/ColorCorvane.h"
 
 class QButtonGroup;
 class QGridLayout;

@@ -3,7 +3,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QWidget>
-#include "ui/theme/ColorDataBases.h"
+#include "appearance/ColorDataBases.h"
 
 QFont TableHeaderCell::effectiveFont(QWidget *view) const
 {

@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "ui/widgets/ToolTipTextField.h"
-#include "ui/kit/UiSettingsHooks.h"
+#include "appearance/UiSettingsHooks.h"
 
 namespace {
 std::unique_ptr<ToolTip> &sharedToolTip()

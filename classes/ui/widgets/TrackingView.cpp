@@ -6,7 +6,7 @@
 #include <QPen>
 #include <QThread>
 #include <cmath>
-#include "ui/theme/ColorDataBases.h"
+#include "appearance/ColorDataBases.h"
 #include "ui/design/DesignSettingData.h"
 #include "ui/theme/RatePanelThemeManager.h"
 

@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-#include "ui/theme/ColorDataBases.h"
+#include "appearance/ColorDataBases.h"
 
 TransparentView::TransparentView(QWidget *parent)
     : QWidget(parent)

@@ -1,0 +1,137 @@
+#include "chart/container/ChartPrinting.h"
+
+#include <QFileDialog>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPrinter>
+#include <QTimer>
+#include "chart/pane/ChartView.h"
+#include "chart/container/ChartViewContainer.h"
+#include "core/LocalizedText.h"
+#include "ui/dialogs/AlertDlgCtrl.h"
+#include "ui/dialogs/SavePanelEncodeVC.h"
+#include "ui/kit/ListPrinter.h"
+
+namespace ChartPrinting {
+
+namespace {
+
+// How long the print copy's first load is awaited.
+constexpr int kFirstLoadLimitMs = 30000;
+int g_firstLoadLimitMs = kFirstLoadLimitMs;
+
+void setShowUpFill(ChartSettings &settings, bool show)
+{
+    if (auto primary = settings.primarySettings())
+        primary->showUpFill = show;
+    for (int slot = 1; slot <= 4; ++slot)
+        if (auto heiken = settings.heikenSettingsForSlot(slot))
+            heiken->showUpFill = show;
+}
+
+void printCopy(ChartViewContainer *copy, int unitStart, const std::function<void(bool)> &done)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageOrientation(QPageLayout::Landscape);
+    printer.setPageMargins(QMarginsF(30, 30, 30, 35), QPageLayout::Point);
+    const bool printed = printWithPanel(printer, [copy, unitStart](QPrinter &target) {
+        if (isGrayscaleMode(target)) {
+            if (auto general = copy->settings()->generalSettings())
+                general->bgColor = QColor::fromRgbF(1, 1, 1, 1);
+        } else {
+            setShowUpFill(*copy->settings(), true);
+            copy->setChangeColorWhenPrint(false);
+        }
+        copy->setUnitStart(unitStart);
+        copy->redraw();
+        const bool landscape = target.pageLayout().orientation() == QPageLayout::Landscape;
+        copy->resize(landscape ? 800 : 500, landscape ? 500 : 700);
+        const QRectF page = target.pageLayout().paintRectPixels(target.resolution());
+        QPainter painter;
+        if (!painter.begin(&target))
+            return;
+        const double factor = std::min(page.width() / copy->width(), page.height() / copy->height());
+        painter.scale(factor, factor);
+        copy->renderForPrint(painter);
+        painter.end();
+    });
+    copy->deleteLater();
+    if (done)
+        done(printed);
+}
+
+} // namespace
+
+bool isGrayscaleMode(const QPrinter &printer)
+{
+    return printer.colorMode() == QPrinter::GrayScale;
+}
+
+void openPrintDlg(ChartViewContainer &shown, std::function<void(bool)> done)
+{
+    auto settings = shown.settings() ? shown.settings()->copyWithZone() : ChartSettings::initDefautValueWithBlackBG();
+    auto *copy = new ChartViewContainer(QRectF(0, 0, 800, 500), settings, true);
+    copy->setAttribute(Qt::WA_DontShowOnScreen);
+    copy->show();
+    copy->copyTrendLineData(shown.getTrendLineDdata());
+    setShowUpFill(*settings, false);
+    copy->setUnitCount(shown.unitCount());
+    copy->setCrosslineEnabled(false, false);
+    copy->drawChartToPrint();
+    copy->syncInfoIsHidden(shown);
+    const int unitStart = shown.unitStart();
+    if (copy->firstLoaded()) {
+        printCopy(copy, unitStart, done);
+        return;
+    }
+    // The first load of the copy is awaited without blocking: the print panel
+    // opens when it ends, and a load that has not ended after the limit drops
+    // the copy and tells the user (the print panel does not open).
+    auto *limit = new QTimer(copy);
+    limit->setSingleShot(true);
+    QObject::connect(
+        copy, &ChartViewContainer::firstLoadFinished, copy,
+        [copy, limit, unitStart, done] {
+            limit->stop();
+            QTimer::singleShot(0, copy, [copy, unitStart, done] { printCopy(copy, unitStart, done); });
+        },
+        Qt::SingleShotConnection);
+    QObject::connect(limit, &QTimer::timeout, copy, [copy, done] {
+        QObject::disconnect(copy, &ChartViewContainer::firstLoadFinished, nullptr, nullptr);
+        copy->stopThread();
+        copy->deleteLater();
+        AlertDlgCtrl alert(localizedString(QStringLiteral("CMW_PRINT_MENU")),
+                           localizedString(QStringLiteral("CMW_PRINT_LOAD_FAILED")));
+        alert.showAlertWindow(nullptr);
+        if (done)
+            done(false);
+    });
+    limit->start(g_firstLoadLimitMs);
+}
+
+void setFirstLoadLimitForTesting(int milliseconds)
+{
+    g_firstLoadLimitMs = milliseconds > 0 ? milliseconds : kFirstLoadLimitMs;
+}
+
+std::optional<QString> openCSVDlg(ChartViewContainer &shown, QWidget *parent)
+{
+    QFileDialog dialog(parent);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilters({QStringLiteral("CSV (*.csv *.CSV)")});
+    dialog.setDefaultSuffix(QStringLiteral("csv"));
+    dialog.selectFile(QString());
+    auto *encoding = new SavePanelEncodeVC(&dialog);
+    encoding->installInFileDialog(&dialog);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    const QString path = dialog.selectedFiles().first();
+    if (const std::optional<QString> error = shown.exportCSV(path, encoding->stringEncoding())) {
+        AlertDlgCtrl alert(localizedString(QStringLiteral("CMW_CSV_MENU")), *error);
+        alert.showAlertWindow(parent);
+        return std::nullopt;
+    }
+    return path;
+}
+
+} // namespace ChartPrinting

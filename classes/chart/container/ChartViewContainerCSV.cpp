@@ -1,0 +1,33 @@
+// The chart's CSV file, written by ChartCsvExport from the chart as it
+// stands under its lock.
+#include "chart/container/ChartViewContainer.h"
+#include "chart/container/ChartViewContainer_p.h"
+#include "chart/pane/ChartView.h"
+#include "chartmodel/series/ChartCsvExport.h"
+#include "core/LocalizedText.h"
+
+QString ChartViewContainer::getRowFromCandleData(const ChartSlots &series, qsizetype index, int digits)
+{
+    return ChartCsvExport::rowFromBar(series, index, digits);
+}
+
+std::optional<QString> ChartViewContainer::exportCSV(const QString &path, unsigned long encoding)
+{
+    platform::Locker lock(*m_load->synchronizedCandleArr);
+    if (!m_settings)
+        return localizedString(QStringLiteral("CMW_CSV_WRITE_ERROR"));
+    ChartCsvExport::Chart chart;
+    chart.codeText = m_codeText;
+    chart.settings = m_settings;
+    chart.bars = m_load->candleArr;
+    chart.validDataCount = m_load->validDataCount;
+    chart.decimalDigit = m_decimalDigit;
+    chart.priType = m_priType;
+    chart.pricePane = m_chart->data();
+    for (int slot = 0; slot < 8; ++slot) {
+        if (m_techCharts[slot])
+            chart.techPanes[slot] = m_techCharts[slot]->data();
+        chart.techTypes[slot] = m_techTypes[slot];
+    }
+    return ChartCsvExport(std::move(chart)).write(path, encoding);
+}

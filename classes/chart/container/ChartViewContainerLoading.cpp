@@ -1,0 +1,577 @@
+// Loading a chart's series on its loading queue, installing it in the
+// container and the panes, recomputing and redrawing them, and keeping it
+// current while rates are pushed.
+#include <QSignalBlocker>
+#include <QThread>
+#include "WebService/dto/ChartDtos.h"
+#include "WebService/dto/OrderSearchDtos.h"
+#include "WebService/dto/PositionSearchDtos.h"
+#include "chartmodel/bars/ChartDataProvider.h"
+#include "chartmodel/ChartUtils.h"
+#include "chart/pane/ChartView.h"
+#include "chart/container/ChartViewContainer.h"
+#include "chart/container/ChartViewContainer_p.h"
+#include "platform/MainThread.h"
+#include "platform/SerialQueue.h"
+#include "push/DataProvider.h"
+#include "ui/widgets/SliderCustom.h"
+
+namespace {
+
+bool isDayOrLonger(const OptionalText &ashi)
+{
+    return ashi && (*ashi == u"1440" || *ashi == u"43200" || *ashi == u"10080");
+}
+
+// The queue of the live refreshes of every chart.
+platform::OperationQueue &chartRefreshQueue()
+{
+    static platform::OperationQueue queue(QStringLiteral("Corvane.Chart.Refresh"), ChartUtils::getNumProcessor());
+    return queue;
+}
+
+double priceOf(const OptionalText &text)
+{
+    return text ? text->toDouble() : 0;
+}
+
+} // namespace
+
+// ---- The load state ------------------------------------------------------------------
+
+QString ChartLoadState::chartKey() const
+{
+    QMutexLocker l(&m_keyMutex);
+    return m_chartKey;
+}
+
+void ChartLoadState::setChartKey(const QString &key)
+{
+    QMutexLocker l(&m_keyMutex);
+    m_chartKey = key;
+}
+
+void ChartLoadState::onOwner(std::function<void(ChartViewContainer &)> fn)
+{
+    auto self = shared_from_this();
+    platform::runOnMain([self, fn = std::move(fn)] {
+        if (self->owner)
+            fn(*self->owner);
+    });
+}
+
+ChartLoadState::Ticket::Ticket(std::shared_ptr<ChartLoadState> s)
+    : state(std::move(s))
+{
+    ++state->pendingLoads;
+}
+
+ChartLoadState::Ticket::~Ticket()
+{
+    if (--state->pendingLoads == 0)
+        state->onOwner([](ChartViewContainer &c) { c.endOfLoading(); });
+}
+
+void ChartLoadState::updateOHLCData()
+{
+    DataProvider *cache = dataProvider();
+    if (!cache)
+        return;
+    QString pair;
+    bool withAsk, withBid;
+    {
+        platform::Locker lock(*synchronizedCandleArr);
+        pair = code;
+        withAsk = ask;
+        withBid = bid;
+    }
+    const int making = ChartViewContainer::askbidToMakeingType(withAsk, withBid);
+    for (const DataProvider::OHLCRow &row : cache->getSoftChartOHLCDataForUpdatingUI()) {
+        if (!row || !row->symbolCode || *row->symbolCode != pair)
+            continue;
+        OpenHighLowClose values;
+        if (making == 9) {
+            values.open = (priceOf(row->askOpenPrice) + priceOf(row->bidOpenPrice)) * 0.5;
+            values.high = (priceOf(row->askHighPrice) + priceOf(row->bidHighPrice)) * 0.5;
+            values.low = (priceOf(row->askLowPrice) + priceOf(row->bidLowPrice)) * 0.5;
+            values.close = (priceOf(row->askClosePrice) + priceOf(row->bidClosePrice)) * 0.5;
+        } else if (making == 4) {
+            values = {priceOf(row->askOpenPrice), priceOf(row->askHighPrice), priceOf(row->askLowPrice),
+                      priceOf(row->askClosePrice)};
+        } else {
+            values = {priceOf(row->bidOpenPrice), priceOf(row->bidHighPrice), priceOf(row->bidLowPrice),
+                      priceOf(row->bidClosePrice)};
+        }
+        platform::Locker lock(*synchronizedCandleArr);
+        OHLC = values;
+        return;
+    }
+}
+
+void ChartLoadState::resetLocalVariable()
+{
+    updateOHLCData();
+    // Not a move of the user's: the window is set again when the bars come
+    // (a move here would take the window to the oldest slots of the bars
+    // shown meanwhile).
+    onOwner([](ChartViewContainer &c) {
+        QSignalBlocker blocker(c.slider());
+        c.slider()->setMaximum(0);
+    });
+    {
+        platform::Locker lock(*synchronizedCandleArr);
+        candleArr.clear();
+        validDataCount = 0;
+        gapDistance = unitCount - 10;
+        unitStart = std::max(unitCount - 20, 0);
+        lastPosition = QString(QLatin1String(""));
+        QList<std::shared_ptr<ChartViewData>> panes = technical;
+        panes.prepend(price);
+        for (const auto &pane : panes) {
+            pane->validDataCount = 0;
+            pane->unitStart = unitStart;
+            pane->lastValidUnitMoving = -1;
+            pane->curUnitMoving = 0;
+        }
+        price->stdType = stdType;
+    }
+    firstLoaded = false;
+    needCachingRate = true;
+    handOverOrders(std::nullopt, false);
+}
+
+void ChartLoadState::handOverOrders(const std::optional<push::ChartRefreshData> &data, bool needRedraw)
+{
+    // At most 30 s for the hand-over before. One that waited that long hands
+    // nothing over: the pane keeps what it has, and the next refresh brings
+    // the lists again.
+    if (!semaphore.tryAcquire(1, handOverWaitMs.load())) {
+        QString symbol;
+        {
+            platform::Locker lock(*synchronizedCandleArr);
+            symbol = code;
+        }
+        qWarning("chart %s: order and position hand-over skipped, the one before still runs", qPrintable(symbol));
+        return;
+    }
+    ChartViewData::OrderList orders;
+    ChartViewData::PositionList positions;
+    if (data) {
+        orders = data->orderList;
+        positions = data->positionList;
+    } else if (DataProvider *cache = dataProvider()) {
+        orders = cache->getSoftArrOrderListForUpdatingUI();
+        positions = cache->getSoftArrPositionListForUpdatingUI();
+    }
+    bool prune;
+    {
+        platform::Locker lock(*synchronizedCandleArr);
+        prune = price->needResetOrderData || price->needResetPositionData;
+    }
+    if (prune)
+        onOwner([orders, positions](ChartViewContainer &c) { c.chart()->prunePlacementsOnce(orders, positions); });
+    price->setOrderList(orders, positions);
+    if (needRedraw)
+        onOwner([](ChartViewContainer &c) { c.chart()->redraw(); });
+    semaphore.release();
+}
+
+std::optional<ChartSlots> ChartLoadState::getDataFromProvider()
+{
+    QString symbol;
+    OptionalText interval;
+    bool withAsk, withBid;
+    std::optional<QDate> search;
+    {
+        platform::Locker lock(*synchronizedCandleArr);
+        symbol = code;
+        interval = ashi;
+        withAsk = ask;
+        withBid = bid;
+        search = searchDate;
+    }
+    const int making = ChartViewContainer::askbidToMakeingType(withAsk, withBid);
+    std::shared_ptr<ChartSavedData> series;
+    ChartDataProvider *provider = ChartDataProvider::getDataProvider();
+    if (interval && search && isDayOrLonger(interval)) {
+        PastChartDataDtos info;
+        info.symbolCode = symbol;
+        info.chartType = QString::number(ChartViewContainer::ashiToChartType(interval));
+        info.makingType = QString::number(making);
+        info.futureCount = QStringLiteral("1000");
+        info.pastCount = QStringLiteral("0");
+        info.baseDate = search->toString(QStringLiteral("yyyy.MM.dd"));
+        setChartKey(*info.symbolCode + *info.chartType + *info.makingType + *info.baseDate);
+        series = provider->chartDataWithPastInfo(info, this);
+    } else {
+        ChartDataDtos info;
+        info.symbolCode = symbol;
+        info.chartType =
+            interval ? QString::number(ChartViewContainer::ashiToChartType(interval)) : QStringLiteral("1");
+        info.makingType = QString::number(making);
+        info.maxCount = QStringLiteral("1000");
+        setChartKey(ChartDataProvider::seriesKey(info.symbolCode, info.chartType, info.makingType));
+        series = provider->chartDataWithInfo(info, this);
+    }
+    if (!series)
+        return std::nullopt;
+    QList<CandleData> bars = series->dataArrayChart;
+    provider->calcTurningPoint(bars, making);
+    return chartSlotsFromBars(bars);
+}
+
+void ChartLoadState::drawChartWithNewData()
+{
+    if (closed)
+        return;
+    if (std::optional<ChartSlots> bars = getDataFromProvider(); bars && !bars->isEmpty() && !closed)
+        drawChartWithData(std::move(*bars));
+    needCachingRate = false;
+}
+
+void ChartLoadState::refresh()
+{
+    if (closed)
+        return;
+    if (std::optional<ChartSlots> bars = getDataFromProvider(); bars && !bars->isEmpty() && !closed)
+        drawChartWithData(std::move(*bars), true);
+}
+
+void ChartLoadState::drawChartWithData(ChartSlots bars, bool live)
+{
+    if (bars.isEmpty())
+        return;
+    bool printing;
+    {
+        platform::Locker lock(*synchronizedCandleArr);
+        int count = 0;
+        for (const ChartSlot &slot : bars)
+            if (slot)
+                ++count;
+        validDataCount = count;
+        recorrectChartDataCount(bars, false);
+        candleArr = bars;
+        const int making = ChartViewContainer::askbidToMakeingType(ask, bid);
+        price->candleArr = bars;
+        price->makingType = making;
+        price->validDataCount = validDataCount;
+        for (const auto &pane : technical) {
+            pane->candleArr = bars;
+            pane->validDataCount = validDataCount;
+        }
+        printing = printMode;
+        if (!printing) {
+            price->liveRefresh = live;
+            for (const auto &pane : technical)
+                pane->liveRefresh = live;
+            price->recalc();
+            for (const auto &pane : technical)
+                pane->recalc();
+        }
+    }
+    onOwner([printing, bars](ChartViewContainer &c) { c.afterBarsInstalled(printing, bars); });
+}
+
+// ---- The bar window --------------------------------------------------------------------
+
+void ChartLoadState::calculateGapDistance()
+{
+    gapDistance = validDataCount < 10 ? unitCount - validDataCount : unitCount - 10;
+}
+
+void ChartLoadState::recorrectChartDataCount(ChartSlots &bars, bool recalcNow)
+{
+    platform::Locker lock(*synchronizedCandleArr);
+    calculateGapDistance();
+    const qsizetype wanted = std::max<qsizetype>(0, qsizetype(gapDistance) + validDataCount);
+    while (bars.size() < wanted)
+        bars.prepend(std::nullopt);
+    while (bars.size() > wanted && !bars.isEmpty())
+        bars.removeFirst();
+    reCalculateUnitStart(bars, recalcNow);
+}
+
+void ChartLoadState::reCalculateUnitStart(ChartSlots &bars, bool recalcNow)
+{
+    platform::Locker lock(*synchronizedCandleArr);
+    const qsizetype total = slotCount();
+    if (total < unitCount) {
+        for (qsizetype i = 0; i < unitCount - total; ++i)
+            bars.prepend(std::nullopt);
+        unitStart = 0;
+        onOwner([](ChartViewContainer &c) { c.slider()->setMaximum(0); });
+        setStartCountAndReDrawChart(recalcNow);
+    } else if (total < qsizetype(unitStart) + unitCount) {
+        unitStart = int(total) - unitCount;
+        const int value = int(total) - unitCount - unitStart;
+        onOwner([value](ChartViewContainer &c) { c.slider()->setValue(value); });
+        setStartCountAndReDrawChart(recalcNow);
+    }
+}
+
+void ChartLoadState::setStartCountAndReDrawChart(bool recalcNow)
+{
+    platform::Locker lock(*synchronizedCandleArr);
+    const qsizetype total = slotCount();
+    if (!(unitStart >= 0 && unitCount <= total && qsizetype(unitStart) + unitCount <= total))
+        return;
+    const int count = unitCount;
+    onOwner([count](ChartViewContainer &c) {
+        if (c.settings())
+            c.settings()->unitCount = count;
+    });
+    QList<std::shared_ptr<ChartViewData>> panes = technical;
+    panes.prepend(price);
+    for (const auto &pane : panes) {
+        pane->unitStart = unitStart;
+        pane->unitCount = unitCount;
+    }
+    if (recalcNow) {
+        for (const auto &pane : panes)
+            pane->recalc();
+        onOwner([](ChartViewContainer &c) { c.recalcAndDraw(); });
+    }
+}
+
+// ---- The container's side ----------------------------------------------------------------
+
+void ChartViewContainer::startThread()
+{
+    m_loadingView->show();
+    m_loadingView->raise();
+    // Bars of an earlier load may still be cleared by this one: the chart is
+    // not loaded again until this load has ended.
+    m_load->firstLoaded = false;
+    auto ticket = std::make_shared<ChartLoadState::Ticket>(m_load);
+    m_queueGetDataFromServer->addOperation([ticket] {
+        ticket->state->resetLocalVariable();
+        ticket->state->drawChartWithNewData();
+    });
+}
+
+void ChartViewContainer::installBars(const ChartSlots &bars)
+{
+    m_load->drawChartWithData(bars);
+}
+
+void ChartViewContainer::stopThread()
+{
+    m_queueGetDataFromServer->cancelAllOperations();
+}
+
+void ChartViewContainer::resetData()
+{
+    m_load->isResetData = true;
+    stopThread();
+    startThread();
+}
+
+void ChartViewContainer::endOfLoading()
+{
+    // The end of a load reaches the GUI thread later than it happened: a load
+    // queued meanwhile clears the bars again and ends the loading itself.
+    if (m_load->isResetData || m_load->pendingLoads > 0)
+        return;
+    m_loadingView->hide();
+    m_load->firstLoaded = true;
+    emit firstLoadFinished();
+}
+
+void ChartViewContainer::afterBarsInstalled(bool printModeNow, const ChartSlots &bars)
+{
+    bool live = false;
+    m_chart->checkAndShowTurningPointAlert(bars);
+    QList<ChartView *> panes = stackedTechCharts();
+    panes.prepend(m_chart);
+    if (printModeNow) {
+        for (ChartView *pane : panes)
+            pane->setIsPrintMode(true);
+    } else {
+        // A live refresh that moved only the newest values repaints what it
+        // changed (each pane's columns, legend and price line, and the value
+        // bar); anything else the whole chart.
+        live = true;
+        for (ChartView *pane : panes) {
+            pane->setNeedReDrawing(true);
+            bool paneLive;
+            {
+                platform::Locker lock(*pane->synchronizedCandleArr());
+                paneLive = pane->data()->lastRecalcWasLive();
+            }
+            if (paneLive) {
+                pane->redrawLive();
+            } else {
+                live = false;
+                pane->redraw();
+            }
+        }
+    }
+    if (live)
+        redrawValueBar();
+    else
+        redraw();
+    emit barsInstalled();
+}
+
+bool ChartViewContainer::firstLoaded() const
+{
+    return m_load->firstLoaded;
+}
+bool ChartViewContainer::isResetData() const
+{
+    return m_load->isResetData;
+}
+QString ChartViewContainer::chartKey() const
+{
+    return m_load->chartKey();
+}
+bool ChartViewContainer::isLoadingViewShown() const
+{
+    return m_loadingView && !m_loadingView->isHidden();
+}
+
+void ChartViewContainer::onRateUpdated(const push::RateRow &rate)
+{
+    if (m_load->needCachingRate && rate)
+        ChartDataProvider::getDataProvider()->cacheRateUpdated(rate);
+}
+
+void ChartViewContainer::redrawChartWithNewData(const QString &symbolCode)
+{
+    std::shared_ptr<ChartLoadState> state = m_load;
+    bool pastDays;
+    {
+        platform::Locker lock(*state->synchronizedCandleArr);
+        if (symbolCode != state->code)
+            return;
+        pastDays = state->searchDate && isDayOrLonger(state->ashi);
+    }
+    state->updateOHLCData();
+    if (pastDays) {
+        state->onOwner([](ChartViewContainer &c) { c.redraw(); });
+        return;
+    }
+    if (state->refreshQueued.exchange(true))
+        return;
+    chartRefreshQueue().addOperation([state] {
+        state->refreshQueued = false;
+        state->refresh();
+    });
+}
+
+void ChartViewContainer::setHandOverWaitForTesting(int milliseconds)
+{
+    ChartLoadState::handOverWaitMs = milliseconds > 0 ? milliseconds : 30000;
+}
+
+int ChartViewContainer::pendingLoadsForTesting() const
+{
+    return m_load->pendingLoads;
+}
+
+bool ChartViewContainer::holdHandOverForTesting(bool hold)
+{
+    if (hold)
+        return m_load->semaphore.tryAcquire(1);
+    m_load->semaphore.release();
+    return true;
+}
+
+void ChartViewContainer::notificationDataUpdateAndRedraw(bool needRedraw,
+                                                         const std::optional<push::ChartRefreshData> &lists)
+{
+    m_load->handOverOrders(lists, needRedraw);
+}
+
+void ChartViewContainer::recalcAndDraw()
+{
+    QList<ChartView *> panes = stackedTechCharts();
+    panes.prepend(m_chart);
+    for (ChartView *pane : panes) {
+        pane->recalc();
+        pane->setNeedReDrawing(true);
+        pane->redraw();
+    }
+}
+
+void ChartViewContainer::recalcMinMaxAndDraw()
+{
+    platform::Locker lock(*m_load->synchronizedCandleArr);
+    QList<ChartView *> panes = stackedTechCharts();
+    panes.prepend(m_chart);
+    for (ChartView *pane : panes) {
+        pane->setCandleArr(m_load->candleArr);
+        pane->recalcMinMax();
+        pane->setNeedReDrawing(true);
+        pane->redraw();
+    }
+}
+
+void ChartViewContainer::syncSlider()
+{
+    platform::Locker lock(*m_load->synchronizedCandleArr);
+    const int maximum = int(m_load->slotCount()) - m_load->unitCount;
+    if (m_slider->maximum() != maximum) {
+        QSignalBlocker blocker(m_slider);
+        m_slider->setMaximum(std::max(0, maximum));
+        m_slider->setValue(maximum - m_load->unitStart);
+    }
+}
+
+void ChartViewContainer::redraw()
+{
+    syncSlider();
+    if (m_printMode) {
+        m_chart->redraw();
+        for (ChartView *pane : stackedTechCharts())
+            pane->redraw();
+    }
+    update();
+}
+
+void ChartViewContainer::redrawAfterSettingDisplay()
+{
+    m_chart->redrawAfterSettingDisplay();
+}
+
+void ChartViewContainer::saveAllLocalSetting()
+{
+    platform::Locker lock(*m_load->synchronizedCandleArr);
+    if (m_settings)
+        m_settings->unitStart = m_load->unitStart;
+}
+
+void ChartViewContainer::updateOHLCData()
+{
+    m_load->updateOHLCData();
+}
+
+OpenHighLowClose ChartViewContainer::OHLC() const
+{
+    platform::Locker lock(*m_load->synchronizedCandleArr);
+    return m_load->OHLC;
+}
+
+int ChartViewContainer::ashiToChartType(const OptionalText &ashi)
+{
+    if (!ashi)
+        return 1;
+    static const QHash<QString, int> types = {
+        {QStringLiteral("1"), 2},    {QStringLiteral("5"), 3},    {QStringLiteral("10"), 10},
+        {QStringLiteral("15"), 4},   {QStringLiteral("30"), 5},   {QStringLiteral("60"), 6},
+        {QStringLiteral("120"), 11}, {QStringLiteral("240"), 12}, {QStringLiteral("480"), 13},
+        {QStringLiteral("720"), 14}, {QStringLiteral("1440"), 7}, {QStringLiteral("10080"), 8},
+        {QStringLiteral("43200"), 9}};
+    return types.value(*ashi, -1);
+}
+
+int ChartViewContainer::askbidToMakeingType(bool ask, bool bid)
+{
+    if (ask && bid)
+        return 9;
+    if (bid)
+        return 5;
+    if (ask)
+        return 4;
+    return -1;
+}

@@ -1,0 +1,116 @@
+#pragma once
+// The load state of a chart container: what its loads and live refreshes
+// read and write, shared by the container (GUI thread) and every load or
+// refresh that runs (background threads). It outlives the container while a
+// load holds it; work for the widgets goes back to the GUI thread through
+// onOwner(), which drops it once the container has gone.
+//
+// The bar fields and the window numbers are guarded by the chart's lock
+// object (the one its panes share); the flags are atomics; the owner is read
+// and cleared on the GUI thread only.
+#include <QDate>
+#include <QMutex>
+#include <QSemaphore>
+#include <QString>
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <optional>
+#include "chartmodel/calc/ChartCalc.h"
+#include "chartmodel/bars/ChartDataRequester.h"
+#include "chartmodel/series/ChartViewData.h"
+#include "chartmodel/bars/OpenHighLowClose.h"
+#include "push/PushReceivers.h"
+
+class ChartViewContainer;
+
+class ChartLoadState : public ChartDataRequester, public std::enable_shared_from_this<ChartLoadState>
+{
+public:
+    explicit ChartLoadState(std::shared_ptr<platform::LockObject> lock)
+        : synchronizedCandleArr(std::move(lock))
+    {
+    }
+
+    // ---- ChartDataRequester (any thread) ----
+    QString chartKey() const override;
+    void setChartKey(const QString &key);
+    void setNeedCachingRate(bool value) override { needCachingRate = value; }
+    void setIsResetData(bool value) override { isResetData = value; }
+
+    // ---- The GUI side ----
+    // Runs fn on the GUI thread with the container, unless it has gone.
+    void onOwner(std::function<void(ChartViewContainer &)> fn);
+    // GUI thread only.
+    ChartViewContainer *owner = nullptr;
+
+    // ---- A load (the container's loading queue) ----
+    void resetLocalVariable();
+    void drawChartWithNewData();
+    // The series of the current request with its turning points; nothing
+    // when the bar cache gave none.
+    std::optional<ChartSlots> getDataFromProvider();
+    // Installs the series in the container and every pane, recomputes and
+    // asks for the redraws.
+    // live: a live refresh of the shown series (the indicators may go on
+    // from the newest bar).
+    void drawChartWithData(ChartSlots bars, bool live = false);
+    // A live refresh of the pair (background thread).
+    void refresh();
+    void updateOHLCData();
+    // The price pane's order and position icons, one hand-over at a time.
+    void handOverOrders(const std::optional<push::ChartRefreshData> &data, bool needRedraw);
+
+    // ---- The bar window (under the lock) ----
+    void calculateGapDistance();
+    void recorrectChartDataCount(ChartSlots &bars, bool recalcNow);
+    void reCalculateUnitStart(ChartSlots &bars, bool recalcNow);
+    // Hands the window to the panes (when it fits) and, with recalcNow,
+    // recomputes and redraws them.
+    void setStartCountAndReDrawChart(bool recalcNow);
+    qsizetype slotCount() const { return qsizetype(validDataCount) + gapDistance; }
+
+    // ---- The loading queue's operations ----
+    // A ticket per queued load: the loading has ended when the last one
+    // went, whether its load ran or was cancelled.
+    struct Ticket
+    {
+        explicit Ticket(std::shared_ptr<ChartLoadState> s);
+        ~Ticket();
+        std::shared_ptr<ChartLoadState> state;
+    };
+    std::atomic<int> pendingLoads{0};
+
+    const std::shared_ptr<platform::LockObject> synchronizedCandleArr;
+
+    // Under the lock.
+    std::shared_ptr<ChartViewData> price;
+    QList<std::shared_ptr<ChartViewData>> technical; // the panes of the lower split view
+    ChartSlots candleArr;
+    int validDataCount = 0;
+    int gapDistance = -10;
+    int unitStart = 0;
+    int unitCount = 0;
+    QString code;
+    OptionalText ashi = QStringLiteral("1");
+    bool bid = true;
+    bool ask = false;
+    std::optional<QDate> searchDate;
+    int stdType = 0;
+    bool printMode = false;
+    OpenHighLowClose OHLC;
+    QString lastPosition;
+
+    std::atomic<bool> isResetData{false};
+    std::atomic<bool> needCachingRate{false};
+    std::atomic<bool> firstLoaded{false};
+    std::atomic<bool> closed{false};
+    std::atomic<bool> refreshQueued{false};
+    QSemaphore semaphore{1};
+    // How long a hand-over waits for the one before (tests shorten it).
+    static inline std::atomic<int> handOverWaitMs{30000};
+
+private:
+    mutable QMutex m_keyMutex;
+    QString m_chartKey;
+};

@@ -1,0 +1,351 @@
+#include "chart/pane/ChartLegend.h"
+
+#include <QFontMetricsF>
+#include <QLocale>
+#include <cmath>
+#include <utility>
+#include "appearance/UiSettingsHooks.h"
+#include "chartmodel/ChartContext.h"
+#include "chartmodel/ChartUtils.h"
+#include "chartmodel/bars/ChartTime.h"
+#include "chartmodel/series/ChartIndicators.h"
+#include "chartmodel/series/ChartViewColors.h"
+#include "chartmodel/series/ChartViewData.h"
+#include "core/LocalizedText.h"
+#include "platform/Format.h"
+
+using chartcolors::colorOf;
+
+namespace {
+
+QString k(const char *key)
+{
+    return localizedString(QString::fromLatin1(key));
+}
+
+// The legend's font and text colour of the indicator lines.
+QFont lineFont(const ChartViewData &v)
+{
+    return UiSettings::appFontWithSize(v.detailSettings ? v.detailSettings->displayTechnicalTextSize : 11);
+}
+QColor lineColor(const ChartViewData &v)
+{
+    return colorOf(v.detailSettings ? v.detailSettings->displayTechnicalTextColor : std::nullopt);
+}
+
+} // namespace
+
+bool ChartLegend::Item::operator==(const Item &other) const
+{
+    return text == other.text && rect.x() == other.rect.x() && rect.y() == other.rect.y()
+        && rect.width() == other.rect.width() && rect.height() == other.rect.height() && font == other.font
+        && color == other.color && underline == other.underline;
+}
+
+ChartLegend::ChartLegend(std::shared_ptr<ChartViewData> data, const ChartPaneTexts &texts)
+    : d(std::move(data)),
+      m_texts(texts)
+{
+}
+
+void ChartLegend::draw(ChartContext &context, Cursor cursor, double paneHeight)
+{
+    Items items;
+    m_recording = &items;
+    drawLegendWithContext(context, cursor);
+    m_recording = nullptr;
+    m_changed = difference(m_items, items, paneHeight);
+    m_items = std::move(items);
+}
+
+QRegion ChartLegend::changesNow(ChartContext &context, Cursor cursor, double paneHeight)
+{
+    platform::Locker lock(*d->synchronizedCandleArr);
+    ChartViewData &v = *d;
+    // What the pass itself records of its legend is left as it was.
+    const double lastUnitMouseDown = v.lastUnitMouseDown, lastValidUnitMoving = v.lastValidUnitMoving;
+    const QList<ChartTypeInfoRect> typeRects = v.arrChartTypeInfoRect;
+    const QRectF infoArea = m_infoAreaRect;
+    Items items;
+    m_recording = &items;
+    m_layoutOnly = true;
+    drawLegendWithContext(context, cursor);
+    m_layoutOnly = false;
+    m_recording = nullptr;
+    v.lastUnitMouseDown = lastUnitMouseDown;
+    v.lastValidUnitMoving = lastValidUnitMoving;
+    v.arrChartTypeInfoRect = typeRects;
+    m_infoAreaRect = infoArea;
+    return difference(m_items, items, paneHeight);
+}
+
+QRegion ChartLegend::difference(const Items &before, const Items &now, double paneHeight)
+{
+    // A text is laid out from its rectangle's left, in a frame 10 points
+    // wider, its line centred in the rectangle's height: its ink stays within
+    // half a line's height of that. A rule is a line of one pixel.
+    const auto ink = [&](const Item &item) {
+        const QRectF r(item.rect.x(), paneHeight - item.rect.y() - item.rect.height(), item.rect.width(),
+                       item.rect.height());
+        if (item.text.isEmpty())
+            return r.adjusted(-2, -2, 2, 2).toAlignedRect();
+        const double h = QFontMetricsF(item.font).height() / 2;
+        return r.adjusted(-h, -h, 10 + h, h).toAlignedRect();
+    };
+    QRegion region;
+    if (before.size() != now.size()) {
+        for (const Items *items : {&before, &now})
+            for (const Item &item : *items)
+                region += ink(item);
+        return region;
+    }
+    for (qsizetype i = 0; i < now.size(); ++i) {
+        if (before[i] == now[i])
+            continue;
+        region += ink(before[i]);
+        region += ink(now[i]);
+    }
+    return region;
+}
+
+void ChartLegend::text(ChartContext &context, const QString &string, const QRectF &rect, const QFont &font,
+                       const QColor &color, bool underline)
+{
+    if (m_recording)
+        m_recording->append({string, rect, font, color, underline});
+    if (!m_layoutOnly)
+        m_texts.drawStringInRectWithContext(context, string, rect, font, color, underline);
+}
+
+void ChartLegend::textAt(ChartContext &context, const QString &string, double x, double y, const QFont &font,
+                         const QColor &color)
+{
+    if (m_recording) {
+        const QSizeF size = ChartUtils::stringToSize(string, font);
+        m_recording->append(
+            {string, QRectF(x, y, std::ceil(size.width()), std::ceil(size.height())), font, color, false});
+    }
+    if (!m_layoutOnly)
+        m_texts.drawStringAtPointWithContext(context, string, x, y, font, color);
+}
+
+void ChartLegend::rule(ChartContext &context, double y, double width)
+{
+    if (m_recording)
+        m_recording->append({QString(), QRectF(0, y - 1, width, 1), QFont(), QColor(0, 0, 0), false});
+    if (m_layoutOnly)
+        return;
+    ChartContextStateSaver saver(context);
+    context.setShouldAntialias(false);
+    context.setStrokeColor(QColor(0, 0, 0));
+    ChartUtils::setLineStyleForContext(context, 0);
+    context.strokeLine(QPointF(0, y - 0.5), QPointF(width, y - 0.5));
+}
+
+void ChartLegend::drawLegendWithContext(ChartContext &context, Cursor cursor)
+{
+    platform::Locker lock(*d->synchronizedCandleArr);
+    ChartViewData &v = *d;
+    const double W = v.wChartView, H = v.hChartView, T = v.hFirstInfoLineTechChart;
+    qsizetype i;
+    if (cursor.crossline) {
+        if (cursor.dragging) {
+            i = qsizetype(v.lastUnitMouseDown);
+        } else {
+            i = qsizetype(v.curUnitMoving);
+            v.lastUnitMouseDown = double(i);
+        }
+    } else {
+        i = v.newestIndex();
+        v.lastValidUnitMoving = double(i);
+    }
+    if (v.chartView == ChartViewData::PricePane) {
+        drawPriceChartInfo(context, int(i), cursor);
+        return;
+    }
+    if (v.isInfoHidden) {
+        m_infoAreaRect = QRectF(0, H - 5, W, 5);
+        return;
+    }
+    if (v.techType == 0)
+        v.arrChartTypeInfoRect.clear();
+    if (const ChartIndicatorRow *row = chartTechnicalOfType(v.techType))
+        draw4digitInfosWithContext(context, 0, row->legend(v, i), v.techType);
+    m_infoAreaRect = QRectF(0, H - T + 1, W, T - 1);
+}
+
+void ChartLegend::drawEntries(ChartContext &context, QRectF rect, double y, const ChartLegendLine &line,
+                              const QFont &font, int digits, bool rounded)
+{
+    for (const ChartLegendEntry &entry : line.entries) {
+        const QString value = std::isnan(entry.value)
+            ? QStringLiteral("----")
+            : QString::number(rounded ? ChartUtils::round(entry.value, digits) : entry.value, 'f', std::max(0, digits));
+        const QString label =
+            entry.parameter ? entry.name + u'[' + *entry.parameter + u']' + value : entry.name + value;
+        const QSizeF s = ChartUtils::stringToSize(label, font);
+        rect = QRectF(rect.x() + rect.width() + 2.0, y, std::ceil(s.width()), std::ceil(s.height()));
+        text(context, label, rect, font, entry.color, false);
+    }
+}
+
+void ChartLegend::drawInfosWithContext(ChartContext &context, int idx, const ChartLegendLine &line, int stdChartType)
+{
+    ChartViewData &v = *d;
+    const double H = v.hChartView, P = v.hFirstInfoLinePrimaryChart, T = v.hFirstInfoLineTechChart;
+    const double y = H - P - idx * T;
+    if (y < 3.0)
+        return;
+    const QFont font = lineFont(v);
+    const QSizeF size = ChartUtils::stringToSize(line.title, font);
+    const QRectF rect(v.xChart, y, std::ceil(size.width()), std::ceil(size.height()));
+    text(context, line.title, rect, font, lineColor(v), stdChartType >= 0);
+    if (stdChartType >= 0) {
+        bool found = false;
+        for (ChartTypeInfoRect &info : v.arrChartTypeInfoRect) {
+            if (info.chartType == stdChartType) {
+                info.infoRect = rect;
+                found = true;
+                break;
+            }
+        }
+        if (!found)
+            v.arrChartTypeInfoRect.append({stdChartType, rect});
+    }
+    drawEntries(context, rect, y, line, font, v.decimalDigit, true);
+}
+
+void ChartLegend::draw4digitInfosWithContext(ChartContext &context, int idx, const ChartLegendLine &line,
+                                             int stdChartType)
+{
+    ChartViewData &v = *d;
+    const double H = v.hChartView, T = v.hFirstInfoLineTechChart;
+    const double y = H - (idx + 1) * T;
+    if (y < 3.0)
+        return;
+    const QFont font = lineFont(v);
+    const QSizeF size = ChartUtils::stringToSize(line.title, font);
+    const QRectF rect(v.xChart, y, std::ceil(size.width()), std::ceil(size.height()));
+    text(context, line.title, rect, font, lineColor(v), true);
+    if (stdChartType >= 0) {
+        if (v.arrChartTypeInfoRect.isEmpty())
+            v.arrChartTypeInfoRect.append({stdChartType, rect});
+        else
+            v.arrChartTypeInfoRect.first() = {stdChartType, rect};
+    }
+    drawEntries(context, rect, y, line, font, line.digits, false);
+}
+
+void ChartLegend::drawBarLine(ChartContext &context, Cursor cursor)
+{
+    ChartViewData &v = *d;
+    const double W = v.wChartView, H = v.hChartView, P = v.hFirstInfoLinePrimaryChart;
+    const auto detail = v.detailSettings;
+    const qsizetype j = qsizetype(v.isInfoHidden ? v.lastValidUnitMoving
+                                                 : (cursor.crossline ? v.lastUnitMouseDown : v.lastValidUnitMoving));
+    const auto firstBar = [&]() -> std::optional<CandleData> {
+        for (const ChartSlot &slot : std::as_const(v.candleArr))
+            if (slot)
+                return slot;
+        return std::nullopt;
+    };
+    std::optional<CandleData> bar;
+    if (j >= 0 && j < v.countPoint && j < v.candleArr.size())
+        bar = std::as_const(v.candleArr)[j] ? std::as_const(v.candleArr)[j] : firstBar();
+    else
+        bar = firstBar();
+    if (!bar)
+        return;
+    const QLocale enUS(QLocale::English, QLocale::UnitedStates);
+    const bool days = v.ashi == 1440 || v.ashi == 43200 || v.ashi == 10080;
+    const QString date = enUS.toString(chartDateTime(bar->date),
+                                       days ? QStringLiteral("yyyy/MM/dd") : QStringLiteral("yyyy/MM/dd HH:mm"));
+    const int size = detail ? detail->topLeft4ValueTextSize : 11;
+    const QFont font = UiSettings::appFontWithSize(size);
+    const QColor color = colorOf(detail ? detail->topLeft4ValueTextColor : std::nullopt);
+    const int dd = v.decimalDigit;
+    // A line wider than the pane ends in an ellipsis rather than at the
+    // pane's edge.
+    const QFontMetricsF metrics(font);
+    const auto fitted = [&](const QString &line, double x) {
+        return metrics.elidedText(line, Qt::ElideRight, std::max(0.0, W - x - 2));
+    };
+    if (v.makingType == 9) {
+        const QString bid =
+            platform::format(QStringLiteral("%@ BID %@:%.*f %@:%.*f %@:%.*f %@:%.*f"), date, k("CMW_OPEN_PRICE"), dd,
+                             bar->bidOpen, k("CMW_HIGH_PRICE"), dd, bar->bidHigh, k("CMW_LOW_PRICE"), dd, bar->bidLow,
+                             k("CMW_CLOSE_PRICE"), dd, bar->bidClose);
+        const QString ask =
+            platform::format(QStringLiteral("ASK %@:%.*f %@:%.*f %@:%.*f %@:%.*f"), k("CMW_OPEN_PRICE"), dd,
+                             bar->askOpen, k("CMW_HIGH_PRICE"), dd, bar->askHigh, k("CMW_LOW_PRICE"), dd, bar->askLow,
+                             k("CMW_CLOSE_PRICE"), dd, bar->askClose);
+        const double askX = v.xChart + ChartUtils::getTextSize(date, size).width();
+        textAt(context, fitted(bid, v.xChart), v.xChart, H - P / 2, font, color);
+        textAt(context, fitted(ask, askX), askX, H - P, font, color);
+    } else {
+        const QString line = platform::format(QStringLiteral("%@ %@:%.*f %@:%.*f %@:%.*f %@:%.*f"), date,
+                                              k("CMW_OPEN_PRICE"), dd, bar->open, k("CMW_HIGH_PRICE"), dd, bar->high,
+                                              k("CMW_LOW_PRICE"), dd, bar->low, k("CMW_CLOSE_PRICE"), dd, bar->close);
+        textAt(context, fitted(line, v.xChart), v.xChart, H - P, font, color);
+    }
+}
+
+int ChartLegend::drawOverlayLines(ChartContext &context, qsizetype i)
+{
+    ChartViewData &v = *d;
+    int line = 1;
+    for (const ChartIndicatorRow &row : chartIndicatorTable()) {
+        if (!row.isOverlay())
+            continue;
+        if (!(v.stdType & row.code)) {
+            for (qsizetype r = 0; r < v.arrChartTypeInfoRect.size(); ++r) {
+                if (v.arrChartTypeInfoRect[r].chartType == row.code) {
+                    v.arrChartTypeInfoRect.removeAt(r);
+                    break;
+                }
+            }
+            continue;
+        }
+        drawInfosWithContext(context, line, row.legend(v, i), row.code);
+        ++line;
+    }
+    if (v.priType == 3) {
+        const int hd = v.decimalDigit + 1;
+        QString title;
+        if (v.heikenData && i >= 0 && i < v.heikenData->size() && (*v.heikenData)[i]) {
+            const CandleData &b = *(*v.heikenData)[i];
+            title = platform::format(QStringLiteral("%@ : %@%.*f %@%.*f %@%.*f %@%.*f"), k("CSCD_Hekein"),
+                                     k("CMW_OPEN_PRICE"), hd, b.open, k("CMW_HIGH_PRICE"), hd, b.high,
+                                     k("CMW_LOW_PRICE"), hd, b.low, k("CMW_CLOSE_PRICE"), hd, b.close);
+        } else {
+            title =
+                platform::format(QStringLiteral("%@ : %@----- %@----- %@----- %@-----"), k("CSCD_Hekein"),
+                                 k("CMW_OPEN_PRICE"), k("CMW_HIGH_PRICE"), k("CMW_LOW_PRICE"), k("CMW_CLOSE_PRICE"));
+        }
+        drawInfosWithContext(context, line, {title, {}}, -1);
+        ++line;
+    }
+    return line - 1;
+}
+
+void ChartLegend::drawPriceChartInfo(ChartContext &context, int index, Cursor cursor)
+{
+    ChartViewData &v = *d;
+    const double W = v.wChartView, H = v.hChartView, P = v.hFirstInfoLinePrimaryChart;
+    const double T = v.hFirstInfoLineTechChart;
+    drawBarLine(context, cursor);
+    rule(context, H - P - 1, W);
+    if (v.isInfoHidden) {
+        rule(context, H - P - 5, W);
+        m_infoAreaRect = QRectF(0, H - P - 5, W, 4);
+        return;
+    }
+    const int rows = drawOverlayLines(context, index);
+    if (rows == 0) {
+        m_infoAreaRect = QRectF();
+        return;
+    }
+    const double yb = H - P - rows * T - 2;
+    rule(context, yb, W);
+    m_infoAreaRect = QRectF(0, yb, W, rows * T);
+}

@@ -1,0 +1,97 @@
+#pragma once
+// The legend at the top of a pane: the indicator titles with the values of
+// one bar (the bar under the cross line while it is on, the newest bar
+// otherwise), and on the price pane the bar's date, open, high, low and
+// close; each indicator's line is its row's of the indicator table. The
+// legend draws on one drawing context per pass and keeps what it drew: the
+// items the screen shows (for a live refresh to repaint only those that
+// change) and where the legend band lies (the mouse folds it there); where
+// each underlined title stands it writes into the pane's data. GUI thread;
+// it reads and writes the pane's data under the chart's lock.
+//
+//   ChartLegend legend(paneData, paneTexts);
+//   legend.draw(context, {crosslineOn, dragging}, paneHeight);  // in paintEvent
+//   region += legend.changesNow(scratch, cursor, paneHeight);   // before a live repaint
+#include <QFont>
+#include <QList>
+#include <QRegion>
+#include <memory>
+#include "chart/pane/ChartPaneTexts.h"
+
+class ChartContext;
+class ChartViewData;
+struct ChartLegendLine;
+
+class ChartLegend
+{
+public:
+    // The bar the legend shows: the cross line's while it is on (the bar of
+    // the press while the mouse drags), else the newest.
+    struct Cursor
+    {
+        bool crossline = false;
+        bool dragging = false;
+    };
+
+    ChartLegend(std::shared_ptr<ChartViewData> data, const ChartPaneTexts &texts);
+
+    // One drawing pass: draws the legend, keeps what it drew and, as
+    // changed(), the part of the pane (widget coordinates, y down) whose
+    // items differ from the pass before.
+    void draw(ChartContext &context, Cursor cursor, double paneHeight);
+    QRegion changed() const { return m_changed; }
+    void forgetChanged() { m_changed = QRegion(); }
+    // The part of the pane whose items a pass would change now; nothing is
+    // drawn, nothing kept, and the pane's data is left as it was.
+    QRegion changesNow(ChartContext &context, Cursor cursor, double paneHeight);
+    // The legend band (pane coordinates; empty when there is none).
+    QRectF infoAreaRect() const { return m_infoAreaRect; }
+
+private:
+    // One text or rule of the legend as a pass drew it (pane coordinates;
+    // a rule has no text).
+    struct Item
+    {
+        QString text;
+        QRectF rect;
+        QFont font;
+        QColor color;
+        bool underline = false;
+        bool operator==(const Item &other) const;
+    };
+    using Items = QList<Item>;
+
+    void drawLegendWithContext(ChartContext &context, Cursor cursor);
+    void drawPriceChartInfo(ChartContext &context, int index, Cursor cursor);
+    // The date and the open, high, low and close of the bar (both sides'
+    // on a chart of bid and ask).
+    void drawBarLine(ChartContext &context, Cursor cursor);
+    // The lines of the shown overlays and of the Heikin-Ashi bars, from line
+    // 1: how many.
+    int drawOverlayLines(ChartContext &context, qsizetype index);
+    // A legend line of the price pane (the pair's decimals) and the one of
+    // a technical pane (the line's own decimals), at line idx from the top.
+    void drawInfosWithContext(ChartContext &context, int idx, const ChartLegendLine &line, int stdChartType);
+    void draw4digitInfosWithContext(ChartContext &context, int idx, const ChartLegendLine &line, int stdChartType);
+    // The line's values after its title, each 2 points after the one before.
+    void drawEntries(ChartContext &context, QRectF rect, double y, const ChartLegendLine &line, const QFont &font,
+                     int digits, bool rounded);
+    void text(ChartContext &context, const QString &string, const QRectF &rect, const QFont &font, const QColor &color,
+              bool underline);
+    void textAt(ChartContext &context, const QString &string, double x, double y, const QFont &font,
+                const QColor &color);
+    // The black rule under the bar line and under the legend.
+    void rule(ChartContext &context, double y, double width);
+    // The rows where two legends differ (widget coordinates).
+    static QRegion difference(const Items &before, const Items &now, double paneHeight);
+
+    std::shared_ptr<ChartViewData> d;
+    const ChartPaneTexts &m_texts;
+    Items m_items;
+    QRegion m_changed;
+    QRectF m_infoAreaRect;
+    // While a legend is laid out: where its items go; with m_layoutOnly
+    // nothing is drawn.
+    Items *m_recording = nullptr;
+    bool m_layoutOnly = false;
+};

@@ -1,0 +1,301 @@
+// The lines over the bars: the current price with its box on the price
+// axis, the average buy and sell prices of the pair's positions, the cross
+// line with its date and value boxes; and the turning-point alert.
+#include <QLocale>
+#include <QPainterPath>
+#include <cmath>
+#include <utility>
+#include "WebService/dto/OtcPositionSummaryDtos.h"
+#include "chartmodel/records/ChartTexts.h"
+#include "chartmodel/bars/ChartTime.h"
+#include "chartmodel/ChartUtils.h"
+#include "chart/pane/ChartView.h"
+#include "chartmodel/series/ChartViewColors.h"
+#include "chart/pane/ChartViewDelegate.h"
+#include "core/CodeTables.h"
+#include "core/LocalizedText.h"
+#include "push/DataProvider.h"
+#include "appearance/UiSettingsHooks.h"
+
+using chartcolors::colorOf;
+
+namespace {
+
+const QColor kCrossGrey = QColor::fromRgbF(0.47, 0.47, 0.47, 1);
+
+// The text centred in a box: the text frame is 10 points wider than the
+// rectangle it is given, so the rectangle is the box less 10 points.
+void centredText(const ChartView &pane, ChartContext &context, const QString &text, const QRectF &box,
+                 const QFont &font, const QColor &color)
+{
+    pane.recordText(text);
+    ChartUtils::drawStringInRectWithContext(context, text, QRectF(box.x(), box.y(), box.width() - 10, box.height()),
+                                            font, color, ChartUtils::AlignCenter);
+}
+
+QString priceText(double price, int digits)
+{
+    return charttexts::fixed(ChartUtils::round(price, digits), digits);
+}
+
+// The date of the bar under the cross line in a box on the time axis (the
+// bar of the press while the cross line is on).
+void drawCrossDate(const ChartView &pane, ChartContext &context, const ChartViewData &v, double x, bool crossline)
+{
+    const auto detail = v.detailSettings;
+    const qsizetype index = qsizetype(crossline ? v.lastUnitMouseDown : v.lastValidUnitMoving);
+    if (index >= 0 && index < v.candleArr.size() && v.curUnitMoving < v.candleArr.size() && v.isBar(index)) {
+        const CandleData &bar = *std::as_const(v.candleArr)[index];
+        const QLocale enUS(QLocale::English, QLocale::UnitedStates);
+        const QString format = v.ashi == 43200    ? QStringLiteral("yyyy/MM")
+            : (v.ashi == 1440 || v.ashi == 10080) ? QStringLiteral("yyyy/MM/dd")
+                                                  : QStringLiteral("yyyy/MM/dd HH:mm");
+        const QString text = enUS.toString(chartDateTime(bar.date), format);
+        const QFont font = UiSettings::appFontWithSize(detail ? detail->timeCrosslineTextSize : 11);
+        const QSizeF size = ChartUtils::stringToSize(text, font);
+        const double w = size.width(), h = size.height();
+        double x0 = x - w / 2;
+        if (x0 < v.xChart)
+            x0 = v.xChart;
+        else if (x + w > v.xChart + v.wChart)
+            x0 = v.xChart + v.wChart - w;
+        const QRectF box(x0 - 2.5, v.yChart + v.hChart + v.heightDateText - h, w + 5, h);
+        {
+            ChartContextStateSaver boxSaver(context);
+            context.setFillColor(colorOf(detail ? detail->timeCrosslineBackgroundColor : std::nullopt));
+            context.fillRect(box);
+            context.setStrokeColor(colorOf(detail ? detail->borderOfTimeCrosslineColor : std::nullopt));
+            ChartUtils::setLineStyleForContext(context, 0);
+            context.strokeRect(box);
+        }
+        centredText(pane, context, text, box, font, colorOf(detail ? detail->timeCrosslineTextColor : std::nullopt));
+    }
+}
+
+} // namespace
+
+void ChartView::drawCurrentLineWithContext(ChartContext &context)
+{
+    platform::Locker lock(*d->synchronizedCandleArr);
+    ChartViewData &v = *d;
+    if (v.hChart <= 0 || v.chartView != ChartViewData::PricePane || v.validDataCount <= 0
+        || v.candleArr.size() < v.validDataCount || !v.isBar(v.newestIndex()))
+        return;
+    const CandleData &bar = *std::as_const(v.candleArr)[v.newestIndex()];
+    ChartContextStateSaver saver(context);
+    QList<double> prices;
+    if (v.priType == 2)
+        prices = {bar.bidClose, bar.askClose};
+    else
+        prices = {bar.close};
+    const auto detail = v.detailSettings;
+    const QFont font = UiSettings::appFontWithSize(detail ? detail->currentRateTextSize : 11);
+    for (double p : prices) {
+        if (!(p >= v.min && p <= v.max))
+            continue;
+        const QString text = priceText(p, v.decimalDigit);
+        const QSizeF size = ChartUtils::stringToSize(text, font);
+        const double w = std::ceil(size.width()), h = std::ceil(size.height());
+        const double yp = v.yOfValue(p);
+        const QRectF box = v.marginRight - 2 > w
+            ? QRectF(v.xChart + v.wChart + 1, yp - h / 2 + 1, v.marginRight - 2, h)
+            : QRectF(v.xChart + v.wChart + v.marginRight - 1 - w, yp - h / 2 + 1, w, h);
+        {
+            ChartContextStateSaver boxSaver(context);
+            context.setFillColor(colorOf(detail ? detail->currentRateBackgroundColor : std::nullopt));
+            context.fillRect(box);
+            context.setStrokeColor(colorOf(detail ? detail->currentRateBorderColor : std::nullopt));
+            context.setLineWidth(1);
+            context.clearLineDash();
+            context.strokeRect(box);
+        }
+        centredText(*this, context, text, box, font, colorOf(detail ? detail->currentRateTextColor : std::nullopt));
+        // The rows of the line and its box, for the next live refresh.
+        const QRect rows = context.toDevice(box).toAlignedRect();
+        m_currentLineRects.append(QRect(0, rows.top() - 2, int(v.wChartView), rows.height() + 4));
+        if (v.displaySettings && v.displaySettings->displayCurrentRate && m_willDrawCurrentLine) {
+            ChartContextStateSaver lineSaver(context);
+            context.setShouldAntialias(true);
+            context.setStrokeColor(colorOf(v.primarySettings ? v.primarySettings->lineRateColor : std::nullopt));
+            ChartUtils::setLineStyleForContext(context, v.primarySettings ? v.primarySettings->lineRateType : 0);
+            context.strokeLine(QPointF(v.xChart, yp), QPointF(box.x(), yp));
+        }
+    }
+}
+
+void ChartView::drawContractPriceLineWithContext(ChartContext &context)
+{
+    ChartViewData &v = *d;
+    if (!v.displaySettings || !v.displaySettings->displayAverageContractPrice)
+        return;
+    platform::Locker lock(*d->synchronizedCandleArr);
+    if (v.hChart <= 0 || v.chartView != ChartViewData::PricePane || v.validDataCount <= 0
+        || v.candleArr.size() < v.validDataCount || !v.mainDisplaySettings)
+        return;
+    DataProvider *cache = dataProvider();
+    if (!cache)
+        return;
+    std::optional<OtcPositionSummaryDtos> summary;
+    for (const OtcPositionSummaryDtos &row : cache->getSoftArrOtcPositionSummaryDtosForUpdatingUI()) {
+        if (row.symbolCode && *row.symbolCode == v.code) {
+            summary = row;
+            break;
+        }
+    }
+    if (!summary)
+        return;
+    ChartContextStateSaver saver(context);
+    const QFont font = UiSettings::appFontWithSize(11);
+    const ChartSettingsDisplay &display = *v.mainDisplaySettings;
+    const auto side = [&](bool show, const OptionalText &priceTextValue, const char *sideCode,
+                          const OptionalColor &lineColor, int lineType) {
+        if (!show || !priceTextValue || priceTextValue->isEmpty())
+            return;
+        bool ok = false;
+        const double p = priceTextValue->toDouble(&ok);
+        if (!ok || !(p >= v.min && p <= v.max))
+            return;
+        const QString text =
+            sideText(QString::fromLatin1(sideCode)).value_or(QString()) + u' ' + priceText(p, v.decimalDigit);
+        const double h = std::ceil(ChartUtils::stringToSize(text, font).height());
+        const double y = v.yOfValue(p);
+        QRectF box(v.xChart + v.wChart + 1, y - 8, v.marginRight - 2, h + 4);
+        if (v.displaySettings->averagePriceDisplayPosition == 0)
+            box.moveLeft(v.xChart + v.wChart - v.marginRight + 2);
+        {
+            ChartContextStateSaver boxSaver(context);
+            context.setFillColor(chartcolors::withAlpha(lineColor, 0.8));
+            context.fillRect(box);
+            context.setStrokeColor(colorOf(lineColor));
+            ChartUtils::setLineStyleForContext(context, 0);
+            context.strokeRect(box);
+        }
+        centredText(*this, context, text, box, font, QColor(255, 255, 255));
+        ChartContextStateSaver lineSaver(context);
+        context.setShouldAntialias(true);
+        context.setStrokeColor(colorOf(lineColor));
+        ChartUtils::setLineStyleForContext(context, lineType);
+        context.strokeLine(QPointF(v.xChart, y), QPointF(box.x(), y));
+    };
+    side(display.showLineSellAverageContractPrice, summary->sellExecPrice, "2",
+         display.lineSellAverageContractPriceColor, display.sellAverageContractPriceLineType);
+    side(display.showLineBuyAverageContractPrice, summary->buyExecPrice, "1", display.lineBuyAverageContractPriceColor,
+         display.buyAverageContractPriceLineType);
+}
+
+void ChartView::drawCrossLineWithContext(ChartContext &context)
+{
+    platform::Locker lock(*d->synchronizedCandleArr);
+    ChartViewData &v = *d;
+    if (v.hChart <= 0)
+        return;
+    ChartContextStateSaver saver(context);
+    double x, y;
+    if (m_isMouseDragged) {
+        x = m_lastMousePoint.x();
+        y = m_lastMousePoint.y();
+    } else {
+        x = m_mouseX;
+        y = m_mouseY;
+        m_lastMousePoint = QPointF(x, y);
+    }
+    const auto greyLine = [&](const QPointF &a, const QPointF &b) {
+        ChartContextStateSaver lineSaver(context);
+        context.setStrokeColor(kCrossGrey);
+        ChartUtils::setLineStyleForContext(context, 0);
+        context.strokeLine(a, b);
+    };
+    if (x >= v.xChart && x <= v.xChart + v.wChart)
+        greyLine(QPointF(x, v.yChart), QPointF(x, v.yChart + v.hChart));
+
+    const auto detail = v.detailSettings;
+    if (v.chartView == ChartViewData::PricePane && !std::isnan(x))
+        drawCrossDate(*this, context, v, x, m_crosslineEnable);
+
+    if (std::isnan(y) || y < v.yChart || y > v.yChart + v.hChart)
+        return;
+    const double value = (y - v.yChart) / v.scale + v.min;
+    QString text;
+    if (v.chartView == ChartViewData::PricePane) {
+        text = priceText(value, v.decimalDigit);
+    } else {
+        const ChartIndicatorRow *row = chartTechnicalOfType(v.techType);
+        const ChartValueAxis axis = row ? row->valueAxis(v) : ChartValueAxis{};
+        const qint64 whole = std::isnan(value) ? 0 : qint64(std::ceil(value));
+        if (axis.cross == ChartValueAxis::Whole)
+            text = QString::number(whole);
+        else if (axis.cross == ChartValueAxis::HundredLess)
+            text = QString::number(std::isnan(value) ? 0 : 100 - whole);
+        else
+            text = priceText(value, axis.crossDigits);
+    }
+    const QFont font = UiSettings::appFontWithSize(detail ? detail->priceCrosslineTextSize : 11);
+    const QSizeF size = ChartUtils::stringToSize(text, font);
+    const double w = std::ceil(size.width()), h = std::ceil(size.height());
+    double bx, bw;
+    if (v.marginRight - 1 > w) {
+        bx = v.xChart + v.wChart;
+        bw = v.marginRight - 1;
+    } else {
+        bx = v.xChart + v.wChart + v.marginRight - 1 - w;
+        bw = w;
+    }
+    const double by = y - h / 2 + 1;
+    QPainterPath tag;
+    tag.moveTo(bx, by);
+    tag.lineTo(bx + bw, by);
+    tag.lineTo(bx + bw, by + h);
+    tag.lineTo(bx, by + h);
+    tag.lineTo(bx - h / 2, by + h / 2);
+    tag.closeSubpath();
+    {
+        ChartContextStateSaver tagSaver(context);
+        context.setFillColor(colorOf(detail ? detail->priceCrosslineBackgroundColor : std::nullopt));
+        context.fillPath(tag);
+        context.setStrokeColor(colorOf(detail ? detail->borderOfPriceCrosslineColor : std::nullopt));
+        ChartUtils::setLineStyleForContext(context, 0);
+        context.strokePath(tag);
+    }
+    recordText(text);
+    ChartUtils::drawStringInRectWithContext(context, text, QRectF(bx - 5, by, bw, h), font,
+                                            colorOf(detail ? detail->priceCrosslineTextColor : std::nullopt),
+                                            ChartUtils::AlignCenter);
+    greyLine(QPointF(v.xChart, y + 1), QPointF(bx - h / 2, y + 1));
+}
+
+// ---- The turning-point alert --------------------------------------------------------
+
+void ChartView::checkAndShowTurningPointAlert(const ChartSlots &bars)
+{
+    int kind, digits, interval;
+    QString pairText;
+    std::shared_ptr<ChartSettingDisplayDlg> display;
+    {
+        platform::Locker lock(*d->synchronizedCandleArr);
+        kind = d->priType;
+        digits = d->decimalDigit;
+        interval = d->ashi;
+        pairText = d->codeText;
+        display = d->displaySettings;
+    }
+    if (kind != 0 && kind != 3)
+        return;
+    const auto newest = std::find_if(bars.cbegin(), bars.cend(), [](const ChartSlot &s) { return s.has_value(); });
+    if (newest == bars.cend())
+        return;
+    const CandleData bar = **newest;
+    if (!display || !display->displayTurningPointAlert)
+        return;
+    const QString intervalText =
+        ChartUtils::ashiToString(interval == 0 ? OptionalText() : OptionalText(QString::number(interval)));
+    const auto offer = [&](const char *key, double price) {
+        const QString message = charttexts::substituteTextArguments(localizedString(QString::fromLatin1(key)),
+                                                                    {pairText, intervalText, priceText(price, digits)});
+        if (m_delegate && m_delegate->showTurningPointAlert(message))
+            m_lastTurningPointTime = bar.date;
+    };
+    if (bar.lowTurningPoint && m_lastTurningPointTime != bar.date && bar.close <= bar.low)
+        offer("CDS_TurningPointBottomAlertMessage", bar.low);
+    if (bar.highTurningPoint && m_lastTurningPointTime != bar.date && bar.close >= bar.high)
+        offer("CDS_TurningPointTopAlertMessage", bar.high);
+}

@@ -1,0 +1,488 @@
+// The pane's mouse: presses, double clicks, drags with the automatic
+// scrolling beside the plot, releases, hovering with the cross line and the
+// tooltips, right clicks, and the cursor; a press, drag and release on an
+// icon go to the icon mouse (ChartIconMouse).
+#include <QApplication>
+#include <QMouseEvent>
+#include <cmath>
+#include "WebService/dto/OrderSearchDtos.h"
+#include "WebService/dto/PositionSearchDtos.h"
+#include "chartmodel/drawn/AlertShapeObject.h"
+#include "chartmodel/drawn/ChartAlertData.h"
+#include "chartmodel/drawn/ChartCommentData.h"
+#include "chartmodel/records/ChartTexts.h"
+#include "chartmodel/bars/ChartTime.h"
+#include "chartmodel/ChartUtils.h"
+#include "chart/pane/ChartView.h"
+#include "chart/pane/ChartViewDelegate.h"
+#include "chartmodel/drawn/CommentShapeObject.h"
+#include "chartmodel/drawn/OrderShapeObject.h"
+#include "chartmodel/drawn/OrderTriggerShapeObject.h"
+#include "chartmodel/drawn/PositionShapeObject.h"
+#include "core/CodeTables.h"
+#include "core/LocalizedText.h"
+#include "core/NumberText.h"
+#include "platform/Format.h"
+#include "ui/widgets/ToolTip.h"
+#include "core/AppDelegateInterface.h"
+#include "chart/pane/LastSelectedChart.h"
+
+namespace {
+
+QString text(const OptionalText &t)
+{
+    return t.value_or(QString());
+}
+
+} // namespace
+
+QPointF ChartView::panePoint(const QPointF &widgetPoint) const
+{
+    return QPointF(widgetPoint.x(), height() - widgetPoint.y());
+}
+
+// ---- Qt's events into the pane's handlers --------------------------------------------
+
+void ChartView::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::RightButton) {
+        rightMouseDown(event);
+        return;
+    }
+    if (event->button() == Qt::LeftButton) {
+        m_lastDragPoint = event->position();
+        m_hasLastDragPoint = true;
+        mouseDown(event, 1);
+    }
+}
+
+void ChartView::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton) {
+        m_lastDragPoint = event->position();
+        m_hasLastDragPoint = true;
+        mouseDown(event, 2);
+    }
+}
+
+void ChartView::mouseMoveEvent(QMouseEvent *event)
+{
+    const QPointF p = panePoint(event->position());
+    const bool inPlot = getBoundsChart().contains(p);
+    if (inPlot && m_mouseState != 0 && !(event->buttons() & Qt::LeftButton))
+        m_mouseState = 0;
+    else if (!inPlot && m_mouseState == 0 && !(event->buttons() & Qt::LeftButton)) {
+        m_mouseState = 1;
+        ToolTip::close();
+    }
+    if (event->buttons() & Qt::LeftButton)
+        mouseDragged(event);
+    else
+        mouseMoved(event);
+}
+
+void ChartView::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton) {
+        mouseUp(event);
+        m_hasLastDragPoint = false;
+    }
+}
+
+void ChartView::enterEvent(QEnterEvent *event)
+{
+    if (getBoundsChart().contains(panePoint(event->position())))
+        m_mouseState = 0;
+}
+
+void ChartView::leaveEvent(QEvent *event)
+{
+    Q_UNUSED(event);
+    m_mouseState = 1;
+    ToolTip::close();
+}
+
+// ---- Press --------------------------------------------------------------------------
+
+void ChartView::mouseDown(QMouseEvent *event, int clickCount)
+{
+    if ((event->modifiers() & Qt::ControlModifier) && !m_selectLine) {
+        rightMouseDown(event);
+        return;
+    }
+    const QPointF p = panePoint(event->position());
+    m_pointAtMouseDown = p;
+    if (m_currentAction != 4)
+        m_mouseState = 0;
+    bool endPress = false;
+    if (clickCount == 2)
+        doubleClickSteps(event, p, &endPress);
+    else if (clickCount == 1)
+        singleClickSteps(event, p);
+    if (endPress)
+        return;
+    const bool nothingPicked = m_icons.nothingPicked();
+    if (m_drawingMode && (m_mouseState == 0 || m_currentAction == 4) && event->button() == Qt::LeftButton
+        && nothingPicked && m_currentAction >= 1 && m_currentAction <= 5) {
+        trendLinePress(p, event, &endPress);
+        if (endPress)
+            return;
+    }
+    m_isPointingHandCursor = true;
+    updateCursor();
+}
+
+void ChartView::singleClickSteps(QMouseEvent *event, const QPointF &p)
+{
+    m_icons.forgetPick();
+    if (event->button() == Qt::LeftButton)
+        m_icons.pick(p);
+    QList<ChartTypeInfoRect> titles;
+    {
+        platform::Locker lock(*d->synchronizedCandleArr);
+        titles = d->arrChartTypeInfoRect;
+    }
+    for (const ChartTypeInfoRect &title : titles) {
+        if (title.infoRect.contains(p)) {
+            if (m_delegate)
+                m_delegate->openChartSettingsDlgWithChartType(title.chartType, this);
+            break;
+        }
+    }
+}
+
+void ChartView::doubleClickSteps(QMouseEvent *event, const QPointF &p, bool *endPress)
+{
+    const QRectF plot = getBoundsChart();
+    if (QRectF(plot.x() + plot.width(), plot.y(), marginRight(), plot.height()).contains(p) && m_delegate)
+        m_delegate->resetChartScaleType();
+    if (m_legend.infoAreaRect().contains(p)) {
+        const bool hidden = !isInfoHidden();
+        if (hidden) {
+            platform::Locker lock(*d->synchronizedCandleArr);
+            d->arrChartTypeInfoRect.clear();
+        }
+        setIsInfoHidden(hidden);
+        if (m_delegate)
+            m_delegate->saveInfoHiden(this);
+        m_needResizeLayers = true;
+        redraw();
+    } else {
+        const auto display = [&] {
+            platform::Locker lock(*d->synchronizedCandleArr);
+            return d->displaySettings;
+        }();
+        int alertIndex = -1, commentIndex = -1;
+        {
+            platform::Locker lock(*d->synchronizedCandleArr);
+            alertIndex = checkContainShapeObjectRevert(d->arrAlertShapeObject, p.x(), p.y());
+            commentIndex = checkContainShapeObjectRevert(d->arrCommentShapeObject, p.x(), p.y());
+        }
+        if (display && display->displayAlert && alertIndex >= 0) {
+            if (m_delegate)
+                m_delegate->chartDblClickAlert(event, d->getChartAlertDataIdxFromArrAlertShapeObjectIdx(alertIndex));
+            *endPress = true;
+            return;
+        }
+        if (display && display->displayComment && commentIndex >= 0) {
+            ToolTip::close();
+            if (m_delegate)
+                m_delegate->chartDblClickComment(event, commentIndex);
+        }
+    }
+    if (d->chartView == ChartViewData::PricePane) {
+        const int type = detectTechLineContainsPoint(p);
+        if (type != 0 && m_delegate)
+            m_delegate->openChartSettingsDlgWithChartType(type, this);
+    } else if (plot.contains(p) && m_delegate) {
+        m_delegate->openChartSettingsDlgWithChartType(techType(), this);
+    }
+}
+
+// ---- Drag ---------------------------------------------------------------------------
+
+void ChartView::mouseDragged(QMouseEvent *event)
+{
+    m_isMouseDragged = true;
+    m_isDetectedChart = false;
+    const QPointF p = panePoint(event->position());
+    m_mouseX = p.x();
+    m_mouseY = p.y();
+    const QPointF widgetNow = event->position();
+    const QPointF delta = m_hasLastDragPoint ? widgetNow - m_lastDragPoint : QPointF();
+    m_lastDragPoint = widgetNow;
+    m_hasLastDragPoint = true;
+    const bool nothingPicked = m_icons.nothingPicked();
+    if (m_drawingMode) {
+        bool endDrag = false;
+        if (m_currentAction == 1 || ((m_currentAction == 2 || m_currentAction == 4) && nothingPicked))
+            trendLineDrag(p, event, &endDrag);
+        if (endDrag)
+            return;
+        drawTrendlineLayer();
+        redraw();
+    }
+    m_icons.drag(p);
+    tooltipStep(event, p);
+    if (m_drawingMode || !nothingPicked)
+        return;
+    const QRectF plot = getBoundsChart();
+    if (plot.contains(p)) {
+        stopAutoMove();
+        if (m_delegate) {
+            if (d->chartView == ChartViewData::PricePane)
+                m_delegate->dragChartByDeltaX(delta.x(), delta.y());
+            else
+                m_delegate->dragChartByDeltaX(delta.x(), 0);
+        }
+        m_isPointingHandCursor = true;
+        updateCursor();
+        return;
+    }
+    if (!plot.contains(m_pointAtMouseDown))
+        return;
+    QWidget *screen = LastSelectedChart::screenView();
+    if (!screen)
+        return;
+    const QPoint q = screen->mapFromGlobal(event->globalPosition().toPoint());
+    if (screen->rect().contains(q)) {
+        if (p.x() < plot.x() || p.x() > plot.x() + plot.width()) {
+            if (!m_autoMoveChartTimer.isActive()) {
+                m_mouseAtLeftEdge = p.x() < plot.x();
+                m_autoMoveChartTimer.start();
+            }
+        } else {
+            stopAutoMove();
+        }
+    } else {
+        stopAutoMove();
+    }
+}
+
+void ChartView::stopAutoMove()
+{
+    m_autoMoveChartTimer.stop();
+}
+
+void ChartView::autoMoveChart()
+{
+    if (!m_isMouseDragged)
+        return;
+    if (m_delegate)
+        m_delegate->dragChartByDeltaX(m_mouseAtLeftEdge ? -4.0 : 4.0, 0);
+    m_isPointingHandCursor = true;
+    updateCursor();
+}
+
+// ---- Release ------------------------------------------------------------------------
+
+void ChartView::mouseUp(QMouseEvent *event)
+{
+    m_pointAtMouseDown = QPointF();
+    stopAutoMove();
+    m_isMouseDragged = false;
+    const QPointF p = panePoint(event->position());
+    if (m_drawingMode) {
+        bool endRelease = false;
+        trendLineRelease(p, event, &endRelease);
+        if (endRelease)
+            return;
+    }
+    m_icons.release();
+    tooltipStep(event, p);
+    m_isPointingHandCursor = false;
+    updateCursor();
+    if (p != m_pointAtMouseUp) {
+        m_pointAtMouseUp = p;
+        drawCrossLineLayer();
+        redraw();
+    }
+}
+
+// ---- Hover --------------------------------------------------------------------------
+
+void ChartView::mouseMoved(QMouseEvent *event)
+{
+    if (QApplication::activeModalWidget() || !appDelegate()->appActived())
+        return;
+    const QPointF p = panePoint(event->position());
+    m_mouseX = p.x();
+    m_mouseY = std::ceil(p.y());
+    if (m_delegate)
+        m_delegate->moveOverChart(this, m_mouseX);
+    if (m_drawingMode && m_currentAction >= 2 && m_currentAction <= 5
+        && !(m_currentAction == 4 && m_selectLine && m_selectLine->isDoubleHighlight()))
+        trendLineHover(p);
+    tooltipStep(event, p);
+    m_icons.hover(m_mouseX, m_mouseY);
+    drawShapeObjLayer(m_isMouseDragged);
+    if (isPrimaryChartCurrentIsSelected()) {
+        if (detectTechLineContainsPoint(p) != 0) {
+            m_isPointingHandCursor = true;
+            m_isDetectedChart = true;
+            setCursor(Qt::PointingHandCursor);
+        } else if (!m_drawingMode) {
+            m_isDetectedChart = false;
+            m_isPointingHandCursor = false;
+            updateCursor();
+        }
+    }
+    drawCrossLineLayer();
+    redraw();
+}
+
+// ---- Right press --------------------------------------------------------------------
+
+void ChartView::rightMouseDown(QMouseEvent *event)
+{
+    if (d->chartView != ChartViewData::PricePane)
+        return;
+    const QPointF p = panePoint(event->position());
+    const QRectF plot = getBoundsChart();
+    if (p.x() < plot.x() || p.x() > plot.x() + plot.width() || p.y() < plot.y() || p.y() > plot.y() + plot.height())
+        return;
+    double y = p.y();
+    if (m_crosslineEnable) {
+        m_mouseX = p.x();
+        m_mouseY = std::ceil(p.y());
+        drawCrossLineLayer();
+        redraw();
+        y = m_mouseY;
+    }
+    const ChartSlot bar = getUnitAt(p.x());
+    double price;
+    std::shared_ptr<PositionSearchDtos> position;
+    std::shared_ptr<OrderSearchDtos> order;
+    {
+        platform::Locker lock(*d->synchronizedCandleArr);
+        price = ChartUtils::round((y - d->yChart) / d->scale + d->min, d->decimalDigit);
+        const int pi = checkContainShapeObjectRevert(d->arrPositionShapeObject, p.x(), y);
+        if (pi >= 0) {
+            position = d->arrPositionShapeObject[pi]->posData;
+        } else {
+            const int oi = checkContainShapeObjectRevert(d->arrOrderShapeObject, p.x(), y);
+            if (oi >= 0) {
+                order = d->arrOrderShapeObject[oi]->orderData;
+            } else {
+                const int ti = checkContainShapeObjectRevert(d->arrOrderTriggerShapeObject, p.x(), y);
+                if (ti >= 0)
+                    order = d->arrOrderTriggerShapeObject[ti]->orderData;
+            }
+        }
+    }
+    if (!m_delegate)
+        return;
+    if (position)
+        m_delegate->positionShapeRightMouseDown(event, position);
+    else if (order)
+        m_delegate->orderShapeRightMouseDown(event, order);
+    else
+        m_delegate->chartRightMouseDown(event, price, bar);
+}
+
+// ---- Tooltips -----------------------------------------------------------------------
+
+void ChartView::tooltipStep(QMouseEvent *event, const QPointF &p)
+{
+    std::shared_ptr<CommentShapeObject> comment;
+    std::shared_ptr<PositionShapeObject> position;
+    std::shared_ptr<OrderShapeObject> order;
+    std::shared_ptr<OrderTriggerShapeObject> trigger;
+    std::shared_ptr<ChartSettingDisplayDlg> display;
+    int digits;
+    {
+        platform::Locker lock(*d->synchronizedCandleArr);
+        display = d->displaySettings;
+        digits = d->decimalDigit;
+        const int ci = checkContainShapeObjectRevert(d->arrCommentShapeObject, p.x(), p.y());
+        if (ci >= 0)
+            comment = d->arrCommentShapeObject[ci];
+        const int pi = checkContainShapeObjectRevert(d->arrPositionShapeObject, p.x(), p.y());
+        if (pi >= 0)
+            position = d->arrPositionShapeObject[pi];
+        const int oi = checkContainShapeObjectRevert(d->arrOrderShapeObject, p.x(), p.y());
+        if (oi >= 0)
+            order = d->arrOrderShapeObject[oi];
+        const int ti = checkContainShapeObjectRevert(d->arrOrderTriggerShapeObject, p.x(), p.y());
+        if (ti >= 0)
+            trigger = d->arrOrderTriggerShapeObject[ti];
+    }
+    if (comment && comment->commentData && comment->commentData->displayMethod > 0) {
+        ToolTip::setString(text(comment->commentData->strComment), event);
+        return;
+    }
+    if (display && display->displayPosition && position && position->posData) {
+        const PositionSearchDtos &r = *position->posData;
+        ToolTip::setString(platform::format(QStringLiteral("%@ %@ %.*f %@%@"), sideText(r.side),
+                                            localizedString(QStringLiteral("CMW_CHART_POSITION_ICON_TOOLTIP_002")),
+                                            digits, text(r.execPrice).toDouble(),
+                                            localizedString(QStringLiteral("CMW_CHART_POSITION_ICON_TOOLTIP_004")),
+                                            r.exitPossibleQty),
+                           event);
+        return;
+    }
+    if (display && (display->displayOpenOrder || display->displayCloseOrder)) {
+        const auto shown = [&](const OrderShapeObject &shape) {
+            return (display->displayOpenOrder && shape.openType) || (display->displayCloseOrder && !shape.openType);
+        };
+        if (order && order->orderData) {
+            if (shown(*order)) {
+                const OrderSearchDtos &r = *order->orderData;
+                if (leadingInt(r.orderType) == 9)
+                    ToolTip::setString(
+                        platform::format(QStringLiteral("%@ %@ %.*f Lot%@%@"), sideText(r.buySellType),
+                                         localizedString(QStringLiteral("CMW_CHART_ORDER_ICON_TOOLTIP_TRAIL")), digits,
+                                         text(r.adjPrice).toDouble(),
+                                         localizedString(QStringLiteral("CMW_CHART_ORDER_ICON_TOOLTIP_004")),
+                                         r.orderQty),
+                        event);
+                else
+                    ToolTip::setString(
+                        platform::format(QStringLiteral("%@ %@ %.*f Lot%@%@"), sideText(r.buySellType),
+                                         chartOrderTypeText(r.orderType), digits, text(r.orderPrice).toDouble(),
+                                         localizedString(QStringLiteral("CMW_CHART_ORDER_ICON_TOOLTIP_004")),
+                                         r.orderQty),
+                        event);
+            } else {
+                ToolTip::close();
+            }
+            return;
+        }
+        if (trigger && trigger->orderData) {
+            if (shown(*trigger))
+                ToolTip::setString(charttexts::fixed(text(trigger->orderData->activatePrice).toDouble(), digits),
+                                   event);
+            else
+                ToolTip::close();
+            return;
+        }
+    }
+    ToolTip::close();
+}
+
+// ---- Cursor -------------------------------------------------------------------------
+
+void ChartView::updateCursor()
+{
+    if (!m_isPointingHandCursor) {
+        m_currentCursor.reset();
+        unsetCursor();
+        return;
+    }
+    if (m_drawingMode) {
+        if (m_currentAction >= 2 && m_currentAction <= 5)
+            setCursor(Qt::PointingHandCursor);
+        else
+            unsetCursor();
+        return;
+    }
+    if (!m_delegate || !m_icons.nothingPicked())
+        return;
+    if (m_isDetectedChart) {
+        setCursor(Qt::PointingHandCursor);
+        return;
+    }
+    if (!m_currentCursor)
+        m_currentCursor = m_delegate->chartStateDragged();
+    setCursor(*m_currentCursor);
+}

@@ -1,0 +1,138 @@
+// The icons of the price pane (drawn by ChartShapesPainter, dragged by
+// ChartIconMouse): building them from the orders, positions, alerts and
+// comments.
+#include <cmath>
+#include "WebService/dto/OrderSearchDtos.h"
+#include "WebService/dto/PositionSearchDtos.h"
+#include "chartmodel/drawn/AlertShapeObject.h"
+#include "chartmodel/drawn/ChartAlertData.h"
+#include "chartmodel/drawn/ChartCommentData.h"
+#include "chartmodel/bars/ChartTime.h"
+#include "chart/pane/ChartView.h"
+#include "chart/pane/ChartViewDelegate.h"
+#include "chartmodel/drawn/CommentShapeObject.h"
+#include "chartmodel/drawn/OrderShapeObject.h"
+#include "chartmodel/drawn/OrderTriggerShapeObject.h"
+#include "chartmodel/drawn/PositionShapeObject.h"
+#include "core/NumberText.h"
+#include "platform/MainThread.h"
+#include "chart/pane/LastSelectedChart.h"
+
+// ---- Building the icons ------------------------------------------------------------
+
+void ChartView::setOrderList(const ChartViewData::OrderList &orders, const ChartViewData::PositionList &positions,
+                             bool needRedraw)
+{
+    if (d->chartView != ChartViewData::PricePane)
+        return;
+    bool prune;
+    {
+        platform::Locker lock(*d->synchronizedCandleArr);
+        prune = d->needResetPositionData || d->needResetOrderData;
+    }
+    if (prune) {
+        if (platform::isMainThread()) {
+            prunePlacementsOnce(orders, positions);
+        } else {
+            QPointer<ChartView> self(this);
+            platform::runOnMain(this, [self, orders, positions] {
+                if (self)
+                    self->prunePlacementsOnce(orders, positions);
+            });
+        }
+    }
+    d->setOrderList(orders, positions);
+    if (needRedraw) {
+        QPointer<ChartView> self(this);
+        platform::runOnMain(this, [self] {
+            if (self) {
+                self->drawShapeObjLayer(self->m_isMouseDragged);
+                self->redraw();
+            }
+        });
+    }
+}
+
+void ChartView::prunePlacementsOnce(const ChartViewData::OrderList &orders,
+                                    const ChartViewData::PositionList &positions)
+{
+    ChartPositionData::List positionPlacements;
+    ChartOrderData::List orderPlacements, triggerPlacements;
+    bool positionsPruned = false, ordersPruned = false;
+    {
+        platform::Locker lock(*d->synchronizedCandleArr);
+        const qsizetype positionCount = d->arrPositionData.size();
+        const qsizetype orderCount = d->arrOrderData.size() + d->arrOrderTriggerData.size();
+        d->resetPositionData(positions);
+        d->resetOrderData(orders);
+        positionsPruned = d->arrPositionData.size() != positionCount;
+        ordersPruned = d->arrOrderData.size() + d->arrOrderTriggerData.size() != orderCount;
+        positionPlacements = d->arrPositionData;
+        orderPlacements = d->arrOrderData;
+        triggerPlacements = d->arrOrderTriggerData;
+    }
+    // The lists are the shared ones: the pruned entries leave every chart.
+    if (positionsPruned)
+        ChartPositionData::setPositionData(positionPlacements);
+    if (ordersPruned) {
+        ChartOrderData::setOrderTriggerData(triggerPlacements);
+        ChartOrderData::setOrderData(orderPlacements);
+    }
+}
+
+void ChartView::updateOrderData()
+{
+    if (d->chartView != ChartViewData::PricePane)
+        return;
+    d->updateOrderData();
+    drawShapeObjLayer(m_isMouseDragged);
+    redraw();
+}
+
+void ChartView::updatePositionData()
+{
+    if (d->chartView != ChartViewData::PricePane)
+        return;
+    d->updatePositionData();
+    drawShapeObjLayer(m_isMouseDragged);
+    redraw();
+}
+
+void ChartView::updateAlertShapes()
+{
+    if (d->chartView != ChartViewData::PricePane)
+        return;
+    d->updateAlertShapes();
+    drawShapeObjLayer(m_isMouseDragged);
+    redraw();
+}
+
+void ChartView::updateCommentShapes()
+{
+    if (d->chartView != ChartViewData::PricePane)
+        return;
+    d->updateCommentShapes();
+    drawShapeObjLayer(m_isMouseDragged);
+    redraw();
+}
+
+void ChartView::removeAlertShapes(const std::shared_ptr<AlertShapeObject> &shape)
+{
+    if (!shape || !shape->alertData)
+        return;
+    shape->alertData->isValid = false;
+    ChartAlertData::List alerts = ChartAlertData::getDataAlert();
+    for (const auto &alert : alerts) {
+        if (alert && alert->code == shape->alertData->code && alert->alertVal == shape->alertData->alertVal
+            && alert->bid == shape->alertData->bid && alert->ask == shape->alertData->ask) {
+            alert->isValid = false;
+            break;
+        }
+    }
+    ChartAlertData::setDataAlertWithoutRefresh(alerts);
+}
+
+bool ChartView::isPrimaryChartCurrentIsSelected() const
+{
+    return d->chartView == ChartViewData::PricePane && LastSelectedChart::primaryChart() == this;
+}

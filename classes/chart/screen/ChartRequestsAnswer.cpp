@@ -1,0 +1,121 @@
+#include "chart/screen/ChartRequestsAnswer.h"
+
+#include <QPointer>
+#include "chart/settings/ChartSettingDelegate.h"
+#include "chart/settings/ChartSettingRootWinCtrl.h"
+#include "chartmodel/records/ChartSettings.h"
+#include "chart/screen/ChartViewCtr.h"
+#include "chart/templates/AddNewChartCtrl.h"
+#include "chart/templates/TemplateApplyCtrl.h"
+#include "chart/templates/TemplateManagementCtrl.h"
+#include "chart/templates/TemplateSaveCtrl.h"
+#include "chartmodel/templates/ChartTemplateStore.h"
+#include "mainwindow/api/ScreenRequests.h"
+#include "mainwindow/api/ShellRequests.h"
+#include "platform/Assert.h"
+#include "platform/MainThread.h"
+
+namespace {
+
+// The opener's handler as the window's delegate, for one modal run.
+class ApplyHandler : public ChartSettingDelegate
+{
+public:
+    explicit ApplyHandler(std::function<void(const platform::ObjectPtr &)> apply)
+        : m_apply(std::move(apply))
+    {
+    }
+    void applySetting(const std::shared_ptr<ChartSettings> &settings) override
+    {
+        if (m_apply)
+            m_apply(settings);
+    }
+
+private:
+    std::function<void(const platform::ObjectPtr &)> m_apply;
+};
+
+// Runs a template window modally over the parent. On the heap: should the
+// parent go during the run, it takes the window.
+template <class Window>
+void runTemplateWindow(Window *window, QWidget *parent)
+{
+    QPointer<Window> guard(window);
+    window->showModalDialog(parent);
+    delete guard.data();
+}
+
+} // namespace
+
+void ChartRequestsAnswer::openChartSettings(const platform::ObjectPtr &settings, int selectedChart, QWidget *parent,
+                                            std::function<void(const platform::ObjectPtr &settings)> apply)
+{
+    CVN_ASSERT(platform::isMainThread(), return );
+    const auto chart = std::dynamic_pointer_cast<ChartSettings>(settings);
+    if (!chart)
+        return;
+    ApplyHandler handler(std::move(apply));
+    // On the heap: should the parent go during the run, it takes the window.
+    QPointer<ChartSettingRootWinCtrl> window = new ChartSettingRootWinCtrl(chart, selectedChart, parent);
+    window->setDelegate(&handler);
+    window->showModalDialog(chart, parent);
+    delete window.data();
+}
+
+QString ChartRequestsAnswer::currencyPairOfLinkGroup(int group) const
+{
+    CVN_ASSERT(platform::isMainThread(), return QString());
+    return ChartViewCtr::currencyPairOfLinkGroup(group);
+}
+
+void ChartRequestsAnswer::addChartWithTemplate()
+{
+    CVN_ASSERT(platform::isMainThread(), return );
+    QWidget *main = shellRequests().window();
+    runTemplateWindow(
+        new AddNewChartCtrl(
+            [](const std::shared_ptr<ChartSettings> &settings) { screenRequests().addChartWithSetting(settings); },
+            main),
+        main);
+}
+
+void ChartRequestsAnswer::manageTemplates()
+{
+    CVN_ASSERT(platform::isMainThread(), return );
+    QWidget *main = shellRequests().window();
+    runTemplateWindow(new TemplateManagementCtrl(main), main);
+}
+
+void ChartRequestsAnswer::showTemplateApply(QWidget *parent, ObjectHandler apply, std::function<void()> cancelled)
+{
+    CVN_ASSERT(platform::isMainThread(), return );
+    auto *window = new TemplateApplyCtrl(
+        [apply](const std::shared_ptr<ChartSettings> &settings) {
+            if (apply)
+                apply(settings);
+        },
+        std::move(cancelled), parent);
+    runTemplateWindow(window, parent);
+}
+
+void ChartRequestsAnswer::showTemplateSave(const platform::ObjectPtr &settings, QWidget *parent)
+{
+    CVN_ASSERT(platform::isMainThread(), return );
+    const auto chart = std::dynamic_pointer_cast<ChartSettings>(settings);
+    if (!chart)
+        return;
+    runTemplateWindow(new TemplateSaveCtrl(chart, parent), parent);
+}
+
+void ChartRequestsAnswer::saveLastChartTemplate(const platform::ObjectPtr &settings)
+{
+    CVN_ASSERT(platform::isMainThread(), return );
+    if (const auto chart = std::dynamic_pointer_cast<ChartSettings>(settings))
+        ChartTemplateStore::saveLastChartTemplate(chart);
+}
+
+ChartRequestsAnswer &chartRequestsAnswer()
+{
+    static ChartRequestsAnswer answer;
+    return answer;
+}

@@ -1,0 +1,364 @@
+#include "chartmodel/ChartContext.h"
+
+#include <QPainter>
+#include <QPen>
+#include <QTransform>
+#include <algorithm>
+#include <cmath>
+
+ChartContext::ChartContext(QPainter &painter, double paneHeight)
+    : m_painter(painter),
+      m_height(paneHeight)
+{
+}
+
+QRectF ChartContext::toDevice(const QRectF &r) const
+{
+    return QRectF(r.x(), m_height - r.y() - r.height(), r.width(), r.height());
+}
+
+QPainterPath ChartContext::toDevice(const QPainterPath &path) const
+{
+    return QTransform(1, 0, 0, -1, 0, m_height).map(path);
+}
+
+void ChartContext::saveGState()
+{
+    m_saved.append(m_state);
+}
+
+void ChartContext::restoreGState()
+{
+    if (!m_saved.isEmpty())
+        m_state = m_saved.takeLast();
+}
+
+QPen ChartContext::pen() const
+{
+    QPen pen(m_state.stroke);
+    pen.setWidthF(m_state.lineWidth);
+    pen.setCapStyle(Qt::FlatCap);
+    pen.setJoinStyle(Qt::MiterJoin);
+    if (!m_state.dash.isEmpty()) {
+        // Qt counts dash lengths in pen widths; a zero width draws one device
+        // pixel wide and counts as 1.
+        const double unit = m_state.lineWidth > 0 ? m_state.lineWidth : 1.0;
+        QList<qreal> pattern;
+        for (double length : m_state.dash)
+            pattern.append(length / unit);
+        if (pattern.size() % 2 == 1)
+            pattern.append(pattern); // an odd list repeats to make on-off pairs
+        pen.setDashPattern(pattern);
+        pen.setDashOffset(0);
+    }
+    return pen;
+}
+
+void ChartContext::applyToPainter() const
+{
+    m_painter.setOpacity(qBound(0.0, m_state.alpha, 1.0));
+    m_painter.setRenderHint(QPainter::Antialiasing, shouldAntialias());
+    m_painter.setRenderHint(QPainter::SmoothPixmapTransform, shouldAntialias());
+}
+
+void ChartContext::strokeLine(const QPointF &a, const QPointF &b)
+{
+    QPainterPath path(a);
+    path.lineTo(b);
+    strokePath(path);
+}
+
+bool ChartContext::shiftsByWholePixels(const QPainter &painter)
+{
+    const QTransform t = painter.deviceTransform();
+    return t.type() <= QTransform::TxTranslate && t.dx() == std::floor(t.dx()) && t.dy() == std::floor(t.dy());
+}
+
+bool ChartContext::strokesAsHairlines() const
+{
+    return m_state.dash.isEmpty() && m_state.lineWidth >= 0 && m_state.lineWidth <= 1
+        && m_painter.deviceTransform().type() <= QTransform::TxTranslate;
+}
+
+bool ChartContext::fillThinStraightLines(const QPainterPath &path)
+{
+    // Only where the painter would take its one-pixel path: no antialiasing,
+    // a solid opaque pen exactly one unit wide, no scaling of the device.
+    if (shouldAntialias() || !m_state.dash.isEmpty() || m_state.lineWidth != 1.0 || m_state.stroke.alpha() != 255
+        || !(m_state.alpha >= 1.0) || m_painter.opacity() < 1.0
+        || m_painter.compositionMode() != QPainter::CompositionMode_SourceOver || !shiftsByWholePixels(m_painter))
+        return false;
+    const int count = path.elementCount();
+    if (count == 0 || count % 2 != 0)
+        return false;
+    for (int i = 0; i < count; i += 2) {
+        const QPainterPath::Element a = path.elementAt(i), b = path.elementAt(i + 1);
+        if (!a.isMoveTo() || !b.isLineTo() || (a.x != b.x && a.y != b.y))
+            return false;
+    }
+    // A horizontal segment sets the pixels of its row (the row holding its
+    // y) whose columns start from the x ends rounded, the last one left out;
+    // a vertical one likewise. This is what the painter draws, pixel for
+    // pixel, at a fraction of its cost.
+    const auto along = [](double from, double to) {
+        const int first = int(std::floor(std::min(from, to) + 0.5));
+        const int end = int(std::floor(std::max(from, to) + 0.5));
+        return std::pair{first, end - first};
+    };
+    for (int i = 0; i < count; i += 2) {
+        const QPointF a = toDevice(QPointF(path.elementAt(i).x, path.elementAt(i).y));
+        const QPointF b = toDevice(QPointF(path.elementAt(i + 1).x, path.elementAt(i + 1).y));
+        if (!std::isfinite(a.x()) || !std::isfinite(a.y()) || !std::isfinite(b.x()) || !std::isfinite(b.y())
+            || std::max({std::abs(a.x()), std::abs(a.y()), std::abs(b.x()), std::abs(b.y())}) > 1e6)
+            return false;
+    }
+    if (m_touched)
+        noteTouched(toDevice(path.boundingRect()).adjusted(-2, -2, 2, 2));
+    for (int i = 0; i < count; i += 2) {
+        const QPointF a = toDevice(QPointF(path.elementAt(i).x, path.elementAt(i).y));
+        const QPointF b = toDevice(QPointF(path.elementAt(i + 1).x, path.elementAt(i + 1).y));
+        if (a.y() == b.y()) {
+            const auto [first, length] = along(a.x(), b.x());
+            if (length > 0)
+                m_painter.fillRect(QRect(first, int(std::floor(a.y())), length, 1), m_state.stroke);
+        } else {
+            const auto [first, length] = along(a.y(), b.y());
+            if (length > 0)
+                m_painter.fillRect(QRect(int(std::floor(a.x())), first, 1, length), m_state.stroke);
+        }
+    }
+    return true;
+}
+
+void ChartContext::strokePath(const QPainterPath &path)
+{
+    const QList<double> pattern = dashPairs();
+    if (pattern.isEmpty()) {
+        if (!fillThinStraightLines(path))
+            strokeSolid(path);
+        return;
+    }
+    // Dashes of a thin line that fall wholly outside what the painter can
+    // draw on are left out (a long line under a narrow clip has thousands).
+    const std::optional<QList<QRectF>> keep = dashKeep();
+    QPainterPath dashes;
+    for (const QPolygonF &subpath : path.toSubpathPolygons())
+        dashes.addPath(dashesOf(subpath, pattern, 0, subpath.size() - 2, keep ? &*keep : nullptr));
+    strokeSolid(dashes);
+}
+
+void ChartContext::strokePolylineSegments(const QPolygonF &points, qsizetype first, qsizetype last)
+{
+    first = std::max<qsizetype>(first, 0);
+    last = std::min<qsizetype>(last, points.size() - 2);
+    if (first > last)
+        return;
+    const QList<double> pattern = dashPairs();
+    if (!pattern.isEmpty()) {
+        const std::optional<QList<QRectF>> keep = dashKeep();
+        strokeSolid(dashesOf(points, pattern, first, last, keep ? &*keep : nullptr));
+        return;
+    }
+    if (!shouldAntialias()) {
+        QPainterPath path(points[first]);
+        for (qsizetype j = first + 1; j <= last + 1; ++j)
+            path.lineTo(points[j]);
+        if (!fillThinStraightLines(path))
+            strokeSolid(path);
+        return;
+    }
+    // The path the stroke of the pane's path would take, made on the
+    // device at once: its points flipped as toDevice() flips them, a point
+    // equal to the one before left out as QPainterPath::lineTo() leaves it.
+    QPolygonF device;
+    device.reserve(last - first + 2);
+    device.append(toDevice(points[first]));
+    QPointF previous = points[first];
+    for (qsizetype j = first + 1; j <= last + 1; ++j) {
+        if (points[j] == previous)
+            continue;
+        previous = points[j];
+        device.append(toDevice(previous));
+    }
+    QPainterPath path;
+    path.reserve(int(device.size()) + 1);
+    path.addPolygon(device);
+    strokeSolidOnDevice(path);
+}
+
+QPainterPath ChartContext::dashesOf(const QPolygonF &points, const QList<double> &pattern, qsizetype first,
+                                    qsizetype last, const QList<QRectF> *keep)
+{
+    // The walk always starts at the first point, whatever segments are
+    // wanted, so that a dash's ends are the same numbers in every call.
+    QPainterPath dashes;
+    if (pattern.isEmpty() || points.size() < 2)
+        return dashes;
+    qsizetype index = 0;      // the pattern entry the walk is in (even: on)
+    double left = pattern[0]; // what is left of that entry
+    last = std::min<qsizetype>(last, points.size() - 2);
+    bool open = false; // the path's last subpath ends where the next piece starts
+    for (qsizetype k = 0; k <= last; ++k) {
+        const QPointF a = points[k], b = points[k + 1];
+        const double length = std::hypot(b.x() - a.x(), b.y() - a.y());
+        const bool wanted = k >= first;
+        QPointF from = a; // where the dash being walked starts in this segment
+        const auto piece = [&](const QPointF &to) {
+            if (!wanted)
+                return;
+            const auto meets = [&](const QRectF &r) {
+                return std::max(from.x(), to.x()) >= r.left() && std::min(from.x(), to.x()) <= r.right()
+                    && std::max(from.y(), to.y()) >= r.top() && std::min(from.y(), to.y()) <= r.bottom();
+            };
+            if (keep && std::none_of(keep->begin(), keep->end(), meets)) {
+                open = false;
+                return;
+            }
+            if (!open)
+                dashes.moveTo(from);
+            dashes.lineTo(to);
+            open = true;
+        };
+        double at = 0;
+        while (length - at > left) {
+            at += left;
+            const QPointF p = a + (b - a) * (at / length);
+            if (index % 2 == 0) {
+                piece(p);
+                open = false;
+            } else {
+                from = p;
+            }
+            index = (index + 1) % pattern.size();
+            left = pattern[index];
+        }
+        left -= length - at;
+        if (index % 2 == 0)
+            piece(b);
+    }
+    return dashes;
+}
+
+std::optional<QList<QRectF>> ChartContext::dashKeep() const
+{
+    // Only for lines one pixel wide, which the painter draws segment by
+    // segment: the outline of a wider stroke is filled as one shape, whose
+    // antialiased pixels may change with the dashes it is made of.
+    if (m_state.lineWidth > 1 || m_painter.deviceTransform().type() > QTransform::TxTranslate)
+        return std::nullopt;
+    // What the painter can still draw on (its clip, or its window, and the
+    // region the pass draws on), in pane coordinates, with a stroke's reach
+    // and a pixel to spare.
+    const QRectF drawable = m_painter.hasClipping() ? m_painter.clipBoundingRect() : QRectF(m_painter.window());
+    QList<QRectF> keep;
+    if (m_hasDrawnRegion) {
+        for (const QRect &r : m_drawnRegion) {
+            const QRectF part = QRectF(r).intersected(drawable);
+            if (!part.isEmpty())
+                keep.append(toDevice(part).adjusted(-3, -3, 3, 3));
+        }
+    } else {
+        keep.append(toDevice(drawable).adjusted(-3, -3, 3, 3));
+    }
+    return keep;
+}
+
+QList<double> ChartContext::dashPairs() const
+{
+    if (m_state.dash.isEmpty())
+        return {};
+    QList<double> pattern;
+    double total = 0;
+    for (double length : m_state.dash) {
+        const double l = std::isfinite(length) ? std::max(0.0, length) : 0.0;
+        pattern.append(l);
+        total += l;
+    }
+    if (pattern.size() % 2 == 1)
+        pattern.append(QList<double>(pattern)); // an odd list repeats to make on-off pairs
+    // A pattern too short to walk (nothing or a fraction of a pixel)
+    // draws solid, as the painter does.
+    if (!(total >= 0.05))
+        return {};
+    return pattern;
+}
+
+void ChartContext::strokeSolid(const QPainterPath &path)
+{
+    if (path.isEmpty())
+        return;
+    strokeSolidOnDevice(toDevice(path));
+}
+
+void ChartContext::strokeSolidOnDevice(const QPainterPath &path)
+{
+    if (path.isEmpty())
+        return;
+    if (m_touched) {
+        // A mitred join reaches two widths out, antialiasing a pixel more.
+        const double reach = 2 * std::max(1.0, m_state.lineWidth) + 2;
+        noteTouched(path.boundingRect().adjusted(-reach, -reach, reach, reach));
+    }
+    m_painter.save();
+    applyToPainter();
+    QPen solid = pen();
+    solid.setStyle(Qt::SolidLine);
+    m_painter.strokePath(path, solid);
+    m_painter.restore();
+}
+
+void ChartContext::fillPath(const QPainterPath &path)
+{
+    noteTouched(toDevice(path.boundingRect()).adjusted(-2, -2, 2, 2));
+    m_painter.save();
+    applyToPainter();
+    m_painter.fillPath(toDevice(path), m_state.fill);
+    m_painter.restore();
+}
+
+void ChartContext::fillRect(const QRectF &rect)
+{
+    // The painter's own rectangle fill: far cheaper than a path of one
+    // rectangle, which the rasteriser treats as any outline.
+    noteTouched(toDevice(rect.normalized()).adjusted(-2, -2, 2, 2));
+    m_painter.save();
+    applyToPainter();
+    m_painter.fillRect(toDevice(rect.normalized()), m_state.fill);
+    m_painter.restore();
+}
+
+void ChartContext::fillRects(const QList<QRectF> &rects)
+{
+    if (rects.isEmpty())
+        return;
+    m_painter.save();
+    applyToPainter();
+    for (const QRectF &rect : rects) {
+        noteTouched(toDevice(rect.normalized()).adjusted(-2, -2, 2, 2));
+        m_painter.fillRect(toDevice(rect.normalized()), m_state.fill);
+    }
+    m_painter.restore();
+}
+
+void ChartContext::strokeRect(const QRectF &rect)
+{
+    QPainterPath path;
+    path.addRect(rect);
+    strokePath(path);
+}
+
+void ChartContext::fillEllipse(const QRectF &rect)
+{
+    QPainterPath path;
+    path.addEllipse(rect);
+    fillPath(path);
+}
+
+void ChartContext::drawImage(const QRectF &rect, const QImage &image)
+{
+    noteTouched(toDevice(rect).adjusted(-2, -2, 2, 2));
+    m_painter.save();
+    applyToPainter();
+    m_painter.drawImage(toDevice(rect), image);
+    m_painter.restore();
+}

@@ -1,0 +1,40 @@
+#include "chartmodel/ChartModel.h"
+
+#include "WebService/WebService.h"
+#include "chartmodel/bars/ChartDataProvider.h"
+#include "chartmodel/records/ChartRecordsRegistry.h"
+#include "chartmodel/ChartUtils.h"
+
+QList<ChartPocket> ChartModelFeed::chartDataPocketsWithSymbolCode(const QString &symbolCode) const
+{
+    return ChartDataProvider::getDataProvider()->chartDataPocketsWithSymbolCode(symbolCode);
+}
+
+void ChartModelFeed::processingRate(const ChartRateRow &rate, QList<CandleData> &resultSavedInto,
+                                    platform::LockObject &chartSavedDataForSync, const QString &bidAsk,
+                                    const QString &ashi)
+{
+    ChartUtils::processingRate(rate, resultSavedInto, chartSavedDataForSync, bidAsk, ashi);
+}
+
+void ChartModelFeed::processingCachedRate(const QList<ChartRateRow> &rates, QList<CandleData> &resultSavedInto,
+                                          platform::LockObject &chartSavedDataForSync, const QString &bidAsk,
+                                          const QString &ashi)
+{
+    ChartUtils::processingCachedRate(rates, resultSavedInto, chartSavedDataForSync, bidAsk, ashi);
+}
+
+void installChartModel(WebService *service)
+{
+    static ChartModelFeed feed;
+    ChartDataProvider::getDataProvider()->setService(service);
+    if (!service) {
+        ChartFeed::install(nullptr);
+        ChartUtils::setBusinessDayListProvider({});
+        return;
+    }
+    // The chart records are known before the user settings are restored.
+    installChartRecords();
+    ChartUtils::setBusinessDayListProvider([service] { return service->businessDayList(); });
+    ChartFeed::install(&feed);
+}

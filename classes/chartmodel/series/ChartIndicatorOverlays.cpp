@@ -1,0 +1,871 @@
+// The ten overlays of the price pane: one row each of the indicator table,
+// in the order of their stdType bits.
+#include "chartmodel/series/ChartIndicatorRows_p.h"
+
+#include "chartmodel/records/ChartSettings.h"
+#include "core/LocalizedText.h"
+#include "platform/Format.h"
+
+namespace chartrows {
+
+namespace {
+
+// ---- SMA (1) and EMA (2) --------------------------------------------------
+
+void computeSMA(ChartViewData &v, ChartLiveLines &lines, bool live)
+{
+    if (v.smaSettings)
+        computeThreeLive(*v.smaSettings, v.smaShortData, v.smaMediumData, v.smaLongData, [&](int i, int p) {
+            return lines.line(LiveSMA + i, PeriodLineKernel{p, v.startPoint, v.countPoint}, v.candleArr, live);
+        });
+}
+
+void computeEMA(ChartViewData &v, ChartLiveLines &lines, bool live)
+{
+    if (v.emaSettings)
+        computeThreeLive(*v.emaSettings, v.emaShortData, v.emaMediumData, v.emaLongData,
+                         [&](int i, int p) { return lines.line(LiveEMA + i, EMAKernel{p}, v.candleArr, live); });
+}
+
+void rangeSMA(const ChartViewData &v, MinMax &range, int s, int c)
+{
+    if (v.smaSettings)
+        extendThree(range, *v.smaSettings, v.smaShortData, v.smaMediumData, v.smaLongData, s, c);
+}
+
+void rangeEMA(const ChartViewData &v, MinMax &range, int s, int c)
+{
+    if (v.emaSettings)
+        extendThree(range, *v.emaSettings, v.emaShortData, v.emaMediumData, v.emaLongData, s, c);
+}
+
+ChartLegendLine legendSMA(const ChartViewData &v, qsizetype i)
+{
+    ChartLegendLine out{overlayTitle("CSCD_SMA"), {}};
+    if (v.smaSettings)
+        threeEntries(out.entries, *v.smaSettings, v.smaShortData, v.smaMediumData, v.smaLongData, i);
+    return out;
+}
+
+ChartLegendLine legendEMA(const ChartViewData &v, qsizetype i)
+{
+    ChartLegendLine out{overlayTitle("CSCD_EMA"), {}};
+    if (v.emaSettings)
+        threeEntries(out.entries, *v.emaSettings, v.emaShortData, v.emaMediumData, v.emaLongData, i);
+    return out;
+}
+
+void csvSMA(const ChartViewData &v, const ChartSlots &series, QList<CSVData> &out)
+{
+    if (!v.smaSettings)
+        return;
+    const int S = int(series.size());
+    Block b("CSCD_SMA");
+    threeLines(b, *v.smaSettings, series.size(), false, v.decimalDigit,
+               [&](int p) { return ChartCalc::calcPeriodLine(series, p, 0, S); });
+    b.finishInto(out);
+}
+
+void csvEMA(const ChartViewData &v, const ChartSlots &series, QList<CSVData> &out)
+{
+    if (!v.emaSettings)
+        return;
+    const int S = int(series.size());
+    Block b("CSCD_EMA");
+    threeLines(b, *v.emaSettings, series.size(), true, v.decimalDigit,
+               [&](int p) { return ChartCalc::calcEMA(series, p, 0, S); });
+    b.finishInto(out);
+}
+
+void shapesSMA(const ChartViewData &v, ChartIndicatorShapes &out)
+{
+    if (v.smaSettings)
+        threeShapes(out, *v.smaSettings, v.smaShortData, v.smaMediumData, v.smaLongData);
+}
+
+void shapesEMA(const ChartViewData &v, ChartIndicatorShapes &out)
+{
+    if (v.emaSettings)
+        threeShapes(out, *v.emaSettings, v.emaShortData, v.emaMediumData, v.emaLongData);
+}
+
+// ---- Ichimoku (4) ---------------------------------------------------------
+
+void computeIchimoku(ChartViewData &v, ChartLiveLines &lines, bool live)
+{
+    if (const auto &s = v.ichiSettings)
+        v.ichiData =
+            lines.line(LiveIchimoku,
+                       ichimokuKernel(s->stdLine, s->turnLine, s->precedind1stLine, s->precedind2ndLine, s->delayLine),
+                       v.candleArr, live);
+}
+
+void rangeIchimoku(const ChartViewData &v, MinMax &range, int s, int c)
+{
+    if (!v.ichiSettings || !v.ichiData)
+        return;
+    const ChartSettingsIchimoku &r = *v.ichiSettings;
+    const IchimokuData &d = *v.ichiData;
+    if (r.showStdLine)
+        extend(range, d.arrStandardLine, s, c);
+    if (r.showTurnLine)
+        extend(range, d.arrTurningLine, s, c);
+    if (r.showFill) {
+        extend(range, d.arr1stPrecedingSpan, s, c);
+        extend(range, d.arr2ndPrecedingSpan, s, c);
+    } else {
+        if (r.showPre1Line)
+            extend(range, d.arr1stPrecedingSpan, s, c);
+        if (r.showPre2Line)
+            extend(range, d.arr2ndPrecedingSpan, s, c);
+    }
+    if (r.showDelayLine)
+        extend(range, d.arrDelayLine, s, c);
+}
+
+ChartLegendLine legendIchimoku(const ChartViewData &v, qsizetype i)
+{
+    ChartLegendLine out{overlayTitle("CSCD_Ichi"), {}};
+    if (const auto &s = v.ichiSettings) {
+        const IchimokuData empty;
+        const IchimokuData &r = v.ichiData ? *v.ichiData : empty;
+        if (s->showStdLine)
+            out.entries.append({text("CSCD_IchiStd"), num(s->stdLine), at(r.arrStandardLine, i), colorOf(s->stdColor)});
+        if (s->showTurnLine)
+            out.entries.append(
+                {text("CSCD_IchiTuring"), num(s->turnLine), at(r.arrTurningLine, i), colorOf(s->turnColor)});
+        if (s->showPre1Line)
+            out.entries.append({text("CSCD_IchiPreA"), num(s->precedind1stLine), at(r.arr1stPrecedingSpan, i),
+                                colorOf(s->precedind1stLineColor)});
+        if (s->showPre2Line)
+            out.entries.append({text("CSCD_IchiPreB"), num(s->precedind2ndLine), at(r.arr2ndPrecedingSpan, i),
+                                colorOf(s->precedind2stLineColor)});
+        if (s->showDelayLine)
+            out.entries.append(
+                {text("CSCD_IchiDelay"), num(s->delayLine), at(r.arrDelayLine, i), colorOf(s->delayColor)});
+    }
+    return out;
+}
+
+void csvIchimoku(const ChartViewData &v, const ChartSlots &series, QList<CSVData> &out)
+{
+    if (!v.ichiSettings)
+        return;
+    const ChartSettingsIchimoku &s = *v.ichiSettings;
+    const qsizetype n = series.size();
+    const int d = v.decimalDigit;
+    const IchimokuData r =
+        ChartCalc::calcIchimoku(series, s.stdLine, s.turnLine, s.precedind1stLine, s.precedind2ndLine, s.delayLine);
+    Block b("CSCD_Ichi");
+    if (s.showStdLine)
+        b.add(titled("CSCD_IchiStd", s.stdLine), r.arrStandardLine, n, false, d);
+    if (s.showTurnLine)
+        b.add(titled("CSCD_IchiTuring", s.turnLine), r.arrTurningLine, n, false, d);
+    if (s.showPre1Line)
+        b.add(titled("CSCD_IchiPreA", s.precedind1stLine), r.arr1stPrecedingSpan, n, false, d);
+    if (s.showPre2Line)
+        b.add(titled("CSCD_IchiPreB", s.precedind2ndLine), r.arr2ndPrecedingSpan, n, false, d);
+    if (s.showDelayLine)
+        b.add(titled("CSCD_IchiDelay", s.delayLine), r.arrDelayLine, n, false, d);
+    b.finishInto(out);
+}
+
+void shapesIchimoku(const ChartViewData &v, ChartIndicatorShapes &out)
+{
+    if (!v.ichiSettings || !v.ichiData)
+        return;
+    const ChartSettingsIchimoku &r = *v.ichiSettings;
+    const IchimokuData &d = *v.ichiData;
+    if (r.showStdLine)
+        out.append(line(d.arrStandardLine, r.stdColor, r.stdLineType));
+    if (r.showTurnLine)
+        out.append(line(d.arrTurningLine, r.turnColor, r.turnLineType));
+    out.append(area(d.arr1stPrecedingSpan, d.arr2ndPrecedingSpan, colorOf(r.precedind1stLineColor),
+                    colorOf(r.precedind2stLineColor), withAlpha(r.fillColor1, 0.3), withAlpha(r.fillColor2, 0.3),
+                    r.precedind1stLineType, r.precedind2ndLineType, r.showFill, r.showPre1Line, r.showPre2Line));
+    if (r.showDelayLine)
+        out.append(line(d.arrDelayLine, r.delayColor, r.delayLineType));
+}
+
+// ---- Bollinger bands (8) --------------------------------------------------
+
+// The Bollinger bands of the pane's bars. With the cover shown and fewer
+// than stdPeriod empty entries ahead of the newest bar, the bands are
+// computed on a copy lengthened at its newest end and brought back to the
+// pane's indexing, so value i still belongs to entry i. `compute` gives the
+// bands of a series.
+template <class Compute>
+BollingerData bollingerOf(const ChartSlots &bars, int validDataCount, const ChartSettingsBoll &s, Compute compute)
+{
+    const qsizetype k = qsizetype(validDataCount) + s.stdPeriod - bars.size();
+    if (!s.showCoverFill || k <= 0)
+        return compute(bars);
+    ChartSlots longer;
+    longer.reserve(bars.size() + k);
+    for (qsizetype i = 0; i < k; ++i)
+        longer.append(std::nullopt);
+    longer.append(bars);
+    const BollingerData wide = compute(longer);
+    const auto back = [&](const ChartValues &values) {
+        ChartValues out(size_t(bars.size()), kChartNoValue);
+        for (qsizetype i = 0; i < bars.size(); ++i)
+            if (size_t(i + k) < values.size())
+                out[size_t(i)] = values[size_t(i + k)];
+        return out;
+    };
+    BollingerData result;
+    result.stdPoints = back(wide.stdPoints);
+    result.preA1Points = back(wide.preA1Points);
+    result.preA2Points = back(wide.preA2Points);
+    result.preB1Points = back(wide.preB1Points);
+    result.preB2Points = back(wide.preB2Points);
+    result.preC1Points = back(wide.preC1Points);
+    result.preC2Points = back(wide.preC2Points);
+    return result;
+}
+
+void computeBollinger(ChartViewData &v, ChartLiveLines &lines, bool live)
+{
+    if (!v.bollSettings)
+        return;
+    const ChartSettingsBoll &s = *v.bollSettings;
+    const BollingerKernel kernel{s.stdPeriod, {s.PreAPeriod, s.PreBPeriod, s.PreCPeriod}, s.showCoverFill};
+    v.bollData = bollingerOf(v.candleArr, v.validDataCount, s,
+                             [&](const ChartSlots &series) { return lines.line(LiveBollinger, kernel, series, live); });
+}
+
+void rangeBollinger(const ChartViewData &v, MinMax &range, int s, int c)
+{
+    if (!v.bollSettings || !v.bollData)
+        return;
+    const ChartSettingsBoll &r = *v.bollSettings;
+    const BollingerData &b = *v.bollData;
+    if (r.showStd)
+        extend(range, b.stdPoints, s, c);
+    if (r.showPreA) {
+        extend(range, b.preA1Points, s, c);
+        extend(range, b.preA2Points, s, c);
+    }
+    if (r.showPreB) {
+        extend(range, b.preB1Points, s, c);
+        extend(range, b.preB2Points, s, c);
+    }
+    if (r.showPreC) {
+        extend(range, b.preC1Points, s, c);
+        extend(range, b.preC2Points, s, c);
+    }
+}
+
+ChartLegendLine legendBollinger(const ChartViewData &v, qsizetype i)
+{
+    ChartLegendLine out{overlayTitle("CSCD_Boll"), {}};
+    if (const auto &s = v.bollSettings) {
+        const BollingerData empty;
+        const BollingerData &r = v.bollData ? *v.bollData : empty;
+        auto &e = out.entries;
+        if (s->showStd)
+            e.append({text("CSCD_BollStd"), num(s->stdPeriod), at(r.stdPoints, i), colorOf(s->stdColor)});
+        if (s->showPreA) {
+            e.append({text("CSCD_BollPreAUp"), dec2(s->PreAPeriod), at(r.preA1Points, i), colorOf(s->PreAColor)});
+            e.append({text("CSCD_BollPreADown"), dec2(s->PreAPeriod), at(r.preA2Points, i), colorOf(s->PreAColor)});
+        }
+        if (s->showPreB) {
+            e.append({text("CSCD_BollPreBUp"), dec2(s->PreBPeriod), at(r.preB1Points, i), colorOf(s->PreBColor)});
+            e.append({text("CSCD_BollPreBDown"), dec2(s->PreBPeriod), at(r.preB2Points, i), colorOf(s->PreBColor)});
+        }
+        if (s->showPreC) {
+            e.append({text("CSCD_BollPreCUp"), dec2(s->PreCPeriod), at(r.preC1Points, i), colorOf(s->PreCColor)});
+            e.append({text("CSCD_BollPreCDown"), dec2(s->PreCPeriod), at(r.preC2Points, i), colorOf(s->PreCColor)});
+        }
+    }
+    return out;
+}
+
+void csvBollinger(const ChartViewData &v, const ChartSlots &series, QList<CSVData> &out)
+{
+    if (!v.bollSettings)
+        return;
+    const ChartSettingsBoll &s = *v.bollSettings;
+    const qsizetype n = series.size();
+    const int d = v.decimalDigit;
+    const BollingerData r = bollingerOf(series, v.validDataCount, s, [&](const ChartSlots &padded) {
+        return ChartCalc::calcBollinger(padded, s.stdPeriod, s.PreAPeriod, s.PreBPeriod, s.PreCPeriod, s.showCoverFill);
+    });
+    Block b("CSCD_Boll");
+    if (s.showStd)
+        b.add(titled("CSCD_BollStd", s.stdPeriod), r.stdPoints, n, false, d);
+    if (s.showPreA) {
+        b.add(titled2("CSCD_BollPreAUp", s.PreAPeriod), r.preA1Points, n, false, d);
+        b.add(titled2("CSCD_BollPreADown", s.PreAPeriod), r.preA2Points, n, false, d);
+    }
+    if (s.showPreB) {
+        b.add(titled2("CSCD_BollPreBUp", s.PreBPeriod), r.preB1Points, n, false, d);
+        b.add(titled2("CSCD_BollPreBDown", s.PreBPeriod), r.preB2Points, n, false, d);
+    }
+    if (s.showPreC) {
+        b.add(titled2("CSCD_BollPreCUp", s.PreCPeriod), r.preC1Points, n, false, d);
+        b.add(titled2("CSCD_BollPreCDown", s.PreCPeriod), r.preC2Points, n, false, d);
+    }
+    b.finishInto(out);
+}
+
+void shapesBollinger(const ChartViewData &v, ChartIndicatorShapes &out)
+{
+    if (!v.bollSettings || !v.bollData)
+        return;
+    const ChartSettingsBoll &r = *v.bollSettings;
+    const BollingerData &b = *v.bollData;
+    if (r.showPreA)
+        out.append(band(b.preA1Points, b.preA2Points, r.PreAColor, r.showPreAFill, r.preALineType));
+    if (r.showPreB)
+        out.append(band(b.preB1Points, b.preB2Points, r.PreBColor, r.showPreBFill, r.PreBLineType));
+    if (r.showPreC)
+        out.append(band(b.preC1Points, b.preC2Points, r.PreCColor, r.showPreCFill, r.PreCLineType));
+    if (r.showStd)
+        out.append(line(b.stdPoints, r.stdColor, r.stdLineType));
+}
+
+// ---- Parabolic SAR (16) ---------------------------------------------------
+
+void computeParabolic(ChartViewData &v, ChartLiveLines &lines, bool live)
+{
+    if (const auto &s = v.parabolicSettings)
+        v.parabolicData = lines.line(LiveParabolic, ParabolicKernel{s->initPeriod, s->maxPeriod, s->accelerationPeriod},
+                                     v.candleArr, live);
+}
+
+void rangeParabolic(const ChartViewData &v, MinMax &range, int s, int c)
+{
+    if (!v.parabolicSettings || !v.parabolicData)
+        return;
+    if (v.parabolicSettings->showSell)
+        extend(range, v.parabolicData->sellPoints, s, c);
+    if (v.parabolicSettings->showBuy)
+        extend(range, v.parabolicData->buyPoints, s, c);
+}
+
+ChartLegendLine legendParabolic(const ChartViewData &v, qsizetype i)
+{
+    ChartLegendLine out{overlayTitle("CSCD_Para"), {}};
+    if (const auto &s = v.parabolicSettings) {
+        const PARABOLICData empty;
+        const PARABOLICData &r = v.parabolicData ? *v.parabolicData : empty;
+        if (s->showBuy)
+            out.entries.append({text("CSCD_ParaBuy"), std::nullopt, at(r.buyPoints, i), colorOf(s->buyColor)});
+        if (s->showSell)
+            out.entries.append({text("CSCD_ParaSell"), std::nullopt, at(r.sellPoints, i), colorOf(s->sellColor)});
+    }
+    return out;
+}
+
+void csvParabolic(const ChartViewData &v, const ChartSlots &series, QList<CSVData> &out)
+{
+    if (!v.parabolicSettings)
+        return;
+    const ChartSettingsParabolic &s = *v.parabolicSettings;
+    const PARABOLICData r = ChartCalc::calcPARABOLIC(series, s.initPeriod, s.maxPeriod, s.accelerationPeriod);
+    Block b("CSCD_Para");
+    if (s.showBuy)
+        b.add(text("CSCD_ParaBuy"), r.buyPoints, series.size(), false, v.decimalDigit);
+    if (s.showSell)
+        b.add(text("CSCD_ParaSell"), r.sellPoints, series.size(), false, v.decimalDigit);
+    b.finishInto(out);
+}
+
+void shapesParabolic(const ChartViewData &v, ChartIndicatorShapes &out)
+{
+    if (!v.parabolicSettings || !v.parabolicData)
+        return;
+    const ChartSettingsParabolic &r = *v.parabolicSettings;
+    if (r.showBuy)
+        out.append(brokenLine(v.parabolicData->buyPoints, r.buyColor, r.buyLineType));
+    if (r.showSell)
+        out.append(brokenLine(v.parabolicData->sellPoints, r.sellColor, r.sellLineType));
+}
+
+// ---- Envelope (32) --------------------------------------------------------
+
+void computeEnvelope(ChartViewData &v, ChartLiveLines &lines, bool live)
+{
+    if (const auto &s = v.envelopSettings)
+        v.envelopData =
+            lines.line(LiveEnvelope,
+                       EnvelopeKernel{v.startPoint, v.countPoint, double(s->stdPeriod), s->PreAPeriod, s->PreBPeriod},
+                       v.candleArr, live);
+}
+
+void rangeEnvelope(const ChartViewData &v, MinMax &range, int s, int c)
+{
+    if (!v.envelopSettings || !v.envelopData)
+        return;
+    const ChartSettingsEnvelop &r = *v.envelopSettings;
+    const ENVELOPData &e = *v.envelopData;
+    if (r.showStd)
+        extend(range, e.stdPoints, s, c);
+    if (r.showPreA) {
+        extend(range, e.preADownPoints, s, c);
+        extend(range, e.preAUpPoints, s, c);
+    }
+    if (r.showPreB) {
+        extend(range, e.preBDownPoints, s, c);
+        extend(range, e.preBUpPoints, s, c);
+    }
+}
+
+ChartLegendLine legendEnvelope(const ChartViewData &v, qsizetype i)
+{
+    ChartLegendLine out{overlayTitle("CSCD_Envelop"), {}};
+    if (const auto &s = v.envelopSettings) {
+        const ENVELOPData empty;
+        const ENVELOPData &r = v.envelopData ? *v.envelopData : empty;
+        auto &e = out.entries;
+        if (s->showStd)
+            e.append({text("CSCD_EnvStd"), num(s->stdPeriod), at(r.stdPoints, i), colorOf(s->stdColor)});
+        if (s->showPreA) {
+            e.append({text("CSCD_EnvPreAUp"), dec2(s->PreAPeriod), at(r.preAUpPoints, i), colorOf(s->PreAColor)});
+            e.append({text("CSCD_EnvPreADown"), dec2(s->PreAPeriod), at(r.preADownPoints, i), colorOf(s->PreAColor)});
+        }
+        if (s->showPreB) {
+            e.append({text("CSCD_EnvPreBUp"), dec2(s->PreBPeriod), at(r.preBUpPoints, i), colorOf(s->PreBColor)});
+            e.append({text("CSCD_EnvPreBDown"), dec2(s->PreBPeriod), at(r.preBDownPoints, i), colorOf(s->PreBColor)});
+        }
+    }
+    return out;
+}
+
+void csvEnvelope(const ChartViewData &v, const ChartSlots &series, QList<CSVData> &out)
+{
+    if (!v.envelopSettings)
+        return;
+    const ChartSettingsEnvelop &s = *v.envelopSettings;
+    const qsizetype n = series.size();
+    const int d = v.decimalDigit;
+    const ENVELOPData r = ChartCalc::calcENVELOP(series, 0, int(n), double(s.stdPeriod), s.PreAPeriod, s.PreBPeriod);
+    Block b("CSCD_Envelop");
+    if (s.showStd)
+        b.add(titled("CSCD_EnvStd", s.stdPeriod), r.stdPoints, n, false, d);
+    if (s.showPreA) {
+        b.add(titled2("CSCD_EnvPreAUp", s.PreAPeriod), r.preAUpPoints, n, false, d);
+        b.add(titled2("CSCD_EnvPreADown", s.PreAPeriod), r.preADownPoints, n, false, d);
+    }
+    if (s.showPreB) {
+        b.add(titled2("CSCD_EnvPreBUp", s.PreBPeriod), r.preBUpPoints, n, false, d);
+        b.add(titled2("CSCD_EnvPreBDown", s.PreBPeriod), r.preBDownPoints, n, false, d);
+    }
+    b.finishInto(out);
+}
+
+void shapesEnvelope(const ChartViewData &v, ChartIndicatorShapes &out)
+{
+    if (!v.envelopSettings || !v.envelopData)
+        return;
+    const ChartSettingsEnvelop &r = *v.envelopSettings;
+    const ENVELOPData &e = *v.envelopData;
+    if (r.showStd)
+        out.append(line(e.stdPoints, r.stdColor, r.stdLineType));
+    if (r.showPreA)
+        out.append(band(e.preAUpPoints, e.preADownPoints, r.PreAColor, r.showPreAFill, r.preALineType));
+    if (r.showPreB)
+        out.append(band(e.preBUpPoints, e.preBDownPoints, r.PreBColor, r.showPreBFill, r.PreBLineType));
+}
+
+// ---- GMMA (64) ------------------------------------------------------------
+
+void computeGMMA(ChartViewData &v, ChartLiveLines &lines, bool live)
+{
+    if (!v.gmmaSettings)
+        return;
+    // Each line of a group is an exponential average of its period.
+    const auto shorts = gmmaShortLines(*v.gmmaSettings), longs = gmmaLongLines(*v.gmmaSettings);
+    for (int i = 0; i < 6; ++i) {
+        if (shorts[size_t(i)].shown)
+            v.gmmaShortData[i] = lines.line(LiveGMMAShort + i, EMAKernel{shorts[size_t(i)].period}, v.candleArr, live);
+        if (longs[size_t(i)].shown)
+            v.gmmaLongData[i] = lines.line(LiveGMMALong + i, EMAKernel{longs[size_t(i)].period}, v.candleArr, live);
+    }
+}
+
+void rangeGMMA(const ChartViewData &v, MinMax &range, int s, int c)
+{
+    if (!v.gmmaSettings)
+        return;
+    const auto shorts = gmmaShortLines(*v.gmmaSettings), longs = gmmaLongLines(*v.gmmaSettings);
+    for (int i = 0; i < 6; ++i) {
+        if (shorts[size_t(i)].shown)
+            extend(range, v.gmmaShortData[i], s, c);
+        if (longs[size_t(i)].shown)
+            extend(range, v.gmmaLongData[i], s, c);
+    }
+}
+
+ChartLegendLine legendGMMA(const ChartViewData &v, qsizetype i)
+{
+    ChartLegendLine out{overlayTitle("CSCD_GMMA"), {}};
+    if (!v.gmmaSettings)
+        return out;
+    const auto shorts = gmmaShortLines(*v.gmmaSettings), longs = gmmaLongLines(*v.gmmaSettings);
+    for (int n = 0; n < 6; ++n)
+        if (const GmmaLine &l = shorts[size_t(n)]; l.shown)
+            out.entries.append({localizedString(QStringLiteral("CSCD_GMMAShort%1").arg(n + 1)), num(l.period),
+                                at(v.gmmaShortData[n], i), colorOf(l.color)});
+    for (int n = 0; n < 6; ++n)
+        if (const GmmaLine &l = longs[size_t(n)]; l.shown)
+            out.entries.append({localizedString(QStringLiteral("CSCD_GMMALong%1").arg(n + 1)), num(l.period),
+                                at(v.gmmaLongData[n], i), colorOf(l.color)});
+    return out;
+}
+
+void csvGMMA(const ChartViewData &v, const ChartSlots &series, QList<CSVData> &out)
+{
+    if (!v.gmmaSettings)
+        return;
+    const qsizetype n = series.size();
+    const int S = int(n);
+    const auto shorts = gmmaShortLines(*v.gmmaSettings), longs = gmmaLongLines(*v.gmmaSettings);
+    const auto title = [](const QString &key, int period) {
+        return platform::format(QStringLiteral("%@[%d]"), localizedString(key), period);
+    };
+    Block b("CSCD_GMMA");
+    for (int i = 0; i < 6; ++i)
+        if (const GmmaLine &l = shorts[size_t(i)]; l.shown)
+            b.add(title(QStringLiteral("CSCD_GMMAShort%1").arg(i + 1), l.period),
+                  ChartCalc::calcGMMA(series, l.period, 0, S), n, true, v.decimalDigit);
+    for (int i = 0; i < 6; ++i)
+        if (const GmmaLine &l = longs[size_t(i)]; l.shown)
+            b.add(title(QStringLiteral("CSCD_GMMALong%1").arg(i + 1), l.period),
+                  ChartCalc::calcGMMA(series, l.period, 0, S), n, true, v.decimalDigit);
+    b.finishInto(out);
+}
+
+void shapesGMMA(const ChartViewData &v, ChartIndicatorShapes &out)
+{
+    if (!v.gmmaSettings)
+        return;
+    const auto shorts = gmmaShortLines(*v.gmmaSettings), longs = gmmaLongLines(*v.gmmaSettings);
+    for (int i = 0; i < 6; ++i)
+        if (const GmmaLine &l = shorts[size_t(i)]; l.shown)
+            out.append(line(v.gmmaShortData[i], l.color, l.type));
+    for (int i = 0; i < 6; ++i)
+        if (const GmmaLine &l = longs[size_t(i)]; l.shown)
+            out.append(line(v.gmmaLongData[i], l.color, l.type));
+}
+
+// ---- Span model (128) -----------------------------------------------------
+
+void computeSpan(ChartViewData &v, ChartLiveLines &lines, bool live)
+{
+    if (const auto &s = v.spanSettings)
+        v.spanData = lines.line(LiveSpan, spanModelKernel(s->spanAPeriod, s->spanBPeriod, s->spanChikouPeriod),
+                                v.candleArr, live);
+}
+
+void rangeSpan(const ChartViewData &v, MinMax &range, int s, int c)
+{
+    if (!v.spanSettings || !v.spanData)
+        return;
+    if (v.spanSettings->showSpanA)
+        extend(range, v.spanData->arrSpanALine, s, c);
+    if (v.spanSettings->showSpanB)
+        extend(range, v.spanData->arrSpanBLine, s, c);
+    if (v.spanSettings->showSpanChikouLine)
+        extend(range, v.spanData->arrIchikouLine, s, c);
+}
+
+ChartLegendLine legendSpan(const ChartViewData &v, qsizetype i)
+{
+    ChartLegendLine out{overlayTitle("CSCD_Span"), {}};
+    if (const auto &s = v.spanSettings) {
+        const SpanModelData empty;
+        const SpanModelData &r = v.spanData ? *v.spanData : empty;
+        if (s->showSpanA)
+            out.entries.append(
+                {text("CSCD_SpanA"), num(s->spanAPeriod), at(r.arrSpanALine, i), colorOf(s->spanAColor)});
+        if (s->showSpanB)
+            out.entries.append(
+                {text("CSCD_SpanB"), num(s->spanBPeriod), at(r.arrSpanBLine, i), colorOf(s->spanBColor)});
+        if (s->showSpanChikouLine)
+            out.entries.append({text("CSCD_SpanChikouLine"), num(s->spanChikouPeriod), at(r.arrIchikouLine, i),
+                                colorOf(s->spanChikouColor)});
+    }
+    return out;
+}
+
+void csvSpan(const ChartViewData &v, const ChartSlots &series, QList<CSVData> &out)
+{
+    if (!v.spanSettings)
+        return;
+    const ChartSettingsSpan &s = *v.spanSettings;
+    const qsizetype n = series.size();
+    const int d = v.decimalDigit;
+    const SpanModelData r = ChartCalc::calcSpanModel(series, s.spanAPeriod, s.spanBPeriod, s.spanChikouPeriod);
+    Block b("CSCD_Span");
+    if (s.showSpanA)
+        b.add(titled("CSCD_SpanA", s.spanAPeriod), r.arrSpanALine, n, false, d);
+    if (s.showSpanB)
+        b.add(titled("CSCD_SpanB", s.spanBPeriod), r.arrSpanBLine, n, false, d);
+    if (s.showSpanChikouLine)
+        b.add(titled("CSCD_SpanChikouLine", s.spanChikouPeriod), r.arrIchikouLine, n, false, d);
+    b.finishInto(out);
+}
+
+void shapesSpan(const ChartViewData &v, ChartIndicatorShapes &out)
+{
+    if (!v.spanSettings || !v.spanData)
+        return;
+    const ChartSettingsSpan &r = *v.spanSettings;
+    out.append(area(v.spanData->arrSpanALine, v.spanData->arrSpanBLine, colorOf(r.spanAColor), colorOf(r.spanBColor),
+                    withAlpha(r.spanCloud2Color, 0.3), withAlpha(r.spanCloud1Color, 0.3), r.spanALineType,
+                    r.spanBLineType, r.showSpanCloud, r.showSpanA, r.showSpanB));
+    if (r.showSpanChikouLine)
+        out.append(line(v.spanData->arrIchikouLine, r.spanChikouColor, r.spanChikouLineType));
+}
+
+// ---- Super Bollinger (256) ------------------------------------------------
+
+void computeSuperBollinger(ChartViewData &v, ChartLiveLines &lines, bool live)
+{
+    if (const auto &s = v.sbollSettings)
+        v.sbollData = lines.line(
+            LiveSuperBollinger,
+            SuperBollingerKernel{BollingerKernel{s->sbollTPPeriod, {1.0, 2.0, 3.0}, false}, s->sbollChikouLinePeriod},
+            v.candleArr, live);
+}
+
+void rangeSuperBollinger(const ChartViewData &v, MinMax &range, int s, int c)
+{
+    if (!v.sbollSettings || !v.sbollData || !v.sbollData->bollingerLines)
+        return;
+    const ChartSettingsSBoll &b = *v.sbollSettings;
+    const BollingerData &l = *v.sbollData->bollingerLines;
+    if (b.showSBollPlus1 || b.showSBollFillPlus1 || b.showSBollFillPlus2)
+        extend(range, l.preA1Points, s, c);
+    if (b.showSBollPlus2 || b.showSBollFillPlus2 || b.showSBollFillPlus3)
+        extend(range, l.preB1Points, s, c);
+    if (b.showSBollPlus3 || b.showSBollFillPlus3)
+        extend(range, l.preC1Points, s, c);
+    if (b.showSBollTP || b.showSBollFillPlus1 || b.showSBollFillPlus2)
+        extend(range, l.stdPoints, s, c);
+    if (b.showSBollMinus3 || b.showSBollFillMinus3)
+        extend(range, l.preC2Points, s, c);
+    if (b.showSBollMinus2 || b.showSBollFillMinus2 || b.showSBollFillMinus3)
+        extend(range, l.preB2Points, s, c);
+    if (b.showSBollMinus1 || b.showSBollFillMinus1 || b.showSBollFillMinus2)
+        extend(range, l.preA2Points, s, c);
+    if (b.showSBollChikouLine || b.showSBollFillMinus1 || b.showSBollFillMinus2)
+        extend(range, v.sbollData->arrIchikouLine, s, c);
+}
+
+ChartLegendLine legendSuperBollinger(const ChartViewData &v, qsizetype i)
+{
+    ChartLegendLine out{overlayTitle("CSCD_SBoll"), {}};
+    if (const auto &s = v.sbollSettings) {
+        const BollingerData empty;
+        const BollingerData &l = v.sbollData && v.sbollData->bollingerLines ? *v.sbollData->bollingerLines : empty;
+        const ChartValues none;
+        const ChartValues &lag = v.sbollData ? v.sbollData->arrIchikouLine : none;
+        auto &e = out.entries;
+        if (s->showSBollTP)
+            e.append({text("CSCD_SBollTP"), num(s->sbollTPPeriod), at(l.stdPoints, i), colorOf(s->sbollTPColor)});
+        if (s->showSBollPlus1)
+            e.append({text("CSCD_SBollPlus1"), QStringLiteral("1"), at(l.preA1Points, i), colorOf(s->sbollPlus1Color)});
+        if (s->showSBollMinus1)
+            e.append(
+                {text("CSCD_SBollMinus1"), QStringLiteral("1"), at(l.preA2Points, i), colorOf(s->sbollMinus1Color)});
+        if (s->showSBollPlus2)
+            e.append({text("CSCD_SBollPlus2"), QStringLiteral("2"), at(l.preB1Points, i), colorOf(s->sbollPlus2Color)});
+        if (s->showSBollMinus2)
+            e.append(
+                {text("CSCD_SBollMinus2"), QStringLiteral("2"), at(l.preB2Points, i), colorOf(s->sbollMinus2Color)});
+        if (s->showSBollPlus3)
+            e.append({text("CSCD_SBollPlus3"), QStringLiteral("3"), at(l.preC1Points, i), colorOf(s->sbollPlus3Color)});
+        if (s->showSBollMinus3)
+            e.append(
+                {text("CSCD_SBollMinus3"), QStringLiteral("3"), at(l.preC2Points, i), colorOf(s->sbollMinus3Color)});
+        if (s->showSBollChikouLine)
+            e.append({text("CSCD_SBollChikouLine"), num(s->sbollChikouLinePeriod), at(lag, i),
+                      colorOf(s->sbollChikouLineColor)});
+    }
+    return out;
+}
+
+void csvSuperBollinger(const ChartViewData &v, const ChartSlots &series, QList<CSVData> &out)
+{
+    if (!v.sbollSettings)
+        return;
+    const ChartSettingsSBoll &s = *v.sbollSettings;
+    const qsizetype n = series.size();
+    const int d = v.decimalDigit;
+    const SuperBollingerData r = ChartCalc::calcSuperBollingerData(series, s.sbollTPPeriod, s.sbollChikouLinePeriod);
+    const BollingerData lines = r.bollingerLines ? *r.bollingerLines : BollingerData();
+    const auto sigma = [](const char *k, int number) {
+        return platform::format(QStringLiteral("%@[%d]"), text(k), number);
+    };
+    Block b("CSCD_SBoll");
+    if (s.showSBollTP)
+        b.add(titled("CSCD_SBollTP", s.sbollTPPeriod), lines.stdPoints, n, false, d);
+    if (s.showSBollPlus1)
+        b.add(sigma("CSCD_SBollPlus1", 1), lines.preA1Points, n, false, d);
+    if (s.showSBollMinus1)
+        b.add(sigma("CSCD_SBollMinus1", 1), lines.preA2Points, n, false, d);
+    if (s.showSBollPlus2)
+        b.add(sigma("CSCD_SBollPlus2", 2), lines.preB1Points, n, false, d);
+    if (s.showSBollMinus2)
+        b.add(sigma("CSCD_SBollMinus2", 2), lines.preB2Points, n, false, d);
+    if (s.showSBollPlus3)
+        b.add(sigma("CSCD_SBollPlus3", 3), lines.preC1Points, n, false, d);
+    if (s.showSBollMinus3)
+        b.add(sigma("CSCD_SBollMinus3", 3), lines.preC2Points, n, false, d);
+    if (s.showSBollChikouLine)
+        b.add(titled("CSCD_SBollChikouLine", s.sbollChikouLinePeriod), r.arrIchikouLine, n, false, d);
+    b.finishInto(out);
+}
+
+void shapesSuperBollinger(const ChartViewData &v, ChartIndicatorShapes &out)
+{
+    if (!v.sbollSettings || !v.sbollData || !v.sbollData->bollingerLines)
+        return;
+    const ChartSettingsSBoll &r = *v.sbollSettings;
+    const BollingerData &l = *v.sbollData->bollingerLines;
+    // The space between two neighbouring lines, filled in the first one's
+    // fill colour.
+    const auto between = [&](const ChartValues &a, const ChartValues &b, const OptionalColor &c1,
+                             const OptionalColor &c2, const OptionalColor &fill, int type1, int type2, bool showFill,
+                             bool show1, bool show2) {
+        out.append(area(a, b, colorOf(c1), colorOf(c2), withAlpha(fill, 0.3), withAlpha(fill, 0.3), type1, type2,
+                        showFill, show1, show2));
+    };
+    between(l.preC1Points, l.preB1Points, r.sbollPlus3Color, r.sbollPlus2Color, r.sbollFillPlus3Color,
+            r.sbollPlus3LineType, r.sbollPlus3LineType, r.showSBollFillPlus3, r.showSBollPlus3, false);
+    between(l.preB1Points, l.preA1Points, r.sbollPlus2Color, r.sbollPlus1Color, r.sbollFillPlus2Color,
+            r.sbollPlus2LineType, r.sbollPlus2LineType, r.showSBollFillPlus2, r.showSBollPlus2, false);
+    between(l.preA1Points, l.stdPoints, r.sbollPlus1Color, r.sbollTPColor, r.sbollFillPlus1Color, r.sbollPlus1LineType,
+            r.sbollPlus1LineType, r.showSBollFillPlus1, r.showSBollPlus1, false);
+    between(l.stdPoints, l.preA2Points, r.sbollTPColor, r.sbollMinus1Color, r.sbollFillMinus1Color, r.sbollTPLineType,
+            r.sbollTPLineType, r.showSBollFillMinus1, r.showSBollTP, false);
+    between(l.preA2Points, l.preB2Points, r.sbollMinus1Color, r.sbollMinus2Color, r.sbollFillMinus2Color,
+            r.sbollMinus1LineType, r.sbollMinus1LineType, r.showSBollFillMinus2, r.showSBollMinus1, false);
+    between(l.preB2Points, l.preC2Points, r.sbollMinus2Color, r.sbollMinus3Color, r.sbollFillMinus3Color,
+            r.sbollMinus2LineType, r.sbollMinus3LineType, r.showSBollFillMinus3, r.showSBollMinus2, r.showSBollMinus3);
+    if (r.showSBollChikouLine)
+        out.append(line(v.sbollData->arrIchikouLine, r.sbollChikouLineColor, r.sbollChikouLineType));
+}
+
+// ---- HL band (512) --------------------------------------------------------
+
+void computeHL(ChartViewData &v, ChartLiveLines &lines, bool live)
+{
+    if (const auto &s = v.hlSettings)
+        v.hlData = lines.line(LiveHL, HLKernel{s->periodHBand, s->periodLBand}, v.candleArr, live);
+}
+
+void rangeHL(const ChartViewData &v, MinMax &range, int s, int c)
+{
+    if (!v.hlSettings || !v.hlData)
+        return;
+    if (v.hlSettings->showHBand)
+        extend(range, v.hlData->arrHBand, s, c);
+    if (v.hlSettings->showLBand)
+        extend(range, v.hlData->arrLBand, s, c);
+    if (v.hlSettings->showIntermedia)
+        extend(range, v.hlData->arrIntermedia, s, c);
+}
+
+ChartLegendLine legendHL(const ChartViewData &v, qsizetype i)
+{
+    ChartLegendLine out{overlayTitle("CSCD_HL"), {}};
+    if (const auto &s = v.hlSettings) {
+        const HLData empty;
+        const HLData &r = v.hlData ? *v.hlData : empty;
+        if (s->showHBand)
+            out.entries.append(
+                {text("CSCD_HLShowHBand"), num(s->periodHBand), at(r.arrHBand, i), colorOf(s->colorHBand)});
+        if (s->showLBand)
+            out.entries.append(
+                {text("CSCD_HLShowLBand"), num(s->periodLBand), at(r.arrLBand, i), colorOf(s->colorLBand)});
+        if (s->showIntermedia)
+            out.entries.append(
+                {text("CSCD_HLShowIntermedia"), std::nullopt, at(r.arrIntermedia, i), colorOf(s->colorIntermedia)});
+    }
+    return out;
+}
+
+void csvHL(const ChartViewData &v, const ChartSlots &series, QList<CSVData> &out)
+{
+    if (!v.hlSettings)
+        return;
+    const ChartSettingsHL &s = *v.hlSettings;
+    if (!s.showHBand && !s.showLBand && !s.showIntermedia)
+        return;
+    const qsizetype n = series.size();
+    const int d = v.decimalDigit;
+    const HLData r = ChartCalc::calcHL(series, s.periodHBand, s.periodLBand);
+    Block b("CSCD_HL");
+    if (s.showHBand)
+        b.add(platform::format(QStringLiteral("%@[%ld]"), text("CSCD_HLShowHBand"), long(s.periodHBand)), r.arrHBand, n,
+              true, d);
+    if (s.showLBand)
+        b.add(platform::format(QStringLiteral("%@[%ld]"), text("CSCD_HLShowLBand"), long(s.periodLBand)), r.arrLBand, n,
+              true, d);
+    if (s.showIntermedia)
+        b.add(text("CSCD_HLShowIntermedia"), r.arrIntermedia, n, true, d);
+    b.finishInto(out);
+}
+
+void shapesHL(const ChartViewData &v, ChartIndicatorShapes &out)
+{
+    if (!v.hlSettings || !v.hlData)
+        return;
+    const ChartSettingsHL &r = *v.hlSettings;
+    if (r.showHBand)
+        out.append(line(v.hlData->arrHBand, r.colorHBand, r.lineTypeHBand));
+    if (r.showLBand)
+        out.append(line(v.hlData->arrLBand, r.colorLBand, r.lineTypeLBand));
+    if (r.showIntermedia)
+        out.append(line(v.hlData->arrIntermedia, r.colorIntermedia, r.lineTypeIntermedia));
+}
+
+// ---- The rows ---------------------------------------------------------------
+
+#define CVN_OVERLAY_ROW(Kind, bit, key, page, rank, Class, getter, Setter, member, Fn)                            \
+    ChartIndicatorRow                                                                                             \
+    {                                                                                                             \
+        ChartIndicatorKind::Kind, bit, key, {page, 0, 0, 0, 0, 0, 0, 0}, rank,                                    \
+            [](const ChartSettings &s, int) -> platform::ObjectPtr { return s.getter(); },                        \
+            [](ChartSettings &s, int, const platform::ObjectPtr &r) {                                             \
+                if (auto typed = std::dynamic_pointer_cast<Class>(r))                                             \
+                    s.set##Setter(typed);                                                                         \
+            },                                                                                                    \
+            &defaultOf<Class>, &bringIntoRangeOf<Class>,                                                          \
+            [](QByteArray &inputs, const ChartViewData &v) { chartlayerkey::putRecord(inputs, v.member.get()); }, \
+            &compute##Fn, &range##Fn, &legend##Fn, &csv##Fn, &shapes##Fn, nullptr                                 \
+    }
+
+// clang-format off
+const ChartIndicatorRow kOverlayRows[kChartOverlayKindCount] = {
+    CVN_OVERLAY_ROW(SMA, 1, "CSCD_SMA", 23, 1, ChartSettingsSMA, smaSettings, SmaSettings, smaSettings, SMA),
+    CVN_OVERLAY_ROW(EMA, 2, "CSCD_EMA", 24, 2, ChartSettingsEMA, emaSettings, EmaSettings, emaSettings, EMA),
+    CVN_OVERLAY_ROW(Ichimoku, 4, "CSCD_Ichi", 25, 7, ChartSettingsIchimoku, ichiSettings, IchiSettings, ichiSettings,
+                    Ichimoku),
+    CVN_OVERLAY_ROW(Bollinger, 8, "CSCD_Boll", 26, -2, ChartSettingsBoll, bollSettings, BollSettings, bollSettings,
+                    Bollinger),
+    CVN_OVERLAY_ROW(Parabolic, 16, "CSCD_Para", 27, 8, ChartSettingsParabolic, paraSettings, ParaSettings,
+                    parabolicSettings, Parabolic),
+    CVN_OVERLAY_ROW(Envelope, 32, "CSCD_Envelop", 32, -1, ChartSettingsEnvelop, envSettings, EnvSettings,
+                    envelopSettings, Envelope),
+    CVN_OVERLAY_ROW(GMMA, 64, "CSCD_GMMA", 28, 3, ChartSettingsGMMA, gmmaSettings, GmmaSettings, gmmaSettings, GMMA),
+    CVN_OVERLAY_ROW(Span, 128, "CSCD_Span", 29, 4, ChartSettingsSpan, spanSettings, SpanSettings, spanSettings, Span),
+    CVN_OVERLAY_ROW(SuperBollinger, 256, "CSCD_SBoll", 30, 5, ChartSettingsSBoll, sbollSettings, SbollSettings,
+                    sbollSettings, SuperBollinger),
+    CVN_OVERLAY_ROW(HLBand, 512, "CSCD_HL", 31, 6, ChartSettingsHL, hlSettings, HlSettings, hlSettings, HL),
+};
+// clang-format on
+#undef CVN_OVERLAY_ROW
+
+} // namespace
+
+std::span<const ChartIndicatorRow> overlayRows()
+{
+    return kOverlayRows;
+}
+
+} // namespace chartrows

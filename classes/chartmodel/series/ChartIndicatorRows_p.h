@@ -1,0 +1,192 @@
+#pragma once
+// What the rows of the indicator table share: the places of their live
+// lines, the pieces of their legend lines, CSV blocks, ranges and shapes,
+// and the row makers for their records. Internal to the table's files.
+#include <QStringList>
+#include <QVariant>
+#include "chartmodel/series/CSVData.h"
+#include "chartmodel/calc/ChartCalcKernels.h"
+#include "chartmodel/calc/ChartLiveLines.h"
+#include "chartmodel/series/ChartIndicators.h"
+#include "chartmodel/series/ChartLayerKey.h"
+#include "chartmodel/series/ChartViewColors.h"
+#include "chartmodel/series/ChartViewData.h"
+
+namespace chartrows {
+
+using chartcolors::colorOf;
+using chartcolors::withAlpha;
+
+// The places of a pane's live lines (ChartLiveLines): three for the
+// three-line indicators, six for each GMMA group.
+enum LivePlace : int {
+    LiveSMA = 0,
+    LiveEMA = LiveSMA + 3,
+    LiveGMMAShort = LiveEMA + 3,
+    LiveGMMALong = LiveGMMAShort + 6,
+    LiveSpan = LiveGMMALong + 6,
+    LiveSuperBollinger,
+    LiveHL,
+    LiveIchimoku,
+    LiveBollinger,
+    LiveParabolic,
+    LiveEnvelope,
+    LiveHeiken,
+    LiveStochastic,
+    LiveRSI,
+    LiveRateDeviation = LiveRSI + 3,
+    LivePsychological = LiveRateDeviation + 3,
+    LiveDMI,
+    LiveRCI,
+    LiveROC = LiveRCI + 3,
+    LiveMACD = LiveROC + 3,
+    LiveRVI,
+    LiveWilliams,
+    LiveUltimate = LiveWilliams + 3,
+};
+
+// ---- Legend lines ---------------------------------------------------------
+
+double at(const ChartValues &values, qsizetype i);
+QString text(const char *key);
+QString num(qint64 v);
+QString dec2(double v);
+// The overlays' title: "<name> : ".
+QString overlayTitle(const char *key);
+
+// The three lines of a three-line record with the moving-average names.
+template <class Record>
+void threeEntries(QList<ChartLegendEntry> &out, const Record &s, const ChartValues &shortLine,
+                  const ChartValues &mediumLine, const ChartValues &longLine, qsizetype i)
+{
+    if (s.showShort)
+        out.append({text("CSCD_SMAShort"), num(s.shortPeriod), at(shortLine, i), colorOf(s.shortColor)});
+    if (s.showMedium)
+        out.append({text("CSCD_SMAMedium"), num(s.mediumPeriod), at(mediumLine, i), colorOf(s.mediumColor)});
+    if (s.showLong)
+        out.append({text("CSCD_SMALong"), num(s.longPeriod), at(longLine, i), colorOf(s.longColor)});
+}
+
+// ---- CSV blocks -----------------------------------------------------------
+
+// One block under construction: its columns, each a title and one value
+// per slot.
+class Block
+{
+public:
+    explicit Block(const char *key);
+    void add(const QString &title, const ChartValues &values, qsizetype count, bool rounded, int digits);
+    void finishInto(QList<CSVData> &out) const;
+
+private:
+    QString m_name;
+    QStringList m_titles;
+    QList<QVariantList> m_points;
+};
+
+// "<name>[<period>]" and "<name>[<factor, 2 decimals>]".
+QString titled(const char *key, int period);
+QString titled2(const char *key, double value);
+
+// The three lines of a three-line record with the moving-average titles.
+template <class Record, class Compute>
+void threeLines(Block &block, const Record &s, qsizetype n, bool rounded, int digits, Compute compute)
+{
+    if (s.showShort)
+        block.add(titled("CSCD_SMAShort", s.shortPeriod), compute(s.shortPeriod), n, rounded, digits);
+    if (s.showMedium)
+        block.add(titled("CSCD_SMAMedium", s.mediumPeriod), compute(s.mediumPeriod), n, rounded, digits);
+    if (s.showLong)
+        block.add(titled("CSCD_SMALong", s.longPeriod), compute(s.longPeriod), n, rounded, digits);
+}
+
+// ---- Ranges ---------------------------------------------------------------
+
+// Extending the range by a series over the visible window.
+void extend(MinMax &range, const ChartValues &values, int start, int count);
+// A tenth more of the range at either end.
+void widen(MinMax &range);
+
+template <class Record>
+void extendThree(MinMax &range, const Record &s, const ChartValues &shortLine, const ChartValues &mediumLine,
+                 const ChartValues &longLine, int start, int count)
+{
+    if (s.showShort)
+        extend(range, shortLine, start, count);
+    if (s.showMedium)
+        extend(range, mediumLine, start, count);
+    if (s.showLong)
+        extend(range, longLine, start, count);
+}
+
+// ---- Kernels --------------------------------------------------------------
+
+// The lines of the three-line records, shown ones only, the compute
+// function told which of the three lines (0 to 2).
+template <class Record, class Compute>
+void computeThreeLive(const Record &s, ChartValues &shortLine, ChartValues &mediumLine, ChartValues &longLine,
+                      Compute compute)
+{
+    if (s.showShort)
+        shortLine = compute(0, s.shortPeriod);
+    if (s.showMedium)
+        mediumLine = compute(1, s.mediumPeriod);
+    if (s.showLong)
+        longLine = compute(2, s.longPeriod);
+}
+
+// ---- Shapes ---------------------------------------------------------------
+
+ChartIndicatorShape line(const ChartValues &values, const OptionalColor &color, int type);
+ChartIndicatorShape brokenLine(const ChartValues &values, const OptionalColor &color, int type);
+// Two lines of one colour, the space between filled at alpha 0.3.
+ChartIndicatorShape band(const ChartValues &upper, const ChartValues &lower, const OptionalColor &color, bool fill,
+                         int type);
+ChartIndicatorShape area(const ChartValues &first, const ChartValues &second, const QColor &color1,
+                         const QColor &color2, const QColor &fill1, const QColor &fill2, int type1, int type2,
+                         bool showFill, bool show1, bool show2);
+
+template <class Record>
+void threeShapes(ChartIndicatorShapes &out, const Record &r, const ChartValues &a, const ChartValues &b,
+                 const ChartValues &c)
+{
+    if (r.showShort)
+        out.append(line(a, r.shortColor, r.shortLineType));
+    if (r.showMedium)
+        out.append(line(b, r.mediumColor, r.mediumLineType));
+    if (r.showLong)
+        out.append(line(c, r.longColor, r.longLineType));
+}
+
+// ---- The GMMA's twelve lines ----------------------------------------------
+
+struct GmmaLine
+{
+    bool shown;
+    int period;
+    OptionalColor color;
+    int type;
+};
+std::array<GmmaLine, 6> gmmaShortLines(const ChartSettingsGMMA &g);
+std::array<GmmaLine, 6> gmmaLongLines(const ChartSettingsGMMA &g);
+
+// ---- Records --------------------------------------------------------------
+
+template <class C>
+void bringIntoRangeOf(platform::ArchivedObject &record)
+{
+    if (auto *r = dynamic_cast<C *>(&record))
+        C::layout().bringIntoRange(*r);
+}
+
+template <class C>
+platform::ObjectPtr defaultOf()
+{
+    return C::init();
+}
+
+// The rows of the two halves of the table, in kind order.
+std::span<const ChartIndicatorRow> overlayRows();
+std::span<const ChartIndicatorRow> technicalRows();
+
+} // namespace chartrows

@@ -1,0 +1,742 @@
+// The twelve indicators of a technical pane: one row each of the indicator
+// table, in the order of a slot's radio rows in the settings window.
+#include "chartmodel/series/ChartIndicatorRows_p.h"
+
+#include <cmath>
+#include "chartmodel/records/ChartSettings.h"
+#include "core/LocalizedText.h"
+#include "platform/Format.h"
+
+namespace chartrows {
+
+namespace {
+
+// A technical pane's title: "<name><separator>".
+QString title(const char *key, const char *separator = " : ")
+{
+    return text(key) + QLatin1String(separator);
+}
+
+// ---- The three-line oscillators: RSI (2), deviation rate (4), RCI (32),
+// ROC (64), Williams %R (512) --------------------------------------------
+
+void computeRSI(ChartViewData &v, ChartLiveLines &lines, bool live)
+{
+    if (v.rsiSettings)
+        computeThreeLive(*v.rsiSettings, v.rsiShortData, v.rsiMediumData, v.rsiLongData,
+                         [&](int i, int p) { return lines.line(LiveRSI + i, RSIKernel{p}, v.candleArr, live); });
+}
+
+void computeRateDeviation(ChartViewData &v, ChartLiveLines &lines, bool live)
+{
+    if (v.rateDeviationSettings)
+        computeThreeLive(*v.rateDeviationSettings, v.rodDataShort, v.rodDataMedium, v.rodDataLong, [&](int i, int p) {
+            return lines.line(LiveRateDeviation + i, RateDeviationKernel{v.startPoint, v.countPoint, p}, v.candleArr,
+                              live);
+        });
+}
+
+void computeRCI(ChartViewData &v, ChartLiveLines &lines, bool live)
+{
+    if (v.rciSettings)
+        computeThreeLive(*v.rciSettings, v.rciDataShort, v.rciDataMedium, v.rciDataLong,
+                         [&](int i, int p) { return lines.line(LiveRCI + i, RCIKernel{p}, v.candleArr, live); });
+}
+
+void computeROC(ChartViewData &v, ChartLiveLines &lines, bool live)
+{
+    if (v.rocSettings)
+        computeThreeLive(*v.rocSettings, v.rocDataShort, v.rocDataMedium, v.rocDataLong, [&](int i, int p) {
+            return lines.line(LiveROC + i, ROCKernel{v.startPoint, v.countPoint, p}, v.candleArr, live);
+        });
+}
+
+void computeWilliams(ChartViewData &v, ChartLiveLines &lines, bool live)
+{
+    if (v.willamSettings)
+        computeThreeLive(*v.willamSettings, v.willamShortData, v.willamMediumData, v.willamLongData, [&](int i, int p) {
+            return lines.line(LiveWilliams + i, WilliamsKernel{p, v.startPoint, v.countPoint}, v.candleArr, live);
+        });
+}
+
+void rangeHundred(const ChartViewData &, MinMax &range, int, int)
+{
+    range = {0, 100};
+}
+
+void rangeRateDeviation(const ChartViewData &v, MinMax &range, int s, int c)
+{
+    if (v.rateDeviationSettings)
+        extendThree(range, *v.rateDeviationSettings, v.rodDataShort, v.rodDataMedium, v.rodDataLong, s, c);
+    widen(range);
+}
+
+void rangeRCI(const ChartViewData &, MinMax &range, int, int)
+{
+    range = {-120, 120};
+}
+
+void rangeROC(const ChartViewData &v, MinMax &range, int s, int c)
+{
+    if (v.rocSettings)
+        extendThree(range, *v.rocSettings, v.rocDataShort, v.rocDataMedium, v.rocDataLong, s, c);
+    widen(range);
+}
+
+ChartLegendLine legendRSI(const ChartViewData &v, qsizetype i)
+{
+    ChartLegendLine out{QStringLiteral("RSI : "), {}};
+    if (v.rsiSettings)
+        threeEntries(out.entries, *v.rsiSettings, v.rsiShortData, v.rsiMediumData, v.rsiLongData, i);
+    return out;
+}
+
+ChartLegendLine legendRateDeviation(const ChartViewData &v, qsizetype i)
+{
+    ChartLegendLine out{title("CSCD_Rate_Info", ": "), {}};
+    if (v.rateDeviationSettings)
+        threeEntries(out.entries, *v.rateDeviationSettings, v.rodDataShort, v.rodDataMedium, v.rodDataLong, i);
+    return out;
+}
+
+ChartLegendLine legendRCI(const ChartViewData &v, qsizetype i)
+{
+    ChartLegendLine out{title("CSCD_RCI", ": "), {}};
+    if (v.rciSettings)
+        threeEntries(out.entries, *v.rciSettings, v.rciDataShort, v.rciDataMedium, v.rciDataLong, i);
+    return out;
+}
+
+ChartLegendLine legendROC(const ChartViewData &v, qsizetype i)
+{
+    ChartLegendLine out{title("CSCD_ROC", ": "), {}};
+    if (v.rocSettings)
+        threeEntries(out.entries, *v.rocSettings, v.rocDataShort, v.rocDataMedium, v.rocDataLong, i);
+    return out;
+}
+
+ChartLegendLine legendWilliams(const ChartViewData &v, qsizetype i)
+{
+    ChartLegendLine out{title("CSCD_Willam"), {}};
+    if (v.willamSettings) {
+        threeEntries(out.entries, *v.willamSettings, v.willamShortData, v.willamMediumData, v.willamLongData, i);
+        // Shown as the distance from the top.
+        for (ChartLegendEntry &e : out.entries)
+            if (!std::isnan(e.value))
+                e.value = 100 - e.value;
+    }
+    return out;
+}
+
+template <class Record, class Compute>
+void csvThree(const char *key, const std::shared_ptr<Record> &record, const ChartViewData &v, const ChartSlots &series,
+              QList<CSVData> &out, Compute compute)
+{
+    if (!record)
+        return;
+    Block b(key);
+    threeLines(b, *record, series.size(), false, v.decimalDigit, compute);
+    b.finishInto(out);
+}
+
+void csvRSI(const ChartViewData &v, const ChartSlots &series, QList<CSVData> &out)
+{
+    csvThree("CSCD_RSI", v.rsiSettings, v, series, out, [&](int p) { return ChartCalc::calcRSI(series, p); });
+}
+
+void csvRateDeviation(const ChartViewData &v, const ChartSlots &series, QList<CSVData> &out)
+{
+    csvThree("CSCD_Rate", v.rateDeviationSettings, v, series, out,
+             [&](int p) { return ChartCalc::calcROD(series, 0, int(series.size()), p); });
+}
+
+void csvRCI(const ChartViewData &v, const ChartSlots &series, QList<CSVData> &out)
+{
+    csvThree("CSCD_RCI", v.rciSettings, v, series, out, [&](int p) { return ChartCalc::calcRCI(series, p); });
+}
+
+void csvROC(const ChartViewData &v, const ChartSlots &series, QList<CSVData> &out)
+{
+    csvThree("CSCD_ROC", v.rocSettings, v, series, out,
+             [&](int p) { return ChartCalc::calcROC(series, 0, int(series.size()), p); });
+}
+
+void csvWilliams(const ChartViewData &v, const ChartSlots &series, QList<CSVData> &out)
+{
+    csvThree("CSCD_Willam", v.willamSettings, v, series, out, [&](int p) {
+        ChartValues values = ChartCalc::calcWillam(series, p, 0, int(series.size()));
+        for (double &x : values)
+            if (hasChartValue(x))
+                x = 100 - x;
+        return values;
+    });
+}
+
+void shapesRSI(const ChartViewData &v, ChartIndicatorShapes &out)
+{
+    if (v.rsiSettings)
+        threeShapes(out, *v.rsiSettings, v.rsiShortData, v.rsiMediumData, v.rsiLongData);
+}
+
+void shapesRateDeviation(const ChartViewData &v, ChartIndicatorShapes &out)
+{
+    if (v.rateDeviationSettings)
+        threeShapes(out, *v.rateDeviationSettings, v.rodDataShort, v.rodDataMedium, v.rodDataLong);
+}
+
+void shapesRCI(const ChartViewData &v, ChartIndicatorShapes &out)
+{
+    if (v.rciSettings)
+        threeShapes(out, *v.rciSettings, v.rciDataShort, v.rciDataMedium, v.rciDataLong);
+}
+
+void shapesROC(const ChartViewData &v, ChartIndicatorShapes &out)
+{
+    if (v.rocSettings)
+        threeShapes(out, *v.rocSettings, v.rocDataShort, v.rocDataMedium, v.rocDataLong);
+}
+
+void shapesWilliams(const ChartViewData &v, ChartIndicatorShapes &out)
+{
+    if (v.willamSettings)
+        threeShapes(out, *v.willamSettings, v.willamShortData, v.willamMediumData, v.willamLongData);
+}
+
+// ---- Stochastics (1) ------------------------------------------------------
+
+void computeStochastics(ChartViewData &v, ChartLiveLines &lines, bool live)
+{
+    if (const auto &s = v.stoSettings)
+        v.stoData =
+            lines.line(LiveStochastic, StochasticKernel{s->kPeriod, s->dPeriod, s->sdPeriod}, v.candleArr, live);
+}
+
+ChartLegendLine legendStochastics(const ChartViewData &v, qsizetype i)
+{
+    ChartLegendLine out{title("CSCD_STO"), {}};
+    if (const auto &s = v.stoSettings) {
+        const StochasticData empty;
+        const StochasticData &r = v.stoData ? *v.stoData : empty;
+        if (s->showK)
+            out.entries.append({QStringLiteral("%K"), num(s->kPeriod), at(r.kPoints, i), colorOf(s->kColor)});
+        if (s->showD)
+            out.entries.append({QStringLiteral("%D"), num(s->dPeriod), at(r.dPoints, i), colorOf(s->dColor)});
+        if (s->showSD)
+            out.entries.append({QStringLiteral("Slow%D"), num(s->sdPeriod), at(r.sdPoints, i), colorOf(s->sdColor)});
+    }
+    return out;
+}
+
+void csvStochastics(const ChartViewData &v, const ChartSlots &series, QList<CSVData> &out)
+{
+    if (!v.stoSettings)
+        return;
+    const ChartSettingsStochastic &s = *v.stoSettings;
+    const qsizetype n = series.size();
+    const int d = v.decimalDigit;
+    const StochasticData r = ChartCalc::calcStochastic(series, s.kPeriod, s.dPeriod, s.sdPeriod);
+    Block b("CSCD_STO");
+    if (s.showK)
+        b.add(titled("%K", s.kPeriod), r.kPoints, n, false, d);
+    if (s.showD)
+        b.add(titled("%D", s.dPeriod), r.dPoints, n, false, d);
+    if (s.showSD)
+        b.add(titled("Slow%D", s.sdPeriod), r.sdPoints, n, false, d);
+    b.finishInto(out);
+}
+
+void shapesStochastics(const ChartViewData &v, ChartIndicatorShapes &out)
+{
+    if (!v.stoSettings || !v.stoData)
+        return;
+    const ChartSettingsStochastic &r = *v.stoSettings;
+    if (r.showK)
+        out.append(line(v.stoData->kPoints, r.kColor, r.kLineType));
+    if (r.showD)
+        out.append(line(v.stoData->dPoints, r.dColor, r.dLineType));
+    if (r.showSD)
+        out.append(line(v.stoData->sdPoints, r.sdColor, r.sdLineType));
+}
+
+// ---- Psychological line (8) -----------------------------------------------
+
+void computePsychological(ChartViewData &v, ChartLiveLines &lines, bool live)
+{
+    if (const auto &s = v.pciSettings)
+        v.pciData = lines.line(LivePsychological, PCIKernel{s->PCI, s->percentPCI, s->slowPCI}, v.candleArr, live);
+}
+
+ChartLegendLine legendPsychological(const ChartViewData &v, qsizetype i)
+{
+    ChartLegendLine out{title("CSCD_Psy"), {}};
+    if (const auto &s = v.pciSettings) {
+        const PCIData empty;
+        const PCIData &r = v.pciData ? *v.pciData : empty;
+        if (s->showPCI)
+            out.entries.append({QStringLiteral("PCI"), num(s->PCI), at(r.pciPoints, i), colorOf(s->pciColor)});
+        if (s->showPercentPCI)
+            out.entries.append(
+                {QStringLiteral("%PCI"), num(s->percentPCI), at(r.pciPercentPoints, i), colorOf(s->perPCIColor)});
+        if (s->showSlowPCI)
+            out.entries.append(
+                {QStringLiteral("Slow%PCI"), num(s->slowPCI), at(r.pciSlowPercentPoints, i), colorOf(s->slowPCIColor)});
+    }
+    return out;
+}
+
+void csvPsychological(const ChartViewData &v, const ChartSlots &series, QList<CSVData> &out)
+{
+    if (!v.pciSettings)
+        return;
+    const ChartSettingPsychological &s = *v.pciSettings;
+    const qsizetype n = series.size();
+    const int d = v.decimalDigit;
+    const PCIData r = ChartCalc::calcPCI(series, s.PCI, s.percentPCI, s.slowPCI);
+    Block b("CSCD_Psy");
+    if (s.showPCI)
+        b.add(titled("PCI", s.PCI), r.pciPoints, n, false, d);
+    if (s.showPercentPCI)
+        b.add(titled("%PCI", s.percentPCI), r.pciPercentPoints, n, false, d);
+    if (s.showSlowPCI)
+        b.add(titled("Slow%PCI", s.slowPCI), r.pciSlowPercentPoints, n, false, d);
+    b.finishInto(out);
+}
+
+void shapesPsychological(const ChartViewData &v, ChartIndicatorShapes &out)
+{
+    if (!v.pciSettings || !v.pciData)
+        return;
+    const ChartSettingPsychological &r = *v.pciSettings;
+    if (r.showPCI)
+        out.append(line(v.pciData->pciPoints, r.pciColor, r.pciLineType));
+    if (r.showPercentPCI)
+        out.append(line(v.pciData->pciPercentPoints, r.perPCIColor, r.perPCILineType));
+    if (r.showSlowPCI)
+        out.append(line(v.pciData->pciSlowPercentPoints, r.slowPCIColor, r.slowPCILineType));
+}
+
+// ---- DMI (16) -------------------------------------------------------------
+
+void computeDMI(ChartViewData &v, ChartLiveLines &lines, bool live)
+{
+    if (const auto &s = v.dmiSettings)
+        v.dmiData = lines.line(LiveDMI, DMIKernel{s->tr, s->pdi, s->mdi, s->adx, s->adxr}, v.candleArr, live);
+}
+
+void rangeDMI(const ChartViewData &, MinMax &range, int, int)
+{
+    range = {-10, 110};
+}
+
+ChartLegendLine legendDMI(const ChartViewData &v, qsizetype i)
+{
+    ChartLegendLine out{title("CSCD_DMI", " :"), {}};
+    if (const auto &s = v.dmiSettings) {
+        const DMIData empty;
+        const DMIData &r = v.dmiData ? *v.dmiData : empty;
+        if (s->showPDI)
+            out.entries.append({QStringLiteral("+DI"), num(s->pdi), at(r.pdiPoints, i), colorOf(s->pdiColor)});
+        if (s->showMDI)
+            out.entries.append({QStringLiteral("-DI"), num(s->mdi), at(r.mdiPoints, i), colorOf(s->mdiColor)});
+        if (s->showADX)
+            out.entries.append({QStringLiteral("ADX"), num(s->adx), at(r.adxPoints, i), colorOf(s->adxColor)});
+        if (s->showADXR)
+            out.entries.append({QStringLiteral("ADXR"), num(s->adxr), at(r.adxrPoints, i), colorOf(s->adxrColor)});
+    }
+    return out;
+}
+
+void csvDMI(const ChartViewData &v, const ChartSlots &series, QList<CSVData> &out)
+{
+    if (!v.dmiSettings)
+        return;
+    const ChartSettingsDMI &s = *v.dmiSettings;
+    const qsizetype n = series.size();
+    const int d = v.decimalDigit;
+    const DMIData r = ChartCalc::calcDMI(series, s.tr, s.pdi, s.mdi, s.adx, s.adxr);
+    Block b("CSCD_DMI");
+    if (s.showPDI)
+        b.add(titled("+DI", s.pdi), r.pdiPoints, n, false, d);
+    if (s.showMDI)
+        b.add(titled("-DI", s.mdi), r.mdiPoints, n, false, d);
+    if (s.showADX)
+        b.add(titled("ADX", s.adx), r.adxPoints, n, false, d);
+    if (s.showADXR)
+        b.add(titled("ADXR", s.adxr), r.adxrPoints, n, false, d);
+    b.finishInto(out);
+}
+
+void shapesDMI(const ChartViewData &v, ChartIndicatorShapes &out)
+{
+    if (!v.dmiSettings || !v.dmiData)
+        return;
+    const ChartSettingsDMI &r = *v.dmiSettings;
+    if (r.showPDI)
+        out.append(line(v.dmiData->pdiPoints, r.pdiColor, r.pdiLineType));
+    if (r.showMDI)
+        out.append(line(v.dmiData->mdiPoints, r.mdiColor, r.mdiLineType));
+    if (r.showADX)
+        out.append(line(v.dmiData->adxPoints, r.adxColor, r.adxLineType));
+    if (r.showADXR)
+        out.append(line(v.dmiData->adxrPoints, r.adxrColor, r.adxrLineType));
+}
+
+// ---- MACD (128) -----------------------------------------------------------
+
+void computeMACD(ChartViewData &v, ChartLiveLines &lines, bool live)
+{
+    if (const auto &s = v.macdSettings)
+        v.macdData = lines.line(LiveMACD, MACDKernel{s->shortEMA, s->signal, s->longEMA}, v.candleArr, live);
+}
+
+void rangeMACD(const ChartViewData &v, MinMax &range, int s, int c)
+{
+    if (v.macdSettings && v.macdData) {
+        if (v.macdSettings->showMACD)
+            extend(range, v.macdData->mMacdVal, s, c);
+        if (v.macdSettings->showSignal)
+            extend(range, v.macdData->mSignalVal, s, c);
+        if (v.macdSettings->showBar) {
+            // The bars stand on the zero line.
+            if (range.min > 0)
+                range.min = 0;
+            if (range.max < 0)
+                range.max = 0;
+            extend(range, v.macdData->mSeperationVal, s, c);
+        }
+    }
+    widen(range);
+}
+
+ChartLegendLine legendMACD(const ChartViewData &v, qsizetype i)
+{
+    ChartLegendLine out{title("CSCD_MACD"), {}};
+    if (const auto &s = v.macdSettings) {
+        const MACDData empty;
+        const MACDData &r = v.macdData ? *v.macdData : empty;
+        if (s->showMACD)
+            out.entries.append({QStringLiteral("MACD"),
+                                platform::format(QStringLiteral("%d-%d"), s->shortEMA, s->longEMA), at(r.mMacdVal, i),
+                                colorOf(s->macdColor)});
+        if (s->showSignal)
+            out.entries.append(
+                {text("Chart_Macd_Signal"), num(s->signal), at(r.mSignalVal, i), colorOf(s->signalColor)});
+        if (s->showBar)
+            out.entries.append(
+                {text("Chart_Macd_Div"), std::nullopt, at(r.mSeperationVal, i), colorOf(s->borderBarUpColor)});
+    }
+    return out;
+}
+
+void csvMACD(const ChartViewData &v, const ChartSlots &series, QList<CSVData> &out)
+{
+    if (!v.macdSettings)
+        return;
+    const ChartSettingsMACD &s = *v.macdSettings;
+    const qsizetype n = series.size();
+    const int d = v.decimalDigit;
+    const MACDData r = ChartCalc::calcMACD(series, s.shortEMA, s.signal, s.longEMA);
+    Block b("CSCD_MACD");
+    if (s.showMACD)
+        b.add(platform::format(QStringLiteral("%@[%d-%d]"), text("CSCD_MACD"), s.shortEMA, s.longEMA), r.mMacdVal, n,
+              false, d);
+    if (s.showSignal)
+        b.add(titled("Chart_Macd_Signal", s.signal), r.mSignalVal, n, false, d);
+    if (s.showBar)
+        b.add(text("CSCD_Bar"), r.mSeperationVal, n, false, d);
+    b.finishInto(out);
+}
+
+void shapesMACD(const ChartViewData &v, ChartIndicatorShapes &out)
+{
+    if (!v.macdSettings || !v.macdData)
+        return;
+    const ChartSettingsMACD &r = *v.macdSettings;
+    if (r.showBar) {
+        ChartIndicatorShape bars;
+        bars.kind = ChartIndicatorShape::Histogram;
+        bars.first = &v.macdData->mSeperationVal;
+        bars.color = colorOf(r.borderBarUpColor);
+        bars.fill = withAlpha(r.fillBarUpColor, 0.3);
+        bars.color2 = colorOf(r.borderBarDownColor);
+        bars.fill2 = withAlpha(r.fillBarDownColor, 0.3);
+        out.append(bars);
+    }
+    if (r.showMACD)
+        out.append(line(v.macdData->mMacdVal, r.macdColor, r.macdLineType));
+    if (r.showSignal)
+        out.append(line(v.macdData->mSignalVal, r.signalColor, r.signalLineType));
+}
+
+// ---- Ultimate oscillator (1024) -------------------------------------------
+
+void computeUltimate(ChartViewData &v, ChartLiveLines &lines, bool live)
+{
+    if (const auto &s = v.uosiSettings; s && s->showUOSI)
+        v.uosiData =
+            lines.line(LiveUltimate, UltimateKernel{{s->uosiValue1, s->uosiValue2, s->uosiValue3}}, v.candleArr, live);
+}
+
+void rangeUltimate(const ChartViewData &v, MinMax &range, int, int)
+{
+    if (v.uosiSettings && v.uosiSettings->showUOSI)
+        range = {-10, 110};
+}
+
+ChartLegendLine legendUltimate(const ChartViewData &v, qsizetype i)
+{
+    ChartLegendLine out{title("CSCD_UOSI"), {}};
+    if (const auto &s = v.uosiSettings; s && s->showUOSI)
+        out.entries.append({QStringLiteral("U-OSI"),
+                            platform::format(QStringLiteral("%d-%d-%d"), s->uosiValue1, s->uosiValue2, s->uosiValue3),
+                            at(v.uosiData, i), colorOf(s->uosiColor)});
+    return out;
+}
+
+void csvUltimate(const ChartViewData &v, const ChartSlots &series, QList<CSVData> &out)
+{
+    if (!v.uosiSettings || !v.uosiSettings->showUOSI)
+        return;
+    const ChartSettingUOSI &s = *v.uosiSettings;
+    Block b("CSCD_UOSI");
+    b.add(platform::format(QStringLiteral("%@[%d-%d-%d]"), text("U-OSI"), s.uosiValue1, s.uosiValue2, s.uosiValue3),
+          ChartCalc::calcUosi(series, s.uosiValue1, s.uosiValue2, s.uosiValue3), series.size(), false, v.decimalDigit);
+    b.finishInto(out);
+}
+
+void shapesUltimate(const ChartViewData &v, ChartIndicatorShapes &out)
+{
+    if (v.uosiSettings && v.uosiSettings->showUOSI)
+        out.append(line(v.uosiData, v.uosiSettings->uosiColor, v.uosiSettings->uosiLineType));
+}
+
+// ---- RVI (129) ------------------------------------------------------------
+
+void computeRVI(ChartViewData &v, ChartLiveLines &lines, bool live)
+{
+    if (v.rviSettings)
+        v.rviData = lines.line(LiveRVI, RVIKernel{v.rviSettings->offset}, v.candleArr, live);
+}
+
+void rangeRVI(const ChartViewData &v, MinMax &range, int s, int c)
+{
+    if (v.rviSettings && v.rviData) {
+        if (v.rviSettings->showRVI)
+            extend(range, v.rviData->rviPoints, s, c);
+        if (v.rviSettings->showSignal)
+            extend(range, v.rviData->signalPoints, s, c);
+    }
+    widen(range);
+}
+
+ChartLegendLine legendRVI(const ChartViewData &v, qsizetype i)
+{
+    ChartLegendLine out{title("CSCD_RVI"), {}, 3};
+    if (const auto &s = v.rviSettings) {
+        const RVIData empty;
+        const RVIData &r = v.rviData ? *v.rviData : empty;
+        if (s->showRVI)
+            out.entries.append({QStringLiteral("RVI"), num(s->offset), at(r.rviPoints, i), colorOf(s->rviColor)});
+        if (s->showSignal)
+            out.entries.append(
+                {QStringLiteral("Signal"), num(s->offset), at(r.signalPoints, i), colorOf(s->signalColor)});
+    }
+    return out;
+}
+
+void csvRVI(const ChartViewData &v, const ChartSlots &series, QList<CSVData> &out)
+{
+    if (!v.rviSettings)
+        return;
+    const ChartSettingsRVI &s = *v.rviSettings;
+    const RVIData r = ChartCalc::calcRVI(series, s.offset);
+    Block b("CSCD_RVI");
+    if (s.showRVI)
+        b.add(titled("CSCD_RVI", s.offset), r.rviPoints, series.size(), false, v.decimalDigit);
+    if (s.showSignal)
+        b.add(titled("CSCD_RVISignal", s.offset), r.signalPoints, series.size(), false, v.decimalDigit);
+    b.finishInto(out);
+}
+
+void shapesRVI(const ChartViewData &v, ChartIndicatorShapes &out)
+{
+    if (!v.rviSettings || !v.rviData)
+        return;
+    const ChartSettingsRVI &r = *v.rviSettings;
+    if (r.showRVI)
+        out.append(line(v.rviData->rviPoints, r.rviColor, r.rviLineType));
+    if (r.showSignal)
+        out.append(line(v.rviData->signalPoints, r.signalColor, r.signalLineType));
+}
+
+// ---- Heikin-Ashi bars (2048) ----------------------------------------------
+// Its bars are computed for the pane as for the price pane's Heikin-Ashi
+// display (ChartViewData::recalc), and the range follows them.
+
+void computeNothing(ChartViewData &, ChartLiveLines &, bool) {}
+
+void rangeNothing(const ChartViewData &, MinMax &, int, int) {}
+
+ChartLegendLine legendHeikinAshi(const ChartViewData &v, qsizetype i)
+{
+    const bool bar = v.heikenData && i >= 0 && i < v.heikenData->size() && (*v.heikenData)[i];
+    const int hd = v.decimalDigit + 1;
+    if (!bar)
+        return {platform::format(QStringLiteral("%@ : %@---- %@---- %@---- %@----"), text("CSCD_Hekein"),
+                                 text("CMW_OPEN_PRICE"), text("CMW_HIGH_PRICE"), text("CMW_LOW_PRICE"),
+                                 text("CMW_CLOSE_PRICE")),
+                {}};
+    const CandleData &b = *(*v.heikenData)[i];
+    return {platform::format(QStringLiteral("%@ : %@%.*f %@%.*f %@%.*f %@%.*f"), text("CSCD_Hekein"),
+                             text("CMW_OPEN_PRICE"), hd, b.open, text("CMW_HIGH_PRICE"), hd, b.high,
+                             text("CMW_LOW_PRICE"), hd, b.low, text("CMW_CLOSE_PRICE"), hd, b.close),
+            {}};
+}
+
+// The bars go into no CSV block of the pane's own.
+void csvHeikinAshi(const ChartViewData &, const ChartSlots &, QList<CSVData> &) {}
+
+void shapesHeikinAshi(const ChartViewData &v, ChartIndicatorShapes &out)
+{
+    if (!v.heikenSettings || !v.heikenData)
+        return;
+    const ChartSettingsHeiken &r = *v.heikenSettings;
+    ChartIndicatorShape candles;
+    candles.kind = ChartIndicatorShape::Candles;
+    candles.bars = &*v.heikenData;
+    candles.color = colorOf(r.candleUpBorderColor);
+    candles.fill = colorOf(r.candleUpFillColor);
+    candles.color2 = colorOf(r.candleDownBorderColor);
+    candles.fill2 = colorOf(r.candleDownFillColor);
+    candles.noChange = colorOf(r.candleNoChangeColor);
+    candles.showFill = r.showUpFill;
+    candles.show2 = r.showDownFill;
+    out.append(candles);
+}
+
+// ---- Value axes ---------------------------------------------------------------
+
+using Levels = QList<std::pair<double, double>>;
+
+ChartValueAxis wholeAxis(Levels levels)
+{
+    return {std::move(levels), 0, ChartValueAxis::Whole, 0};
+}
+ChartValueAxis decimalAxis(int digits)
+{
+    return {{}, digits, ChartValueAxis::Decimals, digits};
+}
+ChartValueAxis axisStochastics(const ChartViewData &)
+{
+    return wholeAxis({{20, 20}, {50, 50}, {80, 80}});
+}
+ChartValueAxis axisRSI(const ChartViewData &)
+{
+    return wholeAxis({{30, 30}, {50, 50}, {70, 70}});
+}
+ChartValueAxis axisPsychological(const ChartViewData &)
+{
+    return wholeAxis({{25, 25}, {50, 50}, {75, 75}});
+}
+ChartValueAxis axisDMI(const ChartViewData &)
+{
+    return wholeAxis({{0, 0}, {25, 25}, {50, 50}, {75, 75}, {100, 100}});
+}
+ChartValueAxis axisRCI(const ChartViewData &)
+{
+    return wholeAxis({{-100, -100}, {-50, -50}, {0, 0}, {50, 50}, {100, 100}});
+}
+ChartValueAxis axisUltimate(const ChartViewData &)
+{
+    return wholeAxis({});
+}
+ChartValueAxis axisWilliams(const ChartViewData &)
+{
+    // The pane draws 100 less the value: the lines and the cross line say so.
+    ChartValueAxis axis = wholeAxis({{20, 80}, {80, 20}});
+    axis.cross = ChartValueAxis::HundredLess;
+    return axis;
+}
+ChartValueAxis axisRateDeviation(const ChartViewData &)
+{
+    return decimalAxis(4);
+}
+ChartValueAxis axisROC(const ChartViewData &)
+{
+    return decimalAxis(4);
+}
+ChartValueAxis axisMACD(const ChartViewData &)
+{
+    return decimalAxis(4);
+}
+ChartValueAxis axisRVI(const ChartViewData &)
+{
+    return decimalAxis(3);
+}
+ChartValueAxis axisHeikinAshi(const ChartViewData &v)
+{
+    // Prices: the pair's decimals (3 while the window reaches past the bars
+    // held); the cross line writes one more.
+    ChartValueAxis axis = decimalAxis(v.candleArr.size() < qsizetype(v.unitStart) + v.unitCount ? 3 : v.decimalDigit);
+    axis.crossDigits = v.decimalDigit + 1;
+    return axis;
+}
+
+// ---- The rows ---------------------------------------------------------------
+
+#define CVN_TECHNICAL_ROW(Kind, code, key, pages, Class, prop, Setter, member, compute, range, Fn)                \
+    ChartIndicatorRow                                                                                             \
+    {                                                                                                             \
+        ChartIndicatorKind::Kind, code, key, pages, 0,                                                            \
+            [](const ChartSettings &s, int slot) -> platform::ObjectPtr { return s.prop##ForSlot(slot); },        \
+            [](ChartSettings &s, int slot, const platform::ObjectPtr &r) {                                        \
+                if (auto typed = std::dynamic_pointer_cast<Class>(r))                                             \
+                    s.set##Setter##ForSlot(slot, typed);                                                          \
+            },                                                                                                    \
+            &defaultOf<Class>, &bringIntoRangeOf<Class>,                                                          \
+            [](QByteArray &inputs, const ChartViewData &v) { chartlayerkey::putRecord(inputs, v.member.get()); }, \
+            &compute, &range, &legend##Fn, &csv##Fn, &shapes##Fn, &axis##Fn                                       \
+    }
+
+using Pages = std::array<qint32, kChartTechnicalSlotCount>;
+
+// clang-format off
+const ChartIndicatorRow kTechnicalRows[kChartTechnicalKindCount] = {
+    CVN_TECHNICAL_ROW(Stochastics, 1, "CSCD_STO", (Pages{1, 2, 37, 38, 61, 62, 85, 86}), ChartSettingsStochastic,
+                      stoSettings, StoSettings, stoSettings, computeStochastics, rangeHundred, Stochastics),
+    CVN_TECHNICAL_ROW(RSI, 2, "CSCD_RSI", (Pages{3, 4, 39, 40, 63, 64, 87, 88}), ChartSettingsRSI, rsiSettings,
+                      RsiSettings, rsiSettings, computeRSI, rangeHundred, RSI),
+    CVN_TECHNICAL_ROW(RateDeviation, 4, "CSCD_Rate", (Pages{5, 6, 41, 42, 65, 66, 89, 90}),
+                      ChartSettingsRateDeviation, rateSettings, RateSettings, rateDeviationSettings,
+                      computeRateDeviation, rangeRateDeviation, RateDeviation),
+    CVN_TECHNICAL_ROW(Psychological, 8, "CSCD_Psy", (Pages{7, 8, 43, 44, 67, 68, 91, 92}), ChartSettingPsychological,
+                      psySettings, PsySettings, pciSettings, computePsychological, rangeHundred, Psychological),
+    CVN_TECHNICAL_ROW(DMI, 16, "CSCD_DMI", (Pages{9, 10, 45, 46, 69, 70, 93, 94}), ChartSettingsDMI, dmiSettings,
+                      DmiSettings, dmiSettings, computeDMI, rangeDMI, DMI),
+    CVN_TECHNICAL_ROW(RCI, 32, "CSCD_RCI", (Pages{11, 12, 47, 48, 71, 72, 95, 96}), ChartSettingRCI, rciSettings,
+                      RciSettings, rciSettings, computeRCI, rangeRCI, RCI),
+    CVN_TECHNICAL_ROW(ROC, 64, "CSCD_ROC", (Pages{13, 14, 49, 50, 73, 74, 97, 98}), ChartSettingROC, rocSettings,
+                      RocSettings, rocSettings, computeROC, rangeROC, ROC),
+    CVN_TECHNICAL_ROW(MACD, 128, "CSCD_MACD", (Pages{15, 16, 51, 52, 75, 76, 99, 100}), ChartSettingsMACD,
+                      macdSettings, MacdSettings, macdSettings, computeMACD, rangeMACD, MACD),
+    CVN_TECHNICAL_ROW(Williams, 512, "CSCD_Willam", (Pages{17, 18, 53, 54, 77, 78, 101, 102}), ChartSettingWillam,
+                      willamSettings, WillamSettings, willamSettings, computeWilliams, rangeHundred, Williams),
+    CVN_TECHNICAL_ROW(UltimateOscillator, 1024, "CSCD_UOSI", (Pages{19, 20, 55, 56, 79, 80, 103, 104}),
+                      ChartSettingUOSI, uosiSettings, UosiSettings, uosiSettings, computeUltimate, rangeUltimate,
+                      Ultimate),
+    CVN_TECHNICAL_ROW(RVI, 129, "CSCD_RVI", (Pages{35, 36, 59, 60, 83, 84, 107, 108}), ChartSettingsRVI, rviSettings,
+                      RviSettings, rviSettings, computeRVI, rangeRVI, RVI),
+    CVN_TECHNICAL_ROW(HeikinAshi, 2048, "CSCD_Hekein", (Pages{21, 22, 57, 58, 81, 82, 105, 106}), ChartSettingsHeiken,
+                      heikenSettings, HeikenSettings, heikenSettings, computeNothing, rangeNothing, HeikinAshi),
+};
+// clang-format on
+#undef CVN_TECHNICAL_ROW
+
+} // namespace
+
+std::span<const ChartIndicatorRow> technicalRows()
+{
+    return kTechnicalRows;
+}
+
+} // namespace chartrows

@@ -1,0 +1,302 @@
+#include "chartmodel/series/ChartViewData.h"
+
+#include <algorithm>
+#include "WebService/MarketConditionLookup.h"
+#include "WebService/dto/MarketConditionDtos.h"
+#include "WebService/dto/OrderSearchDtos.h"
+#include "WebService/dto/PositionSearchDtos.h"
+#include "chartmodel/drawn/AlertShapeObject.h"
+#include "chartmodel/drawn/ChartAlertData.h"
+#include "chartmodel/drawn/ChartCommentData.h"
+#include "chartmodel/drawn/CommentShapeObject.h"
+#include "chartmodel/drawn/OrderShapeObject.h"
+#include "chartmodel/drawn/OrderTriggerShapeObject.h"
+#include "chartmodel/drawn/PositionShapeObject.h"
+#include "core/NumberText.h"
+
+namespace {
+
+QString text(const OptionalText &t)
+{
+    return t.value_or(QString());
+}
+
+// Texts read as decimal numbers: smaller first.
+bool numericLess(const OptionalText &a, const OptionalText &b)
+{
+    return text(a).toDouble() < text(b).toDouble();
+}
+bool numericEqual(const OptionalText &a, const OptionalText &b)
+{
+    return text(a).toDouble() == text(b).toDouble();
+}
+
+bool isShownStatus(const OptionalText &status)
+{
+    switch (leadingInt(status)) {
+    case 3:
+    case 9:
+    case 23:
+    case 24:
+    case 25:
+    case 26:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+ChartViewData::ChartViewData(int kind, std::shared_ptr<platform::LockObject> lock)
+    : synchronizedCandleArr(lock ? std::move(lock) : std::make_shared<platform::LockObject>()),
+      chartView(kind)
+{
+}
+
+bool ChartViewData::setCode(const QString &newCode)
+{
+    platform::Locker lock(*synchronizedCandleArr);
+    const bool changed = !code.isEmpty() && code != newCode;
+    const auto pair = marketConditionLookup()->searchMarketConditionFromCode(newCode);
+    decimalDigit = pair ? leadingInt(pair->decimalEffectiveDigit) : 0;
+    codeText = pair ? text(pair->symbolText) : QString();
+    code = newCode;
+    return changed;
+}
+
+// ---- Orders and positions ---------------------------------------------------
+
+void ChartViewData::setOrderList(const OrderList &orders, const PositionList &positions)
+{
+    platform::Locker lock(*synchronizedCandleArr);
+    if (chartView != PricePane)
+        return;
+
+    // Own copies: an order without a price takes its trigger price.
+    QList<std::shared_ptr<OrderSearchDtos>> sortedOrders;
+    for (const auto &order : orders)
+        if (order)
+            sortedOrders.append(std::make_shared<OrderSearchDtos>(*order));
+    std::stable_sort(sortedOrders.begin(), sortedOrders.end(), [](const auto &a, const auto &b) {
+        const QString ra = text(a->orderReceivedDate), rb = text(b->orderReceivedDate);
+        if (ra != rb)
+            return ra < rb;
+        if (!numericEqual(a->orderId, b->orderId))
+            return numericLess(a->orderId, b->orderId);
+        return numericLess(b->orderSubId, a->orderSubId);
+    });
+    QList<std::shared_ptr<PositionSearchDtos>> sortedPositions;
+    for (const auto &position : positions)
+        if (position)
+            sortedPositions.append(std::make_shared<PositionSearchDtos>(*position));
+    std::stable_sort(sortedPositions.begin(), sortedPositions.end(),
+                     [](const auto &a, const auto &b) { return numericLess(a->positionId, b->positionId); });
+
+    QList<std::shared_ptr<OrderShapeObject>> orderShapes;
+    QList<std::shared_ptr<OrderTriggerShapeObject>> triggerShapes;
+    for (const auto &order : sortedOrders) {
+        if (text(order->symbolCode) != code || !isShownStatus(order->orderStatus))
+            continue;
+        const int div = leadingInt(order->orderDiv);
+        bool openType;
+        if (div == 1)
+            openType = true;
+        else if (div == 2 || div == 3)
+            openType = false;
+        else
+            continue;
+        if (text(order->orderPrice).isEmpty() && !text(order->triggerPrice).isEmpty())
+            order->orderPrice = order->triggerPrice;
+        auto shape = std::make_shared<OrderShapeObject>();
+        shape->orderData = order;
+        shape->openType = openType ? 1 : 0;
+        orderShapes.append(shape);
+        if (!text(order->activatePrice).isEmpty() && text(order->activateDateTime).isEmpty()) {
+            auto trigger = std::make_shared<OrderTriggerShapeObject>();
+            trigger->orderData = order;
+            trigger->openType = openType ? 1 : 0;
+            triggerShapes.append(trigger);
+        }
+    }
+    // The legs of one order and kind link to each other.
+    for (qsizetype i = 0; i < orderShapes.size(); ++i) {
+        const auto &shape = orderShapes[i];
+        if (!shape->linkObject.expired())
+            continue;
+        for (qsizetype j = 0; j < orderShapes.size(); ++j) {
+            const auto &other = orderShapes[j];
+            if (j == i || text(other->orderData->orderId) != text(shape->orderData->orderId)
+                || (other->openType != 0) != (shape->openType != 0))
+                continue;
+            shape->linkObject = other;
+            other->linkObject = shape;
+            break;
+        }
+    }
+    QList<std::shared_ptr<PositionShapeObject>> positionShapes;
+    for (const auto &position : sortedPositions) {
+        if (text(position->symbolCode) != code)
+            continue;
+        auto shape = std::make_shared<PositionShapeObject>();
+        shape->posData = position;
+        for (const auto &order : orderShapes) {
+            if (order->openType == 0 && text(order->orderData->positionId) == text(position->positionId)) {
+                order->relateObject = shape;
+                shape->relateObjects.append(order);
+            }
+        }
+        positionShapes.append(shape);
+    }
+    arrOrderShapeObject = orderShapes;
+    arrPositionShapeObject = positionShapes;
+    arrOrderTriggerShapeObject = triggerShapes;
+}
+
+void ChartViewData::resetPositionData(const PositionList &positions)
+{
+    platform::Locker lock(*synchronizedCandleArr);
+    const bool need = needResetPositionData;
+    needResetPositionData = false;
+    if (!need || arrPositionData.isEmpty())
+        return;
+    for (qsizetype i = 0; i < arrPositionData.size(); ++i) {
+        const QString id = arrPositionData[i] ? text(arrPositionData[i]->positionID) : QString();
+        const bool found = std::any_of(positions.cbegin(), positions.cend(),
+                                       [&](const auto &p) { return p && text(p->positionId) == id; });
+        if (!found) {
+            arrPositionData.removeAt(i);
+            --i;
+        }
+    }
+}
+
+void ChartViewData::resetOrderData(const OrderList &orders)
+{
+    platform::Locker lock(*synchronizedCandleArr);
+    const bool need = needResetOrderData;
+    needResetOrderData = false;
+    if (!need || arrOrderData.isEmpty())
+        return;
+    for (qsizetype i = 0; i < arrOrderData.size(); ++i) {
+        const auto entry = arrOrderData[i];
+        const QString id = entry ? text(entry->orderID) : QString();
+        const QString sub = entry ? text(entry->orderSubID) : QString();
+        const bool found = std::any_of(orders.cbegin(), orders.cend(), [&](const auto &o) {
+            return o && text(o->orderId) == id && text(o->orderSubId) == sub;
+        });
+        if (found)
+            continue;
+        for (qsizetype j = 0; j < arrOrderTriggerData.size(); ++j) {
+            const auto &t = arrOrderTriggerData[j];
+            if (t && text(t->orderID) == id && text(t->orderSubID) == sub) {
+                arrOrderTriggerData.removeAt(j);
+                break;
+            }
+        }
+        arrOrderData.removeAt(i);
+        --i;
+    }
+}
+
+void ChartViewData::updateOrderData()
+{
+    platform::Locker lock(*synchronizedCandleArr);
+    if (chartView != PricePane)
+        return;
+    arrOrderData = ChartOrderData::getOrderData();
+    arrOrderTriggerData = ChartOrderData::getOrderTriggerData();
+}
+
+void ChartViewData::updatePositionData()
+{
+    platform::Locker lock(*synchronizedCandleArr);
+    if (chartView != PricePane)
+        return;
+    arrPositionData = ChartPositionData::getPositionData();
+}
+
+std::shared_ptr<ChartOrderData> ChartViewData::getOrderDataForOrderShapeObject(const OrderShapeObject &shape) const
+{
+    if (!shape.orderData)
+        return nullptr;
+    for (const auto &entry : arrOrderData)
+        if (entry && text(entry->orderID) == text(shape.orderData->orderId)
+            && text(entry->orderSubID) == text(shape.orderData->orderSubId))
+            return entry;
+    return nullptr;
+}
+
+std::shared_ptr<ChartOrderData> ChartViewData::getOrderDataForOrderTriggerShapeObject(
+    const OrderShapeObject &shape) const
+{
+    if (!shape.orderData)
+        return nullptr;
+    for (const auto &entry : arrOrderTriggerData)
+        if (entry && text(entry->orderID) == text(shape.orderData->orderId)
+            && text(entry->orderSubID) == text(shape.orderData->orderSubId))
+            return entry;
+    return nullptr;
+}
+
+std::shared_ptr<ChartPositionData> ChartViewData::getPositionDataForPositionShapeObject(
+    const PositionShapeObject &shape) const
+{
+    if (!shape.posData)
+        return nullptr;
+    for (const auto &entry : arrPositionData)
+        if (entry && text(entry->positionID) == text(shape.posData->positionId))
+            return entry;
+    return nullptr;
+}
+
+// ---- Alerts and comments ----------------------------------------------------
+
+void ChartViewData::updateAlertShapes()
+{
+    if (chartView != PricePane)
+        return;
+    QList<std::shared_ptr<AlertShapeObject>> shapes;
+    for (const auto &alert : ChartAlertData::getDataAlert()) {
+        if (!alert || !alert->code)
+            continue;
+        const OptionalText alertCode = marketConditionLookup()->searchSymbolCodeFromText(*alert->code);
+        if (!alertCode || *alertCode != code)
+            continue;
+        auto shape = std::make_shared<AlertShapeObject>();
+        shape->alertData = alert;
+        shapes.append(shape);
+    }
+    platform::Locker lock(*synchronizedCandleArr);
+    arrAlertShapeObject = shapes;
+}
+
+void ChartViewData::updateCommentShapes()
+{
+    if (chartView != PricePane)
+        return;
+    QList<std::shared_ptr<CommentShapeObject>> shapes;
+    for (const auto &comment : ChartCommentData::getDataComments()) {
+        auto shape = std::make_shared<CommentShapeObject>();
+        shape->commentData = comment;
+        shapes.append(shape);
+    }
+    platform::Locker lock(*synchronizedCandleArr);
+    arrCommentShapeObject = shapes;
+}
+
+int ChartViewData::getChartAlertDataIdxFromArrAlertShapeObjectIdx(int index) const
+{
+    std::shared_ptr<ChartAlertData> record;
+    {
+        platform::Locker lock(*synchronizedCandleArr);
+        if (index < 0 || index >= arrAlertShapeObject.size() || !arrAlertShapeObject[index])
+            return -1;
+        record = arrAlertShapeObject[index]->alertData;
+    }
+    const auto alerts = ChartAlertData::getDataAlert();
+    for (qsizetype i = 0; i < alerts.size(); ++i)
+        if (alerts[i] == record)
+            return int(i);
+    return -1;
+}

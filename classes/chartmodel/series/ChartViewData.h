@@ -1,0 +1,259 @@
+#pragma once
+// The state of one chart pane that its drawing, its mouse handling and its
+// chart container's loads share: the bars, the bar window, the geometry of
+// the last drawing pass, the vertical range, the settings records, every
+// computed indicator series and the icons of orders, positions, alerts and
+// comments. The pane widget (ChartView) holds it, and so does the chart
+// container's load state, so a load that finishes after its chart closed
+// works on this object alone and never touches a widget.
+//
+// Everything here is guarded by the chart's one re-entrant lock object
+// (synchronizedCandleArr), shared by the container and all its panes:
+// whoever reads or writes a field holds it for the whole operation. The
+// settings records are the chart's own objects (shared, not copied), so a
+// settings window that edits them changes what the pane draws.
+#include <QByteArray>
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <limits>
+#include <memory>
+#include <optional>
+#include "chartmodel/calc/ChartCalc.h"
+#include "chartmodel/drawn/ChartOrderData.h"
+#include "chartmodel/drawn/ChartPositionData.h"
+#include "chartmodel/records/ChartSettings.h"
+#include "chartmodel/drawn/ChartTypeInfoRect.h"
+#include "platform/Lock.h"
+
+class AlertShapeObject;
+class CSVData;
+class CommentShapeObject;
+class OrderShapeObject;
+class OrderTriggerShapeObject;
+class PositionShapeObject;
+struct OrderSearchDtos;
+struct PositionSearchDtos;
+
+// Seconds from 1 January 1970 to 1 January 2001 (UTC): bar times count from
+// the first, chart points (trend-line anchors) from the second.
+inline constexpr double kChartPointEpochOffset = 978307200.0;
+
+struct ChartLiveLines;
+
+class ChartViewData
+{
+public:
+    // chartView: 0 the price pane, 1 a technical pane.
+    enum Kind : int { PricePane = 0, TechnicalPane = 1 };
+    static constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+    ChartViewData(int kind, std::shared_ptr<platform::LockObject> lock);
+
+    using OrderList = QList<std::shared_ptr<const OrderSearchDtos>>;
+    using PositionList = QList<std::shared_ptr<const PositionSearchDtos>>;
+
+    // ---- Recomputation (any thread; each holds the lock throughout) ----
+    // Every series of the pane from its bars and settings, then the range.
+    // Nothing at all without bars.
+    void recalc();
+    // The range alone, from the series the last recalc left.
+    void recalcMinMax();
+    // heightInfo from the heights measured by the last drawing pass.
+    void recalcHeightInfo();
+    // The price pane's close line and range (no indicator).
+    void recalcPrimaryChart();
+    // The number of legend lines of the price pane: one per overlay bit set,
+    // one more for Heikin-Ashi bars.
+    int priceLegendLineCount() const;
+
+    // ---- Export (Part of the chart's CSV file) ----
+    // The column blocks of the shown indicators, computed over the slots.
+    QList<CSVData> getCSVFromData(const ChartSlots &series) const;
+    // The Heikin-Ashi bars of the slots at decimalDigit + 1 digits.
+    std::optional<ChartSlots> getHeikenData(const ChartSlots &series) const;
+
+    // ---- Identity ----
+    // Keeps the code and looks up the pair's digits and display text.
+    // Answers whether a code was set before and differs from the new one.
+    bool setCode(const QString &newCode);
+
+    // ---- Order, position, alert and comment icons (price pane only) ----
+    // Prunes stale placements (once), rebuilds the three icon lists.
+    void setOrderList(const OrderList &orders, const PositionList &positions);
+    void resetOrderData(const OrderList &orders);
+    void resetPositionData(const PositionList &positions);
+    void updateOrderData();
+    void updatePositionData();
+    void updateAlertShapes();
+    void updateCommentShapes();
+    std::shared_ptr<ChartOrderData> getOrderDataForOrderShapeObject(const OrderShapeObject &shape) const;
+    std::shared_ptr<ChartOrderData> getOrderDataForOrderTriggerShapeObject(const OrderShapeObject &shape) const;
+    std::shared_ptr<ChartPositionData> getPositionDataForPositionShapeObject(const PositionShapeObject &shape) const;
+    // The index in the shared alert list of the very record the alert icon
+    // at the index holds; -1 when it is no longer there.
+    int getChartAlertDataIdxFromArrAlertShapeObjectIdx(int index) const;
+
+    // ---- Helpers of the mapping and the drawing ----
+    qsizetype entryCount() const { return candleArr.size(); }
+    bool isBar(qsizetype index) const { return index >= 0 && index < candleArr.size() && candleArr[index].has_value(); }
+    // The index of the newest bar: count - validDataCount.
+    qsizetype newestIndex() const { return candleArr.size() - validDataCount; }
+    double yOfValue(double v) const { return yChart + (v - min) * scale; }
+    // Left edge of the slot of entry i in the drawn range (slot 0 at the right).
+    double slotLeft(qsizetype i) const { return xChart + wChart - double(i - startDis + 1) * unitWidth; }
+    double slotCenter(qsizetype i) const { return slotLeft(i) + unitWidth / 2; }
+
+    // ---- Links ----
+    const std::shared_ptr<platform::LockObject> synchronizedCandleArr;
+
+    // ---- Identity and kind ----
+    const int chartView;
+    int techType = 0;
+    int stdType = 0;
+    int priType = 0;
+    int makingType = 5;
+    QString code;
+    QString codeText;
+    int decimalDigit = 0;
+    int ashi = 0;
+    int dataType = 0;
+
+    // ---- Live refresh ----
+    // The next recalc is a live refresh: where the bars differ from those of
+    // the last recalc in the newest bar alone, every indicator line goes on
+    // from its state before that bar (ChartLiveLines) instead of being
+    // computed over every bar.
+    bool liveRefresh = false;
+    std::shared_ptr<ChartLiveLines> liveLines;
+    // The last recalc carried the live lines on.
+    bool lastRecalcWasLive() const { return m_liveNow; }
+
+    // ---- Bars ----
+    ChartSlots candleArr;
+    int validDataCount = 0;
+    int unitStart = 0;
+    int unitCount = 0;
+    int startPoint = 0;
+    int countPoint = 0;
+    int startDis = 0;
+    int countDis = 0;
+    int endDis = 0;
+    ChartValues priLine;
+    std::optional<ChartSlots> heikenData;
+    // The cursor bars of the drawing pass (the container resets them with
+    // every new series).
+    double curUnitMoving = 0;
+    double lastValidUnitMoving = -1;
+    double lastUnitMouseDown = 0;
+    double curCommentUnitMoving = 0;
+
+    // ---- Geometry (pane coordinates, y up) ----
+    double wChartView = 0;
+    double hChartView = 0;
+    double marginLeft = 5;
+    double marginBottom = 5;
+    double marginTop = 0;
+    double marginRight = 63;
+    double xChart = 5;
+    double yChart = 5;
+    double wChart = 0;
+    double hChart = 0;
+    double unitWidth = 0;
+    double heightInfo = 14;
+    double hFirstInfoLinePrimaryChart = 14;
+    double hFirstInfoLineTechChart = 14;
+    double heightDateText = 15;
+    bool isInfoHidden = false;
+
+    // ---- Vertical range ----
+    double min = 0;
+    double max = 0;
+    double scale = 0;
+    double minDisplay = kNaN;
+    double maxDisplay = kNaN;
+    double ldismin_backup = 0;
+    double ldismax_backup = 0;
+    double priceAxisLevel = 0;
+
+    // ---- Settings records (the chart's own objects) ----
+    std::shared_ptr<ChartSettingsGeneral> generalSettings;
+    std::shared_ptr<ChartSettingsDetail> detailSettings;
+    std::shared_ptr<ChartSettingsDisplay> mainDisplaySettings;
+    std::shared_ptr<ChartSettingsPrimary> primarySettings;
+    std::shared_ptr<ChartSettingDisplayDlg> displaySettings;
+    std::shared_ptr<ChartSettingsPriceAxisScale> priceAxisScaleSettings;
+    std::shared_ptr<ChartSettingsSMA> smaSettings;
+    std::shared_ptr<ChartSettingsEMA> emaSettings;
+    std::shared_ptr<ChartSettingsGMMA> gmmaSettings;
+    std::shared_ptr<ChartSettingsSpan> spanSettings;
+    std::shared_ptr<ChartSettingsSBoll> sbollSettings;
+    std::shared_ptr<ChartSettingsHL> hlSettings;
+    std::shared_ptr<ChartSettingsIchimoku> ichiSettings;
+    std::shared_ptr<ChartSettingsBoll> bollSettings;
+    std::shared_ptr<ChartSettingsParabolic> parabolicSettings;
+    std::shared_ptr<ChartSettingsEnvelop> envelopSettings;
+    std::shared_ptr<ChartSettingsStochastic> stoSettings;
+    std::shared_ptr<ChartSettingsRSI> rsiSettings;
+    std::shared_ptr<ChartSettingsRateDeviation> rateDeviationSettings;
+    std::shared_ptr<ChartSettingPsychological> pciSettings;
+    std::shared_ptr<ChartSettingsDMI> dmiSettings;
+    std::shared_ptr<ChartSettingRCI> rciSettings;
+    std::shared_ptr<ChartSettingsMACD> macdSettings;
+    std::shared_ptr<ChartSettingsRVI> rviSettings;
+    std::shared_ptr<ChartSettingROC> rocSettings;
+    std::shared_ptr<ChartSettingWillam> willamSettings;
+    std::shared_ptr<ChartSettingUOSI> uosiSettings;
+    std::shared_ptr<ChartSettingsHeiken> heikenSettings;
+
+    // ---- Indicator series (one value per entry; empty: not computed) ----
+    ChartValues smaShortData, smaMediumData, smaLongData;
+    ChartValues emaShortData, emaMediumData, emaLongData;
+    ChartValues gmmaShortData[6], gmmaLongData[6];
+    ChartValues rsiShortData, rsiMediumData, rsiLongData;
+    ChartValues rciDataShort, rciDataMedium, rciDataLong;
+    ChartValues rocDataShort, rocDataMedium, rocDataLong;
+    ChartValues rodDataShort, rodDataMedium, rodDataLong;
+    ChartValues willamShortData, willamMediumData, willamLongData;
+    ChartValues uosiData;
+    std::optional<IchimokuData> ichiData;
+    std::optional<BollingerData> bollData;
+    std::optional<StochasticData> stoData;
+    std::optional<PARABOLICData> parabolicData;
+    std::optional<ENVELOPData> envelopData;
+    std::optional<SpanModelData> spanData;
+    std::optional<SuperBollingerData> sbollData;
+    std::optional<HLData> hlData;
+    std::optional<DMIData> dmiData;
+    std::optional<PCIData> pciData;
+    std::optional<MACDData> macdData;
+    std::optional<RVIData> rviData;
+
+    // ---- Legend ----
+    QList<ChartTypeInfoRect> arrChartTypeInfoRect;
+
+    // ---- Icons and saved placements (price pane) ----
+    QList<std::shared_ptr<PositionShapeObject>> arrPositionShapeObject;
+    QList<std::shared_ptr<OrderShapeObject>> arrOrderShapeObject;
+    QList<std::shared_ptr<OrderTriggerShapeObject>> arrOrderTriggerShapeObject;
+    QList<std::shared_ptr<CommentShapeObject>> arrCommentShapeObject;
+    QList<std::shared_ptr<AlertShapeObject>> arrAlertShapeObject;
+    ChartPositionData::List arrPositionData;
+    ChartOrderData::List arrOrderData;
+    ChartOrderData::List arrOrderTriggerData;
+    bool needResetPositionData = true;
+    bool needResetOrderData = true;
+
+private:
+    // This recalc carries the live lines on (liveRefresh and only the
+    // newest bar changed).
+    bool m_liveNow = false;
+    // What the series were last computed from besides the bars (kinds,
+    // counts, the indicator records field by field); empty: none computed.
+    QByteArray m_seriesInputs;
+    QByteArray seriesInputs() const;
+    // The series of the kinds the pane shows (the indicator table's rows).
+    void computeSeries();
+    // Steps 1 to 10 of the range (the series as they are).
+    void computeRange();
+};

@@ -1,0 +1,177 @@
+#include "quickorder/QuickOrderInputs.h"
+
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QWheelEvent>
+#include "core/Utils.h"
+#include "quickorder/QuickOrderWindow.h"
+#include "ui/formatters/ValidateWithCustomeFormat.h"
+#include "ui/widgets/RadioMatrix.h"
+#include "ui/widgets/StepperValue.h"
+
+using quickorder::Input;
+
+QLineEdit *QuickOrderInputs::fieldOf(Input input) const
+{
+    switch (input) {
+    case Input::Lot:
+        return m_window.controls().txtLotNumber;
+    case Input::Slip:
+        return m_window.controls().txtAllowedSlip;
+    case Input::Spread:
+        return m_window.controls().txtAllowableSpread;
+    case Input::Limit:
+        return m_window.controls().txtCloseLimitMargin;
+    case Input::Stoploss:
+        return m_window.controls().txtCloseStoplossMargin;
+    case Input::Trail:
+        return m_window.controls().txtCloseTrailMargin;
+    }
+    return nullptr;
+}
+
+std::optional<Input> QuickOrderInputs::inputOf(const QObject *field) const
+{
+    for (Input i : {Input::Lot, Input::Slip, Input::Spread, Input::Limit, Input::Stoploss, Input::Trail})
+        if (fieldOf(i) == field)
+            return i;
+    return std::nullopt;
+}
+
+void QuickOrderInputs::showFieldText(Input input)
+{
+    QLineEdit *field = fieldOf(input);
+    const QString t = textOrEmpty(quickorder::textOf(m_window.core().stepperValue(), input));
+    if (field && field->text() != t)
+        field->setText(t);
+}
+
+void QuickOrderInputs::bindField(QLineEdit *field, Input input)
+{
+    auto *formatter = new ValidateWithCustomeFormat(field);
+    formatter->setNumberFormat(input == Input::Trail ? quickorder::trailPattern(m_window.core().localDecimal())
+                                                     : quickorder::integerPattern());
+    formatter->attachTo(field);
+    field->installEventFilter(&m_window);
+    QObject::connect(field, &QLineEdit::textEdited, &m_window, [this, field, input](const QString &typed) {
+        const QString shown = quickorder::textEdited(m_window.core().stepperValue(), input, typed);
+        if (shown != field->text())
+            field->setText(shown);
+        m_window.updateInfoLabel();
+    });
+    if (input == Input::Trail && m_window.policy().formatsTrailAtEndOfEditing)
+        QObject::connect(field, &QLineEdit::editingFinished, &m_window, [this, field] {
+            field->setText(
+                quickorder::trailEditingEnded(m_window.core().stepperValue(), m_window.core().localDecimal()));
+            m_window.updateInfoLabel();
+        });
+}
+
+void QuickOrderInputs::bindStepButtons(QPushButton *up, QPushButton *down, Input input)
+{
+    QObject::connect(up, &QPushButton::clicked, &m_window, [this, input] {
+        quickorder::stepByButton(m_window.core().stepperValue(), input, true, m_window.core().localDecimal());
+        m_window.updateInfoLabel();
+    });
+    QObject::connect(down, &QPushButton::clicked, &m_window, [this, input] {
+        quickorder::stepByButton(m_window.core().stepperValue(), input, false, m_window.core().localDecimal());
+        m_window.updateInfoLabel();
+    });
+}
+
+void QuickOrderInputs::bindInputs()
+{
+    bindField(m_window.controls().txtLotNumber, Input::Lot);
+    bindField(m_window.controls().txtAllowedSlip, Input::Slip);
+    bindField(m_window.controls().txtAllowableSpread, Input::Spread);
+    bindField(m_window.controls().txtCloseLimitMargin, Input::Limit);
+    bindField(m_window.controls().txtCloseStoplossMargin, Input::Stoploss);
+    bindField(m_window.controls().txtCloseTrailMargin, Input::Trail);
+    bindStepButtons(m_window.controls().stpLotUp, m_window.controls().stpLotDown, Input::Lot);
+    bindStepButtons(m_window.controls().stpAllowedSlipUp, m_window.controls().stpAllowedSlipDown, Input::Slip);
+    bindStepButtons(m_window.controls().stpAllowableSpreadUp, m_window.controls().stpAllowableSpreadDown,
+                    Input::Spread);
+    bindStepButtons(m_window.controls().stpCloseLimitUp, m_window.controls().stpCloseLimitDown, Input::Limit);
+    bindStepButtons(m_window.controls().stpCloseStoplossUp, m_window.controls().stpCloseStoplossDown, Input::Stoploss);
+    bindStepButtons(m_window.controls().stpCloseTrailUp, m_window.controls().stpCloseTrailDown, Input::Trail);
+    QObject::connect(&m_window.core().stepperValue(), &StepperValue::changed, &m_window, [this](StepperValue::Field f) {
+        using F = StepperValue::Field;
+        switch (f) {
+        case F::lotValueStr:
+            showFieldText(Input::Lot);
+            break;
+        case F::allowSlipStr:
+            showFieldText(Input::Slip);
+            break;
+        case F::allowableSpreadStr:
+            showFieldText(Input::Spread);
+            break;
+        case F::closeLimitMarginStr:
+            showFieldText(Input::Limit);
+            break;
+        case F::closeStoplossMarginStr:
+            showFieldText(Input::Stoploss);
+            break;
+        case F::closeTrailMarginStr:
+            showFieldText(Input::Trail);
+            break;
+        default:
+            break;
+        }
+    });
+    QObject::connect(m_window.controls().cbCloseLimit, &QCheckBox::toggled, &m_window, [this](bool on) {
+        m_window.core().choices().closeLimit = on;
+        m_window.updateInfoLabel();
+    });
+    QObject::connect(m_window.controls().cbCloseStoplossTrail, &QCheckBox::toggled, &m_window, [this](bool on) {
+        m_window.core().choices().closeStoplossTrail = on;
+        m_window.updateInfoLabel();
+    });
+    QObject::connect(m_window.controls().radioStoplossTrail, &RadioMatrix::activated, &m_window, [this] {
+        m_window.core().choices().stopLossTrailTag = m_window.controls().radioStoplossTrail->selectedTag();
+        m_window.setDisplayStopLossTrail();
+        m_window.updateInfoLabel();
+    });
+    QObject::connect(m_window.controls().radioCrossOrder, &RadioMatrix::activated, &m_window, [this] {
+        m_window.core().choices().crossOrderTag = m_window.controls().radioCrossOrder->selectedTag();
+        m_window.updateInfoLabel();
+    });
+}
+
+bool QuickOrderInputs::filterFieldEvent(QObject *watched, QEvent *event)
+{
+    const std::optional<Input> input = inputOf(watched);
+    if (input && event->type() == QEvent::KeyPress) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down) {
+            QuickOrderCore &core = m_window.core();
+            const bool consumed =
+                quickorder::stepByArrow(core.stepperValue(), *input, key->key() == Qt::Key_Up, core.localDecimal());
+            if (consumed)
+                m_window.updateInfoLabel();
+            return consumed;
+        }
+    }
+    if (input && event->type() == QEvent::Wheel && static_cast<QWidget *>(watched)->hasFocus()) {
+        const auto *wheel = static_cast<QWheelEvent *>(event);
+        // Turned away from the user (up) steps up.
+        QuickOrderCore &core = m_window.core();
+        quickorder::stepByWheel(core.stepperValue(), *input, -wheel->angleDelta().y(), core.localDecimal());
+        m_window.updateInfoLabel();
+        return true;
+    }
+    return false;
+}
+
+bool QuickOrderInputs::stepFocusedByWheel(QWidget *focus, int angleDeltaY)
+{
+    const std::optional<Input> input = inputOf(focus);
+    if (!input)
+        return false;
+    QuickOrderCore &core = m_window.core();
+    quickorder::stepByWheel(core.stepperValue(), *input, -angleDeltaY, core.localDecimal());
+    m_window.updateInfoLabel();
+    return true;
+}

@@ -1,0 +1,86 @@
+// The indicator table: one row per kind in kind order, each overlay's code
+// its own stdType bit in bit order, each technical type found by its code,
+// and the pages and outline rows of the settings window where the settings
+// window and the pane's legend expect them.
+#include <gtest/gtest.h>
+#include <QSet>
+#include "chartmodel/records/ChartSettings.h"
+#include "chartmodel/series/ChartIndicators.h"
+
+namespace {
+
+TEST(ChartIndicatorTable, OneRowAKindFoundByItsCode)
+{
+    const auto table = chartIndicatorTable();
+    ASSERT_EQ(table.size(), size_t(kChartIndicatorKindCount));
+    int previousBit = 0;
+    QSet<qint32> pages;
+    for (size_t i = 0; i < table.size(); ++i) {
+        const ChartIndicatorRow &row = table[i];
+        EXPECT_EQ(int(row.kind), int(i));
+        EXPECT_EQ(&chartIndicator(row.kind), &row);
+        if (row.isOverlay()) {
+            EXPECT_EQ(row.code, previousBit ? previousBit * 2 : 1) << row.titleKey;
+            previousBit = row.code;
+            EXPECT_EQ(chartOverlayOfBit(row.code), &row);
+            EXPECT_EQ(chartTechnicalOfType(row.code) == &row, false);
+        } else {
+            EXPECT_EQ(chartTechnicalOfType(row.code), &row) << row.titleKey;
+        }
+        for (int slot = 1; slot <= (row.isOverlay() ? 1 : kChartTechnicalSlotCount); ++slot) {
+            EXPECT_GT(row.pageCode(slot), 0);
+            EXPECT_FALSE(pages.contains(row.pageCode(slot))) << row.titleKey << " slot " << slot;
+            pages.insert(row.pageCode(slot));
+        }
+        // Every row answers every question.
+        for (const void *f :
+             {(const void *)row.record, (const void *)row.setRecord, (const void *)row.defaultRecord,
+              (const void *)row.bringIntoRange, (const void *)row.putPaneRecord, (const void *)row.compute,
+              (const void *)row.extendRange, (const void *)row.legend, (const void *)row.csv, (const void *)row.shapes})
+            EXPECT_NE(f, nullptr) << row.titleKey;
+    }
+    EXPECT_EQ(chartOverlayOfBit(3), nullptr);
+    EXPECT_EQ(chartTechnicalOfType(0), nullptr);
+    EXPECT_EQ(chartTechnicalOfType(256), nullptr);
+}
+
+// The outline rows the pane's legend opens: overlays 2 to 11 by bit, the
+// technical indicators 14 to 25 and 14 more per slot after the first.
+TEST(ChartIndicatorTable, OutlineRowsOfThePanesLegend)
+{
+    const struct
+    {
+        bool overlay;
+        int code, slot, row;
+    } cases[] = {
+        {true, 1, 1, 2},     {true, 2, 1, 3},      {true, 4, 1, 4},        {true, 8, 1, 5},
+        {true, 16, 1, 6},    {true, 32, 1, 7},     {true, 64, 1, 8},       {true, 128, 1, 9},
+        {true, 256, 1, 10},  {true, 512, 1, 11},   {false, 1, 1, 14},      {false, 2, 1, 15},
+        {false, 4, 1, 16},   {false, 8, 1, 17},    {false, 16, 1, 18},     {false, 32, 1, 19},
+        {false, 64, 1, 20},  {false, 128, 1, 21},  {false, 512, 1, 22},    {false, 1024, 1, 23},
+        {false, 129, 1, 24}, {false, 2048, 1, 25}, {false, 2, 3, 15 + 28}, {false, 2048, 8, 25 + 98},
+    };
+    for (const auto &c : cases) {
+        const ChartIndicatorRow *row = c.overlay ? chartOverlayOfBit(c.code) : chartTechnicalOfType(c.code);
+        ASSERT_NE(row, nullptr) << c.code;
+        EXPECT_EQ(row->outlineRow(c.slot), c.row) << c.code << " slot " << c.slot;
+    }
+}
+
+// A row's records are the chart settings' own objects of the slot.
+TEST(ChartIndicatorTable, RecordsOfTheSlots)
+{
+    const auto settings = ChartSettings::initDefautValueWithBlackBG();
+    const ChartIndicatorRow &rsi = chartIndicator(ChartIndicatorKind::RSI);
+    EXPECT_EQ(rsi.record(*settings, 3), platform::ObjectPtr(settings->rsiSettings3()));
+    const auto fresh = rsi.defaultRecord();
+    rsi.setRecord(*settings, 3, fresh);
+    EXPECT_EQ(settings->rsiSettings3(), fresh);
+    EXPECT_NE(settings->rsiSettings4(), fresh);
+    rsi.setRecord(*settings, 3, settings->smaSettings()); // another class: ignored
+    EXPECT_EQ(settings->rsiSettings3(), fresh);
+    const ChartIndicatorRow &sma = chartIndicator(ChartIndicatorKind::SMA);
+    EXPECT_EQ(sma.record(*settings, 5), platform::ObjectPtr(settings->smaSettings()));
+}
+
+} // namespace

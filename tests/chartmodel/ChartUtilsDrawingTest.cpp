@@ -1,0 +1,192 @@
+// The drawing utilities of the charts: interval texts, line styles drawn
+// into a picture, text placement and underlining, rounding and the mapping of
+// values to heights.
+#include <gtest/gtest.h>
+
+#include <QFontMetricsF>
+#include <cmath>
+#include "chartmodel/ChartContext.h"
+#include "chartmodel/ChartUtils.h"
+#include "chartmodel/ChartPaneTestSupport.h"
+#include "support/FakePairLookup.h"
+
+namespace {
+
+using U = ChartUtils;
+
+TEST(ChartUtils, IntervalTextsAndGroups)
+{
+    const struct
+    {
+        OptionalText ashi;
+        const char *text;
+    } texts[] = {
+        {std::nullopt, "TICK"},
+        {QStringLiteral("1"), "1分足"},
+        {QStringLiteral("15"), "15分足"},
+        {QStringLiteral("120"), "2時間足"},
+        {QStringLiteral("720"), "12時間足"},
+        {QStringLiteral("1440"), "日足"},
+        {QStringLiteral("10080"), "週足"},
+        {QStringLiteral("43200"), "月足"},
+        {QStringLiteral("7"), "月足"},
+        {QStringLiteral(""), "月足"},
+    };
+    for (const auto &t : texts)
+        EXPECT_EQ(U::ashiToString(t.ashi), QString::fromUtf8(t.text)) << t.ashi.value_or("none").toStdString();
+
+    const struct
+    {
+        int minutes, group;
+    } groups[] = {{1, 0}, {15, 0}, {30, 1}, {720, 1}, {1440, 2}, {10080, 3}, {43200, 4}, {0, -1}, {2, -1}};
+    for (const auto &g : groups)
+        EXPECT_EQ(U::getIntervalIndex(g.minutes), g.group) << g.minutes;
+
+    for (const auto &[in, out] : std::initializer_list<std::pair<int, int>>{{0, 0}, {1, 1}, {5, 5}, {6, 0}, {-1, 0}}) {
+        EXPECT_EQ(U::lineType2Index(in), out);
+        EXPECT_EQ(U::index2LineType(in), out);
+    }
+}
+
+TEST(ChartUtils, NumbersAndLayout)
+{
+    EXPECT_DOUBLE_EQ(U::round(1.005, 2), 1.01);  // 100.49999999999999 lifted over the half
+    EXPECT_DOUBLE_EQ(U::round(-1.005, 2), -1.0); // the nudge is upwards on both sides
+    EXPECT_DOUBLE_EQ(U::round(2.5, 0), 3.0);
+    EXPECT_DOUBLE_EQ(U::roundDown(0.29, 2), 0.29); // 28.999999999999996 lifted to 29
+    EXPECT_DOUBLE_EQ(U::roundDown(1.239, 2), 1.23);
+
+    EXPECT_TRUE(std::isnan(U::MapValueToY(1, 1, 100, 1, true))); // 0 / 0
+    EXPECT_TRUE(std::isnan(U::MapValueToY(0, 10, 100, std::nan(""), true)));
+    EXPECT_DOUBLE_EQ(U::MapValueToY(0, 10, 100, 2.5, false), 25);
+    EXPECT_DOUBLE_EQ(U::MapValueToY(0, 10, 100, 2.5, true), 75);
+    EXPECT_DOUBLE_EQ(U::MapValueToY(0, 10, 100, -1, true), 100); // below: the height
+    EXPECT_DOUBLE_EQ(U::MapValueToY(0, 10, 100, 11, false), 0);  // above: 0
+
+    const struct
+    {
+        int size, margin;
+    } margins[] = {{10, 64}, {11, 64}, {12, 64}, {13, 0}, {14, 67}, {17, 82}, {22, 106}, {9, 0}};
+    for (const auto &m : margins)
+        EXPECT_EQ(U::getMarginRightWithFontSize(m.size), m.margin) << m.size;
+    EXPECT_GE(U::getNumProcessor(), 1);
+}
+
+TEST(ChartUtils, LineStylesSetWidthAndDashesOfTheContext)
+{
+    PaneCanvas canvas(100, 100);
+    ChartContext &c = canvas.context;
+    const struct
+    {
+        int style;
+        double width;
+        QList<double> dash;
+    } styles[] = {{0, 1, {}}, {1, 1, {3, 2}}, {2, 1, {1, 2, 4, 2}}, {3, 2, {}}, {4, 2, {3, 2}}, {5, 2, {1, 2, 4, 2}}};
+    for (const auto &s : styles) {
+        U::setLineStyleForContext(c, s.style);
+        EXPECT_EQ(c.lineWidth(), s.width) << s.style;
+        EXPECT_EQ(c.lineDash(), s.dash) << s.style;
+    }
+    // Another value changes nothing.
+    U::setLineStyleForContext(c, 6);
+    EXPECT_EQ(c.lineWidth(), 2);
+    EXPECT_EQ(c.lineDash(), (QList<double>{1, 2, 4, 2}));
+    // Qt counts dashes in pen widths: 3 and 2 points at width 2 are 1.5 and 1.
+    EXPECT_EQ(c.pen().dashPattern(), (QList<qreal>{0.5, 1, 2, 1}));
+    c.setLineWidth(4);
+    EXPECT_EQ(c.pen().dashPattern(), (QList<qreal>{0.25, 0.5, 1, 0.5}));
+}
+
+// Dashes keep their lengths in points at both widths: three on, two off.
+TEST(ChartUtils, DottedLinesRenderThreeOnTwoOffAtBothWidths)
+{
+    for (const int style : {1, 4}) {
+        PaneCanvas canvas(100, 100);
+        ChartContext &c = canvas.context;
+        c.setShouldAntialias(false);
+        U::setLineStyleForContext(c, style);
+        c.setStrokeColor(Qt::black);
+        c.strokeLine(QPointF(10, 50), QPointF(60, 50)); // y up: device row 50
+        const QImage &image = canvas.finish();
+        QString pattern;
+        for (int x = 10; x < 30; ++x) {
+            bool ink = false;
+            for (int row = 48; row <= 51; ++row)
+                ink = ink || (image.pixel(x, row) & 0xFFFFFF) == 0;
+            pattern += ink ? '#' : '.';
+        }
+        EXPECT_EQ(pattern, QStringLiteral("###..###..###..###..")) << style;
+    }
+}
+
+TEST(ChartUtils, DrawLineFlipsYAndRestoresTheState)
+{
+    PaneCanvas canvas(100, 100);
+    ChartContext &c = canvas.context;
+    c.setLineWidth(7);
+    c.setStrokeColor(Qt::green);
+    U::drawLine(c, QPointF(10, 20.5), QPointF(90, 20.5), Qt::red, 0);
+    EXPECT_EQ(c.lineWidth(), 7);
+    EXPECT_EQ(c.strokeColor(), QColor(Qt::green));
+    EXPECT_EQ(canvas.colorAt(50, 20.5), QColor(Qt::red)); // device row 79
+    EXPECT_FALSE(canvas.inkAt(50, 80));
+}
+
+TEST(ChartUtils, UnderlineReachesUpToTheFirstColon)
+{
+    const struct
+    {
+        const char *text;
+        qsizetype length;
+    } cases[] = {{"SMA : 12", 3}, {"SMA :12", 3}, {"SMA: 12", 3}, {"Word", 4}, {"a:b", 3}, {"", 0}};
+    for (const auto &c : cases)
+        EXPECT_EQ(U::underlinedLength(QString::fromLatin1(c.text)), c.length) << c.text;
+}
+
+// "Word : 12" underlined: a long dark row runs under the word, none under
+// the number; the text sits in the middle of its rectangle.
+TEST(ChartUtils, UnderlinedTextIsDrawnCentredWithTheWordUnderlined)
+{
+    QFont font;
+    font.setPixelSize(14);
+    const QString text = QStringLiteral("Word : 12");
+    const QFontMetricsF metrics(font);
+    const double wordWidth = metrics.horizontalAdvance(QStringLiteral("Word"));
+    const double fullWidth = metrics.horizontalAdvance(text);
+    PaneCanvas canvas(200, 100);
+    const QRectF rect(10, 30, fullWidth, 40); // y 30 to 70, device rows 30 to 70
+    U::drawStringInRectWithContext(canvas.context, text, rect, font, Qt::black, ChartUtils::UnderlineStyle::Single);
+    const QImage &image = canvas.finish();
+
+    int inkTop = -1, inkBottom = -1;
+    for (int r = 0; r < image.height(); ++r)
+        for (int x = 0; x < image.width(); ++x)
+            if ((image.pixel(x, r) & 0xFFFFFF) != 0xFFFFFF) {
+                if (inkTop < 0)
+                    inkTop = r;
+                inkBottom = r;
+            }
+    ASSERT_GE(inkTop, 0);
+    EXPECT_GT(inkTop, 30);
+    EXPECT_LT(inkBottom, 70);
+    EXPECT_NEAR((inkTop + inkBottom) / 2.0, 50.0, metrics.height() / 2);
+
+    auto darkRun = [&](int row, double from, double to) {
+        int run = 0, best = 0;
+        for (int x = int(from); x < int(to); ++x) {
+            run = qGray(image.pixel(x, row)) < 128 ? run + 1 : 0;
+            best = std::max(best, run);
+        }
+        return best;
+    };
+    bool underlined = false;
+    for (int r = inkTop; r <= inkBottom; ++r) {
+        if (darkRun(r, 10, 10 + wordWidth) >= int(wordWidth * 0.8)) {
+            underlined = true;
+            EXPECT_LT(darkRun(r, 10 + fullWidth - metrics.horizontalAdvance("12"), 10 + fullWidth), 3) << r;
+        }
+    }
+    EXPECT_TRUE(underlined);
+}
+
+} // namespace
