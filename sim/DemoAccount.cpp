@@ -99,6 +99,7 @@ void DemoAccount::reset()
     m_touchedOrders.clear();
     m_touchedPositions.clear();
     m_cashTouched = false;
+    m_nextRounds.clear();
     m_counter = 0;
     m_operation = 0;
     seedUsers();
@@ -786,6 +787,7 @@ void DemoAccount::recordHistory(SimUser &u, const SimOrder &o)
 
 void DemoAccount::flush(SimUser &u)
 {
+    appendNextRounds(u);
     QList<SimOrder> orders;
     for (const auto &[id, leg] : std::as_const(m_touchedOrders))
         for (const SimOrder &o : std::as_const(u.orders))
@@ -1029,6 +1031,8 @@ void DemoAccount::fill(SimUser &u, SimOrder &o, double price)
         u.positions.removeAt(i);
     }
     recordHistory(u, o);
+    if (o.leg == 0)
+        queueNextRound(u, o);
     afterFill(u, o, opened, price);
 }
 

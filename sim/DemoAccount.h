@@ -94,6 +94,12 @@ private:
     bool checkOrderTypeRules(const SimOrder &o, SimError *e) const;
     bool isInEffect(const SimOrder &o) const;
     bool fillsAtOnce(const SimOrder &o) const;
+    // A repeat order's round (its first leg, repeat interval "1") filled:
+    // the next round, its legs as they were placed a day later, waits to be
+    // added when the operation ends (appendNextRounds, from flush) while
+    // that day is not past the order's end date.
+    void queueNextRound(const SimUser &u, const SimOrder &filled);
+    void appendNextRounds(SimUser &u);
     void onClock();
     void seedUsers();
     void seedHistory(SimUser &u, bool rich);
@@ -121,6 +127,7 @@ private:
     QList<QPair<QString, int>> m_touchedOrders; // order id, leg
     QSet<QString> m_touchedPositions;
     bool m_cashTouched = false;
+    QList<QPair<QString, SimOrder>> m_nextRounds; // user id, a leg of a repeat order's next round
     QTimer m_clock; // time-specified orders come into effect
     qint64 m_counter = 0;
     qint64 m_operation = 0;

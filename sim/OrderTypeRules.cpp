@@ -6,7 +6,9 @@
 // orders (types 10, 11, 12) wait, working, until the Tokyo moment of their
 // expiry date and time, then a market one fills and a limit or stop works
 // as the plain type. Their follow-on legs (IFD, IFO) wait for the first as
-// with every composite order.
+// with every composite order. A repeat order (a time-specified first leg
+// with repeat interval "1") places its next round, the same legs a day
+// later, as a round fills, until its end date.
 #include "DemoAccount.h"
 
 #include "SimUtil.h"
@@ -95,6 +97,56 @@ bool DemoAccount::isInEffect(const SimOrder &o) const
 bool DemoAccount::fillsAtOnce(const SimOrder &o) const
 {
     return isStreamingLeg(o);
+}
+
+void DemoAccount::queueNextRound(const SimUser &u, const SimOrder &filled)
+{
+    if (filled.repeatInterval != u"1" || !isTimeSpecified(filled))
+        return;
+    const QDate day = QDate::fromString(filled.orderExpireDate, QStringLiteral("yyyy.MM.dd")).addDays(1);
+    const QDate end = QDate::fromString(filled.repeatEndDate, QStringLiteral("yyyy.MM.dd"));
+    if (!day.isValid() || !end.isValid() || day > end)
+        return;
+    const QString id = nextId("order");
+    for (const SimOrder &leg : u.orders) {
+        if (leg.orderId != filled.orderId)
+            continue;
+        // The leg as it was placed (or last changed): working or waiting,
+        // nothing dealt, a settlement leg not priced yet.
+        SimOrder next = leg.leg == 0 ? filled : leg;
+        next.orderId = id;
+        next.status = next.leg == 0 ? QStringLiteral("3") : QStringLiteral("9");
+        next.version = 1;
+        next.received = nowText();
+        next.executeDate.clear();
+        next.execPrice.clear();
+        next.execQty = 0;
+        next.cancelDate.clear();
+        next.correctionDate.clear();
+        next.positionId.clear();
+        next.trailBest = 0;
+        if (next.leg == 0) {
+            next.orderExpireDate = day.toString(QStringLiteral("yyyy.MM.dd"));
+        } else if (!next.pipSpread.isEmpty()) {
+            // Priced from the next round's fill.
+            next.price.clear();
+            next.triggerPrice.clear();
+        }
+        m_nextRounds.append({u.userId, next});
+    }
+}
+
+void DemoAccount::appendNextRounds(SimUser &u)
+{
+    for (qsizetype i = 0; i < m_nextRounds.size();) {
+        if (m_nextRounds.at(i).first != u.userId) {
+            ++i;
+            continue;
+        }
+        const SimOrder leg = m_nextRounds.takeAt(i).second;
+        u.orders.append(leg);
+        recordHistory(u, u.orders.last());
+    }
 }
 
 void DemoAccount::onClock()

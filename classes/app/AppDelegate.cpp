@@ -395,6 +395,10 @@ MainWinCtr *AppDelegate::ensureMainWindow()
         const WebService::PairRow pair = web ? web->searchMarketConditionFromCode(code) : nullptr;
         return pair && pair->decimalEffectiveDigit ? pair->decimalEffectiveDigit->toInt() : 0;
     };
+    // The repeat-order command opens its window after the notice.
+    alerts.openRepeatDesignatedOrder = [window = m_mainWinCtr.get()] {
+        window->answers().openRepeatDesignatedOrderClick();
+    };
     m_mainWinCtr->alerts()->setDependencies(std::move(alerts));
     // The notice poll compares with, and replaces, the lists the load holds.
     if (LoginInitialDataLoading *load = loginInitialDataLoading()) {
@@ -496,6 +500,7 @@ void AppDelegate::menuCommandsFollowFamilies()
     for (const auto &[tag, layout] : {std::pair{6121, 1}, std::pair{6122, 2}, std::pair{6123, 3}})
         menu->setMainWindowCommandAvailable(tag, quickOrderRequests().canOpenQuickOrder(layout));
     menu->setMainWindowCommandAvailable(711, positionRequests().canOpenPackageOrder());
+    menu->setMainWindowCommandAvailable(712, orderRequests().canShowRepeatDesignatedOrder());
     m_mainWinCtr->bars().followFamilies();
     menu->setMainWindowCommandAvailable(5441, chartRequests().canUseTemplates());
     menu->setMainWindowCommandAvailable(5442, chartRequests().canUseTemplates());

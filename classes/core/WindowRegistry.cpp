@@ -1,6 +1,7 @@
 #include "core/WindowRegistry.h"
 
 #include <algorithm>
+#include <utility>
 
 bool WindowRegistry::Entry::is(const void *p) const
 {
@@ -80,6 +81,26 @@ int WindowRegistry::limitOf(WindowClass windowClass)
     return 0;
 }
 
+namespace {
+// The class whose limit the opening thread waives, -1 for none.
+thread_local int t_waivedClass = -1;
+} // namespace
+
+WindowRegistry::LimitWaiver::LimitWaiver(WindowClass windowClass)
+    : m_previous(std::exchange(t_waivedClass, int(windowClass)))
+{
+}
+
+WindowRegistry::LimitWaiver::~LimitWaiver()
+{
+    t_waivedClass = m_previous;
+}
+
+bool WindowRegistry::LimitWaiver::isWaived(WindowClass windowClass)
+{
+    return t_waivedClass == int(windowClass);
+}
+
 bool WindowRegistry::canOpen(WindowClass windowClass) const
 {
     const int limit = limitOf(windowClass);
@@ -115,7 +136,7 @@ bool WindowRegistry::add(Entry entry, bool replacing)
         if (!replacing || e.windowClass != entry.windowClass)
             entries.push_back(e);
     const int limit = limitOf(entry.windowClass);
-    if (limit > 0) {
+    if (limit > 0 && !LimitWaiver::isWaived(entry.windowClass)) {
         const auto held = std::count_if(entries.cbegin(), entries.cend(),
                                         [&](const Entry &e) { return e.windowClass == entry.windowClass; });
         if (held >= limit)

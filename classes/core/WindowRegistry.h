@@ -16,7 +16,8 @@
 // The limits of each class (3 windows of each order-window class, 3
 // quick-order windows of every layout together, one of each settlement kind
 // and single dialog) are kept here and nowhere else: open() refuses a window
-// beyond them.
+// beyond them, except while a LimitWaiver of the class lives on the opening
+// thread (the windows of the last session reopened at start).
 //
 // Threads: open, close and the tab changes come from the GUI thread (tests:
 // any thread); readers on any thread take a snapshot, an immutable list that
@@ -203,6 +204,21 @@ public:
     // How many windows of the class may be open at once; 0: no limit here
     // (screens: the tabs keep their own limits).
     static int limitOf(WindowClass windowClass);
+    // While it lives, windows of the class opened on this thread are not
+    // held back by the class's limit (they still count toward it, so a
+    // window the user opens afterwards is refused while the class is full).
+    class LimitWaiver
+    {
+    public:
+        explicit LimitWaiver(WindowClass windowClass);
+        ~LimitWaiver();
+        LimitWaiver(const LimitWaiver &) = delete;
+        LimitWaiver &operator=(const LimitWaiver &) = delete;
+        static bool isWaived(WindowClass windowClass);
+
+    private:
+        int m_previous;
+    };
     // The class still takes a window.
     bool canOpen(WindowClass windowClass) const;
 

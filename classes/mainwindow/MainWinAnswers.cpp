@@ -307,6 +307,12 @@ void MainWinAnswers::openPackageOrderScreen()
     positionRequests().openPackageOrder();
 }
 
+void MainWinAnswers::openRepeatTimeDesignatedScreen()
+{
+    if (MainWinAlerts *alerts = w.alerts())
+        alerts->openRepeatTimeDesignatedScreen();
+}
+
 void MainWinAnswers::openQuickOrder()
 {
     openQuickOrderWithLayout(1);

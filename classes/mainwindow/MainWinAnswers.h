@@ -77,6 +77,9 @@ public:
     void openQuickOrderHorizontal() override;
     void openQuickOrderLarge() override;
     void openQuickOrderScreen() override;
+    // The main window's alerts run the notice before the window opens
+    // (openRepeatDesignatedOrderClick).
+    void openRepeatTimeDesignatedScreen() override;
     // ---- MainMenuDelegate: the bars, arranging, saving, logout ----
     void showMarginStatusBar(bool show) override;
     void showToolbar(bool show) override;

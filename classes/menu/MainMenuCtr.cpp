@@ -528,6 +528,7 @@ bool MainMenuCtr::setMainWindowCommandAvailable(qint64 tag, bool available)
         {6121, &MainMenuDelegate::openQuickOrder},
         {6122, &MainMenuDelegate::openQuickOrderHorizontal},
         {711, &MainMenuDelegate::openPackageOrderScreen},
+        {712, &MainMenuDelegate::openRepeatTimeDesignatedScreen},
         {5441, &MainMenuDelegate::addChartWithTemplate},
         {5442, &MainMenuDelegate::manageTemplates},
         {5770, &MainMenuDelegate::openHistorySearchScreen},

@@ -174,6 +174,39 @@ bool BaseChangeOrderViewCtrl::legValueDiffers(int condition, const OrderRateView
     }
 }
 
+// ---- A first leg at a moment ------------------------------------------------------------------
+
+void BaseChangeOrderViewCtrl::loadCondition(RadioMatrix *condition, const InputMultiOrderDto &first)
+{
+    BaseOrderTypeViewCtrl *p = page();
+    if (!condition)
+        return;
+    condition->selectCellWithTag(leadingInt(first.orderType));
+    p->doSelectionExecutionCondition(condition);
+    const int tag = condition->selectedTag();
+    const bool limit = tag == OrderWireCode::TypeLimit || tag == OrderWireCode::TypeTimeLimit;
+    const bool stop = tag == OrderWireCode::TypeStop || tag == OrderWireCode::TypeTimeStop
+        || tag == OrderWireCode::TypeBidAskStopLoss;
+    if ((!limit && !stop) || !p->orderRateViewCtrl())
+        return;
+    loadRate(p->orderRateViewCtrl(), limit ? first.price : first.triggerPrice, p->format());
+    p->updateDataOrderRateViewCtrlWithIsSelectionCPair(false, false);
+}
+
+bool BaseChangeOrderViewCtrl::timedLegDiffers(const std::optional<QDateTime> &date, const QString &hour,
+                                              const QString &minute, int condition)
+{
+    const InputMultiOrderDto &first = firstForCheck();
+    if (lotDiffers())
+        return true;
+    if (dateFromTextEnUS(first.orderExpireDate, QStringLiteral("yyyy.MM.dd"))
+        && changecheck::dateDiffers(date, first.orderExpireDate))
+        return true;
+    if (changecheck::timeDiffers(hour, minute, first.orderExpireTime))
+        return true;
+    return legValueDiffers(condition, page()->orderRateViewCtrl(), nullptr, first, page()->localDecimal());
+}
+
 // ---- A second-leg rate ----------------------------------------------------------------------
 
 void BaseChangeOrderViewCtrl::loadLegRate(OrderRateView2Ctrl *view, const OptionalText &price,

@@ -23,6 +23,8 @@
 // mode and compared, the expiry compared, the activation rate loaded,
 // locked and compared. Comparisons take each value as the value it is
 // (core/ChangeCheck.h). GUI thread.
+#include <QDateTime>
+#include <optional>
 #include "WebService/dto/InputOrderDto.h"
 #include "platform/Types.h"
 
@@ -33,6 +35,7 @@ class ExpirationOrderViewCtrl;
 class OrderRateView2Ctrl;
 class OrderRateViewCtrl;
 class QWidget;
+class RadioMatrix;
 class RateTrailOpenOrderVC;
 
 class BaseChangeOrderViewCtrl
@@ -82,6 +85,17 @@ protected:
     // price), the trail width against adjPrice (9); nothing for a market leg.
     static bool legValueDiffers(int condition, const OrderRateViewCtrl *rate, const RateTrailOpenOrderVC *trail,
                                 const InputMultiOrderDto &loaded, int digits);
+
+    // ---- A first leg at a moment (the time-specified and repeat panels) ----
+    // The first leg's condition selected (as the user would), then for a
+    // limit (2, 11) its price, for a stop (3, 12, 17) its trigger price,
+    // into the page's rate sub-view by rate.
+    void loadCondition(RadioMatrix *condition, const InputMultiOrderDto &first);
+    // The first leg on show against the order as loaded: the size, the date
+    // (when the loaded one reads as a date), the hour and minute, the rate
+    // of a limit or stop condition.
+    bool timedLegDiffers(const std::optional<QDateTime> &date, const QString &hour, const QString &minute,
+                         int condition);
 
     // ---- A second-leg rate (a settlement leg, by rate or by pips) ----
     // The loaded leg in its mode: by rate (10) when it has a price and no pip

@@ -7,6 +7,7 @@
 #include "core/NumberText.h"
 #include "mainwindow/api/SettlementRequests.h"
 #include "orders/ChangeOrderWinCtrl.h"
+#include "orders/ChangeRepeatDesignatedOrderWinCtrl.h"
 #include "mainwindow/api/ShellRequests.h"
 #include "platform/Assert.h"
 #include "platform/MainThread.h"
@@ -31,7 +32,7 @@ bool isShowing(Kind kind)
     case Kind::Other:
         return ChangeOrderWinCtrl::isDisplaying();
     case Kind::Repeat:
-        return false;
+        return ChangeRepeatDesignatedOrderWinCtrl::isDisplaying();
     }
     return false;
 }
@@ -90,7 +91,13 @@ Kind kindOf(const OrderSearchDtos &row, const Rows &rows)
 
 bool hasWindowFor(Kind kind)
 {
-    return kind == Kind::Settlement || kind == Kind::Other;
+    switch (kind) {
+    case Kind::Settlement:
+    case Kind::Repeat:
+    case Kind::Other:
+        return true;
+    }
+    return false;
 }
 
 } // namespace changeorder
@@ -117,7 +124,11 @@ void openChangeOrderDialog(const OrderSearchDtos &row, QWidget *target, bool con
     auto param = std::make_shared<OpenOrderParam>();
     param->dataList = gatherRows(row);
     param->isChangeOrder = true;
-    ChangeOrderWinCtrl::showOpenOrder(param, target, contentChanged);
+    // A repeat order and any other may be changed side by side.
+    if (kind == Kind::Repeat)
+        ChangeRepeatDesignatedOrderWinCtrl::showOpenOrder(param, target, contentChanged);
+    else
+        ChangeOrderWinCtrl::showOpenOrder(param, target, contentChanged);
 }
 
 void openChangeOrderDialogForOrder(const OrderSearchDtos &row, QWidget *target)
@@ -131,5 +142,5 @@ bool canOpenChangeOrderDialog(const OrderSearchDtos &row)
     const Rows rows = gatherRows(row);
     const Kind kind = kindOf(row, rows);
     // An order no change panel shows (a streaming leg, a kind unknown here) is not offered.
-    return hasWindowFor(kind) && (kind != Kind::Other || ChangeOrderWinCtrl::canChange(rows));
+    return hasWindowFor(kind) && (kind == Kind::Settlement || ChangeOrderWinCtrl::canChange(rows));
 }

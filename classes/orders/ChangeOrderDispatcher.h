@@ -37,8 +37,8 @@ Rows gatherRows(const OrderSearchDtos &row);
 // when the first row's repeatInterval is "1"; else other.
 Kind kindOf(const OrderSearchDtos &row, const Rows &rows);
 
-// Which kinds have their change window: each window that is built adds its
-// kind here, and the Change controls of the lists and the chart follow it.
+// Which kinds have their change window (all three); the Change controls of
+// the lists and the chart follow it.
 bool hasWindowFor(Kind kind);
 
 } // namespace changeorder

@@ -150,9 +150,11 @@ int ChangeOrderPageHost::loadOrderRows(const QList<OrderRow> &rows)
         case OrderWireCode::SubIfdIf:
         case OrderWireCode::SubIfoIf:
             copyOpeningLeg(first, *row, true);
+            copyOpeningRowExtras(first, *row);
             break;
         case OrderWireCode::SubOcoFirst:
             copyOpeningLeg(first, *row, false);
+            copyOpeningRowExtras(first, *row);
             break;
         case OrderWireCode::SubIfdDone:
             copyPricesAndKind(second, *row);

@@ -60,6 +60,9 @@ public:
     std::shared_ptr<OpenOrderParam> getOpenOrderParam() override { return nullptr; }
 
 protected:
+    // What a host adds to the first leg from the order's opening row, after
+    // the fields above (nothing here).
+    virtual void copyOpeningRowExtras(InputMultiOrderDto &first, const OrderSearchDtos &row) { (void)first, (void)row; }
     std::unique_ptr<BaseOrderTypeViewCtrl> makePage(int tag) override;
     bool hasPage(int tag) const override { return hasChangePanel(tag); }
 

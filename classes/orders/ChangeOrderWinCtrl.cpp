@@ -64,10 +64,18 @@ bool dealAcceptance()
 ChangeOrderWinCtrl *ChangeOrderWinCtrl::showOpenOrder(const std::shared_ptr<OpenOrderParam> &param, QObject *target,
                                                       bool contentChanged)
 {
+    return openChangeWindow(param, target, contentChanged, WindowClass::ChangeOrder,
+                            [] { return new ChangeOrderWinCtrl(); });
+}
+
+ChangeOrderWinCtrl *ChangeOrderWinCtrl::openChangeWindow(const std::shared_ptr<OpenOrderParam> &param, QObject *target,
+                                                         bool contentChanged, WindowClass windowClass,
+                                                         const std::function<ChangeOrderWinCtrl *()> &make)
+{
     CVN_ASSERT(platform::isMainThread(), return nullptr);
     CVN_ASSERT(param && param->isChangeOrder, return nullptr);
-    // One change window on show at a time.
-    for (const QPointer<ChangeOrderWinCtrl> &open : getListOfOrderListWindowController()) {
+    // One change window of the class on show at a time.
+    for (const QPointer<ChangeOrderWinCtrl> &open : windowsOfClass(windowClass)) {
         if (!open || !open->isVisible())
             continue;
         const std::shared_ptr<OpenOrderParam> &shown = open->openOrderParam();
@@ -85,11 +93,11 @@ ChangeOrderWinCtrl *ChangeOrderWinCtrl::showOpenOrder(const std::shared_ptr<Open
     // rows may have left the cache since.
     if (!canChange(param->dataList))
         return nullptr;
-    auto *w = new ChangeOrderWinCtrl();
+    ChangeOrderWinCtrl *w = make();
     w->setOpenOrderParam(param);
     w->m_contentIsModified = contentChanged;
     static QStringList noMenuTags;
-    if (!w->AttachableWindow::registerWindow(WindowClass::ChangeOrder, noMenuTags,
+    if (!w->AttachableWindow::registerWindow(windowClass, noMenuTags,
                                              localizedString(QStringLiteral("ORD_Change_Screen_title")))) {
         delete w;
         return nullptr;
@@ -102,8 +110,13 @@ ChangeOrderWinCtrl *ChangeOrderWinCtrl::showOpenOrder(const std::shared_ptr<Open
 
 QList<QPointer<ChangeOrderWinCtrl>> ChangeOrderWinCtrl::getListOfOrderListWindowController()
 {
+    return windowsOfClass(WindowClass::ChangeOrder);
+}
+
+QList<QPointer<ChangeOrderWinCtrl>> ChangeOrderWinCtrl::windowsOfClass(WindowClass windowClass)
+{
     QList<QPointer<ChangeOrderWinCtrl>> out;
-    for (const auto &entry : WindowRegistry::shared().snapshot()->windows<OpenWindow>(WindowClass::ChangeOrder))
+    for (const auto &entry : WindowRegistry::shared().snapshot()->windows<OpenWindow>(windowClass))
         if (auto *adapter = dynamic_cast<PushReceiverAdapter *>(entry.get()))
             if (auto *w = qobject_cast<ChangeOrderWinCtrl *>(adapter->widget()))
                 out.append(w);
@@ -112,7 +125,12 @@ QList<QPointer<ChangeOrderWinCtrl>> ChangeOrderWinCtrl::getListOfOrderListWindow
 
 bool ChangeOrderWinCtrl::isDisplaying()
 {
-    for (const QPointer<ChangeOrderWinCtrl> &w : getListOfOrderListWindowController())
+    return isDisplayingOfClass(WindowClass::ChangeOrder);
+}
+
+bool ChangeOrderWinCtrl::isDisplayingOfClass(WindowClass windowClass)
+{
+    for (const QPointer<ChangeOrderWinCtrl> &w : windowsOfClass(windowClass))
         if (w && w->isVisible())
             return true;
     return false;
@@ -146,8 +164,12 @@ int ChangeOrderWinCtrl::convertToOpenParamOrderType(const OrderSearchDtos &row)
 // ---------------------------------------------------------------- the window
 
 ChangeOrderWinCtrl::ChangeOrderWinCtrl()
-    : OrderWinCtrl(QStringLiteral("OrderWinCtrl"),
-                   [](OrderWinCtrl &window) { return std::make_unique<ChangeOrderPageHost>(window); })
+    : ChangeOrderWinCtrl([](OrderWinCtrl &window) { return std::make_unique<ChangeOrderPageHost>(window); })
+{
+}
+
+ChangeOrderWinCtrl::ChangeOrderWinCtrl(const PageHostMaker &makePageHost)
+    : OrderWinCtrl(QStringLiteral("OrderWinCtrl"), makePageHost)
 {
 }
 
@@ -336,8 +358,9 @@ bool ChangeOrderWinCtrl::doCorrectOrder(NSCustomResult &result)
         second.orderId = QString();
     if (!panel->isHaveInputOrderDtoThird())
         third.orderId = QString();
-    return service->correctOrder(first, second, third, result,
-                                 methodTag(QStringLiteral("ChangeOrderWinCtrl"), QStringLiteral("doCorrectOrder:")));
+    return service->correctOrder(
+        first, second, third, result,
+        methodTag(QString::fromLatin1(metaObject()->className()), QStringLiteral("doCorrectOrder:")));
 }
 
 void ChangeOrderWinCtrl::sendChange()

@@ -27,6 +27,7 @@
 // is visible at a time. GUI thread.
 #include <QList>
 #include <QPointer>
+#include <functional>
 #include <memory>
 
 #include "WebService/NSCustomResult.h"
@@ -94,6 +95,19 @@ public:
     qint32 dialogType() const override { return OrderDialogKind::ChangeOrder; }
 
 protected:
+    // A window of the family with a page host of its own (the change window
+    // of repeat orders).
+    explicit ChangeOrderWinCtrl(const PageHostMaker &makePageHost);
+    // Opens a change window of the class (the window `make` gives) under
+    // the rules of showOpenOrder, which are the same for every class: one
+    // of the class on show at a time, the bid/ask stop-loss offered, a
+    // panel for the rows. The windows of the class, and whether one shows.
+    static ChangeOrderWinCtrl *openChangeWindow(const std::shared_ptr<OpenOrderParam> &param, QObject *target,
+                                                bool contentChanged, WindowClass windowClass,
+                                                const std::function<ChangeOrderWinCtrl *()> &make);
+    static QList<QPointer<ChangeOrderWinCtrl>> windowsOfClass(WindowClass windowClass);
+    static bool isDisplayingOfClass(WindowClass windowClass);
+
     void windowDidLoad() override;
     void buildDataBlock() override;
     void buildUIFirstLoad() override;

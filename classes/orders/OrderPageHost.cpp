@@ -97,6 +97,11 @@ bool OrderPageHost::hasPage(int tag) const
     return OrderTypePages::hasOrderTypeViewCtrl(tag);
 }
 
+int OrderPageHost::fallbackPage() const
+{
+    return OrderTypePages::kNormal;
+}
+
 BaseOrderTypeViewCtrl *OrderPageHost::orderTypeViewCtrlWithTag(int tag) const
 {
     return tag >= 0 && tag < 6 ? m_pages[tag].get() : nullptr;
@@ -187,11 +192,11 @@ void OrderPageHost::selectOrderTypeByTag(int tag)
     if (tag < 0 || tag > 5)
         return;
     // A type whose page is not built yet: its tab is disabled; a window
-    // opened for it shows the normal page.
+    // opened for it shows its fallback page.
     if (!hasPage(tag)) {
         if (m_currentOrderTypeViewCtrl)
             return;
-        tag = OrderTypePages::kNormal;
+        tag = fallbackPage();
     }
     if (CustomOrderTypeView *tab = m_window.controls().orderTypeContainerView->orderTypeViewWithTag(tag))
         selectAtOrderTypeView(tab);

@@ -122,6 +122,8 @@ protected:
     // the type has one (the new-order pages; a test's factory first).
     virtual std::unique_ptr<BaseOrderTypeViewCtrl> makePage(int tag);
     virtual bool hasPage(int tag) const;
+    // The page a window shows when opened for a type without one (the normal page).
+    virtual int fallbackPage() const;
     OrderWinCtrl &window() const { return m_window; }
 
 private:

@@ -107,6 +107,7 @@ OrderSubmission::OrderRequest OrderSubmission::orderRequest() const
     BaseOrderTypeViewCtrl *page = m_window.currentOrderTypeViewCtrl();
     OrderPageHost &host = m_window.pageHost();
     r.orderType = page ? page->orderType() : OrderTypePages::kNormal;
+    r.screenClass = QString::fromLatin1(m_window.metaObject()->className());
     r.composite = isCompositeRequest(page);
     r.first = host.inputOrderDtoFirst();
     r.second = host.inputOrderDtoSecond();
@@ -181,7 +182,7 @@ OptionalText OrderSubmission::doExecuteOrder(const OrderRequest &request, NSCust
     WebService *service = sessionServices().service();
     if (!service)
         return std::nullopt;
-    const QString tag = methodTag(QStringLiteral("OrderWinCtrl"), QStringLiteral("doExecuteOrder:"));
+    const QString tag = methodTag(request.screenClass, QStringLiteral("doExecuteOrder:"));
     if (request.composite)
         return service->executeCompositOrder(request.first, request.second, request.third, errorMsg, tag);
     return service->executeNormalOrder(convertInputMultiOrderDto(request.first), errorMsg, tag);
@@ -243,7 +244,7 @@ void OrderSubmission::processAfterOrder(const NSCustomResult &errorMsg, const Op
             return;
         }
         if (m_dealMsg) {
-            orderConfirmResultMsg(1, ExecutionWait::acceptedMessage());
+            orderConfirmResultMsg(1, m_window.orderAcceptedMessage());
             m_window.setIsBusyToOrder(false);
         } else {
             finishQuietly();

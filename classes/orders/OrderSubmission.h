@@ -52,6 +52,8 @@ public:
     struct OrderRequest
     {
         int orderType = 0; // the page's
+        // The window's class, the first half of the request's screen tag.
+        QString screenClass = QStringLiteral("OrderWinCtrl");
         // Three legs with the composite operation, else the first leg alone.
         bool composite = false;
         InputMultiOrderDto first;

@@ -86,6 +86,17 @@ void OrderTypeTabStrip::setLabelTitles()
         m_labels.at(i)->setText(localizedString(QString::fromLatin1(kTabs[i].titleKey)));
 }
 
+void OrderTypeTabStrip::showOnlyTab(int tag)
+{
+    m_onlyTag = tag;
+    for (qsizetype i = 0; i < m_tabs.size(); ++i) {
+        const bool shown = tag < 0 || m_tabs.at(i)->tagName() == tag;
+        m_tabs.at(i)->setVisible(shown);
+        m_labels.at(i)->setVisible(shown);
+    }
+    layOutTabs();
+}
+
 void OrderTypeTabStrip::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
@@ -96,8 +107,13 @@ void OrderTypeTabStrip::layOutTabs()
 {
     const int count = int(m_tabs.size());
     const int width = (this->width() - kGap * (count - 1)) / count;
+    // A tab alone takes the room of two, so that a longer title reads.
+    const int tabWidth = m_onlyTag >= 0 ? 2 * width + kGap : width;
+    int place = 0;
     for (int i = 0; i < count; ++i) {
-        const QRect frame(i * (width + kGap), 0, width, height());
+        if (m_onlyTag >= 0 && m_tabs.at(i)->tagName() != m_onlyTag)
+            continue;
+        const QRect frame(place++ * (tabWidth + kGap), 0, tabWidth, height());
         m_tabs.at(i)->setGeometry(frame);
         // Titles sit below the 5 points an unselected tab stands lower.
         m_labels.at(i)->setGeometry(frame.adjusted(2, 5, -2, 0));

@@ -46,6 +46,9 @@ public:
     void refreshEnabledTabs();
     // Retitles the labels (the language may have changed).
     void setLabelTitles();
+    // Only the tab of the type shows (a window of one order type), at the
+    // left, twice as wide as in the full strip; -1 shows all six again.
+    void showOnlyTab(int tag);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -55,4 +58,5 @@ private:
 
     QList<CustomOrderTypeView *> m_tabs;
     QList<QLabel *> m_labels;
+    int m_onlyTag = -1;
 };

@@ -4,6 +4,7 @@
 // colours and the gear menu.
 #include "orders/OrderWinCtrl.h"
 #include "orders/ChangeOrderDispatcher.h"
+#include "orders/RepeatDesignatedOrderWinCtrl.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -180,6 +181,11 @@ public:
     {
         OrderWinCtrl::showOpenOrder(std::make_shared<OpenOrderParam>(param), target);
     }
+    void showRepeatDesignatedOrder(const OpenOrderParam &param, QWidget *target) override
+    {
+        RepeatDesignatedOrderWinCtrl::showOpenOrder(std::make_shared<OpenOrderParam>(param), target);
+    }
+    bool canShowRepeatDesignatedOrder() const override { return true; }
     void oneClickOrderWithSymbolCode(const QString &symbolCode, const QString &side, const QString &orderQuantity,
                                      const OptionalText &rate, QWidget *parentWindow, int method) override
     {
@@ -212,6 +218,7 @@ public:
 OrderRequests &OrderWinCtrl::orderRequestsAnswer()
 {
     registerOrderDialogFactory();
+    RepeatDesignatedOrderWinCtrl::registerOrderDialogFactory();
     static OrderWindowsAnswer answer;
     return answer;
 }
@@ -817,6 +824,11 @@ void OrderWinCtrl::updateRate(const std::shared_ptr<const PriceAndQuotationDtos>
         return;
     if (textOrEmpty(rate->currpairText) == pair->popupCurrencyPair()->currentText())
         m_statisticViewController->refreshUI(m_isBusyToOrder);
+}
+
+QString OrderWinCtrl::orderAcceptedMessage() const
+{
+    return ExecutionWait::acceptedMessage();
 }
 
 void OrderWinCtrl::orderOut()

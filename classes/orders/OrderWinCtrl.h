@@ -122,9 +122,10 @@ public:
     // page on show takes it as if chosen in its pair pop-up. False when its
     // pop-up does not offer the pair.
     bool dropCurrencyPair(const QString &currencyPair) override;
-    // The order windows' answer of the order family (opening a window, the
-    // one-click and close-and-reverse orders, the in-flight query); asking
-    // for it lets saved windows reopen at start. The application delegate
+    // The order windows' answer of the order family (opening a window, a
+    // repeat-order window, the one-click and close-and-reverse orders, the
+    // in-flight query, the change windows); asking for it lets saved windows
+    // (new-order and repeat-order) reopen at start. The application delegate
     // installs it while the service client exists.
     static OrderRequests &orderRequestsAnswer();
 
@@ -196,6 +197,9 @@ public:
     // A pushed rate (or the latest, after an order): the header refreshes
     // when it is of the pair on show.
     void updateRate(const std::shared_ptr<const PriceAndQuotationDtos> &rate);
+    // What the result box says of an order the service accepted and that
+    // is not waited for (no execution awaited, or none to await).
+    virtual QString orderAcceptedMessage() const;
     // Hidden while an order is under way (out of the parent first); back in
     // front afterwards, shown again over the parent when asked.
     void orderOut();
@@ -247,7 +251,13 @@ protected:
     // The three legs and the page from the opening parameters (windowDidLoad).
     virtual void buildDataBlock();
     void setOpenOrderParam(const std::shared_ptr<OpenOrderParam> &param) { m_openOrderParam = param; }
+    // The record a window reopened from the last session's memory loads from.
+    void setOrderParameSetting(const std::shared_ptr<OrderParamSetting> &setting) { m_orderParameSetting = setting; }
     void setIsActivatePriceVisible(bool visible) { m_isActivatePriceVisible = visible; }
+    // The window stays open after every order, whatever the keep-open box
+    // held (the box ticked and the choice remembered as ticked).
+    void setIsRemainOrder(bool remain);
+    bool isRemainOrder() const { return m_isRemainOrder; }
 
     void refreshTitleBar() override { refreshTitleBarImages(); }
     void titleBarButtonsMoved() override { updateActivatePriceVisibleBtn(); }
@@ -274,6 +284,7 @@ private:
     bool m_remainDialogStreaming = false;
     bool m_confirmScreenState = false;
     bool m_isBusyToOrder = false;
+    bool m_isRemainOrder = false;
     OptionalText m_currencyPair;
     std::shared_ptr<const PriceAndQuotationDtos> m_currentRate;
 

@@ -144,8 +144,18 @@ void OrderWinCtrl::loadOrderParamFromSetting()
             pair->popupCurrencyPair()->setFocus();
 }
 
+void OrderWinCtrl::setIsRemainOrder(bool remain)
+{
+    m_isRemainOrder = remain;
+    loadRemainDialog();
+}
+
 void OrderWinCtrl::saveAllRemainDialog()
 {
+    if (m_isRemainOrder) {
+        m_remainDialog = true;
+        return;
+    }
     if (!m_ui.remainOrder)
         return;
     const bool ticked = m_ui.remainOrder->isChecked();
@@ -160,6 +170,10 @@ void OrderWinCtrl::loadRemainDialog()
 {
     if (!m_ui.remainOrder)
         return;
+    if (m_isRemainOrder) {
+        m_ui.remainOrder->setChecked(true);
+        return;
+    }
     const BaseOrderTypeViewCtrl *page = currentOrderTypeViewCtrl();
     const bool streaming = page && page->orderType() == OrderTypePages::kStreaming;
     m_ui.remainOrder->setChecked(streaming ? m_remainDialogStreaming : m_remainDialog);

@@ -9,11 +9,14 @@
 #include <cmath>
 
 #include "WebService/dto/InputOrderDto.h"
+#include "core/ChangeCheck.h"
 #include "core/LocalizedText.h"
+#include "core/NumberText.h"
 #include "core/TextHelpers.h"
 #include "core/Utils.h"
 #include "core/settings/OrderParamSetting.h"
 #include "core/settings/OrderSettings.h"
+#include "orders/OrderConfirmRows.h"
 #include "orders/OrderNumberField.h"
 #include "core/OrderRateRules.h"
 #include "platform/Format.h"
@@ -22,6 +25,7 @@
 #include "ui/theme/ColorDataBases.h"
 #include "ui/theme/WidgetColors.h"
 #include "ui/widgets/ArrowStepper.h"
+#include "ui/kit/WindowHelpers.h"
 #include "ui/widgets/ContainerViewBackGround.h"
 #include "ui/widgets/RadioMatrix.h"
 #include "ui/widgets/StepperController.h"
@@ -49,6 +53,26 @@ TextFieldCatchScrollWheel *pipField(QWidget *parent)
 QString grouped(double value)
 {
     return groupedIntegerText(platform::format(QStringLiteral("%d"), qint64(value)));
+}
+
+QString text(const char *key)
+{
+    return localizedString(QString::fromLatin1(key));
+}
+
+bool isStopLossKind(int kind)
+{
+    return kind == SettlementLegsBox::kStopLoss || kind == SettlementLegsBox::kBidAskStopLoss;
+}
+
+void disableField(const OrderNumberField *field, std::initializer_list<QWidget *> buttons)
+{
+    if (field->field())
+        field->field()->setEnabled(false);
+    if (field->stepper())
+        field->stepper()->setEnabled(false);
+    for (QWidget *button : buttons)
+        button->setEnabled(false);
 }
 
 } // namespace
@@ -178,11 +202,23 @@ void SettlementLegsBox::build(bool showBidAskStopLoss)
     showHideStoplossTrail();
     for (QCheckBox *box : {m_cbCloseDlg, m_cbCloseLimit, m_cbCloseStoplossTrail})
         box->setChecked(false);
-    m_vLimitStoploss->hide();
+    m_vLimitStoploss->setVisible(m_shownWithoutSwitch);
     m_validateLimitStoplossTf->setNumberFormat(QStringLiteral("(^0[0-9]{0,9}|[0-9]{0,9})"));
     m_tfLimit->setValidator(m_validateLimitStoplossTf);
     m_tfStoploss->setValidator(m_validateLimitStoplossTf);
     changeToolTip();
+}
+
+void SettlementLegsBox::setShownWithoutSwitch(bool shown)
+{
+    m_shownWithoutSwitch = shown;
+    applySwitch();
+}
+
+void SettlementLegsBox::applySwitch()
+{
+    m_vLimitStoploss->setVisible(m_shownWithoutSwitch || m_cbCloseDlg->isChecked());
+    emit layoutChanged();
 }
 
 void SettlementLegsBox::setBidAskStopLossOffered(bool offered)
@@ -340,6 +376,157 @@ void SettlementLegsBox::writeLegs(InputMultiOrderDto &first, InputMultiOrderDto 
         stopDistances(second);
 }
 
+void SettlementLegsBox::carryFirstLegInto(const InputMultiOrderDto &first, InputMultiOrderDto &second,
+                                          InputMultiOrderDto &third)
+{
+    for (InputMultiOrderDto *leg : {&second, &third}) {
+        if (!isNonEmptyText(leg->orderSubId))
+            continue;
+        leg->orderQty = first.orderQty;
+        leg->openClose = first.openClose;
+    }
+}
+
+// ---- The confirmation ------------------------------------------------------------------
+
+void SettlementLegsBox::appendConfirmRows(OrderConfirmDlgRows &rows, int side) const
+{
+    if (!isComposite())
+        return;
+    const int closeSide = side == OrderWireCode::Sell ? OrderWireCode::Buy : OrderWireCode::Sell;
+    const auto row = [](QList<OrderConfirmItem> &list, const QString &label, const QString &value) {
+        list.append(OrderConfirmItem::withValue(label, value));
+    };
+    const auto sideRow = [closeSide](QList<OrderConfirmItem> &list) {
+        list.append(OrderConfirmItem::withImage(text("ORD_Sell_buy"), sideBadgeImage(closeSide)));
+    };
+    QString stopCondition;
+    switch (stopKind()) {
+    case kStopLoss:
+        stopCondition = text("ORD_done_Execution_Reverse_finger");
+        break;
+    case kBidAskStopLoss:
+        stopCondition = m_kind.caption ? m_kind.caption->text() : QString();
+        break;
+    default:
+        stopCondition = text("ORD_done_Execution_Trail");
+        break;
+    }
+    const auto stopRows = [&](QList<OrderConfirmItem> &list, const char *headingKey, const char *expiryKey) {
+        row(list, text(headingKey), QString());
+        sideRow(list);
+        row(list, text("ORD_Execution_condition"), stopCondition);
+        if (usesTrail())
+            row(list, text("ORD_done_Trail_label"), textOrEmpty(m_values->closeTrailMarginStr()));
+        else
+            row(list, text("Pips_Diff"), textOrEmpty(m_values->closeStoplossMarginStr()));
+        row(list, text("ORD_Expiration"), text(expiryKey));
+    };
+    const auto limitRows = [&](QList<OrderConfirmItem> &list, const char *headingKey) {
+        row(list, text(headingKey), QString());
+        sideRow(list);
+        row(list, text("ORD_Execution_condition"), text("ORD_done_Execution_Limit"));
+        row(list, text("Pips_Diff"), textOrEmpty(m_values->closeLimitMarginStr()));
+        row(list, text("ORD_Expiration"), text("ORD_Expiration_GTC"));
+    };
+    if (isLimitOn() && isStopOn()) {
+        rows.leftView = rows.viewList.size();
+        limitRows(rows.viewList, "OPE_IFOCO_Confirm_OCO1");
+        stopRows(rows.rightViews, "OPE_IFOCO_Confirm_OCO2", "ORD_Constant");
+    } else if (isLimitOn()) {
+        limitRows(rows.viewList, "OPE_IFDONE_Confirm_DONE");
+    } else {
+        stopRows(rows.viewList, "OPE_IFDONE_Confirm_DONE", "ORD_Expiration_GTC");
+    }
+}
+
+// ---- The change of a pending order ------------------------------------------------------
+
+void SettlementLegsBox::loadOrderLegs(const InputMultiOrderDto &second, const InputMultiOrderDto &third)
+{
+    OptionalText limit = m_limit->text();
+    OptionalText stopLoss = m_stoploss->text();
+    OptionalText trail = m_trail->text();
+    bool limitOn = false;
+    bool stopOn = false;
+    int kind = stopKind();
+    // The stop or trail leg of the order: its kind and distance.
+    const auto stopLeg = [&](const InputMultiOrderDto &leg) {
+        const int type = leadingInt(leg.orderType);
+        if (!isStopLossKind(type) && type != kTrail)
+            return;
+        stopOn = true;
+        kind = type;
+        if (type == kTrail)
+            trail = leg.adjPrice;
+        else
+            stopLoss = leg.pipSpread;
+    };
+    switch (leadingInt(second.orderSubId)) {
+    case OrderWireCode::SubIfdDone:
+        if (leadingInt(second.orderType) == OrderWireCode::TypeLimit) {
+            limitOn = true;
+            limit = second.pipSpread;
+        } else {
+            stopLeg(second);
+        }
+        break;
+    case OrderWireCode::SubIfoOcoFirst:
+        limitOn = true;
+        limit = second.pipSpread;
+        stopLeg(third);
+        break;
+    default:
+        return;
+    }
+    restore(true, limitOn, limit, stopOn, stopLoss, trail, kind);
+}
+
+void SettlementLegsBox::lockForChange(const InputMultiOrderDto &secondLoaded, bool evenWithoutLegs)
+{
+    m_cbCloseDlg->setEnabled(false);
+    const int layout = leadingInt(secondLoaded.orderSubId);
+    const bool hasLegs = layout == OrderWireCode::SubIfdDone || layout == OrderWireCode::SubIfoOcoFirst;
+    if (!hasLegs && !evenWithoutLegs)
+        return;
+    for (QWidget *control : std::initializer_list<QWidget *>{m_cbCloseLimit, m_cbCloseStoplossTrail, m_kind.radio})
+        control->setEnabled(false);
+    if (!hasLegs) {
+        // No settlement leg to change: none of the distances moves.
+        disableField(m_limit.get(), {m_btnCloseLimitDefault, m_btnLimitPlus100, m_btnLimitSubtract100});
+        disableField(m_stoploss.get(),
+                     {m_btnCloseStopLossDefault, m_btnStoplossTrailPlus100, m_btnStoplossTrailSubtract100});
+        disableField(m_trail.get(), {});
+        return;
+    }
+    if (layout != OrderWireCode::SubIfdDone)
+        return;
+    // One settlement leg: the inputs of the kinds it is not stay still.
+    const std::initializer_list<QWidget *> stopButtons{m_btnCloseStopLossDefault, m_btnStoplossTrailPlus100,
+                                                       m_btnStoplossTrailSubtract100};
+    const int type = leadingInt(secondLoaded.orderType);
+    if (type != OrderWireCode::TypeLimit)
+        disableField(m_limit.get(), {m_btnCloseLimitDefault, m_btnLimitPlus100, m_btnLimitSubtract100});
+    if (!isStopLossKind(type))
+        disableField(m_stoploss.get(), type == kTrail ? std::initializer_list<QWidget *>{} : stopButtons);
+    if (type != kTrail)
+        disableField(m_trail.get(), {});
+}
+
+bool SettlementLegsBox::differsFrom(const InputMultiOrderDto &second, const InputMultiOrderDto &third, int digits) const
+{
+    const bool limitOn = isLimitOn();
+    const bool stopOn = isStopOn();
+    if (limitOn && changecheck::priceDiffers(m_limit->value(), second.pipSpread, 0))
+        return true;
+    if (!stopOn)
+        return false;
+    const InputMultiOrderDto &loaded = limitOn ? third : second;
+    if (usesTrail())
+        return changecheck::priceDiffers(m_trail->value(), loaded.adjPrice, digits);
+    return changecheck::priceDiffers(m_stoploss->value(), loaded.pipSpread, 0);
+}
+
 // ---- Memory --------------------------------------------------------------------------
 
 void SettlementLegsBox::saveLSTCompositData(OrderParamSetting &record) const
@@ -373,8 +560,7 @@ void SettlementLegsBox::restore(bool closeDlg, bool limitOn, const OptionalText 
                                 const OptionalText &pipStoploss, const OptionalText &pipTrail, int kind)
 {
     m_cbCloseDlg->setChecked(closeDlg);
-    m_vLimitStoploss->setVisible(closeDlg);
-    emit layoutChanged();
+    applySwitch();
     m_cbCloseLimit->setChecked(limitOn);
     m_limit->setValueAndText(std::trunc(parseNumberText(pipLimit).value_or(0)), pipLimit);
     m_cbCloseStoplossTrail->setChecked(stopOn);
@@ -401,10 +587,9 @@ void SettlementLegsBox::appendKeyViews(QList<QWidget *> &views) const
 
 void SettlementLegsBox::cbCloseDlg_CheckStateChanged()
 {
-    m_vLimitStoploss->setVisible(m_cbCloseDlg->isChecked());
-    emit layoutChanged();
+    applySwitch();
     emit pipInfoChanged();
-    // The legs still go out with the order although the box is hidden.
+    // The legs still go out with the order although the switch is off.
     if (!m_cbCloseDlg->isChecked() && (isLimitOn() || isStopOn()))
         emit warning(localizedString(QStringLiteral("QORDER_Pip_Exist_Warning_Title")),
                      localizedString(QStringLiteral("OPENORDER_Pip_Exist_Warning_Content")));

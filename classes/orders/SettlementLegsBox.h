@@ -1,6 +1,6 @@
 #pragma once
-// The settlement box of the time-specified and streaming pages: settlement
-// orders attached to the page's order. A limit at a distance in pips, and a
+// The settlement box of the time-specified, streaming and repeat-order
+// pages: settlement orders attached to the page's order. A limit at a distance in pips, and a
 // stop that is a stop-loss in pips (3), a bid/ask stop-loss in pips (17)
 // or a trailing stop with a width in price units (9). With one of them the
 // order goes out as an IFD pair, with both as an IFO triple; the legs count
@@ -13,8 +13,10 @@
 // 10^-d, keys by 0.001).
 //
 // The box also makes the pip line the window shows above the page, the
-// settlement legs of the request, its checks, and its memory (the window's
-// settlement memory shared by both pages, and the dialog memory). GUI thread.
+// settlement legs of the request, its checks, its confirmation rows, its
+// memory (the window's settlement memory shared by the pages, and the
+// dialog memory), and the change of a pending order's legs (loaded, locked
+// to what may change, compared with the order as loaded). GUI thread.
 #include <QObject>
 #include <memory>
 
@@ -32,6 +34,7 @@ class StepperValue;
 class TextFieldCatchScrollWheel;
 class ValidateWithCustomeFormat;
 struct InputMultiOrderDto;
+struct OrderConfirmDlgRows;
 
 class SettlementLegsBox : public QObject
 {
@@ -73,6 +76,13 @@ public:
     // Titles, the kinds, the fields' ranges; every box off; the bid/ask
     // stop-loss kind offered or not.
     void build(bool showBidAskStopLoss);
+    // The box stays shown whatever its switch (the repeat-order pages): the
+    // switch then only takes the box's inputs into the keyboard loop.
+    void setShownWithoutSwitch(bool shown);
+    bool isShownWithoutSwitch() const { return m_shownWithoutSwitch; }
+    // Shows the box by its switch (or always), and tells the page to lay
+    // itself out again.
+    void applySwitch();
     void setBidAskStopLossOffered(bool offered);
     // The caption of the bid/ask stop-loss kind.
     void setBidAskCaption(const QString &caption);
@@ -100,6 +110,31 @@ public:
     // both (IFO). The settlement side is the other of the first leg's.
     void writeLegs(InputMultiOrderDto &first, InputMultiOrderDto &second, InputMultiOrderDto &third,
                    const QString &subIdSingle, const QString &subIdIfd, const QString &subIdIfo) const;
+    // The settlement legs of a change carry the first leg's lot and
+    // open/close code (the legs the order has only).
+    static void carryFirstLegInto(const InputMultiOrderDto &first, InputMultiOrderDto &second,
+                                  InputMultiOrderDto &third);
+
+    // ---- The confirmation ----
+    // The settlement part of the confirmation for an order of the side (1
+    // buy, 2 sell; the legs take the other): one leg as the DONE part, both
+    // as the two OCO parts, the second in the right column beside the first.
+    void appendConfirmRows(OrderConfirmDlgRows &rows, int side) const;
+
+    // ---- The change of a pending order ----
+    // The order's settlement legs as loaded into the box: the switch on,
+    // each leg's box ticked with its distance, the stop's kind; the pair's
+    // default distances stay for the kinds the order does not have. Nothing
+    // for an order without settlement legs.
+    void loadOrderLegs(const InputMultiOrderDto &second, const InputMultiOrderDto &third);
+    // Locks what a change may not alter: the switch; the leg boxes and the
+    // kind when the order has settlement legs (or whatever it has, when
+    // evenWithoutLegs: then without legs every distance too); with one leg,
+    // the inputs of the kinds it is not.
+    void lockForChange(const InputMultiOrderDto &secondLoaded, bool evenWithoutLegs);
+    // A distance of a ticked leg on show differs from the legs as loaded
+    // (the stop or trail leg is the third with both, else the second).
+    bool differsFrom(const InputMultiOrderDto &second, const InputMultiOrderDto &third, int digits) const;
 
     // ---- Memory ----
     // The window's settlement memory, shared by the time-specified and
@@ -160,4 +195,5 @@ private:
     std::unique_ptr<OrderNumberField> m_stoploss;
     std::unique_ptr<OrderNumberField> m_trail;
     double m_rateTrailMaximum = 9999.999;
+    bool m_shownWithoutSwitch = false;
 };

@@ -29,10 +29,4 @@ public:
     // A settlement leg is on (the second); both are (the third).
     bool isHaveInputOrderDtoSecond() const override;
     bool isHaveInputOrderDtoThird() const override;
-
-private:
-    // The order's settlement legs into the settlement box (the pair's
-    // default distances stay for the kinds the order does not have).
-    void loadSettlementLegs(const InputMultiOrderDto &second, const InputMultiOrderDto &third);
-    bool settlementDiffers();
 };

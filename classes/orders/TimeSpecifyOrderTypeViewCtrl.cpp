@@ -83,9 +83,6 @@ void TimeSpecifyOrderTypeViewCtrl::loadView()
     orderpage::plainColumn(m_orderRateContainerView);
 
     m_expirationContainerView = new QWidget(this);
-    auto *moment = new QHBoxLayout(m_expirationContainerView);
-    moment->setContentsMargins(6, 2, 6, 2);
-    moment->setSpacing(4);
     m_lblCalendar = new QLabel(m_expirationContainerView);
     m_lblCalendar->setMinimumWidth(74);
     m_timePicker = new PopupDatePicker(m_expirationContainerView);
@@ -100,10 +97,7 @@ void TimeSpecifyOrderTypeViewCtrl::loadView()
     (new ValidatePositiveIntergerFrom0To59(this))->attachTo(m_tfMinute);
     m_lblHour = new QLabel(m_expirationContainerView);
     m_lblMinute = new QLabel(m_expirationContainerView);
-    for (QWidget *w :
-         std::initializer_list<QWidget *>{m_lblCalendar, m_timePicker, m_tfHour, m_lblHour, m_tfMinute, m_lblMinute})
-        moment->addWidget(w);
-    moment->addStretch(1);
+    layOutExpirationContainerView();
 
     m_settlement = new SettlementLegsBox(this);
 
@@ -120,6 +114,17 @@ void TimeSpecifyOrderTypeViewCtrl::loadView()
 
     connect(m_block.radio, &RadioMatrix::activated, this, [this] { doSelectionExecutionCondition(m_block.radio); });
     connectSettlementBox(m_settlement);
+}
+
+void TimeSpecifyOrderTypeViewCtrl::layOutExpirationContainerView()
+{
+    auto *moment = new QHBoxLayout(m_expirationContainerView);
+    moment->setContentsMargins(6, 2, 6, 2);
+    moment->setSpacing(4);
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{m_lblCalendar, m_timePicker, m_tfHour, m_lblHour, m_tfMinute, m_lblMinute})
+        moment->addWidget(w);
+    moment->addStretch(1);
 }
 
 void TimeSpecifyOrderTypeViewCtrl::awakeFromNib()
@@ -275,7 +280,7 @@ void TimeSpecifyOrderTypeViewCtrl::makeFirstResponderWithObject(QWidget *object)
 
 void TimeSpecifyOrderTypeViewCtrl::selectCbHideDlg()
 {
-    m_settlement->vLimitStoploss()->setVisible(m_settlement->cbCloseDlg()->isChecked());
+    m_settlement->applySwitch();
     updateLayout();
     updateLblPipInfo();
 }
@@ -475,51 +480,7 @@ OrderConfirmDlgRows TimeSpecifyOrderTypeViewCtrl::returnOrderConfirmDlg()
         platform::format(QStringLiteral("%@%@ %@%@"), m_tfHour->text(), key("ORD_Specify_hour"), m_tfMinute->text(),
                          key("ORD_Specify_minute")));
 
-    const int closeSide = side == OrderWireCode::Sell ? OrderWireCode::Buy : OrderWireCode::Sell;
-    const StepperValue *values = box->stepperValue();
-    QString stopCondition;
-    switch (box->stopKind()) {
-    case SettlementLegsBox::kStopLoss:
-        stopCondition = key("ORD_done_Execution_Reverse_finger");
-        break;
-    case SettlementLegsBox::kBidAskStopLoss:
-        stopCondition = box->lblBidAskStopLossExecCond()->text();
-        break;
-    default:
-        stopCondition = key("ORD_done_Execution_Trail");
-        break;
-    }
-    const auto stopDistance = [&](QList<OrderConfirmItem> &list) {
-        if (box->usesTrail())
-            list.append(
-                OrderConfirmItem::withValue(key("ORD_done_Trail_label"), textOrEmpty(values->closeTrailMarginStr())));
-        else
-            list.append(OrderConfirmItem::withValue(key("Pips_Diff"), textOrEmpty(values->closeStoplossMarginStr())));
-    };
-    const auto limitRows = [&](QList<OrderConfirmItem> &list, const char *headingKey) {
-        list.append(OrderConfirmItem::withValue(key(headingKey), QString()));
-        sideRow(list, closeSide);
-        list.append(OrderConfirmItem::withValue(key("ORD_Execution_condition"), key("ORD_done_Execution_Limit")));
-        list.append(OrderConfirmItem::withValue(key("Pips_Diff"), textOrEmpty(values->closeLimitMarginStr())));
-        list.append(OrderConfirmItem::withValue(key("ORD_Expiration"), key("ORD_Expiration_GTC")));
-    };
-    if (both) {
-        rows.leftView = rows.viewList.size();
-        limitRows(rows.viewList, "OPE_IFOCO_Confirm_OCO1");
-        rows.rightViews.append(OrderConfirmItem::withValue(key("OPE_IFOCO_Confirm_OCO2"), QString()));
-        sideRow(rows.rightViews, closeSide);
-        rows.rightViews.append(OrderConfirmItem::withValue(key("ORD_Execution_condition"), stopCondition));
-        stopDistance(rows.rightViews);
-        rows.rightViews.append(OrderConfirmItem::withValue(key("ORD_Expiration"), key("ORD_Constant")));
-    } else if (box->isLimitOn()) {
-        limitRows(rows.viewList, "OPE_IFDONE_Confirm_DONE");
-    } else {
-        add(key("OPE_IFDONE_Confirm_DONE"), QString());
-        sideRow(rows.viewList, closeSide);
-        add(key("ORD_Execution_condition"), stopCondition);
-        stopDistance(rows.viewList);
-        add(key("ORD_Expiration"), key("ORD_Expiration_GTC"));
-    }
+    box->appendConfirmRows(rows, side);
     return rows;
 }
 

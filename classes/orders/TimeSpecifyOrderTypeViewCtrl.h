@@ -77,7 +77,7 @@ public:
     void selectRadioExecutionConditionByTag(int tag);
     void selectCbHideDlg();
     void updateLayout() override;
-    void changeToolTip();
+    virtual void changeToolTip();
     int selectedExecutionCondition() const;
 
     // ---- Sub-views' reports ----
@@ -90,14 +90,21 @@ public:
 protected:
     void loadView() override;
     void awakeFromNib() override;
+    // Lays out the moment's controls (made by loadView) in the expiry
+    // section: one row, the label, the date, the hour and the minute.
+    virtual void layOutExpirationContainerView();
     // The condition block.
     const orderpage::RadioBlock &conditionBlock() const { return m_block; }
+    // The date, hour and minute another page last held (the window's
+    // date-time record, emptied once taken).
+    void buildTimeExpiration();
+    // The pair chosen in the pair sub-view ("" before it is loaded).
+    QString pairTitle() const;
+    // The caption of the settlement stop judged on the other side.
+    QString bidAskCaption() const;
+    const QList<QWidget *> &sections() const { return m_sections; }
 
 private:
-    void buildTimeExpiration();
-    QString pairTitle() const;
-    QString bidAskCaption() const;
-
     QWidget *m_currencyPairViewContainer = nullptr;
     QWidget *m_headerContainerView = nullptr;
     QLabel *m_lblOrderTypeTitle1 = nullptr;

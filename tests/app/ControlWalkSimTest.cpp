@@ -28,6 +28,9 @@
 #include "mainwindow/MovableViewCtr.h"
 #include "mainwindow/TabContentView.h"
 #include "mainwindow/api/NSBaseViewController.h"
+#include "mainwindow/api/OrderRequests.h"
+#include "orders/ChangeRepeatDesignatedOrderWinCtrl.h"
+#include "orders/RepeatDesignatedOrderWinCtrl.h"
 #include "push/DataProvider.h"
 #include "support/Wait.h"
 
@@ -200,6 +203,115 @@ TEST_P(ControlWalkSimTest, EveryEnabledControlOfTheScreenAndItsWindowsDoesSometh
     for (const controlwalk::Outcome &o : outcomes)
         all.append(o.describe());
     std::cout << all.join(u'\n').toStdString() << std::endl;
+}
+
+// The repeat-order windows: the new one as the main window's command opens
+// it (the notice switched off), and the change window of a pending repeat
+// order as its Change in the lists opens it.
+class RepeatWindowsWalkSimTest : public MainWindowSimFixture
+{
+public:
+    static void SetUpTestSuite()
+    {
+        tickMs = 0;
+        MainWindowSimFixture::SetUpTestSuite();
+    }
+
+protected:
+    std::unique_ptr<controlwalk::Walker> walker;
+
+    // A repeat order of 1 lot bought at 9:05 every day of the next week; its
+    // row once the order list holds it.
+    std::shared_ptr<const OrderSearchDtos> placeRepeatOrder()
+    {
+        QDate day = QDate::currentDate().addDays(2);
+        while (day.dayOfWeek() != Qt::Wednesday)
+            day = day.addDays(1);
+        InputOrderDto leg;
+        leg.orderSubId = QStringLiteral("1");
+        leg.symbolCode = QStringLiteral("1");
+        leg.orderQty = QStringLiteral("1");
+        leg.orderType = QStringLiteral("10");
+        leg.side = QStringLiteral("1");
+        leg.openClose = QStringLiteral("1");
+        leg.straddle = QStringLiteral("1");
+        leg.orderExpireDate = day.toString(QStringLiteral("yyyy.MM.dd"));
+        leg.orderExpireTime = QStringLiteral("9.5");
+        leg.repeatInterval = QStringLiteral("1");
+        leg.repeatEndDate = day.addDays(7).toString(QStringLiteral("yyyy.MM.dd"));
+        WebService *client = app->service();
+        const OptionalText id = runOnWorker([&] {
+            NSCustomResult r;
+            return client->executeNormalOrder(leg, r, QStringLiteral("test"));
+        });
+        if (!id || id->isEmpty() || !listed(*id))
+            return nullptr;
+        for (const auto &o : app->dataProvider()->getSoftArrOrderListForUpdatingUI())
+            if (o && o->orderId == id)
+                return o;
+        return nullptr;
+    }
+
+    void expectEveryControlDoesSomething(QWidget *window)
+    {
+        controlwalk::Rules rules;
+        // Sending the change would take the order away from the walk.
+        rules.skipIn = {{QStringLiteral("ChangeRepeatDesignatedOrderWinCtrl"), {QStringLiteral("btnOrder")}}};
+        // Closing would end the walk before the controls made after it (the
+        // notice link); the test closes the window itself.
+        rules.skip = {QStringLiteral("QPushButton:cancel")};
+        // The lot's quick button: the lot is 1 already.
+        rules.mayBeIdle = {{QStringLiteral("RepeatDesignatedOrderWinCtrl"), {QStringLiteral("1")}}};
+        rules.requestCount = [] {
+            return int(
+                sim->get(QStringLiteral("sim/requests")).json.value(QStringLiteral("requests")).toArray().size());
+        };
+        walker = std::make_unique<controlwalk::Walker>(rules);
+        const QList<controlwalk::Outcome> outcomes = walker->walk(window);
+        EXPECT_FALSE(outcomes.isEmpty());
+        QStringList idle;
+        QStringList all;
+        for (const controlwalk::Outcome &o : outcomes) {
+            if (!o.didSomething() && !o.idleAllowed)
+                idle.append(o.describe());
+            all.append(o.describe());
+        }
+        EXPECT_TRUE(idle.isEmpty()) << idle.join(u'\n').toStdString();
+        EXPECT_TRUE(all.join(u'\n').contains(QStringLiteral(":lblNotice: opened AlertDlgCtrl"))) << "the notice link";
+        std::cout << all.join(u'\n').toStdString() << std::endl;
+    }
+};
+
+TEST_F(RepeatWindowsWalkSimTest, EveryEnabledControlOfTheRepeatOrderWindowsDoesSomething)
+{
+    MainWinCtr *window = logIn(0, 1);
+    ASSERT_NE(window, nullptr);
+    OrderSettings::getOrderSettings()->orderOperation()->notDisplayRepeatDesignatedAlert = true;
+    window->answers().openRepeatTimeDesignatedScreen();
+    QPointer<RepeatDesignatedOrderWinCtrl> repeat;
+    ASSERT_TRUE(waitFor([&] {
+        const auto open = RepeatDesignatedOrderWinCtrl::getListOfOrderListWindowController();
+        repeat = open.isEmpty() ? nullptr : open.first();
+        return repeat && repeat->isVisible();
+    }));
+    expectEveryControlDoesSomething(repeat);
+    ASSERT_TRUE(repeat);
+    repeat->close();
+
+    const std::shared_ptr<const OrderSearchDtos> row = placeRepeatOrder();
+    ASSERT_TRUE(row);
+    ASSERT_TRUE(orderRequests().canOpenChangeOrderDialog(*row));
+    orderRequests().openChangeOrderDialog(*row, window, false);
+    QPointer<ChangeRepeatDesignatedOrderWinCtrl> change;
+    ASSERT_TRUE(waitFor([&] {
+        for (const auto &w : ChangeRepeatDesignatedOrderWinCtrl::getListOfOrderListWindowController())
+            if (w && w->isVisible())
+                change = w;
+        return bool(change);
+    }));
+    expectEveryControlDoesSomething(change);
+    ASSERT_TRUE(change);
+    change->close();
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ControlWalkSimTest, ::testing::ValuesIn(kScreens),

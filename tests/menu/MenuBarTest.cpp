@@ -257,9 +257,13 @@ TEST_F(MenuBarTest, ItemsOfTheMainWindowsOpenersGoToTheMainWindowOnceAvailable)
         const char *call;
     };
     const QList<Case> cases = {
-        {612, 6123, "openQuickOrderLarge"},   {612, 6121, "openQuickOrder"},
-        {612, 6122, "openQuickOrderHorizontal"}, {71, 711, "openPackageOrderScreen"},
-        {544, 5441, "addChartWithTemplate"},  {544, 5442, "manageTemplates"},
+        {612, 6123, "openQuickOrderLarge"},
+        {612, 6121, "openQuickOrder"},
+        {612, 6122, "openQuickOrderHorizontal"},
+        {71, 711, "openPackageOrderScreen"},
+        {71, 712, "openRepeatTimeDesignatedScreen"},
+        {544, 5441, "addChartWithTemplate"},
+        {544, 5442, "manageTemplates"},
         {577, 5770, "openHistorySearchScreen"},
     };
     for (const Case &c : cases) {
@@ -275,6 +279,4 @@ TEST_F(MenuBarTest, ItemsOfTheMainWindowsOpenersGoToTheMainWindowOnceAvailable)
         EXPECT_FALSE(action->isEnabled());
     }
     EXPECT_EQ(delegate.calls.size(), cases.size());
-    EXPECT_FALSE(menu->setMainWindowCommandAvailable(712, true)) << "the repeat order takes its page and pair";
-    EXPECT_FALSE(item(71, 712)->isEnabled());
 }

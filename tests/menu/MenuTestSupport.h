@@ -50,6 +50,7 @@ public:
     void openQuickOrderHorizontal() override { calls << "openQuickOrderHorizontal"; }
     void openQuickOrderLarge() override { calls << "openQuickOrderLarge"; }
     void openQuickOrderScreen() override { calls << "openQuickOrderScreen"; }
+    void openRepeatTimeDesignatedScreen() override { calls << "openRepeatTimeDesignatedScreen"; }
     void showMarginStatusBar(bool show) override { calls << QStringLiteral("showMarginStatusBar %1").arg(show); }
     void showToolbar(bool show) override { calls << QStringLiteral("showToolbar %1").arg(show); }
     void showNewsMarquee(bool show) override { calls << QStringLiteral("showNewsMarquee %1").arg(show); }

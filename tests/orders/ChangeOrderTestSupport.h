@@ -82,7 +82,9 @@ inline InputMultiOrderDto leg(const Fields &fields)
                                                 {"straddle", &dto.straddle},
                                                 {"adjPrice", &dto.adjPrice},
                                                 {"activatePrice", &dto.activatePrice},
-                                                {"pipSpread", &dto.pipSpread}};
+                                                {"pipSpread", &dto.pipSpread},
+                                                {"repeatInterval", &dto.repeatInterval},
+                                                {"repeatEndDate", &dto.repeatEndDate}};
     for (auto it = fields.cbegin(); it != fields.cend(); ++it) {
         EXPECT_TRUE(fieldOf.contains(it.key())) << it.key().toStdString();
         if (fieldOf.contains(it.key()))

@@ -1,9 +1,10 @@
-// The local trading service's composite, streaming and time-specified
-// orders as the client sends them: what it takes (OCO legs both working,
-// the follow-on legs of IFD and IFO waiting for the first, a streaming
-// order filled at once) and what it refuses with which code, placing
-// nothing then.
+// The local trading service's composite, streaming, time-specified and
+// repeat orders as the client sends them: what it takes (OCO legs both
+// working, the follow-on legs of IFD and IFO waiting for the first, a
+// streaming order filled at once, a repeat order's next round placed as a
+// round fills) and what it refuses with which code, placing nothing then.
 #include "support/SimProcess.h"
+#include "support/Wait.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -127,6 +128,23 @@ protected:
         out.sort();
         return out;
     }
+    // The open order rows.
+    QList<QJsonObject> openRows()
+    {
+        const QJsonObject cond{{QStringLiteral("orderStatus"), QStringLiteral("1")},
+                               {QStringLiteral("tableResultConditionDto"), QJsonObject()}};
+        const QJsonObject r = call(QStringLiteral("orderSearchService/getOrderInfomationByCondition"),
+                                   {{QStringLiteral("orderSearchConditionDto"), cond}});
+        QList<QJsonObject> out;
+        for (const QJsonValue &v : r.value(QStringLiteral("orderSearchDtos")).toArray())
+            out.append(v.toObject());
+        return out;
+    }
+    // The service's clock at the moment (Tokyo, "yyyy.MM.dd.HH.mm.ss"; empty: let it run).
+    void pinClock(const QString &now)
+    {
+        ASSERT_EQ(sim->post(QStringLiteral("sim/clock"), {{QStringLiteral("now"), now}}).status, 200);
+    }
     int openOrderCount()
     {
         const QJsonObject cond{{QStringLiteral("orderStatus"), QStringLiteral("1")},
@@ -186,6 +204,95 @@ TEST_F(SimOrderTypesTest, CompositeOrdersWorkAsTheirTypeSays)
         ASSERT_EQ(str(r, "result"), u"OK") << str(r, "message").toStdString();
         EXPECT_EQ(openLegs(str(r, "orderId")), c.legs);
     }
+}
+
+// A repeat order (a time-designated market order repeated every day) fills
+// at its moment and places its next round a day later, the legs as they
+// were placed or last changed, until its end date.
+TEST_F(SimOrderTypesTest, ARepeatOrderPlacesItsNextRoundAsARoundFillsUntilItsEndDate)
+{
+    const QDate day = QDate::currentDate().addDays(3);
+    const QString first = day.toString(QStringLiteral("yyyy.MM.dd"));
+    const QString second = day.addDays(1).toString(QStringLiteral("yyyy.MM.dd"));
+    pinClock(first + QStringLiteral(".08.00.00"));
+    QJsonObject leg = firstLeg("4", "10", "1", QString());
+    leg.insert(QStringLiteral("orderExpireType"), QString());
+    leg.insert(QStringLiteral("orderExpireDate"), first);
+    leg.insert(QStringLiteral("orderExpireTime"), QStringLiteral("9.5"));
+    leg.insert(QStringLiteral("repeatInterval"), QStringLiteral("1"));
+    leg.insert(QStringLiteral("repeatEndDate"), second);
+    QJsonObject limit = followOnLeg("10", "2", "2", QString());
+    limit.insert(QStringLiteral("pipSpread"), QStringLiteral("30"));
+    const QJsonObject r = composite(leg, limit, emptyFollowOn());
+    ASSERT_EQ(str(r, "result"), u"OK") << str(r, "message").toStdString();
+    const QString id = str(r, "orderId");
+    EXPECT_EQ(openLegs(id), (QStringList{"10:9", "4:3"}));
+    const int positions = positionCount();
+
+    // The first round at its moment: a position, the round's limit works,
+    // and the next round waits for the next day.
+    pinClock(first + QStringLiteral(".09.06.00"));
+    ASSERT_TRUE(testsupport::waitFor([&] { return positionCount() == positions + 1; }, 10000));
+    EXPECT_EQ(openLegs(id), QStringList{"10:3"});
+    QString next;
+    for (const QJsonObject &row : openRows())
+        if (str(row, "orderId") != id && str(row, "orderSubId") == u"4" && str(row, "repeatInterval") == u"1")
+            next = str(row, "orderId");
+    ASSERT_FALSE(next.isEmpty());
+    EXPECT_EQ(openLegs(next), (QStringList{"10:9", "4:3"}));
+    for (const QJsonObject &row : openRows()) {
+        if (str(row, "orderId") != next)
+            continue;
+        if (str(row, "orderSubId") == u"4") {
+            EXPECT_EQ(str(row, "orderExpireDate"), second);
+            EXPECT_EQ(str(row, "orderExpireTime"), u"9.5");
+            EXPECT_EQ(str(row, "repeatEndDate"), second);
+        } else {
+            EXPECT_EQ(str(row, "pipSpread"), u"30");
+            EXPECT_TRUE(str(row, "orderPrice").isEmpty()) << "priced from its own round's fill";
+        }
+    }
+
+    // A change of the next round takes effect in it.
+    QJsonObject change;
+    for (const char *k : {"orderQty", "openClose", "orderExpireType", "orderExpireDate", "orderExpireTime",
+                          "orderPrice", "triggerPrice", "adjPrice", "pipSpread"})
+        change.insert(QLatin1String(k), QString());
+    QJsonObject changeFirst = change;
+    changeFirst.remove(QStringLiteral("pipSpread"));
+    changeFirst.insert(QStringLiteral("orderId"), next);
+    changeFirst.insert(QStringLiteral("orderQty"), QStringLiteral("3"));
+    changeFirst.insert(QStringLiteral("orderExpireDate"), second);
+    changeFirst.insert(QStringLiteral("orderExpireTime"), QStringLiteral("9.5"));
+    changeFirst.insert(QStringLiteral("activatePrice"), QString());
+    changeFirst.insert(QStringLiteral("repeatEndDate"), second);
+    QJsonObject changeSecond = change;
+    changeSecond.insert(QStringLiteral("orderId"), next);
+    changeSecond.insert(QStringLiteral("orderQty"), QStringLiteral("3"));
+    changeSecond.insert(QStringLiteral("pipSpread"), QStringLiteral("45"));
+    QJsonObject noThird = change;
+    noThird.insert(QStringLiteral("orderId"), QString());
+    const QJsonObject changed = call(QStringLiteral("orderCorrectService/correctOrder"),
+                                     {{QStringLiteral("correctOrderDtoOfFirst"), changeFirst},
+                                      {QStringLiteral("correctOrderDtoOfSecond"), changeSecond},
+                                      {QStringLiteral("correctOrderDtoOfThird"), noThird}});
+    ASSERT_EQ(str(changed, "result"), u"OK") << str(changed, "message").toStdString();
+
+    // The last round: filled as changed, and no round after the end date.
+    pinClock(second + QStringLiteral(".09.06.00"));
+    ASSERT_TRUE(testsupport::waitFor([&] { return positionCount() == positions + 2; }, 10000));
+    EXPECT_EQ(openLegs(next), QStringList{"10:23"}) << "working, as changed";
+    int repeats = 0;
+    for (const QJsonObject &row : openRows()) {
+        if (str(row, "repeatInterval") == u"1" && str(row, "orderSubId") == u"4")
+            ++repeats;
+        if (str(row, "orderId") == next) {
+            EXPECT_EQ(str(row, "orderQty"), u"3");
+            EXPECT_EQ(str(row, "pipSpread"), u"45");
+        }
+    }
+    EXPECT_EQ(repeats, 0);
+    pinClock(QString());
 }
 
 TEST_F(SimOrderTypesTest, AStreamingOrderFillsAtOnceWithinItsSlipAndSpread)

@@ -29,6 +29,9 @@ public:
     virtual void openQuickOrderHorizontal() = 0;
     virtual void openQuickOrderLarge() = 0;
     virtual void openQuickOrderScreen() = 0;
+    // A repeat-order window: the limit box with 3 open, else the window
+    // after the repeat-order notice (unless the customer switched it off).
+    virtual void openRepeatTimeDesignatedScreen() = 0;
 
     // ---- View menu ----
     virtual void showMarginStatusBar(bool show) = 0;
