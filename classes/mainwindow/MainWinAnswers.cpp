@@ -133,7 +133,7 @@ void MainWinAnswers::showAllowableSpreadAlert(QWidget *window)
 bool MainWinAnswers::showTurningPointAlert(const QString &message)
 {
     CVN_ASSERT(platform::isMainThread(), return false);
-    return w.m_alerts && w.m_alerts->showTurningPointAlert(message);
+    return w.alerts() && w.alerts()->showTurningPointAlert(message);
 }
 
 void MainWinAnswers::refreshMarginStatusBar()
