@@ -208,9 +208,8 @@ QRegion ChartView::liveUpdateRegion()
     QImage scratch(1, 1, QImage::Format_ARGB32_Premultiplied);
     QPainter scratchPainter(&scratch);
     ChartContext scratchContext(scratchPainter, height());
-    const auto columns = m_series.changedColumns(scratchContext, seriesGeometry(), [this](ChartContext &context) {
-        drawChartWithContext(context, false);
-    });
+    const auto columns = m_series.changedColumns(
+        scratchContext, seriesGeometry(), [this](ChartContext &context) { drawChartWithContext(context, false); });
     if (!columns)
         return all;
     QRegion region = *columns;
