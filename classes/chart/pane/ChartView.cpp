@@ -35,6 +35,7 @@ ChartView::ChartView(const QRectF &frame, int chartType, std::shared_ptr<platfor
       m_legend(d, *this),
       m_grid(d, *this),
       m_shapes(d),
+      m_series(d, *this),
       m_icons(d, *this)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);

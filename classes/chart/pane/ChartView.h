@@ -30,6 +30,7 @@
 #include "chart/pane/ChartIconMouse.h"
 #include "chart/pane/ChartLegend.h"
 #include "chart/pane/ChartPaneTexts.h"
+#include "chart/pane/ChartSeriesPainter.h"
 #include "chart/pane/ChartShapesPainter.h"
 #include "chartmodel/series/CSVData.h"
 #include "chartmodel/ChartContext.h"
@@ -221,10 +222,10 @@ public:
     // How often the series picture (fills, grid, bars, series and trend
     // lines) was made in full, and how often patched in the columns that
     // changed (tests).
-    int seriesLayerDraws() const { return m_seriesLayerDraws; }
-    int seriesLayerPatches() const { return m_seriesLayerPatches; }
+    int seriesLayerDraws() const { return m_series.draws(); }
+    int seriesLayerPatches() const { return m_series.patches(); }
     // Off: every pass draws the series on the device itself.
-    void setSeriesLayerAllowed(bool allowed) { m_seriesLayerAllowed = allowed; }
+    void setSeriesLayerAllowed(bool allowed) { m_series.setAllowed(allowed); }
     // The next pass makes the series picture in full (the benchmark's full
     // redraw).
     void dropSeriesLayer();
@@ -319,7 +320,10 @@ public:
 
     // ---- Indicator line hit test (price pane) ----
     int detectTechLineContainsPoint(const QPointF &point) const;
-    static bool ifLineWithStart(const QPointF &start, const QPointF &end, const QPointF &point);
+    static bool ifLineWithStart(const QPointF &start, const QPointF &end, const QPointF &point)
+    {
+        return ChartSeriesPainter::ifLineWithStart(start, end, point);
+    }
 
     // ---- Export ----
     QList<CSVData> getCSVFromData(const ChartSlots &series) const { return d->getCSVFromData(series); }
@@ -340,6 +344,9 @@ public:
     void autoMoveChart();
 
     // ---- Drawing operations (inside a drawing pass, lock held) ----
+    // The bars and series are the series painter's (ChartSeriesPainter).
+    ChartSeriesPainter &series() { return m_series; }
+    const ChartSeriesPainter &series() const { return m_series; }
     void drawCandleWithContext(ChartContext &context, const ChartSlots &data, const QColor &upBorderColor,
                                const QColor &upFillColor, const QColor &downBorderColor, const QColor &downFillColor,
                                const QColor &noChangeColor, bool showUpFillColor, bool showDownFillColor, int start,
@@ -366,11 +373,11 @@ public:
                              bool showLine1, bool showLine2, const QPointF &point) const;
     bool isEnvelopPreLineContainsPoint(const ChartValues &data, const ChartValues &downLine, int start, int count,
                                        bool showFill, const QPointF &point) const;
-    // Strokes an open polyline with the context's line settings (while a
-    // patch is drawn, only the parts that reach it).
-    void strokePolyline(ChartContext &context, const QPolygonF &line) const;
     static QPointF intersectPoint(double x1, double y1, double x2, double y2, double x3, double y3, double x4,
-                                  double y4);
+                                  double y4)
+    {
+        return ChartSeriesPainter::intersectPoint(x1, y1, x2, y2, x3, y3, x4, y4);
+    }
 
 signals:
     // The pane was drawn (tests wait for it).
@@ -403,43 +410,12 @@ private:
     // changed and otherwise patched in the bar columns whose values did.
     void drawSeriesLayer(ChartContext &context, const FrameFills &fills);
     void drawSeriesDirect(ChartContext &context, const FrameFills &fills);
+    ChartSeriesPainter::Pass seriesPass(const FrameFills &fills);
     bool hasTrendLinesToDraw() const;
     // The trend lines as drawn over the series picture of that geometry.
     QByteArray trendLinesKey(const QByteArray &geometry) const;
     QByteArray seriesLayerKey(const FrameFills &fills) const;
     QByteArray seriesGeometry() const;
-    // The values the series draw, slot by slot, one block a drawing
-    // operation (gathered by a pass that draws nothing).
-    struct ShownBlock
-    {
-        int kind = 0; // ShownKind
-        qsizetype start = 0;
-        int count = 0;
-        int perSlot = 0;
-        size_t offset = 0;
-    };
-    struct ShownValues
-    {
-        std::vector<double> values;
-        std::vector<ShownBlock> blocks;
-    };
-    enum ShownKind { ShownBars, ShownColumns, ShownLine };
-    ShownValues collectShownValues(ChartContext &context);
-    void collectShown(ShownKind kind, int start, int count, std::initializer_list<const ChartValues *> series) const;
-    void collectShownBars(const ChartSlots &bars, int start, int count, bool bidAsk) const;
-    // The pane x ranges whose drawing changed between two gatherings;
-    // nothing when they cannot be compared.
-    std::optional<QList<QPair<double, double>>> changedSpans(const ShownValues &before, const ShownValues &now) const;
-    double turningMarkReach() const;
-    // Whether something drawn over the pane x range reaches the patch being
-    // drawn (always when none is).
-    bool reachesPatch(double x0, double x1) const;
-    bool isPatching() const { return !m_patchReach.isEmpty(); }
-    // The closed outline of a fill (without antialiasing) as a patch needs
-    // it: the runs of edges that reach no patched column, all on one side
-    // of them, joined by one edge there; the outline itself otherwise.
-    QPolygonF patchedFillOutline(const ChartContext &context, const QPolygonF &outline) const;
-    QRect plotDeviceRect() const;
     void drawCurrentLineWithContext(ChartContext &context);
     void drawContractPriceLineWithContext(ChartContext &context);
     void drawCrossLineWithContext(ChartContext &context);
@@ -495,6 +471,7 @@ private:
     ChartLegend m_legend;
     ChartGridPainter m_grid;
     ChartShapesPainter m_shapes;
+    ChartSeriesPainter m_series;
     ChartIconMouse m_icons;
     ChartViewDelegate *m_delegate = nullptr;
     TrendLineToolBarViewDelegate *m_tlDelegate = nullptr;
@@ -521,27 +498,6 @@ private:
     QColor m_bgCrosslineColor;
     QColor m_bgCurColor;
 
-    // The series picture of the last pass, its key, the values it shows and
-    // the geometry it was drawn with; what the last pass changed in it.
-    QImage m_seriesLayer;
-    QByteArray m_seriesLayerKey;
-    QByteArray m_seriesLayerGeometry;
-    ShownValues m_shownValues;
-    bool m_seriesLayerAllowed = true;
-    int m_seriesLayerDraws = 0;
-    int m_seriesLayerPatches = 0;
-    QRegion m_seriesLayerChanged;
-    // While a patch is drawn: the pane x ranges it reaches, and the patch
-    // (device coordinates).
-    QList<QPair<double, double>> m_patchReach;
-    QRegion m_patchRegion;
-    // What each trend line drawn into the series picture touched (device
-    // coordinates, in drawing order), recorded while the picture is made in
-    // full; a patch leaves out the lines that touch none of it.
-    QList<QRectF> m_trendLineBounds;
-    bool m_recordsTrendLineBounds = false;
-    // While the shown values are gathered instead of drawn.
-    mutable ShownValues *m_collecting = nullptr;
     // The current-price lines of the last pass (pane widget coordinates).
     QList<QRect> m_currentLineRects;
 

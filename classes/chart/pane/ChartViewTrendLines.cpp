@@ -71,15 +71,15 @@ void ChartView::drawTrendLinesWithContext(ChartContext &context)
     // The picture made in full records what each line touches; a patch of
     // it (nothing the lines are drawn from changed) draws only the lines
     // that touch the patch.
-    const bool recording = m_recordsTrendLineBounds;
+    QList<QRectF> &bounds = m_series.trendLineBounds();
+    const bool recording = m_series.recordsTrendLineBounds();
     if (recording)
-        m_trendLineBounds.clear();
-    const bool skipping = isPatching() && !recording;
+        bounds.clear();
+    const bool skipping = m_series.isPatching() && !recording;
     qsizetype index = 0;
     const auto draw = [&](TrendLine &line, int lineType) {
         const qsizetype at = index++;
-        if (skipping && at < m_trendLineBounds.size()
-            && !m_patchRegion.intersects(m_trendLineBounds[at].toAlignedRect()))
+        if (skipping && at < bounds.size() && !m_series.patchRegion().intersects(bounds[at].toAlignedRect()))
             return;
         QRectF touched;
         if (recording)
@@ -87,7 +87,7 @@ void ChartView::drawTrendLinesWithContext(ChartContext &context)
         drawTrendLineWithContext(context, line, lineType);
         if (recording) {
             context.setTouchedBounds(nullptr);
-            m_trendLineBounds.append(touched);
+            bounds.append(touched);
         }
     };
     for (const auto &line : m_trendline)

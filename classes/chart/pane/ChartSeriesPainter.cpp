@@ -1,0 +1,934 @@
+// The drawing operations of bars and indicator series: candles, the bid and
+// ask band, value lines (joined across gaps or broken at them), the area
+// between two lines, bands and histogram bars, with the hit tests that walk
+// the same shapes; and the series picture they are kept in.
+//
+// The picture holds the fills, frames and grid, the bars, the indicator
+// series and the trend lines (everything drawn under the legend) with every
+// input it was drawn from. A pass whose inputs are byte for byte those of
+// the last one compares the values each series draws, slot by slot, with
+// those the picture shows: where none moved the picture is copied as it is;
+// where some moved (a live refresh: the newest bar, the newest values of the
+// series, which Ichimoku puts 26 bars back and ahead) only those bar columns
+// are drawn again, clipped, each series over the bars that reach them;
+// anything else (size, range, window, dates, settings, trend lines, fonts,
+// device) makes the picture in full. The trend lines, which no value moves,
+// are drawn again in a patch too (clipped to it: their strokes and the texts
+// that reach it).
+#include "chart/pane/ChartSeriesPainter.h"
+#include <QPainter>
+#include <QPainterPath>
+#include <bit>
+#include <cmath>
+#include "chartmodel/ChartContext.h"
+#include "chartmodel/ChartUtils.h"
+#include "chartmodel/series/ChartLayerKey.h"
+#include "chartmodel/series/ChartViewColors.h"
+#include "chartmodel/records/ChartSettingsPrimary.h"
+#include "chartmodel/records/ChartSettingsDisplay.h"
+#include "appearance/UiSettingsHooks.h"
+
+using chartcolors::colorOf;
+using chartlayerkey::layerFormatFor;
+using chartlayerkey::put;
+
+namespace {
+
+bool isNumber(double v)
+{
+    return !std::isnan(v);
+}
+double valueAt(const ChartValues &values, qsizetype i)
+{
+    return i >= 0 && size_t(i) < values.size() ? values[size_t(i)] : kChartNoValue;
+}
+
+// The non-zero winding test of a closed polygon.
+bool polygonHolds(const QPolygonF &polygon, const QPointF &p)
+{
+    return polygon.size() >= 3 && polygon.containsPoint(p, Qt::WindingFill);
+}
+
+bool sameBits(double a, double b)
+{
+    return std::bit_cast<quint64>(a) == std::bit_cast<quint64>(b);
+}
+
+} // namespace
+
+ChartSeriesPainter::ChartSeriesPainter(std::shared_ptr<ChartViewData> data, const ChartPaneTexts &texts)
+    : d(std::move(data)),
+      m_texts(texts)
+{
+}
+
+// ---- Candles --------------------------------------------------------------------
+
+void ChartSeriesPainter::drawCandleWithContext(ChartContext &context, const ChartSlots &data,
+                                               const QColor &upBorderColor, const QColor &upFillColor,
+                                               const QColor &downBorderColor, const QColor &downFillColor,
+                                               const QColor &noChangeColor, bool showUpFillColor,
+                                               bool showDownFillColor, int start, int count) const
+{
+    if (m_collecting) {
+        collectShownBars(data, start, count, false);
+        return;
+    }
+    const ChartViewData &v = *d;
+    ChartContextStateSaver saver(context);
+    context.setShouldAntialias(true);
+    ChartUtils::setLineStyleForContext(context, 0);
+    // The bars never overlap, so filling every body and then stroking the
+    // outlines of one colour as one path draws what one bar after the other
+    // would. Bodies are filled one by one: the rasteriser fills a single
+    // rectangle far faster than an outline of many.
+    QList<QRectF> upFill, downFill;
+    QPainterPath upStroke, downStroke, flatStroke;
+    struct Mark
+    {
+        double x, y;
+        bool low;
+        double price;
+    };
+    QList<Mark> marks;
+    const bool showTurning = v.displaySettings && v.displaySettings->displayPriceAtTurningPoint;
+    const double w = v.unitWidth;
+    const double reach = isPatching() ? turningMarkReach() : 0;
+    for (int k = 0; k < count; ++k) {
+        const qsizetype i = qsizetype(start) + k;
+        if (i < 0 || i >= data.size() || !data[i])
+            continue;
+        const CandleData &bar = *data[i];
+        const double left = v.xChart + v.wChart - (k + 1) * w;
+        if (!reachesPatch(left - reach, left + w + reach))
+            continue;
+        const double boxLeft = left + 0.1 * w;
+        const double boxWidth = 0.8 * w;
+        const double wick = boxLeft + 0.4 * w;
+        const bool rising = bar.open < bar.close;
+        const bool falling = bar.open > bar.close;
+        QPainterPath &stroke = rising ? upStroke : (falling ? downStroke : flatStroke);
+        if (bar.low < bar.open && bar.low < bar.close) {
+            stroke.moveTo(wick, v.yOfValue(bar.low));
+            stroke.lineTo(wick, v.yOfValue(std::min(bar.open, bar.close)));
+        }
+        if (bar.high > bar.open && bar.high > bar.close) {
+            stroke.moveTo(wick, v.yOfValue(std::max(bar.open, bar.close)));
+            stroke.lineTo(wick, v.yOfValue(bar.high));
+        }
+        if (bar.open != bar.close) {
+            const double y0 = v.yOfValue(bar.open);
+            const double h = (bar.close - bar.open) * v.scale;
+            const QRectF body = QRectF(boxLeft + 1, std::min(y0, y0 + h), boxWidth - 2, std::abs(h));
+            if (rising && showUpFillColor)
+                upFill.append(body);
+            if (falling && showDownFillColor)
+                downFill.append(body);
+            stroke.addRect(body);
+        } else {
+            stroke.moveTo(boxLeft, v.yOfValue(bar.open));
+            stroke.lineTo(boxLeft + boxWidth, v.yOfValue(bar.open));
+        }
+        if (showTurning && bar.lowTurningPoint)
+            marks.append({wick, v.yOfValue(bar.low), true, bar.low});
+        if (showTurning && bar.highTurningPoint)
+            marks.append({wick, v.yOfValue(bar.high), false, bar.high});
+    }
+    context.setFillColor(upFillColor);
+    context.fillRects(upFill);
+    context.setFillColor(downFillColor);
+    context.fillRects(downFill);
+    context.setStrokeColor(upBorderColor);
+    context.strokePath(upStroke);
+    context.setStrokeColor(downBorderColor);
+    context.strokePath(downStroke);
+    context.setStrokeColor(noChangeColor);
+    context.strokePath(flatStroke);
+    if (!marks.isEmpty()) {
+        const QFont font = UiSettings::appFontWithSize(11);
+        const QColor valley = colorOf(v.primarySettings ? v.primarySettings->turningPointValleyColor : std::nullopt);
+        const QColor mountain =
+            colorOf(v.primarySettings ? v.primarySettings->turningPointMountainColor : std::nullopt);
+        for (const Mark &m : marks) {
+            const QString text = QString::number(ChartUtils::round(m.price, v.decimalDigit), 'f', v.decimalDigit);
+            const QSizeF size = ChartUtils::stringToSize(text, font);
+            const double tw = std::ceil(size.width()), th = std::ceil(size.height());
+            const QRectF rect = m.low ? QRectF(m.x - tw / 2, m.y - th, tw, th) : QRectF(m.x - tw / 2, m.y, tw, th);
+            m_texts.drawStringInRectWithContext(context, text, rect, font, m.low ? valley : mountain);
+        }
+    }
+    context.setShouldAntialias(true);
+}
+
+// ---- The bid and ask band -------------------------------------------------------
+
+void ChartSeriesPainter::drawBidAskLineWithContext(ChartContext &context, const QColor &downColor,
+                                                   const QColor &upColor, const QColor &fillColor, bool showFill,
+                                                   int upLineStyle, int downLineStyle, int start, int count) const
+{
+    platform::Locker lock(*d->synchronizedCandleArr);
+    const ChartViewData &v = *d;
+    if (m_collecting) {
+        collectShownBars(v.candleArr, start, count, true);
+        return;
+    }
+    ChartContextStateSaver saver(context);
+    const qsizetype e = qsizetype(start) + count;
+    if (start >= e - 1)
+        return;
+    qsizetype f = start;
+    while (f <= e - 2 && !v.isBar(f))
+        ++f;
+    if (f > e - 2)
+        return;
+    for (qsizetype i = f + 1; i < e; ++i)
+        if (!v.isBar(i))
+            return; // a gap after the first bar: nothing this pass
+    QPolygonF bid, ask;
+    for (qsizetype i = f; i < e; ++i) {
+        bid.append(QPointF(v.slotCenter(i), v.yOfValue(v.candleArr[i]->bidClose)));
+        ask.append(QPointF(v.slotCenter(i), v.yOfValue(v.candleArr[i]->askClose)));
+    }
+    if (showFill) {
+        ChartContextStateSaver fillSaver(context);
+        context.setShouldAntialias(false);
+        QPolygonF outline = bid;
+        for (qsizetype i = ask.size() - 1; i >= 0; --i)
+            outline.append(ask[i]);
+        QPainterPath area;
+        area.addPolygon(outline);
+        area.closeSubpath();
+        context.setFillColor(fillColor);
+        context.fillPath(area);
+    }
+    ChartUtils::setLineStyleForContext(context, downLineStyle);
+    context.setStrokeColor(downColor);
+    strokePolyline(context, bid);
+    ChartUtils::setLineStyleForContext(context, upLineStyle);
+    context.setStrokeColor(upColor);
+    strokePolyline(context, ask);
+}
+
+// ---- Value lines ----------------------------------------------------------------
+
+void ChartSeriesPainter::drawPolylineRangeWithContext(ChartContext &context, const ChartValues &data,
+                                                      const QColor &color, int lineStyle, int start, int count) const
+{
+    if (data.empty())
+        return;
+    if (m_collecting) {
+        collectShown(ShownLine, start, count, {&data});
+        return;
+    }
+    const ChartViewData &v = *d;
+    ChartContextStateSaver saver(context);
+    context.setShouldAntialias(true);
+    ChartUtils::setLineStyleForContext(context, lineStyle);
+    context.setStrokeColor(color);
+    const qsizetype end = qsizetype(start) + count;
+    qsizetype i = start;
+    while (i < end && !isNumber(valueAt(data, i)))
+        ++i;
+    if (i >= end - 1)
+        return;
+    const double top = v.yChart + v.hChart;
+    QPolygonF points;
+    points.reserve(end - i);
+    for (qsizetype j = i; j < end; ++j) {
+        const double value = valueAt(data, j);
+        if (isNumber(value))
+            points.append(QPointF(v.slotCenter(j), std::min(v.yOfValue(value), top)));
+    }
+    if (points.size() >= 2)
+        strokePolyline(context, points);
+}
+
+void ChartSeriesPainter::strokePolyline(ChartContext &context, const QPolygonF &line) const
+{
+    // Lines are stroked from their left end: a dash pattern and the pieces
+    // below start at the oldest point, so that new values at the newest end
+    // move no dash or piece before them.
+    QPolygonF points = line;
+    if (points.size() >= 2 && points.first().x() > points.last().x())
+        std::reverse(points.begin(), points.end());
+    // Lines wider than a point are stroked in pieces of 32 segments: the
+    // outline of a long wide line makes the rasteriser several times slower
+    // than the same line in pieces (which share their end points).
+    const qsizetype piece = context.lineWidth() > 1 ? 32 : points.size();
+    const auto segmentReaches = [&](qsizetype k) {
+        return reachesPatch(std::min(points[k].x(), points[k + 1].x()), std::max(points[k].x(), points[k + 1].x()));
+    };
+    for (qsizetype s = 0; s + 1 < points.size(); s += piece) {
+        const qsizetype last = std::min(points.size() - 1, s + piece);
+        if (isPatching()) {
+            // A patch strokes the pieces that reach it as they are, and of a
+            // line in one piece the segments that reach it and one more each
+            // side (a join, a dash carried on from the line's start).
+            qsizetype first = -1, final = -1;
+            for (qsizetype k = s; k < last; ++k) {
+                if (segmentReaches(k)) {
+                    if (first < 0)
+                        first = k;
+                    final = k;
+                }
+            }
+            if (first < 0)
+                continue;
+            if (piece == points.size()) {
+                context.strokePolylineSegments(points, first - 1, final + 1);
+                continue;
+            }
+        }
+        if (piece == points.size()) {
+            context.strokePolylineSegments(points, 0, points.size() - 2);
+            continue;
+        }
+        // A piece is stroked as a line of its own (its dashes start at
+        // its first point).
+        context.strokePolylineSegments(points.mid(s, last - s + 1), 0, last - s - 1);
+    }
+}
+
+void ChartSeriesPainter::drawPolylineRangeIncludeBrokenWithContext(ChartContext &context, const ChartValues &data,
+                                                                   const QColor &color, int lineStyle, int start,
+                                                                   int count) const
+{
+    if (data.empty())
+        return;
+    if (m_collecting) {
+        collectShown(ShownLine, start, count, {&data});
+        return;
+    }
+    const ChartViewData &v = *d;
+    ChartContextStateSaver saver(context);
+    context.setShouldAntialias(true);
+    ChartUtils::setLineStyleForContext(context, lineStyle);
+    context.setStrokeColor(color);
+    const qsizetype end = qsizetype(start) + count;
+    qsizetype i = start;
+    while (i < end && !isNumber(valueAt(data, i)))
+        ++i;
+    if (i >= end - 1)
+        return;
+    // Thin solid pieces go to the painter as one path: each piece is drawn
+    // as it would be alone, without the cost of a stroke per piece (the
+    // parabolic's runs are many and short).
+    const bool together = context.strokesAsHairlines();
+    QPainterPath all;
+    QPolygonF piece;
+    const auto flush = [&] {
+        if (!together)
+            strokePolyline(context, piece);
+        else if (piece.size() >= 2 && reachesPatch(piece.boundingRect().left(), piece.boundingRect().right()))
+            all.addPolygon(piece);
+        piece.clear();
+    };
+    for (qsizetype j = i; j < end; ++j) {
+        const double value = valueAt(data, j);
+        if (!isNumber(value)) {
+            flush();
+            continue;
+        }
+        piece.append(QPointF(v.slotCenter(j), v.yOfValue(value)));
+    }
+    flush();
+    if (!all.isEmpty())
+        context.strokePath(all);
+}
+
+// ---- The area between two lines ---------------------------------------------------
+
+namespace {
+
+// The closed regions of the area fill, each with the line-1-above flag: the
+// way along line 1, the crossing, and the way back along line 2.
+struct AreaRegion
+{
+    QPolygonF outline;
+    bool line1Above = false;
+};
+
+} // namespace
+
+static QList<AreaRegion> areaRegions(const ChartViewData &v, const ChartValues &line1, const ChartValues &line2,
+                                     int start, int count)
+{
+    QList<AreaRegion> regions;
+    const qsizetype end = qsizetype(start) + count;
+    qsizetype m = start;
+    while (m < end && !isNumber(valueAt(line1, m)))
+        ++m;
+    if (m >= end)
+        return regions;
+    AreaRegion region;
+    region.line1Above = valueAt(line1, m) > valueAt(line2, m);
+    region.outline.append(QPointF(v.slotCenter(m), v.yOfValue(valueAt(line1, m))));
+    qsizetype last = m;
+    const auto backAlongLine2 = [&](AreaRegion &r, qsizetype from, qsizetype to) {
+        for (qsizetype k = from; k >= to; --k) {
+            const double b = valueAt(line2, k);
+            if (isNumber(b))
+                r.outline.append(QPointF(v.slotCenter(k), v.yOfValue(b)));
+        }
+    };
+    for (qsizetype j = m + 1; j < end; ++j) {
+        const double a = valueAt(line1, j), b = valueAt(line2, j);
+        if (!isNumber(a) || !isNumber(b))
+            break;
+        const bool above = a > b;
+        if (above == region.line1Above) {
+            region.outline.append(QPointF(v.slotCenter(j), v.yOfValue(a)));
+        } else {
+            const QPointF cross = ChartSeriesPainter::intersectPoint(
+                v.slotCenter(j - 1), v.yOfValue(valueAt(line1, j - 1)), v.slotCenter(j), v.yOfValue(a),
+                v.slotCenter(j - 1), v.yOfValue(valueAt(line2, j - 1)), v.slotCenter(j), v.yOfValue(b));
+            region.outline.append(cross);
+            backAlongLine2(region, j - 1, m);
+            regions.append(region);
+            region = AreaRegion();
+            region.line1Above = above;
+            region.outline.append(cross);
+            region.outline.append(QPointF(v.slotCenter(j), v.yOfValue(a)));
+            m = j;
+        }
+        last = j;
+    }
+    backAlongLine2(region, last, m);
+    regions.append(region);
+    return regions;
+}
+
+void ChartSeriesPainter::drawAreaWithContext(ChartContext &context, const ChartValues &data, const ChartValues &line2,
+                                             const QColor &color1, const QColor &color2, const QColor &fillColor1,
+                                             const QColor &fillColor2, int line1Style, int line2Style, bool showFill,
+                                             bool showLine1, bool showLine2, int start, int count) const
+{
+    if (data.empty() || line2.empty())
+        return;
+    if (m_collecting) {
+        collectShown(ShownLine, start, count, {&data, &line2});
+        return;
+    }
+    ChartContextStateSaver saver(context);
+    if (showFill) {
+        // The fills without antialiasing (the lines over their edges are
+        // antialiased): an antialiased fill of a long outline costs the
+        // rasteriser several times as much.
+        ChartContextStateSaver fillSaver(context);
+        context.setShouldAntialias(false);
+        for (const AreaRegion &region : areaRegions(*d, data, line2, start, count)) {
+            // A patch fills the regions that reach it, each outline cut
+            // to its edges near the patch.
+            const QRectF bounds = region.outline.boundingRect();
+            if (!reachesPatch(bounds.left(), bounds.right()))
+                continue;
+            QPainterPath path;
+            path.addPolygon(patchedFillOutline(context, region.outline));
+            path.closeSubpath();
+            context.setFillColor(region.line1Above ? fillColor2 : fillColor1);
+            context.fillPath(path);
+        }
+    }
+    if (showLine1)
+        drawPolylineRangeWithContext(context, data, color1, line1Style, start, count);
+    if (showLine2)
+        drawPolylineRangeWithContext(context, line2, color2, line2Style, start, count);
+}
+
+// ---- Bands ----------------------------------------------------------------------
+
+namespace {
+
+struct BandShape
+{
+    QPolygonF outline;
+    QPolygonF lower, upper;
+    bool valid = false;
+};
+
+BandShape bandShape(const ChartViewData &v, const ChartValues &upper, const ChartValues &lower, int start, int count)
+{
+    BandShape shape;
+    const qsizetype e = qsizetype(start) + count;
+    if (start >= e - 1)
+        return shape;
+    qsizetype f = start;
+    while (f < e - 1 && !isNumber(valueAt(lower, f)) && !isNumber(valueAt(upper, f)))
+        ++f;
+    if (f >= e - 1)
+        return shape;
+    shape.valid = true;
+    qsizetype last = f;
+    shape.outline.append(QPointF(v.slotCenter(f), v.yOfValue(valueAt(lower, f))));
+    for (qsizetype i = f + 1; i < e && isNumber(valueAt(lower, i)); ++i) {
+        shape.outline.append(QPointF(v.slotCenter(i), v.yOfValue(valueAt(lower, i))));
+        last = i;
+    }
+    for (qsizetype i = last; i >= f; --i)
+        if (isNumber(valueAt(upper, i)))
+            shape.outline.append(QPointF(v.slotCenter(i), v.yOfValue(valueAt(upper, i))));
+    shape.lower.append(QPointF(v.slotCenter(f), v.yOfValue(valueAt(lower, f))));
+    shape.upper.append(QPointF(v.slotCenter(f), v.yOfValue(valueAt(upper, f))));
+    for (qsizetype i = f + 1; i < e; ++i) {
+        if (isNumber(valueAt(lower, i)))
+            shape.lower.append(QPointF(v.slotCenter(i), v.yOfValue(valueAt(lower, i))));
+        if (isNumber(valueAt(upper, i)))
+            shape.upper.append(QPointF(v.slotCenter(i), v.yOfValue(valueAt(upper, i))));
+    }
+    return shape;
+}
+
+bool polylineHolds(const QPolygonF &line, const QPointF &p)
+{
+    for (qsizetype i = 1; i < line.size(); ++i)
+        if (ChartSeriesPainter::ifLineWithStart(line[i - 1], line[i], p))
+            return true;
+    return false;
+}
+
+} // namespace
+
+void ChartSeriesPainter::drawEnvelopPreLineWithContext(ChartContext &context, const ChartValues &data,
+                                                       const ChartValues &downLine, const QColor &lineColor,
+                                                       const QColor &fillColor, bool showFill, int lineStyle, int start,
+                                                       int count) const
+{
+    if (data.empty() || downLine.empty())
+        return;
+    if (m_collecting) {
+        collectShown(ShownLine, start, count, {&data, &downLine});
+        return;
+    }
+    ChartContextStateSaver saver(context);
+    const BandShape shape = bandShape(*d, data, downLine, start, count);
+    if (!shape.valid)
+        return;
+    if (showFill) {
+        ChartContextStateSaver fillSaver(context);
+        context.setShouldAntialias(false);
+        QPainterPath path;
+        path.addPolygon(patchedFillOutline(context, shape.outline));
+        path.closeSubpath();
+        context.setFillColor(fillColor);
+        context.fillPath(path);
+    }
+    ChartUtils::setLineStyleForContext(context, lineStyle);
+    context.setStrokeColor(lineColor);
+    strokePolyline(context, shape.lower);
+    strokePolyline(context, shape.upper);
+}
+
+// ---- Histogram ------------------------------------------------------------------
+
+void ChartSeriesPainter::drawMACDBarWithContext(ChartContext &context, const ChartValues &data,
+                                                const QColor &borderUpColor, const QColor &fillUpColor,
+                                                const QColor &borderDownColor, const QColor &fillDownColor, int start,
+                                                int count) const
+{
+    if (data.empty())
+        return;
+    if (m_collecting) {
+        collectShown(ShownColumns, start, count, {&data});
+        return;
+    }
+    const ChartViewData &v = *d;
+    ChartContextStateSaver saver(context);
+    QList<QRectF> upBars, downBars;
+    QPainterPath up, down;
+    const double zero = v.yChart - v.min * v.scale;
+    for (int k = 0; k < count; ++k) {
+        const double value = valueAt(data, qsizetype(start) + k);
+        if (!isNumber(value))
+            continue;
+        const double left = v.xChart + v.wChart - (k + 1) * v.unitWidth;
+        if (!reachesPatch(left, left + v.unitWidth))
+            continue;
+        const double h = value * v.scale;
+        const QRectF rect(left, std::min(zero, zero + h), v.unitWidth, std::abs(h));
+        (value < 0 ? downBars : upBars).append(rect);
+        (value < 0 ? down : up).addRect(rect);
+    }
+    context.setFillColor(fillUpColor);
+    context.fillRects(upBars);
+    context.setStrokeColor(borderUpColor);
+    context.strokePath(up);
+    context.setFillColor(fillDownColor);
+    context.fillRects(downBars);
+    context.setStrokeColor(borderDownColor);
+    context.strokePath(down);
+}
+
+// ---- Hit tests ------------------------------------------------------------------
+
+bool ChartSeriesPainter::isPolylineRangeContainsPoint(const ChartValues &data, int start, int count,
+                                                      const QPointF &point) const
+{
+    if (data.empty())
+        return false;
+    platform::Locker lock(*d->synchronizedCandleArr);
+    const ChartViewData &v = *d;
+    const qsizetype end = qsizetype(start) + count;
+    qsizetype i = start;
+    while (i < end && !isNumber(valueAt(data, i)))
+        ++i;
+    if (i >= end - 1)
+        return false;
+    const double top = v.yChart + v.hChart;
+    QPointF last(v.slotCenter(i), std::min(v.yOfValue(valueAt(data, i)), top));
+    for (qsizetype j = i + 1; j < end; ++j) {
+        const double value = valueAt(data, j);
+        if (!isNumber(value))
+            continue;
+        const QPointF next(v.slotCenter(j), std::min(v.yOfValue(value), top));
+        if (ifLineWithStart(last, next, point))
+            return true;
+        last = next;
+    }
+    return false;
+}
+
+bool ChartSeriesPainter::isAreaContainsPoint(const ChartValues &data, const ChartValues &line2, int start, int count,
+                                             bool showFill, bool showLine1, bool showLine2, const QPointF &point) const
+{
+    if (data.empty() || line2.empty())
+        return false;
+    platform::Locker lock(*d->synchronizedCandleArr);
+    if (showFill) {
+        for (const AreaRegion &region : areaRegions(*d, data, line2, start, count)) {
+            QPolygonF closed = region.outline;
+            if (!closed.isEmpty())
+                closed.append(closed.first());
+            if (polylineHolds(closed, point) || polygonHolds(region.outline, point))
+                return true;
+        }
+    }
+    if (showLine1 && isPolylineRangeContainsPoint(data, start, count, point))
+        return true;
+    return showLine2 && isPolylineRangeContainsPoint(line2, start, count, point);
+}
+
+bool ChartSeriesPainter::isEnvelopPreLineContainsPoint(const ChartValues &data, const ChartValues &downLine, int start,
+                                                       int count, bool showFill, const QPointF &point) const
+{
+    if (data.empty() || downLine.empty())
+        return false;
+    platform::Locker lock(*d->synchronizedCandleArr);
+    const BandShape shape = bandShape(*d, data, downLine, start, count);
+    if (!shape.valid)
+        return false;
+    QPolygonF closed = shape.outline;
+    if (!closed.isEmpty())
+        closed.append(closed.first());
+    if (polylineHolds(closed, point))
+        return true;
+    if (showFill && polygonHolds(shape.outline, point))
+        return true;
+    return polylineHolds(shape.lower, point) || polylineHolds(shape.upper, point);
+}
+
+QPointF ChartSeriesPainter::intersectPoint(double x1, double y1, double x2, double y2, double x3, double y3, double x4,
+                                           double y4)
+{
+    const double s1 = (y2 - y1) / (x2 - x1);
+    const double s2 = (y4 - y3) / (x4 - x3);
+    const double b1 = y1 - s1 * x1;
+    const double b2 = y3 - s2 * x3;
+    const double x = (b2 - b1) / (s1 - s2);
+    return QPointF(x, b1 + s1 * x);
+}
+
+bool ChartSeriesPainter::ifLineWithStart(const QPointF &start, const QPointF &end, const QPointF &point)
+{
+    const auto near = [&](const QPointF &a) {
+        const double dx = point.x() - a.x(), dy = point.y() - a.y();
+        return dx * dx + dy * dy - 25 <= 0;
+    };
+    if (near(start) || near(end))
+        return true;
+    const double dx = end.x() - start.x(), dy = end.y() - start.y();
+    const double a = start.x() == end.x() ? M_PI / 2 : std::atan(dy / dx);
+    const double c = std::cos(a), s = std::sin(a);
+    const double px = point.x() - start.x(), py = point.y() - start.y();
+    const double u = px * c + py * s;
+    const double w = py * c - px * s;
+    const double length = dx * c + dy * s;
+    const double left = std::min(0.0, length);
+    return u >= left && u < left + std::abs(length) && w >= -5 && w < 5;
+}
+
+// ---- The shown values --------------------------------------------------------------
+
+void ChartSeriesPainter::collectShown(ShownKind kind, int start, int count,
+                                      std::initializer_list<const ChartValues *> series) const
+{
+    ShownValues &shown = *m_collecting;
+    ShownBlock block{kind, start, std::max(0, count), int(series.size()), shown.values.size()};
+    shown.values.reserve(shown.values.size() + size_t(block.count) * series.size());
+    for (int k = 0; k < block.count; ++k) {
+        const qsizetype i = qsizetype(start) + k;
+        for (const ChartValues *values : series)
+            shown.values.push_back(i >= 0 && size_t(i) < values->size() ? (*values)[size_t(i)] : kChartNoValue);
+    }
+    shown.blocks.push_back(block);
+}
+
+void ChartSeriesPainter::collectShownBars(const ChartSlots &bars, int start, int count, bool bidAsk) const
+{
+    ShownValues &shown = *m_collecting;
+    const int perSlot = bidAsk ? 3 : 7;
+    ShownBlock block{bidAsk ? ShownLine : ShownBars, start, std::max(0, count), perSlot, shown.values.size()};
+    for (int k = 0; k < block.count; ++k) {
+        const qsizetype i = qsizetype(start) + k;
+        const bool bar = i >= 0 && i < bars.size() && bars[i];
+        if (!bar) {
+            shown.values.insert(shown.values.end(), size_t(perSlot), kChartNoValue);
+            continue;
+        }
+        const CandleData &b = *bars[i];
+        if (bidAsk)
+            shown.values.insert(shown.values.end(), {1.0, b.bidClose, b.askClose});
+        else
+            shown.values.insert(
+                shown.values.end(),
+                {1.0, b.open, b.high, b.low, b.close, b.lowTurningPoint ? 1.0 : 0.0, b.highTurningPoint ? 1.0 : 0.0});
+    }
+    shown.blocks.push_back(block);
+}
+
+double ChartSeriesPainter::turningMarkReach() const
+{
+    const ChartViewData &v = *d;
+    if (!v.displaySettings || !v.displaySettings->displayPriceAtTurningPoint)
+        return 0;
+    // Half the widest price text a mark can show, and a pixel.
+    const QString widest = QString(qMax(1, v.decimalDigit + 6), u'8') + u'.';
+    return std::ceil(ChartUtils::stringToSize(widest, UiSettings::appFontWithSize(11)).width()) / 2 + 1;
+}
+
+std::optional<QList<QPair<double, double>>> ChartSeriesPainter::changedSpans(const ShownValues &before,
+                                                                             const ShownValues &now) const
+{
+    const ChartViewData &v = *d;
+    if (before.blocks.size() != now.blocks.size() || before.values.size() != now.values.size())
+        return std::nullopt;
+    const double w = v.unitWidth;
+    const double textReach = turningMarkReach();
+    QList<QPair<double, double>> spans;
+    for (size_t b = 0; b < now.blocks.size(); ++b) {
+        const ShownBlock &was = before.blocks[b], &is = now.blocks[b];
+        if (was.kind != is.kind || was.start != is.start || was.count != is.count || was.perSlot != is.perSlot)
+            return std::nullopt;
+        const auto at = [&](const ShownValues &s, int k, int j) {
+            return s.values[is.offset + size_t(k * is.perSlot + j)];
+        };
+        const auto differs = [&](int k) {
+            for (int j = 0; j < is.perSlot; ++j)
+                if (!sameBits(at(before, k, j), at(now, k, j)))
+                    return true;
+            return false;
+        };
+        const auto drawnAt = [&](int k) {
+            for (int j = 0; j < is.perSlot; ++j)
+                if (!std::isnan(at(before, k, j)) || !std::isnan(at(now, k, j)))
+                    return true;
+            return false;
+        };
+        for (int k = 0; k < is.count; ++k) {
+            if (!differs(k))
+                continue;
+            const double left = v.xChart + v.wChart - (k + 1) * w;
+            if (is.kind != ShownLine) {
+                const double reach = is.kind == ShownBars ? textReach : 0;
+                spans.append({left - reach - kStrokeReach, left + w + reach + kStrokeReach});
+                continue;
+            }
+            // A line's value moves the segments to the values drawn each
+            // side of it (a line joins across slots without a value), the
+            // area fills between them and their crossings; and the dashes of
+            // a dashed line, which run from its oldest point, up to its
+            // newest (nearly always this one: lines end at their newest value).
+            int older = k + 1, newest = k;
+            while (older < is.count && !drawnAt(older))
+                ++older;
+            for (int j = k - 1; j >= 0; --j)
+                if (drawnAt(j))
+                    newest = j;
+            const double x0 = v.slotCenter(is.start + std::min(older, is.count - 1));
+            const double x1 = v.slotCenter(is.start + newest);
+            spans.append({x0 - kStrokeReach, x1 + kStrokeReach});
+        }
+    }
+    std::sort(spans.begin(), spans.end());
+    QList<QPair<double, double>> merged;
+    for (const auto &span : spans) {
+        if (!merged.isEmpty() && span.first <= merged.last().second + 1)
+            merged.last().second = std::max(merged.last().second, span.second);
+        else
+            merged.append(span);
+    }
+    return merged;
+}
+
+bool ChartSeriesPainter::reachesPatch(double x0, double x1) const
+{
+    if (m_patchReach.isEmpty())
+        return true;
+    for (const auto &span : m_patchReach)
+        if (x1 >= span.first && x0 <= span.second)
+            return true;
+    return false;
+}
+
+QPolygonF ChartSeriesPainter::patchedFillOutline(const ChartContext &context, const QPolygonF &outline) const
+{
+    // A fill without antialiasing sets a pixel by the edges crossing its
+    // row to the left of it: a run of edges wholly beside the columns
+    // crosses each row as often as one edge from its first point to its
+    // last does, so the pixels in the columns stay what the whole outline
+    // gives them, at the cost of the edges that reach the columns.
+    if (!isPatching() || context.shouldAntialias() || outline.size() < 4)
+        return outline;
+    double left = m_patchReach.first().first, right = m_patchReach.first().second;
+    for (const auto &span : m_patchReach) {
+        left = std::min(left, span.first);
+        right = std::max(right, span.second);
+    }
+    const qsizetype n = outline.size();
+    const auto reaches = [&](qsizetype k) {
+        const QPointF &a = outline[k], &b = outline[(k + 1) % n];
+        return std::max(a.x(), b.x()) >= left && std::min(a.x(), b.x()) <= right;
+    };
+    QPolygonF cut;
+    cut.reserve(n);
+    for (qsizetype k = 0; k < n; ++k)
+        if (reaches(k) || reaches((k + n - 1) % n))
+            cut.append(outline[k]);
+    return cut.size() >= 3 ? cut : QPolygonF();
+}
+
+ChartSeriesPainter::ShownValues ChartSeriesPainter::collectShownValues(
+    ChartContext &context, const std::function<void(ChartContext &)> &drawSeries)
+{
+    ShownValues shown;
+    m_collecting = &shown;
+    drawSeries(context);
+    m_collecting = nullptr;
+    return shown;
+}
+
+QRect ChartSeriesPainter::plotDeviceRect() const
+{
+    const ChartViewData &v = *d;
+    const double top = v.hChartView - v.yChart - v.hChart;
+    return QRectF(v.xChart, top, v.wChart, v.hChart).toAlignedRect();
+}
+
+QRegion ChartSeriesPainter::columnsOf(const QList<QPair<double, double>> &spans) const
+{
+    const QRect plot = plotDeviceRect();
+    QRegion columns;
+    for (const auto &span : spans) {
+        const QRect column(int(std::floor(span.first)), plot.top(),
+                           int(std::ceil(span.second)) - int(std::floor(span.first)), plot.height());
+        columns += column.intersected(plot);
+    }
+    return columns;
+}
+
+// ---- The picture -----------------------------------------------------------------------
+
+void ChartSeriesPainter::drawLayer(ChartContext &context, const ChartGridPainter::FrameFills &fills, bool direct,
+                                   const Pass &pass)
+{
+    QPainter &painter = context.painter();
+    const std::optional<QImage::Format> format = layerFormatFor(painter);
+    const int w = int(fills.width), h = int(fills.height);
+    const QPaintDevice *device = painter.device();
+    // As for the grid's picture: only a picture of opaque pixels on the
+    // device's format stands for drawing on the device.
+    if (!format || !m_allowed || direct || fills.paneColor.alpha() != 255 || w <= 0 || h <= 0 || w != fills.width
+        || h != fills.height) {
+        m_picture = QImage();
+        drop();
+        m_shown = ShownValues();
+        pass.drawAll(context);
+        return;
+    }
+    QByteArray key = pass.key();
+    put(key, int(*format));
+    put(key, device->logicalDpiX());
+    put(key, device->logicalDpiY());
+
+    const bool whole = m_picture.isNull() || key != m_key;
+    if (whole) {
+        drop();
+        if (m_picture.size() != QSize(w, h) || m_picture.format() != *format)
+            m_picture = QImage(w, h, *format);
+        m_picture.setDotsPerMeterX(qRound(device->logicalDpiX() / 0.0254));
+        m_picture.setDotsPerMeterY(qRound(device->logicalDpiY() / 0.0254));
+        if (m_picture.logicalDpiX() != device->logicalDpiX() || m_picture.logicalDpiY() != device->logicalDpiY()) {
+            m_picture = QImage();
+            pass.drawAll(context);
+            return;
+        }
+    }
+    QPainter layerPainter(&m_picture);
+    layerPainter.setRenderHints(painter.renderHints());
+    layerPainter.setFont(painter.font());
+    layerPainter.setLayoutDirection(painter.layoutDirection());
+    ChartContext layerContext(layerPainter, context.paneHeight());
+    layerContext.setAntialiasingAllowed(context.antialiasingAllowed());
+    ShownValues shown = collectShownValues(layerContext, pass.drawSeries);
+    QRegion changed;
+    const auto drawWhole = [&] {
+        m_recordsTrendLineBounds = true;
+        pass.drawAll(layerContext);
+        m_recordsTrendLineBounds = false;
+        ++m_draws;
+        changed = QRegion(0, 0, w, h);
+    };
+    if (whole) {
+        drawWhole();
+    } else if (const auto spans = changedSpans(m_shown, shown); !spans) {
+        drawWhole();
+    } else if (!spans->isEmpty()) {
+        // The columns that changed, in the plot: the grid's picture copied
+        // into them, then the series and trend lines drawn over it, each
+        // over what reaches the columns.
+        changed = columnsOf(*spans);
+        m_patchReach.clear();
+        for (const QRect &r : changed)
+            m_patchReach.append({r.left() - kStrokeReach, r.right() + 1 + kStrokeReach});
+        layerPainter.setClipRegion(changed);
+        layerContext.setDrawnRegion(changed);
+        m_patchRegion = changed;
+        pass.drawAll(layerContext);
+        m_patchReach.clear();
+        m_patchRegion = QRegion();
+        ++m_patches;
+    }
+    layerPainter.end();
+    m_key = key;
+    m_geometry = pass.geometry;
+    m_shown = std::move(shown);
+    m_changed = changed;
+
+    chartlayerkey::copyLayer(painter, m_picture);
+}
+
+std::optional<QRegion> ChartSeriesPainter::changedColumns(ChartContext &scratch, const QByteArray &geometry,
+                                                          const std::function<void(ChartContext &)> &drawSeries)
+{
+    if (!hasPicture() || geometry != m_geometry)
+        return std::nullopt;
+    const ShownValues shown = collectShownValues(scratch, drawSeries);
+    const auto spans = changedSpans(m_shown, shown);
+    if (!spans)
+        return std::nullopt;
+    double changedWidth = 0;
+    for (const auto &span : *spans)
+        changedWidth += span.second - span.first;
+    if (changedWidth > d->wChart / 2)
+        return std::nullopt;
+    return columnsOf(*spans);
+}

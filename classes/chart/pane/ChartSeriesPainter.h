@@ -1,0 +1,179 @@
+#pragma once
+// The bars and indicator series of one pane and the picture they are kept
+// in. The drawing operations draw candles, the bid and ask band, value
+// lines, areas, bands and histogram bars on a drawing context; the same
+// operations gather the values they would draw instead while a gathering
+// runs. The series picture (the fills, grid, bars, series and trend lines)
+// is made in full when anything but the shown values changed, and patched
+// in the bar columns whose values did: while a patch is drawn the
+// operations draw only what reaches it. GUI thread, inside a drawing pass
+// (the chart's lock held).
+//
+//   ChartSeriesPainter series(paneData, paneTexts);
+//   series.drawCandleWithContext(context, bars, ...);
+//   series.drawLayer(context, fills, pass);
+#include <QByteArray>
+#include <QColor>
+#include <QImage>
+#include <QList>
+#include <QPair>
+#include <QPointF>
+#include <QPolygonF>
+#include <QRegion>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
+#include "chart/pane/ChartGridPainter.h"
+#include "chart/pane/ChartPaneTexts.h"
+#include "chartmodel/series/ChartViewData.h"
+
+class ChartContext;
+
+class ChartSeriesPainter
+{
+public:
+    // How far a stroke draws beside its centre line: a mitred join of a line
+    // two points wide (the miter reaches two widths), a pixel of
+    // antialiasing and a pixel to spare.
+    static constexpr double kStrokeReach = 6;
+
+    ChartSeriesPainter(std::shared_ptr<ChartViewData> data, const ChartPaneTexts &texts);
+
+    // ---- Drawing operations ----
+    void drawCandleWithContext(ChartContext &context, const ChartSlots &data, const QColor &upBorderColor,
+                               const QColor &upFillColor, const QColor &downBorderColor, const QColor &downFillColor,
+                               const QColor &noChangeColor, bool showUpFillColor, bool showDownFillColor, int start,
+                               int count) const;
+    void drawBidAskLineWithContext(ChartContext &context, const QColor &downColor, const QColor &upColor,
+                                   const QColor &fillColor, bool showFill, int upLineStyle, int downLineStyle,
+                                   int start, int count) const;
+    void drawPolylineRangeWithContext(ChartContext &context, const ChartValues &data, const QColor &color,
+                                      int lineStyle, int start, int count) const;
+    void drawPolylineRangeIncludeBrokenWithContext(ChartContext &context, const ChartValues &data, const QColor &color,
+                                                   int lineStyle, int start, int count) const;
+    void drawAreaWithContext(ChartContext &context, const ChartValues &data, const ChartValues &line2,
+                             const QColor &color1, const QColor &color2, const QColor &fillColor1,
+                             const QColor &fillColor2, int line1Style, int line2Style, bool showFill, bool showLine1,
+                             bool showLine2, int start, int count) const;
+    void drawEnvelopPreLineWithContext(ChartContext &context, const ChartValues &data, const ChartValues &downLine,
+                                       const QColor &lineColor, const QColor &fillColor, bool showFill, int lineStyle,
+                                       int start, int count) const;
+    void drawMACDBarWithContext(ChartContext &context, const ChartValues &data, const QColor &borderUpColor,
+                                const QColor &fillUpColor, const QColor &borderDownColor, const QColor &fillDownColor,
+                                int start, int count) const;
+    // Strokes an open polyline with the context's line settings (while a
+    // patch is drawn, only the parts that reach it).
+    void strokePolyline(ChartContext &context, const QPolygonF &line) const;
+
+    // ---- Hit tests over the same shapes ----
+    bool isPolylineRangeContainsPoint(const ChartValues &data, int start, int count, const QPointF &point) const;
+    bool isAreaContainsPoint(const ChartValues &data, const ChartValues &line2, int start, int count, bool showFill,
+                             bool showLine1, bool showLine2, const QPointF &point) const;
+    bool isEnvelopPreLineContainsPoint(const ChartValues &data, const ChartValues &downLine, int start, int count,
+                                       bool showFill, const QPointF &point) const;
+    static QPointF intersectPoint(double x1, double y1, double x2, double y2, double x3, double y3, double x4,
+                                  double y4);
+    static bool ifLineWithStart(const QPointF &start, const QPointF &end, const QPointF &point);
+
+    // ---- The series picture ----
+    // What the pane draws for the picture in one pass: every input of the
+    // picture but the shown values (its key), the geometry of the plot, the
+    // fills, grid, series and trend lines on a context, and the series
+    // alone (run to gather the shown values).
+    struct Pass
+    {
+        std::function<QByteArray()> key;
+        QByteArray geometry;
+        std::function<void(ChartContext &)> drawAll;
+        std::function<void(ChartContext &)> drawSeries;
+    };
+    // Copies the picture, patched or made anew, onto the context; draws on
+    // the context itself where no picture can stand for it (or `direct`).
+    void drawLayer(ChartContext &context, const ChartGridPainter::FrameFills &fills, bool direct, const Pass &pass);
+    // The plot columns a pass would patch now (gathered on `scratch`);
+    // nothing when the picture cannot be patched to the values now or more
+    // than half the plot changed.
+    std::optional<QRegion> changedColumns(ChartContext &scratch, const QByteArray &geometry,
+                                          const std::function<void(ChartContext &)> &drawSeries);
+    bool hasPicture() const { return !m_picture.isNull() && !m_key.isEmpty(); }
+    // What the last pass changed in the picture (device coordinates).
+    QRegion takeChanged() { return std::exchange(m_changed, QRegion()); }
+    void forgetChanged() { m_changed = QRegion(); }
+    // The next pass makes the picture in full.
+    void drop() { m_key.clear(); }
+    // Off: every pass draws the series on the device itself.
+    void setAllowed(bool allowed) { m_allowed = allowed; }
+    // How often the picture was made in full, and how often patched (tests).
+    int draws() const { return m_draws; }
+    int patches() const { return m_patches; }
+
+    // ---- While a patch is drawn ----
+    bool isPatching() const { return !m_patchReach.isEmpty(); }
+    // Whether something drawn over the pane x range reaches the patch (always
+    // when none is drawn).
+    bool reachesPatch(double x0, double x1) const;
+    // The patch (device coordinates); empty while none is drawn.
+    const QRegion &patchRegion() const { return m_patchRegion; }
+    // Whether the trend lines drawn now record what they touch (while the
+    // picture is made in full), and what each touched, in drawing order.
+    bool recordsTrendLineBounds() const { return m_recordsTrendLineBounds; }
+    QList<QRectF> &trendLineBounds() { return m_trendLineBounds; }
+    // The closed outline of a fill (without antialiasing) as a patch needs
+    // it: the runs of edges that reach no patched column, all on one side
+    // of them, joined by one edge there; the outline itself otherwise.
+    QPolygonF patchedFillOutline(const ChartContext &context, const QPolygonF &outline) const;
+
+private:
+    // The values the series draw, slot by slot, one block a drawing
+    // operation (gathered by a pass that draws nothing).
+    struct ShownBlock
+    {
+        int kind = 0; // ShownKind
+        qsizetype start = 0;
+        int count = 0;
+        int perSlot = 0;
+        size_t offset = 0;
+    };
+    struct ShownValues
+    {
+        std::vector<double> values;
+        std::vector<ShownBlock> blocks;
+    };
+    enum ShownKind { ShownBars, ShownColumns, ShownLine };
+    ShownValues collectShownValues(ChartContext &context, const std::function<void(ChartContext &)> &drawSeries);
+    void collectShown(ShownKind kind, int start, int count, std::initializer_list<const ChartValues *> series) const;
+    void collectShownBars(const ChartSlots &bars, int start, int count, bool bidAsk) const;
+    // The pane x ranges whose drawing changed between two gatherings;
+    // nothing when they cannot be compared.
+    std::optional<QList<QPair<double, double>>> changedSpans(const ShownValues &before, const ShownValues &now) const;
+    double turningMarkReach() const;
+    QRect plotDeviceRect() const;
+    // The plot columns of the spans (device coordinates).
+    QRegion columnsOf(const QList<QPair<double, double>> &spans) const;
+
+    std::shared_ptr<ChartViewData> d;
+    const ChartPaneTexts &m_texts;
+    // The picture of the last pass, its key, the values it shows and the
+    // geometry it was drawn with; what the last pass changed in it.
+    QImage m_picture;
+    QByteArray m_key;
+    QByteArray m_geometry;
+    ShownValues m_shown;
+    QRegion m_changed;
+    bool m_allowed = true;
+    int m_draws = 0;
+    int m_patches = 0;
+    // While a patch is drawn: the pane x ranges it reaches, and the patch.
+    QList<QPair<double, double>> m_patchReach;
+    QRegion m_patchRegion;
+    // What each trend line drawn into the picture touched, recorded while
+    // the picture is made in full; a patch leaves out the lines that touch
+    // none of it.
+    QList<QRectF> m_trendLineBounds;
+    bool m_recordsTrendLineBounds = false;
+    // While the shown values are gathered instead of drawn.
+    mutable ShownValues *m_collecting = nullptr;
+};
