@@ -96,12 +96,12 @@ public:
     // Tests only: the list absent again.
     static void resetForTesting();
 
-    bool bid = false;     // watches the bid rate (else the ask rate)
-    bool ask = false;     // the complement of bid; chooses the bell image
-    bool check = false;   // the row's check mark in the alert list
-    AtomicFlag isValid;   // armed
-    qint32 index = 0;     // creation sequence number
-    OptionalText code;    // the pair's display text
+    bool bid = false;   // watches the bid rate (else the ask rate)
+    bool ask = false;   // the complement of bid; chooses the bell image
+    bool check = false; // the row's check mark in the alert list
+    AtomicFlag isValid; // armed
+    qint32 index = 0;   // creation sequence number
+    OptionalText code;  // the pair's display text
     double alertVal = 0;
     // Horizontal place of the bell: 0 to 1 across the drawing area, -1 the
     // default place.

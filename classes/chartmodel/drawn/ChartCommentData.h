@@ -11,7 +11,6 @@
 #include "platform/Types.h"
 #include "appearance/ColorCorvane.h"
 
-
 // The longest comment text and the point sizes a comment is shown in.
 constexpr int kMaxCommentLength = 100;
 constexpr int kMinCommentFontSize = 8;
