@@ -895,7 +895,9 @@ bool PackageOrderViewCtrl::eventFilter(QObject *watched, QEvent *event)
         QCoreApplication::sendEvent(m_contentTable->viewport(), event);
         return true;
     }
-    if (watched == m_contentTable->viewport()) {
+    const bool mouseEvent = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseMove
+        || event->type() == QEvent::MouseButtonRelease;
+    if (mouseEvent && watched == m_contentTable->viewport()) {
         const auto *mouse = static_cast<QMouseEvent *>(event);
         if (event->type() == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton) {
             const QModelIndex at = m_contentTable->indexAt(mouse->position().toPoint());

@@ -59,9 +59,11 @@ QLabel *newLabel(QWidget *parent, const QRect &frame)
     return l;
 }
 
-QWidget *newRow(const char *name, int width, int height)
+QWidget *newRow(QWidget *owner, const char *name, int width, int height)
 {
-    auto *row = new QWidget;
+    // Owned by the window until a page takes it: a row that no page of the
+    // chosen order type shows still goes with the window.
+    auto *row = new QWidget(owner);
     row->setObjectName(QLatin1String(name));
     row->resize(width, height);
     row->hide();
@@ -197,28 +199,28 @@ void PackageCloseOrderDlg::buildCommonView()
 void PackageCloseOrderDlg::buildOrderRows()
 {
     using Rule = SettlementNumberField::Rule;
-    QWidget *market = newRow("v_market", kColumnWidth, kRowHeight);
+    QWidget *market = newRow(this, "v_market", kColumnWidth, kRowHeight);
     newLabel(market, QRect(6, 4, kLabelWidth, 22))->setObjectName(QStringLiteral("lblExcution"));
     m_c.popUpExecution = newPopUp(market, "popUpExecution", 0);
     m_lblExecutionValue = newLabel(market, m_c.popUpExecution->geometry());
     m_lblExecutionValue->setObjectName(QStringLiteral("lblExecutionValue"));
-    QWidget *rateArea = newRow("v_rateArea", kColumnWidth, m_rateStepperController->view()->height());
+    QWidget *rateArea = newRow(this, "v_rateArea", kColumnWidth, m_rateStepperController->view()->height());
     m_rateStepperController->setParent(rateArea);
     m_rateStepperController->move(0, 0);
-    QWidget *trail = newRow("v_trailMargin", kColumnWidth, kRowHeight);
+    QWidget *trail = newRow(this, "v_trailMargin", kColumnWidth, kRowHeight);
     newLabel(trail, QRect(6, 4, kLabelWidth, 22))->setObjectName(QStringLiteral("lblTrailMargin"));
     m_c.normalTrail = newNumberField(trail, Rule::Trail, "txtNormalTrail", this);
-    QWidget *activate = newRow("v_activateArea", kColumnWidth, kRowHeight);
+    QWidget *activate = newRow(this, "v_activateArea", kColumnWidth, kRowHeight);
     newLabel(activate, QRect(6, 4, kLabelWidth, 22))->setObjectName(QStringLiteral("lblActivate"));
     m_c.activate = newNumberField(activate, Rule::Activate, "txtActivate", this);
-    QWidget *time = newRow("v_time", kColumnWidth, kRowHeight);
+    QWidget *time = newRow(this, "v_time", kColumnWidth, kRowHeight);
     newLabel(time, QRect(6, 4, kLabelWidth, 22))->setObjectName(QStringLiteral("lblExpiration"));
     m_c.popUpTimeLimit = newPopUp(time, "popUpTimeLimit", 0);
-    QWidget *calendar = newRow("v_calendar", kColumnWidth, kRowHeight);
+    QWidget *calendar = newRow(this, "v_calendar", kColumnWidth, kRowHeight);
     m_c.normalCalendar = new PopupDatePicker(calendar);
     m_c.normalCalendar->setObjectName(QStringLiteral("normal_calendar"));
     m_c.normalCalendar->setGeometry(kValueX, 2, 140, 26);
-    QWidget *dateTime = newRow("v_datepicker_of_time", kColumnWidth, kRowHeight);
+    QWidget *dateTime = newRow(this, "v_datepicker_of_time", kColumnWidth, kRowHeight);
     m_lblTimeSpec = newLabel(dateTime, QRect(6, 4, kLabelWidth, 22));
     m_c.limitCalendar = new PopupDatePicker(dateTime);
     m_c.limitCalendar->setObjectName(QStringLiteral("limit_calendar"));
@@ -239,7 +241,7 @@ void PackageCloseOrderDlg::buildOrderRows()
 
     // The OCO second leg, beside the first one.
     const int briefHeight = m_rateStepperControllerOCO->view()->height();
-    QWidget *oco = newRow("v_OCO_Normal", kColumnWidth, kBandHeight + 2 * kRowHeight + briefHeight);
+    QWidget *oco = newRow(this, "v_OCO_Normal", kColumnWidth, kBandHeight + 2 * kRowHeight + briefHeight);
     newBand(oco, kColumnWidth)->setObjectName(QStringLiteral("lblHeaderOCO"));
     newLabel(oco, QRect(6, kBandHeight + 4, kLabelWidth, 22))->setObjectName(QStringLiteral("lblSellBuyOCO"));
     newLabel(oco, QRect(kValueX, kBandHeight + 4, 200, 22))->setObjectName(QStringLiteral("lblSellBuyValueOCO"));
@@ -273,7 +275,7 @@ void PackageCloseOrderDlg::buildStreamingRow()
     using Rule = SettlementNumberField::Rule;
     const int w = m_commonView->width();
     // The page's header and the settling side are the common part's.
-    QWidget *streaming = newRow("v_Streaming", w, 0);
+    QWidget *streaming = newRow(this, "v_Streaming", w, 0);
     int y = 0;
     QWidget *slip = new QWidget(streaming);
     slip->setGeometry(0, y, w, kRowHeight);

@@ -95,7 +95,9 @@ double ColumnBinding::shownWidthOf(const TableColumnData &column) const
 
 bool ColumnBinding::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_header && event->type() == QEvent::FontChange && !m_applying)
+    // The event's type first: while the header is destroyed it is no longer
+    // a header, and the comparison would read it as one.
+    if (event->type() == QEvent::FontChange && !m_applying && watched == m_header)
         apply();
     return QObject::eventFilter(watched, event);
 }
