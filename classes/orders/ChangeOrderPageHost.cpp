@@ -10,7 +10,7 @@
 #include "orders/OcoChangeOrderViewCtrl.h"
 #include "WebService/dto/OrderLegs.h"
 #include "orders/OrderTypePages.h"
-#include "orders/TimeSpecifyChangeOrderViewCtrl.h"
+#include "orders/TimedChangeOrderViewCtrl.h"
 #include "ui/widgets/CustomFocusTextField.h"
 
 namespace {

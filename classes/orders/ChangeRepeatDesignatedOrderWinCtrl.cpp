@@ -8,7 +8,7 @@
 #include "WebService/dto/OrderSearchDtos.h"
 #include "core/LocalizedText.h"
 #include "orders/ChangeOrderPageHost.h"
-#include "orders/ChangeRepeatDesignatedSpecifyViewCtrl.h"
+#include "orders/ChangeRepeatDesignatedTimedViewCtrl.h"
 #include "orders/OrderTypePages.h"
 #include "orders/OrderTypeTabStrip.h"
 #include "orders/RepeatDesignatedOrderWinCtrl.h"

@@ -18,7 +18,7 @@
 #include "orders/OrderWinCtrl.h"
 #include "orders/OrderWindowAlerts.h"
 #include "orders/StreamingOrderTypeViewCtrl.h"
-#include "orders/TimeSpecifyOrderTypeViewCtrl.h"
+#include "orders/TimedOrderTypeViewCtrl.h"
 #include "platform/Assert.h"
 #include "platform/MainThread.h"
 #include "ui/dialogs/AlertDlgCtrl.h"

@@ -5,7 +5,7 @@
 #include "orders/NormalOrderTypeViewCtrl.h"
 #include "orders/OcoOrderTypeViewCtrl.h"
 #include "orders/StreamingOrderTypeViewCtrl.h"
-#include "orders/TimeSpecifyOrderTypeViewCtrl.h"
+#include "orders/TimedOrderTypeViewCtrl.h"
 
 namespace OrderTypePages {
 

@@ -13,7 +13,7 @@
 #include "orders/OrderTypePages.h"
 #include "orders/OrderTypeTabStrip.h"
 #include "orders/OrderWindowColors.h"
-#include "orders/RepeatDesignatedSpecifyViewCtrl.h"
+#include "orders/RepeatDesignatedTimedViewCtrl.h"
 #include "platform/Assert.h"
 #include "platform/Format.h"
 #include "platform/MainThread.h"

@@ -22,7 +22,7 @@
 #include "platform/Assert.h"
 #include "platform/Format.h"
 #include "platform/MainThread.h"
-#include "positions/AmountSpecifiedWinCtrl.h"
+#include "positions/AmountGivenWinCtrl.h"
 #include "positions/ListCellDelegate.h"
 #include "positions/ListTableView.h"
 #include "push/DataProvider.h"

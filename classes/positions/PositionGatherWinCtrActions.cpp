@@ -18,7 +18,7 @@
 #include "mainwindow/api/SettlementRequests.h"
 #include "platform/Assert.h"
 #include "platform/MainThread.h"
-#include "positions/AmountSpecifiedWinCtrl.h"
+#include "positions/AmountGivenWinCtrl.h"
 #include "positions/ListTableView.h"
 #include "positions/PositionGatherWinCtr.h"
 #include "push/DataProvider.h"

@@ -6,7 +6,7 @@
 #include "platform/Assert.h"
 #include "platform/MainThread.h"
 #include "WebService/dto/OrderSearchDtos.h"
-#include "positions/AmountSpecifiedWinCtrl.h"
+#include "positions/AmountGivenWinCtrl.h"
 #include "positions/OrderCancelConfirmDlg.h"
 #include "positions/MarginStatusViewCtrl.h"
 #include "positions/OrderListCtrl.h"

@@ -15,7 +15,7 @@
 #include "settlement/ChangeCloseOrderBaseViewCtrl.h"
 #include "settlement/ChangeCloseOrderNormalViewCtrl.h"
 #include "settlement/ChangeCloseOrderOCOViewCtrl.h"
-#include "settlement/ChangeCloseOrderTimeSpecificViewCtrl.h"
+#include "settlement/ChangeCloseOrderTimedViewCtrl.h"
 #include "settlement/CloseExpireViewCtrl.h"
 #include "settlement/CloseOrderConfirmCtrl.h"
 #include "settlement/CloseProfitLimitStopLossViewCtrl.h"

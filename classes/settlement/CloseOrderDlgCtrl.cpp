@@ -14,7 +14,7 @@
 #include "settlement/CloseOrderNormalViewCtrl.h"
 #include "settlement/CloseOrderOCOViewCtrl.h"
 #include "settlement/CloseOrderStreamingViewCtrl.h"
-#include "settlement/CloseOrderTimeSpecificViewCtrl.h"
+#include "settlement/CloseOrderTimedViewCtrl.h"
 #include "settlement/CloseProfitLimitStopLossViewCtrl.h"
 #include "settlement/SettlementUi.h"
 #include "ui/calendar/PopupDatePicker.h"

@@ -27,7 +27,7 @@
 #include "orders/OrderTypeTabStrip.h"
 #include "orders/RateTrailOpenOrderVC.h"
 #include "orders/SettlementLegsBox.h"
-#include "orders/TimeSpecifyChangeOrderViewCtrl.h"
+#include "orders/TimedChangeOrderViewCtrl.h"
 #include "ui/calendar/PopupDatePicker.h"
 #include "ui/widgets/CustomFocusTextField.h"
 #include "ui/widgets/CustomOrderTypeView.h"

@@ -12,7 +12,7 @@
 
 #include "RepeatOrderTestSupport.h"
 #include "core/LocalizedText.h"
-#include "orders/ChangeRepeatDesignatedSpecifyViewCtrl.h"
+#include "orders/ChangeRepeatDesignatedTimedViewCtrl.h"
 #include "orders/OrderTypeTabStrip.h"
 #include "ui/widgets/CustomOrderTypeView.h"
 

@@ -19,7 +19,7 @@
 #include "orders/OrderWinCtrl.h"
 #include "orders/SettlementLegsBox.h"
 #include "orders/StreamingOrderTypeViewCtrl.h"
-#include "orders/TimeSpecifyOrderTypeViewCtrl.h"
+#include "orders/TimedOrderTypeViewCtrl.h"
 #include "ui/widgets/CustomContainerView.h"
 #include "ui/widgets/RadioMatrix.h"
 #include "support/TextFit.h"

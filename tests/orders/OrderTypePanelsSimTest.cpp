@@ -27,7 +27,7 @@
 #include "orders/RateTrailOpenOrderVC.h"
 #include "orders/SettlementLegsBox.h"
 #include "orders/StreamingOrderTypeViewCtrl.h"
-#include "orders/TimeSpecifyOrderTypeViewCtrl.h"
+#include "orders/TimedOrderTypeViewCtrl.h"
 #include "push/PushOrderDetail.h"
 #include "ui/calendar/PopupDatePicker.h"
 #include "ui/widgets/CustomClickButton.h"

@@ -21,7 +21,7 @@
 #include "orders/RateTrailOpenOrderVC.h"
 #include "orders/SettlementLegsBox.h"
 #include "orders/StreamingOrderTypeViewCtrl.h"
-#include "orders/TimeSpecifyOrderTypeViewCtrl.h"
+#include "orders/TimedOrderTypeViewCtrl.h"
 #include "platform/Format.h"
 #include "ui/calendar/PopupDatePicker.h"
 #include "ui/widgets/CustomFocusTextField.h"

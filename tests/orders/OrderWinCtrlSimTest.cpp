@@ -16,7 +16,7 @@
 #include "ui/kit/ExecutionWait.h"
 #include "orders/NormalOrderTypeViewCtrl.h"
 #include "orders/StreamingOrderTypeViewCtrl.h"
-#include "orders/TimeSpecifyOrderTypeViewCtrl.h"
+#include "orders/TimedOrderTypeViewCtrl.h"
 #include "ui/calendar/PopupDatePicker.h"
 #include "ui/widgets/CustomFocusTextField.h"
 #include "orders/OrderPageHost.h"

@@ -13,7 +13,7 @@
 #include "../ui/RenderCheck.h"
 #include "RepeatOrderTestSupport.h"
 #include "core/LocalizedText.h"
-#include "orders/ChangeRepeatDesignatedSpecifyViewCtrl.h"
+#include "orders/ChangeRepeatDesignatedTimedViewCtrl.h"
 #include "orders/OrderConfirmRows.h"
 #include "support/Contrast.h"
 #include "support/TextFit.h"

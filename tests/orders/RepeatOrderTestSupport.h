@@ -16,7 +16,7 @@
 #include "orders/CurrencyPairAndLotNumberViewCtrl.h"
 #include "orders/OrderSubmission.h"
 #include "orders/RepeatDesignatedOrderWinCtrl.h"
-#include "orders/RepeatDesignatedSpecifyViewCtrl.h"
+#include "orders/RepeatDesignatedTimedViewCtrl.h"
 #include "orders/SettlementLegsBox.h"
 #include "ui/calendar/PopupDatePicker.h"
 #include "ui/widgets/CustomFocusTextField.h"

@@ -16,7 +16,7 @@
 #include "WebService/dto/PositionSummaryDto.h"
 #include "core/LocalizedText.h"
 #include "core/SettingInfo.h"
-#include "positions/AmountSpecifiedWinCtrl.h"
+#include "positions/AmountGivenWinCtrl.h"
 #include "positions/ListTableView.h"
 #include "positions/PositionGatherWinCtr.h"
 #include "push/DataProvider.h"

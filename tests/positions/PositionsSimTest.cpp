@@ -20,7 +20,7 @@
 #include "orders/OrderSimSession.h"
 #include "orders/OrderWinCtrl.h"
 #include "../ui/RenderCheck.h"
-#include "positions/AmountSpecifiedWinCtrl.h"
+#include "positions/AmountGivenWinCtrl.h"
 #include "positions/MarginStatusViewCtrl.h"
 #include "positions/ListTableView.h"
 #include "positions/OrderCancelConfirmDlg.h"

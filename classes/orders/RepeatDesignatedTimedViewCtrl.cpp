@@ -1,4 +1,4 @@
-#include "orders/RepeatDesignatedSpecifyViewCtrl.h"
+#include "orders/RepeatDesignatedTimedViewCtrl.h"
 
 #include <QComboBox>
 #include <QGridLayout>

@@ -16,7 +16,7 @@
 // has no pip line above it and writes no settlement or date-time memory of
 // its own; its dialog memory is written (kind 1) and never read. GUI thread.
 #include "orders/BaseChangeOrderViewCtrl.h"
-#include "orders/RepeatDesignatedSpecifyViewCtrl.h"
+#include "orders/RepeatDesignatedTimedViewCtrl.h"
 
 class ChangeRepeatDesignatedSpecifyViewCtrl : public RepeatDesignatedSpecifyViewCtrl, public BaseChangeOrderViewCtrl
 {

@@ -1,4 +1,4 @@
-#include "settlement/CloseOrderTimeSpecificViewCtrl.h"
+#include "settlement/CloseOrderTimedViewCtrl.h"
 
 #include <QLabel>
 #include <QRadioButton>

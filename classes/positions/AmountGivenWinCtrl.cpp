@@ -1,4 +1,4 @@
-#include "positions/AmountSpecifiedWinCtrl.h"
+#include "positions/AmountGivenWinCtrl.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

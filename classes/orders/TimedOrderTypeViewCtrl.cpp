@@ -1,4 +1,4 @@
-#include "orders/TimeSpecifyOrderTypeViewCtrl.h"
+#include "orders/TimedOrderTypeViewCtrl.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,4 +1,4 @@
-#include "orders/TimeSpecifyChangeOrderViewCtrl.h"
+#include "orders/TimedChangeOrderViewCtrl.h"
 
 #include <QCheckBox>
 #include <QPushButton>

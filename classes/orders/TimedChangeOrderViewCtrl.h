@@ -10,7 +10,7 @@
 // settlement legs go out with the order's id and the first leg's lot and
 // open/close code. GUI thread.
 #include "orders/BaseChangeOrderViewCtrl.h"
-#include "orders/TimeSpecifyOrderTypeViewCtrl.h"
+#include "orders/TimedOrderTypeViewCtrl.h"
 
 class TimeSpecifyChangeOrderViewCtrl : public TimeSpecifyOrderTypeViewCtrl, public BaseChangeOrderViewCtrl
 {

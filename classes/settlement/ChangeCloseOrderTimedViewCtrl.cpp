@@ -1,4 +1,4 @@
-#include "settlement/ChangeCloseOrderTimeSpecificViewCtrl.h"
+#include "settlement/ChangeCloseOrderTimedViewCtrl.h"
 
 #include "core/ChangeCheck.h"
 #include "core/NumberText.h"

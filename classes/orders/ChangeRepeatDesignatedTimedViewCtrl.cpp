@@ -1,4 +1,4 @@
-#include "orders/ChangeRepeatDesignatedSpecifyViewCtrl.h"
+#include "orders/ChangeRepeatDesignatedTimedViewCtrl.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -6,7 +6,7 @@
 // changed and writes the first leg of the change (without an expiry type).
 // GUI thread.
 #include "settlement/ChangeCloseOrderBaseViewCtrl.h"
-#include "settlement/CloseOrderTimeSpecificViewCtrl.h"
+#include "settlement/CloseOrderTimedViewCtrl.h"
 
 class ChangeCloseOrderTimeSpecificViewCtrl : public CloseOrderTimeSpecificViewCtrl, public ChangeCloseOrderBaseViewCtrl
 {

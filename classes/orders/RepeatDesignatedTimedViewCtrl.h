@@ -22,7 +22,7 @@
 // there), the start date before the end date, the settlement distances
 // there. The time rule (the page's, on the start date) is the window's to
 // ask as the order is queued. GUI thread.
-#include "orders/TimeSpecifyOrderTypeViewCtrl.h"
+#include "orders/TimedOrderTypeViewCtrl.h"
 
 class QLabel;
 
