@@ -21,6 +21,7 @@
 #include "WebService/dto/OrderSearchDtos.h"
 #include "WebService/dto/PositionSearchDtos.h"
 #include "core/NumberText.h"
+#include "core/OrderRateRules.h"
 #include "app/ControlWalk.h"
 #include "app/MainWindowSimFixture.h"
 #include "chart/container/ChartViewContainer.h"
@@ -30,9 +31,12 @@
 #include "mainwindow/api/NSBaseViewController.h"
 #include "mainwindow/api/OrderRequests.h"
 #include "orders/ChangeRepeatDesignatedOrderWinCtrl.h"
+#include "orders/OrderRateViewCtrl.h"
 #include "orders/RepeatDesignatedOrderWinCtrl.h"
+#include "orders/RepeatDesignatedTimedViewCtrl.h"
 #include "push/DataProvider.h"
 #include "support/Wait.h"
+#include "ui/widgets/RadioMatrix.h"
 
 namespace apptest {
 namespace {
@@ -220,8 +224,8 @@ public:
 protected:
     std::unique_ptr<controlwalk::Walker> walker;
 
-    // A repeat order of 1 lot bought at 9:05 every day of the next week; its
-    // row once the order list holds it.
+    // A repeat limit order of 1 lot bought at 9:05 every day of the next
+    // week, below the market; its row once the order list holds it.
     std::shared_ptr<const OrderSearchDtos> placeRepeatOrder()
     {
         QDate day = QDate::currentDate().addDays(2);
@@ -239,6 +243,10 @@ protected:
         leg.orderExpireTime = QStringLiteral("9.5");
         leg.repeatInterval = QStringLiteral("1");
         leg.repeatEndDate = day.addDays(7).toString(QStringLiteral("yyyy.MM.dd"));
+        const auto rate = app->dataProvider()->getRateBySymbolCode(QStringLiteral("1"), false);
+        if (!rate)
+            return nullptr;
+        leg.price = QString::number(OrderRateRules::rateValue(rate->askRate) - 1, 'f', 3);
         WebService *client = app->service();
         const OptionalText id = runOnWorker([&] {
             NSCustomResult r;
@@ -262,6 +270,25 @@ protected:
         rules.skip = {QStringLiteral("QPushButton:cancel")};
         // The lot's quick button: the lot is 1 already.
         rules.mayBeIdle = {{QStringLiteral("RepeatDesignatedOrderWinCtrl"), {QStringLiteral("1")}}};
+        // Each control from a limit entered by rate, so that the other
+        // conditions, the entry by pips and the rate's buttons are pressed.
+        rules.prepare = [](QWidget *w) {
+            auto *orderWindow = qobject_cast<OrderWinCtrl *>(w);
+            auto *page = orderWindow
+                ? qobject_cast<TimeSpecifyOrderTypeViewCtrl *>(orderWindow->currentOrderTypeViewCtrl())
+                : nullptr;
+            if (!page)
+                return;
+            RadioMatrix *condition = page->radioExecutionCondition();
+            QRadioButton *limit = condition->cellWithTag(TimeSpecifyOrderTypeViewCtrl::kConditionLimit);
+            if (condition->isEnabled() && limit && !limit->isChecked())
+                condition->clickCell(limit);
+            if (OrderRateViewCtrl *rate = page->orderRateViewCtrl()) {
+                QRadioButton *byRate = rate->rows().radioRate->cellWithTag(OrderRateViewCtrl::kRadioRate);
+                if (byRate && !byRate->isChecked())
+                    rate->rows().radioRate->clickCell(byRate);
+            }
+        };
         rules.requestCount = [] {
             return int(
                 sim->get(QStringLiteral("sim/requests")).json.value(QStringLiteral("requests")).toArray().size());
@@ -277,9 +304,12 @@ protected:
             all.append(o.describe());
         }
         EXPECT_TRUE(idle.isEmpty()) << idle.join(u'\n').toStdString();
-        EXPECT_TRUE(all.join(u'\n').contains(QStringLiteral(":lblNotice: opened AlertDlgCtrl"))) << "the notice link";
-        std::cout << all.join(u'\n').toStdString() << std::endl;
+        walkRecord = all.join(u'\n');
+        EXPECT_TRUE(walkRecord.contains(QStringLiteral(":lblNotice: opened AlertDlgCtrl"))) << "the notice link";
+        std::cout << walkRecord.toStdString() << std::endl;
     }
+    // The last walk's record, one line a control.
+    QString walkRecord;
 };
 
 TEST_F(RepeatWindowsWalkSimTest, EveryEnabledControlOfTheRepeatOrderWindowsDoesSomething)
@@ -294,8 +324,15 @@ TEST_F(RepeatWindowsWalkSimTest, EveryEnabledControlOfTheRepeatOrderWindowsDoesS
         repeat = open.isEmpty() ? nullptr : open.first();
         return repeat && repeat->isVisible();
     }));
+    ASSERT_TRUE(repeat->repeatDesignatedSpecifyViewCtrl());
+    // The walk starts from a limit (see prepare): its rate section is walked.
+    RadioMatrix *condition = repeat->repeatDesignatedSpecifyViewCtrl()->radioExecutionCondition();
+    condition->clickCell(condition->cellWithTag(TimeSpecifyOrderTypeViewCtrl::kConditionLimit));
     expectEveryControlDoesSomething(repeat);
     ASSERT_TRUE(repeat);
+    for (const char *pressed : {":Market: changed", ":Stop: changed", ":Pips: changed", ":Current: changed",
+                                ":+100: changed", ":-100: changed"})
+        EXPECT_TRUE(walkRecord.contains(QLatin1String(pressed))) << pressed;
     repeat->close();
 
     const std::shared_ptr<const OrderSearchDtos> row = placeRepeatOrder();
@@ -311,6 +348,8 @@ TEST_F(RepeatWindowsWalkSimTest, EveryEnabledControlOfTheRepeatOrderWindowsDoesS
     }));
     expectEveryControlDoesSomething(change);
     ASSERT_TRUE(change);
+    // The change of a limit: its rate's buttons are pressed.
+    EXPECT_TRUE(walkRecord.contains(QStringLiteral("ChangeRepeatDesignatedOrderWinCtrl QPushButton:+100: changed")));
     change->close();
 }
 
