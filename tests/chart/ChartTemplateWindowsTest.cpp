@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <functional>
+#include "chart/screen/ChartRequestsAnswer.h"
 #include "chart/templates/AddNewChartCtrl.h"
 #include "chart/templates/TemplateApplyCtrl.h"
 #include "chart/templates/TemplateChangeNameCtrl.h"
@@ -564,6 +565,34 @@ TEST_F(ChartTemplateWindows, TheChooserHandsOverTheChosenSettingsOrItsCancel)
     EXPECT_EQ(cancelled, 1);
     EXPECT_EQ(applied.size(), 2);
     EXPECT_EQ(Store::getDataTemplates().size(), 7); // only read
+}
+
+// What the chart screen, the indicator settings window and the design window
+// get through the chart family: the chosen template's ChartSettings, decoded
+// for this chooser alone, so an opener may keep it or take one part of it.
+TEST_F(ChartTemplateWindows, TheChartFamilysChooserHandsOverSettingsOfTheirOwn)
+{
+    QList<platform::ObjectPtr> handed;
+    int cancelled = 0;
+    const auto hand = [&](const platform::ObjectPtr &record) { handed.append(record); };
+    whenShown<TemplateApplyCtrl>([](TemplateApplyCtrl *chooser) {
+        chooser->selectRow(4);
+        chooser->applySeletedTemplate();
+    });
+    chartRequestsAnswer().showTemplateApply(nullptr, hand, [&] { ++cancelled; });
+    ASSERT_EQ(handed.size(), 1);
+    const auto settings = std::dynamic_pointer_cast<ChartSettings>(handed.at(0));
+    ASSERT_TRUE(settings);
+    EXPECT_EQ(settings->unitCount, 101);
+    settings->detailSettings()->priceAxisTextSize = 40;
+    settings->unitCount = 5;
+    EXPECT_EQ(nodeAt(4)->chartSettings()->unitCount, 101);
+    EXPECT_NE(nodeAt(4)->chartSettings()->detailSettings()->priceAxisTextSize, 40);
+
+    whenShown<TemplateApplyCtrl>([](TemplateApplyCtrl *chooser) { chooser->cancelDialog(); });
+    chartRequestsAnswer().showTemplateApply(nullptr, hand, [&] { ++cancelled; });
+    EXPECT_EQ(handed.size(), 1);
+    EXPECT_EQ(cancelled, 1);
 }
 
 TEST_F(ChartTemplateWindows, TheNewChartWindowOpensTheWhiteTemplateWithDefaultDetails)
