@@ -237,7 +237,6 @@ protected:
 class RepeatWindowsWalkSimTest : public WindowWalkSimTest
 {
 protected:
-
     // A repeat order of 1 lot bought at 9:05 every day of the next week; its
     // row once the order list holds it.
     std::shared_ptr<const OrderSearchDtos> placeRepeatOrder()
