@@ -74,7 +74,8 @@ protected:
     {
         auto *timer = new QTimer;
         QObject::connect(timer, &QTimer::timeout, [timer, act] {
-            if (auto *window = qobject_cast<Window *>(QApplication::activeModalWidget()); window && window->isVisible()) {
+            if (auto *window = qobject_cast<Window *>(QApplication::activeModalWidget());
+                window && window->isVisible()) {
                 timer->stop();
                 timer->deleteLater();
                 act(window);
