@@ -1,7 +1,6 @@
 #include "chart/templates/TemplateManagementCtrl.h"
 
 #include <QHBoxLayout>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QTreeWidget>
 #include "chart/templates/TemplateChangeNameCtrl.h"

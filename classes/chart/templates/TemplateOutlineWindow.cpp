@@ -17,7 +17,6 @@
 #include "core/LocalizedText.h"
 #include "ui/kit/ModalWindow.h"
 #include "ui/theme/DialogThemeColors.h"
-#include "ui/theme/ThemeUtils.h"
 #include "ui/theme/WidgetColors.h"
 
 namespace {
