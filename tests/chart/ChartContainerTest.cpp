@@ -56,7 +56,7 @@ protected:
     {
         auto c = std::make_unique<ChartViewContainer>(QRectF(QPointF(), size), settings);
         c->setAttribute(Qt::WA_DontShowOnScreen);
-        c->setMenusPopUp(false);
+        c->menus().setMenusPopUp(false);
         c->show();
         EXPECT_TRUE(waitFor([&] { return c->firstLoaded(); }));
         return c;
@@ -199,41 +199,41 @@ TEST_F(ChartContainerTest, ContextMenus)
     auto c = makeContainer();
     c->setDelegate(&screen);
     install(*c, 300);
-    c->initMenuPopup();
-    QMenu *menu = c->menuChart();
+    c->menus().initMenuPopup();
+    QMenu *menu = c->menus().menuChart();
 
     // The price of a right click titles the buy, sell and alert items.
     c->chartRightMouseDown(nullptr, 1.23456, c->candleArr()[120]);
-    EXPECT_EQ(c->menuItem(menu, ChartViewContainer::TagBuyAt)->text(),
+    EXPECT_EQ(c->menus().menuItem(menu, ChartViewContainer::TagBuyAt)->text(),
               QStringLiteral("1.235 ") + localizedString(QStringLiteral("CMW_BUY_CURRENT_MENU")));
-    EXPECT_TRUE(c->menuItem(menu, ChartViewContainer::TagAlertAt)->isEnabled());
-    EXPECT_TRUE(c->menuItem(menu, ChartViewContainer::TagComment)->isEnabled());
+    EXPECT_TRUE(c->menus().menuItem(menu, ChartViewContainer::TagAlertAt)->isEnabled());
+    EXPECT_TRUE(c->menus().menuItem(menu, ChartViewContainer::TagComment)->isEnabled());
     // Beside the bars only the comment item is greyed out.
     c->chartRightMouseDown(nullptr, 150, std::nullopt);
-    EXPECT_TRUE(c->menuItem(menu, ChartViewContainer::TagAlertAt)->isEnabled());
-    EXPECT_FALSE(c->menuItem(menu, ChartViewContainer::TagComment)->isEnabled());
+    EXPECT_TRUE(c->menus().menuItem(menu, ChartViewContainer::TagAlertAt)->isEnabled());
+    EXPECT_FALSE(c->menus().menuItem(menu, ChartViewContainer::TagComment)->isEnabled());
     // A tick chart greys out both.
     c->setInterval(std::nullopt, false);
     c->chartRightMouseDown(nullptr, 150, c->candleArr()[120]);
-    EXPECT_FALSE(c->menuItem(menu, ChartViewContainer::TagAlertAt)->isEnabled());
-    EXPECT_FALSE(c->menuItem(menu, ChartViewContainer::TagComment)->isEnabled());
+    EXPECT_FALSE(c->menus().menuItem(menu, ChartViewContainer::TagAlertAt)->isEnabled());
+    EXPECT_FALSE(c->menus().menuItem(menu, ChartViewContainer::TagComment)->isEnabled());
 
     // The cross-line item asks the screen to switch it off while ticked;
     // the tick follows in the chart and settings menus.
     c->updateMenuCrossline(true);
-    c->menuSelectedItem(ChartViewContainer::TagCrossline);
+    c->menus().menuSelectedItem(ChartViewContainer::TagCrossline);
     ASSERT_EQ(screen.crossline.size(), 1);
     EXPECT_EQ(screen.crossline[0], std::make_pair(false, true));
     c->updateMenuCrossline(false);
-    EXPECT_FALSE(c->menuItem(menu, ChartViewContainer::TagCrossline)->isChecked());
-    EXPECT_FALSE(c->menuItem(c->getMenuChartSettings(), ChartViewContainer::TagCrossline)->isChecked());
-    c->menuSelectedItem(ChartViewContainer::TagCrossline);
+    EXPECT_FALSE(c->menus().menuItem(menu, ChartViewContainer::TagCrossline)->isChecked());
+    EXPECT_FALSE(c->menus().menuItem(c->menus().getMenuChartSettings(), ChartViewContainer::TagCrossline)->isChecked());
+    c->menus().menuSelectedItem(ChartViewContainer::TagCrossline);
     EXPECT_EQ(screen.crossline.last(), std::make_pair(true, true));
 
     // The gear menu has no general-settings item; the two others have it.
-    EXPECT_EQ(c->menuItem(c->getGearMenu(), ChartViewContainer::TagGeneralSettings), nullptr);
-    EXPECT_NE(c->menuItem(menu, ChartViewContainer::TagGeneralSettings), nullptr);
-    EXPECT_NE(c->menuItem(c->getMenuChartSettings(), ChartViewContainer::TagGeneralSettings), nullptr);
+    EXPECT_EQ(c->menus().menuItem(c->getGearMenu(), ChartViewContainer::TagGeneralSettings), nullptr);
+    EXPECT_NE(c->menus().menuItem(menu, ChartViewContainer::TagGeneralSettings), nullptr);
+    EXPECT_NE(c->menus().menuItem(c->menus().getMenuChartSettings(), ChartViewContainer::TagGeneralSettings), nullptr);
 }
 
 TEST_F(ChartContainerTest, CsvFile)

@@ -125,7 +125,7 @@ protected:
         frame = std::make_unique<ChartFrame>(settings);
         if (!showOnScreen)
             frame->setAttribute(Qt::WA_DontShowOnScreen);
-        frame->container->setMenusPopUp(showOnScreen);
+        frame->container->menus().setMenusPopUp(showOnScreen);
         frame->show();
         frame->joinFanOut(QStringLiteral("1"), QStringLiteral("USD/JPY"));
         ASSERT_TRUE(waitFor([&] { return frame->container->firstLoaded(); }, 20000));

@@ -389,21 +389,21 @@ TEST_F(ChartScreenTest, ChangeAndCancelReachTheOrderAndPositionFamilies)
 
     // The container's order menu reaches the same families.
     ChartViewContainer *pane = screen->chartView();
-    pane->setMenusPopUp(false);
+    pane->menus().setMenusPopUp(false);
     pane->orderShapeRightMouseDown(nullptr, order);
-    EXPECT_TRUE(pane->menuItem(pane->menuOrder(), ChartViewContainer::TagChangeOrder)->isEnabled());
-    pane->menuSelectedItem(ChartViewContainer::TagChangeOrder);
+    EXPECT_TRUE(pane->menus().menuItem(pane->menus().menuOrder(), ChartViewContainer::TagChangeOrder)->isEnabled());
+    pane->menus().menuSelectedItem(ChartViewContainer::TagChangeOrder);
     ASSERT_EQ(orders.changes.size(), 2);
     EXPECT_FALSE(orders.changes.last().second);
-    pane->menuSelectedItem(ChartViewContainer::TagCancelOrder);
+    pane->menus().menuSelectedItem(ChartViewContainer::TagCancelOrder);
     EXPECT_EQ(positions.cancels.size(), 2);
 
     // An order kind without a change window: its change item is disabled
     // and no change is asked for, neither from the menu nor from a drop.
     orders.unchangeableOrderId = QStringLiteral("77");
     pane->orderShapeRightMouseDown(nullptr, order);
-    EXPECT_FALSE(pane->menuItem(pane->menuOrder(), ChartViewContainer::TagChangeOrder)->isEnabled());
-    EXPECT_TRUE(pane->menuItem(pane->menuOrder(), ChartViewContainer::TagCancelOrder)->isEnabled());
+    EXPECT_FALSE(pane->menus().menuItem(pane->menus().menuOrder(), ChartViewContainer::TagChangeOrder)->isEnabled());
+    EXPECT_TRUE(pane->menus().menuItem(pane->menus().menuOrder(), ChartViewContainer::TagCancelOrder)->isEnabled());
     screen->chartOrderChanged(order, true);
     EXPECT_EQ(orders.changes.size(), 2);
 }
@@ -438,11 +438,11 @@ TEST_F(ChartScreenTest, ThePositionMenuAndTheTurningPointAlertReachTheirFamilies
     } shell;
     ChartViewCtr *screen = makeScreen();
     ChartViewContainer *pane = screen->chartView();
-    pane->setMenusPopUp(false);
+    pane->menus().setMenusPopUp(false);
     auto position = std::make_shared<PositionSearchDtos>();
     position->positionId = QStringLiteral("P7");
     pane->positionShapeRightMouseDown(nullptr, position);
-    pane->menuSelectedItem(ChartViewContainer::TagMarketClose + 1); // limit
+    pane->menus().menuSelectedItem(ChartViewContainer::TagMarketClose + 1); // limit
     ASSERT_EQ(settlements.opened.size(), 1);
     EXPECT_EQ(settlements.opened.first(), std::make_pair(2, QStringLiteral("P7")));
     EXPECT_EQ(settlements.parent, screen->window());
@@ -462,13 +462,13 @@ TEST_F(ChartScreenTest, CommandsWithoutTheirWindowsAreDisabledUntilAnswered)
 {
     ChartViewCtr *screen = makeScreen();
     ChartViewContainer *pane = screen->chartView();
-    pane->setMenusPopUp(false);
+    pane->menus().setMenusPopUp(false);
     using T = ChartViewContainer;
     const QList<int> unbuilt{T::TagAlertAt,         T::TagComment,          T::TagGeneralSettings, T::TagPriceAxisScale,
                              T::TagDisplaySettings, T::TagCommentAlertList, T::TagTemplateApply,   T::TagTemplateSaving,
                              T::TagQuick,           T::TagOrderSettings};
     const auto enabled = [pane](int tag) {
-        QAction *item = pane->menuItem(pane->menuChart(), tag);
+        QAction *item = pane->menus().menuItem(pane->menus().menuChart(), tag);
         return item && item->isEnabled();
     };
     pane->chartRightMouseDown(nullptr, 150.0, std::nullopt);

@@ -17,6 +17,7 @@
 #include "chartmodel/drawn/ChartPositionData.h"
 #include "chartmodel/ChartUtils.h"
 #include "chart/pane/ChartView.h"
+#include "chart/container/ChartContainerMenus.h"
 #include "chart/container/ChartViewContainerDelegate.h"
 #include "chart/container/ChartViewContainer_p.h"
 #include "core/NumberText.h"
@@ -69,6 +70,7 @@ void ChartViewContainer::build(const QRectF &frame, std::shared_ptr<ChartSetting
     auto lock = std::make_shared<platform::LockObject>();
     m_load = std::make_shared<ChartLoadState>(lock);
     m_load->owner = this;
+    m_menus = new ChartContainerMenus(*this, m_load);
 
     // The shared lists the price pane finds its icons in.
     ChartCommentData::getDataComments();
@@ -100,7 +102,7 @@ void ChartViewContainer::build(const QRectF &frame, std::shared_ptr<ChartSetting
     syncChart(m_chart);
 
     loadAllLocalSetting();
-    initMenuPopup();
+    m_menus->initMenuPopup();
 
     buildLoadingView(W, H);
     observeMarkers();
@@ -460,6 +462,22 @@ void ChartViewContainer::moveOverChart(ChartView *chartView, double xMouse)
     }
 }
 
+void ChartViewContainer::chartRightMouseDown(QMouseEvent *event, double value, const ChartSlot &bar)
+{
+    m_menus->chartRightMouseDown(event, value, bar);
+}
+
+void ChartViewContainer::positionShapeRightMouseDown(QMouseEvent *event,
+                                                     const std::shared_ptr<PositionSearchDtos> &position)
+{
+    m_menus->positionShapeRightMouseDown(event, position);
+}
+
+void ChartViewContainer::orderShapeRightMouseDown(QMouseEvent *event, const std::shared_ptr<OrderSearchDtos> &order)
+{
+    m_menus->orderShapeRightMouseDown(event, order);
+}
+
 void ChartViewContainer::chartDblClickComment(QMouseEvent *event, int index)
 {
     Q_UNUSED(event);
@@ -652,6 +670,31 @@ void ChartViewContainer::notificationPositionUpdated()
 void ChartViewContainer::notificationOrderDataUpdated()
 {
     m_chart->updateOrderData();
+}
+
+QMenu *ChartViewContainer::getGearMenu()
+{
+    return m_menus->getGearMenu();
+}
+
+void ChartViewContainer::updateMenuCrossline(bool on)
+{
+    m_menus->updateMenuCrossline(on);
+}
+
+void ChartViewContainer::updateMenuWhenTrendlineOpened()
+{
+    m_menus->updateMenuWhenTrendlineOpened();
+}
+
+void ChartViewContainer::updateMenuWhenTrendlineClosed()
+{
+    m_menus->updateMenuWhenTrendlineClosed();
+}
+
+void ChartViewContainer::changeToolTip()
+{
+    m_menus->changeToolTip();
 }
 
 void ChartViewContainer::updateTooltipRect()

@@ -26,11 +26,13 @@
 #include <memory>
 #include <optional>
 #include "chartmodel/records/ChartSettings.h"
+#include "chart/container/ChartContainerMenus.h"
 #include "chart/pane/ChartViewDelegate.h"
 #include "chartmodel/bars/OpenHighLowClose.h"
 #include "chartmodel/drawn/TrendlineData.h"
 #include "push/PushReceivers.h"
 
+class ChartContainerMenus;
 class ChartLoadState;
 class ChartView;
 class ChartViewContainerDelegate;
@@ -242,27 +244,15 @@ public:
     void dragVertical(double deltaY);
 
     // ---- Menus and tooltips ----
-    void initMenuPopup();
-    void menuSelectedItem(int tag);
-    QMenu *menuChart() const { return m_menuChart; }
-    QMenu *menuPosition() const { return m_menuPosition; }
-    QMenu *menuOrder() const { return m_menuOrder; }
-    QMenu *getMenuChartSettings() const { return m_menuChartSettings; }
-    // A copy of the settings menu without the design item, for the frame.
+    // The four menus, what the last right click was on, command enabling and
+    // dispatch.
+    ChartContainerMenus &menus() const { return *m_menus; }
     QMenu *getGearMenu();
-    QAction *menuItem(QMenu *menu, int tag) const;
-    // Each item of the menus enabled as its command has a window to open
-    // (the delegate's isCommandAvailable).
-    void enableAvailableCommands();
     void updateMenuCrossline(bool on);
     void updateMenuWhenTrendlineOpened();
     void updateMenuWhenTrendlineClosed();
     void changeToolTip();
     void updateTooltipRect();
-    void showCloseOrderWithType(int closeType, const std::shared_ptr<PositionSearchDtos> &position);
-    double valueRightClick() const { return m_valueRightClick; }
-    // Pops the menus up (tests close them again).
-    void setMenusPopUp(bool popUp) { m_menusPopUp = popUp; }
 
     // ---- Printing ----
     void setPrintMode(bool printMode);
@@ -351,6 +341,7 @@ private:
     void recordFractions();
 
     std::shared_ptr<ChartLoadState> m_load;
+    ChartContainerMenus *m_menus = nullptr;
     // The loading queue; handed to a background thread to be released when
     // the container goes while a load runs.
     std::shared_ptr<platform::OperationQueue> m_queueGetDataFromServer;
@@ -371,12 +362,6 @@ private:
     QPushButton *m_unitCountFakeBtn = nullptr;
     QToolButton *m_incBut = nullptr;
     QToolButton *m_decBut = nullptr;
-    QMenu *m_menuChart = nullptr;
-    QMenu *m_menuPosition = nullptr;
-    QMenu *m_menuOrder = nullptr;
-    QMenu *m_menuChartSettings = nullptr;
-    QMenu *m_gearMenu = nullptr;
-    bool m_menusPopUp = true;
 
     // Identity (GUI thread; the load state keeps its own copy).
     QString m_code;
@@ -404,10 +389,4 @@ private:
     bool m_isLoadedFromSetting = true;
     int m_allHideType = 0;
     double m_splitter2Rate = 0;
-
-    // Right clicks.
-    double m_valueRightClick = 0;
-    ChartSlot m_dataRightClick;
-    std::shared_ptr<PositionSearchDtos> m_positionRightClicked;
-    std::shared_ptr<OrderSearchDtos> m_orderRightClicked;
 };

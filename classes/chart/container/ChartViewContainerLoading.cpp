@@ -274,6 +274,13 @@ void ChartLoadState::drawChartWithData(ChartSlots bars, bool live)
 
 // ---- The bar window --------------------------------------------------------------------
 
+double ChartLoadState::newestClose() const
+{
+    platform::Locker lock(*synchronizedCandleArr);
+    const qsizetype newest = candleArr.size() - validDataCount;
+    return newest >= 0 && newest < candleArr.size() && candleArr[newest] ? candleArr[newest]->close : 0;
+}
+
 void ChartLoadState::calculateGapDistance()
 {
     gapDistance = validDataCount < 10 ? unitCount - validDataCount : unitCount - 10;
