@@ -72,7 +72,7 @@ void ChartViewCtr::displayCommentsOnChart()
 
 void ChartViewCtr::showAlertOnChart(const QString &currencyPairText)
 {
-    setCurrencyPairFromCodeText(currencyPairText);
+    m_toolbar->setCurrencyPairFromCodeText(currencyPairText);
     displayAlertsOnChart();
 }
 
@@ -85,10 +85,11 @@ void ChartViewCtr::doChartCommentDisplayAction(const std::shared_ptr<ChartCommen
     const QDate day = comment->date->date();
     const QDate month = QDate(day.year(), day.month(), 1).addMonths(-3);
     const QDate from = month.addDays(day.day() - 1);
-    if (m_datePicker)
-        m_datePicker->setDateValue(QDateTime(from, QTime(0, 0), comment->date->timeZone()));
-    setCurrencyPairFromCode(*comment->code);
-    setInterval(QStringLiteral("1440"));
+    ChartScreenToolbar &bars = *m_toolbar;
+    if (PopupDatePicker *picker = bars.controls().datePicker)
+        picker->setDateValue(QDateTime(from, QTime(0, 0), comment->date->timeZone()));
+    bars.setCurrencyPairFromCode(*comment->code);
+    bars.setInterval(QStringLiteral("1440"));
     m_chartView->changeSearchDate(from);
     displayCommentsOnChart();
 }

@@ -181,20 +181,21 @@ void ChartViewCtr::actApplyTemplate(const std::shared_ptr<ChartSettings> &templa
     if (!templateSettings)
         return;
     const std::shared_ptr<ChartSettings> t = templateSettings->copyWithZone();
-    m_canResetData = false;
-    // The pop-ups follow the template, on the screen's record.
-    selectPopupButtonsFromSettings(*t);
-    m_canResetData = true;
+    ChartScreenToolbar &bars = *m_toolbar;
+    bars.setCanResetData(false);
+    // The choosers follow the template, on the screen's record.
+    bars.selectPopupButtonsFromSettings(*t);
+    bars.setCanResetData(true);
     m_chartView->setCrosslineEnabled(t->crosslineEnable, false);
-    setCrosslineButtonImages(t->crosslineEnable);
+    bars.setCrosslineButtonImages(t->crosslineEnable);
     t->currencyPairLinkType = m_settings->currencyPairLinkType;
     t->intervalLinkType = m_settings->intervalLinkType;
     m_settings = t;
     m_chartView->setSettings(t);
     if (t->currencyPairLinkType != 0)
-        postPairLink(t->currencyPairLinkType, m_pubCurrencyPair->currentText());
+        bars.postPairLink(t->currencyPairLinkType, bars.controls().pubCurrencyPair->currentText());
     if (t->intervalLinkType != 0)
-        postIntervalLink(t->intervalLinkType, m_pubInterval->currentIndex());
+        bars.postIntervalLink(t->intervalLinkType, bars.controls().pubInterval->currentIndex());
     m_isTemplateApplying = true;
     if (t->trendLineDisplay == 1)
         openTrendLine();
@@ -280,7 +281,7 @@ void ChartViewCtr::chartSelectMenuCrossline(bool on, bool needRedraw)
     m_chartView->setCrosslineEnabled(on, needRedraw);
     m_chartView->updateMenuCrossline(on);
     m_settings->crosslineEnable = on;
-    setCrosslineButtonImages(on);
+    m_toolbar->setCrosslineButtonImages(on);
 }
 
 bool ChartViewCtr::isShowTrendLineTool() const
@@ -303,8 +304,8 @@ void ChartViewCtr::openTrendLine()
     m_trendLineBar->show();
     m_trendLineBar->viewDidLoad();
     m_chartView->updateMenuWhenTrendlineOpened();
-    if (m_btnTrendline)
-        m_btnTrendline->setChecked(true);
+    if (QToolButton *button = m_toolbar->controls().btnTrendline)
+        button->setChecked(true);
     handleToolDialogChanged();
     mainViewResize();
 }
