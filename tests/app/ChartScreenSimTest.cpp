@@ -152,7 +152,7 @@ TEST_F(ChartScreenSimTest, AChartComesBackWithItsPanesAtItsNewestBars)
     pick(chart, ChartViewCtr::Popup::Interval, chart->toolbar().controls().pubInterval, 60);
     ASSERT_TRUE(waitFor(
         [chart] { return chart->chartView()->firstLoaded() && chart->chartView()->validDataCount() > 30; }, 30000));
-    ASSERT_EQ(chart->chartView()->stackedTechCharts().size(), 1);
+    ASSERT_EQ(chart->chartView()->stack().stackedTechCharts().size(), 1);
 
     window->layoutStore().updateMainWinSetting(true);
     endSession();
@@ -166,8 +166,8 @@ TEST_F(ChartScreenSimTest, AChartComesBackWithItsPanesAtItsNewestBars)
     EXPECT_EQ(view->ashi(), OptionalText(QStringLiteral("60")));
     EXPECT_EQ(view->stdType(), ChartSettings::StdSMA | ChartSettings::StdEnvelope);
     EXPECT_EQ(view->techType(1), int(ChartSettings::TechRSI));
-    EXPECT_TRUE(waitFor([view] { return view->stackedTechCharts().size() == 1; }, 5000));
-    const QList<ChartView *> panes = view->stackedTechCharts();
+    EXPECT_TRUE(waitFor([view] { return view->stack().stackedTechCharts().size() == 1; }, 5000));
+    const QList<ChartView *> panes = view->stack().stackedTechCharts();
     ASSERT_EQ(panes.size(), 1);
     EXPECT_TRUE(panes.at(0)->isVisible());
     EXPECT_GT(panes.at(0)->height(), 20);

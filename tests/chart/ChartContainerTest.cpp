@@ -140,9 +140,9 @@ TEST_F(ChartContainerTest, PriceAxisZoomNarrowsThePricePaneOnly)
     EXPECT_NEAR(c->chart()->max(), c->chart()->getMaxCurrent() - 9 * step, 1e-9);
     EXPECT_GT(c->chart()->min(), low);
     EXPECT_LT(c->chart()->max(), high);
-    ASSERT_NE(c->techChart(1), nullptr);
-    EXPECT_EQ(c->techChart(1)->min(), 0);
-    EXPECT_EQ(c->techChart(1)->max(), 100);
+    ASSERT_NE(c->stack().techChart(1), nullptr);
+    EXPECT_EQ(c->stack().techChart(1)->min(), 0);
+    EXPECT_EQ(c->stack().techChart(1)->max(), 100);
 }
 
 TEST_F(ChartContainerTest, ShortSavedFractionsAreCompletedFromTheDefaults)
@@ -155,14 +155,14 @@ TEST_F(ChartContainerTest, ShortSavedFractionsAreCompletedFromTheDefaults)
     auto c = makeContainer(QSizeF(1000, 900));
     install(*c, 300);
     QCoreApplication::processEvents();
-    const QList<ChartView *> panes = c->stackedTechCharts();
+    const QList<ChartView *> panes = c->stack().stackedTechCharts();
     ASSERT_EQ(panes.size(), 3);
     int sum = 0;
     for (ChartView *pane : panes) {
         EXPECT_GT(pane->height(), 30) << pane->techType();
         sum += pane->height();
     }
-    EXPECT_LE(sum, c->splitter2()->height());
+    EXPECT_LE(sum, c->stack().splitter2()->height());
     EXPECT_GT(c->chart()->height(), 100);
     // The recorded fractions have one entry per pane.
     ASSERT_TRUE(c->settings()->percentArray2().has_value());
@@ -175,7 +175,7 @@ TEST_F(ChartContainerTest, ShortSavedFractionsAreCompletedFromTheDefaults)
 TEST_F(ChartContainerTest, AnAddedPaneIsSavedWithItsShareAndComesBackWithIt)
 {
     auto c = makeContainer();
-    ASSERT_TRUE(c->stackedTechCharts().isEmpty());
+    ASSERT_TRUE(c->stack().stackedTechCharts().isEmpty());
     auto edited = settings->copyWithZone();
     edited->techType1 = ChartSettings::TechRSI;
     c->applySetting(edited);
@@ -188,9 +188,9 @@ TEST_F(ChartContainerTest, AnAddedPaneIsSavedWithItsShareAndComesBackWithIt)
     settings = c->settings()->copyWithZone();
     auto again = makeContainer();
     QCoreApplication::processEvents();
-    const QList<ChartView *> panes = again->stackedTechCharts();
+    const QList<ChartView *> panes = again->stack().stackedTechCharts();
     ASSERT_EQ(panes.size(), 1);
-    EXPECT_NEAR(double(panes.at(0)->height()) / again->splitter()->height(), shares->at(1), 0.02);
+    EXPECT_NEAR(double(panes.at(0)->height()) / again->stack().splitter()->height(), shares->at(1), 0.02);
 }
 
 TEST_F(ChartContainerTest, ContextMenus)

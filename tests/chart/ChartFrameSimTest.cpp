@@ -167,8 +167,8 @@ TEST_F(ChartFrameSimTest, PushedRatesMoveTheNewestBarAndOpenANewOneAtTheMinute)
     // The panes draw the same bars.
     EXPECT_NEAR(frame->container->chart()->candleArr()[frame->container->candleArr().size() - count]->close, high,
                 1e-9);
-    ASSERT_NE(frame->container->techChart(1), nullptr);
-    EXPECT_EQ(frame->container->techChart(1)->candleArr().size(), frame->container->candleArr().size());
+    ASSERT_NE(frame->container->stack().techChart(1), nullptr);
+    EXPECT_EQ(frame->container->stack().techChart(1)->candleArr().size(), frame->container->candleArr().size());
 
     // The next minute opens a new bar at its rate.
     pushRate("2026.01.13.10.18.02", high - 0.1);
@@ -246,7 +246,7 @@ TEST_F(ChartFrameSimTest, AnEndedLoadDoesNotFinishTheLoadQueuedAfterIt)
 
     // The second load clears the bars and is held before it fetches them.
     ASSERT_TRUE(container->holdHandOverForTesting(true));
-    container->drawChart();
+    container->stack().drawChart();
     ASSERT_EQ(container->pendingLoadsForTesting(), 1);
     spun.restart();
     while (container->validDataCount() > 0 && spun.elapsed() < 10000)
@@ -285,7 +285,7 @@ TEST_F(ChartFrameSimTest, PrintsTheChartToAPdfFile)
             if (auto *copy = qobject_cast<ChartViewContainer *>(w); copy && copy->printMode()) {
                 EXPECT_EQ(copy->unitCount(), 120);
                 EXPECT_EQ(copy->unitStart(), start);
-                QList<ChartView *> panes = copy->stackedTechCharts();
+                QList<ChartView *> panes = copy->stack().stackedTechCharts();
                 EXPECT_EQ(panes.size(), 2);
                 panes.prepend(copy->chart());
                 for (ChartView *pane : panes) {

@@ -86,7 +86,7 @@ TEST_F(ChartGalleryTest, EveryChartTypeInBothThemesWithIndicatorsAndTrendLines)
             EXPECT_EQ(container.chart()->data()->arrChartTypeInfoRect.size(),
                       std::popcount(unsigned(settings->stdType)))
                 << names[type];
-            EXPECT_EQ(container.stackedTechCharts().size(), 3);
+            EXPECT_EQ(container.stack().stackedTechCharts().size(), 3);
         }
     }
 }

@@ -78,7 +78,7 @@ void openPrintDlg(ChartViewContainer &shown, std::function<void(bool)> done)
     copy->setUnitCount(shown.unitCount());
     copy->setCrosslineEnabled(false, false);
     copy->drawChartToPrint();
-    copy->syncInfoIsHidden(shown);
+    copy->stack().syncInfoIsHidden(shown.stack());
     const int unitStart = shown.unitStart();
     if (copy->firstLoaded()) {
         printCopy(copy, unitStart, done);

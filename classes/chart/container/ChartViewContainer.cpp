@@ -49,8 +49,7 @@ ChartViewContainer::ChartViewContainer(const QRectF &frame, std::shared_ptr<Char
                                        QWidget *parent)
     : QWidget(parent)
 {
-    m_printing = isPrintMode;
-    build(frame, std::move(settings));
+    build(frame, std::move(settings), isPrintMode);
     // Only a print copy switches the print layout (and its cross line).
     if (isPrintMode)
         setPrintMode(true);
@@ -61,7 +60,7 @@ ChartViewContainer::ChartViewContainer(const QRectF &frame, QWidget *parent)
 {
 }
 
-void ChartViewContainer::build(const QRectF &frame, std::shared_ptr<ChartSettings> settings)
+void ChartViewContainer::build(const QRectF &frame, std::shared_ptr<ChartSettings> settings, bool printing)
 {
     const int W = int(frame.width()), H = int(frame.height());
     resize(W, H);
@@ -71,6 +70,7 @@ void ChartViewContainer::build(const QRectF &frame, std::shared_ptr<ChartSetting
     m_load = std::make_shared<ChartLoadState>(lock);
     m_load->owner = this;
     m_menus = new ChartContainerMenus(*this, m_load);
+    m_stack = std::make_unique<ChartPaneStack>(*this, m_load, printing);
 
     // The shared lists the price pane finds its icons in.
     ChartCommentData::getDataComments();
@@ -78,34 +78,19 @@ void ChartViewContainer::build(const QRectF &frame, std::shared_ptr<ChartSetting
     ChartPositionData::getPositionData();
     ChartOrderData::getOrderData();
 
-    m_splitter = new CVNSplitView(this);
-    m_splitter->setGeometry(0, 0, W, std::max(0, H - 30));
-    connect(m_splitter, &CVNSplitView::subviewsResized, this, &ChartViewContainer::splitViewDidResizeSubviews);
-
-    m_chart = new ChartView(QRectF(0, 0, 400, 0), ChartViewData::PricePane, lock, m_splitter);
-    m_splitter->addWidget(m_chart);
-    m_chart->setDelegate(this);
-    m_load->price = m_chart->data();
-    m_chart->updateCommentShapes();
-    m_chart->updatePositionData();
-    m_chart->updateOrderData();
-
-    m_splitter2 = new CVNSplitView(this);
-    m_splitter2->setGeometry(0, 0, W, int(H * 0.5));
-    m_splitter2->hide();
-    connect(m_splitter2, &CVNSplitView::subviewsResized, this, &ChartViewContainer::splitViewDidResizeSubviews);
+    m_stack->build(W, H);
 
     buildRangeControls();
     applyStartSettings(settings);
-    m_chart->updateAlertShapes();
-    m_chart->setMarginRight(m_settings->marginRight > 0 ? m_settings->marginRight : 63);
-    syncChart(m_chart);
+    chart()->updateAlertShapes();
+    chart()->setMarginRight(m_settings->marginRight > 0 ? m_settings->marginRight : 63);
+    syncChart(chart());
 
     loadAllLocalSetting();
     m_menus->initMenuPopup();
 
     buildLoadingView(W, H);
-    observeMarkers();
+    m_stack->observeMarkers();
     m_load->isResetData = false;
     layoutValueBar();
     startThread();
@@ -174,17 +159,18 @@ void ChartViewContainer::applyStartSettings(const std::shared_ptr<ChartSettings>
         m_dataType = m_ashi ? 0 : 1;
         setCode(settings->code().value_or(QStringLiteral("2001")));
         setUnitCount(settings->unitCount);
-        m_chart->setIsInfoHidden(settings->primaryChartIsInfoHidden);
+        chart()->setIsInfoHidden(settings->primaryChartIsInfoHidden);
         m_priType = settings->priType;
         setStdType(settings->stdType);
-        m_numberOfTechChart = 0;
+        int count = 0;
         for (int slot = 1; slot <= 8; ++slot)
             if (settings->techTypeForSlot(slot) != 0)
-                ++m_numberOfTechChart;
-        m_isLoadedFromSetting = !settings->percentArray().has_value();
+                ++count;
+        m_stack->setNumberOfTechChart(count);
+        m_stack->setLoadedFromSetting(!settings->percentArray().has_value());
         for (int slot = 1; slot <= 8; ++slot)
             setTechType(slot, settings->techTypeForSlot(slot));
-        m_chart->setMarginRight(settings->marginRight);
+        chart()->setMarginRight(settings->marginRight);
     } else {
         m_settings = ChartSettings::initDefautValueWithBlackBG();
         m_bid = true;
@@ -200,7 +186,7 @@ void ChartViewContainer::applyStartSettings(const std::shared_ptr<ChartSettings>
         setStdType(7);
         // Four technical panes: MACD, Heikin-Ashi, DMI and the psychological line.
         const int defaults[8] = {128, 2048, 16, 8, 0, 0, 0, 0};
-        m_numberOfTechChart = 4;
+        m_stack->setNumberOfTechChart(4);
         for (int slot = 1; slot <= 8; ++slot) {
             m_settings->setTechTypeForSlot(slot, defaults[slot - 1]);
             setTechType(slot, defaults[slot - 1]);
@@ -218,30 +204,6 @@ void ChartViewContainer::buildLoadingView(int W, int H)
     m_loadingText->setGeometry(1, 1, std::max(0, W - 2), std::max(0, H - 32));
     m_loadingView->raise();
     updateTooltipRect();
-}
-
-void ChartViewContainer::observeMarkers()
-{
-    auto &center = platform::NotificationCenter::defaultCenter();
-    const auto observe = [this, &center](const QString &name, void (ChartViewContainer::*handler)()) {
-        QPointer<ChartViewContainer> self(this);
-        center.addObserver(this, name, [self, handler](const platform::Notification &) {
-            if (platform::isMainThread()) {
-                if (self)
-                    (self->*handler)();
-                return;
-            }
-            platform::runOnMain(self.data(), [self, handler] {
-                if (self)
-                    (self->*handler)();
-            });
-        });
-    };
-    observe(kCommentUpdatedNotification, &ChartViewContainer::notificationCommentUpdated);
-    observe(kAlertUpdatedNotification, &ChartViewContainer::notificationAlertUpdated);
-    observe(kAlertFiredNotification, &ChartViewContainer::notificationAlertUpdated);
-    observe(BROADCAST_NOTIFICATION_POSITION_UPDATED, &ChartViewContainer::notificationPositionUpdated);
-    observe(BROADCAST_NOTIFICATION_ORDER_UPDATED, &ChartViewContainer::notificationOrderDataUpdated);
 }
 
 ChartViewContainer::~ChartViewContainer()
@@ -269,75 +231,7 @@ std::unique_ptr<ChartViewContainer> ChartViewContainer::copyWithZone() const
 
 void ChartViewContainer::setTlDelegate(TrendLineToolBarViewDelegate *tlDelegate)
 {
-    m_chart->setTlDelegate(tlDelegate);
-}
-
-ChartView *ChartViewContainer::techChart(int slot) const
-{
-    return slot >= 1 && slot <= 8 ? m_techCharts[slot - 1] : nullptr;
-}
-
-int ChartViewContainer::techType(int slot) const
-{
-    return slot >= 1 && slot <= 8 ? m_techTypes[slot - 1] : 0;
-}
-
-QList<ChartView *> ChartViewContainer::stackedTechCharts() const
-{
-    QList<ChartView *> panes;
-    for (int i = 0; i < m_splitter2->count(); ++i)
-        if (auto *pane = qobject_cast<ChartView *>(m_splitter2->widget(i)))
-            panes.append(pane);
-    return panes;
-}
-
-QList<ChartView *> ChartViewContainer::allTechPanes() const
-{
-    QList<ChartView *> panes;
-    for (ChartView *pane : m_techCharts)
-        if (pane)
-            panes.append(pane);
-    return panes;
-}
-
-void ChartViewContainer::addPaneToLoad(ChartView *pane)
-{
-    Q_UNUSED(pane);
-    // The loads recompute the panes of the lower split view. A pane that
-    // joins after the bars came gets them now, with the window, so that the
-    // next recomputation (a print copy's page, a scroll) finds them.
-    platform::Locker l(*m_load->synchronizedCandleArr);
-    const QList<std::shared_ptr<ChartViewData>> before = m_load->technical;
-    m_load->technical.clear();
-    for (ChartView *shown : stackedTechCharts()) {
-        const std::shared_ptr<ChartViewData> &v = shown->data();
-        if (!before.contains(v) && m_load->validDataCount > 0) {
-            v->candleArr = m_load->candleArr;
-            v->validDataCount = m_load->validDataCount;
-            v->unitStart = m_load->unitStart;
-            v->unitCount = m_load->unitCount;
-            v->recalc();
-        }
-        m_load->technical.append(v);
-    }
-}
-
-void ChartViewContainer::createIfNotExistChart(int slot, int type, bool isInfoHidden)
-{
-    if (slot < 1 || slot > 8 || m_techCharts[slot - 1])
-        return;
-    auto *pane = new ChartView(QRectF(0, 0, 400, 0), ChartViewData::TechnicalPane, m_load->synchronizedCandleArr, this);
-    pane->hide();
-    pane->setDelegate(this);
-    pane->setMarginRight(m_settings ? (m_settings->marginRight > 0 ? m_settings->marginRight : 63) : 63);
-    pane->setCode(m_code);
-    pane->setCrosslineEnable(m_settings && m_settings->crosslineEnable);
-    pane->setIsInfoHidden(isInfoHidden);
-    pane->setTechType(type);
-    m_techCharts[slot - 1] = pane;
-    QList<ChartView *> list = m_techChartArr;
-    list.append(pane);
-    m_techChartArr = list;
+    chart()->setTlDelegate(tlDelegate);
 }
 
 void ChartViewContainer::syncChart(ChartView *pane)
@@ -356,7 +250,7 @@ void ChartViewContainer::syncChart(ChartView *pane)
     v.mainDisplaySettings = m_settings->displaySettings();
     pane->setCode(m_code);
     pane->setCrosslineEnable(m_settings->crosslineEnable);
-    if (pane == m_chart) {
+    if (pane == chart()) {
         v.primarySettings = m_settings->primarySettings();
         v.smaSettings = m_settings->smaSettings();
         v.emaSettings = m_settings->emaSettings();
@@ -375,10 +269,7 @@ void ChartViewContainer::syncChart(ChartView *pane)
         v.dataType = m_dataType;
         return;
     }
-    int slot = 8;
-    for (int i = 1; i <= 7; ++i)
-        if (m_techCharts[i - 1] == pane)
-            slot = i;
+    const int slot = m_stack->slotOf(pane) == 0 ? 8 : m_stack->slotOf(pane);
     v.stoSettings = m_settings->stoSettingsForSlot(slot);
     v.rsiSettings = m_settings->rsiSettingsForSlot(slot);
     v.rateDeviationSettings = m_settings->rateSettingsForSlot(slot);
@@ -391,13 +282,13 @@ void ChartViewContainer::syncChart(ChartView *pane)
     v.willamSettings = m_settings->willamSettingsForSlot(slot);
     v.uosiSettings = m_settings->uosiSettingsForSlot(slot);
     v.heikenSettings = m_settings->heikenSettingsForSlot(slot);
-    v.techType = m_techTypes[slot - 1];
+    v.techType = m_stack->techType(slot);
 }
 
 void ChartViewContainer::setFocus(bool focus)
 {
-    m_chart->setFocus(focus);
-    for (ChartView *pane : allTechPanes())
+    chart()->setFocus(focus);
+    for (ChartView *pane : m_stack->allTechPanes())
         pane->setFocus(focus);
     m_focus = focus;
 }
@@ -408,31 +299,12 @@ void ChartViewContainer::copyTrendLineData(const TrendlineData::TrendLines &line
     for (const auto &line : lines)
         if (line)
             copies.append(line->copyValues());
-    m_chart->setTrendline(copies);
+    chart()->setTrendline(copies);
 }
 
 TrendlineData::TrendLines ChartViewContainer::getTrendLineDdata() const
 {
-    return m_chart->trendline();
-}
-
-void ChartViewContainer::syncInfoIsHidden(const ChartViewContainer &other)
-{
-    if (m_splitter->count() >= 1)
-        m_chart->setIsInfoHidden(other.chart()->isInfoHidden());
-    if (m_splitter->count() == 2) {
-        const QList<ChartView *> mine = stackedTechCharts();
-        const QList<ChartView *> theirs = other.stackedTechCharts();
-        for (qsizetype i = 0; i < mine.size() && i < theirs.size(); ++i)
-            mine[i]->setIsInfoHidden(theirs[i]->isInfoHidden());
-    }
-}
-
-void ChartViewContainer::setAntialiasingAllowed(bool allowed)
-{
-    m_chart->setAntialiasingAllowed(allowed);
-    for (ChartView *pane : allTechPanes())
-        pane->setAntialiasingAllowed(allowed);
+    return chart()->trendline();
 }
 
 ChartSlots ChartViewContainer::candleArr() const
@@ -451,8 +323,7 @@ std::optional<QDate> ChartViewContainer::searchDate() const
 
 void ChartViewContainer::moveOverChart(ChartView *chartView, double xMouse)
 {
-    QList<ChartView *> panes = stackedTechCharts();
-    panes.prepend(m_chart);
+    const QList<ChartView *> panes = m_stack->shownPanes();
     for (ChartView *pane : panes) {
         if (pane == chartView)
             continue;
@@ -507,7 +378,7 @@ void ChartViewContainer::saveInfoHiden(ChartView *chartView)
 {
     if (!m_settings || !chartView)
         return;
-    if (chartView == m_chart) {
+    if (chartView == chart()) {
         m_settings->primaryChartIsInfoHidden = chartView->isInfoHidden();
         return;
     }
@@ -515,9 +386,8 @@ void ChartViewContainer::saveInfoHiden(ChartView *chartView)
                       &m_settings->techChart3IsInfoHidden, &m_settings->techChart4IsInfoHidden,
                       &m_settings->techChart5IsInfoHidden, &m_settings->techChart6IsInfoHidden,
                       &m_settings->techChart7IsInfoHidden, &m_settings->techChart8IsInfoHidden};
-    for (int i = 0; i < 8; ++i)
-        if (m_techCharts[i] == chartView)
-            *flags[i] = chartView->isInfoHidden();
+    if (const int slot = m_stack->slotOf(chartView))
+        *flags[slot - 1] = chartView->isInfoHidden();
 }
 
 bool ChartViewContainer::showTurningPointAlert(const QString &message)
@@ -534,8 +404,8 @@ void ChartViewContainer::dragChartByDeltaX(double deltaX, double deltaY)
     dragHorizontal(deltaX);
     if (m_settings && m_settings->directionMode == 1)
         dragVertical(deltaY);
-    m_chart->recalc();
-    m_chart->setNeedResizeLayers(true);
+    chart()->recalc();
+    chart()->setNeedResizeLayers(true);
     recalcMinMaxAndDraw();
 }
 
@@ -553,8 +423,7 @@ void ChartViewContainer::dragHorizontal(double deltaX)
     }
     platform::Locker l(*m_load->synchronizedCandleArr);
     m_load->unitStart = int(m_load->slotCount()) - m_load->unitCount - m_slider->value();
-    QList<ChartView *> panes = stackedTechCharts();
-    panes.prepend(m_chart);
+    const QList<ChartView *> panes = m_stack->shownPanes();
     for (ChartView *pane : panes)
         pane->setUnitStart(m_load->unitStart);
 }
@@ -565,9 +434,9 @@ void ChartViewContainer::dragVertical(double deltaY)
         return;
     auto axis = m_settings->priceAxisScaleSettings();
     const bool fixed = axis && axis->scaleType == 1 && axis->code && *axis->code == m_code;
-    double low = fixed ? axis->minVal : m_chart->getMinCurrent();
-    double high = fixed ? axis->maxVal : m_chart->getMaxCurrent();
-    const double scale = m_chart->scale();
+    double low = fixed ? axis->minVal : chart()->getMinCurrent();
+    double high = fixed ? axis->maxVal : chart()->getMaxCurrent();
+    const double scale = chart()->scale();
     if (!(scale > 0) || std::isnan(low) || std::isnan(high))
         return;
     // Dragging down moves the chart down: the shown prices move up.
@@ -589,7 +458,7 @@ void ChartViewContainer::dragVertical(double deltaY)
     moved->maxVal = high;
     moved->code = m_code;
     m_settings->setPriceAxisScaleSettings(moved);
-    m_chart->setPriceAxisScaleSettings(moved);
+    chart()->setPriceAxisScaleSettings(moved);
 }
 
 void ChartViewContainer::resetChartScaleType()
@@ -606,10 +475,10 @@ void ChartViewContainer::resetChartScaleType()
     axis->minVal = 0;
     axis->upPip = 500;
     axis->downPip = 500;
-    m_chart->setPriceAxisScaleSettings(axis);
-    m_chart->recalc();
-    m_chart->setNeedResizeLayers(true);
-    m_chart->redraw();
+    chart()->setPriceAxisScaleSettings(axis);
+    chart()->recalc();
+    chart()->setNeedResizeLayers(true);
+    chart()->redraw();
     if (m_delegate)
         m_delegate->chartResetPriceAxis();
 }
@@ -619,11 +488,8 @@ void ChartViewContainer::openChartSettingsDlgWithChartType(int chartType, ChartV
     // The outline row of the indicator's page, as its row of the indicator
     // table gives it; for any other code the first overlay's row (of the
     // pane's slot, on a technical pane).
-    int slot = 1;
-    for (int n = 2; n <= 8; ++n)
-        if (m_techCharts[n - 1] == chartView)
-            slot = n;
-    const bool pricePane = chartView == m_chart;
+    const int slot = std::max(1, m_stack->slotOf(chartView));
+    const bool pricePane = chartView == chart();
     const ChartIndicatorRow *row = pricePane ? chartOverlayOfBit(chartType) : chartTechnicalOfType(chartType);
     const int page = row ? row->outlineRow(slot) : 2 + (pricePane ? 0 : 14 * (slot - 1));
     if (m_delegate)
@@ -642,34 +508,17 @@ QCursor ChartViewContainer::chartStateDragged()
 
 void ChartViewContainer::changePriceAxis(double level, bool isRedraw)
 {
-    m_chart->changePriceAxisOfChart(level, isRedraw);
+    chart()->changePriceAxisOfChart(level, isRedraw);
 }
 
 void ChartViewContainer::handleToolDialogChanged()
 {
-    m_chart->handleToolDialogChanged();
+    chart()->handleToolDialogChanged();
 }
 
 void ChartViewContainer::trendLinePropertiesDidChanged(const std::shared_ptr<TrendLine> &line)
 {
-    m_chart->trendLinePropertiesDidChanged(line);
-}
-
-void ChartViewContainer::notificationCommentUpdated()
-{
-    m_chart->updateCommentShapes();
-}
-void ChartViewContainer::notificationAlertUpdated()
-{
-    m_chart->updateAlertShapes();
-}
-void ChartViewContainer::notificationPositionUpdated()
-{
-    m_chart->updatePositionData();
-}
-void ChartViewContainer::notificationOrderDataUpdated()
-{
-    m_chart->updateOrderData();
+    chart()->trendLinePropertiesDidChanged(line);
 }
 
 QMenu *ChartViewContainer::getGearMenu()

@@ -27,6 +27,7 @@
 #include <optional>
 #include "chartmodel/records/ChartSettings.h"
 #include "chart/container/ChartContainerMenus.h"
+#include "chart/container/ChartPaneStack.h"
 #include "chart/pane/ChartViewDelegate.h"
 #include "chartmodel/bars/OpenHighLowClose.h"
 #include "chartmodel/drawn/TrendlineData.h"
@@ -34,6 +35,7 @@
 
 class ChartContainerMenus;
 class ChartLoadState;
+class ChartPaneStack;
 class ChartView;
 class ChartViewContainerDelegate;
 class CVNSplitView;
@@ -117,32 +119,14 @@ public:
     std::shared_ptr<ChartSettings> settings() const { return m_settings; }
 
     // ---- Panes ----
-    ChartView *chart() const { return m_chart; }
-    ChartView *getPrimaryChart() const { return m_chart; }
-    // The pane of slot 1 to 8 (null until the slot first had a type).
-    ChartView *techChart(int slot) const;
-    // The technical panes in the order they were created; a pane leaves when
-    // its slot is set to 0 (and does not come back).
-    QList<ChartView *> techChartArr() const { return m_techChartArr; }
-    // The technical panes of the lower split view, top first.
-    QList<ChartView *> stackedTechCharts() const;
-    CVNSplitView *splitter() const { return m_splitter; }
-    CVNSplitView *splitter2() const { return m_splitter2; }
-    void createIfNotExistChart(int slot, int techType, bool isInfoHidden);
+    // The panes, the two split views and the layout of their stack.
+    ChartPaneStack &stack() const { return *m_stack; }
+    ChartView *chart() const { return m_stack->chart(); }
+    ChartView *getPrimaryChart() const { return m_stack->chart(); }
     void syncChart(ChartView *pane);
     void setFocus(bool focus);
-    bool focus() const { return m_focus; }
     void copyTrendLineData(const TrendlineData::TrendLines &lines);
     TrendlineData::TrendLines getTrendLineDdata() const;
-    void syncInfoIsHidden(const ChartViewContainer &other);
-    // Antialiasing of every pane (off: pictures whose pixels tests read).
-    void setAntialiasingAllowed(bool allowed);
-
-    // ---- Pane stack layout ----
-    void drawChart();
-    void drawPrimaryChart();
-    void splitViewDidResizeSubviews(CVNSplitView *splitView);
-    bool isManualResizeSplit() const;
 
     // ---- Loading and live update ----
     void startThread();
@@ -220,7 +204,6 @@ public:
     void setTechType6(int type) { setTechType(6, type); }
     void setTechType7(int type) { setTechType(7, type); }
     void setTechType8(int type) { setTechType(8, type); }
-    void removeFromTechChartArrayObject(ChartView *pane);
     void applySetting(const std::shared_ptr<ChartSettings> &settings);
     void setSettings(const std::shared_ptr<ChartSettings> &settings);
     QString code() const { return m_code; }
@@ -229,7 +212,7 @@ public:
     int decimalDigit() const { return m_decimalDigit; }
     int priType() const { return m_priType; }
     int stdType() const { return m_stdType; }
-    int techType(int slot) const;
+    int techType(int slot) const { return m_stack->techType(slot); }
     bool bid() const { return m_bid; }
     bool ask() const { return m_ask; }
     std::optional<QDate> searchDate() const;
@@ -257,7 +240,6 @@ public:
     // ---- Printing ----
     void setPrintMode(bool printMode);
     bool printMode() const { return m_printMode; }
-    bool isPrinting() const { return m_printing; }
     void drawChartToPrint();
     void setChangeColorWhenPrint(bool change);
     // Draws the whole container (panes and title) into a painter of its size.
@@ -289,12 +271,6 @@ public:
     void handleToolDialogChanged();
     void trendLinePropertiesDidChanged(const std::shared_ptr<TrendLine> &line);
 
-    // The notification handlers.
-    void notificationCommentUpdated();
-    void notificationAlertUpdated();
-    void notificationPositionUpdated();
-    void notificationOrderDataUpdated();
-
 signals:
     // The loading queue ran empty without a pending reload.
     void firstLoadFinished();
@@ -310,19 +286,16 @@ protected:
 
 private:
     friend class ChartLoadState;
-    void build(const QRectF &frame, std::shared_ptr<ChartSettings> settings);
+    void build(const QRectF &frame, std::shared_ptr<ChartSettings> settings, bool printing);
     // The steps of build: the bar-range controls under the panes, the
     // chart's kinds, pair and panes from its settings (the defaults
     // without), the loading cover, the observers of the icons' lists.
     void buildRangeControls();
     void applyStartSettings(const std::shared_ptr<ChartSettings> &settings);
     void buildLoadingView(int W, int H);
-    void observeMarkers();
     void layoutValueBar();
     void updateValueBar(const QString &text, const QFont &font, const QRectF &rect);
     QString valueBarText() const;
-    void addPaneToLoad(ChartView *pane);
-    QList<ChartView *> allTechPanes() const;
     // The GUI side of an installed series.
     void afterBarsInstalled(bool printModeNow, const ChartSlots &bars);
     // The slider's range and place from the bar window.
@@ -330,30 +303,17 @@ private:
     // The value bar repainted (a live refresh; the panes ask for their own).
     void redrawValueBar();
     void endOfLoading();
-    // 13.103 steps under the lock.
     void setStartCountAndReDrawChart();
-    void applyPercentArrayToUpper();
-    void stackFromSavedFractions();
-    void restackLower(int n);
-    bool reshowLower(int n);
-    void settleSplitters();
-    void layoutLowerFromFractions(bool growForLast);
-    void recordFractions();
 
     std::shared_ptr<ChartLoadState> m_load;
     ChartContainerMenus *m_menus = nullptr;
+    std::unique_ptr<ChartPaneStack> m_stack;
     // The loading queue; handed to a background thread to be released when
     // the container goes while a load runs.
     std::shared_ptr<platform::OperationQueue> m_queueGetDataFromServer;
     ChartViewContainerDelegate *m_delegate = nullptr;
     std::shared_ptr<ChartSettings> m_settings;
 
-    ChartView *m_chart = nullptr;
-    ChartView *m_techCharts[8] = {};
-    QList<ChartView *> m_techChartArr;
-    int m_techTypes[8] = {};
-    CVNSplitView *m_splitter = nullptr;
-    CVNSplitView *m_splitter2 = nullptr;
     NSViewWithoutMouseEvent *m_loadingView = nullptr;
     QLabel *m_loadingText = nullptr;
     SliderCustom *m_slider = nullptr;
@@ -374,19 +334,5 @@ private:
     bool m_bid = true;
     bool m_ask = false;
     bool m_focus = false;
-    bool m_printing = false;
     bool m_printMode = false;
-
-    // Layout.
-    int m_numberOfTechChart = 0;
-    int m_numberOfTechChartOld = 0;
-    std::optional<QList<double>> m_percentArray;
-    std::optional<QList<double>> m_percentArray2;
-    QList<double> m_backupHeightArray;
-    QList<double> m_backupHeightArray2;
-    double m_splitterheight = -1;
-    double m_splitter2height = -1;
-    bool m_isLoadedFromSetting = true;
-    int m_allHideType = 0;
-    double m_splitter2Rate = 0;
 };

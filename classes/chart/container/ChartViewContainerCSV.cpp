@@ -23,11 +23,11 @@ std::optional<QString> ChartViewContainer::exportCSV(const QString &path, unsign
     chart.validDataCount = m_load->validDataCount;
     chart.decimalDigit = m_decimalDigit;
     chart.priType = m_priType;
-    chart.pricePane = m_chart->data();
-    for (int slot = 0; slot < 8; ++slot) {
-        if (m_techCharts[slot])
-            chart.techPanes[slot] = m_techCharts[slot]->data();
-        chart.techTypes[slot] = m_techTypes[slot];
+    chart.pricePane = m_stack->chart()->data();
+    for (int slot = 1; slot <= 8; ++slot) {
+        if (ChartView *pane = m_stack->techChart(slot))
+            chart.techPanes[slot - 1] = pane->data();
+        chart.techTypes[slot - 1] = m_stack->techType(slot);
     }
     return ChartCsvExport(std::move(chart)).write(path, encoding);
 }

@@ -126,11 +126,11 @@ void ChartViewContainer::layoutValueBar()
     m_decBut->setGeometry(W - 27, H - 4 - 22, 15, 22);
     if (m_printMode) {
         const int T = int(std::ceil(printTitleHeight()));
-        m_splitter->setGeometry(0, T, W, std::max(0, H - T));
+        m_stack->splitter()->setGeometry(0, T, W, std::max(0, H - T));
         return;
     }
-    const ValueBarLayout bar = valueBarLayout(valueBarText(), W, m_chart->marginLeft());
-    m_splitter->setGeometry(0, 0, W, std::max(0, H - int(kValueBarHeight)));
+    const ValueBarLayout bar = valueBarLayout(valueBarText(), W, chart()->marginLeft());
+    m_stack->splitter()->setGeometry(0, 0, W, std::max(0, H - int(kValueBarHeight)));
     const QRect slider = sliderFrame(bar, H);
     if (m_slider->geometry() != slider)
         m_slider->setGeometry(slider);
@@ -172,7 +172,7 @@ void ChartViewContainer::paintEvent(QPaintEvent *event)
     const double splitY = m_printMode ? 0 : kValueBarHeight;
     {
         ChartContextStateSaver saver(context);
-        context.setFillColor(m_chart->bgChartViewColor());
+        context.setFillColor(chart()->bgChartViewColor());
         context.fillRect(QRectF(0, 0, W, splitY));
         context.setShouldAntialias(false);
         context.setStrokeColor(QColor(0, 0, 0));
@@ -181,7 +181,7 @@ void ChartViewContainer::paintEvent(QPaintEvent *event)
     }
     const auto detail = m_settings ? m_settings->detailSettings() : nullptr;
     if (!m_printMode) {
-        const ValueBarLayout bar = valueBarLayout(valueBarText(), W, m_chart->marginLeft());
+        const ValueBarLayout bar = valueBarLayout(valueBarText(), W, chart()->marginLeft());
         {
             ChartContextStateSaver saver(context);
             context.setFillColor(chartcolors::colorOf(detail ? detail->bottomLeft4ValueBackgroundColor : std::nullopt));
@@ -195,10 +195,10 @@ void ChartViewContainer::paintEvent(QPaintEvent *event)
                 if (self)
                     self->layoutValueBar();
             });
-        if (!m_isLoadedFromSetting && m_settings && m_settings->percentArray())
+        if (m_stack->savedLayoutWaits())
             QTimer::singleShot(0, this, [self = QPointer<ChartViewContainer>(this)] {
-                if (self && !self->m_isLoadedFromSetting && self->m_settings && self->m_settings->percentArray())
-                    self->drawChart();
+                if (self && self->stack().savedLayoutWaits())
+                    self->stack().drawChart();
             });
         return;
     }
@@ -210,22 +210,23 @@ void ChartViewContainer::paintEvent(QPaintEvent *event)
     context.fillRect(QRectF(-1, H - size.height() - 1, W + 2, size.height() + 2));
     ChartUtils::drawStringInRectWithContext(context, title, QRectF(0, H - size.height(), size.width(), size.height()),
                                             font, QColor(0, 0, 0));
-    if (m_splitter->count() == 2) {
+    if (m_stack->splitter()->count() == 2) {
         // The dividers in light grey so that they show on paper (splitter
         // coordinates turned into the container's, y up).
-        const double top = H - m_splitter->y();
+        const double top = H - m_stack->splitter()->y();
         const auto fillBar = [&](double yFromSplitterTop, double thickness) {
             context.setFillColor(kPrintDividerGrey);
-            context.fillRect(QRectF(0, top - yFromSplitterTop - thickness, m_splitter2->width() - 1, thickness));
+            context.fillRect(
+                QRectF(0, top - yFromSplitterTop - thickness, m_stack->splitter2()->width() - 1, thickness));
         };
-        const QList<int> upper = m_splitter->sizes();
-        fillBar(upper.value(0), m_splitter->dividerThickness());
-        const QList<int> lower = m_splitter2->sizes();
-        double y = upper.value(0) + m_splitter->dividerThickness();
+        const QList<int> upper = m_stack->splitter()->sizes();
+        fillBar(upper.value(0), m_stack->splitter()->dividerThickness());
+        const QList<int> lower = m_stack->splitter2()->sizes();
+        double y = upper.value(0) + m_stack->splitter()->dividerThickness();
         for (qsizetype i = 0; i + 1 < lower.size(); ++i) {
             y += lower[i];
-            fillBar(y, m_splitter2->dividerThickness());
-            y += m_splitter2->dividerThickness();
+            fillBar(y, m_stack->splitter2()->dividerThickness());
+            y += m_stack->splitter2()->dividerThickness();
         }
     }
 }
@@ -262,25 +263,13 @@ void ChartViewContainer::setPrintMode(bool printMode)
 
 void ChartViewContainer::drawChartToPrint()
 {
-    if (!m_settings)
-        return;
-    if (m_settings->isHiddenAllTechnicalChart) {
-        if (m_splitter2->parent() == m_splitter) {
-            m_splitter2->hide();
-            m_splitter2->setParent(this);
-        }
-        m_splitter->adjustSubviews();
-        addPaneToLoad(nullptr);
-        return;
-    }
-    if (m_settings->percentArray())
-        stackFromSavedFractions();
+    m_stack->drawChartToPrint();
 }
 
 void ChartViewContainer::setChangeColorWhenPrint(bool change)
 {
-    m_chart->setNeedChangeColorAtPrinting(change);
-    for (ChartView *pane : stackedTechCharts())
+    chart()->setNeedChangeColorAtPrinting(change);
+    for (ChartView *pane : m_stack->stackedTechCharts())
         pane->setNeedChangeColorAtPrinting(change);
 }
 

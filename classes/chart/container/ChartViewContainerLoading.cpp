@@ -387,9 +387,8 @@ void ChartViewContainer::endOfLoading()
 void ChartViewContainer::afterBarsInstalled(bool printModeNow, const ChartSlots &bars)
 {
     bool live = false;
-    m_chart->checkAndShowTurningPointAlert(bars);
-    QList<ChartView *> panes = stackedTechCharts();
-    panes.prepend(m_chart);
+    chart()->checkAndShowTurningPointAlert(bars);
+    const QList<ChartView *> panes = m_stack->shownPanes();
     if (printModeNow) {
         for (ChartView *pane : panes)
             pane->setIsPrintMode(true);
@@ -492,8 +491,7 @@ void ChartViewContainer::notificationDataUpdateAndRedraw(bool needRedraw,
 
 void ChartViewContainer::recalcAndDraw()
 {
-    QList<ChartView *> panes = stackedTechCharts();
-    panes.prepend(m_chart);
+    const QList<ChartView *> panes = m_stack->shownPanes();
     for (ChartView *pane : panes) {
         pane->recalc();
         pane->setNeedReDrawing(true);
@@ -504,8 +502,7 @@ void ChartViewContainer::recalcAndDraw()
 void ChartViewContainer::recalcMinMaxAndDraw()
 {
     platform::Locker lock(*m_load->synchronizedCandleArr);
-    QList<ChartView *> panes = stackedTechCharts();
-    panes.prepend(m_chart);
+    const QList<ChartView *> panes = m_stack->shownPanes();
     for (ChartView *pane : panes) {
         pane->setCandleArr(m_load->candleArr);
         pane->recalcMinMax();
@@ -529,8 +526,8 @@ void ChartViewContainer::redraw()
 {
     syncSlider();
     if (m_printMode) {
-        m_chart->redraw();
-        for (ChartView *pane : stackedTechCharts())
+        chart()->redraw();
+        for (ChartView *pane : m_stack->stackedTechCharts())
             pane->redraw();
     }
     update();
@@ -538,7 +535,7 @@ void ChartViewContainer::redraw()
 
 void ChartViewContainer::redrawAfterSettingDisplay()
 {
-    m_chart->redrawAfterSettingDisplay();
+    chart()->redrawAfterSettingDisplay();
 }
 
 void ChartViewContainer::saveAllLocalSetting()

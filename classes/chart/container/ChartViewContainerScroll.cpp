@@ -77,8 +77,7 @@ void ChartViewContainer::changeChart(int start, int count)
     platform::Locker l(*m_load->synchronizedCandleArr);
     if (m_load->isResetData) {
         m_load->unitStart = std::max(0, int(m_load->gapDistance - m_load->unitCount / 10.0));
-        QList<ChartView *> panes = stackedTechCharts();
-        panes.prepend(m_chart);
+        const QList<ChartView *> panes = m_stack->shownPanes();
         for (ChartView *pane : panes) {
             pane->setValidDataCount(m_load->validDataCount);
             pane->setUnitStart(m_load->unitStart);
@@ -101,8 +100,7 @@ void ChartViewContainer::setStartCountAndReDrawChart()
         return;
     if (m_settings)
         m_settings->unitCount = m_load->unitCount;
-    QList<ChartView *> panes = stackedTechCharts();
-    panes.prepend(m_chart);
+    const QList<ChartView *> panes = m_stack->shownPanes();
     for (ChartView *pane : panes) {
         pane->setCandleArr(m_load->candleArr);
         pane->setUnitStart(m_load->unitStart);
@@ -131,8 +129,7 @@ void ChartViewContainer::changePosition()
         if (start < 0)
             return;
         m_load->unitStart = start;
-        QList<ChartView *> panes = stackedTechCharts();
-        panes.prepend(m_chart);
+        const QList<ChartView *> panes = m_stack->shownPanes();
         for (ChartView *pane : panes)
             pane->setUnitStart(m_load->unitStart);
     }

@@ -22,6 +22,16 @@ int ashiMinutes(const OptionalText &ashi)
     return ashi ? ashi->toInt() : 0;
 }
 
+// The slots of the settings with a technical type.
+int techChartCount(const ChartSettings &settings)
+{
+    int count = 0;
+    for (int slot = 1; slot <= 8; ++slot)
+        if (settings.techTypeForSlot(slot) != 0)
+            ++count;
+    return count;
+}
+
 bool sameAxis(const ChartSettingsPriceAxisScale &a, const ChartSettingsPriceAxisScale &b)
 {
     const auto same = [](double x, double y) { return x == y || (std::isnan(x) && std::isnan(y)); };
@@ -33,18 +43,18 @@ bool sameAxis(const ChartSettingsPriceAxisScale &a, const ChartSettingsPriceAxis
 
 void ChartViewContainer::setPriType(int value)
 {
-    m_chart->setPriType(value);
+    chart()->setPriType(value);
     if (m_settings)
         m_settings->priType = value;
     m_priType = value;
-    m_chart->recalc();
-    m_chart->setNeedReDrawing(true);
-    m_chart->redraw();
+    chart()->recalc();
+    chart()->setNeedReDrawing(true);
+    chart()->redraw();
 }
 
 void ChartViewContainer::setStdType(int value)
 {
-    m_chart->setStdType(value);
+    chart()->setStdType(value);
     if (m_settings)
         m_settings->stdType = value;
     m_stdType = value;
@@ -77,14 +87,14 @@ void ChartViewContainer::setBidAsk(bool bid, bool ask, int chartType, bool needR
         m_load->ask = ask;
         sidesChanged = true;
     }
-    m_chart->setMakingType(askbidToMakeingType(m_ask, m_bid));
+    chart()->setMakingType(askbidToMakeingType(m_ask, m_bid));
     if (chartType != m_priType) {
         setPriType(chartType);
-        m_chart->setNeedResizeLayers(true);
+        chart()->setNeedResizeLayers(true);
     }
     if (sidesChanged) {
-        m_chart->setNeedResizeLayers(true);
-        m_chart->setWillDrawCurrentLine(true);
+        chart()->setNeedResizeLayers(true);
+        chart()->setWillDrawCurrentLine(true);
         if (needReset)
             resetData();
     }
@@ -100,8 +110,8 @@ void ChartViewContainer::setCurrencyPair(const QString &newCode, bool needReset)
     if (m_settings)
         m_settings->setCode(newCode);
     auto settingsAxis = m_settings ? m_settings->priceAxisScaleSettings() : nullptr;
-    auto paneAxis = m_chart->priceAxisScaleSettings();
-    if (m_chart->code() != newCode) {
+    auto paneAxis = chart()->priceAxisScaleSettings();
+    if (chart()->code() != newCode) {
         if (settingsAxis)
             settingsAxis->scaleType = 0;
         if (paneAxis)
@@ -113,7 +123,7 @@ void ChartViewContainer::setCurrencyPair(const QString &newCode, bool needReset)
         paneAxis->code = newCode;
     if (m_code != newCode) {
         setCode(newCode);
-        m_chart->setWillDrawCurrentLine(true);
+        chart()->setWillDrawCurrentLine(true);
         if (needReset)
             resetData();
     }
@@ -124,8 +134,8 @@ void ChartViewContainer::setCode(const QString &newCode)
     const auto pair = marketConditionLookup()->searchMarketConditionFromCode(newCode);
     m_decimalDigit = pair ? leadingInt(pair->decimalEffectiveDigit) : 0;
     m_codeText = pair ? pair->symbolText.value_or(QString()) : QString();
-    m_chart->setCode(newCode);
-    for (ChartView *pane : allTechPanes())
+    chart()->setCode(newCode);
+    for (ChartView *pane : m_stack->allTechPanes())
         pane->setCode(newCode);
     if (m_settings)
         m_settings->setCode(newCode);
@@ -141,13 +151,13 @@ void ChartViewContainer::setInterval(const OptionalText &interval, bool needRese
 {
     CVN_ASSERT(platform::isMainThread(), return );
     m_dataType = interval ? 0 : 1;
-    m_chart->setDataType(m_dataType);
+    chart()->setDataType(m_dataType);
     if (!interval && (m_priType == 0 || m_priType == 3))
         m_priType = m_bid && m_ask ? 2 : 1;
     if (m_settings)
         m_settings->setAshi(interval);
-    m_chart->setAshi(ashiMinutes(interval));
-    for (ChartView *pane : stackedTechCharts())
+    chart()->setAshi(ashiMinutes(interval));
+    for (ChartView *pane : m_stack->stackedTechCharts())
         pane->setAshi(ashiMinutes(interval));
     std::optional<QDate> search;
     {
@@ -164,7 +174,7 @@ void ChartViewContainer::setInterval(const OptionalText &interval, bool needRese
     m_ashi = interval;
     if (needReset)
         resetData();
-    m_chart->setWillDrawCurrentLine(true);
+    chart()->setWillDrawCurrentLine(true);
     layoutValueBar();
 }
 
@@ -176,7 +186,7 @@ void ChartViewContainer::changeSearchDate(const QDate &date)
         m_load->searchDate = date;
     }
     resetData();
-    m_chart->setWillDrawCurrentLine(false);
+    chart()->setWillDrawCurrentLine(false);
 }
 
 void ChartViewContainer::setCrosslineEnabled(bool enabled, bool needRedraw)
@@ -184,12 +194,12 @@ void ChartViewContainer::setCrosslineEnabled(bool enabled, bool needRedraw)
     CVN_ASSERT(platform::isMainThread(), return );
     if (m_settings)
         m_settings->crosslineEnable = enabled;
-    m_chart->setCrosslineEnable(enabled);
-    for (ChartView *pane : allTechPanes())
+    chart()->setCrosslineEnable(enabled);
+    for (ChartView *pane : m_stack->allTechPanes())
         pane->setCrosslineEnable(enabled);
     if (needRedraw) {
-        m_chart->drawCrossLineLayer();
-        for (ChartView *pane : stackedTechCharts())
+        chart()->drawCrossLineLayer();
+        for (ChartView *pane : m_stack->stackedTechCharts())
             pane->drawCrossLineLayer();
     }
     updateMenuCrossline(enabled);
@@ -197,7 +207,7 @@ void ChartViewContainer::setCrosslineEnabled(bool enabled, bool needRedraw)
 
 bool ChartViewContainer::getCrosslineEnabled() const
 {
-    return m_chart->crosslineEnable();
+    return chart()->crosslineEnable();
 }
 
 void ChartViewContainer::setSettingsAxisScale(const std::shared_ptr<ChartSettingsPriceAxisScale> &axis)
@@ -207,23 +217,23 @@ void ChartViewContainer::setSettingsAxisScale(const std::shared_ptr<ChartSetting
         return;
     const auto current = m_settings ? m_settings->priceAxisScaleSettings() : nullptr;
     if (!current || !sameAxis(*current, *axis))
-        m_chart->changePriceAxisOfChart(0.0, false);
+        chart()->changePriceAxisOfChart(0.0, false);
     if (m_settings)
         m_settings->setPriceAxisScaleSettings(axis);
-    m_chart->setPriceAxisScaleSettings(axis);
-    m_chart->recalc();
-    m_chart->setNeedResizeLayers(true);
-    m_chart->redraw();
+    chart()->setPriceAxisScaleSettings(axis);
+    chart()->recalc();
+    chart()->setNeedResizeLayers(true);
+    chart()->redraw();
 }
 
 double ChartViewContainer::getMinPriceCurrent() const
 {
-    return m_chart->getMinCurrent();
+    return chart()->getMinCurrent();
 }
 
 double ChartViewContainer::getMaxPriceCurrent() const
 {
-    return m_chart->getMaxCurrent();
+    return chart()->getMaxCurrent();
 }
 
 void ChartViewContainer::setTechType(int slot, int type)
@@ -239,24 +249,17 @@ void ChartViewContainer::setTechType(int slot, int type)
         hidden = flags[slot - 1];
     }
     if (type != 0)
-        createIfNotExistChart(slot, type, hidden);
-    ChartView *pane = m_techCharts[slot - 1];
-    if (type == 0 && m_techTypes[slot - 1] != 0 && pane && m_techChartArr.contains(pane))
-        removeFromTechChartArrayObject(pane);
-    m_techTypes[slot - 1] = type;
+        m_stack->createIfNotExistChart(slot, type, hidden);
+    ChartView *pane = m_stack->techChart(slot);
+    if (type == 0 && m_stack->techType(slot) != 0 && pane && m_stack->techChartArr().contains(pane))
+        m_stack->removeFromTechChartArrayObject(pane);
+    m_stack->setTechTypeOfSlot(slot, type);
     if (m_settings)
         m_settings->setTechTypeForSlot(slot, type);
     if (pane)
         syncChart(pane);
-    if (slot == 8 && !(!m_isLoadedFromSetting && m_settings && m_settings->percentArray()))
-        drawChart();
-}
-
-void ChartViewContainer::removeFromTechChartArrayObject(ChartView *pane)
-{
-    QList<ChartView *> list = m_techChartArr;
-    list.removeAll(pane);
-    m_techChartArr = list;
+    if (slot == 8 && !m_stack->savedLayoutWaits())
+        m_stack->drawChart();
 }
 
 void ChartViewContainer::applySetting(const std::shared_ptr<ChartSettings> &settings)
@@ -269,24 +272,20 @@ void ChartViewContainer::applySetting(const std::shared_ptr<ChartSettings> &sett
     if (countChanged)
         setUnitCount(settings->unitCount);
     m_priType = settings->priType;
-    m_chart->setPriType(m_priType);
+    chart()->setPriType(m_priType);
     setStdType(settings->stdType);
-    m_numberOfTechChart = 0;
-    for (int slot = 1; slot <= 8; ++slot)
-        if (settings->techTypeForSlot(slot) != 0)
-            ++m_numberOfTechChart;
+    m_stack->setNumberOfTechChart(techChartCount(*settings));
     for (int slot = 1; slot <= 8; ++slot)
         setTechType(slot, settings->techTypeForSlot(slot));
-    syncChart(m_chart);
+    syncChart(chart());
     notificationDataUpdateAndRedraw(false, std::nullopt);
-    m_chart->recalc();
-    for (ChartView *pane : stackedTechCharts())
+    chart()->recalc();
+    for (ChartView *pane : m_stack->stackedTechCharts())
         pane->recalc();
     const auto detail = settings->detailSettings();
     const double margin = ChartUtils::getMarginRightWithFontSize(detail ? detail->priceAxisTextSize : 0);
     settings->marginRight = margin;
-    QList<ChartView *> panes = stackedTechCharts();
-    panes.prepend(m_chart);
+    const QList<ChartView *> panes = m_stack->shownPanes();
     for (ChartView *pane : panes) {
         pane->setMarginRight(margin);
         pane->setNeedResizeLayers(true);
@@ -305,30 +304,26 @@ void ChartViewContainer::setSettings(const std::shared_ptr<ChartSettings> &setti
     CVN_ASSERT(platform::isMainThread(), return );
     if (!settings)
         return;
-    m_isLoadedFromSetting = false;
+    m_stack->layoutFromNewSettings();
     m_settings = settings;
     const bool countChanged = settings->unitCount != unitCount();
     if (countChanged)
         setUnitCount(settings->unitCount);
-    m_splitter2height = m_splitterheight = -1;
-    m_numberOfTechChart = 0;
-    for (int slot = 1; slot <= 8; ++slot)
-        if (settings->techTypeForSlot(slot) != 0)
-            ++m_numberOfTechChart;
+    m_stack->setNumberOfTechChart(techChartCount(*settings));
     m_priType = settings->priType;
-    m_chart->setPriType(m_priType);
+    chart()->setPriType(m_priType);
     setStdType(settings->stdType);
     for (int slot = 1; slot <= 8; ++slot)
         setTechType(slot, settings->techTypeForSlot(slot));
     setCurrencyPair(settings->code().value_or(m_code), false);
     setInterval(settings->ashi(), false);
     setBidAsk(settings->bid, settings->ask, settings->priType, false);
-    syncChart(m_chart);
+    syncChart(chart());
     const auto detail = settings->detailSettings();
     const double margin = ChartUtils::getMarginRightWithFontSize(detail ? detail->priceAxisTextSize : 0);
     settings->marginRight = margin;
-    m_chart->setMarginRight(margin);
-    for (ChartView *pane : stackedTechCharts())
+    chart()->setMarginRight(margin);
+    for (ChartView *pane : m_stack->stackedTechCharts())
         pane->setMarginRight(margin);
     resetData();
     if (countChanged) {
