@@ -68,7 +68,7 @@ TEST_F(ChartScreenSimTest, ChartsOpenLinkTakeDropsOrderAndComeBackAfterARestart)
     ASSERT_TRUE(waitFor([&] { return (charts = chartsOf(window)).size() == 2; }, 10000));
     for (ChartViewCtr *chart : charts) {
         ASSERT_TRUE(waitFor([chart] { return chart->isLoaded() && chart->chartView()->firstLoaded(); }, 30000));
-        EXPECT_GT(chart->chartView()->validDataCount(), 10);
+        EXPECT_GT(chart->chartView()->range().validDataCount(), 10);
         EXPECT_TRUE(chart->pushAdapter() != nullptr);
     }
     ChartViewCtr *a = charts.at(0);
@@ -90,7 +90,8 @@ TEST_F(ChartScreenSimTest, ChartsOpenLinkTakeDropsOrderAndComeBackAfterARestart)
     EXPECT_EQ(b->toolbar().controls().pubCurrencyPair->currentText(), otherPair);
     pick(b, ChartViewCtr::Popup::Interval, b->toolbar().controls().pubInterval, 15);
     EXPECT_EQ(a->chartView()->ashi(), OptionalText(QStringLiteral("15")));
-    ASSERT_TRUE(waitFor([&] { return a->chartView()->firstLoaded() && a->chartView()->validDataCount() > 10; }, 30000));
+    ASSERT_TRUE(
+        waitFor([&] { return a->chartView()->firstLoaded() && a->chartView()->range().validDataCount() > 10; }, 30000));
 
     // A pair dropped from the rate list on the chart's frame.
     pick(b, ChartViewCtr::Popup::CurrencyPairLink, b->toolbar().controls().pubCurrencyPairLink, 0);
@@ -151,7 +152,8 @@ TEST_F(ChartScreenSimTest, AChartComesBackWithItsPanesAtItsNewestBars)
     chart->applySetting(edited);
     pick(chart, ChartViewCtr::Popup::Interval, chart->toolbar().controls().pubInterval, 60);
     ASSERT_TRUE(waitFor(
-        [chart] { return chart->chartView()->firstLoaded() && chart->chartView()->validDataCount() > 30; }, 30000));
+        [chart] { return chart->chartView()->firstLoaded() && chart->chartView()->range().validDataCount() > 30; },
+        30000));
     ASSERT_EQ(chart->chartView()->stack().stackedTechCharts().size(), 1);
 
     window->layoutStore().updateMainWinSetting(true);
@@ -162,7 +164,7 @@ TEST_F(ChartScreenSimTest, AChartComesBackWithItsPanesAtItsNewestBars)
     ChartViewCtr *back = charts.at(0);
     ASSERT_TRUE(waitFor([back] { return back->isLoaded(); }, 10000));
     ChartViewContainer *view = back->chartView();
-    ASSERT_TRUE(waitFor([view] { return view->firstLoaded() && view->validDataCount() > 30; }, 30000));
+    ASSERT_TRUE(waitFor([view] { return view->firstLoaded() && view->range().validDataCount() > 30; }, 30000));
     EXPECT_EQ(view->ashi(), OptionalText(QStringLiteral("60")));
     EXPECT_EQ(view->stdType(), ChartSettings::StdSMA | ChartSettings::StdEnvelope);
     EXPECT_EQ(view->techType(1), int(ChartSettings::TechRSI));
@@ -174,10 +176,10 @@ TEST_F(ChartScreenSimTest, AChartComesBackWithItsPanesAtItsNewestBars)
     // The newest bar with its empty slots at the right edge, in every pane
     // and on the slider.
     QCoreApplication::processEvents();
-    EXPECT_EQ(view->unitStart(), std::max(0, view->unitCount() - 20));
-    EXPECT_EQ(view->chart()->unitStart(), view->unitStart());
-    EXPECT_EQ(panes.at(0)->unitStart(), view->unitStart());
-    EXPECT_EQ(view->slider()->maximum() - view->slider()->value(), view->unitStart());
+    EXPECT_EQ(view->range().unitStart(), std::max(0, view->range().unitCount() - 20));
+    EXPECT_EQ(view->chart()->unitStart(), view->range().unitStart());
+    EXPECT_EQ(panes.at(0)->unitStart(), view->range().unitStart());
+    EXPECT_EQ(view->range().slider()->maximum() - view->range().slider()->value(), view->range().unitStart());
     EXPECT_TRUE(waitFor([view] { return !view->isResetData(); }, 30000));
 }
 

@@ -73,59 +73,59 @@ TEST_F(ChartContainerTest, BarRangeAndItsControls)
     auto c = makeContainer();
     // Three bars with 100 slots shown: 97 empty slots, nowhere to scroll.
     install(*c, 3);
-    EXPECT_EQ(c->gapDistance(), 97);
+    EXPECT_EQ(c->range().gapDistance(), 97);
     EXPECT_EQ(c->candleArr().size(), 100);
-    EXPECT_EQ(c->slider()->maximum(), 0);
+    EXPECT_EQ(c->range().slider()->maximum(), 0);
 
     // At 10 bars shown there is no empty slot; 20 from the newest end shows 10.
     install(*c, 300);
-    c->setUnitCount(10);
-    c->setUnitStart(0);
-    EXPECT_EQ(c->gapDistance(), 0);
-    c->increaseCount();
-    EXPECT_EQ(c->unitCount(), 20);
-    EXPECT_EQ(c->unitStart(), 0);
-    EXPECT_EQ(c->gapDistance(), 10);
+    c->range().setUnitCount(10);
+    c->range().setUnitStart(0);
+    EXPECT_EQ(c->range().gapDistance(), 0);
+    c->range().increaseCount();
+    EXPECT_EQ(c->range().unitCount(), 20);
+    EXPECT_EQ(c->range().unitStart(), 0);
+    EXPECT_EQ(c->range().gapDistance(), 10);
     const ChartSlots shown = c->chart()->candleArr();
     for (int i = 0; i < 10; ++i)
         EXPECT_FALSE(shown[i].has_value()) << i;
     EXPECT_TRUE(shown[10].has_value());
     // The slider: value 0 the oldest slots, its maximum the newest end.
-    EXPECT_EQ(c->slider()->maximum(), 310 - 20);
-    EXPECT_EQ(c->slider()->value(), c->slider()->maximum());
+    EXPECT_EQ(c->range().slider()->maximum(), 310 - 20);
+    EXPECT_EQ(c->range().slider()->value(), c->range().slider()->maximum());
 
     // The count stays within 10 and 1000; an unlisted count is kept as text.
-    c->decreaseCount();
-    c->decreaseCount();
-    EXPECT_EQ(c->unitCount(), 10);
-    c->setUnitCount(1000);
-    c->increaseCount();
-    EXPECT_EQ(c->unitCount(), 1000);
-    c->setUnitCount(15);
-    EXPECT_EQ(c->unitCountCb()->currentText(), QStringLiteral("15"));
-    c->increaseCount();
-    EXPECT_EQ(c->unitCount(), 25);
-    c->setUnitCount(15);
-    c->decreaseCount();
-    EXPECT_EQ(c->unitCount(), 10);
+    c->range().decreaseCount();
+    c->range().decreaseCount();
+    EXPECT_EQ(c->range().unitCount(), 10);
+    c->range().setUnitCount(1000);
+    c->range().increaseCount();
+    EXPECT_EQ(c->range().unitCount(), 1000);
+    c->range().setUnitCount(15);
+    EXPECT_EQ(c->range().controls().unitCountCb->currentText(), QStringLiteral("15"));
+    c->range().increaseCount();
+    EXPECT_EQ(c->range().unitCount(), 25);
+    c->range().setUnitCount(15);
+    c->range().decreaseCount();
+    EXPECT_EQ(c->range().unitCount(), 10);
 
     // A window at the oldest end stays there when a shorter series comes.
-    c->setUnitCount(100);
-    c->slider()->setValue(0);
-    c->changePosition();
-    EXPECT_EQ(c->unitStart(), 390 - 100);
+    c->range().setUnitCount(100);
+    c->range().slider()->setValue(0);
+    c->range().changePosition();
+    EXPECT_EQ(c->range().unitStart(), 390 - 100);
     install(*c, 200);
-    EXPECT_EQ(c->unitStart(), 290 - 100);
-    EXPECT_EQ(c->slider()->value(), 0);
+    EXPECT_EQ(c->range().unitStart(), 290 - 100);
+    EXPECT_EQ(c->range().slider()->value(), 0);
 
     // Dragging 40 points to the left shows 10 newer slots; the panes follow.
     c->dragChartByDeltaX(-40, 0);
-    EXPECT_EQ(c->unitStart(), 180);
+    EXPECT_EQ(c->range().unitStart(), 180);
     EXPECT_EQ(c->chart()->unitStart(), 180);
-    EXPECT_EQ(c->slider()->value(), 10);
+    EXPECT_EQ(c->range().slider()->value(), 10);
     // 3 points are less than a slot.
     c->dragChartByDeltaX(3, 0);
-    EXPECT_EQ(c->unitStart(), 180);
+    EXPECT_EQ(c->range().unitStart(), 180);
 }
 
 TEST_F(ChartContainerTest, PriceAxisZoomNarrowsThePricePaneOnly)

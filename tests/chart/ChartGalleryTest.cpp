@@ -76,7 +76,7 @@ TEST_F(ChartGalleryTest, EveryChartTypeInBothThemesWithIndicatorsAndTrendLines)
             ASSERT_TRUE(waitFor([&] { return container.firstLoaded(); }));
             container.installBars(bars);
             QCoreApplication::processEvents();
-            ASSERT_EQ(container.validDataCount(), 400);
+            ASSERT_EQ(container.range().validDataCount(), 400);
             const QImage picture = container.grab().toImage();
             const QString path =
                 folder + QStringLiteral("/%1-%2.png").arg(white ? "white" : "blue", QString::fromLatin1(names[type]));

@@ -919,7 +919,7 @@ TEST_F(ChartScreenTest, TheValueBarsSliderMakesRoomForTodaysValuesWhenTheyArrive
     screen.ensureLoaded();
     ASSERT_TRUE(waitFor([&] { return screen.chartView()->firstLoaded(); }));
     QCoreApplication::processEvents();
-    const QLabel *values = screen.chartView()->valueBar();
+    const QLabel *values = screen.chartView()->range().controls().valueBar;
     const QString before = values->text();
 
     cache.setSoftChartOHLCDataForCalculating({std::make_shared<const OHLCData>(todaysValues())});
@@ -927,8 +927,10 @@ TEST_F(ChartScreenTest, TheValueBarsSliderMakesRoomForTodaysValuesWhenTheyArrive
     screen.chartView()->update();
     ASSERT_TRUE(waitFor([&] { return values->text() != before; }));
     EXPECT_GT(values->width(), QFontMetrics(values->font()).horizontalAdvance(before));
-    EXPECT_TRUE(waitFor([&] { return values->geometry().right() < screen.chartView()->slider()->geometry().left(); }))
-        << values->geometry().right() << " " << screen.chartView()->slider()->geometry().left();
+    EXPECT_TRUE(waitFor([&] {
+        return values->geometry().right() < screen.chartView()->range().slider()->geometry().left();
+    })) << values->geometry().right()
+        << " " << screen.chartView()->range().slider()->geometry().left();
 }
 
 // The chart screen docked (in a frame of the size of a main window's tab)
@@ -985,16 +987,18 @@ TEST_F(ChartScreenTest, Gallery)
                 // narrower than the toolbar (which its edge cuts), the texts
                 // of the chart and its value bar.
                 if (small) {
-                    EXPECT_LT(screen->chartView()->valueBar()->font().pointSizeF(), 13) << "drawn smaller";
+                    EXPECT_LT(screen->chartView()->range().controls().valueBar->font().pointSizeF(), 13)
+                        << "drawn smaller";
                 }
                 // The slider stands beside the values, as long as they are now
                 // (it follows a paint that changed them at the next turn of
                 // the event loop).
                 ChartViewContainer *chart = screen->chartView();
                 EXPECT_TRUE(waitFor([chart] {
-                    return chart->valueBar()->geometry().right() <= chart->slider()->geometry().left();
-                })) << chart->valueBar()->geometry().right()
-                    << " " << chart->slider()->geometry().left();
+                    return chart->range().controls().valueBar->geometry().right()
+                        <= chart->range().slider()->geometry().left();
+                })) << chart->range().controls().valueBar->geometry().right()
+                    << " " << chart->range().slider()->geometry().left();
                 const auto clipped = testsupport::clippedTexts(small ? static_cast<QWidget *>(screen->chartView())
                                                                      : static_cast<QWidget *>(screen));
                 EXPECT_TRUE(clipped.isEmpty()) << qPrintable(testsupport::describeClippedTexts(clipped));

@@ -71,6 +71,7 @@ void ChartViewContainer::build(const QRectF &frame, std::shared_ptr<ChartSetting
     m_load->owner = this;
     m_menus = new ChartContainerMenus(*this, m_load);
     m_stack = std::make_unique<ChartPaneStack>(*this, m_load, printing);
+    m_range = std::make_unique<ChartRangeControls>(*this, m_load);
 
     // The shared lists the price pane finds its icons in.
     ChartCommentData::getDataComments();
@@ -80,7 +81,7 @@ void ChartViewContainer::build(const QRectF &frame, std::shared_ptr<ChartSetting
 
     m_stack->build(W, H);
 
-    buildRangeControls();
+    m_range->build();
     applyStartSettings(settings);
     chart()->updateAlertShapes();
     chart()->setMarginRight(m_settings->marginRight > 0 ? m_settings->marginRight : 63);
@@ -94,51 +95,6 @@ void ChartViewContainer::build(const QRectF &frame, std::shared_ptr<ChartSetting
     m_load->isResetData = false;
     layoutValueBar();
     startThread();
-}
-
-void ChartViewContainer::buildRangeControls()
-{
-    // The drawing places them (layoutValueBar).
-    m_valueBar = new QLabel(this);
-    m_valueBar->setObjectName(QStringLiteral("valueBar"));
-    m_valueBar->setAttribute(Qt::WA_TransparentForMouseEvents);
-    m_valueBar->setVisible(!m_printMode);
-    m_slider = new SliderCustom(Qt::Horizontal, this);
-    m_slider->setFocusPolicy(Qt::NoFocus);
-    m_slider->setTracking(true);
-    connect(m_slider, &QSlider::valueChanged, this, [this] { changePosition(); });
-    m_unitCountCb = new QComboBox(this);
-    m_unitCountCb->setEditable(true);
-    m_unitCountCb->lineEdit()->setReadOnly(true);
-    m_unitCountCb->setFocusPolicy(Qt::NoFocus);
-    m_unitCountCb->setFont(UiSettings::appFontWithSize(11));
-    QStringList items = {QStringLiteral("10"), QStringLiteral("50"), QStringLiteral("100")};
-    for (int n = 200; n <= 1000; n += 100)
-        items.append(QString::number(n));
-    m_unitCountCb->addItems(items);
-    m_unitCountCb->setMaxVisibleItems(12);
-    connect(m_unitCountCb, &QComboBox::activated, this, &ChartViewContainer::comboBoxSelectionDidChange);
-    m_unitCountFakeBtn = new QPushButton(this);
-    m_unitCountFakeBtn->setFlat(true);
-    m_unitCountFakeBtn->setStyleSheet(QStringLiteral("background: transparent; border: none;"));
-    m_unitCountFakeBtn->setFocusPolicy(Qt::NoFocus);
-    connect(m_unitCountFakeBtn, &QPushButton::clicked, this, &ChartViewContainer::btnUnitCountFakeClicked);
-    const auto makeStepButton = [this](const char *image, const char *pressed, const char *fallback) {
-        auto *button = new QToolButton(this);
-        button->setAutoRaise(true);
-        button->setFocusPolicy(Qt::NoFocus);
-        button->setAutoRepeat(true);
-        button->setAutoRepeatDelay(500);
-        button->setAutoRepeatInterval(100);
-        setThemedButtonImages(button, QString::fromLatin1(image), QString::fromLatin1(pressed));
-        if (button->icon().isNull())
-            button->setText(QString::fromLatin1(fallback));
-        return button;
-    };
-    m_incBut = makeStepButton("chart_plus", "chart_plus_click", "+");
-    m_decBut = makeStepButton("chart_minus", "chart_minus_click", "-");
-    connect(m_incBut, &QToolButton::clicked, this, &ChartViewContainer::increaseCount);
-    connect(m_decBut, &QToolButton::clicked, this, &ChartViewContainer::decreaseCount);
 }
 
 void ChartViewContainer::applyStartSettings(const std::shared_ptr<ChartSettings> &settings)
@@ -158,7 +114,7 @@ void ChartViewContainer::applyStartSettings(const std::shared_ptr<ChartSettings>
         shareKinds();
         m_dataType = m_ashi ? 0 : 1;
         setCode(settings->code().value_or(QStringLiteral("2001")));
-        setUnitCount(settings->unitCount);
+        m_range->setUnitCount(settings->unitCount);
         chart()->setIsInfoHidden(settings->primaryChartIsInfoHidden);
         m_priType = settings->priType;
         setStdType(settings->stdType);
@@ -181,7 +137,7 @@ void ChartViewContainer::applyStartSettings(const std::shared_ptr<ChartSettings>
         m_settings->setAshi(m_ashi);
         shareKinds();
         setCode(QStringLiteral("2001"));
-        setUnitCount(100);
+        m_range->setUnitCount(100);
         m_priType = 0;
         setStdType(7);
         // Four technical panes: MACD, Heikin-Ashi, DMI and the psychological line.
@@ -401,31 +357,12 @@ void ChartViewContainer::dragChartByDeltaX(double deltaX, double deltaY)
 {
     if (m_load->isResetData)
         return;
-    dragHorizontal(deltaX);
+    m_range->dragHorizontal(deltaX);
     if (m_settings && m_settings->directionMode == 1)
         dragVertical(deltaY);
     chart()->recalc();
     chart()->setNeedResizeLayers(true);
     recalcMinMaxAndDraw();
-}
-
-void ChartViewContainer::dragHorizontal(double deltaX)
-{
-    const int steps = int(deltaX / 4);
-    if (deltaX == 0 || steps == 0)
-        return;
-    if ((deltaX > 0 && m_slider->value() <= m_slider->minimum())
-        || (deltaX < 0 && m_slider->value() >= m_slider->maximum()))
-        return;
-    {
-        QSignalBlocker blocker(m_slider);
-        m_slider->setValue(m_slider->value() - steps);
-    }
-    platform::Locker l(*m_load->synchronizedCandleArr);
-    m_load->unitStart = int(m_load->slotCount()) - m_load->unitCount - m_slider->value();
-    const QList<ChartView *> panes = m_stack->shownPanes();
-    for (ChartView *pane : panes)
-        pane->setUnitStart(m_load->unitStart);
 }
 
 void ChartViewContainer::dragVertical(double deltaY)
@@ -548,13 +485,5 @@ void ChartViewContainer::changeToolTip()
 
 void ChartViewContainer::updateTooltipRect()
 {
-    // The bar-count controls carry no tooltip texts of their own.
-    m_unitCountCb->setToolTip(QString());
-    m_incBut->setToolTip(QString());
-    m_decBut->setToolTip(QString());
-}
-
-void ChartViewContainer::btnUnitCountFakeClicked()
-{
-    m_unitCountCb->showPopup();
+    m_range->updateTooltipRect();
 }

@@ -28,6 +28,7 @@
 #include "chartmodel/records/ChartSettings.h"
 #include "chart/container/ChartContainerMenus.h"
 #include "chart/container/ChartPaneStack.h"
+#include "chart/container/ChartRangeControls.h"
 #include "chart/pane/ChartViewDelegate.h"
 #include "chartmodel/bars/OpenHighLowClose.h"
 #include "chartmodel/drawn/TrendlineData.h"
@@ -36,6 +37,7 @@
 class ChartContainerMenus;
 class ChartLoadState;
 class ChartPaneStack;
+class ChartRangeControls;
 class ChartView;
 class ChartViewContainerDelegate;
 class CVNSplitView;
@@ -162,24 +164,9 @@ public:
     bool isLoadingViewShown() const;
 
     // ---- Bar range ----
-    int validDataCount() const;
-    int gapDistance() const;
-    int unitStart() const;
-    int unitCount() const;
-    void setUnitStart(int value);
-    void setUnitCount(int value);
-    void changeChart(int start, int count);
-    void setSliderValue();
-    void changePosition();
-    void increaseCount();
-    void decreaseCount();
-    void comboBoxSelectionDidChange(int index);
-    void btnUnitCountFakeClicked();
-    SliderCustom *slider() const { return m_slider; }
-    QLabel *valueBar() const { return m_valueBar; }
-    QComboBox *unitCountCb() const { return m_unitCountCb; }
-    QToolButton *incBut() const { return m_incBut; }
-    QToolButton *decBut() const { return m_decBut; }
+    // The strip under the panes (value bar, slider, bar count) and the
+    // window of slots it moves.
+    ChartRangeControls &range() const { return *m_range; }
     ChartSlots candleArr() const;
 
     // ---- Settings ----
@@ -223,7 +210,6 @@ public:
     static int askbidToMakeingType(bool ask, bool bid);
     void updateOHLCData();
     void changePriceAxis(double level, bool isRedraw);
-    void dragHorizontal(double deltaX);
     void dragVertical(double deltaY);
 
     // ---- Menus and tooltips ----
@@ -276,9 +262,6 @@ signals:
     void firstLoadFinished();
     // A load or refresh installed bars.
     void barsInstalled();
-    // The user worked a control of the value bar (the empty mouse-down the
-    // chart screen receives).
-    void controlUsed();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -290,24 +273,19 @@ private:
     // The steps of build: the bar-range controls under the panes, the
     // chart's kinds, pair and panes from its settings (the defaults
     // without), the loading cover, the observers of the icons' lists.
-    void buildRangeControls();
     void applyStartSettings(const std::shared_ptr<ChartSettings> &settings);
     void buildLoadingView(int W, int H);
+    // The loading cover, the strip's controls and value bar and the upper
+    // split view placed in the container.
     void layoutValueBar();
-    void updateValueBar(const QString &text, const QFont &font, const QRectF &rect);
-    QString valueBarText() const;
     // The GUI side of an installed series.
     void afterBarsInstalled(bool printModeNow, const ChartSlots &bars);
-    // The slider's range and place from the bar window.
-    void syncSlider();
-    // The value bar repainted (a live refresh; the panes ask for their own).
-    void redrawValueBar();
     void endOfLoading();
-    void setStartCountAndReDrawChart();
 
     std::shared_ptr<ChartLoadState> m_load;
     ChartContainerMenus *m_menus = nullptr;
     std::unique_ptr<ChartPaneStack> m_stack;
+    std::unique_ptr<ChartRangeControls> m_range;
     // The loading queue; handed to a background thread to be released when
     // the container goes while a load runs.
     std::shared_ptr<platform::OperationQueue> m_queueGetDataFromServer;
@@ -316,12 +294,6 @@ private:
 
     NSViewWithoutMouseEvent *m_loadingView = nullptr;
     QLabel *m_loadingText = nullptr;
-    SliderCustom *m_slider = nullptr;
-    QLabel *m_valueBar = nullptr; // today's open, high, low and close
-    QComboBox *m_unitCountCb = nullptr;
-    QPushButton *m_unitCountFakeBtn = nullptr;
-    QToolButton *m_incBut = nullptr;
-    QToolButton *m_decBut = nullptr;
 
     // Identity (GUI thread; the load state keeps its own copy).
     QString m_code;

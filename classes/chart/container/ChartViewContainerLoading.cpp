@@ -115,8 +115,8 @@ void ChartLoadState::resetLocalVariable()
     // (a move here would take the window to the oldest slots of the bars
     // shown meanwhile).
     onOwner([](ChartViewContainer &c) {
-        QSignalBlocker blocker(c.slider());
-        c.slider()->setMaximum(0);
+        QSignalBlocker blocker(c.range().slider());
+        c.range().slider()->setMaximum(0);
     });
     {
         platform::Locker lock(*synchronizedCandleArr);
@@ -306,12 +306,12 @@ void ChartLoadState::reCalculateUnitStart(ChartSlots &bars, bool recalcNow)
         for (qsizetype i = 0; i < unitCount - total; ++i)
             bars.prepend(std::nullopt);
         unitStart = 0;
-        onOwner([](ChartViewContainer &c) { c.slider()->setMaximum(0); });
+        onOwner([](ChartViewContainer &c) { c.range().slider()->setMaximum(0); });
         setStartCountAndReDrawChart(recalcNow);
     } else if (total < qsizetype(unitStart) + unitCount) {
         unitStart = int(total) - unitCount;
         const int value = int(total) - unitCount - unitStart;
-        onOwner([value](ChartViewContainer &c) { c.slider()->setValue(value); });
+        onOwner([value](ChartViewContainer &c) { c.range().slider()->setValue(value); });
         setStartCountAndReDrawChart(recalcNow);
     }
 }
@@ -413,7 +413,7 @@ void ChartViewContainer::afterBarsInstalled(bool printModeNow, const ChartSlots 
         }
     }
     if (live)
-        redrawValueBar();
+        m_range->redrawValueBar();
     else
         redraw();
     emit barsInstalled();
@@ -511,20 +511,9 @@ void ChartViewContainer::recalcMinMaxAndDraw()
     }
 }
 
-void ChartViewContainer::syncSlider()
-{
-    platform::Locker lock(*m_load->synchronizedCandleArr);
-    const int maximum = int(m_load->slotCount()) - m_load->unitCount;
-    if (m_slider->maximum() != maximum) {
-        QSignalBlocker blocker(m_slider);
-        m_slider->setMaximum(std::max(0, maximum));
-        m_slider->setValue(maximum - m_load->unitStart);
-    }
-}
-
 void ChartViewContainer::redraw()
 {
-    syncSlider();
+    m_range->syncSlider();
     if (m_printMode) {
         chart()->redraw();
         for (ChartView *pane : m_stack->stackedTechCharts())

@@ -268,9 +268,9 @@ void ChartViewContainer::applySetting(const std::shared_ptr<ChartSettings> &sett
     if (!settings)
         return;
     m_settings = settings;
-    const bool countChanged = settings->unitCount != unitCount();
+    const bool countChanged = settings->unitCount != m_range->unitCount();
     if (countChanged)
-        setUnitCount(settings->unitCount);
+        m_range->setUnitCount(settings->unitCount);
     m_priType = settings->priType;
     chart()->setPriType(m_priType);
     setStdType(settings->stdType);
@@ -291,11 +291,8 @@ void ChartViewContainer::applySetting(const std::shared_ptr<ChartSettings> &sett
         pane->setNeedResizeLayers(true);
         pane->redraw();
     }
-    if (countChanged) {
-        setSliderValue();
-        m_unitCountCb->setEditText(QString::number(unitCount()));
-        emit controlUsed();
-    }
+    if (countChanged)
+        m_range->showCountChange();
     update();
 }
 
@@ -306,9 +303,9 @@ void ChartViewContainer::setSettings(const std::shared_ptr<ChartSettings> &setti
         return;
     m_stack->layoutFromNewSettings();
     m_settings = settings;
-    const bool countChanged = settings->unitCount != unitCount();
+    const bool countChanged = settings->unitCount != m_range->unitCount();
     if (countChanged)
-        setUnitCount(settings->unitCount);
+        m_range->setUnitCount(settings->unitCount);
     m_stack->setNumberOfTechChart(techChartCount(*settings));
     m_priType = settings->priType;
     chart()->setPriType(m_priType);
@@ -326,10 +323,7 @@ void ChartViewContainer::setSettings(const std::shared_ptr<ChartSettings> &setti
     for (ChartView *pane : m_stack->stackedTechCharts())
         pane->setMarginRight(margin);
     resetData();
-    if (countChanged) {
-        setSliderValue();
-        m_unitCountCb->setEditText(QString::number(unitCount()));
-        emit controlUsed();
-    }
+    if (countChanged)
+        m_range->showCountChange();
     update();
 }

@@ -203,7 +203,8 @@ void ChartViewCtr::buildViews()
     content->addWidget(m_chartView);
     body->addWidget(m_chartViewContent, 1);
     root->addLayout(body, 1);
-    connect(m_chartView, &ChartViewContainer::controlUsed, this, [this] { setLastChartViewCtrlIsSelected(this); });
+    connect(&m_chartView->range(), &ChartRangeControls::controlUsed, this,
+            [this] { setLastChartViewCtrlIsSelected(this); });
     m_trendLineBar->initialize();
     m_toolbar->setIconForDirectionBtn();
     m_toolbar->enableAvailableCommands();
