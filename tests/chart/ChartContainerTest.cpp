@@ -63,7 +63,7 @@ protected:
     }
     static void install(ChartViewContainer &c, int bars)
     {
-        c.installBars(makeBars(bars, 150, 60, kNewest));
+        c.loading().installBars(makeBars(bars, 150, 60, kNewest));
         QCoreApplication::processEvents();
     }
 };
@@ -74,7 +74,7 @@ TEST_F(ChartContainerTest, BarRangeAndItsControls)
     // Three bars with 100 slots shown: 97 empty slots, nowhere to scroll.
     install(*c, 3);
     EXPECT_EQ(c->range().gapDistance(), 97);
-    EXPECT_EQ(c->candleArr().size(), 100);
+    EXPECT_EQ(c->loading().candleArr().size(), 100);
     EXPECT_EQ(c->range().slider()->maximum(), 0);
 
     // At 10 bars shown there is no empty slot; 20 from the newest end shows 10.
@@ -203,7 +203,7 @@ TEST_F(ChartContainerTest, ContextMenus)
     QMenu *menu = c->menus().menuChart();
 
     // The price of a right click titles the buy, sell and alert items.
-    c->chartRightMouseDown(nullptr, 1.23456, c->candleArr()[120]);
+    c->chartRightMouseDown(nullptr, 1.23456, c->loading().candleArr()[120]);
     EXPECT_EQ(c->menus().menuItem(menu, ChartViewContainer::TagBuyAt)->text(),
               QStringLiteral("1.235 ") + localizedString(QStringLiteral("CMW_BUY_CURRENT_MENU")));
     EXPECT_TRUE(c->menus().menuItem(menu, ChartViewContainer::TagAlertAt)->isEnabled());
@@ -214,7 +214,7 @@ TEST_F(ChartContainerTest, ContextMenus)
     EXPECT_FALSE(c->menus().menuItem(menu, ChartViewContainer::TagComment)->isEnabled());
     // A tick chart greys out both.
     c->setInterval(std::nullopt, false);
-    c->chartRightMouseDown(nullptr, 150, c->candleArr()[120]);
+    c->chartRightMouseDown(nullptr, 150, c->loading().candleArr()[120]);
     EXPECT_FALSE(c->menus().menuItem(menu, ChartViewContainer::TagAlertAt)->isEnabled());
     EXPECT_FALSE(c->menus().menuItem(menu, ChartViewContainer::TagComment)->isEnabled());
 
@@ -250,8 +250,8 @@ TEST_F(ChartContainerTest, CsvFile)
     ASSERT_EQ(lines.size(), 2 + 40);
     EXPECT_EQ(lines[0], QStringLiteral("\"EUR,\"\"X\"\"\",,,,"));
     EXPECT_EQ(lines[1].count(u','), 4);
-    const ChartSlots bars = c->candleArr();
-    const CandleData &newest = *bars[c->candleArr().size() - 40];
+    const ChartSlots bars = c->loading().candleArr();
+    const CandleData &newest = *bars[c->loading().candleArr().size() - 40];
     EXPECT_TRUE(lines[2].endsWith(QStringLiteral(",%1,%2,%3,%4")
                                       .arg(newest.open, 0, 'f', 3)
                                       .arg(newest.high, 0, 'f', 3)

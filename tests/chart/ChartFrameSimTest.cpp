@@ -134,7 +134,7 @@ protected:
     // The newest bar of the container.
     CandleData newest() const
     {
-        const ChartSlots bars = frame->container->candleArr();
+        const ChartSlots bars = frame->container->loading().candleArr();
         return *bars[bars.size() - frame->container->range().validDataCount()];
     }
 
@@ -165,15 +165,16 @@ TEST_F(ChartFrameSimTest, PushedRatesMoveTheNewestBarAndOpenANewOneAtTheMinute)
     EXPECT_NEAR(newest().high, high, 1e-9);
     EXPECT_EQ(frame->container->range().validDataCount(), count);
     // The panes draw the same bars.
-    EXPECT_NEAR(frame->container->chart()->candleArr()[frame->container->candleArr().size() - count]->close, high,
-                1e-9);
+    EXPECT_NEAR(frame->container->chart()->candleArr()[frame->container->loading().candleArr().size() - count]->close,
+                high, 1e-9);
     ASSERT_NE(frame->container->stack().techChart(1), nullptr);
-    EXPECT_EQ(frame->container->stack().techChart(1)->candleArr().size(), frame->container->candleArr().size());
+    EXPECT_EQ(frame->container->stack().techChart(1)->candleArr().size(),
+              frame->container->loading().candleArr().size());
 
     // The next minute opens a new bar at its rate.
     pushRate("2026.01.13.10.18.02", high - 0.1);
     ASSERT_TRUE(waitFor([&] { return newest().date == tokyo("2026.01.13.10.18.00"); }));
-    const ChartSlots bars = frame->container->candleArr();
+    const ChartSlots bars = frame->container->loading().candleArr();
     const qsizetype at = bars.size() - frame->container->range().validDataCount();
     EXPECT_EQ(bars[at + 1]->date, first.date);
     EXPECT_NEAR(bars[at + 1]->close, high, 1e-9);
@@ -198,11 +199,11 @@ TEST_F(ChartFrameSimTest, ChartClosedWhileItsLoadRunsIsLeftAloneByTheLoad)
 
     // A reload of another interval, held back by the service.
     arm({{"path", kChartLog}, {"mode", "delay"}, {"delayMs", 1500}});
-    const QString before = container->chartKey();
+    const QString before = container->loading().chartKey();
     container->setInterval(QStringLiteral("15"), true);
     QString key;
     ASSERT_TRUE(waitFor([&] {
-        key = container->chartKey();
+        key = container->loading().chartKey();
         return key != before && ChartDataProvider::getDataProvider()->checkDataIsLoading(key);
     }));
     EXPECT_TRUE(container->isResetData());
@@ -238,16 +239,16 @@ TEST_F(ChartFrameSimTest, AnEndedLoadDoesNotFinishTheLoadQueuedAfterIt)
     // thread: the end is then posted to it, not yet handled.
     QElapsedTimer spun;
     spun.start();
-    while (container->pendingLoadsForTesting() > 0 && spun.elapsed() < 10000)
+    while (container->loading().pendingLoadsForTesting() > 0 && spun.elapsed() < 10000)
         std::this_thread::yield();
-    ASSERT_EQ(container->pendingLoadsForTesting(), 0);
+    ASSERT_EQ(container->loading().pendingLoadsForTesting(), 0);
     ASSERT_GT(container->range().validDataCount(), 100);
     EXPECT_FALSE(container->firstLoaded());
 
     // The second load clears the bars and is held before it fetches them.
-    ASSERT_TRUE(container->holdHandOverForTesting(true));
+    ASSERT_TRUE(container->loading().holdHandOverForTesting(true));
     container->stack().drawChart();
-    ASSERT_EQ(container->pendingLoadsForTesting(), 1);
+    ASSERT_EQ(container->loading().pendingLoadsForTesting(), 1);
     spun.restart();
     while (container->range().validDataCount() > 0 && spun.elapsed() < 10000)
         std::this_thread::yield();
@@ -257,7 +258,7 @@ TEST_F(ChartFrameSimTest, AnEndedLoadDoesNotFinishTheLoadQueuedAfterIt)
     EXPECT_FALSE(container->firstLoaded());
     EXPECT_TRUE(container->isLoadingViewShown());
 
-    container->holdHandOverForTesting(false);
+    container->loading().holdHandOverForTesting(false);
     ASSERT_TRUE(waitFor([&] { return container->firstLoaded(); }, 20000));
     EXPECT_GT(container->range().validDataCount(), 100);
     EXPECT_FALSE(container->isLoadingViewShown());
@@ -318,8 +319,8 @@ TEST_F(ChartFrameSimTest, ThePrintCopysFirstLoadIsAwaitedAtMostItsLimit)
     auto container = std::make_unique<ChartViewContainer>(QRectF(0, 0, 900, 600), settings);
     container->setAttribute(Qt::WA_DontShowOnScreen);
     container->show();
-    ASSERT_TRUE(
-        waitFor([&] { return ChartDataProvider::getDataProvider()->checkDataIsLoading(container->chartKey()); }));
+    ASSERT_TRUE(waitFor(
+        [&] { return ChartDataProvider::getDataProvider()->checkDataIsLoading(container->loading().chartKey()); }));
     bool panelRan = false;
     setPrintPanelForTesting([&](QPrinter &, const std::function<void(QPrinter &)> &) { return panelRan = true; });
     ChartPrinting::setFirstLoadLimitForTesting(300);

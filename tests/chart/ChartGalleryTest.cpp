@@ -74,7 +74,7 @@ TEST_F(ChartGalleryTest, EveryChartTypeInBothThemesWithIndicatorsAndTrendLines)
             container.setAttribute(Qt::WA_DontShowOnScreen);
             container.show();
             ASSERT_TRUE(waitFor([&] { return container.firstLoaded(); }));
-            container.installBars(bars);
+            container.loading().installBars(bars);
             QCoreApplication::processEvents();
             ASSERT_EQ(container.range().validDataCount(), 400);
             const QImage picture = container.grab().toImage();

@@ -209,17 +209,17 @@ TEST_F(ChartScreenTest, PairIntervalAndTypeChangesReloadTheSeries)
     ChartViewCtr *screen = makeScreen();
     ChartViewContainer *chart = screen->chartView();
     EXPECT_EQ(chart->code(), QStringLiteral("1"));
-    const QString first = chart->chartKey();
+    const QString first = chart->loading().chartKey();
 
     pickPair(*screen, QStringLiteral("EUR/JPY"));
     EXPECT_EQ(chart->code(), QStringLiteral("2"));
     EXPECT_EQ(screen->settings()->code(), OptionalText(QStringLiteral("2")));
     EXPECT_TRUE(screen->checkScreenIsMatchCurrency(QStringLiteral("2")));
-    EXPECT_TRUE(waitFor([&] { return chart->chartKey() != first; }));
+    EXPECT_TRUE(waitFor([&] { return chart->loading().chartKey() != first; }));
 
     pick(*screen, ChartViewCtr::Popup::Interval, screen->toolbar().controls().pubInterval, 240);
     EXPECT_EQ(chart->ashi(), OptionalText(QStringLiteral("240")));
-    EXPECT_TRUE(waitFor([&] { return chart->chartKey().startsWith(QStringLiteral("2 ")); }));
+    EXPECT_TRUE(waitFor([&] { return chart->loading().chartKey().startsWith(QStringLiteral("2 ")); }));
 
     // Ticks: candles give way to the bid line and the tick chart types.
     pick(*screen, ChartViewCtr::Popup::ChartType, screen->toolbar().controls().pubChartType, 1);
@@ -610,13 +610,13 @@ TEST_F(ChartScreenTest, AHandOverThatWaitedTooLongLeavesThePaneAsItWas)
     screen->refreshUIWithData(first);
     ASSERT_EQ(shown(), 1);
 
-    ChartViewContainer::setHandOverWaitForTesting(50);
-    ASSERT_TRUE(chart->holdHandOverForTesting(true));
+    ChartContainerLoading::setHandOverWaitForTesting(50);
+    ASSERT_TRUE(chart->loading().holdHandOverForTesting(true));
     push::ChartRefreshData second; // no orders
     screen->refreshUIWithData(second);
     EXPECT_EQ(shown(), 1);
-    chart->holdHandOverForTesting(false);
-    ChartViewContainer::setHandOverWaitForTesting(0);
+    chart->loading().holdHandOverForTesting(false);
+    ChartContainerLoading::setHandOverWaitForTesting(0);
     // The permit is back once: the next hand-over goes through.
     screen->refreshUIWithData(second);
     EXPECT_EQ(shown(), 0);
@@ -923,7 +923,7 @@ TEST_F(ChartScreenTest, TheValueBarsSliderMakesRoomForTodaysValuesWhenTheyArrive
     const QString before = values->text();
 
     cache.setSoftChartOHLCDataForCalculating({std::make_shared<const OHLCData>(todaysValues())});
-    screen.chartView()->updateOHLCData();
+    screen.chartView()->loading().updateOHLCData();
     screen.chartView()->update();
     ASSERT_TRUE(waitFor([&] { return values->text() != before; }));
     EXPECT_GT(values->width(), QFontMetrics(values->font()).horizontalAdvance(before));
@@ -973,9 +973,9 @@ TEST_F(ChartScreenTest, Gallery)
                 // The first load (no service: no bars) ends; then the bars.
                 ASSERT_TRUE(waitFor([&] { return screen->chartView()->firstLoaded(); }));
                 ASSERT_TRUE(waitFor([&] { return screen->toolbar().controls().pubCurrencyPair->isVisible(); }));
-                screen->chartView()->updateOHLCData();
-                screen->chartView()->installBars(bars);
-                screen->chartView()->recalcAndDraw();
+                screen->chartView()->loading().updateOHLCData();
+                screen->chartView()->loading().installBars(bars);
+                screen->chartView()->loading().recalcAndDraw();
                 QCoreApplication::processEvents();
                 const QImage image = shown->grab().toImage();
                 const QString path = testsupport::testOutputDir()

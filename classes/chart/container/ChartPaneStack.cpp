@@ -352,7 +352,7 @@ void ChartPaneStack::drawChart()
     if (savedLayoutWaits()) {
         m_isLoadedFromSetting = true;
         stackFromSavedFractions();
-        m_container.startThread();
+        m_container.loading().startThread();
         return;
     }
 

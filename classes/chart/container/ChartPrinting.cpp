@@ -90,14 +90,14 @@ void openPrintDlg(ChartViewContainer &shown, std::function<void(bool)> done)
     auto *limit = new QTimer(copy);
     limit->setSingleShot(true);
     QObject::connect(
-        copy, &ChartViewContainer::firstLoadFinished, copy,
+        &copy->loading(), &ChartContainerLoading::firstLoadFinished, copy,
         [copy, limit, unitStart, done] {
             limit->stop();
             QTimer::singleShot(0, copy, [copy, unitStart, done] { printCopy(copy, unitStart, done); });
         },
         Qt::SingleShotConnection);
     QObject::connect(limit, &QTimer::timeout, copy, [copy, done] {
-        QObject::disconnect(copy, &ChartViewContainer::firstLoadFinished, nullptr, nullptr);
+        QObject::disconnect(&copy->loading(), &ChartContainerLoading::firstLoadFinished, nullptr, nullptr);
         copy->stopThread();
         copy->deleteLater();
         AlertDlgCtrl alert(localizedString(QStringLiteral("CMW_PRINT_MENU")),

@@ -225,7 +225,7 @@ void ChartRangeControls::setStartCountAndReDrawChart()
         pane->setUnitStart(m_load->unitStart);
         pane->setUnitCount(m_load->unitCount);
     }
-    m_container.recalcAndDraw();
+    m_container.loading().recalcAndDraw();
 }
 
 void ChartRangeControls::setSliderValue()
@@ -290,7 +290,7 @@ void ChartRangeControls::changePosition()
         for (ChartView *pane : m_container.stack().shownPanes())
             pane->setUnitStart(m_load->unitStart);
     }
-    m_container.recalcMinMaxAndDraw();
+    m_container.loading().recalcMinMaxAndDraw();
     emit controlUsed();
 }
 
@@ -335,7 +335,7 @@ void ChartRangeControls::updateTooltipRect()
 
 QString ChartRangeControls::valueBarText() const
 {
-    const OpenHighLowClose values = m_container.OHLC();
+    const OpenHighLowClose values = m_container.loading().OHLC();
     const int digits = m_container.decimalDigit();
     const auto text = [digits](double value) {
         return value == 0 ? kEmptyValue : QString::number(value, 'f', std::max(0, digits));

@@ -64,14 +64,11 @@ void ChartViewContainer::build(const QRectF &frame, std::shared_ptr<ChartSetting
 {
     const int W = int(frame.width()), H = int(frame.height());
     resize(W, H);
-    m_queueGetDataFromServer = std::make_shared<platform::OperationQueue>(
-        QStringLiteral("Corvane.Chart.GetDataFromServer"), ChartUtils::getNumProcessor());
-    auto lock = std::make_shared<platform::LockObject>();
-    m_load = std::make_shared<ChartLoadState>(lock);
-    m_load->owner = this;
-    m_menus = new ChartContainerMenus(*this, m_load);
-    m_stack = std::make_unique<ChartPaneStack>(*this, m_load, printing);
-    m_range = std::make_unique<ChartRangeControls>(*this, m_load);
+    m_loading = std::make_unique<ChartContainerLoading>(*this);
+    const std::shared_ptr<ChartLoadState> &load = m_loading->load();
+    m_menus = std::make_unique<ChartContainerMenus>(*this, load);
+    m_stack = std::make_unique<ChartPaneStack>(*this, load, printing);
+    m_range = std::make_unique<ChartRangeControls>(*this, load);
 
     // The shared lists the price pane finds its icons in.
     ChartCommentData::getDataComments();
@@ -87,24 +84,24 @@ void ChartViewContainer::build(const QRectF &frame, std::shared_ptr<ChartSetting
     chart()->setMarginRight(m_settings->marginRight > 0 ? m_settings->marginRight : 63);
     syncChart(chart());
 
-    loadAllLocalSetting();
     m_menus->initMenuPopup();
 
-    buildLoadingView(W, H);
+    m_loading->buildLoadingView(W, H);
+    m_range->updateTooltipRect();
     m_stack->observeMarkers();
-    m_load->isResetData = false;
+    load->isResetData = false;
     layoutValueBar();
-    startThread();
+    m_loading->startThread();
 }
 
 void ChartViewContainer::applyStartSettings(const std::shared_ptr<ChartSettings> &settings)
 {
     // The loads read the sides and the interval under the lock.
     const auto shareKinds = [this] {
-        platform::Locker l(*m_load->synchronizedCandleArr);
-        m_load->bid = m_bid;
-        m_load->ask = m_ask;
-        m_load->ashi = m_ashi;
+        platform::Locker l(*m_loading->load()->synchronizedCandleArr);
+        m_loading->load()->bid = m_bid;
+        m_loading->load()->ask = m_ask;
+        m_loading->load()->ashi = m_ashi;
     };
     if (settings) {
         m_settings = settings;
@@ -150,35 +147,7 @@ void ChartViewContainer::applyStartSettings(const std::shared_ptr<ChartSettings>
     }
 }
 
-void ChartViewContainer::buildLoadingView(int W, int H)
-{
-    m_loadingView = new NSViewWithoutMouseEvent(this);
-    m_loadingView->setGeometry(0, 0, W, std::max(0, H - 30));
-    m_loadingView->setAutoFillBackground(false);
-    m_loadingText = new QLabel(QStringLiteral("Now loading..."), m_loadingView);
-    m_loadingText->setStyleSheet(QStringLiteral("background: white; color: black;"));
-    m_loadingText->setGeometry(1, 1, std::max(0, W - 2), std::max(0, H - 32));
-    m_loadingView->raise();
-    updateTooltipRect();
-}
-
-ChartViewContainer::~ChartViewContainer()
-{
-    platform::NotificationCenter::defaultCenter().removeObserver(this);
-    // Later work of the loads finds no owner; queued loads never start.
-    m_load->owner = nullptr;
-    m_load->closed = true;
-    m_queueGetDataFromServer->cancelAllOperations();
-    if (m_queueGetDataFromServer->operationCount() > 0) {
-        // A load still runs: its queue is released on another thread once it
-        // has finished, so closing never waits for it.
-        auto queue = m_queueGetDataFromServer;
-        m_queueGetDataFromServer.reset();
-        platform::SerialQueue::named(QStringLiteral("Corvane.Chart.ReleaseLoadingQueue")).async([queue]() mutable {
-            queue.reset();
-        });
-    }
-}
+ChartViewContainer::~ChartViewContainer() = default;
 
 std::unique_ptr<ChartViewContainer> ChartViewContainer::copyWithZone() const
 {
@@ -194,13 +163,13 @@ void ChartViewContainer::syncChart(ChartView *pane)
 {
     if (!pane || !m_settings)
         return;
-    platform::Locker l(*m_load->synchronizedCandleArr);
+    platform::Locker l(*m_loading->load()->synchronizedCandleArr);
     ChartViewData &v = *pane->data();
-    v.candleArr = m_load->candleArr;
+    v.candleArr = m_loading->load()->candleArr;
     v.ashi = ashiMinutes(m_settings->ashi());
-    v.unitStart = m_load->unitStart;
-    v.unitCount = m_load->unitCount;
-    v.validDataCount = m_load->validDataCount;
+    v.unitStart = m_loading->load()->unitStart;
+    v.unitCount = m_loading->load()->unitCount;
+    v.validDataCount = m_loading->load()->validDataCount;
     v.generalSettings = m_settings->generalSettings();
     v.detailSettings = m_settings->detailSettings();
     v.mainDisplaySettings = m_settings->displaySettings();
@@ -263,16 +232,10 @@ TrendlineData::TrendLines ChartViewContainer::getTrendLineDdata() const
     return chart()->trendline();
 }
 
-ChartSlots ChartViewContainer::candleArr() const
-{
-    platform::Locker l(*m_load->synchronizedCandleArr);
-    return m_load->candleArr;
-}
-
 std::optional<QDate> ChartViewContainer::searchDate() const
 {
-    platform::Locker l(*m_load->synchronizedCandleArr);
-    return m_load->searchDate;
+    platform::Locker l(*m_loading->load()->synchronizedCandleArr);
+    return m_loading->load()->searchDate;
 }
 
 // ---- Answers to the panes --------------------------------------------------------------
@@ -348,21 +311,21 @@ void ChartViewContainer::saveInfoHiden(ChartView *chartView)
 
 bool ChartViewContainer::showTurningPointAlert(const QString &message)
 {
-    if (!m_load->firstLoaded)
+    if (!m_loading->load()->firstLoaded)
         return false;
     return m_delegate && m_delegate->showTurningPointAlert(message);
 }
 
 void ChartViewContainer::dragChartByDeltaX(double deltaX, double deltaY)
 {
-    if (m_load->isResetData)
+    if (m_loading->load()->isResetData)
         return;
     m_range->dragHorizontal(deltaX);
     if (m_settings && m_settings->directionMode == 1)
         dragVertical(deltaY);
     chart()->recalc();
     chart()->setNeedResizeLayers(true);
-    recalcMinMaxAndDraw();
+    m_loading->recalcMinMaxAndDraw();
 }
 
 void ChartViewContainer::dragVertical(double deltaY)
@@ -456,6 +419,63 @@ void ChartViewContainer::handleToolDialogChanged()
 void ChartViewContainer::trendLinePropertiesDidChanged(const std::shared_ptr<TrendLine> &line)
 {
     chart()->trendLinePropertiesDidChanged(line);
+}
+
+void ChartViewContainer::stopThread()
+{
+    m_loading->stopThread();
+}
+
+void ChartViewContainer::onRateUpdated(const push::RateRow &rate)
+{
+    m_loading->onRateUpdated(rate);
+}
+
+void ChartViewContainer::redrawChartWithNewData(const QString &symbolCode)
+{
+    m_loading->redrawChartWithNewData(symbolCode);
+}
+
+void ChartViewContainer::notificationDataUpdateAndRedraw(bool needRedraw,
+                                                         const std::optional<push::ChartRefreshData> &lists)
+{
+    m_loading->notificationDataUpdateAndRedraw(needRedraw, lists);
+}
+
+void ChartViewContainer::redraw()
+{
+    m_range->syncSlider();
+    if (m_printMode)
+        for (ChartView *pane : m_stack->shownPanes())
+            pane->redraw();
+    update();
+}
+
+void ChartViewContainer::redrawAfterSettingDisplay()
+{
+    chart()->redrawAfterSettingDisplay();
+}
+
+void ChartViewContainer::saveAllLocalSetting()
+{
+    platform::Locker lock(*m_loading->load()->synchronizedCandleArr);
+    if (m_settings)
+        m_settings->unitStart = m_loading->load()->unitStart;
+}
+
+bool ChartViewContainer::firstLoaded() const
+{
+    return m_loading->firstLoaded();
+}
+
+bool ChartViewContainer::isResetData() const
+{
+    return m_loading->isResetData();
+}
+
+bool ChartViewContainer::isLoadingViewShown() const
+{
+    return m_loading->isLoadingViewShown();
 }
 
 QMenu *ChartViewContainer::getGearMenu()

@@ -26,6 +26,7 @@
 #include <memory>
 #include <optional>
 #include "chartmodel/records/ChartSettings.h"
+#include "chart/container/ChartContainerLoading.h"
 #include "chart/container/ChartContainerMenus.h"
 #include "chart/container/ChartPaneStack.h"
 #include "chart/container/ChartRangeControls.h"
@@ -34,6 +35,7 @@
 #include "chartmodel/drawn/TrendlineData.h"
 #include "push/PushReceivers.h"
 
+class ChartContainerLoading;
 class ChartContainerMenus;
 class ChartLoadState;
 class ChartPaneStack;
@@ -131,12 +133,9 @@ public:
     TrendlineData::TrendLines getTrendLineDdata() const;
 
     // ---- Loading and live update ----
-    void startThread();
+    // The loads, the loading queue and cover, the live refresh.
+    ChartContainerLoading &loading() const { return *m_loading; }
     void stopThread();
-    // Installs a series got elsewhere (benchmarks, tests) as a load would,
-    // on the calling thread.
-    void installBars(const ChartSlots &bars);
-    void resetData();
     // Pushed rates of the chart's pair (any thread): kept by the bar cache
     // while a load runs.
     void onRateUpdated(const push::RateRow &rate);
@@ -146,28 +145,20 @@ public:
     // The order and position lists for the price pane's icons; nothing: the
     // data cache's lists for the screens. Any thread.
     void notificationDataUpdateAndRedraw(bool needRedraw, const std::optional<push::ChartRefreshData> &lists);
-    // Tests: the wait of a hand-over for the one before (0: 30 s again), and
-    // a hand-over held (true: the permit taken; false: given back).
-    static void setHandOverWaitForTesting(int milliseconds);
-    bool holdHandOverForTesting(bool hold);
-    // Tests: the loads queued or running whose end has not been counted yet.
-    int pendingLoadsForTesting() const;
-    void recalcAndDraw();
-    void recalcMinMaxAndDraw();
+    // The slider's range brought up to date and the container marked for
+    // display (a print copy redraws its panes too).
     void redraw();
     void redrawAfterSettingDisplay();
+    // The shown start into the settings record, which the screen saves.
     void saveAllLocalSetting();
-    void loadAllLocalSetting() {}
     bool firstLoaded() const;
     bool isResetData() const;
-    QString chartKey() const;
     bool isLoadingViewShown() const;
 
     // ---- Bar range ----
     // The strip under the panes (value bar, slider, bar count) and the
     // window of slots it moves.
     ChartRangeControls &range() const { return *m_range; }
-    ChartSlots candleArr() const;
 
     // ---- Settings ----
     void setPriType(int value);
@@ -203,12 +194,7 @@ public:
     bool bid() const { return m_bid; }
     bool ask() const { return m_ask; }
     std::optional<QDate> searchDate() const;
-    OpenHighLowClose OHLC() const;
 
-    // Codes of a request.
-    static int ashiToChartType(const OptionalText &ashi);
-    static int askbidToMakeingType(bool ask, bool bid);
-    void updateOHLCData();
     void changePriceAxis(double level, bool isRedraw);
     void dragVertical(double deltaY);
 
@@ -257,43 +243,26 @@ public:
     void handleToolDialogChanged();
     void trendLinePropertiesDidChanged(const std::shared_ptr<TrendLine> &line);
 
-signals:
-    // The loading queue ran empty without a pending reload.
-    void firstLoadFinished();
-    // A load or refresh installed bars.
-    void barsInstalled();
-
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    friend class ChartLoadState;
     void build(const QRectF &frame, std::shared_ptr<ChartSettings> settings, bool printing);
-    // The steps of build: the bar-range controls under the panes, the
-    // chart's kinds, pair and panes from its settings (the defaults
-    // without), the loading cover, the observers of the icons' lists.
+    // A step of build: the chart's kinds, pair and panes from its settings
+    // (the defaults without).
     void applyStartSettings(const std::shared_ptr<ChartSettings> &settings);
-    void buildLoadingView(int W, int H);
     // The loading cover, the strip's controls and value bar and the upper
     // split view placed in the container.
     void layoutValueBar();
-    // The GUI side of an installed series.
-    void afterBarsInstalled(bool printModeNow, const ChartSlots &bars);
-    void endOfLoading();
 
-    std::shared_ptr<ChartLoadState> m_load;
-    ChartContainerMenus *m_menus = nullptr;
+    // The collaborators; the loading goes last (it cuts the loads off).
+    std::unique_ptr<ChartContainerLoading> m_loading;
+    std::unique_ptr<ChartContainerMenus> m_menus;
     std::unique_ptr<ChartPaneStack> m_stack;
     std::unique_ptr<ChartRangeControls> m_range;
-    // The loading queue; handed to a background thread to be released when
-    // the container goes while a load runs.
-    std::shared_ptr<platform::OperationQueue> m_queueGetDataFromServer;
     ChartViewContainerDelegate *m_delegate = nullptr;
     std::shared_ptr<ChartSettings> m_settings;
-
-    NSViewWithoutMouseEvent *m_loadingView = nullptr;
-    QLabel *m_loadingText = nullptr;
 
     // Identity (GUI thread; the load state keeps its own copy).
     QString m_code;

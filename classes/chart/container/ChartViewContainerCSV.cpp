@@ -13,14 +13,14 @@ QString ChartViewContainer::getRowFromCandleData(const ChartSlots &series, qsize
 
 std::optional<QString> ChartViewContainer::exportCSV(const QString &path, unsigned long encoding)
 {
-    platform::Locker lock(*m_load->synchronizedCandleArr);
+    platform::Locker lock(*m_loading->load()->synchronizedCandleArr);
     if (!m_settings)
         return localizedString(QStringLiteral("CMW_CSV_WRITE_ERROR"));
     ChartCsvExport::Chart chart;
     chart.codeText = m_codeText;
     chart.settings = m_settings;
-    chart.bars = m_load->candleArr;
-    chart.validDataCount = m_load->validDataCount;
+    chart.bars = m_loading->load()->candleArr;
+    chart.validDataCount = m_loading->load()->validDataCount;
     chart.decimalDigit = m_decimalDigit;
     chart.priType = m_priType;
     chart.pricePane = m_stack->chart()->data();

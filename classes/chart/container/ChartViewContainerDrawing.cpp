@@ -37,10 +37,7 @@ void ChartViewContainer::layoutValueBar()
     if (!m_range || !m_range->slider())
         return;
     const int W = width(), H = height();
-    if (m_loadingView) {
-        m_loadingView->setGeometry(0, 0, W, std::max(0, H - int(kValueBarHeight)));
-        m_loadingText->setGeometry(1, 1, std::max(0, W - 2), std::max(0, H - 32));
-    }
+    m_loading->layoutLoadingView(W, H);
     m_range->layoutControls(W, H);
     if (m_printMode) {
         const int T = int(std::ceil(printTitleHeight()));
@@ -123,8 +120,8 @@ void ChartViewContainer::setPrintMode(bool printMode)
 {
     m_printMode = printMode;
     {
-        platform::Locker l(*m_load->synchronizedCandleArr);
-        m_load->printMode = printMode;
+        platform::Locker l(*m_loading->load()->synchronizedCandleArr);
+        m_loading->load()->printMode = printMode;
     }
     m_range->setControlsVisible(!printMode);
     setCrosslineEnabled(!printMode, true);

@@ -58,16 +58,16 @@ void ChartViewContainer::setStdType(int value)
     if (m_settings)
         m_settings->stdType = value;
     m_stdType = value;
-    platform::Locker l(*m_load->synchronizedCandleArr);
-    m_load->stdType = value;
+    platform::Locker l(*m_loading->load()->synchronizedCandleArr);
+    m_loading->load()->stdType = value;
 }
 
 void ChartViewContainer::setBidAsk(bool bid, bool ask, int chartType, bool needReset)
 {
     CVN_ASSERT(platform::isMainThread(), return );
     {
-        platform::Locker l(*m_load->synchronizedCandleArr);
-        m_load->searchDate.reset();
+        platform::Locker l(*m_loading->load()->synchronizedCandleArr);
+        m_loading->load()->searchDate.reset();
     }
     if (bid == m_bid && ask == m_ask && chartType == m_priType)
         return;
@@ -82,12 +82,12 @@ void ChartViewContainer::setBidAsk(bool bid, bool ask, int chartType, bool needR
             m_settings->bid = bid;
             m_settings->ask = ask;
         }
-        platform::Locker l(*m_load->synchronizedCandleArr);
-        m_load->bid = bid;
-        m_load->ask = ask;
+        platform::Locker l(*m_loading->load()->synchronizedCandleArr);
+        m_loading->load()->bid = bid;
+        m_loading->load()->ask = ask;
         sidesChanged = true;
     }
-    chart()->setMakingType(askbidToMakeingType(m_ask, m_bid));
+    chart()->setMakingType(ChartContainerLoading::askbidToMakeingType(m_ask, m_bid));
     if (chartType != m_priType) {
         setPriType(chartType);
         chart()->setNeedResizeLayers(true);
@@ -96,7 +96,7 @@ void ChartViewContainer::setBidAsk(bool bid, bool ask, int chartType, bool needR
         chart()->setNeedResizeLayers(true);
         chart()->setWillDrawCurrentLine(true);
         if (needReset)
-            resetData();
+            m_loading->resetData();
     }
 }
 
@@ -104,8 +104,8 @@ void ChartViewContainer::setCurrencyPair(const QString &newCode, bool needReset)
 {
     CVN_ASSERT(platform::isMainThread(), return );
     {
-        platform::Locker l(*m_load->synchronizedCandleArr);
-        m_load->searchDate.reset();
+        platform::Locker l(*m_loading->load()->synchronizedCandleArr);
+        m_loading->load()->searchDate.reset();
     }
     if (m_settings)
         m_settings->setCode(newCode);
@@ -125,7 +125,7 @@ void ChartViewContainer::setCurrencyPair(const QString &newCode, bool needReset)
         setCode(newCode);
         chart()->setWillDrawCurrentLine(true);
         if (needReset)
-            resetData();
+            m_loading->resetData();
     }
 }
 
@@ -141,8 +141,8 @@ void ChartViewContainer::setCode(const QString &newCode)
         m_settings->setCode(newCode);
     m_code = newCode;
     {
-        platform::Locker l(*m_load->synchronizedCandleArr);
-        m_load->code = newCode;
+        platform::Locker l(*m_loading->load()->synchronizedCandleArr);
+        m_loading->load()->code = newCode;
     }
     layoutValueBar();
 }
@@ -161,19 +161,19 @@ void ChartViewContainer::setInterval(const OptionalText &interval, bool needRese
         pane->setAshi(ashiMinutes(interval));
     std::optional<QDate> search;
     {
-        platform::Locker l(*m_load->synchronizedCandleArr);
-        search = m_load->searchDate;
+        platform::Locker l(*m_loading->load()->synchronizedCandleArr);
+        search = m_loading->load()->searchDate;
     }
     if (m_ashi == interval && interval && !search)
         return;
     {
-        platform::Locker l(*m_load->synchronizedCandleArr);
-        m_load->searchDate.reset();
-        m_load->ashi = interval;
+        platform::Locker l(*m_loading->load()->synchronizedCandleArr);
+        m_loading->load()->searchDate.reset();
+        m_loading->load()->ashi = interval;
     }
     m_ashi = interval;
     if (needReset)
-        resetData();
+        m_loading->resetData();
     chart()->setWillDrawCurrentLine(true);
     layoutValueBar();
 }
@@ -182,10 +182,10 @@ void ChartViewContainer::changeSearchDate(const QDate &date)
 {
     CVN_ASSERT(platform::isMainThread(), return );
     {
-        platform::Locker l(*m_load->synchronizedCandleArr);
-        m_load->searchDate = date;
+        platform::Locker l(*m_loading->load()->synchronizedCandleArr);
+        m_loading->load()->searchDate = date;
     }
-    resetData();
+    m_loading->resetData();
     chart()->setWillDrawCurrentLine(false);
 }
 
@@ -322,7 +322,7 @@ void ChartViewContainer::setSettings(const std::shared_ptr<ChartSettings> &setti
     chart()->setMarginRight(margin);
     for (ChartView *pane : m_stack->stackedTechCharts())
         pane->setMarginRight(margin);
-    resetData();
+    m_loading->resetData();
     if (countChanged)
         m_range->showCountChange();
     update();
