@@ -166,8 +166,8 @@ TEST_F(ChartScreenSimTest, AChartComesBackWithItsPanesAtItsNewestBars)
     ChartViewContainer *view = back->chartView();
     ASSERT_TRUE(waitFor([view] { return view->firstLoaded() && view->range().validDataCount() > 30; }, 30000));
     EXPECT_EQ(view->ashi(), OptionalText(QStringLiteral("60")));
-    EXPECT_EQ(view->stdType(), ChartSettings::StdSMA | ChartSettings::StdEnvelope);
-    EXPECT_EQ(view->techType(1), int(ChartSettings::TechRSI));
+    EXPECT_EQ(view->containerSettings().stdType(), ChartSettings::StdSMA | ChartSettings::StdEnvelope);
+    EXPECT_EQ(view->stack().techType(1), int(ChartSettings::TechRSI));
     EXPECT_TRUE(waitFor([view] { return view->stack().stackedTechCharts().size() == 1; }, 5000));
     const QList<ChartView *> panes = view->stack().stackedTechCharts();
     ASSERT_EQ(panes.size(), 1);

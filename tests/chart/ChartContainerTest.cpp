@@ -271,7 +271,7 @@ TEST_F(ChartContainerTest, CsvFile)
     ichi->stdLine = 26;
     ichi->turnLine = 9;
     ichi->precedind1stLine = 26;
-    c->setStdType(4);
+    c->containerSettings().setStdType(4);
     for (const auto &[count, future] : {std::pair{300, 25}, std::pair{30, 5}, std::pair{20, 0}}) {
         install(*c, count);
         const QString file = dir.filePath(QStringLiteral("ichimoku-%1.csv").arg(count));

@@ -501,7 +501,7 @@ TEST_F(ChartScreenTest, ASavedChartComesBackWithPairIntervalTypeIndicatorsAndTre
     edited->techType1 = ChartSettings::TechRSI;
     edited->stdType = ChartSettings::StdBoll;
     charts.applyEdited(edited);
-    EXPECT_EQ(screen->chartView()->techType(1), int(ChartSettings::TechRSI));
+    EXPECT_EQ(screen->chartView()->stack().techType(1), int(ChartSettings::TechRSI));
     screen->openTrendLine();
     screen->chartSelectMenuCrossline(true, false);
 
@@ -520,8 +520,8 @@ TEST_F(ChartScreenTest, ASavedChartComesBackWithPairIntervalTypeIndicatorsAndTre
     EXPECT_TRUE(chart->ask());
     EXPECT_FALSE(chart->bid());
     EXPECT_EQ(chart->priType(), 3);
-    EXPECT_EQ(chart->techType(1), int(ChartSettings::TechRSI));
-    EXPECT_EQ(chart->stdType(), int(ChartSettings::StdBoll));
+    EXPECT_EQ(chart->stack().techType(1), int(ChartSettings::TechRSI));
+    EXPECT_EQ(chart->containerSettings().stdType(), int(ChartSettings::StdBoll));
     EXPECT_TRUE(chart->getCrosslineEnabled());
     EXPECT_TRUE(again->trendLineBar()->isVisible());
 

@@ -365,7 +365,7 @@ void ChartContainerMenus::chartRightMouseDown(QMouseEvent *event, double value, 
 {
     m_valueRightClick = value;
     m_dataRightClick = bar;
-    const QString price = charttexts::fixed(value, m_container.decimalDigit());
+    const QString price = charttexts::fixed(value, m_container.containerSettings().decimalDigit());
     for (const auto &[tag, key] :
          {std::pair{int(Tag::TagBuyAt), "CMW_BUY_CURRENT_MENU"},
           std::pair{int(Tag::TagSellAt), "CMW_SELL_CURRENT_MENU"}, std::pair{int(Tag::TagAlertAt), "CMW_ALERT_MENU"}})

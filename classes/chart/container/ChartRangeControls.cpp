@@ -336,7 +336,7 @@ void ChartRangeControls::updateTooltipRect()
 QString ChartRangeControls::valueBarText() const
 {
     const OpenHighLowClose values = m_container.loading().OHLC();
-    const int digits = m_container.decimalDigit();
+    const int digits = m_container.containerSettings().decimalDigit();
     const auto text = [digits](double value) {
         return value == 0 ? kEmptyValue : QString::number(value, 'f', std::max(0, digits));
     };

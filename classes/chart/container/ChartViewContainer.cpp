@@ -1,44 +1,19 @@
-// The chart container: creation, its panes, the settings handed to each
-// pane, focus, copying, teardown, and its answers to its panes.
+// The chart container: creation, focus, copying, its answers to its panes,
+// and the forwards of its named operations to its collaborators.
 #include "chart/container/ChartViewContainer.h"
 
-#include <QComboBox>
-#include <QLabel>
-#include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QPushButton>
-#include <QToolButton>
-#include <cmath>
-#include "WebService/MarketConditionLookup.h"
-#include "WebService/dto/MarketConditionDtos.h"
 #include "chartmodel/drawn/ChartCommentData.h"
 #include "chartmodel/drawn/ChartOrderData.h"
 #include "chartmodel/drawn/ChartPositionData.h"
 #include "chartmodel/ChartUtils.h"
 #include "chart/pane/ChartView.h"
-#include "chart/container/ChartContainerMenus.h"
 #include "chart/container/ChartViewContainerDelegate.h"
 #include "chart/container/ChartViewContainer_p.h"
-#include "core/NumberText.h"
-#include "platform/MainThread.h"
-#include "platform/NotificationCenter.h"
-#include "platform/SerialQueue.h"
-#include "appearance/UiSettingsHooks.h"
 #include "ui/theme/ThemeUtils.h"
-#include "ui/widgets/CVNSplitView.h"
-#include "ui/widgets/SliderCustom.h"
 #include "chartmodel/drawn/ChartAlertData.h"
 #include "chartmodel/series/ChartIndicators.h"
-
-namespace {
-
-int ashiMinutes(const OptionalText &ashi)
-{
-    return ashi ? ashi->toInt() : 0;
-}
-
-} // namespace
 
 void NSViewWithoutMouseEvent::mouseMoveEvent(QMouseEvent *event)
 {
@@ -49,7 +24,35 @@ ChartViewContainer::ChartViewContainer(const QRectF &frame, std::shared_ptr<Char
                                        QWidget *parent)
     : QWidget(parent)
 {
-    build(frame, std::move(settings), isPrintMode);
+    const int W = int(frame.width()), H = int(frame.height());
+    resize(W, H);
+    m_loading = std::make_unique<ChartContainerLoading>(*this);
+    const std::shared_ptr<ChartLoadState> &load = m_loading->load();
+    m_containerSettings = std::make_unique<ChartContainerSettings>(*this, load);
+    m_stack = std::make_unique<ChartPaneStack>(*this, load, isPrintMode);
+    m_range = std::make_unique<ChartRangeControls>(*this, load);
+    m_menus = std::make_unique<ChartContainerMenus>(*this, load);
+
+    // The shared lists the price pane finds its icons in.
+    ChartCommentData::getDataComments();
+    ChartAlertData::getDataAlert();
+    ChartPositionData::getPositionData();
+    ChartOrderData::getOrderData();
+
+    m_stack->build(W, H);
+    m_range->build();
+    m_containerSettings->applyStartSettings(settings);
+    chart()->updateAlertShapes();
+    const std::shared_ptr<ChartSettings> record = m_containerSettings->settings();
+    chart()->setMarginRight(record->marginRight > 0 ? record->marginRight : 63);
+    m_containerSettings->syncChart(chart());
+    m_menus->initMenuPopup();
+    m_loading->buildLoadingView(W, H);
+    m_range->updateTooltipRect();
+    m_stack->observeMarkers();
+    load->isResetData = false;
+    layoutValueBar();
+    m_loading->startThread();
     // Only a print copy switches the print layout (and its cross line).
     if (isPrintMode)
         setPrintMode(true);
@@ -60,154 +63,22 @@ ChartViewContainer::ChartViewContainer(const QRectF &frame, QWidget *parent)
 {
 }
 
-void ChartViewContainer::build(const QRectF &frame, std::shared_ptr<ChartSettings> settings, bool printing)
-{
-    const int W = int(frame.width()), H = int(frame.height());
-    resize(W, H);
-    m_loading = std::make_unique<ChartContainerLoading>(*this);
-    const std::shared_ptr<ChartLoadState> &load = m_loading->load();
-    m_menus = std::make_unique<ChartContainerMenus>(*this, load);
-    m_stack = std::make_unique<ChartPaneStack>(*this, load, printing);
-    m_range = std::make_unique<ChartRangeControls>(*this, load);
-
-    // The shared lists the price pane finds its icons in.
-    ChartCommentData::getDataComments();
-    ChartAlertData::getDataAlert();
-    ChartPositionData::getPositionData();
-    ChartOrderData::getOrderData();
-
-    m_stack->build(W, H);
-
-    m_range->build();
-    applyStartSettings(settings);
-    chart()->updateAlertShapes();
-    chart()->setMarginRight(m_settings->marginRight > 0 ? m_settings->marginRight : 63);
-    syncChart(chart());
-
-    m_menus->initMenuPopup();
-
-    m_loading->buildLoadingView(W, H);
-    m_range->updateTooltipRect();
-    m_stack->observeMarkers();
-    load->isResetData = false;
-    layoutValueBar();
-    m_loading->startThread();
-}
-
-void ChartViewContainer::applyStartSettings(const std::shared_ptr<ChartSettings> &settings)
-{
-    // The loads read the sides and the interval under the lock.
-    const auto shareKinds = [this] {
-        platform::Locker l(*m_loading->load()->synchronizedCandleArr);
-        m_loading->load()->bid = m_bid;
-        m_loading->load()->ask = m_ask;
-        m_loading->load()->ashi = m_ashi;
-    };
-    if (settings) {
-        m_settings = settings;
-        m_bid = settings->bid;
-        m_ask = settings->ask;
-        m_ashi = settings->ashi();
-        shareKinds();
-        m_dataType = m_ashi ? 0 : 1;
-        setCode(settings->code().value_or(QStringLiteral("2001")));
-        m_range->setUnitCount(settings->unitCount);
-        chart()->setIsInfoHidden(settings->primaryChartIsInfoHidden);
-        m_priType = settings->priType;
-        setStdType(settings->stdType);
-        int count = 0;
-        for (int slot = 1; slot <= 8; ++slot)
-            if (settings->techTypeForSlot(slot) != 0)
-                ++count;
-        m_stack->setNumberOfTechChart(count);
-        m_stack->setLoadedFromSetting(!settings->percentArray().has_value());
-        for (int slot = 1; slot <= 8; ++slot)
-            setTechType(slot, settings->techTypeForSlot(slot));
-        chart()->setMarginRight(settings->marginRight);
-    } else {
-        m_settings = ChartSettings::initDefautValueWithBlackBG();
-        m_bid = true;
-        m_ask = false;
-        m_ashi = QStringLiteral("1");
-        m_settings->bid = true;
-        m_settings->ask = false;
-        m_settings->setAshi(m_ashi);
-        shareKinds();
-        setCode(QStringLiteral("2001"));
-        m_range->setUnitCount(100);
-        m_priType = 0;
-        setStdType(7);
-        // Four technical panes: MACD, Heikin-Ashi, DMI and the psychological line.
-        const int defaults[8] = {128, 2048, 16, 8, 0, 0, 0, 0};
-        m_stack->setNumberOfTechChart(4);
-        for (int slot = 1; slot <= 8; ++slot) {
-            m_settings->setTechTypeForSlot(slot, defaults[slot - 1]);
-            setTechType(slot, defaults[slot - 1]);
-        }
-    }
-}
-
 ChartViewContainer::~ChartViewContainer() = default;
 
 std::unique_ptr<ChartViewContainer> ChartViewContainer::copyWithZone() const
 {
-    return std::make_unique<ChartViewContainer>(QRectF(geometry()), m_settings ? m_settings->copyWithZone() : nullptr);
+    const std::shared_ptr<ChartSettings> record = settings();
+    return std::make_unique<ChartViewContainer>(QRectF(geometry()), record ? record->copyWithZone() : nullptr);
+}
+
+std::shared_ptr<ChartSettings> ChartViewContainer::settings() const
+{
+    return m_containerSettings->settings();
 }
 
 void ChartViewContainer::setTlDelegate(TrendLineToolBarViewDelegate *tlDelegate)
 {
     chart()->setTlDelegate(tlDelegate);
-}
-
-void ChartViewContainer::syncChart(ChartView *pane)
-{
-    if (!pane || !m_settings)
-        return;
-    platform::Locker l(*m_loading->load()->synchronizedCandleArr);
-    ChartViewData &v = *pane->data();
-    v.candleArr = m_loading->load()->candleArr;
-    v.ashi = ashiMinutes(m_settings->ashi());
-    v.unitStart = m_loading->load()->unitStart;
-    v.unitCount = m_loading->load()->unitCount;
-    v.validDataCount = m_loading->load()->validDataCount;
-    v.generalSettings = m_settings->generalSettings();
-    v.detailSettings = m_settings->detailSettings();
-    v.mainDisplaySettings = m_settings->displaySettings();
-    pane->setCode(m_code);
-    pane->setCrosslineEnable(m_settings->crosslineEnable);
-    if (pane == chart()) {
-        v.primarySettings = m_settings->primarySettings();
-        v.smaSettings = m_settings->smaSettings();
-        v.emaSettings = m_settings->emaSettings();
-        v.gmmaSettings = m_settings->gmmaSettings();
-        v.spanSettings = m_settings->spanSettings();
-        v.sbollSettings = m_settings->sbollSettings();
-        v.hlSettings = m_settings->hlSettings();
-        v.ichiSettings = m_settings->ichiSettings();
-        v.bollSettings = m_settings->bollSettings();
-        v.parabolicSettings = m_settings->paraSettings();
-        v.envelopSettings = m_settings->envSettings();
-        v.displaySettings = m_settings->displayDlgSettings();
-        v.priceAxisScaleSettings = m_settings->priceAxisScaleSettings();
-        v.priType = m_priType;
-        v.stdType = m_stdType;
-        v.dataType = m_dataType;
-        return;
-    }
-    const int slot = m_stack->slotOf(pane) == 0 ? 8 : m_stack->slotOf(pane);
-    v.stoSettings = m_settings->stoSettingsForSlot(slot);
-    v.rsiSettings = m_settings->rsiSettingsForSlot(slot);
-    v.rateDeviationSettings = m_settings->rateSettingsForSlot(slot);
-    v.pciSettings = m_settings->psySettingsForSlot(slot);
-    v.dmiSettings = m_settings->dmiSettingsForSlot(slot);
-    v.rciSettings = m_settings->rciSettingsForSlot(slot);
-    v.macdSettings = m_settings->macdSettingsForSlot(slot);
-    v.rviSettings = m_settings->rviSettingsForSlot(slot);
-    v.rocSettings = m_settings->rocSettingsForSlot(slot);
-    v.willamSettings = m_settings->willamSettingsForSlot(slot);
-    v.uosiSettings = m_settings->uosiSettingsForSlot(slot);
-    v.heikenSettings = m_settings->heikenSettingsForSlot(slot);
-    v.techType = m_stack->techType(slot);
 }
 
 void ChartViewContainer::setFocus(bool focus)
@@ -230,12 +101,6 @@ void ChartViewContainer::copyTrendLineData(const TrendlineData::TrendLines &line
 TrendlineData::TrendLines ChartViewContainer::getTrendLineDdata() const
 {
     return chart()->trendline();
-}
-
-std::optional<QDate> ChartViewContainer::searchDate() const
-{
-    platform::Locker l(*m_loading->load()->synchronizedCandleArr);
-    return m_loading->load()->searchDate;
 }
 
 // ---- Answers to the panes --------------------------------------------------------------
@@ -295,94 +160,31 @@ bool ChartViewContainer::canChangeOrder(const OrderSearchDtos &order) const
 
 void ChartViewContainer::saveInfoHiden(ChartView *chartView)
 {
-    if (!m_settings || !chartView)
-        return;
-    if (chartView == chart()) {
-        m_settings->primaryChartIsInfoHidden = chartView->isInfoHidden();
-        return;
-    }
-    bool *flags[8] = {&m_settings->techChart1IsInfoHidden, &m_settings->techChart2IsInfoHidden,
-                      &m_settings->techChart3IsInfoHidden, &m_settings->techChart4IsInfoHidden,
-                      &m_settings->techChart5IsInfoHidden, &m_settings->techChart6IsInfoHidden,
-                      &m_settings->techChart7IsInfoHidden, &m_settings->techChart8IsInfoHidden};
-    if (const int slot = m_stack->slotOf(chartView))
-        *flags[slot - 1] = chartView->isInfoHidden();
+    m_containerSettings->saveInfoHiden(chartView);
 }
-
 bool ChartViewContainer::showTurningPointAlert(const QString &message)
 {
-    if (!m_loading->load()->firstLoaded)
+    if (!m_loading->firstLoaded())
         return false;
     return m_delegate && m_delegate->showTurningPointAlert(message);
 }
 
 void ChartViewContainer::dragChartByDeltaX(double deltaX, double deltaY)
 {
-    if (m_loading->load()->isResetData)
+    if (m_loading->isResetData())
         return;
     m_range->dragHorizontal(deltaX);
-    if (m_settings && m_settings->directionMode == 1)
-        dragVertical(deltaY);
+    if (const std::shared_ptr<ChartSettings> record = settings(); record && record->directionMode == 1)
+        m_containerSettings->dragVertical(deltaY);
     chart()->recalc();
     chart()->setNeedResizeLayers(true);
     m_loading->recalcMinMaxAndDraw();
 }
 
-void ChartViewContainer::dragVertical(double deltaY)
-{
-    if (deltaY == 0 || !m_settings)
-        return;
-    auto axis = m_settings->priceAxisScaleSettings();
-    const bool fixed = axis && axis->scaleType == 1 && axis->code && *axis->code == m_code;
-    double low = fixed ? axis->minVal : chart()->getMinCurrent();
-    double high = fixed ? axis->maxVal : chart()->getMaxCurrent();
-    const double scale = chart()->scale();
-    if (!(scale > 0) || std::isnan(low) || std::isnan(high))
-        return;
-    // Dragging down moves the chart down: the shown prices move up.
-    const double shift = deltaY / scale;
-    low += shift;
-    high += shift;
-    if (low < 0) {
-        high -= low;
-        low = 0;
-    }
-    if (high > 99999.999) {
-        low -= high - 99999.999;
-        high = 99999.999;
-    }
-    auto moved = axis ? std::static_pointer_cast<ChartSettingsPriceAxisScale>(axis->copy())
-                      : std::make_shared<ChartSettingsPriceAxisScale>();
-    moved->scaleType = 1;
-    moved->minVal = low;
-    moved->maxVal = high;
-    moved->code = m_code;
-    m_settings->setPriceAxisScaleSettings(moved);
-    chart()->setPriceAxisScaleSettings(moved);
-}
-
 void ChartViewContainer::resetChartScaleType()
 {
-    if (!m_settings)
-        return;
-    auto axis = m_settings->priceAxisScaleSettings();
-    if (!axis) {
-        axis = std::make_shared<ChartSettingsPriceAxisScale>();
-        m_settings->setPriceAxisScaleSettings(axis);
-    }
-    axis->scaleType = 0;
-    axis->maxVal = 0;
-    axis->minVal = 0;
-    axis->upPip = 500;
-    axis->downPip = 500;
-    chart()->setPriceAxisScaleSettings(axis);
-    chart()->recalc();
-    chart()->setNeedResizeLayers(true);
-    chart()->redraw();
-    if (m_delegate)
-        m_delegate->chartResetPriceAxis();
+    m_containerSettings->resetChartScaleType();
 }
-
 void ChartViewContainer::openChartSettingsDlgWithChartType(int chartType, ChartView *chartView)
 {
     // The outline row of the indicator's page, as its row of the indicator
@@ -398,7 +200,8 @@ void ChartViewContainer::openChartSettingsDlgWithChartType(int chartType, ChartV
 
 QCursor ChartViewContainer::chartStateDragged()
 {
-    const bool free = m_settings && m_settings->directionMode != 0;
+    const std::shared_ptr<ChartSettings> record = settings();
+    const bool free = record && record->directionMode != 0;
     const QPixmap image =
         bundleImageNamed(free ? QStringLiteral("FreeDirectionCursor") : QStringLiteral("HorizontalDirectionCursor"));
     if (!image.isNull())
@@ -458,11 +261,8 @@ void ChartViewContainer::redrawAfterSettingDisplay()
 
 void ChartViewContainer::saveAllLocalSetting()
 {
-    platform::Locker lock(*m_loading->load()->synchronizedCandleArr);
-    if (m_settings)
-        m_settings->unitStart = m_loading->load()->unitStart;
+    m_containerSettings->saveAllLocalSetting();
 }
-
 bool ChartViewContainer::firstLoaded() const
 {
     return m_loading->firstLoaded();
@@ -506,4 +306,96 @@ void ChartViewContainer::changeToolTip()
 void ChartViewContainer::updateTooltipRect()
 {
     m_range->updateTooltipRect();
+}
+
+// ---- The chart screen's settings ---------------------------------------------------------
+
+void ChartViewContainer::setBidAsk(bool bid, bool ask, int chartType, bool needReset)
+{
+    m_containerSettings->setBidAsk(bid, ask, chartType, needReset);
+}
+
+void ChartViewContainer::setCurrencyPair(const QString &code, bool needReset)
+{
+    m_containerSettings->setCurrencyPair(code, needReset);
+}
+
+void ChartViewContainer::setInterval(const OptionalText &interval, bool needReset)
+{
+    m_containerSettings->setInterval(interval, needReset);
+}
+
+void ChartViewContainer::changeSearchDate(const QDate &date)
+{
+    m_containerSettings->changeSearchDate(date);
+}
+
+void ChartViewContainer::setCrosslineEnabled(bool enabled, bool needRedraw)
+{
+    m_containerSettings->setCrosslineEnabled(enabled, needRedraw);
+}
+
+bool ChartViewContainer::getCrosslineEnabled() const
+{
+    return m_containerSettings->getCrosslineEnabled();
+}
+
+void ChartViewContainer::setSettingsAxisScale(const std::shared_ptr<ChartSettingsPriceAxisScale> &axis)
+{
+    m_containerSettings->setSettingsAxisScale(axis);
+}
+
+double ChartViewContainer::getMinPriceCurrent() const
+{
+    return m_containerSettings->getMinPriceCurrent();
+}
+
+double ChartViewContainer::getMaxPriceCurrent() const
+{
+    return m_containerSettings->getMaxPriceCurrent();
+}
+
+void ChartViewContainer::applySetting(const std::shared_ptr<ChartSettings> &settings)
+{
+    m_containerSettings->applySetting(settings);
+}
+
+void ChartViewContainer::setSettings(const std::shared_ptr<ChartSettings> &settings)
+{
+    m_containerSettings->setSettings(settings);
+}
+
+QString ChartViewContainer::code() const
+{
+    return m_containerSettings->code();
+}
+
+QString ChartViewContainer::codeText() const
+{
+    return m_containerSettings->codeText();
+}
+
+OptionalText ChartViewContainer::ashi() const
+{
+    return m_containerSettings->ashi();
+}
+
+int ChartViewContainer::priType() const
+{
+    return m_containerSettings->priType();
+}
+
+bool ChartViewContainer::bid() const
+{
+    return m_containerSettings->bid();
+}
+
+bool ChartViewContainer::ask() const
+{
+    return m_containerSettings->ask();
+}
+
+std::optional<QDate> ChartViewContainer::searchDate() const
+{
+    return m_containerSettings->searchDate();
 }

@@ -8,6 +8,14 @@
 // chart's settings record, whose sub-records it hands to the panes by
 // reference.
 //
+// It is a coordinator: the named operations its screen, its panes and the
+// print flow call stay on it as one- or two-line forwards; their bodies and
+// state are its collaborators': the pane stack (ChartPaneStack), the strip
+// and window of bars (ChartRangeControls), the loads (ChartContainerLoading),
+// what it shows and its settings (ChartContainerSettings) and the menus
+// (ChartContainerMenus). They reach each other through the container's
+// public face.
+//
 // Threads. Widgets, menus and layout run on the GUI thread. Loads run on the
 // container's own operation queue (as many at once as the machine has
 // processors); a live refresh runs on a background queue too. Both work on
@@ -21,40 +29,23 @@
 // (onRateUpdated, redrawChartWithNewData, notificationDataUpdateAndRedraw),
 // is its ChartViewContainerDelegate and its trend-line tool state.
 #include <QDate>
-#include <QPointer>
 #include <QWidget>
 #include <memory>
 #include <optional>
 #include "chartmodel/records/ChartSettings.h"
 #include "chart/container/ChartContainerLoading.h"
 #include "chart/container/ChartContainerMenus.h"
+#include "chart/container/ChartContainerSettings.h"
 #include "chart/container/ChartPaneStack.h"
 #include "chart/container/ChartRangeControls.h"
 #include "chart/pane/ChartViewDelegate.h"
-#include "chartmodel/bars/OpenHighLowClose.h"
 #include "chartmodel/drawn/TrendlineData.h"
 #include "push/PushReceivers.h"
 
-class ChartContainerLoading;
-class ChartContainerMenus;
-class ChartLoadState;
-class ChartPaneStack;
-class ChartRangeControls;
 class ChartView;
 class ChartViewContainerDelegate;
-class CVNSplitView;
-class QComboBox;
-class QLabel;
 class QMenu;
-class QAction;
-class QPrinter;
-class QToolButton;
-class QPushButton;
-class SliderCustom;
 class TrendLineToolBarViewDelegate;
-namespace platform {
-class OperationQueue;
-}
 
 // The loading overlay: takes the clicks, drags and right clicks over the
 // panes while data loads.
@@ -116,25 +107,38 @@ public:
     // no delegate and loads by itself.
     std::unique_ptr<ChartViewContainer> copyWithZone() const;
 
+    // ---- The collaborators ----
+    // The panes, the two split views and the layout of their stack.
+    ChartPaneStack &stack() const { return *m_stack; }
+    // The strip under the panes (value bar, slider, bar count) and the
+    // window of slots it moves.
+    ChartRangeControls &range() const { return *m_range; }
+    // The loads, the loading queue and cover, the live refresh.
+    ChartContainerLoading &loading() const { return *m_loading; }
+    // What the chart shows (pair, interval, sides, kinds, slots) and the
+    // settings record, with their setters.
+    ChartContainerSettings &containerSettings() const { return *m_containerSettings; }
+    // The four menus, what the last right click was on, command enabling and
+    // dispatch.
+    ChartContainerMenus &menus() const { return *m_menus; }
+
     // ---- Links ----
     ChartViewContainerDelegate *delegate() const { return m_delegate; }
     void setDelegate(ChartViewContainerDelegate *delegate) { m_delegate = delegate; }
     void setTlDelegate(TrendLineToolBarViewDelegate *tlDelegate);
-    std::shared_ptr<ChartSettings> settings() const { return m_settings; }
+    std::shared_ptr<ChartSettings> settings() const;
 
     // ---- Panes ----
-    // The panes, the two split views and the layout of their stack.
-    ChartPaneStack &stack() const { return *m_stack; }
     ChartView *chart() const { return m_stack->chart(); }
     ChartView *getPrimaryChart() const { return m_stack->chart(); }
-    void syncChart(ChartView *pane);
     void setFocus(bool focus);
     void copyTrendLineData(const TrendlineData::TrendLines &lines);
     TrendlineData::TrendLines getTrendLineDdata() const;
+    void changePriceAxis(double level, bool isRedraw);
+    void handleToolDialogChanged();
+    void trendLinePropertiesDidChanged(const std::shared_ptr<TrendLine> &line);
 
     // ---- Loading and live update ----
-    // The loads, the loading queue and cover, the live refresh.
-    ChartContainerLoading &loading() const { return *m_loading; }
     void stopThread();
     // Pushed rates of the chart's pair (any thread): kept by the bar cache
     // while a load runs.
@@ -155,17 +159,9 @@ public:
     bool isResetData() const;
     bool isLoadingViewShown() const;
 
-    // ---- Bar range ----
-    // The strip under the panes (value bar, slider, bar count) and the
-    // window of slots it moves.
-    ChartRangeControls &range() const { return *m_range; }
-
-    // ---- Settings ----
-    void setPriType(int value);
-    void setStdType(int value);
+    // ---- Settings (the chart screen's choices and dialogs) ----
     void setBidAsk(bool bid, bool ask, int chartType, bool needReset);
     void setCurrencyPair(const QString &code, bool needReset);
-    void setCode(const QString &code);
     void setInterval(const OptionalText &interval, bool needReset);
     void changeSearchDate(const QDate &date);
     void setCrosslineEnabled(bool enabled, bool needRedraw);
@@ -173,35 +169,17 @@ public:
     void setSettingsAxisScale(const std::shared_ptr<ChartSettingsPriceAxisScale> &axis);
     double getMinPriceCurrent() const;
     double getMaxPriceCurrent() const;
-    void setTechType(int slot, int type);
-    void setTechType1(int type) { setTechType(1, type); }
-    void setTechType2(int type) { setTechType(2, type); }
-    void setTechType3(int type) { setTechType(3, type); }
-    void setTechType4(int type) { setTechType(4, type); }
-    void setTechType5(int type) { setTechType(5, type); }
-    void setTechType6(int type) { setTechType(6, type); }
-    void setTechType7(int type) { setTechType(7, type); }
-    void setTechType8(int type) { setTechType(8, type); }
     void applySetting(const std::shared_ptr<ChartSettings> &settings);
     void setSettings(const std::shared_ptr<ChartSettings> &settings);
-    QString code() const { return m_code; }
-    QString codeText() const { return m_codeText; }
-    OptionalText ashi() const { return m_ashi; }
-    int decimalDigit() const { return m_decimalDigit; }
-    int priType() const { return m_priType; }
-    int stdType() const { return m_stdType; }
-    int techType(int slot) const { return m_stack->techType(slot); }
-    bool bid() const { return m_bid; }
-    bool ask() const { return m_ask; }
+    QString code() const;
+    QString codeText() const;
+    OptionalText ashi() const;
+    int priType() const;
+    bool bid() const;
+    bool ask() const;
     std::optional<QDate> searchDate() const;
 
-    void changePriceAxis(double level, bool isRedraw);
-    void dragVertical(double deltaY);
-
     // ---- Menus and tooltips ----
-    // The four menus, what the last right click was on, command enabling and
-    // dispatch.
-    ChartContainerMenus &menus() const { return *m_menus; }
     QMenu *getGearMenu();
     void updateMenuCrossline(bool on);
     void updateMenuWhenTrendlineOpened();
@@ -209,21 +187,22 @@ public:
     void changeToolTip();
     void updateTooltipRect();
 
-    // ---- Printing ----
+    // ---- Printing and CSV export ----
     void setPrintMode(bool printMode);
     bool printMode() const { return m_printMode; }
     void drawChartToPrint();
     void setChangeColorWhenPrint(bool change);
     // Draws the whole container (panes and title) into a painter of its size.
     void renderForPrint(QPainter &painter);
-
-    // ---- CSV export ----
     // Writes the chart's bars and shown indicators to the file in the
     // encoding (platform::TextEncoding identifiers). Nothing when it was
     // written; the reason otherwise (the file could not be created or
     // written), and the file is left as it was.
     std::optional<QString> exportCSV(const QString &path, unsigned long encoding);
-    static QString getRowFromCandleData(const ChartSlots &series, qsizetype index, int digits);
+    // The loading cover, the strip's controls and value bar and the upper
+    // split view placed in the container (after a resize, a new pair or
+    // interval, the print layout).
+    void layoutValueBar();
 
     // ---- ChartViewDelegate (the panes' owner) ----
     void moveOverChart(ChartView *chartView, double xMouse) override;
@@ -240,40 +219,19 @@ public:
     void resetChartScaleType() override;
     void openChartSettingsDlgWithChartType(int chartType, ChartView *chartView) override;
     QCursor chartStateDragged() override;
-    void handleToolDialogChanged();
-    void trendLinePropertiesDidChanged(const std::shared_ptr<TrendLine> &line);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    void build(const QRectF &frame, std::shared_ptr<ChartSettings> settings, bool printing);
-    // A step of build: the chart's kinds, pair and panes from its settings
-    // (the defaults without).
-    void applyStartSettings(const std::shared_ptr<ChartSettings> &settings);
-    // The loading cover, the strip's controls and value bar and the upper
-    // split view placed in the container.
-    void layoutValueBar();
-
     // The collaborators; the loading goes last (it cuts the loads off).
     std::unique_ptr<ChartContainerLoading> m_loading;
-    std::unique_ptr<ChartContainerMenus> m_menus;
+    std::unique_ptr<ChartContainerSettings> m_containerSettings;
     std::unique_ptr<ChartPaneStack> m_stack;
     std::unique_ptr<ChartRangeControls> m_range;
+    std::unique_ptr<ChartContainerMenus> m_menus;
     ChartViewContainerDelegate *m_delegate = nullptr;
-    std::shared_ptr<ChartSettings> m_settings;
-
-    // Identity (GUI thread; the load state keeps its own copy).
-    QString m_code;
-    QString m_codeText;
-    OptionalText m_ashi;
-    int m_decimalDigit = 0;
-    int m_dataType = 0;
-    int m_priType = 0;
-    int m_stdType = 0;
-    bool m_bid = true;
-    bool m_ask = false;
     bool m_focus = false;
     bool m_printMode = false;
 };

@@ -6,23 +6,19 @@
 #include "chartmodel/series/ChartCsvExport.h"
 #include "core/LocalizedText.h"
 
-QString ChartViewContainer::getRowFromCandleData(const ChartSlots &series, qsizetype index, int digits)
-{
-    return ChartCsvExport::rowFromBar(series, index, digits);
-}
-
 std::optional<QString> ChartViewContainer::exportCSV(const QString &path, unsigned long encoding)
 {
     platform::Locker lock(*m_loading->load()->synchronizedCandleArr);
-    if (!m_settings)
+    const ChartContainerSettings &shown = *m_containerSettings;
+    if (!shown.settings())
         return localizedString(QStringLiteral("CMW_CSV_WRITE_ERROR"));
     ChartCsvExport::Chart chart;
-    chart.codeText = m_codeText;
-    chart.settings = m_settings;
+    chart.codeText = shown.codeText();
+    chart.settings = shown.settings();
     chart.bars = m_loading->load()->candleArr;
     chart.validDataCount = m_loading->load()->validDataCount;
-    chart.decimalDigit = m_decimalDigit;
-    chart.priType = m_priType;
+    chart.decimalDigit = shown.decimalDigit();
+    chart.priType = shown.priType();
     chart.pricePane = m_stack->chart()->data();
     for (int slot = 1; slot <= 8; ++slot) {
         if (ChartView *pane = m_stack->techChart(slot))

@@ -86,7 +86,7 @@ void ChartViewContainer::paintEvent(QPaintEvent *event)
         return;
     }
     ChartContextStateSaver saver(context);
-    const QString title = m_codeText + u' ' + ChartUtils::ashiToString(m_ashi);
+    const QString title = codeText() + u' ' + ChartUtils::ashiToString(ashi());
     const QFont font = UiSettings::appFontWithSize(11);
     const QSizeF size = ChartUtils::stringToSize(title, font);
     context.setFillColor(QColor(255, 255, 255));
