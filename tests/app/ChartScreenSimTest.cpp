@@ -103,7 +103,7 @@ TEST_F(ChartScreenSimTest, ChartsOpenLinkTakeDropsOrderAndComeBackAfterARestart)
     EXPECT_EQ(a->toolbar().controls().pubCurrencyPair->currentText(), otherPair); // b left the group
 
     // An order at a clicked price below the newest close: a limit buy.
-    a->chartSelectMenuBuyAt(100.0, 150.0);
+    a->commands().chartSelectMenuBuyAt(100.0, 150.0);
     OrderWinCtrl *order = nullptr;
     ASSERT_TRUE(waitFor([&] { return (order = openOrderWindow()) != nullptr; }, 10000));
     ASSERT_TRUE(order->openOrderParam());
@@ -149,7 +149,7 @@ TEST_F(ChartScreenSimTest, AChartComesBackWithItsPanesAtItsNewestBars)
     auto edited = chart->settings()->copyWithZone();
     edited->stdType = ChartSettings::StdSMA | ChartSettings::StdEnvelope;
     edited->techType1 = ChartSettings::TechRSI;
-    chart->applySetting(edited);
+    chart->commands().applySetting(edited);
     pick(chart, ChartViewCtr::Popup::Interval, chart->toolbar().controls().pubInterval, 60);
     ASSERT_TRUE(waitFor(
         [chart] { return chart->chartView()->firstLoaded() && chart->chartView()->range().validDataCount() > 30; },

@@ -330,9 +330,9 @@ TEST_F(ChartScreenTest, OrdersAtTheClickedPriceOpenTheOrderWindow)
     for (const Case &c : cases) {
         const int side = c.tag == ChartViewContainer::TagBuyAt ? 1 : 2;
         if (side == 1)
-            screen->chartSelectMenuBuyAt(c.price, 150.0);
+            screen->commands().chartSelectMenuBuyAt(c.price, 150.0);
         else
-            screen->chartSelectMenuSellAt(c.price, 150.0);
+            screen->commands().chartSelectMenuSellAt(c.price, 150.0);
         ASSERT_FALSE(orders.opened.isEmpty());
         const OpenOrderParam p = orders.opened.takeLast();
         EXPECT_EQ(p.orderType, 0);
@@ -347,14 +347,14 @@ TEST_F(ChartScreenTest, OrdersAtTheClickedPriceOpenTheOrderWindow)
     auto initial = OrderSettings::getOrderSettings()->orderInitial();
     initial->openExeType = 100;
     initial->openMethod = 1;
-    screen->chartSelectMenuBuy();
+    screen->commands().chartSelectMenuBuy();
     ASSERT_EQ(orders.opened.size(), 1);
     EXPECT_EQ(orders.opened.first().orderType, 4);
     EXPECT_EQ(orders.opened.first().orderCondition, 100);
 
     // The menu's alert goes to the chart family with the pair's text.
     RecordingChartRequests charts;
-    screen->chartSelectMenuAlertAt(151.25);
+    screen->commands().chartSelectMenuAlertAt(151.25);
     ASSERT_EQ(charts.alerts.size(), 1);
     EXPECT_EQ(charts.alerts.first(), std::make_pair(QStringLiteral("USD/JPY"), 151.25));
 }
@@ -369,7 +369,7 @@ TEST_F(ChartScreenTest, ChangeAndCancelReachTheOrderAndPositionFamilies)
     order->correctableFlag = QStringLiteral("1");
     order->cancelableFlag = QStringLiteral("1");
     order->orderPrice = QStringLiteral("151.25");
-    screen->chartOrderChanged(order, true);
+    screen->commands().chartOrderChanged(order, true);
     ASSERT_EQ(orders.changes.size(), 1);
     EXPECT_EQ(orders.changes.first().first.orderPrice, order->orderPrice);
     EXPECT_TRUE(orders.changes.first().second);
@@ -381,10 +381,10 @@ TEST_F(ChartScreenTest, ChangeAndCancelReachTheOrderAndPositionFamilies)
     auto another = std::make_shared<OrderSearchDtos>();
     another->orderId = QStringLiteral("78");
     cache.setSoftArrOrderListForCalculating({leg1, another, leg2});
-    screen->chartOrderDelete(QStringLiteral("77"));
+    screen->commands().chartOrderDelete(QStringLiteral("77"));
     ASSERT_EQ(positions.cancels.size(), 1);
     EXPECT_EQ(positions.cancels.first().size(), 2);
-    screen->chartOrderDelete(QStringLiteral("99"));
+    screen->commands().chartOrderDelete(QStringLiteral("99"));
     EXPECT_EQ(positions.cancels.size(), 1);
 
     // The container's order menu reaches the same families.
@@ -404,7 +404,7 @@ TEST_F(ChartScreenTest, ChangeAndCancelReachTheOrderAndPositionFamilies)
     pane->orderShapeRightMouseDown(nullptr, order);
     EXPECT_FALSE(pane->menus().menuItem(pane->menus().menuOrder(), ChartViewContainer::TagChangeOrder)->isEnabled());
     EXPECT_TRUE(pane->menus().menuItem(pane->menus().menuOrder(), ChartViewContainer::TagCancelOrder)->isEnabled());
-    screen->chartOrderChanged(order, true);
+    screen->commands().chartOrderChanged(order, true);
     EXPECT_EQ(orders.changes.size(), 2);
 }
 
@@ -449,10 +449,10 @@ TEST_F(ChartScreenTest, ThePositionMenuAndTheTurningPointAlertReachTheirFamilies
 
     // Shown, the screen passes the alert on; hidden, it keeps it.
     screen->viewWillAppear();
-    EXPECT_TRUE(screen->showTurningPointAlert(QStringLiteral("turned")));
+    EXPECT_TRUE(screen->commands().showTurningPointAlert(QStringLiteral("turned")));
     EXPECT_EQ(shell.alerts, QStringList{QStringLiteral("turned")});
     screen->viewWillDisappear();
-    EXPECT_FALSE(screen->showTurningPointAlert(QStringLiteral("hidden")));
+    EXPECT_FALSE(screen->commands().showTurningPointAlert(QStringLiteral("hidden")));
     EXPECT_EQ(shell.alerts.size(), 1);
 }
 
@@ -494,7 +494,7 @@ TEST_F(ChartScreenTest, ASavedChartComesBackWithPairIntervalTypeIndicatorsAndTre
     pick(*screen, ChartViewCtr::Popup::Interval, screen->toolbar().controls().pubInterval, 30);
     pick(*screen, ChartViewCtr::Popup::ChartType, screen->toolbar().controls().pubChartType, 6);
     // Indicators through the settings window: an RSI pane and Bollinger bands.
-    screen->openChartSettingsDlg();
+    screen->commands().openChartSettingsDlg();
     ASSERT_EQ(charts.settingsOpened, QList<int>{2});
     auto edited = std::dynamic_pointer_cast<ChartSettings>(charts.edited);
     ASSERT_TRUE(edited);
@@ -503,7 +503,7 @@ TEST_F(ChartScreenTest, ASavedChartComesBackWithPairIntervalTypeIndicatorsAndTre
     charts.applyEdited(edited);
     EXPECT_EQ(screen->chartView()->stack().techType(1), int(ChartSettings::TechRSI));
     screen->openTrendLine();
-    screen->chartSelectMenuCrossline(true, false);
+    screen->commands().chartSelectMenuCrossline(true, false);
 
     screen->saveLocalSetting();
     // Through the layout's archive, as a restart reads it.
@@ -682,7 +682,7 @@ TEST_F(ChartScreenTest, OrderSettingsOpenOverTheChartsWindow)
 {
     RecordingSettings settingsWindows;
     ChartViewCtr *screen = makeScreen();
-    screen->chartSelectMenuOrderSettings();
+    screen->commands().chartSelectMenuOrderSettings();
     EXPECT_EQ(settingsWindows.overWindows, QList<QWidget *>{screen->window()});
     EXPECT_TRUE(settingsWindows.pages.isEmpty()) << "not the menu's opener, which knows no chart";
 }
@@ -750,7 +750,7 @@ TEST_F(ChartScreenTest, TheWheelMovesThePriceAxisOnceItsViewWasClicked)
         QWheelEvent event = notch(delta);
         QApplication::sendEvent(screen, &event);
     };
-    screen->setSlider(10);
+    screen->toolbar().setSlider(10);
     wheel(120);
     EXPECT_EQ(slider->value(), 10) << "the axis view was not clicked";
 
@@ -768,7 +768,7 @@ TEST_F(ChartScreenTest, TheWheelMovesThePriceAxisOnceItsViewWasClicked)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << c.from << " by " << c.delta);
-        screen->setSlider(c.from);
+        screen->toolbar().setSlider(c.from);
         screen->chartView()->changePriceAxis(c.from, false);
         wheel(c.delta);
         EXPECT_EQ(slider->value(), c.to);
@@ -777,7 +777,7 @@ TEST_F(ChartScreenTest, TheWheelMovesThePriceAxisOnceItsViewWasClicked)
     }
 
     // A click elsewhere (the pane takes the focus) ends it.
-    screen->setSlider(10);
+    screen->toolbar().setSlider(10);
     pane->QWidget::setFocus();
     wheel(120);
     EXPECT_EQ(slider->value(), 10);
@@ -1023,7 +1023,7 @@ TEST_F(ChartScreenTest, ACommentShownFromTheListOpensItsPairDailyFromThreeMonths
     // Three months before the 31st of May is the 31st of February, which
     // carries into March (2024 is a leap year).
     comment->date = QDateTime(QDate(2024, 5, 31), QTime(14, 30), Qt::UTC);
-    screen->doChartCommentDisplayAction(comment);
+    screen->commands().doChartCommentDisplayAction(comment);
     EXPECT_EQ(screen->chartView()->code(), QStringLiteral("2"));
     EXPECT_EQ(screen->chartView()->ashi(), OptionalText(QStringLiteral("1440")));
     ASSERT_TRUE(screen->toolbar().controls().datePicker->dateValue().has_value());
@@ -1033,7 +1033,7 @@ TEST_F(ChartScreenTest, ACommentShownFromTheListOpensItsPairDailyFromThreeMonths
 
     // The alert list's display on chart: the pair, and the alerts shown.
     screen->settings()->displayDlgSettings()->displayAlert = false;
-    screen->showAlertOnChart(QStringLiteral("EUR/USD"));
+    screen->commands().showAlertOnChart(QStringLiteral("EUR/USD"));
     EXPECT_EQ(screen->chartView()->code(), QStringLiteral("3"));
     EXPECT_TRUE(screen->settings()->displayDlgSettings()->displayAlert);
 }

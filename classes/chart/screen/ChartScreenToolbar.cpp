@@ -276,16 +276,19 @@ void ChartScreenToolbar::buildLeftBar(QHBoxLayout *body)
     };
     ChartViewCtr &screen = m_screen;
     m_ui.btnCrossline = tool("btnCrossline", [this] { toggleCrossline(); });
-    m_ui.btnTrendline = tool("btnTrendline", [&screen] { screen.chartSelectMenuTrendline(); });
-    tool("btnChartSetting", [&screen] { screen.openChartSettingsDlg(); });
+    m_ui.btnTrendline = tool("btnTrendline", [&screen] { screen.commands().chartSelectMenuTrendline(); });
+    tool("btnChartSetting", [&screen] { screen.commands().openChartSettingsDlg(); });
     using Tag = ChartViewContainer::MenuTag;
     m_commandButtons = {
-        {tool("btnChartGeneralSetting", [&screen] { screen.openChartGeneralSettingDlg(); }), Tag::TagGeneralSettings},
-        {tool("btnPriceAxis", [&screen] { screen.openPriceAxisScaleSettingDlg(); }), Tag::TagPriceAxisScale},
-        {tool("btnOtherChartData", [&screen] { screen.openOtherChartDataDlg(-1); }), Tag::TagCommentAlertList},
-        {tool("btnChartDisplaySetting", [&screen] { screen.openChartDisplaySettingDlg(); }), Tag::TagDisplaySettings}};
-    tool("btnPrint", [&screen] { screen.openPrintDlg(); });
-    tool("btnExportCSV", [&screen] { screen.openCSVDlg(); });
+        {tool("btnChartGeneralSetting", [&screen] { screen.commands().openChartGeneralSettingDlg(); }),
+         Tag::TagGeneralSettings},
+        {tool("btnPriceAxis", [&screen] { screen.commands().openPriceAxisScaleSettingDlg(); }), Tag::TagPriceAxisScale},
+        {tool("btnOtherChartData", [&screen] { screen.commands().openOtherChartDataDlg(-1); }),
+         Tag::TagCommentAlertList},
+        {tool("btnChartDisplaySetting", [&screen] { screen.commands().openChartDisplaySettingDlg(); }),
+         Tag::TagDisplaySettings}};
+    tool("btnPrint", [&screen] { screen.commands().openPrintDlg(); });
+    tool("btnExportCSV", [&screen] { screen.commands().openCSVDlg(); });
     // The axis view: a click on it (or a move of its slider) gives it the
     // focus, and while it has the focus the wheel moves the slider.
     m_ui.customChangeAxisOriginView = new QWidget(m_ui.leftBar);
@@ -321,7 +324,7 @@ void ChartScreenToolbar::buildLeftBar(QHBoxLayout *body)
 void ChartScreenToolbar::enableAvailableCommands()
 {
     for (const auto &[button, tag] : std::as_const(m_commandButtons))
-        button->setEnabled(m_screen.isCommandAvailable(tag));
+        button->setEnabled(m_screen.commands().isCommandAvailable(tag));
 }
 
 void ChartScreenToolbar::initButtonImages()
@@ -874,7 +877,7 @@ void ChartScreenToolbar::changeCurrencyPair()
 
 void ChartScreenToolbar::toggleCrossline()
 {
-    m_screen.chartSelectMenuCrossline(!m_screen.chartView()->getCrosslineEnabled(), true);
+    m_screen.commands().chartSelectMenuCrossline(!m_screen.chartView()->getCrosslineEnabled(), true);
 }
 
 void ChartScreenToolbar::setSlider(int value)

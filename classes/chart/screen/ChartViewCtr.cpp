@@ -1,6 +1,7 @@
 // The chart screen: creation, set-up, layout, life cycle, saving and the
-// live data. The toolbar and its links are in ChartViewCtrToolbar.cpp, the
-// container's commands and the dialogs in ChartViewCtrCommands.cpp.
+// live data. Its bars and their links are ChartScreenToolbar's, its commands
+// and dialogs ChartScreenCommands', its trend-line tools in
+// ChartViewCtrTrendLines.cpp.
 #include "chart/screen/ChartViewCtr.h"
 
 #include <QBoxLayout>
@@ -8,10 +9,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPushButton>
-#include <QStyle>
-#include <QStyleOptionSlider>
 #include <QToolButton>
 #include <QWheelEvent>
 #include "chart/pane/LastSelectedChart.h"
@@ -60,19 +58,24 @@ std::shared_ptr<ChartSettings> settingsOfNewChart()
 
 ChartViewCtr::ChartViewCtr(std::shared_ptr<ChartSettings> settings, QWidget *parent)
     : NSBaseViewController(kScreenType, parent),
-      m_settings(settings ? std::move(settings) : settingsOfNewChart())
+      m_settings(settings ? std::move(settings) : settingsOfNewChart()),
+      m_commands(std::make_unique<ChartScreenCommands>(*this))
 {
     screens().append(this);
     if (QMenu *paint = paintMenu()) {
         m_designAction = paint->addAction(localizedString(QStringLiteral("CMW_CHART_GENERAL_SETTINGS_MENU")));
-        m_designAction->setEnabled(isCommandAvailable(ChartViewContainer::TagGeneralSettings));
-        connect(m_designAction, &QAction::triggered, this, [this] { openChartGeneralSettingDlg(); });
+        m_designAction->setEnabled(m_commands->isCommandAvailable(ChartViewContainer::TagGeneralSettings));
+        connect(m_designAction, &QAction::triggered, this, [this] { m_commands->openChartGeneralSettingDlg(); });
     }
 }
 
 ChartViewCtr::~ChartViewCtr()
 {
     platform::NotificationCenter::defaultCenter().removeObserver(this);
+    // The commands go before the child widgets: the container asks nothing
+    // of them any more.
+    if (m_chartView)
+        m_chartView->setDelegate(nullptr);
     screens().removeAll(this);
 }
 
@@ -91,6 +94,11 @@ void ChartViewCtr::setLastChartViewCtrlIsSelected(ChartViewCtr *screen)
 {
     ChartView *pricePane = screen && screen->chartView() ? screen->chartView()->getPrimaryChart() : nullptr;
     LastSelectedChart::set(pricePane, screen);
+}
+
+std::shared_ptr<ChartSettings> ChartViewCtr::settings() const
+{
+    return m_chartView ? m_chartView->settings() : m_settings;
 }
 
 void ChartViewCtr::setSettings(const std::shared_ptr<ChartSettings> &settings)
@@ -136,10 +144,10 @@ void ChartViewCtr::awakeFromNib()
     // A new chart whose default pair the user does not show starts on the
     // first pair shown (a saved chart keeps its pair on top of the list).
     const QStringList &shown = bars.arrCurrencyPair();
-    if (m_isFistLoading && !shown.isEmpty() && !shown.contains(m_settings->code().value_or(QString())))
-        m_settings->setCode(shown.first());
+    if (m_isFistLoading && !shown.isEmpty() && !shown.contains(settings()->code().value_or(QString())))
+        settings()->setCode(shown.first());
     bars.setCanResetData(false);
-    bars.selectPopupButtonsFromSettings(*m_settings);
+    bars.selectPopupButtonsFromSettings(*settings());
     bars.setCanResetData(true);
     if (MDIDelegate *frame = mdiDelegate()) {
         frame->setGearContext(m_chartView->getGearMenu());
@@ -161,7 +169,7 @@ void ChartViewCtr::awakeFromNib()
         openTrendLine();
     else
         closeTrendLine();
-    chartSelectMenuCrossline(m_settings->crosslineEnable, false);
+    m_commands->chartSelectMenuCrossline(settings()->crosslineEnable, false);
     m_chartView->updateTooltipRect();
     if (!m_isFistLoading)
         bars.restoreDateSearch();
@@ -198,7 +206,7 @@ void ChartViewCtr::buildViews()
     m_chartView =
         new ChartViewContainer(QRectF(QPointF(0, 0), QSizeF(std::max(width() - 40, 200), std::max(height() - 40, 150))),
                                m_settings, false, m_chartViewContent);
-    m_chartView->setDelegate(this);
+    m_chartView->setDelegate(m_commands.get());
     m_chartView->setTlDelegate(this);
     content->addWidget(m_chartView);
     body->addWidget(m_chartViewContent, 1);
@@ -209,7 +217,7 @@ void ChartViewCtr::buildViews()
     m_toolbar->setIconForDirectionBtn();
     m_toolbar->enableAvailableCommands();
     if (m_designAction)
-        m_designAction->setEnabled(isCommandAvailable(ChartViewContainer::TagGeneralSettings));
+        m_designAction->setEnabled(m_commands->isCommandAvailable(ChartViewContainer::TagGeneralSettings));
 }
 
 // ---------------------------------------------------------------------------
@@ -386,8 +394,8 @@ bool ChartViewCtr::dropCurrencyPair(const QString &currencyPair)
     CVN_ASSERT(platform::isMainThread(), return false);
     if (!isLoaded() || m_toolbar->controls().pubCurrencyPair->findText(currencyPair) < 0)
         return false;
-    if (m_settings->currencyPairLinkType != 0)
-        m_toolbar->postPairLink(m_settings->currencyPairLinkType, currencyPair);
+    if (const int group = settings()->currencyPairLinkType; group != 0)
+        m_toolbar->postPairLink(group, currencyPair);
     else
         m_toolbar->setCurrencyPairFromCodeText(currencyPair);
     return true;
@@ -400,14 +408,9 @@ QString ChartViewCtr::currencyPairOfLinkGroup(int group)
         return QString();
     for (ChartViewCtr *screen : allChartScreens())
         if (screen->isLoaded() && screen->checkIfChartViewCtrlIsInSelectedTab()
-            && screen->m_settings->currencyPairLinkType == group && screen->m_toolbar->getCurrencyPairSelected())
+            && screen->settings()->currencyPairLinkType == group && screen->m_toolbar->getCurrencyPairSelected())
             return screen->m_toolbar->controls().pubCurrencyPair->currentText();
     return QString();
-}
-
-void ChartViewCtr::setSlider(int value)
-{
-    m_toolbar->setSlider(value);
 }
 
 bool ChartViewCtr::checkIfChartViewCtrlIsInSelectedTab()

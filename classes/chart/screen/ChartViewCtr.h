@@ -11,12 +11,13 @@
 // "NOTIFICATION_CHANGE_CURRENCY_PAIR_LINK" and
 // "NOTIFICATION_CHANGE_INTERVAL_LINK" (a group 0 links nothing; the link
 // setting of the order operation settings 0 hides the link choosers). The
-// screen is its container's delegate: the context commands (orders at the
-// clicked price through the order family, alerts, comments, change and
-// cancel of an order, templates, printing, CSV) and its trend-line tool
-// state. Its dialogs (the indicator settings window, comments, alerts,
-// templates, design, display and price axis) are requests of the chart
-// family, the turning-point alert the main window's (the shell family).
+// screen's commands (ChartScreenCommands) answer its container as its
+// delegate: the context commands (orders at the clicked price through the
+// order family, alerts, comments, change and cancel of an order, templates,
+// printing, CSV); its dialogs (the indicator settings window, comments,
+// alerts, templates, design, display and price axis) are requests of the
+// chart family, the turning-point alert the main window's (the shell
+// family). The screen itself keeps the trend-line tool state.
 //
 // The chart's settings record (ChartSettings) is the one the container
 // holds; the screen saves it with the layout as a ChartSettingsInfo
@@ -28,13 +29,11 @@
 #include <QDate>
 #include <QPointer>
 #include <memory>
-#include "chart/alerts/ChartDataSender.h"
-#include "chart/container/ChartViewContainerDelegate.h"
+#include "chart/screen/ChartScreenCommands.h"
 #include "chart/screen/ChartScreenToolbar.h"
 #include "chart/tools/TrendLineToolBarViewDelegate.h"
 #include "mainwindow/api/NSBaseViewController.h"
 #include "mainwindow/api/ScreenRequests.h"
-#include "core/OpenOrderParam.h"
 #include "platform/Types.h"
 #include "core/Notifications.h"
 
@@ -43,11 +42,7 @@ class ChartViewContainer;
 class QAction;
 class TrendLineToolBarView;
 
-class ChartViewCtr : public NSBaseViewController,
-                     public ChartViewContainerDelegate,
-                     public TrendLineToolBarViewDelegate,
-                     public PairDropTarget,
-                     public ChartDataSender
+class ChartViewCtr : public NSBaseViewController, public TrendLineToolBarViewDelegate, public PairDropTarget
 {
     Q_OBJECT
 public:
@@ -69,7 +64,8 @@ public:
     // the pair-link group; empty for group 0 or when no such chart shows.
     static QString currencyPairOfLinkGroup(int group);
 
-    std::shared_ptr<ChartSettings> settings() const { return m_settings; }
+    // The chart's settings record: the container's once it is made.
+    std::shared_ptr<ChartSettings> settings() const;
     // Before the set-up: the settings the screen starts from (a template).
     void setSettings(const std::shared_ptr<ChartSettings> &settings);
     ChartViewContainer *chartView() const { return m_chartView; }
@@ -90,16 +86,14 @@ public:
     // screen is docked, its own window while it is detached.
     QWidget *chartWindow();
 
-    // ---- Dialogs ----
-    void openChartSettingsDlg(int selectedChart = 2);
-    void openChartGeneralSettingDlg();
-    void openPriceAxisScaleSettingDlg();
-    void openChartDisplaySettingDlg();
-    void openOtherChartDataDlg(int index);
-    void openPrintDlg(std::function<void(bool printed)> done = {});
-    void openCSVDlg();
-    void applySetting(const std::shared_ptr<ChartSettings> &settings);
-    void actApplyTemplate(const std::shared_ptr<ChartSettings> &templateSettings);
+    // ---- Commands ----
+    // The container's delegate and the alert and comment windows' sender:
+    // the context commands and the chart's dialogs.
+    ChartScreenCommands &commands() const { return *m_commands; }
+    // Between viewWillAppear and viewWillDisappear.
+    bool isActive() const { return m_isActive; }
+
+    // ---- Trend-line tools ----
     void openTrendLine();
     void closeTrendLine();
     bool isShowTrendLineTool() const;
@@ -123,43 +117,6 @@ public:
     // ---- PairDropTarget ----
     bool dropCurrencyPair(const QString &currencyPair) override;
 
-    // ---- ChartDataSender (the alert and comment windows; ChartViewCtrAlerts.cpp) ----
-    void displayAlertsOnChart() override;
-    void displayCommentsOnChart() override;
-    void showAlertOnChart(const QString &currencyPairText) override;
-    void doChartCommentDisplayAction(const std::shared_ptr<ChartCommentData> &comment) override;
-
-    // ---- ChartViewContainerDelegate ----
-    void chartSelectMenuQuick() override;
-    void chartSelectMenuBuy() override;
-    void chartSelectMenuSell() override;
-    void chartSelectMenuBuyAt(double value, double currentValue) override;
-    void chartSelectMenuSellAt(double value, double currentValue) override;
-    void chartSelectMenuAlertAt(double value) override;
-    void chartSelectMenuComment(double date) override;
-    void chartSelectMenuOrderSettings() override;
-    void chartSelectMenuCrossline(bool on, bool needRedraw) override;
-    void chartSelectMenuTrendline() override;
-    void chartSelectMenuChartSettings() override { openChartSettingsDlg(); }
-    void chartSelectMenuGeneralChartSettings() override { openChartGeneralSettingDlg(); }
-    void chartSelectMenuPriceAxisScaleSettings() override { openPriceAxisScaleSettingDlg(); }
-    void chartSelectMenuDisplaySettings() override { openChartDisplaySettingDlg(); }
-    void chartSelectMenuCommentAlertList(int index) override { openOtherChartDataDlg(index); }
-    void chartSelectMenuTemplateApply() override;
-    void chartSelectMenuTemplateSaving(const std::shared_ptr<ChartSettings> &settings) override;
-    void chartSelectMenuPrint() override { openPrintDlg(); }
-    void chartSelectMenuCSV() override { openCSVDlg(); }
-    void chartResetPriceAxis() override { m_toolbar->resetToDefaultMoveDirection(); }
-    void chartEditComment(int index) override;
-    void chartEditAlert(int index) override;
-    void chartOrderChanged(const std::shared_ptr<OrderSearchDtos> &order, bool isPriceChanged) override;
-    void chartOrderDelete(const QString &orderId) override;
-    bool isCommandAvailable(int tag) const override;
-    bool canChangeOrder(const OrderSearchDtos &order) const override;
-    bool showTurningPointAlert(const QString &message) override;
-    void openChartSettingsDlgWithSelectedChart(int page) override { openChartSettingsDlg(page); }
-    void setSlider(int value) override;
-
     // ---- TrendLineToolBarViewDelegate ----
     std::shared_ptr<SettingTrendLineToolBarView> getSettingTrendLineToolBarView() override;
     void setTrendLineOption(int option) override;
@@ -177,10 +134,6 @@ public:
     void setLineStyle(int style) override;
     bool checkIfChartViewCtrlIsInSelectedTab() override;
 
-    // The order parameters of an order at a clicked price (side 1 buy, 2
-    // sell; p the clicked price, c the newest close).
-    static OpenOrderParam orderAtPrice(int side, double price, double currentValue, const QString &pairText);
-
 protected:
     void awakeFromNib() override;
     void resizeEvent(QResizeEvent *event) override;
@@ -189,12 +142,11 @@ protected:
 
 private:
     void buildViews();
-    void openOrder(const OpenOrderParam &param);
-    void openNewOrder(int side);
 
     std::shared_ptr<ChartSettings> m_settings;
     ChartViewContainer *m_chartView = nullptr;
     std::unique_ptr<ChartScreenToolbar> m_toolbar;
+    std::unique_ptr<ChartScreenCommands> m_commands;
     QWidget *m_chartViewContent = nullptr;
     // The paint menu's design item: enabled while its window exists.
     QAction *m_designAction = nullptr;
@@ -202,7 +154,6 @@ private:
 
     bool m_isFistLoading = false;
     bool m_isSDI = false;
-    bool m_isTemplateApplying = false;
     bool m_isActive = false;
     QPointer<QWidget> m_customParentWindow;
 };

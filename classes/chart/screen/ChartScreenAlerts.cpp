@@ -4,6 +4,7 @@
 #include <QTimeZone>
 #include "chart/alerts/ChartSenderScope.h"
 #include "chart/container/ChartViewContainer.h"
+#include "chart/screen/ChartScreenCommands.h"
 #include "chart/screen/ChartViewCtr.h"
 #include "chartmodel/drawn/ChartCommentData.h"
 #include "chartmodel/records/ChartSettingDisplayDlg.h"
@@ -26,57 +27,60 @@ void forEachDisplaySettings(const std::shared_ptr<ChartSettings> &own, ChartView
 
 } // namespace
 
-void ChartViewCtr::chartSelectMenuAlertAt(double value)
+void ChartScreenCommands::chartSelectMenuAlertAt(double value)
 {
     ChartSenderScope sender(this);
-    chartRequests().showChartAlertAsAddNew(getCurrentCurrencyPair(), value, m_chartView->bid(), chartWindow());
+    chartRequests().showChartAlertAsAddNew(m_screen.getCurrentCurrencyPair(), value, m_screen.chartView()->bid(),
+                                           m_screen.chartWindow());
 }
 
-void ChartViewCtr::chartSelectMenuComment(double date)
+void ChartScreenCommands::chartSelectMenuComment(double date)
 {
     ChartSenderScope sender(this);
-    chartRequests().showCommentAsAddNew(m_chartView->code(), date, chartWindow());
+    chartRequests().showCommentAsAddNew(m_screen.chartView()->code(), date, m_screen.chartWindow());
 }
 
-void ChartViewCtr::chartEditComment(int index)
-{
-    ChartSenderScope sender(this);
-    if (chartRequests().canShowComments())
-        chartRequests().showOtherChartData(0, index, chartWindow());
-}
-
-void ChartViewCtr::chartEditAlert(int index)
+void ChartScreenCommands::chartEditComment(int index)
 {
     ChartSenderScope sender(this);
     if (chartRequests().canShowComments())
-        chartRequests().showOtherChartData(1, index, chartWindow());
+        chartRequests().showOtherChartData(0, index, m_screen.chartWindow());
 }
 
-void ChartViewCtr::openOtherChartDataDlg(int index)
+void ChartScreenCommands::chartEditAlert(int index)
 {
     ChartSenderScope sender(this);
-    chartRequests().showOtherChartData(0, index, chartWindow());
+    if (chartRequests().canShowComments())
+        chartRequests().showOtherChartData(1, index, m_screen.chartWindow());
 }
 
-void ChartViewCtr::displayAlertsOnChart()
+void ChartScreenCommands::openOtherChartDataDlg(int index)
 {
-    forEachDisplaySettings(m_settings, m_chartView, [](ChartSettingDisplayDlg &d) { d.displayAlert = true; });
-    m_chartView->redrawAfterSettingDisplay();
+    ChartSenderScope sender(this);
+    chartRequests().showOtherChartData(0, index, m_screen.chartWindow());
 }
 
-void ChartViewCtr::displayCommentsOnChart()
+void ChartScreenCommands::displayAlertsOnChart()
 {
-    forEachDisplaySettings(m_settings, m_chartView, [](ChartSettingDisplayDlg &d) { d.displayComment = true; });
-    m_chartView->redrawAfterSettingDisplay();
+    forEachDisplaySettings(m_screen.settings(), m_screen.chartView(),
+                           [](ChartSettingDisplayDlg &d) { d.displayAlert = true; });
+    m_screen.chartView()->redrawAfterSettingDisplay();
 }
 
-void ChartViewCtr::showAlertOnChart(const QString &currencyPairText)
+void ChartScreenCommands::displayCommentsOnChart()
 {
-    m_toolbar->setCurrencyPairFromCodeText(currencyPairText);
+    forEachDisplaySettings(m_screen.settings(), m_screen.chartView(),
+                           [](ChartSettingDisplayDlg &d) { d.displayComment = true; });
+    m_screen.chartView()->redrawAfterSettingDisplay();
+}
+
+void ChartScreenCommands::showAlertOnChart(const QString &currencyPairText)
+{
+    m_screen.toolbar().setCurrencyPairFromCodeText(currencyPairText);
     displayAlertsOnChart();
 }
 
-void ChartViewCtr::doChartCommentDisplayAction(const std::shared_ptr<ChartCommentData> &comment)
+void ChartScreenCommands::doChartCommentDisplayAction(const std::shared_ptr<ChartCommentData> &comment)
 {
     if (!comment || !comment->date || !comment->code)
         return;
@@ -85,11 +89,11 @@ void ChartViewCtr::doChartCommentDisplayAction(const std::shared_ptr<ChartCommen
     const QDate day = comment->date->date();
     const QDate month = QDate(day.year(), day.month(), 1).addMonths(-3);
     const QDate from = month.addDays(day.day() - 1);
-    ChartScreenToolbar &bars = *m_toolbar;
+    ChartScreenToolbar &bars = m_screen.toolbar();
     if (PopupDatePicker *picker = bars.controls().datePicker)
         picker->setDateValue(QDateTime(from, QTime(0, 0), comment->date->timeZone()));
     bars.setCurrencyPairFromCode(*comment->code);
     bars.setInterval(QStringLiteral("1440"));
-    m_chartView->changeSearchDate(from);
+    m_screen.chartView()->changeSearchDate(from);
     displayCommentsOnChart();
 }
