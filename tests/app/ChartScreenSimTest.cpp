@@ -65,7 +65,7 @@ protected:
     {
         const int index = box->findData(data);
         ASSERT_GE(index, 0) << qPrintable(data.toString());
-        chart->actMenuPopupButtonsSelectedItem(popup, index);
+        chart->toolbar().actMenuPopupButtonsSelectedItem(popup, index);
     }
     // Runs `act` on the modal window of the class once it runs, from the
     // event loop of its modal run.
@@ -106,7 +106,7 @@ TEST_F(ChartScreenSimTest, ChartsOpenLinkTakeDropsOrderAndComeBackAfterARestart)
     ASSERT_TRUE(waitFor([&] { return (charts = chartsOf(window)).size() == 2; }, 10000));
     for (ChartViewCtr *chart : charts) {
         ASSERT_TRUE(waitFor([chart] { return chart->isLoaded() && chart->chartView()->firstLoaded(); }, 30000));
-        EXPECT_GT(chart->chartView()->validDataCount(), 10);
+        EXPECT_GT(chart->chartView()->range().validDataCount(), 10);
         EXPECT_TRUE(chart->pushAdapter() != nullptr);
     }
     ChartViewCtr *a = charts.at(0);
@@ -119,28 +119,29 @@ TEST_F(ChartScreenSimTest, ChartsOpenLinkTakeDropsOrderAndComeBackAfterARestart)
 
     // Linked: a pair and an interval chosen in one reach the other.
     for (ChartViewCtr *chart : {a, b}) {
-        pick(chart, ChartViewCtr::Popup::CurrencyPairLink, chart->pubCurrencyPairLink(), 1);
-        pick(chart, ChartViewCtr::Popup::IntervalLink, chart->pubIntervalLink(), 1);
+        pick(chart, ChartViewCtr::Popup::CurrencyPairLink, chart->toolbar().controls().pubCurrencyPairLink, 1);
+        pick(chart, ChartViewCtr::Popup::IntervalLink, chart->toolbar().controls().pubIntervalLink, 1);
     }
-    ASSERT_GE(a->pubCurrencyPair()->count(), 2);
-    const QString otherPair = a->pubCurrencyPair()->itemText(1);
-    a->actMenuPopupButtonsSelectedItem(ChartViewCtr::Popup::CurrencyPair, 1);
-    EXPECT_EQ(b->pubCurrencyPair()->currentText(), otherPair);
-    pick(b, ChartViewCtr::Popup::Interval, b->pubInterval(), 15);
+    ASSERT_GE(a->toolbar().controls().pubCurrencyPair->count(), 2);
+    const QString otherPair = a->toolbar().controls().pubCurrencyPair->itemText(1);
+    a->toolbar().actMenuPopupButtonsSelectedItem(ChartViewCtr::Popup::CurrencyPair, 1);
+    EXPECT_EQ(b->toolbar().controls().pubCurrencyPair->currentText(), otherPair);
+    pick(b, ChartViewCtr::Popup::Interval, b->toolbar().controls().pubInterval, 15);
     EXPECT_EQ(a->chartView()->ashi(), OptionalText(QStringLiteral("15")));
-    ASSERT_TRUE(waitFor([&] { return a->chartView()->firstLoaded() && a->chartView()->validDataCount() > 10; }, 30000));
+    ASSERT_TRUE(
+        waitFor([&] { return a->chartView()->firstLoaded() && a->chartView()->range().validDataCount() > 10; }, 30000));
 
     // A pair dropped from the rate list on the chart's frame.
-    pick(b, ChartViewCtr::Popup::CurrencyPairLink, b->pubCurrencyPairLink(), 0);
-    const QString firstPair = b->pubCurrencyPair()->itemText(0);
+    pick(b, ChartViewCtr::Popup::CurrencyPairLink, b->toolbar().controls().pubCurrencyPairLink, 0);
+    const QString firstPair = b->toolbar().controls().pubCurrencyPair->itemText(0);
     RatePairDrag::Drop drop;
     drop.chart = b;
     EXPECT_TRUE(RatePairDrag::dropOnTarget(drop, firstPair));
-    EXPECT_EQ(b->pubCurrencyPair()->currentText(), firstPair);
-    EXPECT_EQ(a->pubCurrencyPair()->currentText(), otherPair); // b left the group
+    EXPECT_EQ(b->toolbar().controls().pubCurrencyPair->currentText(), firstPair);
+    EXPECT_EQ(a->toolbar().controls().pubCurrencyPair->currentText(), otherPair); // b left the group
 
     // An order at a clicked price below the newest close: a limit buy.
-    a->chartSelectMenuBuyAt(100.0, 150.0);
+    a->commands().chartSelectMenuBuyAt(100.0, 150.0);
     OrderWinCtrl *order = nullptr;
     ASSERT_TRUE(waitFor([&] { return (order = openOrderWindow()) != nullptr; }, 10000));
     ASSERT_TRUE(order->openOrderParam());
@@ -160,7 +161,7 @@ TEST_F(ChartScreenSimTest, ChartsOpenLinkTakeDropsOrderAndComeBackAfterARestart)
         ASSERT_TRUE(waitFor([chart] { return chart->isLoaded(); }, 10000));
     QStringList pairs, intervals;
     for (ChartViewCtr *chart : back) {
-        pairs.append(chart->pubCurrencyPair()->currentText());
+        pairs.append(chart->toolbar().controls().pubCurrencyPair->currentText());
         intervals.append(chart->chartView()->ashi().value_or(QString()));
     }
     pairs.sort();
@@ -186,11 +187,12 @@ TEST_F(ChartScreenSimTest, AChartComesBackWithItsPanesAtItsNewestBars)
     auto edited = chart->settings()->copyWithZone();
     edited->stdType = ChartSettings::StdSMA | ChartSettings::StdEnvelope;
     edited->techType1 = ChartSettings::TechRSI;
-    chart->applySetting(edited);
-    pick(chart, ChartViewCtr::Popup::Interval, chart->pubInterval(), 60);
+    chart->commands().applySetting(edited);
+    pick(chart, ChartViewCtr::Popup::Interval, chart->toolbar().controls().pubInterval, 60);
     ASSERT_TRUE(waitFor(
-        [chart] { return chart->chartView()->firstLoaded() && chart->chartView()->validDataCount() > 30; }, 30000));
-    ASSERT_EQ(chart->chartView()->stackedTechCharts().size(), 1);
+        [chart] { return chart->chartView()->firstLoaded() && chart->chartView()->range().validDataCount() > 30; },
+        30000));
+    ASSERT_EQ(chart->chartView()->stack().stackedTechCharts().size(), 1);
 
     window->layoutStore().updateMainWinSetting(true);
     endSession();
@@ -200,22 +202,22 @@ TEST_F(ChartScreenSimTest, AChartComesBackWithItsPanesAtItsNewestBars)
     ChartViewCtr *back = charts.at(0);
     ASSERT_TRUE(waitFor([back] { return back->isLoaded(); }, 10000));
     ChartViewContainer *view = back->chartView();
-    ASSERT_TRUE(waitFor([view] { return view->firstLoaded() && view->validDataCount() > 30; }, 30000));
+    ASSERT_TRUE(waitFor([view] { return view->firstLoaded() && view->range().validDataCount() > 30; }, 30000));
     EXPECT_EQ(view->ashi(), OptionalText(QStringLiteral("60")));
-    EXPECT_EQ(view->stdType(), ChartSettings::StdSMA | ChartSettings::StdEnvelope);
-    EXPECT_EQ(view->techType(1), int(ChartSettings::TechRSI));
-    EXPECT_TRUE(waitFor([view] { return view->stackedTechCharts().size() == 1; }, 5000));
-    const QList<ChartView *> panes = view->stackedTechCharts();
+    EXPECT_EQ(view->containerSettings().stdType(), ChartSettings::StdSMA | ChartSettings::StdEnvelope);
+    EXPECT_EQ(view->stack().techType(1), int(ChartSettings::TechRSI));
+    EXPECT_TRUE(waitFor([view] { return view->stack().stackedTechCharts().size() == 1; }, 5000));
+    const QList<ChartView *> panes = view->stack().stackedTechCharts();
     ASSERT_EQ(panes.size(), 1);
     EXPECT_TRUE(panes.at(0)->isVisible());
     EXPECT_GT(panes.at(0)->height(), 20);
     // The newest bar with its empty slots at the right edge, in every pane
     // and on the slider.
     QCoreApplication::processEvents();
-    EXPECT_EQ(view->unitStart(), std::max(0, view->unitCount() - 20));
-    EXPECT_EQ(view->chart()->unitStart(), view->unitStart());
-    EXPECT_EQ(panes.at(0)->unitStart(), view->unitStart());
-    EXPECT_EQ(view->slider()->maximum() - view->slider()->value(), view->unitStart());
+    EXPECT_EQ(view->range().unitStart(), std::max(0, view->range().unitCount() - 20));
+    EXPECT_EQ(view->chart()->unitStart(), view->range().unitStart());
+    EXPECT_EQ(panes.at(0)->unitStart(), view->range().unitStart());
+    EXPECT_EQ(view->range().slider()->maximum() - view->range().slider()->value(), view->range().unitStart());
     EXPECT_TRUE(waitFor([view] { return !view->isResetData(); }, 30000));
 }
 
@@ -232,11 +234,11 @@ TEST_F(ChartScreenSimTest, AQuickOrderWindowAndAChartOfOneLinkGroupFollowEachOth
     ASSERT_TRUE(waitFor([&] { return (charts = chartsOf(window)).size() == 1; }, 10000));
     ChartViewCtr *chart = charts.at(0);
     ASSERT_TRUE(waitFor([chart] { return chart->isLoaded() && chart->chartView()->firstLoaded(); }, 30000));
-    ASSERT_GE(chart->pubCurrencyPair()->count(), 3);
-    const QString chartPair = chart->pubCurrencyPair()->itemText(1);
-    const QString quickPair = chart->pubCurrencyPair()->itemText(2);
-    chart->actMenuPopupButtonsSelectedItem(ChartViewCtr::Popup::CurrencyPair, 1);
-    pick(chart, ChartViewCtr::Popup::CurrencyPairLink, chart->pubCurrencyPairLink(), 2);
+    ASSERT_GE(chart->toolbar().controls().pubCurrencyPair->count(), 3);
+    const QString chartPair = chart->toolbar().controls().pubCurrencyPair->itemText(1);
+    const QString quickPair = chart->toolbar().controls().pubCurrencyPair->itemText(2);
+    chart->toolbar().actMenuPopupButtonsSelectedItem(ChartViewCtr::Popup::CurrencyPair, 1);
+    pick(chart, ChartViewCtr::Popup::CurrencyPairLink, chart->toolbar().controls().pubCurrencyPairLink, 2);
 
     quickOrderRequests().showQuickOrder(1, window, quickPair, false, 1);
     QuickOrderWindow *quick = nullptr;
@@ -256,16 +258,16 @@ TEST_F(ChartScreenSimTest, AQuickOrderWindowAndAChartOfOneLinkGroupFollowEachOth
     EXPECT_EQ(quick->currencyPair(), chartPair);
     // A pair chosen in the window moves the chart, and back.
     quick->actSelectCurrencyPair(quickPair);
-    EXPECT_EQ(chart->pubCurrencyPair()->currentText(), quickPair);
-    chart->actMenuPopupButtonsSelectedItem(ChartViewCtr::Popup::CurrencyPair, 1);
+    EXPECT_EQ(chart->toolbar().controls().pubCurrencyPair->currentText(), quickPair);
+    chart->toolbar().actMenuPopupButtonsSelectedItem(ChartViewCtr::Popup::CurrencyPair, 1);
     EXPECT_EQ(quick->currencyPair(), chartPair);
 
     // A chart joining group 3, where only the window is, takes its pair.
     quick->setLinkGroup(3);
     quick->actSelectCurrencyPair(quickPair);
-    EXPECT_EQ(chart->pubCurrencyPair()->currentText(), chartPair) << "another group";
-    pick(chart, ChartViewCtr::Popup::CurrencyPairLink, chart->pubCurrencyPairLink(), 3);
-    EXPECT_EQ(chart->pubCurrencyPair()->currentText(), quickPair);
+    EXPECT_EQ(chart->toolbar().controls().pubCurrencyPair->currentText(), chartPair) << "another group";
+    pick(chart, ChartViewCtr::Popup::CurrencyPairLink, chart->toolbar().controls().pubCurrencyPairLink, 3);
+    EXPECT_EQ(chart->toolbar().controls().pubCurrencyPair->currentText(), quickPair);
     QCoreApplication::processEvents();
     EXPECT_TRUE(window->grab().toImage().save(testsupport::testOutputDir()
                                               + QStringLiteral("/chart-screen-quick-order-link.png")));

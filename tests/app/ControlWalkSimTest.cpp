@@ -70,14 +70,14 @@ void rightClickChartIcons(QWidget *screen)
     if (!chart || !cache)
         return;
     ChartViewContainer *pane = chart->chartView();
-    pane->setMenusPopUp(false);
+    pane->menus().setMenusPopUp(false);
     for (const auto &order : cache->getSoftArrOrderListForUpdatingUI())
         if (order && leadingInt(order->orderDiv) != 1)
             pane->orderShapeRightMouseDown(nullptr, std::make_shared<OrderSearchDtos>(*order));
     for (const auto &position : cache->getSoftArrPositionListForUpdatingUI())
         if (position && position->symbolCode == OptionalText(QStringLiteral("1")))
             pane->positionShapeRightMouseDown(nullptr, std::make_shared<PositionSearchDtos>(*position));
-    pane->setMenusPopUp(true);
+    pane->menus().setMenusPopUp(true);
 }
 
 // The screens, one row each. The rows' own buttons (the one-click columns
