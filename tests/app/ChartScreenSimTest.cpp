@@ -291,19 +291,19 @@ TEST_F(ChartScreenSimTest, ATemplateIsSavedRenamedOpenedAppliedAndKeptOverAResta
     ASSERT_TRUE(waitFor([&] { return (charts = chartsOf(window)).size() == 1; }, 10000));
     ChartViewCtr *source = charts.at(0);
     ASSERT_TRUE(waitFor([source] { return source->isLoaded() && source->chartView()->firstLoaded(); }, 30000));
-    ASSERT_GE(source->pubCurrencyPair()->count(), 2);
-    source->actMenuPopupButtonsSelectedItem(ChartViewCtr::Popup::CurrencyPair, 1);
-    const QString otherPair = source->pubCurrencyPair()->currentText();
+    ASSERT_GE(source->toolbar().controls().pubCurrencyPair->count(), 2);
+    source->toolbar().actMenuPopupButtonsSelectedItem(ChartViewCtr::Popup::CurrencyPair, 1);
+    const QString otherPair = source->toolbar().controls().pubCurrencyPair->currentText();
     const OptionalText otherCode = source->chartView()->code();
     auto edited = source->settings()->copyWithZone();
     edited->smaSettings()->shortPeriod = 13;
-    source->applySetting(edited);
+    source->commands().applySetting(edited);
 
     whenModal<TemplateSaveCtrl>([](TemplateSaveCtrl *save) {
         save->txtChartName()->setText(QStringLiteral("Cross"));
         save->saveTemplate();
     });
-    source->chartSelectMenuTemplateSaving(nullptr);
+    source->commands().chartSelectMenuTemplateSaving(nullptr);
     ASSERT_TRUE(templateNamed(QStringLiteral("Cross")));
 
     whenModal<TemplateManagementCtrl>([](TemplateManagementCtrl *manager) {
@@ -326,7 +326,7 @@ TEST_F(ChartScreenSimTest, ATemplateIsSavedRenamedOpenedAppliedAndKeptOverAResta
     ASSERT_TRUE(waitFor([&] { return (charts = chartsOf(window)).size() == 2; }, 10000));
     ChartViewCtr *opened = charts.at(0) == source ? charts.at(1) : charts.at(0);
     ASSERT_TRUE(waitFor([opened] { return opened->isLoaded(); }, 30000));
-    EXPECT_EQ(opened->pubCurrencyPair()->currentText(), otherPair);
+    EXPECT_EQ(opened->toolbar().controls().pubCurrencyPair->currentText(), otherPair);
     EXPECT_EQ(opened->settings()->smaSettings()->shortPeriod, 13);
 
     // The settings window takes the page shown (the moving averages) only.
@@ -345,7 +345,7 @@ TEST_F(ChartScreenSimTest, ATemplateIsSavedRenamedOpenedAppliedAndKeptOverAResta
         settings->btnApplyExistTemplateClicked();
         settings->pushBtnDone();
     });
-    target->openChartSettingsDlg();
+    target->commands().openChartSettingsDlg();
     EXPECT_EQ(target->settings()->smaSettings()->shortPeriod, 13);
     EXPECT_EQ(target->chartView()->code(), targetCode);
 
