@@ -546,7 +546,7 @@ void ChartViewContainer::dragVertical(double deltaY)
     if (deltaY == 0 || !m_settings)
         return;
     auto axis = m_settings->priceAxisScaleSettings();
-    const bool fixed = axis && axis->scaleType == 1 && axis->code && *axis->code == m_code;
+    const bool fixed = axis && axis->scaleType == 1 && axis->fixedRange() && axis->code && *axis->code == m_code;
     double low = fixed ? axis->minVal : m_chart->getMinCurrent();
     double high = fixed ? axis->maxVal : m_chart->getMaxCurrent();
     const double scale = m_chart->scale();

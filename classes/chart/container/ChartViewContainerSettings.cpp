@@ -22,13 +22,6 @@ int ashiMinutes(const OptionalText &ashi)
     return ashi ? ashi->toInt() : 0;
 }
 
-bool sameAxis(const ChartSettingsPriceAxisScale &a, const ChartSettingsPriceAxisScale &b)
-{
-    const auto same = [](double x, double y) { return x == y || (std::isnan(x) && std::isnan(y)); };
-    return a.scaleType == b.scaleType && same(a.maxVal, b.maxVal) && same(a.minVal, b.minVal) && a.upPip == b.upPip
-        && a.downPip == b.downPip;
-}
-
 } // namespace
 
 void ChartViewContainer::setPriType(int value)
@@ -206,7 +199,7 @@ void ChartViewContainer::setSettingsAxisScale(const std::shared_ptr<ChartSetting
     if (!axis)
         return;
     const auto current = m_settings ? m_settings->priceAxisScaleSettings() : nullptr;
-    if (!current || !sameAxis(*current, *axis))
+    if (!current || !current->sameScale(*axis))
         m_chart->changePriceAxisOfChart(0.0, false);
     if (m_settings)
         m_settings->setPriceAxisScaleSettings(axis);
