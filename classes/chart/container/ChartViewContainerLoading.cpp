@@ -531,6 +531,10 @@ void ChartViewContainer::redraw()
 
 void ChartViewContainer::redrawAfterSettingDisplay()
 {
+    // The switches record the settings hold now (one the dialog gave a chart
+    // that had none included).
+    if (m_settings)
+        m_chart->setDisplaySettings(m_settings->displayDlgSettings());
     m_chart->redrawAfterSettingDisplay();
 }
 

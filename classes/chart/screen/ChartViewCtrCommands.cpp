@@ -240,11 +240,21 @@ void ChartViewCtr::openPriceAxisScaleSettingDlg()
     const std::shared_ptr<ChartSettingsPriceAxisScale> axis = m_settings->priceAxisScaleSettings();
     auto copy =
         axis ? std::make_shared<ChartSettingsPriceAxisScale>(*axis) : std::make_shared<ChartSettingsPriceAxisScale>();
+    copy->code = m_chartView->code();
+    copy->chartViewContainerGetCurrentMinMax = m_chartView;
     QPointer<ChartViewCtr> self(this);
     chartRequests().showPriceAxisScaleSetting(copy, chartWindow(), [self](const platform::ObjectPtr &record) {
         const auto edited = std::dynamic_pointer_cast<ChartSettingsPriceAxisScale>(record);
-        if (self && edited)
-            self->m_chartView->setSettingsAxisScale(edited);
+        if (!self || !edited)
+            return;
+        // Another scale starts unzoomed and moving sideways.
+        const auto current = self->m_settings->priceAxisScaleSettings();
+        if (!current || !current->sameScale(*edited)) {
+            self->setSlider(0);
+            self->m_settings->directionMode = ChartSettings::DirectionHorizontal;
+            self->setIconForDirectionBtn();
+        }
+        self->m_chartView->setSettingsAxisScale(edited);
     });
 }
 

@@ -1,10 +1,11 @@
 #pragma once
-// What the indicator settings window hands the chart that opened it: at
-// Done and at every Apply, the chart's own settings object, just collected
-// from the window's outline and working copies. The chart adopts it and
-// lays out and redraws its panes.
+// What the indicator and design settings windows hand the chart that
+// opened them: at Done and at every Apply, the chart's own settings object,
+// just collected from the window's pages. The chart adopts it and lays out
+// and redraws its panes.
 //
 // GUI thread.
+#include <functional>
 #include <memory>
 
 class ChartSettings;
@@ -14,4 +15,23 @@ class ChartSettingDelegate
 public:
     virtual ~ChartSettingDelegate() = default;
     virtual void applySetting(const std::shared_ptr<ChartSettings> &settings) = 0;
+};
+
+// An opener's handler as a window's delegate, for one modal run.
+class ChartSettingApplyHandler : public ChartSettingDelegate
+{
+public:
+    using Apply = std::function<void(const std::shared_ptr<ChartSettings> &)>;
+    explicit ChartSettingApplyHandler(Apply apply)
+        : m_apply(std::move(apply))
+    {
+    }
+    void applySetting(const std::shared_ptr<ChartSettings> &settings) override
+    {
+        if (m_apply)
+            m_apply(settings);
+    }
+
+private:
+    Apply m_apply;
 };
