@@ -107,7 +107,8 @@ void ChartViewContainer::setCurrencyPair(const QString &newCode, bool needReset)
     if (m_code != newCode) {
         setCode(newCode);
         m_chart->setWillDrawCurrentLine(true);
-        if (needReset)
+        // The first load may have asked for the pair shown before.
+        if (needReset || !m_load->firstLoaded)
             resetData();
     }
 }
