@@ -58,49 +58,8 @@ protected:
     {
         DataProvider *cache = app->dataProvider();
         const qsizetype before = cache->getSoftArrPositionListForUpdatingUI().size();
-        InputOrderDto leg;
-        leg.orderSubId = QStringLiteral("1");
-        leg.symbolCode = QStringLiteral("1");
-        leg.orderQty = QStringLiteral("1");
-        leg.orderType = QStringLiteral("1");
-        leg.side = QStringLiteral("1");
-        leg.openClose = QStringLiteral("1");
-        leg.straddle = QStringLiteral("1");
-        WebService *client = app->service();
-        const OptionalText id = runOnWorker([&] {
-            NSCustomResult r;
-            return client->executeNormalOrder(leg, r, QStringLiteral("test"));
-        });
-        return id && waitFor([&] { return cache->getSoftArrPositionListForUpdatingUI().size() > before; }, 10000);
-    }
-    // A waiting limit buy of USD/JPY at the price.
-    bool placeLimitBuy(double price)
-    {
-        InputOrderDto leg;
-        leg.orderSubId = QStringLiteral("1");
-        leg.symbolCode = QStringLiteral("1");
-        leg.orderQty = QStringLiteral("1");
-        leg.orderType = QStringLiteral("2");
-        leg.side = QStringLiteral("1");
-        leg.openClose = QStringLiteral("1");
-        leg.straddle = QStringLiteral("1");
-        leg.price = formatFixed(3, price);
-        leg.orderExpireType = QStringLiteral("3");
-        WebService *client = app->service();
-        const OptionalText id = runOnWorker([&] {
-            NSCustomResult r;
-            return client->executeNormalOrder(leg, r, QStringLiteral("test"));
-        });
-        return id && !id->isEmpty() && listed(*id);
-    }
-    static QList<ChartViewCtr *> chartsOf(MainWinCtr *window)
-    {
-        QList<ChartViewCtr *> charts;
-        for (const ScreenInfoPtr &info : window->tabs().getSelectedTabContent()->arrScreenInfo())
-            if (TabContentView::checkNotNullScreenInfo(info.get()))
-                if (auto *chart = dynamic_cast<ChartViewCtr *>(info->screen->contentCtr()))
-                    charts.append(chart);
-        return charts;
+        return sendNewOrder(buyLeg(QStringLiteral("1")))
+            && waitFor([&] { return cache->getSoftArrPositionListForUpdatingUI().size() > before; }, 10000);
     }
     // Runs the chart's display dialog from its button and decides what
     // `edit` leaves ticked.
@@ -134,7 +93,7 @@ TEST_F(ChartDisplaySimTest, EachSwitchShowsItsMarksAndSettingItBackRestoresThePi
     const double price = bid();
     ASSERT_GT(price, 0);
     ASSERT_FALSE(placeSettlementOrder(formatFixed(3, price + 0.06)).isEmpty());
-    ASSERT_TRUE(placeLimitBuy(price - 0.06));
+    ASSERT_TRUE(placeWaitingOrder(formatFixed(3, price - 0.06)));
     const auto pair = marketConditionLookup()->searchMarketConditionFromCode(QStringLiteral("1"));
     ASSERT_TRUE(pair && pair->symbolText);
     auto alert = ChartAlertData::init();

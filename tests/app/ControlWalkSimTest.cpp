@@ -107,8 +107,9 @@ const QHash<QString, QStringList> kMayBeIdle = {
     {QStringLiteral("DesignSettingWinCtrl"), {QStringLiteral("btnDefault"), QStringLiteral("btnApply")}},
     {QStringLiteral("ChartSettingRootWinCtrl"), {QStringLiteral("btnApply")}},
     {QStringLiteral("ChartDesignSettingWinCtrl"), {QStringLiteral("btnApply")}},
-    // The scale lines' automatic spacing is chosen already.
-    {QStringLiteral("PriceAxisScaleSettingDlgCtrl"), {QStringLiteral("rdPipAuto")}},
+    // The automatic scale and the scale lines' automatic spacing are chosen
+    // already.
+    {QStringLiteral("PriceAxisScaleSettingDlgCtrl"), {QStringLiteral("rdAuto"), QStringLiteral("rdPipAuto")}},
     {QStringLiteral("ChartViewCtr"), {QStringLiteral("QAction:chart/Cross Line")}},
     // The lot's quick buttons: the lot is 1 already.
     {QStringLiteral("OrderWinCtrl"), {QStringLiteral("1")}},

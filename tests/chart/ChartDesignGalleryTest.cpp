@@ -2,32 +2,17 @@
 // switches and the price-axis scale dialog, in both themes and both
 // languages, for a person to look at; every text fits its control.
 #include <QDir>
+#include "ChartSettingWindowTestSupport.h"
 #include "ChartViewTestSupport.h"
-#include "appearance/UiSettingsHooks.h"
 #include "chart/design/ChartDesignSettingWinCtrl.h"
 #include "chart/design/ChartDisplaySettingDlg.h"
 #include "chart/design/PriceAxisScaleSettingDlgCtrl.h"
 #include "chartmodel/records/ChartSettings.h"
 #include "core/SettingInfo.h"
-#include "ui/design/DesignSettingData.h"
 #include "support/TestOutput.h"
 #include "support/TextFit.h"
 
 namespace {
-
-int g_theme = 0;
-
-void loadTheme(int theme)
-{
-    g_theme = theme;
-    UiSettingsHooks hooks = uiSettingsHooks();
-    hooks.themeType = [] { return g_theme; };
-    setUiSettingsHooks(hooks);
-    ColorDataBases::reset();
-    ColorDataBases::loadColorDatabasesWithThemeName(theme == 0 ? QStringLiteral("blue") : QStringLiteral("white"));
-    // The user's design colours of the theme (the detail page's item texts).
-    DesignSettingData::reset();
-}
 
 class ChartDesignGallery : public ChartPaneTest
 {
@@ -36,7 +21,7 @@ protected:
     {
         SettingInfo::getSettingInfo()->setLanguageType(0);
         setUiSettingsHooks({});
-        loadTheme(0);
+        useGalleryTheme(0);
         ChartPaneTest::TearDown();
     }
     // The window's picture in the output folder, and what of it does not fit.
@@ -62,7 +47,7 @@ TEST_F(ChartDesignGallery, EveryWindowAndPageInBothThemesAndLanguages)
     ASSERT_NE(store, nullptr);
     const char *pages[] = {"general", "general-display", "detail", "display"};
     for (int theme : {0, 1}) {
-        loadTheme(theme);
+        useGalleryTheme(theme);
         for (int language : {0, 1}) {
             SCOPED_TRACE(testing::Message() << "theme " << theme << " language " << language);
             store->setLanguageType(language);

@@ -70,10 +70,7 @@ void ChartRequestsAnswer::showChartDesignSetting(const platform::ObjectPtr &sett
     const auto chart = std::dynamic_pointer_cast<ChartSettings>(settings);
     if (!chart)
         return;
-    ChartSettingApplyHandler handler([apply](const std::shared_ptr<ChartSettings> &edited) {
-        if (apply)
-            apply(edited);
-    });
+    ChartSettingApplyHandler handler(std::move(apply));
     // Of no window: it runs modally on its own, over the parent's window.
     QPointer<ChartDesignSettingWinCtrl> window = new ChartDesignSettingWinCtrl(chart);
     window->setDelegate(&handler);

@@ -36,10 +36,7 @@ void ChartRequestsAnswer::openChartSettings(const platform::ObjectPtr &settings,
     const auto chart = std::dynamic_pointer_cast<ChartSettings>(settings);
     if (!chart)
         return;
-    ChartSettingApplyHandler handler([apply](const std::shared_ptr<ChartSettings> &edited) {
-        if (apply)
-            apply(edited);
-    });
+    ChartSettingApplyHandler handler(std::move(apply));
     // On the heap: should the parent go during the run, it takes the window.
     QPointer<ChartSettingRootWinCtrl> window = new ChartSettingRootWinCtrl(chart, selectedChart, parent);
     window->setDelegate(&handler);

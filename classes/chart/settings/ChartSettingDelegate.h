@@ -7,6 +7,7 @@
 // GUI thread.
 #include <functional>
 #include <memory>
+#include "platform/KeyedArchive.h"
 
 class ChartSettings;
 
@@ -17,20 +18,17 @@ public:
     virtual void applySetting(const std::shared_ptr<ChartSettings> &settings) = 0;
 };
 
-// An opener's handler as a window's delegate, for one modal run.
+// An opener's handler as a window's delegate, for one modal run: the
+// settings handed on as the chart family's records travel.
 class ChartSettingApplyHandler : public ChartSettingDelegate
 {
 public:
-    using Apply = std::function<void(const std::shared_ptr<ChartSettings> &)>;
+    using Apply = std::function<void(const platform::ObjectPtr &)>;
     explicit ChartSettingApplyHandler(Apply apply)
         : m_apply(std::move(apply))
     {
     }
-    void applySetting(const std::shared_ptr<ChartSettings> &settings) override
-    {
-        if (m_apply)
-            m_apply(settings);
-    }
+    void applySetting(const std::shared_ptr<ChartSettings> &settings) override;
 
 private:
     Apply m_apply;
