@@ -45,15 +45,6 @@ using testsupport::waitFor;
 class ChartScreenSimTest : public MainWindowSimFixture
 {
 protected:
-    static QList<ChartViewCtr *> chartsOf(MainWinCtr *window)
-    {
-        QList<ChartViewCtr *> charts;
-        for (const ScreenInfoPtr &info : window->tabs().getSelectedTabContent()->arrScreenInfo())
-            if (TabContentView::checkNotNullScreenInfo(info.get()))
-                if (auto *chart = dynamic_cast<ChartViewCtr *>(info->screen->contentCtr()))
-                    charts.append(chart);
-        return charts;
-    }
     static OrderWinCtrl *openOrderWindow()
     {
         for (QWidget *w : QApplication::topLevelWidgets())
