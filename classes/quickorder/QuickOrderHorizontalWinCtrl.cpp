@@ -252,7 +252,7 @@ void QuickOrderHorizontalWinCtrl::buildDataFirstLoad()
         m_ui.cbCloseStoplossTrail->setChecked(false);
     }
     m_core->choices().stopLossTrailTag = m_ui.radioStoplossTrail->selectedTag();
-    setDisplayStopLossTrail();
+    inputs().setDisplayStopLossTrail();
 }
 
 QList<bool> QuickOrderHorizontalWinCtrl::areasToShow(bool restored) const

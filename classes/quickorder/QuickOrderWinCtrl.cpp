@@ -131,7 +131,7 @@ public:
     QString currencyPairOfLinkGroup(int group) const override
     {
         for (const QPointer<QuickOrderWindow> &w : QuickOrderWinCtrl::getListOfOrderListWindowController())
-            if (w && group != 0 && w->linkGroup() == group)
+            if (w && group != 0 && w->pairChooser().linkGroup() == group)
                 return w->currencyPair();
         return QString();
     }
@@ -459,7 +459,7 @@ void QuickOrderWinCtrl::buildDataFirstLoad()
         m_ui.cbCloseStoplossTrail->setChecked(false);
     }
     m_core->choices().stopLossTrailTag = m_ui.radioStoplossTrail->selectedTag();
-    setDisplayStopLossTrail();
+    inputs().setDisplayStopLossTrail();
 }
 
 void QuickOrderWinCtrl::prepareToShow(bool restored)

@@ -398,8 +398,9 @@ void QuickOrderWindow::buildCommonControls()
     m_ui.btnCancel = makeButton(p, "btnCancel", "button_close");
 
     connect(m_ui.btnCancel, &QPushButton::clicked, this, &QWidget::close);
-    connect(m_ui.btnCurrencyPair, &QPushButton::clicked, this, &QuickOrderWindow::actCurrencyPairClick);
-    connect(m_ui.pubCurrencyPairLink, &QComboBox::activated, this, [this] { actCurrencyPairLinkChange(); });
+    connect(m_ui.btnCurrencyPair, &QPushButton::clicked, this, [this] { m_pairChooser.actCurrencyPairClick(); });
+    connect(m_ui.pubCurrencyPairLink, &QComboBox::activated, this,
+            [this] { m_pairChooser.actCurrencyPairLinkChange(); });
     // The link's caption opens its groups.
     connect(m_ui.btnCurrencyPairLink, &QPushButton::clicked, m_ui.pubCurrencyPairLink, &QComboBox::showPopup);
 }
@@ -433,9 +434,9 @@ void QuickOrderWindow::buildGearMenu()
     connect(m_ui.menuFontNormal, &QAction::triggered, this, [this] { setBoldTextStyle(false); });
     connect(m_ui.menuFontBold, &QAction::triggered, this, [this] { setBoldTextStyle(true); });
     connect(m_ui.menuAggregationTargetAllPosition, &QAction::triggered, this,
-            &QuickOrderWindow::actMenuAggregationTargetAllPosition);
+            [this] { m_positionSummary.actMenuAggregationTargetAllPosition(); });
     connect(m_ui.menuAggregationTargetPositionWithoutLock, &QAction::triggered, this,
-            &QuickOrderWindow::actMenuAggregationTargetPositionWithoutLock);
+            [this] { m_positionSummary.actMenuAggregationTargetPositionWithoutLock(); });
 }
 
 void QuickOrderWindow::retitleMenus()
@@ -488,8 +489,8 @@ void QuickOrderWindow::windowDidLoad()
     m_ui.labelBIDFrameTitle->setText(text("ORD_Sell_order"));
     m_ui.labelASKFrameTitle->setText(text("ORD_Buy_order"));
     buildDataFirstLoad();
-    applyDesignSettingForFlash();
-    applyDesignSettingForSpread();
+    m_ratePanes.applyDesignSettingForFlash();
+    m_ratePanes.applyDesignSettingForSpread();
     applyOrderOperationSettings();
     if (m_orderParameSetting)
         loadOrderParamFromSetting();
@@ -500,7 +501,7 @@ void QuickOrderWindow::windowDidLoad()
     setFocusOrderWinCtr();
     changeToolTip();
     if (m_isInitialLot) {
-        setLotValueFromInitialLot(m_initialLot);
+        m_inputs.setLotValueFromInitialLot(m_initialLot);
         updateInfoLabel();
     }
     setMinimumSize(sizeForScale(1.0));
@@ -511,7 +512,8 @@ QString QuickOrderWindow::firstPair() const
 {
     if (!m_initialCurrencyPair.isEmpty())
         return m_initialCurrencyPair;
-    return m_currencyPairList.isEmpty() ? QString() : m_currencyPairList.first();
+    const QStringList &pairs = m_pairChooser.currencyPairList();
+    return pairs.isEmpty() ? QString() : pairs.first();
 }
 
 // ---------------------------------------------------------------- showing
@@ -523,13 +525,14 @@ void QuickOrderWindow::observeNotifications()
     center.addObserver(this, TooltipSetting::kChangeTooltipNotification,
                        [this](const platform::Notification &) { changeToolTip(); });
     center.addObserver(this, NOTIFYCATION_CHANGE_CURRENCY_PAIR,
-                       [this](const platform::Notification &) { doUpdateCurrencyPairPopup(); });
+                       [this](const platform::Notification &) { m_pairChooser.doUpdateCurrencyPairPopup(); });
     center.addObserver(this, NOTIFICATION_CHANGE_DESIGN_SETTING,
                        [this](const platform::Notification &) { applyDesignSetting(); });
     center.addObserver(this, NOTIFICATION_CHANGE_ORDER_OPERATION_SETTING,
                        [this](const platform::Notification &) { applyOrderOperationSettings(); });
-    center.addObserver(this, NOTIFICATION_CHANGE_CURRENCY_PAIR_LINK,
-                       [this](const platform::Notification &n) { linkForceChangeCurrencyPair(n.object); });
+    center.addObserver(this, NOTIFICATION_CHANGE_CURRENCY_PAIR_LINK, [this](const platform::Notification &n) {
+        m_pairChooser.linkForceChangeCurrencyPair(n.object);
+    });
     center.addObserver(this, NOTIFICATION_CHANGE_LOT_NUMBER_SETTING,
                        [this](const platform::Notification &) { updateLotNumberFromSetting(); });
 }
@@ -727,17 +730,6 @@ void QuickOrderWindow::showAllowableSpreadAlert()
     shellRequests().showAllowableSpreadAlert(this);
 }
 
-void QuickOrderWindow::animateAfterOrder(bool bidPane)
-{
-    (bidPane ? m_ui.leftFlashView : m_ui.rightFlashView)->doAnimAfterOrder();
-}
-
-void QuickOrderWindow::cancelPaneFlashes()
-{
-    m_ui.leftFlashView->stopFlash();
-    m_ui.rightFlashView->stopFlash();
-}
-
 void QuickOrderWindow::bringToFront()
 {
     if (!isVisible())
@@ -763,7 +755,7 @@ void QuickOrderWindow::showDealtMessage(const push::OrderDetails &details)
 void QuickOrderWindow::refreshSummary(const std::optional<push::SummaryRowList> &summary)
 {
     CVN_ASSERT(platform::isMainThread(), return );
-    updatePosition(summary);
+    m_positionSummary.updatePosition(summary);
 }
 
 void QuickOrderWindow::mouseLeftClick(TrackingView *view)
@@ -800,10 +792,7 @@ void QuickOrderWindow::windowWillClose()
     if (m_closed)
         return;
     m_closed = true;
-    if (m_popoverController) {
-        m_popoverController->close();
-        m_popoverController = nullptr;
-    }
+    m_pairChooser.closePopover();
     m_core->shutdown();
     platform::NotificationCenter::defaultCenter().removeObserver(this);
     if (m_ui.leftFlashView) {
