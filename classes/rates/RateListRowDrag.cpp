@@ -60,7 +60,8 @@ void RateListRowDrag::onMouseDownInRow(int row, const QPoint &windowPoint)
     // The drag row: the dragged row alone, its lot shown in a copy of the field.
     dragModel->setRows(QList<RateListViewCtr::Row>{m_screen.dataList().at(row)});
     if (TextStepperViewForOrderSetting *stepper = m_screen.stepperAt(row)) {
-        const QModelIndex lot = dragModel->index(0, int(RateListViewCtr::columnIdentifiers().indexOf(QStringLiteral("lot"))));
+        const QModelIndex lot =
+            dragModel->index(0, int(RateListViewCtr::columnIdentifiers().indexOf(QStringLiteral("lot"))));
         if (ui.idTableDragView->indexWidget(lot) != m_draggedTextStepperView) {
             // A drag of another row took the previous row out of the drag
             // table, and the table deletes the stepper it held with it: the

@@ -116,7 +116,8 @@ void RateListViewCtr::buildViews()
     m_controls.idTableView->setWillDisplayCell(true);
     m_controls.idTableView->horizontalHeader()->setHighlightSections(false);
     m_listColumns.bind(m_controls.idTableView->horizontalHeader());
-    connect(m_listColumns.columnBinding(), &ColumnBinding::columnsChanged, this, [this] { updateTableScrollers(m_controls.idTableView); });
+    connect(m_listColumns.columnBinding(), &ColumnBinding::columnsChanged, this,
+            [this] { updateTableScrollers(m_controls.idTableView); });
     m_controls.idTableView->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_cell->setWillDisplayCell([this](CustomTextFieldCell::Look &look, const QModelIndex &index) {
         willDisplayCell(m_controls.idTableView, m_cell, index.column(), index.row(), look.background, look.text,
@@ -174,8 +175,10 @@ void RateListViewCtr::buildMenus()
     m_controls.mnItemShowLot->setChecked(true); // the layout's mode: with the lot column
     m_controls.mnItemHideLot = m_controls.subIemLotMode->addAction(QString());
     m_controls.mnItemHideLot->setCheckable(true);
-    connect(m_controls.mnItemShowLot, &QAction::triggered, this, [this] { m_listColumns.showLotColumn(m_controls.mnItemShowLot); });
-    connect(m_controls.mnItemHideLot, &QAction::triggered, this, [this] { m_listColumns.hideLotColumn(m_controls.mnItemHideLot); });
+    connect(m_controls.mnItemShowLot, &QAction::triggered, this,
+            [this] { m_listColumns.showLotColumn(m_controls.mnItemShowLot); });
+    connect(m_controls.mnItemHideLot, &QAction::triggered, this,
+            [this] { m_listColumns.hideLotColumn(m_controls.mnItemHideLot); });
     m_controls.mnItemSelectColumns = m_controls.screenMenu->addAction(QString());
     connect(m_controls.mnItemSelectColumns, &QAction::triggered, this, [this] { selectColumnsShow(); });
     m_controls.screenMenu->addSeparator();
@@ -669,8 +672,9 @@ void RateListViewCtr::changeFontSize()
     // width take the default of the new size (an entry of width 0).
     for (const auto &entry : m_listColumns.columnBinding()->layout().shown)
         if (entry && entry->columnSelected
-            && std::abs(entry->columnSelected->width - m_listColumns.defaultColumnWidth(entry->columnSelected->identifier))
-                   < 0.5)
+            && std::abs(entry->columnSelected->width
+                        - m_listColumns.defaultColumnWidth(entry->columnSelected->identifier))
+                < 0.5)
             entry->columnSelected->width = 0;
     const int size = menuFontPointSize();
     const QFont font = UiSettings::appFontWithSize(size > 0 ? size : 12);

@@ -108,8 +108,9 @@ void RateListViewCtr::loadSetting()
     const ColumnLayout lot =
         savedColumns(setting->tableSetting)
             .value_or(ColumnLayout::ofLists(m_listColumns.dataColumnsToModeLotIsHidden(false, false)));
-    const ColumnLayout noLot = savedColumns(setting->tableNoLotSetting)
-                                   .value_or(ColumnLayout::ofLists(m_listColumns.dataColumnsToModeLotIsHidden(true, true)));
+    const ColumnLayout noLot =
+        savedColumns(setting->tableNoLotSetting)
+            .value_or(ColumnLayout::ofLists(m_listColumns.dataColumnsToModeLotIsHidden(true, true)));
     binding->setLayout(lot);
     m_listColumns.setOtherModeColumns(noLot);
     // Titles follow the language in force, not the one saved.

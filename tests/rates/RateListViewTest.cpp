@@ -948,7 +948,8 @@ TEST_F(RateListViewTest, SwitchingTheLotModeCarriesTheCommonWidthsAndKeepsEachMo
     // A column the no-lot mode did not show gets the fitting width: its
     // title and texts fit, and it is never narrower than 68.3.
     EXPECT_EQ(header->sectionSize(column("strTimeCal")),
-              std::lround(std::max(RateListViewCtr::kFitColumnWidth, list.columns().contentWidth(QStringLiteral("strTimeCal")))));
+              std::lround(std::max(RateListViewCtr::kFitColumnWidth,
+                                   list.columns().contentWidth(QStringLiteral("strTimeCal")))));
 }
 
 TEST_F(RateListViewTest, TheSavedSettingRestoresColumnsModeMethodAndPairs)
