@@ -41,6 +41,13 @@
 #include "ui/widgets/RadioMatrix.h"
 #include "ui/kit/ActionAvailability.h"
 #include "core/Notifications.h"
+#include "quickorder/QuickOrderMakers.h"
+
+using quickorder::text;
+using quickorder::makeLabel;
+using quickorder::makeButton;
+using quickorder::makeStepButton;
+using quickorder::makeField;
 
 namespace {
 
@@ -179,11 +186,6 @@ QuickOrderWindow::~QuickOrderWindow()
     windowWillClose();
 }
 
-QString QuickOrderWindow::text(const char *key) const
-{
-    return localizedString(QString::fromLatin1(key));
-}
-
 void QuickOrderWindow::setInitialCurrencyPair(const QString &pair, bool isInitialLot, int initialLot)
 {
     m_initialCurrencyPair = pair;
@@ -216,50 +218,6 @@ void QuickOrderWindow::removeWindowMenuEntry(int tag)
 }
 
 // ---------------------------------------------------------------- controls
-
-QLabel *QuickOrderWindow::makeLabel(QWidget *parent, const char *objectName, const char *textKey)
-{
-    auto *l = new QLabel(parent);
-    l->setObjectName(QLatin1String(objectName));
-    l->setTextFormat(Qt::PlainText);
-    if (textKey)
-        l->setText(text(textKey));
-    return l;
-}
-
-QPushButton *QuickOrderWindow::makeButton(QWidget *parent, const char *objectName, const char *textKey)
-{
-    auto *b = new QPushButton(parent);
-    b->setObjectName(QLatin1String(objectName));
-    if (textKey)
-        b->setText(text(textKey));
-    return b;
-}
-
-QPushButton *QuickOrderWindow::makeStepButton(QWidget *parent, bool up)
-{
-    auto *b = new QPushButton(up ? QStringLiteral("▲") : QStringLiteral("▼"), parent);
-    b->setObjectName(up ? QStringLiteral("stepUp") : QStringLiteral("stepDown"));
-    b->setFocusPolicy(Qt::NoFocus);
-    b->setFlat(true);
-    QFont f = b->font();
-    f.setPointSizeF(6);
-    b->setFont(f);
-    return b;
-}
-
-QLineEdit *QuickOrderWindow::makeField(QWidget *parent, const char *objectName)
-{
-    auto *f = new QLineEdit(parent);
-    f->setObjectName(QLatin1String(objectName));
-    f->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return f;
-}
-
-void QuickOrderWindow::paintFill(QWidget *w, const std::optional<QColor> &color)
-{
-    setBackgroundColour(w, color);
-}
 
 void QuickOrderWindow::place(QWidget *w, double x, double y, double width, double height, double fontPoints,
                              bool fitText)
@@ -477,7 +435,7 @@ void QuickOrderWindow::windowDidLoad()
     buildLayout();
     m_ui.viewRightClick->setDelegate(this);
     setWindowTitle(localizedString(m_policy.menuTitleKey));
-    paintFill(this, ColorDataBases::colorTheme());
+    setBackgroundColour(this, ColorDataBases::colorTheme());
     m_showBidAskStopLoss = OrderSettings::getOrderSettings()->orderOperation()->bidAskStopLoss;
     m_core->choices().showAllowableSpread = m_orderParameSetting
         ? m_orderParameSetting->showAllowableSpread
@@ -505,7 +463,7 @@ void QuickOrderWindow::windowDidLoad()
         updateInfoLabel();
     }
     setMinimumSize(sizeForScale(1.0));
-    lockAspectRatio();
+    m_aspectLocked = true;
 }
 
 QString QuickOrderWindow::firstPair() const
@@ -652,7 +610,7 @@ void QuickOrderWindow::refreshTitleBar()
     if (!m_ui.tabar)
         return;
     m_ui.tabarBackGroundImgView->setPixmap(titleBarBackground());
-    paintFill(m_ui.tabar, isBecomeKey() ? ColorDataBases::darkColorTheme() : ColorDataBases::colorTheme());
+    setBackgroundColour(m_ui.tabar, isBecomeKey() ? ColorDataBases::darkColorTheme() : ColorDataBases::colorTheme());
     refreshTitleBarButtonImages();
     updateGearPaintButtonFrame();
 }

@@ -156,7 +156,6 @@ public:
     // The design rectangles are computed again (after a row or an area was
     // shown or hidden) and the window is laid out at its scale.
     void relayOut();
-    const QuickOrderDesign &design() const { return m_design; }
 
     // ---- Appearance ----
     void applyDesignSetting();
@@ -325,28 +324,18 @@ protected:
     // The first pair (the opening pair, else the first of the list).
     QString firstPair() const;
 
-    // Shared controls the layouts place.
+    // Shared controls the layouts place (made with quickorder/QuickOrderMakers.h).
     void place(QWidget *w, double x, double y, double width, double height, double fontPoints = 0,
                bool fitText = false);
-    // A label of the theme's label colour with a text key (none: no text).
-    QLabel *makeLabel(QWidget *parent, const char *objectName, const char *textKey = nullptr);
-    QPushButton *makeButton(QWidget *parent, const char *objectName, const char *textKey = nullptr);
-    QPushButton *makeStepButton(QWidget *parent, bool up);
-    QLineEdit *makeField(QWidget *parent, const char *objectName);
-    void paintFill(QWidget *w, const std::optional<QColor> &color);
-    QString text(const char *key) const;
     // The window's menu texts at 12 x scale points.
     void retitleMenus();
     // The title bar: its background and buttons for the key state.
     void refreshTitleBar() override;
     void titleBarButtonsMoved() override;
     virtual void updateGearPaintButtonFrame();
-    void setWindowScale(double scale) { m_windowScale = scale; }
-    void setPrevWindowSize(const QSize &size) { m_prevWindowSize = size; }
     // The window's size for the scale (the design size times the scale, rounded).
     QSize sizeForScale(double scale) const;
     void resizeToScale(double scale);
-    void lockAspectRatio() { m_aspectLocked = true; }
 
     void resizeEvent(QResizeEvent *e) override;
     void closeEvent(QCloseEvent *e) override;

@@ -40,6 +40,9 @@
 #include "ui/widgets/RadioMatrix.h"
 #include "ui/widgets/StepperValue.h"
 #include "core/Notifications.h"
+#include "quickorder/QuickOrderMakers.h"
+
+using quickorder::text;
 
 using quickorder::Input;
 
