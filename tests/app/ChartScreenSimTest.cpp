@@ -2,15 +2,29 @@
 // chart opened from the menu loads its bars, two linked charts follow each
 // other, a pair dragged from the rate list lands on a chart, an order at a
 // clicked price opens the order window with that price, and the charts come
-// back after a restart with their pair and interval.
+// back after a restart with their pair and interval; a chart's set-up kept
+// as a template goes through the template windows and lasts over a restart.
 #include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+#include <functional>
 #include <gtest/gtest.h>
 #include "app/MainWindowSimFixture.h"
 #include "chartmodel/records/ChartSettings.h"
 #include "chart/pane/ChartView.h"
 #include "chart/container/ChartViewContainer.h"
 #include "chart/screen/ChartViewCtr.h"
+#include "chart/settings/ChartSettingRootWinCtrl.h"
+#include "chart/templates/AddNewChartCtrl.h"
+#include "chart/templates/TemplateApplyCtrl.h"
+#include "chart/templates/TemplateManagementCtrl.h"
+#include "chart/templates/TemplateSaveCtrl.h"
+#include "chartmodel/indicators/ChartSettingsSMA.h"
+#include "chartmodel/templates/ChartTemplateStore.h"
+#include "menu/MainMenuCtr.h"
 #include "ui/widgets/SliderCustom.h"
 #include "core/settings/OrderOperationSettings.h"
 #include "core/settings/OrderSettings.h"
@@ -52,6 +66,30 @@ protected:
         const int index = box->findData(data);
         ASSERT_GE(index, 0) << qPrintable(data.toString());
         chart->actMenuPopupButtonsSelectedItem(popup, index);
+    }
+    // Runs `act` on the modal window of the class once it runs, from the
+    // event loop of its modal run.
+    template <class Window>
+    static void whenModal(std::function<void(Window *)> act)
+    {
+        auto *timer = new QTimer;
+        QObject::connect(timer, &QTimer::timeout, [timer, act] {
+            if (auto *window = qobject_cast<Window *>(QApplication::activeModalWidget());
+                window && window->isVisible()) {
+                timer->stop();
+                timer->deleteLater();
+                act(window);
+            }
+        });
+        timer->start(10);
+    }
+    // The chart template of that name in the template list.
+    static std::shared_ptr<TemplateTreeNode> templateNamed(const QString &name)
+    {
+        for (const auto &element : ChartTemplateStore::getDataTemplates())
+            if (const auto node = ChartTemplateStore::decodeNode(element); node && node->name() == name)
+                return node;
+        return nullptr;
     }
 };
 
@@ -235,6 +273,89 @@ TEST_F(ChartScreenSimTest, AQuickOrderWindowAndAChartOfOneLinkGroupFollowEachOth
     // The session ends with the test: the chart's last load first (a load
     // still asking the service then would outlive its client).
     EXPECT_TRUE(waitFor([chart] { return !chart->chartView()->isResetData(); }, 30000));
+}
+
+// A chart's set-up on another pair, saved as a template from the chart's
+// menu, renamed in the manager's row, opened as a new chart, and applied to
+// a default chart's moving averages in its settings window; the central
+// save keeps it over a restart.
+TEST_F(ChartScreenSimTest, ATemplateIsSavedRenamedOpenedAppliedAndKeptOverARestart)
+{
+    MainWinCtr *window = logIn(0, 1);
+    ASSERT_NE(window, nullptr);
+    MainMenuCtr *menu = app->mainMenuCtr();
+    window->answers().addChartNormal();
+    QList<ChartViewCtr *> charts;
+    ASSERT_TRUE(waitFor([&] { return (charts = chartsOf(window)).size() == 1; }, 10000));
+    ChartViewCtr *source = charts.at(0);
+    ASSERT_TRUE(waitFor([source] { return source->isLoaded() && source->chartView()->firstLoaded(); }, 30000));
+    ASSERT_GE(source->pubCurrencyPair()->count(), 2);
+    source->actMenuPopupButtonsSelectedItem(ChartViewCtr::Popup::CurrencyPair, 1);
+    const QString otherPair = source->pubCurrencyPair()->currentText();
+    const OptionalText otherCode = source->chartView()->code();
+    auto edited = source->settings()->copyWithZone();
+    edited->smaSettings()->shortPeriod = 13;
+    source->applySetting(edited);
+
+    whenModal<TemplateSaveCtrl>([](TemplateSaveCtrl *save) {
+        save->txtChartName()->setText(QStringLiteral("Cross"));
+        save->saveTemplate();
+    });
+    source->chartSelectMenuTemplateSaving(nullptr);
+    ASSERT_TRUE(templateNamed(QStringLiteral("Cross")));
+
+    whenModal<TemplateManagementCtrl>([](TemplateManagementCtrl *manager) {
+        manager->selectRow(4);
+        QTest::keyClick(manager->outlineView(), Qt::Key_F2);
+        ASSERT_TRUE(manager->cell()->editor());
+        manager->cell()->editor()->setText(QStringLiteral("Swing"));
+        QTest::keyClick(manager->cell()->editor(), Qt::Key_Return);
+        EXPECT_TRUE(waitFor([manager] { return manager->nodeAtRow(4)->name() == QStringLiteral("Swing"); }));
+        manager->closeDialog();
+    });
+    menu->itemWithTag(MainMenuCtr::kMenuChart, 5442)->trigger();
+    ASSERT_TRUE(templateNamed(QStringLiteral("Swing")));
+
+    whenModal<AddNewChartCtrl>([](AddNewChartCtrl *add) {
+        add->selectRow(4);
+        add->openSeletedTemplate();
+    });
+    menu->itemWithTag(MainMenuCtr::kMenuChart, 5441)->trigger();
+    ASSERT_TRUE(waitFor([&] { return (charts = chartsOf(window)).size() == 2; }, 10000));
+    ChartViewCtr *opened = charts.at(0) == source ? charts.at(1) : charts.at(0);
+    ASSERT_TRUE(waitFor([opened] { return opened->isLoaded(); }, 30000));
+    EXPECT_EQ(opened->pubCurrencyPair()->currentText(), otherPair);
+    EXPECT_EQ(opened->settings()->smaSettings()->shortPeriod, 13);
+
+    // The settings window takes the page shown (the moving averages) only.
+    window->answers().addChartNormal();
+    ASSERT_TRUE(waitFor([&] { return (charts = chartsOf(window)).size() == 3; }, 10000));
+    ChartViewCtr *target = charts.last();
+    ASSERT_TRUE(waitFor([target] { return target->isLoaded(); }, 30000));
+    const OptionalText targetCode = target->chartView()->code();
+    ASSERT_NE(targetCode, otherCode);
+    ASSERT_NE(target->settings()->smaSettings()->shortPeriod, 13);
+    whenModal<ChartSettingRootWinCtrl>([](ChartSettingRootWinCtrl *settings) {
+        whenModal<TemplateApplyCtrl>([](TemplateApplyCtrl *chooser) {
+            chooser->selectRow(4);
+            chooser->applySeletedTemplate();
+        });
+        settings->btnApplyExistTemplateClicked();
+        settings->pushBtnDone();
+    });
+    target->openChartSettingsDlg();
+    EXPECT_EQ(target->settings()->smaSettings()->shortPeriod, 13);
+    EXPECT_EQ(target->chartView()->code(), targetCode);
+
+    window->layoutStore().updateMainWinSetting(true);
+    endSession();
+    ASSERT_NE(logIn(0, 1), nullptr);
+    const auto kept = templateNamed(QStringLiteral("Swing"));
+    ASSERT_TRUE(kept);
+    EXPECT_FALSE(templateNamed(QStringLiteral("Cross")));
+    ASSERT_TRUE(kept->chartSettings());
+    EXPECT_EQ(kept->chartSettings()->code(), otherCode);
+    EXPECT_EQ(kept->chartSettings()->smaSettings()->shortPeriod, 13);
 }
 
 } // namespace
