@@ -11,9 +11,8 @@
 // window through its public face. GUI thread.
 #include <QPointer>
 #include <QStringList>
+#include "quickorder/CurrencyPairViewCtrl.h"
 
-class CurrencyPairPopover;
-class CurrencyPairViewCtrl;
 class QVariant;
 class QuickOrderWindow;
 
