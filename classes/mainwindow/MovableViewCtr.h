@@ -45,16 +45,11 @@
 // FrameHooks. The methods that the tab, the main window, the menu commands
 // and the screens call by name stay here and hand over to them. GUI thread,
 // except setScreenTitle.
-#include <QColor>
-#include <QCursor>
 #include <QObject>
-#include <QPointF>
 #include <QPointer>
 #include <QRectF>
 #include <QSizeF>
-#include <functional>
 #include <memory>
-#include <optional>
 #include "mainwindow/ChildMovableViewDelegate.h"
 #include "mainwindow/FrameButton.h"
 #include "mainwindow/FrameDetacher.h"
