@@ -658,13 +658,23 @@ bool ChartSeriesPainter::ifLineWithStart(const QPointF &start, const QPointF &en
 
 // ---- The shown values --------------------------------------------------------------
 
+int ChartSeriesPainter::gatheredOf(qsizetype start, int count) const
+{
+    count = std::max(0, count);
+    if (m_collectUpTo < 0)
+        return count;
+    return int(std::clamp<qsizetype>(m_collectUpTo - start + 1, 0, count));
+}
+
 void ChartSeriesPainter::collectShown(ShownKind kind, int start, int count,
                                       std::initializer_list<const ChartValues *> series) const
 {
     ShownValues &shown = *m_collecting;
-    ShownBlock block{kind, start, std::max(0, count), int(series.size()), shown.values.size()};
-    shown.values.reserve(shown.values.size() + size_t(block.count) * series.size());
-    for (int k = 0; k < block.count; ++k) {
+    ShownBlock block{kind, start, std::max(0, count), int(series.size()), shown.values.size(), 0};
+    block.gathered = gatheredOf(start, count);
+    // Room grows by doubling (an exact reserve a block would copy every
+    // value gathered before it).
+    for (int k = 0; k < block.gathered; ++k) {
         const qsizetype i = qsizetype(start) + k;
         for (const ChartValues *values : series)
             shown.values.push_back(i >= 0 && size_t(i) < values->size() ? (*values)[size_t(i)] : kChartNoValue);
@@ -676,8 +686,9 @@ void ChartSeriesPainter::collectShownBars(const ChartSlots &bars, int start, int
 {
     ShownValues &shown = *m_collecting;
     const int perSlot = bidAsk ? 3 : 7;
-    ShownBlock block{bidAsk ? ShownLine : ShownBars, start, std::max(0, count), perSlot, shown.values.size()};
-    for (int k = 0; k < block.count; ++k) {
+    ShownBlock block{bidAsk ? ShownLine : ShownBars, start, std::max(0, count), perSlot, shown.values.size(), 0};
+    block.gathered = gatheredOf(start, count);
+    for (int k = 0; k < block.gathered; ++k) {
         const qsizetype i = qsizetype(start) + k;
         const bool bar = i >= 0 && i < bars.size() && bars[i];
         if (!bar) {
@@ -695,6 +706,33 @@ void ChartSeriesPainter::collectShownBars(const ChartSlots &bars, int start, int
     shown.blocks.push_back(block);
 }
 
+bool ChartSeriesPainter::gathersNewestOnly() const
+{
+    return m_shownCurrent && d->barsAsLastRecalc() && d->seriesGeneration() == m_shownGeneration;
+}
+
+qsizetype ChartSeriesPainter::newestToGather() const
+{
+    // Nothing changed: one slot still tells the blocks' layout.
+    return std::max<qsizetype>(d->liveChangedTo(), 0);
+}
+
+void ChartSeriesPainter::noteShownGeneration()
+{
+    m_shownGeneration = d->seriesGeneration();
+    m_shownCurrent = d->barsAsLastRecalc();
+}
+
+void ChartSeriesPainter::mergeShown(ShownValues &into, const ShownValues &newest)
+{
+    for (size_t b = 0; b < newest.blocks.size() && b < into.blocks.size(); ++b) {
+        const ShownBlock &from = newest.blocks[b];
+        const ShownBlock &to = into.blocks[b];
+        const size_t n = size_t(std::min(from.gathered, to.gathered)) * size_t(from.perSlot);
+        std::copy_n(newest.values.begin() + qsizetype(from.offset), n, into.values.begin() + qsizetype(to.offset));
+    }
+}
+
 double ChartSeriesPainter::turningMarkReach() const
 {
     const ChartViewData &v = *d;
@@ -709,31 +747,34 @@ std::optional<QList<QPair<double, double>>> ChartSeriesPainter::changedSpans(con
                                                                              const ShownValues &now) const
 {
     const ChartViewData &v = *d;
-    if (before.blocks.size() != now.blocks.size() || before.values.size() != now.values.size())
+    if (before.blocks.size() != now.blocks.size())
         return std::nullopt;
     const double w = v.unitWidth;
     const double textReach = turningMarkReach();
     QList<QPair<double, double>> spans;
     for (size_t b = 0; b < now.blocks.size(); ++b) {
         const ShownBlock &was = before.blocks[b], &is = now.blocks[b];
-        if (was.kind != is.kind || was.start != is.start || was.count != is.count || was.perSlot != is.perSlot)
+        if (was.kind != is.kind || was.start != is.start || was.count != is.count || was.perSlot != is.perSlot
+            || was.gathered != was.count || is.gathered > is.count)
             return std::nullopt;
-        const auto at = [&](const ShownValues &s, int k, int j) {
-            return s.values[is.offset + size_t(k * is.perSlot + j)];
+        // The slots beyond those gathered now are as the picture shows them.
+        const auto wasAt = [&](int k, int j) { return before.values[was.offset + size_t(k * is.perSlot + j)]; };
+        const auto isAt = [&](int k, int j) {
+            return k < is.gathered ? now.values[is.offset + size_t(k * is.perSlot + j)] : wasAt(k, j);
         };
         const auto differs = [&](int k) {
             for (int j = 0; j < is.perSlot; ++j)
-                if (!sameBits(at(before, k, j), at(now, k, j)))
+                if (!sameBits(wasAt(k, j), isAt(k, j)))
                     return true;
             return false;
         };
         const auto drawnAt = [&](int k) {
             for (int j = 0; j < is.perSlot; ++j)
-                if (!std::isnan(at(before, k, j)) || !std::isnan(at(now, k, j)))
+                if (!std::isnan(wasAt(k, j)) || !std::isnan(isAt(k, j)))
                     return true;
             return false;
         };
-        for (int k = 0; k < is.count; ++k) {
+        for (int k = 0; k < is.gathered; ++k) {
             if (!differs(k))
                 continue;
             const double left = v.xChart + v.wChart - (k + 1) * w;
@@ -807,12 +848,14 @@ QPolygonF ChartSeriesPainter::patchedFillOutline(const ChartContext &context, co
 }
 
 ChartSeriesPainter::ShownValues ChartSeriesPainter::collectShownValues(
-    ChartContext &context, const std::function<void(ChartContext &)> &drawSeries)
+    ChartContext &context, const std::function<void(ChartContext &)> &drawSeries, qsizetype upTo)
 {
     ShownValues shown;
     m_collecting = &shown;
+    m_collectUpTo = upTo;
     drawSeries(context);
     m_collecting = nullptr;
+    m_collectUpTo = -1;
     return shown;
 }
 
@@ -851,6 +894,7 @@ void ChartSeriesPainter::drawLayer(ChartContext &context, const ChartGridPainter
         m_picture = QImage();
         drop();
         m_shown = ShownValues();
+        m_shownCurrent = false;
         pass.drawAll(context);
         return;
     }
@@ -878,20 +922,31 @@ void ChartSeriesPainter::drawLayer(ChartContext &context, const ChartGridPainter
     layerPainter.setLayoutDirection(painter.layoutDirection());
     ChartContext layerContext(layerPainter, context.paneHeight());
     layerContext.setAntialiasingAllowed(context.antialiasingAllowed());
-    ShownValues shown = collectShownValues(layerContext, pass.drawSeries);
+    // With the picture's values those of this generation, only the newest
+    // slots are gathered and compared.
+    const bool newestOnly = !whole && gathersNewestOnly();
+    ShownValues shown = collectShownValues(layerContext, pass.drawSeries, newestOnly ? newestToGather() : -1);
     QRegion changed;
     const auto drawWhole = [&] {
+        if (newestOnly)
+            shown = collectShownValues(layerContext, pass.drawSeries);
         m_recordsTrendLineBounds = true;
         pass.drawAll(layerContext);
         m_recordsTrendLineBounds = false;
         ++m_draws;
         changed = QRegion(0, 0, w, h);
+        m_shown = std::move(shown);
     };
     if (whole) {
         drawWhole();
     } else if (const auto spans = changedSpans(m_shown, shown); !spans) {
         drawWhole();
-    } else if (!spans->isEmpty()) {
+    } else if (spans->isEmpty()) {
+        if (newestOnly)
+            mergeShown(m_shown, shown);
+        else
+            m_shown = std::move(shown);
+    } else {
         // The columns that changed, in the plot: the grid's picture copied
         // into them, then the series and trend lines drawn over it, each
         // over what reaches the columns.
@@ -906,11 +961,15 @@ void ChartSeriesPainter::drawLayer(ChartContext &context, const ChartGridPainter
         m_patchReach.clear();
         m_patchRegion = QRegion();
         ++m_patches;
+        if (newestOnly)
+            mergeShown(m_shown, shown);
+        else
+            m_shown = std::move(shown);
     }
     layerPainter.end();
     m_key = key;
     m_geometry = pass.geometry;
-    m_shown = std::move(shown);
+    noteShownGeneration();
     m_changed = changed;
 
     chartlayerkey::copyLayer(painter, m_picture);
@@ -921,7 +980,7 @@ std::optional<QRegion> ChartSeriesPainter::changedColumns(ChartContext &scratch,
 {
     if (!hasPicture() || geometry != m_geometry)
         return std::nullopt;
-    const ShownValues shown = collectShownValues(scratch, drawSeries);
+    const ShownValues shown = collectShownValues(scratch, drawSeries, gathersNewestOnly() ? newestToGather() : -1);
     const auto spans = changedSpans(m_shown, shown);
     if (!spans)
         return std::nullopt;

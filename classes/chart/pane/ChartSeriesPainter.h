@@ -129,6 +129,8 @@ public:
 private:
     // The values the series draw, slot by slot, one block a drawing
     // operation (gathered by a pass that draws nothing).
+    // A block holds the values of its first `gathered` slots (all of them,
+    // or those a gathering of the newest slots reached).
     struct ShownBlock
     {
         int kind = 0; // ShownKind
@@ -136,6 +138,7 @@ private:
         int count = 0;
         int perSlot = 0;
         size_t offset = 0;
+        int gathered = 0;
     };
     struct ShownValues
     {
@@ -143,12 +146,28 @@ private:
         std::vector<ShownBlock> blocks;
     };
     enum ShownKind { ShownBars, ShownColumns, ShownLine };
-    ShownValues collectShownValues(ChartContext &context, const std::function<void(ChartContext &)> &drawSeries);
+    // Gathers the values of every shown slot, or (`upTo` not negative) of
+    // the slots 0 .. upTo alone.
+    ShownValues collectShownValues(ChartContext &context, const std::function<void(ChartContext &)> &drawSeries,
+                                   qsizetype upTo = -1);
+    // The slots of a block a gathering takes.
+    int gatheredOf(qsizetype start, int count) const;
     void collectShown(ShownKind kind, int start, int count, std::initializer_list<const ChartValues *> series) const;
     void collectShownBars(const ChartSlots &bars, int start, int count, bool bidAsk) const;
-    // The pane x ranges whose drawing changed between two gatherings;
-    // nothing when they cannot be compared.
+    // Whether a gathering of the newest slots alone stands for all of
+    // them: the picture's values are those of the bars and series of this
+    // generation, which changed in those slots at most since.
+    bool gathersNewestOnly() const;
+    qsizetype newestToGather() const;
+    // The pane x ranges whose drawing changed between the picture's
+    // values and a gathering (of every slot, or of the newest); nothing
+    // when they cannot be compared.
     std::optional<QList<QPair<double, double>>> changedSpans(const ShownValues &before, const ShownValues &now) const;
+    // The values of a gathering of the newest slots written over the
+    // picture's.
+    static void mergeShown(ShownValues &into, const ShownValues &newest);
+    // The picture's values now stand for the pane's bars and series.
+    void noteShownGeneration();
     double turningMarkReach() const;
     QRect plotDeviceRect() const;
     // The plot columns of the spans (device coordinates).
@@ -174,6 +193,12 @@ private:
     // none of it.
     QList<QRectF> m_trendLineBounds;
     bool m_recordsTrendLineBounds = false;
-    // While the shown values are gathered instead of drawn.
+    // While the shown values are gathered instead of drawn (the slots up
+    // to m_collectUpTo alone while it is not negative).
     mutable ShownValues *m_collecting = nullptr;
+    qsizetype m_collectUpTo = -1;
+    // The generation of the bars and series the picture's values show;
+    // whether they show every slot of it.
+    quint64 m_shownGeneration = 0;
+    bool m_shownCurrent = false;
 };

@@ -384,6 +384,8 @@ struct SuperBollingerKernel
     int standardRange;
     CVN_CHART_KERNEL_STEPS
     bool operator==(const SuperBollingerKernel &) const = default;
+    // How many slots older than its own a step sets an entry (the lagging line).
+    qsizetype olderReach() const { return std::max(standardRange - 1, 0); }
 };
 
 struct EnvelopeKernel
@@ -434,6 +436,8 @@ struct CloudKernel
     int startIndex = 0, count = 0; // the windowed form
     CVN_CHART_KERNEL_STEPS
     bool operator==(const CloudKernel &) const = default;
+    // How many slots older than its own a step sets an entry (the lagging line).
+    qsizetype olderReach() const { return std::max(lag - 1, 0); }
 };
 
 // The kernels of calcIchimoku (both forms) and calcSpanModel.

@@ -37,6 +37,7 @@ public:
     const Result &compute(const ChartSlots &series)
     {
         m_result = Result();
+        m_carried = false;
         typename Kernel::State state;
         m_walk = m_kernel.begin(series, m_result, state);
         m_size = series.size();
@@ -60,6 +61,7 @@ public:
             return compute(series);
         typename Kernel::State state = m_beforeNewest;
         m_kernel.walk(series, m_result, state, m_newest, m_walk.newest);
+        m_carried = true;
         return m_result;
     }
 
@@ -67,6 +69,11 @@ public:
     const Kernel &kernel() const { return m_kernel; }
     // Whether the last computation kept a state to go on from.
     bool resumable() const { return m_resumable; }
+    // Whether the last call went on from the kept state: the entries it set
+    // are those of the steps from the newest bar on (the newest bar's slot
+    // and the newer ones, and what those steps set older, a lagging line),
+    // every other entry as it was.
+    bool carriedOn() const { return m_carried; }
 
 private:
     Kernel m_kernel;
@@ -75,4 +82,5 @@ private:
     ChartWalk m_walk;
     qsizetype m_size = 0, m_newest = 0;
     bool m_resumable = false;
+    bool m_carried = false;
 };

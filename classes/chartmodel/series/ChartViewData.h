@@ -128,6 +128,19 @@ public:
     std::shared_ptr<ChartLiveLines> liveLines;
     // The last recalc carried the live lines on.
     bool lastRecalcWasLive() const { return m_liveNow; }
+    // What the bars and series changed in since the last recalc that may
+    // have changed them anywhere: such a recalc starts a new generation;
+    // the recalcs after it changed the slots 0 .. liveChangedTo() at most
+    // (-1: none). Both hold only while the bars are the list the last
+    // recalc saw (barsAsLastRecalc).
+    quint64 seriesGeneration() const { return m_seriesGeneration; }
+    qsizetype liveChangedTo() const { return m_liveChangedTo; }
+    bool barsAsLastRecalc() const;
+    // Puts into a picture's key the dates of the slots from .. to (each
+    // with whether it holds a bar): while the bars are those of the last
+    // recalc, a count of the recalcs that moved a date or a bar but the
+    // newest's, and the newest bar's date, stand for them.
+    void putSlotDates(QByteArray &key, qsizetype from, qsizetype to) const;
 
     // ---- Bars ----
     ChartSlots candleArr;
@@ -248,6 +261,9 @@ private:
     // This recalc carries the live lines on (liveRefresh and only the
     // newest bar changed).
     bool m_liveNow = false;
+    quint64 m_seriesGeneration = 0;
+    quint64 m_datesGeneration = 0;
+    qsizetype m_liveChangedTo = -1;
     // What the series were last computed from besides the bars (kinds,
     // counts, the indicator records field by field); empty: none computed.
     QByteArray m_seriesInputs;
