@@ -94,7 +94,8 @@ void ChartSeriesPainter::drawCandleWithContext(ChartContext &context, const Char
     const bool showTurning = v.displaySettings && v.displaySettings->displayPriceAtTurningPoint;
     const double w = v.unitWidth;
     const double reach = isPatching() ? turningMarkReach() : 0;
-    for (int k = 0; k < count; ++k) {
+    const auto [firstSlot, lastSlot] = patchSlots(count, reach + kStrokeReach);
+    for (int k = firstSlot; k <= lastSlot; ++k) {
         const qsizetype i = qsizetype(start) + k;
         if (i < 0 || i >= data.size() || !data[i])
             continue;
@@ -232,9 +233,10 @@ void ChartSeriesPainter::drawPolylineRangeWithContext(ChartContext &context, con
     if (i >= end - 1)
         return;
     const double top = v.yChart + v.hChart;
+    const auto [first, last] = lineSlots(context, data, i, end, start, count);
     QPolygonF points;
-    points.reserve(end - i);
-    for (qsizetype j = i; j < end; ++j) {
+    points.reserve(std::max<qsizetype>(last - first + 1, 0));
+    for (qsizetype j = first; j <= last; ++j) {
         const double value = valueAt(data, j);
         if (isNumber(value))
             points.append(QPointF(v.slotCenter(j), std::min(v.yOfValue(value), top)));
@@ -323,7 +325,18 @@ void ChartSeriesPainter::drawPolylineRangeIncludeBrokenWithContext(ChartContext 
             all.addPolygon(piece);
         piece.clear();
     };
-    for (qsizetype j = i; j < end; ++j) {
+    // While a patch is drawn, the pieces that hold the slots near it, whole.
+    qsizetype first = i, last = end - 1;
+    if (isPatching()) {
+        const auto [firstSlot, lastSlot] = patchSlots(count, 0);
+        first = std::max<qsizetype>(i, qsizetype(start) + firstSlot);
+        last = std::min<qsizetype>(end - 1, qsizetype(start) + lastSlot);
+        while (first > i && isNumber(valueAt(data, first - 1)))
+            --first;
+        while (last < end - 1 && isNumber(valueAt(data, last + 1)))
+            ++last;
+    }
+    for (qsizetype j = first; j <= last; ++j) {
         const double value = valueAt(data, j);
         if (!isNumber(value)) {
             flush();
@@ -350,11 +363,13 @@ struct AreaRegion
 
 } // namespace
 
+// With `oldest`, the walk ends at that slot: the regions as far as it,
+// closed there.
 static QList<AreaRegion> areaRegions(const ChartViewData &v, const ChartValues &line1, const ChartValues &line2,
-                                     int start, int count)
+                                     int start, int count, std::optional<qsizetype> oldest = std::nullopt)
 {
     QList<AreaRegion> regions;
-    const qsizetype end = qsizetype(start) + count;
+    const qsizetype end = std::min(qsizetype(start) + count, oldest ? *oldest + 1 : qsizetype(start) + count);
     qsizetype m = start;
     while (m < end && !isNumber(valueAt(line1, m)))
         ++m;
@@ -416,7 +431,12 @@ void ChartSeriesPainter::drawAreaWithContext(ChartContext &context, const ChartV
         // rasteriser several times as much.
         ChartContextStateSaver fillSaver(context);
         context.setShouldAntialias(false);
-        for (const AreaRegion &region : areaRegions(*d, data, line2, start, count)) {
+        // A patch walks the regions as far as the slots beside it: every
+        // edge that reaches it is the whole area's.
+        std::optional<qsizetype> oldest;
+        if (isPatching())
+            oldest = qsizetype(start) + patchSlots(count, kStrokeReach).second + 2;
+        for (const AreaRegion &region : areaRegions(*d, data, line2, start, count, oldest)) {
             // A patch fills the regions that reach it, each outline cut
             // to its edges near the patch.
             const QRectF bounds = region.outline.boundingRect();
@@ -446,7 +466,17 @@ struct BandShape
     bool valid = false;
 };
 
-BandShape bandShape(const ChartViewData &v, const ChartValues &upper, const ChartValues &lower, int start, int count)
+// What a patch needs of a band: its outline as far as `outlineTo` (closed
+// there), and each line's points from the slots of `lowerSlots` and
+// `upperSlots` (ChartSeriesPainter::lineSlots).
+struct BandWindow
+{
+    qsizetype outlineTo;
+    std::pair<qsizetype, qsizetype> lowerSlots, upperSlots;
+};
+
+BandShape bandShape(const ChartViewData &v, const ChartValues &upper, const ChartValues &lower, int start, int count,
+                    const std::function<BandWindow(qsizetype first, qsizetype end)> &window = {})
 {
     BandShape shape;
     const qsizetype e = qsizetype(start) + count;
@@ -458,23 +488,24 @@ BandShape bandShape(const ChartViewData &v, const ChartValues &upper, const Char
     if (f >= e - 1)
         return shape;
     shape.valid = true;
+    const BandWindow w = window ? window(f, e) : BandWindow{e - 1, {f, e - 1}, {f, e - 1}};
     qsizetype last = f;
     shape.outline.append(QPointF(v.slotCenter(f), v.yOfValue(valueAt(lower, f))));
-    for (qsizetype i = f + 1; i < e && isNumber(valueAt(lower, i)); ++i) {
+    for (qsizetype i = f + 1; i <= w.outlineTo && isNumber(valueAt(lower, i)); ++i) {
         shape.outline.append(QPointF(v.slotCenter(i), v.yOfValue(valueAt(lower, i))));
         last = i;
     }
     for (qsizetype i = last; i >= f; --i)
         if (isNumber(valueAt(upper, i)))
             shape.outline.append(QPointF(v.slotCenter(i), v.yOfValue(valueAt(upper, i))));
-    shape.lower.append(QPointF(v.slotCenter(f), v.yOfValue(valueAt(lower, f))));
-    shape.upper.append(QPointF(v.slotCenter(f), v.yOfValue(valueAt(upper, f))));
-    for (qsizetype i = f + 1; i < e; ++i) {
-        if (isNumber(valueAt(lower, i)))
-            shape.lower.append(QPointF(v.slotCenter(i), v.yOfValue(valueAt(lower, i))));
-        if (isNumber(valueAt(upper, i)))
-            shape.upper.append(QPointF(v.slotCenter(i), v.yOfValue(valueAt(upper, i))));
-    }
+    // Each line starts at the band's first slot, then joins the values.
+    const auto line = [&](QPolygonF &points, const ChartValues &values, std::pair<qsizetype, qsizetype> taken) {
+        for (qsizetype i = taken.first; i <= taken.second; ++i)
+            if (i == f || isNumber(valueAt(values, i)))
+                points.append(QPointF(v.slotCenter(i), v.yOfValue(valueAt(values, i))));
+    };
+    line(shape.lower, lower, w.lowerSlots);
+    line(shape.upper, upper, w.upperSlots);
     return shape;
 }
 
@@ -500,7 +531,20 @@ void ChartSeriesPainter::drawEnvelopPreLineWithContext(ChartContext &context, co
         return;
     }
     ChartContextStateSaver saver(context);
-    const BandShape shape = bandShape(*d, data, downLine, start, count);
+    ChartUtils::setLineStyleForContext(context, lineStyle);
+    // A patch makes the outline as far as the slots beside it (the edges
+    // that reach it are the whole band's: it goes on where the upper line
+    // has no value) and the lines' points near it.
+    std::function<BandWindow(qsizetype, qsizetype)> window;
+    if (isPatching())
+        window = [&](qsizetype f, qsizetype e) {
+            qsizetype to = std::min(e - 1, qsizetype(start) + patchSlots(count, kStrokeReach).second + 2);
+            while (to < e - 1 && isNumber(valueAt(downLine, to)) && !isNumber(valueAt(data, to)))
+                ++to;
+            return BandWindow{to, lineSlots(context, downLine, f, e, start, count),
+                              lineSlots(context, data, f, e, start, count)};
+        };
+    const BandShape shape = bandShape(*d, data, downLine, start, count, window);
     if (!shape.valid)
         return;
     if (showFill) {
@@ -512,7 +556,6 @@ void ChartSeriesPainter::drawEnvelopPreLineWithContext(ChartContext &context, co
         context.setFillColor(fillColor);
         context.fillPath(path);
     }
-    ChartUtils::setLineStyleForContext(context, lineStyle);
     context.setStrokeColor(lineColor);
     strokePolyline(context, shape.lower);
     strokePolyline(context, shape.upper);
@@ -536,7 +579,8 @@ void ChartSeriesPainter::drawMACDBarWithContext(ChartContext &context, const Cha
     QList<QRectF> upBars, downBars;
     QPainterPath up, down;
     const double zero = v.yChart - v.min * v.scale;
-    for (int k = 0; k < count; ++k) {
+    const auto [firstSlot, lastSlot] = patchSlots(count, kStrokeReach);
+    for (int k = firstSlot; k <= lastSlot; ++k) {
         const double value = valueAt(data, qsizetype(start) + k);
         if (!isNumber(value))
             continue;
@@ -818,6 +862,47 @@ bool ChartSeriesPainter::reachesPatch(double x0, double x1) const
         if (x1 >= span.first && x0 <= span.second)
             return true;
     return false;
+}
+
+std::pair<int, int> ChartSeriesPainter::patchSlots(int count, double reach) const
+{
+    const ChartViewData &v = *d;
+    if (!isPatching() || count <= 0 || !(v.unitWidth > 0))
+        return {0, count - 1};
+    double x0 = m_patchReach.first().first, x1 = m_patchReach.first().second;
+    for (const auto &span : m_patchReach) {
+        x0 = std::min(x0, span.first);
+        x1 = std::max(x1, span.second);
+    }
+    // Slot k spans right - (k + 1) w .. right - k w.
+    const double right = v.xChart + v.wChart, w = v.unitWidth;
+    const double first = std::floor((right - (x1 + reach)) / w) - 2;
+    const double last = std::ceil((right - (x0 - reach)) / w) + 1;
+    if (last < 0 || first > count - 1)
+        return {0, -1};
+    return {int(std::max(first, 0.0)), int(std::min(last, double(count - 1)))};
+}
+
+std::pair<qsizetype, qsizetype> ChartSeriesPainter::lineSlots(const ChartContext &context, const ChartValues &data,
+                                                              qsizetype from, qsizetype end, int start,
+                                                              int count) const
+{
+    if (!isPatching() || context.lineWidth() > 1 || !context.lineDash().isEmpty())
+        return {from, end - 1};
+    const auto [first, last] = patchSlots(count, 0);
+    if (first > last)
+        return {0, -1};
+    qsizetype a = std::max<qsizetype>(from, qsizetype(start) + first);
+    qsizetype b = std::min<qsizetype>(end - 1, qsizetype(start) + last);
+    if (a > b)
+        return {a, b};
+    for (int values = 0; a > from && values < 2;)
+        if (isNumber(valueAt(data, --a)))
+            ++values;
+    for (int values = 0; b < end - 1 && values < 2;)
+        if (isNumber(valueAt(data, ++b)))
+            ++values;
+    return {a, b};
 }
 
 QPolygonF ChartSeriesPainter::patchedFillOutline(const ChartContext &context, const QPolygonF &outline) const

@@ -115,6 +115,17 @@ public:
     // Whether something drawn over the pane x range reaches the patch (always
     // when none is drawn).
     bool reachesPatch(double x0, double x1) const;
+    // The offsets from a range's first slot of the slots whose drawing (up
+    // to `reach` points beside the slot) may reach the patch, and a slot
+    // more each side: first and last; 0 .. count - 1 while none is drawn.
+    std::pair<int, int> patchSlots(int count, double reach) const;
+    // The slots a value line's points are made from (first and last, of
+    // the slots from .. end - 1): all of them, or while a patch is drawn of
+    // a line stroked thin and solid, those near it and two values more
+    // each side, which hold every segment that reaches it and one more
+    // each side as the whole line has them.
+    std::pair<qsizetype, qsizetype> lineSlots(const ChartContext &context, const ChartValues &data, qsizetype from,
+                                              qsizetype end, int start, int count) const;
     // The patch (device coordinates); empty while none is drawn.
     const QRegion &patchRegion() const { return m_patchRegion; }
     // Whether the trend lines drawn now record what they touch (while the
