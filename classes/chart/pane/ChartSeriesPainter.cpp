@@ -20,6 +20,7 @@
 #include <QPainterPath>
 #include <bit>
 #include <cmath>
+#include <limits>
 #include "chartmodel/ChartContext.h"
 #include "chartmodel/ChartUtils.h"
 #include "chartmodel/series/ChartLayerKey.h"
@@ -94,8 +95,40 @@ void ChartSeriesPainter::drawCandleWithContext(ChartContext &context, const Char
     const bool showTurning = v.displaySettings && v.displaySettings->displayPriceAtTurningPoint;
     const double w = v.unitWidth;
     const double reach = isPatching() ? turningMarkReach() : 0;
-    const auto [firstSlot, lastSlot] = patchSlots(count, reach + kStrokeReach);
-    for (int k = firstSlot; k <= lastSlot; ++k) {
+    const auto near = patchSlots(count, reach + kStrokeReach);
+    const auto [firstSlot, lastSlot] = wholeColumns(near.first, near.second, count);
+    // More than one bar a pixel column: each column once, from its lowest
+    // low to its highest high, in the colour of its oldest open against its
+    // newest close.
+    QList<QRectF> upColumns, downColumns, flatColumns;
+    const bool dense = columnsDense();
+    for (int k = firstSlot; dense && k <= lastSlot;) {
+        const int column = columnOf(k);
+        double low = std::numeric_limits<double>::infinity(), high = -low, open = 0, close = 0;
+        bool any = false;
+        for (; k <= lastSlot && columnOf(k) == column; ++k) {
+            const qsizetype i = qsizetype(start) + k;
+            if (i < 0 || i >= data.size() || !data[i])
+                continue;
+            const CandleData &bar = *data[i];
+            if (!any)
+                close = bar.close; // the newest bar of the column comes first
+            open = bar.open;
+            low = std::min(low, bar.low);
+            high = std::max(high, bar.high);
+            any = true;
+            if (showTurning && bar.lowTurningPoint)
+                marks.append({v.slotCenter(i), v.yOfValue(bar.low), true, bar.low});
+            if (showTurning && bar.highTurningPoint)
+                marks.append({v.slotCenter(i), v.yOfValue(bar.high), false, bar.high});
+        }
+        if (!any || !reachesPatch(column - reach, column + 1 + reach))
+            continue;
+        const double y0 = v.yOfValue(low), y1 = v.yOfValue(high);
+        (open < close ? upColumns : (open > close ? downColumns : flatColumns))
+            .append(QRectF(column, y0, 1, std::max(y1 - y0, 1.0)));
+    }
+    for (int k = firstSlot; !dense && k <= lastSlot; ++k) {
         const qsizetype i = qsizetype(start) + k;
         if (i < 0 || i >= data.size() || !data[i])
             continue;
@@ -135,6 +168,12 @@ void ChartSeriesPainter::drawCandleWithContext(ChartContext &context, const Char
         if (showTurning && bar.highTurningPoint)
             marks.append({wick, v.yOfValue(bar.high), false, bar.high});
     }
+    context.setFillColor(upBorderColor);
+    context.fillRects(upColumns);
+    context.setFillColor(downBorderColor);
+    context.fillRects(downColumns);
+    context.setFillColor(noChangeColor);
+    context.fillRects(flatColumns);
     context.setFillColor(upFillColor);
     context.fillRects(upFill);
     context.setFillColor(downFillColor);
@@ -253,6 +292,8 @@ void ChartSeriesPainter::strokePolyline(ChartContext &context, const QPolygonF &
     QPolygonF points = line;
     if (points.size() >= 2 && points.first().x() > points.last().x())
         std::reverse(points.begin(), points.end());
+    if (columnsDense())
+        points = keptPerColumn(points);
     // Lines wider than a point are stroked in pieces of 32 segments: the
     // outline of a long wide line makes the rasteriser several times slower
     // than the same line in pieces (which share their end points).
@@ -322,7 +363,7 @@ void ChartSeriesPainter::drawPolylineRangeIncludeBrokenWithContext(ChartContext 
         if (!together)
             strokePolyline(context, piece);
         else if (piece.size() >= 2 && reachesPatch(piece.boundingRect().left(), piece.boundingRect().right()))
-            all.addPolygon(piece);
+            all.addPolygon(columnsDense() ? keptPerColumn(piece) : piece);
         piece.clear();
     };
     // While a patch is drawn, the pieces that hold the slots near it, whole.
@@ -883,6 +924,55 @@ std::pair<int, int> ChartSeriesPainter::patchSlots(int count, double reach) cons
     return {int(std::max(first, 0.0)), int(std::min(last, double(count - 1)))};
 }
 
+int ChartSeriesPainter::columnOf(int k) const
+{
+    const ChartViewData &v = *d;
+    return int(std::floor(v.xChart + v.wChart - (k + 0.5) * v.unitWidth));
+}
+
+std::pair<int, int> ChartSeriesPainter::wholeColumns(int first, int last, int count) const
+{
+    if (!columnsDense() || first > last)
+        return {first, last};
+    while (first > 0 && columnOf(first - 1) == columnOf(first))
+        --first;
+    while (last < count - 1 && columnOf(last + 1) == columnOf(last))
+        ++last;
+    return {first, last};
+}
+
+QPolygonF ChartSeriesPainter::keptPerColumn(const QPolygonF &points)
+{
+    QPolygonF kept;
+    kept.reserve(std::min<qsizetype>(points.size(), 4 * 4096));
+    qsizetype i = 0;
+    while (i < points.size()) {
+        const int column = int(std::floor(points[i].x()));
+        qsizetype j = i, lowest = i, highest = i;
+        while (j + 1 < points.size() && int(std::floor(points[j + 1].x())) == column) {
+            ++j;
+            if (points[j].y() < points[lowest].y())
+                lowest = j;
+            if (points[j].y() > points[highest].y())
+                highest = j;
+        }
+        kept.append(points[i]);
+        if (j - i < 4) {
+            for (qsizetype m = i + 1; m <= j; ++m)
+                kept.append(points[m]);
+        } else {
+            const qsizetype first = std::min(lowest, highest), second = std::max(lowest, highest);
+            if (first != i)
+                kept.append(points[first]);
+            if (second != first && second != j)
+                kept.append(points[second]);
+            kept.append(points[j]);
+        }
+        i = j + 1;
+    }
+    return kept;
+}
+
 std::pair<qsizetype, qsizetype> ChartSeriesPainter::lineSlots(const ChartContext &context, const ChartValues &data,
                                                               qsizetype from, qsizetype end, int start,
                                                               int count) const
@@ -896,12 +986,36 @@ std::pair<qsizetype, qsizetype> ChartSeriesPainter::lineSlots(const ChartContext
     qsizetype b = std::min<qsizetype>(end - 1, qsizetype(start) + last);
     if (a > b)
         return {a, b};
-    for (int values = 0; a > from && values < 2;)
-        if (isNumber(valueAt(data, --a)))
-            ++values;
-    for (int values = 0; b < end - 1 && values < 2;)
-        if (isNumber(valueAt(data, ++b)))
-            ++values;
+    if (!columnsDense()) {
+        for (int values = 0; a > from && values < 2;)
+            if (isNumber(valueAt(data, --a)))
+                ++values;
+        for (int values = 0; b < end - 1 && values < 2;)
+            if (isNumber(valueAt(data, ++b)))
+                ++values;
+        return {a, b};
+    }
+    // Dense: the whole columns, and two more columns with values each side
+    // (a column keeps points of all its slots).
+    const auto column = [&](qsizetype i) { return columnOf(int(i - start)); };
+    while (a > from && column(a - 1) == column(a))
+        --a;
+    while (b < end - 1 && column(b + 1) == column(b))
+        ++b;
+    for (int columns = 0; a > from && columns < 2;) {
+        const int c = column(a - 1);
+        bool values = false;
+        while (a > from && column(a - 1) == c)
+            values = isNumber(valueAt(data, --a)) || values;
+        columns += values ? 1 : 0;
+    }
+    for (int columns = 0; b < end - 1 && columns < 2;) {
+        const int c = column(b + 1);
+        bool values = false;
+        while (b < end - 1 && column(b + 1) == c)
+            values = isNumber(valueAt(data, ++b)) || values;
+        columns += values ? 1 : 0;
+    }
     return {a, b};
 }
 

@@ -126,6 +126,18 @@ public:
     // each side as the whole line has them.
     std::pair<qsizetype, qsizetype> lineSlots(const ChartContext &context, const ChartValues &data, qsizetype from,
                                               qsizetype end, int start, int count) const;
+    // More than one slot a pixel column: each column's bars are drawn
+    // once, from their lowest low to their highest high, and a line keeps
+    // four of its points in each column (the first, the lowest, the
+    // highest and the last).
+    bool columnsDense() const { return d->unitWidth < 1; }
+    // The pixel column of a slot's centre (offset k from the range's first).
+    int columnOf(int k) const;
+    // The offsets first .. last widened to whole pixel columns (within
+    // 0 .. count - 1) while the columns are dense.
+    std::pair<int, int> wholeColumns(int first, int last, int count) const;
+    // A line's points (oldest first) with at most four in a pixel column.
+    static QPolygonF keptPerColumn(const QPolygonF &points);
     // The patch (device coordinates); empty while none is drawn.
     const QRegion &patchRegion() const { return m_patchRegion; }
     // Whether the trend lines drawn now record what they touch (while the
