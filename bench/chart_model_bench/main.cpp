@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <malloc.h>
 #include "../BenchOptions.h"
 #include "BenchSection.h"
 
@@ -16,6 +17,12 @@ int main(int argc, char **argv)
     if (const std::optional<int> exit = options.parse(argc, argv))
         return *exit;
     QCoreApplication app(argc, argv);
+    // Both sides of every ratio return their output arrays to the heap and
+    // take them again from it: no array is mapped afresh (and page-faulted
+    // in, a cost of the kernel rather than of the indicator) for one side
+    // and reused by the other.
+    mallopt(M_MMAP_THRESHOLD, 1 << 30);
+    mallopt(M_TRIM_THRESHOLD, 1 << 30);
     auto sections = benchSections();
     std::sort(sections.begin(), sections.end(),
               [](const BenchSection &a, const BenchSection &b) { return std::strcmp(a.name, b.name) < 0; });
