@@ -178,6 +178,72 @@ Lines bollinger(const ChartSlots &s, int p, const double k[3], bool cover)
     return out;
 }
 
+ChartValues sma(const ChartBarColumns &c, int p)
+{
+    const qsizetype n = c.size();
+    qsizetype e = 0;
+    while (e < n && !c.bar[size_t(e)])
+        ++e;
+    ChartValues out = line(n);
+    const double *close = c.close.data();
+    const unsigned char *bar = c.bar.data();
+    double sum = 0;
+    int bars = 0;
+    for (qsizetype k = n - 1; k >= e; --k) {
+        if (bar[k]) {
+            sum += close[k];
+            ++bars;
+        }
+        if (k + p < n && bar[k + p]) {
+            sum -= close[k + p];
+            --bars;
+        }
+        if (k <= n - p && bar[k])
+            out[size_t(k)] = sum / bars;
+    }
+    return out;
+}
+
+Lines bollinger(const ChartBarColumns &c, int p, const double k[3], bool cover)
+{
+    const qsizetype n = c.size();
+    qsizetype e = 0;
+    while (e < n && !c.bar[size_t(e)])
+        ++e;
+    Lines out(7, line(n));
+    const double *close = c.close.data();
+    const double c0 = close[e];
+    auto closeAt = [&](qsizetype j) { return j < e ? c0 : close[j]; };
+    double *lines[7];
+    for (int i = 0; i < 7; ++i)
+        lines[i] = out[size_t(i)].data();
+    auto put = [&](qsizetype i, double mean, double sigma) {
+        lines[0][i] = mean;
+        for (int b = 0; b < 3; ++b) {
+            lines[1 + 2 * b][i] = mean + k[b] * sigma;
+            lines[2 + 2 * b][i] = mean - k[b] * sigma;
+        }
+    };
+    const qsizetype newest = cover ? std::max<qsizetype>(e - p + 2, 0) : e;
+    if (cover)
+        for (qsizetype i = std::max<qsizetype>(e - p, 0); i <= e - p + 1; ++i)
+            put(i, c0, 0);
+    double sum = 0, squares = 0;
+    for (qsizetype i = n - 1; i >= newest; --i) {
+        const double x = closeAt(i);
+        sum += x;
+        squares += x * x;
+        if (i + p < n) {
+            const double old = closeAt(i + p);
+            sum -= old;
+            squares -= old * old;
+        }
+        if (i <= n - p)
+            put(i, sum / p, std::sqrt(std::max(0.0, (squares - sum * sum / p) / (p - 1))));
+    }
+    return out;
+}
+
 Lines superBollinger(const ChartSlots &s, int p, int lag)
 {
     const double k[3] = {1, 2, 3};

@@ -34,7 +34,10 @@ public:
     {
     }
 
-    const Result &compute(const ChartSlots &series)
+    // The series is the chart's slots, or their columns where the kernel
+    // walks those (ChartBarColumns).
+    template <class Series = ChartSlots>
+    const Result &compute(const Series &series)
     {
         m_result = Result();
         m_carried = false;
@@ -55,7 +58,8 @@ public:
         return m_result;
     }
 
-    const Result &updateNewest(const ChartSlots &series)
+    template <class Series = ChartSlots>
+    const Result &updateNewest(const Series &series)
     {
         if (!m_resumable || series.size() != m_size || chartcalc::firstBar(series) != m_newest)
             return compute(series);

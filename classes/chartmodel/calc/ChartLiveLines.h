@@ -34,8 +34,8 @@ struct ChartLiveLines
     // when `live` and the place holds the same kernel, computed over every
     // bar otherwise (the indicator itself computes afresh where the series
     // changed in more than its newest bar).
-    template <class Kernel>
-    const typename Kernel::Result &line(int place, const Kernel &kernel, const ChartSlots &series, bool live)
+    template <class Kernel, class Series = ChartSlots>
+    const typename Kernel::Result &line(int place, const Kernel &kernel, const Series &series, bool live)
     {
         std::unique_ptr<Entry> &entry = m_lines[place];
         auto *held = dynamic_cast<Held<Kernel> *>(entry.get());

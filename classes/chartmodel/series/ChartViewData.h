@@ -144,6 +144,10 @@ public:
 
     // ---- Bars ----
     ChartSlots candleArr;
+    // The closes, highs and lows of candleArr as the last recalc that
+    // computed the series made them (the walks of the moving averages and
+    // the Bollinger bands read these).
+    ChartBarColumns barColumns;
     int validDataCount = 0;
     int unitStart = 0;
     int unitCount = 0;

@@ -229,6 +229,20 @@ void ChartViewData::computeSeries()
         return;
     }
     const ChartSlots &bars = candleArr;
+    // The columns once for every series that walks them; a live refresh
+    // changed the newest bar and the empty slots before it at most.
+    if (m_liveNow && barColumns.size() == bars.size()) {
+        const qsizetype newest = chartcalc::firstBar(bars);
+        for (qsizetype i = 0; i <= newest && i < bars.size(); ++i) {
+            const size_t at = size_t(i);
+            barColumns.bar[at] = bars[i].has_value();
+            barColumns.close[at] = bars[i] ? bars[i]->close : kChartNoValue;
+            barColumns.high[at] = bars[i] ? bars[i]->high : kChartNoValue;
+            barColumns.low[at] = bars[i] ? bars[i]->low : kChartNoValue;
+        }
+    } else {
+        barColumns = ChartBarColumns::of(bars);
+    }
     priLine.assign(size_t(bars.size()), kChartNoValue);
     for (qsizetype i = 0; i < bars.size(); ++i)
         if (bars[i])
