@@ -274,12 +274,10 @@ void ChartSeriesPainter::drawPolylineRangeWithContext(ChartContext &context, con
     const double top = v.yChart + v.hChart;
     const auto [first, last] = lineSlots(context, data, i, end, start, count);
     QPolygonF points;
-    points.reserve(std::max<qsizetype>(last - first + 1, 0));
-    for (qsizetype j = first; j <= last; ++j) {
-        const double value = valueAt(data, j);
-        if (isNumber(value))
-            points.append(QPointF(v.slotCenter(j), std::min(v.yOfValue(value), top)));
-    }
+    points.reserve(std::min<qsizetype>(std::max<qsizetype>(last - first + 1, 0), 4 * qsizetype(v.wChart) + 8));
+    appendLinePoints(points, data, first, last, [&](qsizetype j, double value) {
+        return QPointF(v.slotCenter(j), std::min(v.yOfValue(value), top));
+    });
     if (points.size() >= 2)
         strokePolyline(context, points);
 }
@@ -363,7 +361,7 @@ void ChartSeriesPainter::drawPolylineRangeIncludeBrokenWithContext(ChartContext 
         if (!together)
             strokePolyline(context, piece);
         else if (piece.size() >= 2 && reachesPatch(piece.boundingRect().left(), piece.boundingRect().right()))
-            all.addPolygon(columnsDense() ? keptPerColumn(piece) : piece);
+            all.addPolygon(piece);
         piece.clear();
     };
     // While a patch is drawn, the pieces that hold the slots near it, whole.
@@ -377,15 +375,20 @@ void ChartSeriesPainter::drawPolylineRangeIncludeBrokenWithContext(ChartContext 
         while (last < end - 1 && isNumber(valueAt(data, last + 1)))
             ++last;
     }
-    for (qsizetype j = first; j <= last; ++j) {
-        const double value = valueAt(data, j);
-        if (!isNumber(value)) {
-            flush();
+    // Each piece: a run of values.
+    const auto at = [&](qsizetype j, double value) { return QPointF(v.slotCenter(j), v.yOfValue(value)); };
+    for (qsizetype j = first; j <= last;) {
+        if (!isNumber(valueAt(data, j))) {
+            ++j;
             continue;
         }
-        piece.append(QPointF(v.slotCenter(j), v.yOfValue(value)));
+        qsizetype runEnd = j;
+        while (runEnd < last && isNumber(valueAt(data, runEnd + 1)))
+            ++runEnd;
+        appendLinePoints(piece, data, j, runEnd, at);
+        flush();
+        j = runEnd + 1;
     }
-    flush();
     if (!all.isEmpty())
         context.strokePath(all);
 }
@@ -517,7 +520,8 @@ struct BandWindow
 };
 
 BandShape bandShape(const ChartViewData &v, const ChartValues &upper, const ChartValues &lower, int start, int count,
-                    const std::function<BandWindow(qsizetype first, qsizetype end)> &window = {})
+                    const std::function<BandWindow(qsizetype first, qsizetype end)> &window = {},
+                    const ChartSeriesPainter *painter = nullptr)
 {
     BandShape shape;
     const qsizetype e = qsizetype(start) + count;
@@ -541,9 +545,18 @@ BandShape bandShape(const ChartViewData &v, const ChartValues &upper, const Char
             shape.outline.append(QPointF(v.slotCenter(i), v.yOfValue(valueAt(upper, i))));
     // Each line starts at the band's first slot, then joins the values.
     const auto line = [&](QPolygonF &points, const ChartValues &values, std::pair<qsizetype, qsizetype> taken) {
-        for (qsizetype i = taken.first; i <= taken.second; ++i)
-            if (i == f || isNumber(valueAt(values, i)))
-                points.append(QPointF(v.slotCenter(i), v.yOfValue(valueAt(values, i))));
+        const auto at = [&](qsizetype i, double value) { return QPointF(v.slotCenter(i), v.yOfValue(value)); };
+        qsizetype i = taken.first;
+        if (i == f && i <= taken.second) {
+            points.append(at(f, valueAt(values, f)));
+            ++i;
+        }
+        if (painter)
+            painter->appendLinePoints(points, values, i, taken.second, at);
+        else
+            for (; i <= taken.second; ++i)
+                if (isNumber(valueAt(values, i)))
+                    points.append(at(i, valueAt(values, i)));
     };
     line(shape.lower, lower, w.lowerSlots);
     line(shape.upper, upper, w.upperSlots);
@@ -585,7 +598,7 @@ void ChartSeriesPainter::drawEnvelopPreLineWithContext(ChartContext &context, co
             return BandWindow{to, lineSlots(context, downLine, f, e, start, count),
                               lineSlots(context, data, f, e, start, count)};
         };
-    const BandShape shape = bandShape(*d, data, downLine, start, count, window);
+    const BandShape shape = bandShape(*d, data, downLine, start, count, window, this);
     if (!shape.valid)
         return;
     if (showFill) {
@@ -759,10 +772,18 @@ void ChartSeriesPainter::collectShown(ShownKind kind, int start, int count,
     block.gathered = gatheredOf(start, count);
     // Room grows by doubling (an exact reserve a block would copy every
     // value gathered before it).
-    for (int k = 0; k < block.gathered; ++k) {
-        const qsizetype i = qsizetype(start) + k;
-        for (const ChartValues *values : series)
-            shown.values.push_back(i >= 0 && size_t(i) < values->size() ? (*values)[size_t(i)] : kChartNoValue);
+    const size_t perSlot = series.size();
+    shown.values.resize(block.offset + size_t(block.gathered) * perSlot);
+    double *out = shown.values.data() + block.offset;
+    size_t line = 0;
+    for (const ChartValues *values : series) {
+        const double *in = values->data();
+        const qsizetype size = qsizetype(values->size());
+        double *to = out + line++;
+        for (int k = 0; k < block.gathered; ++k, to += perSlot) {
+            const qsizetype i = qsizetype(start) + k;
+            *to = i >= 0 && i < size ? in[i] : kChartNoValue;
+        }
     }
     shown.blocks.push_back(block);
 }
@@ -971,6 +992,61 @@ QPolygonF ChartSeriesPainter::keptPerColumn(const QPolygonF &points)
         i = j + 1;
     }
     return kept;
+}
+
+void ChartSeriesPainter::appendLinePoints(QPolygonF &out, const ChartValues &data, qsizetype first, qsizetype last,
+                                          const std::function<QPointF(qsizetype, double)> &point) const
+{
+    const ChartViewData &v = *d;
+    first = std::max<qsizetype>(first, 0);
+    last = std::min<qsizetype>(last, qsizetype(data.size()) - 1);
+    const double *values = data.data();
+    if (!columnsDense()) {
+        for (qsizetype j = first; j <= last; ++j)
+            if (isNumber(values[j]))
+                out.append(point(j, values[j]));
+        return;
+    }
+    const auto column = [&](qsizetype j) { return int(std::floor(v.slotCenter(j))); };
+    const double w = v.unitWidth;
+    for (qsizetype j = first; j <= last;) {
+        // The slots of j's column: x falls by w a slot.
+        const int c = column(j);
+        qsizetype end = std::clamp<qsizetype>(j + qsizetype((v.slotCenter(j) - c) / w), j, last);
+        while (end < last && column(end + 1) == c)
+            ++end;
+        while (end > j && column(end) != c)
+            --end;
+        qsizetype count = 0, firstAt = -1, lastAt = -1, lowAt = -1, highAt = -1;
+        for (qsizetype m = j; m <= end; ++m) {
+            const double value = values[m];
+            if (!isNumber(value))
+                continue;
+            if (count++ == 0) {
+                firstAt = lowAt = highAt = m;
+            } else {
+                if (value < values[lowAt])
+                    lowAt = m;
+                if (value > values[highAt])
+                    highAt = m;
+            }
+            lastAt = m;
+        }
+        if (count > 0 && count <= 4) {
+            for (qsizetype m = firstAt; m <= lastAt; ++m)
+                if (isNumber(values[m]))
+                    out.append(point(m, values[m]));
+        } else if (count > 4) {
+            out.append(point(firstAt, values[firstAt]));
+            const qsizetype a = std::min(lowAt, highAt), b = std::max(lowAt, highAt);
+            if (a != firstAt)
+                out.append(point(a, values[a]));
+            if (b != a && b != lastAt)
+                out.append(point(b, values[b]));
+            out.append(point(lastAt, values[lastAt]));
+        }
+        j = end + 1;
+    }
 }
 
 std::pair<qsizetype, qsizetype> ChartSeriesPainter::lineSlots(const ChartContext &context, const ChartValues &data,

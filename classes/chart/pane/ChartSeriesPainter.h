@@ -138,6 +138,13 @@ public:
     std::pair<int, int> wholeColumns(int first, int last, int count) const;
     // A line's points (oldest first) with at most four in a pixel column.
     static QPolygonF keptPerColumn(const QPolygonF &points);
+    // The points of the values of the slots first .. last that have one
+    // (newest first), as `point` places them: every one, or while the
+    // columns are dense four at most of a pixel column, as keptPerColumn
+    // keeps them (the first, the lowest and the highest value in their
+    // order, the last), each column's values read once.
+    void appendLinePoints(QPolygonF &out, const ChartValues &data, qsizetype first, qsizetype last,
+                          const std::function<QPointF(qsizetype, double)> &point) const;
     // The patch (device coordinates); empty while none is drawn.
     const QRegion &patchRegion() const { return m_patchRegion; }
     // Whether the trend lines drawn now record what they touch (while the
