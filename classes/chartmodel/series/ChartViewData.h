@@ -14,6 +14,7 @@
 // settings window that edits them changes what the pane draws.
 #include <QByteArray>
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <limits>
@@ -141,6 +142,12 @@ public:
     // recalc, a count of the recalcs that moved a date or a bar but the
     // newest's, and the newest bar's date, stand for them.
     void putSlotDates(QByteArray &key, qsizetype from, qsizetype to) const;
+    // The slot the point mapping found a time in, kept while the dates it
+    // read are the same (the bars those of the last recalc, no date moved
+    // but the newest bar's, which is the same too, and the interval); none
+    // otherwise or when it was not asked yet.
+    std::optional<qsizetype> knownSlotOfTime(double time) const;
+    void noteSlotOfTime(double time, qsizetype slot) const;
 
     // ---- Bars ----
     ChartSlots candleArr;
@@ -267,6 +274,17 @@ private:
     bool m_liveNow = false;
     quint64 m_seriesGeneration = 0;
     quint64 m_datesGeneration = 0;
+    struct TimesKey
+    {
+        quint64 datesGeneration = 0;
+        qsizetype size = 0, newest = 0;
+        double newestDate = 0, newestEnd = 0;
+        int ashi = 0, validDataCount = 0;
+        bool operator==(const TimesKey &) const = default;
+    };
+    std::optional<TimesKey> timesKey() const;
+    mutable TimesKey m_slotsOfTimesKey;
+    mutable QHash<double, qsizetype> m_slotsOfTimes;
     qsizetype m_liveChangedTo = -1;
     // What the series were last computed from besides the bars (kinds,
     // counts, the indicator records field by field); empty: none computed.

@@ -48,7 +48,7 @@ BarChanges changesBetween(const ChartSlots &previous, const ChartSlots &bars)
     const auto note = [](qsizetype &to, qsizetype i) { to = std::max(to, i); };
     for (qsizetype i = bars.size() - 1; i >= 0 && c.datesTo < 0; --i) {
         const ChartSlot &a = previous[i], &b = bars[i];
-        if (bool(a) != bool(b) || (a && a->date != b->date)) {
+        if (bool(a) != bool(b) || (a && (a->date != b->date || a->dateMax != b->dateMax))) {
             c.datesTo = i;
             note(c.barsTo, i);
         } else if (!a) {
@@ -166,6 +166,45 @@ bool ChartViewData::barsAsLastRecalc() const
 {
     return liveLines && liveLines->previous.size() == candleArr.size()
         && liveLines->previous.constData() == candleArr.constData();
+}
+
+std::optional<ChartViewData::TimesKey> ChartViewData::timesKey() const
+{
+    if (!barsAsLastRecalc())
+        return std::nullopt;
+    const qsizetype newest = chartcalc::firstBar(candleArr);
+    TimesKey key{m_datesGeneration, candleArr.size(), newest, 0, 0, ashi, validDataCount};
+    if (newest < candleArr.size()) {
+        key.newestDate = candleArr[newest]->date;
+        key.newestEnd = candleArr[newest]->dateMax;
+    }
+    return key;
+}
+
+std::optional<qsizetype> ChartViewData::knownSlotOfTime(double time) const
+{
+    const std::optional<TimesKey> key = timesKey();
+    if (!key || !(*key == m_slotsOfTimesKey))
+        return std::nullopt;
+    const auto it = m_slotsOfTimes.constFind(time);
+    if (it == m_slotsOfTimes.cend())
+        return std::nullopt;
+    return *it;
+}
+
+void ChartViewData::noteSlotOfTime(double time, qsizetype slot) const
+{
+    const std::optional<TimesKey> key = timesKey();
+    if (!key)
+        return;
+    if (!(*key == m_slotsOfTimesKey)) {
+        m_slotsOfTimes.clear();
+        m_slotsOfTimesKey = *key;
+    }
+    // A few hundred trend-line anchors at most; a bound all the same.
+    if (m_slotsOfTimes.size() > 4096)
+        m_slotsOfTimes.clear();
+    m_slotsOfTimes.insert(time, slot);
 }
 
 void ChartViewData::putSlotDates(QByteArray &key, qsizetype from, qsizetype to) const
