@@ -84,7 +84,6 @@ void ChartSeriesPainter::drawCandleWithContext(ChartContext &context, const Char
     // would. Bodies are filled one by one: the rasteriser fills a single
     // rectangle far faster than an outline of many.
     QList<QRectF> upFill, downFill;
-    QPainterPath upStroke, downStroke, flatStroke;
     struct Mark
     {
         double x, y;
@@ -128,14 +127,39 @@ void ChartSeriesPainter::drawCandleWithContext(ChartContext &context, const Char
         (open < close ? upColumns : (open > close ? downColumns : flatColumns))
             .append(QRectF(column, y0, 1, std::max(y1 - y0, 1.0)));
     }
-    for (int k = firstSlot; !dense && k <= lastSlot; ++k) {
+    // Strokes go to the painter a group of slots at a time, after every
+    // body is filled.
+    struct GroupStrokes
+    {
+        QPainterPath up, down, flat;
+    };
+    QList<GroupStrokes> groups;
+    qsizetype group = std::numeric_limits<qsizetype>::min();
+    int lastOfGroups = lastSlot;
+    if (isPatching())
+        while (!dense && lastOfGroups + 1 < count
+               && (qsizetype(start) + lastOfGroups + 1) / kCandleGroup == (qsizetype(start) + lastSlot) / kCandleGroup)
+            ++lastOfGroups;
+    int firstOfGroups = firstSlot;
+    if (isPatching())
+        while (!dense && firstOfGroups > 0
+               && (qsizetype(start) + firstOfGroups - 1) / kCandleGroup == (qsizetype(start) + firstSlot) / kCandleGroup)
+            --firstOfGroups;
+    for (int k = firstOfGroups; !dense && k <= lastOfGroups; ++k) {
         const qsizetype i = qsizetype(start) + k;
         if (i < 0 || i >= data.size() || !data[i])
             continue;
+        if (i / kCandleGroup != group) {
+            group = i / kCandleGroup;
+            groups.append(GroupStrokes());
+        }
+        QPainterPath &upStroke = groups.last().up, &downStroke = groups.last().down,
+                     &flatStroke = groups.last().flat;
         const CandleData &bar = *data[i];
         const double left = v.xChart + v.wChart - (k + 1) * w;
-        if (!reachesPatch(left - reach, left + w + reach))
-            continue;
+        // Every candle of a group is stroked (the group's path as the whole
+        // picture has it); the prices of those near the patch are written.
+        const bool nearPatch = reachesPatch(left - reach, left + w + reach);
         const double boxLeft = left + 0.1 * w;
         const double boxWidth = 0.8 * w;
         const double wick = boxLeft + 0.4 * w;
@@ -163,9 +187,9 @@ void ChartSeriesPainter::drawCandleWithContext(ChartContext &context, const Char
             stroke.moveTo(boxLeft, v.yOfValue(bar.open));
             stroke.lineTo(boxLeft + boxWidth, v.yOfValue(bar.open));
         }
-        if (showTurning && bar.lowTurningPoint)
+        if (nearPatch && showTurning && bar.lowTurningPoint)
             marks.append({wick, v.yOfValue(bar.low), true, bar.low});
-        if (showTurning && bar.highTurningPoint)
+        if (nearPatch && showTurning && bar.highTurningPoint)
             marks.append({wick, v.yOfValue(bar.high), false, bar.high});
     }
     context.setFillColor(upBorderColor);
@@ -178,12 +202,14 @@ void ChartSeriesPainter::drawCandleWithContext(ChartContext &context, const Char
     context.fillRects(upFill);
     context.setFillColor(downFillColor);
     context.fillRects(downFill);
-    context.setStrokeColor(upBorderColor);
-    context.strokePath(upStroke);
-    context.setStrokeColor(downBorderColor);
-    context.strokePath(downStroke);
-    context.setStrokeColor(noChangeColor);
-    context.strokePath(flatStroke);
+    for (const GroupStrokes &g : std::as_const(groups)) {
+        context.setStrokeColor(upBorderColor);
+        context.strokePath(g.up);
+        context.setStrokeColor(downBorderColor);
+        context.strokePath(g.down);
+        context.setStrokeColor(noChangeColor);
+        context.strokePath(g.flat);
+    }
     if (!marks.isEmpty()) {
         const QFont font = UiSettings::appFontWithSize(11);
         const QColor valley = colorOf(v.primarySettings ? v.primarySettings->turningPointValleyColor : std::nullopt);
@@ -885,7 +911,22 @@ std::optional<QList<QPair<double, double>>> ChartSeriesPainter::changedSpans(con
                 continue;
             const double left = v.xChart + v.wChart - (k + 1) * w;
             if (is.kind != ShownLine) {
-                const double reach = is.kind == ShownBars ? textReach : 0;
+                // A bar's turning-point prices reach beside it (only a bar
+                // that shows or showed one).
+                const bool marked = is.kind == ShownBars
+                    && (wasAt(k, 5) != 0 || wasAt(k, 6) != 0 || isAt(k, 5) != 0 || isAt(k, 6) != 0);
+                const double reach = marked ? textReach : 0;
+                if (is.kind == ShownBars && !(w < 1)) {
+                    // The candle's group of slots (their strokes go to the
+                    // painter together).
+                    const qsizetype i = is.start + k;
+                    const qsizetype newestOfGroup = i - i % kCandleGroup;
+                    const double groupLeft = v.slotLeft(newestOfGroup + kCandleGroup - 1);
+                    const double groupRight = v.slotLeft(newestOfGroup) + w;
+                    spans.append({std::min(left - reach, groupLeft) - kStrokeReach,
+                                  std::max(left + w + reach, groupRight) + kStrokeReach});
+                    continue;
+                }
                 spans.append({left - reach - kStrokeReach, left + w + reach + kStrokeReach});
                 continue;
             }

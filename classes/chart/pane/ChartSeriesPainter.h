@@ -39,6 +39,11 @@ public:
     // two points wide (the miter reaches two widths), a pixel of
     // antialiasing and a pixel to spare.
     static constexpr double kStrokeReach = 6;
+    // Candles are stroked as one path a group of this many slots (counted
+    // from slot 0): the rasteriser's pixels at the ends of one candle's
+    // strokes may follow the other strokes of the same path, so a changed
+    // candle draws its whole group again.
+    static constexpr qsizetype kCandleGroup = 8;
 
     ChartSeriesPainter(std::shared_ptr<ChartViewData> data, const ChartPaneTexts &texts);
 
