@@ -14,6 +14,8 @@ int main(int argc, char **argv)
                          "Prints the chart model's figures: the indicators' time per bar beside plain\n"
                          "one-pass forms, by period, and for a live rate; a pushed rate folded into bars.");
     options.flag("--short", &quick, "the short run (fewer bars and rounds), as the test script runs it");
+    bool columnsOnly = false;
+    options.flag("--columns", &columnsOnly, "only the indicators over a series' columns");
     if (const std::optional<int> exit = options.parse(argc, argv))
         return *exit;
     QCoreApplication app(argc, argv);
@@ -27,6 +29,8 @@ int main(int argc, char **argv)
     std::sort(sections.begin(), sections.end(),
               [](const BenchSection &a, const BenchSection &b) { return std::strcmp(a.name, b.name) < 0; });
     for (const BenchSection &s : sections) {
+        if (columnsOnly && !std::strstr(s.name, "columns"))
+            continue;
         std::printf("== %s\n", s.name);
         std::fflush(stdout);
         s.run(quick);

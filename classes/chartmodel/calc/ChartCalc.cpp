@@ -360,18 +360,21 @@ void BollingerKernel::walkOver(const Reader &s, Result &d, ChartValues *lagging,
         }
     };
     const auto closeAt = [&](qsizetype j) { return j < e ? state.newestClose : s.close(j); };
+    // Multiplications where a division by p or p - 1 would be.
+    const double perClose = 1.0 / double(p), perSample = hasSigma ? 1.0 / double(p - 1) : 0;
     // The window of slot k summed as its own: its closes, then the squared
     // distances from their mean.
     const auto sumWindow = [&](qsizetype k) {
         double sum = 0, rounding = 0;
         for (qsizetype j = k; j < k + p; ++j)
             addKeepingRounding(sum, rounding, closeAt(j));
-        const double mean = (sum + rounding) / double(p);
+        const double mean = (sum + rounding) * perClose;
         double squares = 0;
         for (qsizetype j = k; j < k + p; ++j)
             squares += (closeAt(j) - mean) * (closeAt(j) - mean);
         state.sum = sum;
         state.sumRounding = rounding;
+        state.mean = mean;
         state.deviations = squares;
         state.moved = 0;
     };
@@ -411,11 +414,16 @@ void BollingerKernel::walkOver(const Reader &s, Result &d, ChartValues *lagging,
             sumWindow(k);
             state.running = true;
         } else {
-            const double meanBefore = (state.sum + state.sumRounding) / double(p);
-            addKeepingRounding(state.sum, state.sumRounding, close);
-            addKeepingRounding(state.sum, state.sumRounding, -leaving);
-            const double mean = (state.sum + state.sumRounding) / double(p);
-            const double change = (close - leaving) * ((close - mean) + (leaving - meanBefore));
+            // The sum moves by the joining close less the leaving one: that
+            // difference and its rounding, then its addition and its.
+            const double meanBefore = state.mean;
+            double step = 0, stepRounding = 0;
+            addKeepingRounding(step, stepRounding, close);
+            addKeepingRounding(step, stepRounding, -leaving);
+            addKeepingRounding(state.sum, state.sumRounding, step);
+            state.sumRounding += stepRounding;
+            state.mean = (state.sum + state.sumRounding) * perClose;
+            const double change = step * ((close - state.mean) + (leaving - meanBefore));
             state.deviations += change;
             state.moved += std::abs(change);
             // The moves' rounding would show beside what is left of the
@@ -423,8 +431,7 @@ void BollingerKernel::walkOver(const Reader &s, Result &d, ChartValues *lagging,
             if (state.moved > 1e3 * state.deviations) [[unlikely]]
                 sumWindow(k);
         }
-        const double mean = (state.sum + state.sumRounding) / double(p);
-        put(k, mean, hasSigma ? std::sqrt(std::max(state.deviations, 0.0) / double(p - 1)) : 0);
+        put(k, state.mean, hasSigma ? std::sqrt(std::max(state.deviations, 0.0) * perSample) : 0);
     }
     saved = state;
 }

@@ -369,7 +369,7 @@ struct BollingerKernel
     {
         qsizetype first = 0; // the first bar
         double newestClose = kChartNoValue;
-        double sum = 0, sumRounding = 0;
+        double sum = 0, sumRounding = 0, mean = 0;
         double deviations = 0, moved = 0;
         qsizetype notFinite = 0; // closes of the window
         bool running = false;    // the sums stand for the window
