@@ -170,18 +170,17 @@ TEST_F(ChartPaneLiveTest, PatchedScreenEqualsAFreshPaneAfterEveryRefresh)
              });
          },
          Patched},
-        {"the newest low further down",
-         [](ChartSlots &b) { setNewest(b, [](CandleData &c) { c.low -= 0.006; }); }, Patched},
-        {"the newest bar flat",
-         [](ChartSlots &b) { setNewest(b, [](CandleData &c) { c.close = c.open; }); }, Patched},
+        {"the newest low further down", [](ChartSlots &b) { setNewest(b, [](CandleData &c) { c.low -= 0.006; }); },
+         Patched},
+        {"the newest bar flat", [](ChartSlots &b) { setNewest(b, [](CandleData &c) { c.close = c.open; }); }, Patched},
         {"a turning point moves to the newest bar",
          [&](ChartSlots &b) {
              newestBar(b).highTurningPoint = true;
              b[30]->highTurningPoint = false;
          },
          Patched},
-        {"an older bar's turning point alone",
-         [](ChartSlots &b) { b[67]->lowTurningPoint = !b[67]->lowTurningPoint; }, Patched},
+        {"an older bar's turning point alone", [](ChartSlots &b) { b[67]->lowTurningPoint = !b[67]->lowTurningPoint; },
+         Patched},
         {"a new bar at the interval's edge",
          [](ChartSlots &b) {
              qsizetype i = 0;

@@ -354,12 +354,12 @@ TEST(IndicatorOnePass, BollingerWithinOneTrillionthOfEachWindowsTwoPassSums)
                     int reported = 0;
                     for (size_t i = 0; i < got[line].size() && reported < 3; ++i) {
                         const double a = got[line][i], b = want[line][i];
-                        const bool same = std::isnan(a) ? std::isnan(b)
-                                                        : !std::isnan(b)
-                                && std::abs(a - b) <= 1e-12 * std::max({std::abs(a), std::abs(b), 1.0});
+                        const bool same = std::isnan(a)
+                            ? std::isnan(b)
+                            : !std::isnan(b) && std::abs(a - b) <= 1e-12 * std::max({std::abs(a), std::abs(b), 1.0});
                         if (!same) {
-                            ADD_FAILURE() << shape.name << " period " << p << (cover ? " with cover" : "")
-                                          << " line " << line << " index " << i << ": " << a << " against " << b;
+                            ADD_FAILURE() << shape.name << " period " << p << (cover ? " with cover" : "") << " line "
+                                          << line << " index " << i << ": " << a << " against " << b;
                             ++reported;
                         }
                     }

@@ -143,7 +143,8 @@ void ChartSeriesPainter::drawCandleWithContext(ChartContext &context, const Char
     int firstOfGroups = firstSlot;
     if (isPatching())
         while (!dense && firstOfGroups > 0
-               && (qsizetype(start) + firstOfGroups - 1) / kCandleGroup == (qsizetype(start) + firstSlot) / kCandleGroup)
+               && (qsizetype(start) + firstOfGroups - 1) / kCandleGroup
+                   == (qsizetype(start) + firstSlot) / kCandleGroup)
             --firstOfGroups;
     for (int k = firstOfGroups; !dense && k <= lastOfGroups; ++k) {
         const qsizetype i = qsizetype(start) + k;
@@ -153,8 +154,7 @@ void ChartSeriesPainter::drawCandleWithContext(ChartContext &context, const Char
             group = i / kCandleGroup;
             groups.append(GroupStrokes());
         }
-        QPainterPath &upStroke = groups.last().up, &downStroke = groups.last().down,
-                     &flatStroke = groups.last().flat;
+        QPainterPath &upStroke = groups.last().up, &downStroke = groups.last().down, &flatStroke = groups.last().flat;
         const CandleData &bar = *data[i];
         const double left = v.xChart + v.wChart - (k + 1) * w;
         // Every candle of a group is stroked (the group's path as the whole
@@ -1091,8 +1091,7 @@ void ChartSeriesPainter::appendLinePoints(QPolygonF &out, const ChartValues &dat
 }
 
 std::pair<qsizetype, qsizetype> ChartSeriesPainter::lineSlots(const ChartContext &context, const ChartValues &data,
-                                                              qsizetype from, qsizetype end, int start,
-                                                              int count) const
+                                                              qsizetype from, qsizetype end, int start, int count) const
 {
     if (!isPatching() || context.lineWidth() > 1 || !context.lineDash().isEmpty())
         return {from, end - 1};

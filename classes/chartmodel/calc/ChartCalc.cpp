@@ -165,8 +165,7 @@ void PeriodLineKernel::walk(const ChartSlots &s, Result &result, State &state, q
     walkOver(readerOf(s), result, state, from, to);
 }
 
-void PeriodLineKernel::walk(const ChartBarColumns &s, Result &result, State &state, qsizetype from,
-                            qsizetype to) const
+void PeriodLineKernel::walk(const ChartBarColumns &s, Result &result, State &state, qsizetype from, qsizetype to) const
 {
     walkOver(readerOf(s), result, state, from, to);
 }
