@@ -145,17 +145,24 @@ ChartValues ema(const ChartSlots &s, int p)
     return out;
 }
 
-Lines bollinger(const ChartSlots &s, int p, const double k[3], bool cover)
+namespace {
+
+// The bands over n slots whose first bar is e, their closes as `closeOf`
+// gives them (a slot's or a column's).
+template <class Close>
+Lines bollingerOver(qsizetype n, qsizetype e, Close closeOf, int p, const double k[3], bool cover)
 {
-    const qsizetype n = s.size(), e = firstBar(s);
     Lines out(7, line(n));
-    const double c0 = s[e]->close;
-    auto closeAt = [&](qsizetype j) { return j < e ? c0 : close(s, j); };
+    const double c0 = closeOf(e);
+    auto closeAt = [&](qsizetype j) { return j < e ? c0 : closeOf(j); };
+    double *lines[7];
+    for (int i = 0; i < 7; ++i)
+        lines[i] = out[size_t(i)].data();
     auto put = [&](qsizetype i, double mean, double sigma) {
-        out[0][size_t(i)] = mean;
+        lines[0][i] = mean;
         for (int b = 0; b < 3; ++b) {
-            out[size_t(1 + 2 * b)][size_t(i)] = mean + k[b] * sigma;
-            out[size_t(2 + 2 * b)][size_t(i)] = mean - k[b] * sigma;
+            lines[1 + 2 * b][i] = mean + k[b] * sigma;
+            lines[2 + 2 * b][i] = mean - k[b] * sigma;
         }
     };
     const qsizetype newest = cover ? std::max<qsizetype>(e - p + 2, 0) : e;
@@ -176,6 +183,14 @@ Lines bollinger(const ChartSlots &s, int p, const double k[3], bool cover)
             put(i, sum / p, std::sqrt(std::max(0.0, (squares - sum * sum / p) / (p - 1))));
     }
     return out;
+}
+
+} // namespace
+
+Lines bollinger(const ChartSlots &s, int p, const double k[3], bool cover)
+{
+    return bollingerOver(
+        s.size(), firstBar(s), [&](qsizetype j) { return close(s, j); }, p, k, cover);
 }
 
 ChartValues sma(const ChartBarColumns &c, int p)
@@ -206,42 +221,12 @@ ChartValues sma(const ChartBarColumns &c, int p)
 
 Lines bollinger(const ChartBarColumns &c, int p, const double k[3], bool cover)
 {
-    const qsizetype n = c.size();
     qsizetype e = 0;
-    while (e < n && !c.bar[size_t(e)])
+    while (e < c.size() && !c.bar[size_t(e)])
         ++e;
-    Lines out(7, line(n));
-    const double *close = c.close.data();
-    const double c0 = close[e];
-    auto closeAt = [&](qsizetype j) { return j < e ? c0 : close[j]; };
-    double *lines[7];
-    for (int i = 0; i < 7; ++i)
-        lines[i] = out[size_t(i)].data();
-    auto put = [&](qsizetype i, double mean, double sigma) {
-        lines[0][i] = mean;
-        for (int b = 0; b < 3; ++b) {
-            lines[1 + 2 * b][i] = mean + k[b] * sigma;
-            lines[2 + 2 * b][i] = mean - k[b] * sigma;
-        }
-    };
-    const qsizetype newest = cover ? std::max<qsizetype>(e - p + 2, 0) : e;
-    if (cover)
-        for (qsizetype i = std::max<qsizetype>(e - p, 0); i <= e - p + 1; ++i)
-            put(i, c0, 0);
-    double sum = 0, squares = 0;
-    for (qsizetype i = n - 1; i >= newest; --i) {
-        const double x = closeAt(i);
-        sum += x;
-        squares += x * x;
-        if (i + p < n) {
-            const double old = closeAt(i + p);
-            sum -= old;
-            squares -= old * old;
-        }
-        if (i <= n - p)
-            put(i, sum / p, std::sqrt(std::max(0.0, (squares - sum * sum / p) / (p - 1))));
-    }
-    return out;
+    const double *closes = c.close.data();
+    return bollingerOver(
+        c.size(), e, [closes](qsizetype j) { return closes[j]; }, p, k, cover);
 }
 
 Lines superBollinger(const ChartSlots &s, int p, int lag)
