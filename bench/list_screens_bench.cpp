@@ -11,7 +11,8 @@
 // and the paint of what it made dirty (p50 and max, the thread's processor
 // time, so that a loaded machine does not count), of the positions-and-
 // orders screen and of the order list, with the records each tick found
-// new. By default every pair's rate moves, and so nearly every position's
+// new, and on a line of its own what the tick's read of the data cache
+// costs the timers' thread, which hands both screens its copies. By default every pair's rate moves, and so nearly every position's
 // figures at each tick; --moving K moves K pairs only. Goal: at 10,000
 // positions and 1,000 orders a tick's refresh of each screen at most 3 ms.
 //
@@ -26,6 +27,8 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <dirent.h>
+#include <string>
 #include <thread>
 #include <time.h>
 
@@ -60,6 +63,39 @@ double percentileMs(std::vector<qint64> v, double p)
     return double(v[i]) / 1e6;
 }
 
+// The processor time of the thread that carries that name (the first 15
+// bytes the system keeps), from the scheduler's own count; -1 when there
+// is none.
+qint64 threadCpuNs(const char *name)
+{
+    DIR *tasks = opendir("/proc/self/task");
+    if (!tasks)
+        return -1;
+    qint64 ns = -1;
+    while (const dirent *task = readdir(tasks)) {
+        if (task->d_name[0] == '.')
+            continue;
+        const std::string dir = std::string("/proc/self/task/") + task->d_name;
+        char comm[64] = {};
+        if (FILE *f = std::fopen((dir + "/comm").c_str(), "r")) {
+            if (!std::fgets(comm, sizeof comm, f))
+                comm[0] = 0;
+            std::fclose(f);
+        }
+        if (std::strncmp(comm, name, std::min<size_t>(15, std::strlen(name))) != 0)
+            continue;
+        if (FILE *f = std::fopen((dir + "/schedstat").c_str(), "r")) {
+            long long onCpu = 0;
+            if (std::fscanf(f, "%lld", &onCpu) == 1)
+                ns = onCpu;
+            std::fclose(f);
+        }
+        break;
+    }
+    closedir(tasks);
+    return ns;
+}
+
 // Paints what a hook made dirty in the widget's window, as the window's next
 // update request does: the changed cells on screen, nothing else.
 void paintPending(QWidget *widget)
@@ -85,13 +121,17 @@ class TimedPositions : public PositionAndOrderListCtr
 public:
     std::vector<qint64> ticks;
     qint64 changed = 0;
-    void refreshUI() override
+    using PositionAndOrderListCtr::refreshUIWithData;
+    // The tick hands the screen the timers' thread's copies (it reads
+    // nothing of the data cache itself).
+    void refreshUIWithData(const std::optional<push::ChartRefreshData> &lists) override
     {
-        changed += newRecords(dataProvider()->getSoftArrPositionListForUpdatingUI(), m_seen);
         const qint64 start = guiThreadCpuNs();
-        PositionAndOrderListCtr::refreshUI();
+        PositionAndOrderListCtr::refreshUIWithData(lists);
         paintPending(this);
         ticks.push_back(guiThreadCpuNs() - start);
+        if (lists)
+            changed += newRecords(lists->positionList, m_seen);
     }
 
 private:
@@ -290,6 +330,7 @@ int main(int argc, char **argv)
         list.changed = 0;
 
         manager.startTimerUpdateUI();
+        qint64 timersStart = -1;
         std::atomic<bool> stop{false};
         std::atomic<int> pushed{0};
         std::thread feeder([&] {
@@ -312,12 +353,15 @@ int main(int argc, char **argv)
             }
         });
         const qint64 cpuStart = guiThreadCpuNs();
+        // The timers' thread starts with its first task, at once.
+        QTimer::singleShot(50, [&] { timersStart = threadCpuNs("Corvane.updateUIQueue.Push"); });
         QElapsedTimer run;
         run.start();
         QEventLoop loop;
         QTimer::singleShot(seconds * 1000, &loop, &QEventLoop::quit);
         loop.exec();
         const double share = double(guiThreadCpuNs() - cpuStart) / double(run.nsecsElapsed());
+        const qint64 timersEnd = threadCpuNs("Corvane.updateUIQueue.Push");
         stop.store(true);
         feeder.join();
         receive.sync([] {});
@@ -332,6 +376,12 @@ int main(int argc, char **argv)
                     percentileMs(combined.ticks, 1.0), combined.ticks.size(),
                     perTick(combined.changed, combined.ticks.size()), percentileMs(list.ticks, 0.5),
                     percentileMs(list.ticks, 1.0), list.ticks.size(), perTick(list.changed, list.ticks.size()));
+        // What the tick reads of the data cache for the screens (the lists
+        // with the figures the rates left written, the summary, the
+        // account), on the timers' thread, which hands the copies over.
+        if (timersStart >= 0 && timersEnd >= timersStart && !combined.ticks.empty())
+            std::printf("%9s   the tick's read of the data cache (timers' thread): %.2f ms a tick (mean of %zu)\n", "",
+                        double(timersEnd - timersStart) / 1e6 / double(combined.ticks.size()), combined.ticks.size());
         std::fflush(stdout);
         combined.closeScreen();
         list.closeScreen();
