@@ -103,6 +103,9 @@ public:
     void refreshUI() override;
     // The same from given snapshots (tests, the bench).
     void refreshWith(const PositionRecords &positions, const OrderRecords &orders);
+    // Every tick makes every row anew, none left out of date (the
+    // benchmark's reference: the tick as it was).
+    void setEveryRowAtTick(bool every) { m_everyRowAtTick = every; }
     void updateListInScreen(const push::PositionList &positions) override;
     void updateScreenLayout() override;
     void showDealtMessage(const push::OrderDetails &details) override;
@@ -256,6 +259,7 @@ private:
     // place is m_built's and m_dataListOrigin's there, and its newest
     // record m_builtFrom's.
     std::vector<Built> m_built;
+    bool m_everyRowAtTick = false;
     PositionRecords m_builtFrom;
     OrderRecords m_builtOrders;
 
