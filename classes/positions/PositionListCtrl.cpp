@@ -819,7 +819,8 @@ void PositionListCtrl::updateListInScreen(const push::PositionList &positions)
 {
     if (positions.isEmpty())
         return;
-    m_model->bringAllUpToDate();
+    // A row out of date that the push replaces ends its mark; the others
+    // keep theirs.
     QHash<QString, std::shared_ptr<const PositionSearchDtos>> byId;
     for (const auto &record : positions)
         if (record)

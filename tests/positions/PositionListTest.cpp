@@ -433,6 +433,17 @@ TEST(PositionListTickTest, OnlyTheRowsInViewAreMadeAndToldTheOthersWhenRead)
         ASSERT_EQ(csv.size(), kPositions + 1);
         EXPECT_EQ(csv.last().at(7), u"-1") << "the default order is by id, newest first";
 
+        // A pushed position replaces its row; the rows left out of date by
+        // a tick are still made of that tick's records.
+        const auto moved = revalued(first, [](int i) { return 3 * i; });
+        list.refreshWith(moved, {});
+        ASSERT_TRUE(list.model()->hasOutOfDateRows());
+        auto pushed = std::make_shared<PositionSearchDtos>(*moved.at(60));
+        pushed->unfixedYenProfitLoss = QStringLiteral("777");
+        list.updateListInScreen(push::PositionList{pushed});
+        EXPECT_EQ(list.model()->rowAt(60)->record, pushed);
+        EXPECT_EQ(list.model()->rowAt(61)->unfixedYenProfitLoss, u"186");
+
         // Scrolled to the end, a tick tells the rows in view there.
         table->scrollToBottom();
         told.clear();
