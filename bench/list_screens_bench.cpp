@@ -382,18 +382,22 @@ int main(int argc, char **argv)
             if (n == 10000 && orderRows == 1000 && !everyRow)
                 goalFigure = tickP50;
             (everyRow ? everyRowP50 : inViewP50) = tickP50;
-            const auto perTick = [](qint64 records, size_t ticks) { return ticks ? double(records) / double(ticks) : 0.0; };
-            std::printf("%9d %7d %-9s %8d %9.1f%% | %9.2f ms %9.2f ms (%3zu, %6.0f) | %9.2f ms %9.2f ms (%3zu, %6.0f)\n",
-                        n, orderRows, everyRow ? "every" : "in view", pushed.load(), share * 100.0, percentileMs(combined.ticks, 0.5),
-                        percentileMs(combined.ticks, 1.0), combined.ticks.size(),
-                        perTick(combined.changed, combined.ticks.size()), percentileMs(list.ticks, 0.5),
-                        percentileMs(list.ticks, 1.0), list.ticks.size(), perTick(list.changed, list.ticks.size()));
+            const auto perTick = [](qint64 records, size_t ticks) {
+                return ticks ? double(records) / double(ticks) : 0.0;
+            };
+            std::printf(
+                "%9d %7d %-9s %8d %9.1f%% | %9.2f ms %9.2f ms (%3zu, %6.0f) | %9.2f ms %9.2f ms (%3zu, %6.0f)\n", n,
+                orderRows, everyRow ? "every" : "in view", pushed.load(), share * 100.0,
+                percentileMs(combined.ticks, 0.5), percentileMs(combined.ticks, 1.0), combined.ticks.size(),
+                perTick(combined.changed, combined.ticks.size()), percentileMs(list.ticks, 0.5),
+                percentileMs(list.ticks, 1.0), list.ticks.size(), perTick(list.changed, list.ticks.size()));
             // What the tick reads of the data cache for the screens (the lists
             // with the figures the rates left written, the summary, the
             // account), on the timers' thread, which hands the copies over.
             if (timersStart >= 0 && timersEnd >= timersStart && !combined.ticks.empty())
-                std::printf("%9s   the tick's read of the data cache (timers' thread): %.2f ms a tick (mean of %zu)\n", "",
-                            double(timersEnd - timersStart) / 1e6 / double(combined.ticks.size()), combined.ticks.size());
+                std::printf("%9s   the tick's read of the data cache (timers' thread): %.2f ms a tick (mean of %zu)\n",
+                            "", double(timersEnd - timersStart) / 1e6 / double(combined.ticks.size()),
+                            combined.ticks.size());
             std::fflush(stdout);
             combined.closeScreen();
             list.closeScreen();

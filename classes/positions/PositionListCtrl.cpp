@@ -664,8 +664,9 @@ void releaseApart(PositionListCtrl::PositionRecords records)
 bool PositionListCtrl::refreshRowsInView(const PositionRecords &positions, const OrderRecords &orders)
 {
     const qsizetype count = positions.size();
-    if (m_everyRowAtTick || count == 0 || count != m_builtFrom.size() || count != m_dataListOrigin.size() || size_t(count) != m_built.size()
-        || size_t(count) != size_t(m_model->rowCount()) || !sameRecords(orders, m_builtOrders) || sortsByFigures())
+    if (m_everyRowAtTick || count == 0 || count != m_builtFrom.size() || count != m_dataListOrigin.size()
+        || size_t(count) != m_built.size() || size_t(count) != size_t(m_model->rowCount())
+        || !sameRecords(orders, m_builtOrders) || sortsByFigures())
         return false;
     // The same positions in the same places (records of the rows before).
     std::vector<int> changed;
