@@ -636,6 +636,12 @@ std::vector<char> PositionListCtrl::rowsInView() const
     return shown;
 }
 
+PositionListCtrl::BuiltKey PositionListCtrl::BuiltKey::of(const PositionSearchDtos &record)
+{
+    const auto at = [](const OptionalText &text) -> const void * { return text ? text->constData() : nullptr; };
+    return {at(record.positionId), at(record.symbolCode), at(record.side)};
+}
+
 PositionListModel::Ptr PositionListCtrl::makeOutOfDateRow(int place)
 {
     if (place < 0 || place >= m_dataListOrigin.size() || place >= m_builtFrom.size() || !m_builtFrom.at(place))
@@ -668,49 +674,57 @@ bool PositionListCtrl::refreshRowsInView(const PositionRecords &positions, const
         || size_t(count) != m_built.size() || size_t(count) != size_t(m_model->rowCount())
         || !sameRecords(orders, m_builtOrders) || sortsByFigures())
         return false;
-    // The same positions in the same places (records of the rows before).
+    if (m_builtKeys.size() != size_t(count))
+        return false;
+    // The same positions in the same places. A newer record of a position
+    // holds the texts of the one before (the calculation copies the record),
+    // so the id, pair and side are compared by where their characters are,
+    // and read only when they moved. A row left out of date keeps what the
+    // sort and the filter read of it: in the default order (by id) its pair
+    // and side, sorted by another column every field but the figures.
+    const bool sorted = m_controls.table->proxy()->sortState() != KeyedSortFilterProxy::DefaultOrder;
     std::vector<int> changed;
+    std::vector<char> makeNow(size_t(count), 0);
     for (qsizetype i = 0; i < count; ++i) {
         const auto &record = positions.at(i);
         if (record == m_builtFrom.at(i))
             continue;
-        const PositionListModel::Ptr &row = m_dataListOrigin.at(i);
-        if (!record || !row || !row->record || record->positionId != row->record->positionId)
+        if (!record)
             return false;
+        const BuiltKey now = BuiltKey::of(*record);
+        BuiltKey &was = m_builtKeys[size_t(i)];
+        if (now.id != was.id || now.pair != was.pair || now.side != was.side || sorted) {
+            const PositionListModel::Ptr &row = m_dataListOrigin.at(i);
+            if (!row || !row->record || record->positionId != row->record->positionId)
+                return false;
+            const PositionSearchDtos &held = *row->record;
+            if (sorted ? !PositionListModel::differsOnlyInFigures(held, *record)
+                       : held.symbolCode != record->symbolCode || held.side != record->side)
+                makeNow[size_t(i)] = 1;
+        }
+        was = now;
         changed.push_back(int(i));
     }
     const std::vector<char> shown = rowsInView();
-    std::vector<char> makeNow(size_t(count), 0);
     for (qsizetype i = 0; i < count; ++i)
         if (shown[size_t(i)] && m_dataListOrigin.at(i)->record != positions.at(i))
             makeNow[size_t(i)] = 1;
-    // A row left out of date keeps what the sort and the filter read of it:
-    // in the default order (by id) its pair and side, sorted by another
-    // column every field but the figures.
-    const bool sorted = m_controls.table->proxy()->sortState() != KeyedSortFilterProxy::DefaultOrder;
-    for (const int i : changed) {
-        if (makeNow[size_t(i)])
-            continue;
-        const PositionSearchDtos &was = *m_dataListOrigin.at(i)->record;
-        const PositionSearchDtos &now = *positions.at(i);
-        if (sorted ? !PositionListModel::differsOnlyInFigures(was, now)
-                   : was.symbolCode != now.symbolCode || was.side != now.side)
-            makeNow[size_t(i)] = 1;
-    }
 
     PositionRecords before = std::exchange(m_builtFrom, positions);
     m_builtOrders = orders;
     bool made = false;
     for (qsizetype i = 0; i < count; ++i) {
-        if (makeNow[size_t(i)]) {
-            PositionListModel::Ptr &row = m_dataListOrigin[i];
-            row = PositionListModel::updatedWith(*row, positions.at(i));
-            m_built[size_t(i)].row = row;
-            made = true;
-        } else if (m_dataListOrigin.at(i)->record != positions.at(i)) {
-            m_model->markOutOfDate(int(i));
-        }
+        if (!makeNow[size_t(i)])
+            continue;
+        PositionListModel::Ptr &row = m_dataListOrigin[i];
+        row = PositionListModel::updatedWith(*row, positions.at(i));
+        m_built[size_t(i)].row = row;
+        made = true;
     }
+    // (A row out of date before whose record did not change stays marked.)
+    for (const int i : changed)
+        if (!makeNow[size_t(i)])
+            m_model->markOutOfDate(i);
     if (made) {
         m_model->setRows(m_dataListOrigin);
         m_controls.table->rebindRowViews();
@@ -794,6 +808,10 @@ void PositionListCtrl::refreshWith(const PositionRecords &positions, const Order
         rows.append(entry.row);
     }
     m_built = std::move(built);
+    m_builtKeys.assign(size_t(positions.size()), BuiltKey());
+    for (qsizetype i = 0; i < positions.size(); ++i)
+        if (positions.at(i))
+            m_builtKeys[size_t(i)] = BuiltKey::of(*positions.at(i));
     PositionRecords before = std::exchange(m_builtFrom, positions);
     m_builtOrders = orders;
     if (before.size() >= kReleaseApartFrom)

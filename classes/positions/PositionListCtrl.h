@@ -261,6 +261,16 @@ private:
     std::vector<Built> m_built;
     bool m_everyRowAtTick = false;
     PositionRecords m_builtFrom;
+    // Where the id, pair and side texts of each of m_builtFrom's records
+    // keep their characters (those records hold them while they are kept).
+    struct BuiltKey
+    {
+        const void *id = nullptr;
+        const void *pair = nullptr;
+        const void *side = nullptr;
+        static BuiltKey of(const PositionSearchDtos &record);
+    };
+    std::vector<BuiltKey> m_builtKeys;
     OrderRecords m_builtOrders;
 
     QPointer<AlertDlgCtrl> m_warningBox;
