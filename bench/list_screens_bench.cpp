@@ -11,9 +11,15 @@
 // and the paint of what it made dirty (p50 and max, the thread's processor
 // time, so that a loaded machine does not count), of the positions-and-
 // orders screen and of the order list, with the records each tick found
-// new. By default every pair's rate moves, and so nearly every position's
-// figures at each tick; --moving K moves K pairs only. Goal: at 10,000
-// positions and 1,000 orders a tick's refresh of each screen at most 3 ms.
+// new, and on a line of its own what the tick's read of the data cache
+// costs the timers' thread, which hands both screens its copies. Each size
+// runs twice in turn, alike: as the screen is (a tick makes the rows in
+// view) and, the reference, with every row made at each tick as it was
+// (PositionListCtrl::setEveryRowAtTick), and a line gives the two side by
+// side. By default
+// every pair's rate moves, and so nearly every position's figures at each
+// tick; --moving K moves K pairs only. Goal: at 10,000 positions and 1,000
+// orders a tick's refresh of each screen at most 3 ms.
 //
 // See --help for the options.
 #include <QApplication>
@@ -26,6 +32,8 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <dirent.h>
+#include <string>
 #include <thread>
 #include <time.h>
 
@@ -39,6 +47,7 @@
 #include "platform/SerialQueue.h"
 #include "positions/OrderListViewCtr.h"
 #include "positions/PositionAndOrderListCtr.h"
+#include "positions/PositionListCtrl.h"
 #include "push/Calculation.h"
 #include "push/DataProvider.h"
 #include "push/DealtingNotificationData.h"
@@ -58,6 +67,39 @@ double percentileMs(std::vector<qint64> v, double p)
     std::sort(v.begin(), v.end());
     const size_t i = std::min(v.size() - 1, size_t(p * double(v.size() - 1) + 0.5));
     return double(v[i]) / 1e6;
+}
+
+// The processor time of the thread that carries that name (the first 15
+// bytes the system keeps), from the scheduler's own count; -1 when there
+// is none.
+qint64 threadCpuNs(const char *name)
+{
+    DIR *tasks = opendir("/proc/self/task");
+    if (!tasks)
+        return -1;
+    qint64 ns = -1;
+    while (const dirent *task = readdir(tasks)) {
+        if (task->d_name[0] == '.')
+            continue;
+        const std::string dir = std::string("/proc/self/task/") + task->d_name;
+        char comm[64] = {};
+        if (FILE *f = std::fopen((dir + "/comm").c_str(), "r")) {
+            if (!std::fgets(comm, sizeof comm, f))
+                comm[0] = 0;
+            std::fclose(f);
+        }
+        if (std::strncmp(comm, name, std::min<size_t>(15, std::strlen(name))) != 0)
+            continue;
+        if (FILE *f = std::fopen((dir + "/schedstat").c_str(), "r")) {
+            long long onCpu = 0;
+            if (std::fscanf(f, "%lld", &onCpu) == 1)
+                ns = onCpu;
+            std::fclose(f);
+        }
+        break;
+    }
+    closedir(tasks);
+    return ns;
 }
 
 // Paints what a hook made dirty in the widget's window, as the window's next
@@ -85,13 +127,17 @@ class TimedPositions : public PositionAndOrderListCtr
 public:
     std::vector<qint64> ticks;
     qint64 changed = 0;
-    void refreshUI() override
+    using PositionAndOrderListCtr::refreshUIWithData;
+    // The tick hands the screen the timers' thread's copies (it reads
+    // nothing of the data cache itself).
+    void refreshUIWithData(const std::optional<push::ChartRefreshData> &lists) override
     {
-        changed += newRecords(dataProvider()->getSoftArrPositionListForUpdatingUI(), m_seen);
         const qint64 start = guiThreadCpuNs();
-        PositionAndOrderListCtr::refreshUI();
+        PositionAndOrderListCtr::refreshUIWithData(lists);
         paintPending(this);
         ticks.push_back(guiThreadCpuNs() - start);
+        if (lists)
+            changed += newRecords(lists->positionList, m_seen);
     }
 
 private:
@@ -257,85 +303,110 @@ int main(int argc, char **argv)
 
     std::printf("list screens: %d pushed rates/s over %d of %d pairs, %d s per size\n", perSecond, moving, kPairs,
                 seconds);
-    std::printf("%9s %7s %8s %10s | %-39s | %-39s\n", "positions", "orders", "rates", "gui busy",
+    std::printf("%9s %7s %-9s %8s %10s | %-39s | %-39s\n", "positions", "orders", "rows made", "rates", "gui busy",
                 "positions+orders tick p50/max (new/tick)", "order list tick p50/max (new/tick)");
     std::vector<int> sizes{100, 1000, 5000, 10000};
     if (onlyPositions > 0)
         sizes = {onlyPositions};
     double goalFigure = -1;
     for (int n : sizes) {
-        const int orderRows = orderCount > 0 ? orderCount : std::min(n, 1000);
-        cache.setSoftArrPositionListForCalculating(positions(n, &lookup));
-        cache.setSoftArrOrderListForCalculating(orders(orderRows));
-        // As the client does once the lists are read: the calculation learns
-        // the pairs of the positions (without it no position's figures move).
-        manager.calculator().getDistinctSymbolCode();
-        manager.calculator().reCalculatingPositionSummaryFirstLoad();
-        TimedPositions combined;
-        TimedOrders list;
-        combined.ensureLoaded();
-        list.ensureLoaded();
-        combined.resize(1400, 700);
-        list.resize(1400, 700);
-        combined.openFanOut(PositionAndOrderListCtr::kScreenType, 0);
-        list.openFanOut(OrderListViewCtr::kScreenType, 0);
-        combined.show();
-        list.show();
-        combined.refreshUI();
-        list.updateListInScreen(cache.getSoftArrOrderListForUpdatingUI());
-        QCoreApplication::processEvents();
-        combined.ticks.clear();
-        list.ticks.clear();
-        combined.changed = 0;
-        list.changed = 0;
+        double inViewP50 = 0, everyRowP50 = 0;
+        for (const bool everyRow : {false, true}) {
+            const int orderRows = orderCount > 0 ? orderCount : std::min(n, 1000);
+            cache.setSoftArrPositionListForCalculating(positions(n, &lookup));
+            cache.setSoftArrOrderListForCalculating(orders(orderRows));
+            // As the client does once the lists are read: the calculation learns
+            // the pairs of the positions (without it no position's figures move).
+            manager.calculator().getDistinctSymbolCode();
+            manager.calculator().reCalculatingPositionSummaryFirstLoad();
+            TimedPositions combined;
+            TimedOrders list;
+            combined.ensureLoaded();
+            list.ensureLoaded();
+            // The reference: a tick makes every row anew, as it did.
+            combined.positionList()->setEveryRowAtTick(everyRow);
+            combined.resize(1400, 700);
+            list.resize(1400, 700);
+            combined.openFanOut(PositionAndOrderListCtr::kScreenType, 0);
+            list.openFanOut(OrderListViewCtr::kScreenType, 0);
+            combined.show();
+            list.show();
+            combined.refreshUI();
+            list.updateListInScreen(cache.getSoftArrOrderListForUpdatingUI());
+            QCoreApplication::processEvents();
+            combined.ticks.clear();
+            list.ticks.clear();
+            combined.changed = 0;
+            list.changed = 0;
 
-        manager.startTimerUpdateUI();
-        std::atomic<bool> stop{false};
-        std::atomic<int> pushed{0};
-        std::thread feeder([&] {
-            QRandomGenerator random(7);
-            QList<double> m;
-            for (int i = 0; i < kPairs; ++i)
-                m.append(100.0 + i);
-            const auto start = std::chrono::steady_clock::now();
-            for (int k = 0; !stop.load(); ++k) {
-                std::this_thread::sleep_until(start + std::chrono::microseconds(qint64(k) * 1000000 / perSecond));
-                const int i = k % moving;
-                m[i] += (random.bounded(3) - 1) * 0.001;
-                const QString bid = QString::number(m[i], 'f', 3);
-                const QString ask = QString::number(m[i] + 0.003, 'f', 3);
-                RatePushData r = RatePushData::initWithString(
-                    QStringLiteral("%1,2026.12.27.10.00.01,%2,%3,1").arg(QString::number(i + 1), ask, bid));
-                r.marketCondition = lookup.byCode.value(QString::number(i + 1));
-                receive.async([&manager, r]() mutable { manager.pushHandler(PushRecord(std::move(r)), false); });
-                pushed.fetch_add(1);
-            }
-        });
-        const qint64 cpuStart = guiThreadCpuNs();
-        QElapsedTimer run;
-        run.start();
-        QEventLoop loop;
-        QTimer::singleShot(seconds * 1000, &loop, &QEventLoop::quit);
-        loop.exec();
-        const double share = double(guiThreadCpuNs() - cpuStart) / double(run.nsecsElapsed());
-        stop.store(true);
-        feeder.join();
-        receive.sync([] {});
-        manager.stopTimerUpdateUI();
-        manager.waitUntilScreenQueuesIdle();
-        QCoreApplication::processEvents();
-        if (n == 10000 && orderRows == 1000)
-            goalFigure = std::max(percentileMs(combined.ticks, 0.5), percentileMs(list.ticks, 0.5));
-        const auto perTick = [](qint64 records, size_t ticks) { return ticks ? double(records) / double(ticks) : 0.0; };
-        std::printf("%9d %7d %8d %9.1f%% | %9.2f ms %9.2f ms (%3zu, %6.0f) | %9.2f ms %9.2f ms (%3zu, %6.0f)\n", n,
-                    orderRows, pushed.load(), share * 100.0, percentileMs(combined.ticks, 0.5),
-                    percentileMs(combined.ticks, 1.0), combined.ticks.size(),
-                    perTick(combined.changed, combined.ticks.size()), percentileMs(list.ticks, 0.5),
-                    percentileMs(list.ticks, 1.0), list.ticks.size(), perTick(list.changed, list.ticks.size()));
-        std::fflush(stdout);
-        combined.closeScreen();
-        list.closeScreen();
-        QCoreApplication::processEvents();
+            manager.startTimerUpdateUI();
+            qint64 timersStart = -1;
+            std::atomic<bool> stop{false};
+            std::atomic<int> pushed{0};
+            std::thread feeder([&] {
+                QRandomGenerator random(7);
+                QList<double> m;
+                for (int i = 0; i < kPairs; ++i)
+                    m.append(100.0 + i);
+                const auto start = std::chrono::steady_clock::now();
+                for (int k = 0; !stop.load(); ++k) {
+                    std::this_thread::sleep_until(start + std::chrono::microseconds(qint64(k) * 1000000 / perSecond));
+                    const int i = k % moving;
+                    m[i] += (random.bounded(3) - 1) * 0.001;
+                    const QString bid = QString::number(m[i], 'f', 3);
+                    const QString ask = QString::number(m[i] + 0.003, 'f', 3);
+                    RatePushData r = RatePushData::initWithString(
+                        QStringLiteral("%1,2026.12.27.10.00.01,%2,%3,1").arg(QString::number(i + 1), ask, bid));
+                    r.marketCondition = lookup.byCode.value(QString::number(i + 1));
+                    receive.async([&manager, r]() mutable { manager.pushHandler(PushRecord(std::move(r)), false); });
+                    pushed.fetch_add(1);
+                }
+            });
+            const qint64 cpuStart = guiThreadCpuNs();
+            // The timers' thread starts with its first task, at once.
+            QTimer::singleShot(50, [&] { timersStart = threadCpuNs("Corvane.updateUIQueue.Push"); });
+            QElapsedTimer run;
+            run.start();
+            QEventLoop loop;
+            QTimer::singleShot(seconds * 1000, &loop, &QEventLoop::quit);
+            loop.exec();
+            const double share = double(guiThreadCpuNs() - cpuStart) / double(run.nsecsElapsed());
+            const qint64 timersEnd = threadCpuNs("Corvane.updateUIQueue.Push");
+            stop.store(true);
+            feeder.join();
+            receive.sync([] {});
+            manager.stopTimerUpdateUI();
+            manager.waitUntilScreenQueuesIdle();
+            QCoreApplication::processEvents();
+            const double tickP50 = std::max(percentileMs(combined.ticks, 0.5), percentileMs(list.ticks, 0.5));
+            if (n == 10000 && orderRows == 1000 && !everyRow)
+                goalFigure = tickP50;
+            (everyRow ? everyRowP50 : inViewP50) = tickP50;
+            const auto perTick = [](qint64 records, size_t ticks) {
+                return ticks ? double(records) / double(ticks) : 0.0;
+            };
+            std::printf(
+                "%9d %7d %-9s %8d %9.1f%% | %9.2f ms %9.2f ms (%3zu, %6.0f) | %9.2f ms %9.2f ms (%3zu, %6.0f)\n", n,
+                orderRows, everyRow ? "every" : "in view", pushed.load(), share * 100.0,
+                percentileMs(combined.ticks, 0.5), percentileMs(combined.ticks, 1.0), combined.ticks.size(),
+                perTick(combined.changed, combined.ticks.size()), percentileMs(list.ticks, 0.5),
+                percentileMs(list.ticks, 1.0), list.ticks.size(), perTick(list.changed, list.ticks.size()));
+            // What the tick reads of the data cache for the screens (the lists
+            // with the figures the rates left written, the summary, the
+            // account), on the timers' thread, which hands the copies over.
+            if (timersStart >= 0 && timersEnd >= timersStart && !combined.ticks.empty())
+                std::printf("%9s   the tick's read of the data cache (timers' thread): %.2f ms a tick (mean of %zu)\n",
+                            "", double(timersEnd - timersStart) / 1e6 / double(combined.ticks.size()),
+                            combined.ticks.size());
+            std::fflush(stdout);
+            combined.closeScreen();
+            list.closeScreen();
+            QCoreApplication::processEvents();
+        }
+        if (inViewP50 > 0)
+            std::printf("%9s   the tick in view against every row made (the slower screen's p50): %.2f ms against "
+                        "%.2f ms, %.1f times faster\n",
+                        "", inViewP50, everyRowP50, everyRowP50 / inViewP50);
     }
     if (goalFigure >= 0)
         std::printf("goal: a tick at 10,000 positions and 1,000 orders at most 3 ms (p50 of the slower screen): "

@@ -115,8 +115,7 @@ void ListCellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
         if (!text.isEmpty()) {
             const QVariant fg = index.data(Qt::ForegroundRole);
             painter->setPen(fg.isValid() ? fg.value<QColor>() : textColor.value_or(commonTextColor()));
-            painter->drawText(room, int(align | Qt::TextSingleLine),
-                              metrics.elidedText(text, Qt::ElideRight, room.width()));
+            m_lines.draw(*painter, QRectF(room), align, text, true);
         }
     }
     painter->restore();

@@ -6,11 +6,14 @@
 // common text colour otherwise), a badge image centred, the pieces of a
 // settlement column (each in its own colour, right-aligned), or, in the
 // check-box column, a check box ticked as the model's check state says, or
-// while the row is selected when the model keeps none.
+// while the row is selected when the model keeps none. A cell's text is
+// laid out once and kept (TextLineCache), so a repaint of the figures a
+// tick changed shapes no text it drew before, and a number none.
 //
 // GUI thread.
 #include <QColor>
 #include <QSet>
+#include "ui/kit/TextLineCache.h"
 #include "ui/widgets/TableCellDelegate.h"
 
 class ListCellDelegate : public TableCellDelegate
@@ -38,4 +41,5 @@ public:
 
 private:
     QSet<int> m_checkColumns;
+    mutable TextLineCache m_lines;
 };

@@ -103,6 +103,19 @@ void PositionAndOrderListCtr::refreshUI()
     m_orderList->refreshUI();
 }
 
+void PositionAndOrderListCtr::refreshUIWithData(const std::optional<push::ChartRefreshData> &lists)
+{
+    CVN_ASSERT(platform::isMainThread(), return );
+    if (!lists) {
+        refreshUI();
+        return;
+    }
+    if (!isLoaded())
+        return;
+    m_positionList->refreshWith(lists->positionList, lists->orderList);
+    m_orderList->refreshWithOrders(lists->orderList);
+}
+
 void PositionAndOrderListCtr::updateListInScreen(const push::PositionList &positions)
 {
     CVN_ASSERT(platform::isMainThread(), return );

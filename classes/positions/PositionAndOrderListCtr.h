@@ -46,8 +46,11 @@ public:
     bool acceptCreateAndSaveHeightSetting() const { return m_acceptCreateAndSaveHeightSetting; }
 
     // ---- Screen hooks ----
+    using NSBaseViewController::refreshUIWithData;
     using NSBaseViewController::updateListInScreen;
     void refreshUI() override;
+    // The tick's orders and positions (nothing: read the data cache).
+    void refreshUIWithData(const std::optional<push::ChartRefreshData> &lists) override;
     void updateListInScreen(const push::PositionList &positions) override;
     void updateScreenLayout() override;
     void showDealtMessage(const push::OrderDetails &details) override;

@@ -10,6 +10,7 @@
 #include <QHeaderView>
 #include <QMenu>
 #include <QPushButton>
+#include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <utility>
@@ -26,6 +27,7 @@
 #include "positions/DealWait.h"
 #include "positions/ListCellDelegate.h"
 #include "positions/ListTableView.h"
+#include "platform/SerialQueue.h"
 #include "push/DataProvider.h"
 #include "ui/design/DesignSettingData.h"
 #include "ui/kit/ColumnBinding.h"
@@ -267,6 +269,7 @@ void PositionListCtrl::buildViews()
     for (int i = 0; i < 3; ++i)
         columns.append(Model::Column(QString(), [](const PositionListModel &) { return QVariant(); }));
     m_model = new Model([](const PositionListModel &row) { return row.positionId; }, columns, this);
+    m_model->setOutOfDateMaker([this](int place) { return makeOutOfDateRow(place); });
     // Two rows of one position are told apart by their fields, column by
     // column (the side's picture by the side, a profit's colour by its text).
     std::vector<PositionListModel::CellDiff> diffs;
@@ -603,8 +606,139 @@ bool sameRecords(const Records &a, const Records &b)
 
 } // namespace
 
+bool PositionListCtrl::sortsByFigures() const
+{
+    const KeyedSortFilterProxy *proxy = m_controls.table->proxy();
+    if (proxy->sortState() == KeyedSortFilterProxy::DefaultOrder)
+        return false;
+    const QString id = contentColumns().value(proxy->sortColumnInForce());
+    return PositionListModel::isFigureColumn(id);
+}
+
+std::vector<char> PositionListCtrl::rowsInView() const
+{
+    std::vector<char> shown(size_t(m_dataListOrigin.size()), 0);
+    const QTableView *table = m_controls.table->contentTable();
+    if (!table->isVisible())
+        return shown;
+    const int count = m_controls.table->rowCount();
+    int first = table->rowAt(0);
+    if (first < 0)
+        return shown;
+    int last = table->rowAt(table->viewport()->height() - 1);
+    if (last < 0)
+        last = count - 1;
+    for (int row = first; row <= last; ++row) {
+        const int source = m_controls.table->sourceRow(row);
+        if (source >= 0 && size_t(source) < shown.size())
+            shown[size_t(source)] = 1;
+    }
+    return shown;
+}
+
+PositionListCtrl::BuiltKey PositionListCtrl::BuiltKey::of(const PositionSearchDtos &record)
+{
+    const auto at = [](const OptionalText &text) -> const void * { return text ? text->constData() : nullptr; };
+    return {at(record.positionId), at(record.symbolCode), at(record.side)};
+}
+
+PositionListModel::Ptr PositionListCtrl::makeOutOfDateRow(int place)
+{
+    if (place < 0 || place >= m_dataListOrigin.size() || place >= m_builtFrom.size() || !m_builtFrom.at(place))
+        return nullptr;
+    PositionListModel::Ptr &row = m_dataListOrigin[place];
+    if (row->record != m_builtFrom.at(place))
+        row = PositionListModel::updatedWith(*row, m_builtFrom.at(place));
+    m_built[size_t(place)].row = row;
+    return row;
+}
+
+namespace {
+
+// Lists of many records that nothing else holds are freed on a queue of
+// their own, not on the GUI thread.
+constexpr qsizetype kReleaseApartFrom = 1000;
+
+void releaseApart(PositionListCtrl::PositionRecords records)
+{
+    platform::SerialQueue::named(QStringLiteral("Corvane.PositionList.Release"))
+        .async([records = std::move(records)]() mutable { records = {}; });
+}
+
+} // namespace
+
+bool PositionListCtrl::refreshRowsInView(const PositionRecords &positions, const OrderRecords &orders)
+{
+    const qsizetype count = positions.size();
+    if (m_everyRowAtTick || count == 0 || count != m_builtFrom.size() || count != m_dataListOrigin.size()
+        || size_t(count) != m_built.size() || size_t(count) != size_t(m_model->rowCount())
+        || !sameRecords(orders, m_builtOrders) || sortsByFigures())
+        return false;
+    if (m_builtKeys.size() != size_t(count))
+        return false;
+    // The same positions in the same places. A newer record of a position
+    // holds the texts of the one before (the calculation copies the record),
+    // so the id, pair and side are compared by where their characters are,
+    // and read only when they moved. A row left out of date keeps what the
+    // sort and the filter read of it: in the default order (by id) its pair
+    // and side, sorted by another column every field but the figures.
+    const bool sorted = m_controls.table->proxy()->sortState() != KeyedSortFilterProxy::DefaultOrder;
+    std::vector<int> changed;
+    std::vector<char> makeNow(size_t(count), 0);
+    for (qsizetype i = 0; i < count; ++i) {
+        const auto &record = positions.at(i);
+        if (record == m_builtFrom.at(i))
+            continue;
+        if (!record)
+            return false;
+        const BuiltKey now = BuiltKey::of(*record);
+        BuiltKey &was = m_builtKeys[size_t(i)];
+        if (now.id != was.id || now.pair != was.pair || now.side != was.side || sorted) {
+            const PositionListModel::Ptr &row = m_dataListOrigin.at(i);
+            if (!row || !row->record || record->positionId != row->record->positionId)
+                return false;
+            const PositionSearchDtos &held = *row->record;
+            if (sorted ? !PositionListModel::differsOnlyInFigures(held, *record)
+                       : held.symbolCode != record->symbolCode || held.side != record->side)
+                makeNow[size_t(i)] = 1;
+        }
+        was = now;
+        changed.push_back(int(i));
+    }
+    const std::vector<char> shown = rowsInView();
+    for (qsizetype i = 0; i < count; ++i)
+        if (shown[size_t(i)] && m_dataListOrigin.at(i)->record != positions.at(i))
+            makeNow[size_t(i)] = 1;
+
+    PositionRecords before = std::exchange(m_builtFrom, positions);
+    m_builtOrders = orders;
+    bool made = false;
+    for (qsizetype i = 0; i < count; ++i) {
+        if (!makeNow[size_t(i)])
+            continue;
+        PositionListModel::Ptr &row = m_dataListOrigin[i];
+        row = PositionListModel::updatedWith(*row, positions.at(i));
+        m_built[size_t(i)].row = row;
+        made = true;
+    }
+    // (A row out of date before whose record did not change stays marked.)
+    for (const int i : changed)
+        if (!makeNow[size_t(i)])
+            m_model->markOutOfDate(i);
+    if (made) {
+        m_model->setRows(m_dataListOrigin);
+        m_controls.table->rebindRowViews();
+    }
+    if (qsizetype(changed.size()) >= kReleaseApartFrom)
+        releaseApart(std::move(before));
+    setButtonAndMenuState();
+    return true;
+}
+
 void PositionListCtrl::refreshWith(const PositionRecords &positions, const OrderRecords &orders)
 {
+    if (refreshRowsInView(positions, orders))
+        return;
     // The orders by their position, made only when a row is to be looked at
     // (a new or changed record, or new orders).
     const bool sameOrders = sameRecords(orders, m_builtOrders);
@@ -674,8 +808,14 @@ void PositionListCtrl::refreshWith(const PositionRecords &positions, const Order
         rows.append(entry.row);
     }
     m_built = std::move(built);
-    m_builtFrom = positions;
+    m_builtKeys.assign(size_t(positions.size()), BuiltKey());
+    for (qsizetype i = 0; i < positions.size(); ++i)
+        if (positions.at(i))
+            m_builtKeys[size_t(i)] = BuiltKey::of(*positions.at(i));
+    PositionRecords before = std::exchange(m_builtFrom, positions);
     m_builtOrders = orders;
+    if (before.size() >= kReleaseApartFrom)
+        releaseApart(std::move(before));
     if (sameRecords(rows, m_dataListOrigin)) {
         setButtonAndMenuState();
         return;
@@ -698,6 +838,8 @@ void PositionListCtrl::updateListInScreen(const push::PositionList &positions)
 {
     if (positions.isEmpty())
         return;
+    // A row out of date that the push replaces ends its mark; the others
+    // keep theirs.
     QHash<QString, std::shared_ptr<const PositionSearchDtos>> byId;
     for (const auto &record : positions)
         if (record)
@@ -764,6 +906,12 @@ void PositionListCtrl::filterChanged()
     m_controls.csvOutPutButton->setEnabled(m_controls.table->rowCount() > 0);
     m_controls.table->rebindRowViews();
     setButtonAndMenuState();
+}
+
+const PositionListCtrl::Rows &PositionListCtrl::dataListOrigin() const
+{
+    m_model->bringAllUpToDate();
+    return m_dataListOrigin;
 }
 
 PositionListCtrl::Rows PositionListCtrl::dataList() const

@@ -9,12 +9,21 @@
 // hides the one-click columns.
 //
 // Rows. Each row is an immutable PositionListModel made from the data
-// cache's position snapshot and its settlement orders; the whole list is
-// rebuilt every second and after order changes (refreshUI), and the rows of
-// changed positions are made anew after a position push
-// (updateListInScreen). A new list replaces the old one in the model on the
-// GUI thread, where alone the rows are read, so no row is ever refilled
-// while it is drawn. The selection (the ticks) stays on its positions by id.
+// cache's position snapshot and its settlement orders; the list is built
+// again every second from the tick's snapshot (refreshWith) and after order
+// changes (refreshUI), and the rows of changed positions are made anew after
+// a position push (updateListInScreen). A new list replaces the old one in
+// the model on the GUI thread, where alone the rows are read, so no row is
+// ever refilled while it is drawn. The selection (the ticks) stays on its
+// positions by id.
+//
+// A tick of the same positions in the same places and the same orders,
+// shown in the default order or sorted by a column no rate changes, makes
+// only the rows in view anew (and those whose other fields changed); the
+// others keep their rows, marked out of date in the model, and are made
+// from their newest record when something reads them (a paint after a
+// scroll, rowAt, a sort, the CSV, a pushed position). Such a tick costs
+// the rows in view, not the positions held.
 //
 // Actions. The settle commands open the settlement windows through the
 // settlement family (settlementRequests()) with a close type, 0 to 12; lock
@@ -94,6 +103,9 @@ public:
     void refreshUI() override;
     // The same from given snapshots (tests, the bench).
     void refreshWith(const PositionRecords &positions, const OrderRecords &orders);
+    // Every tick makes every row anew, none left out of date (the
+    // benchmark's reference: the tick as it was).
+    void setEveryRowAtTick(bool every) { m_everyRowAtTick = every; }
     void updateListInScreen(const push::PositionList &positions) override;
     void updateScreenLayout() override;
     void showDealtMessage(const push::OrderDetails &details) override;
@@ -103,8 +115,9 @@ public:
     // ---- Rows ----
     // The rows shown, in the table's order.
     Rows dataList() const;
-    // Every row of the last build, before the filters, in snapshot order.
-    const Rows &dataListOrigin() const { return m_dataListOrigin; }
+    // Every row of the last build, before the filters, in snapshot order
+    // (each of the newest record).
+    const Rows &dataListOrigin() const;
     Rows selectedRows() const;
     // The screen's views, made at the set-up (all null before).
     struct Controls
@@ -194,6 +207,15 @@ private:
     void loadSetting();
     void addItemCurrencyPair();
     void applyRows(Rows rows);
+    // The tick in place told at the top; false (nothing done) when the
+    // tick is not of that kind.
+    bool refreshRowsInView(const PositionRecords &positions, const OrderRecords &orders);
+    // The model's rows the content table shows now (none while hidden).
+    std::vector<char> rowsInView() const;
+    // The table is sorted by a column whose cells a rate changes.
+    bool sortsByFigures() const;
+    // The row of the last tick's record at a place marked out of date.
+    PositionListModel::Ptr makeOutOfDateRow(int place);
     void bindRowButtons(QWidget *view, int row);
     void setVisibleButtonColumnOneClickClose();
     void setVisibleButtonColumnOneClickDotenOrder();
@@ -232,8 +254,23 @@ private:
         PositionListModel::Ptr row;
         QList<const OrderSearchDtos *> orders;
     };
+    // While rows are out of date (see the top) the rows, the model's
+    // places and the records' places are the same: the model's row at a
+    // place is m_built's and m_dataListOrigin's there, and its newest
+    // record m_builtFrom's.
     std::vector<Built> m_built;
+    bool m_everyRowAtTick = false;
     PositionRecords m_builtFrom;
+    // Where the id, pair and side texts of each of m_builtFrom's records
+    // keep their characters (those records hold them while they are kept).
+    struct BuiltKey
+    {
+        const void *id = nullptr;
+        const void *pair = nullptr;
+        const void *side = nullptr;
+        static BuiltKey of(const PositionSearchDtos &record);
+    };
+    std::vector<BuiltKey> m_builtKeys;
     OrderRecords m_builtOrders;
 
     QPointer<AlertDlgCtrl> m_warningBox;

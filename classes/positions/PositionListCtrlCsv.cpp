@@ -60,6 +60,7 @@ QList<QStringList> PositionListCtrl::csvRows() const
     const QString cash = account ? textOrEmpty(account->cashAmount) : QString();
     // Every position of the table, the filters aside, in the table's order
     // while no filter is set.
+    m_model->bringAllUpToDate();
     const Rows rows = m_controls.table && m_controls.currencyPairPopUpButton->currentIndex() == 0
             && m_controls.sellBuyPopUpButton->currentIndex() == 0
         ? dataList()

@@ -127,6 +127,34 @@ std::shared_ptr<PositionListModel> PositionListModel::updatedWith(const Position
     return m;
 }
 
+bool PositionListModel::isFigureColumn(const QString &identifier)
+{
+    return identifier == u"evaluationPrice" || identifier == u"pipProfitLoss" || identifier == u"unfixedYenProfitLoss"
+        || identifier == u"totalProfitLoss";
+}
+
+namespace {
+
+bool sameOptional(const OptionalText &a, const OptionalText &b)
+{
+    if (a.has_value() != b.has_value())
+        return false;
+    return !a || sameText(*a, *b);
+}
+
+} // namespace
+
+bool PositionListModel::differsOnlyInFigures(const PositionSearchDtos &a, const PositionSearchDtos &b)
+{
+    // Every field a row takes from its record, the figures aside.
+    return a.positionLockStatus == b.positionLockStatus && sameOptional(a.positionId, b.positionId)
+        && sameOptional(a.version, b.version) && sameOptional(a.symbolCode, b.symbolCode)
+        && sameOptional(a.side, b.side) && sameOptional(a.exitPossibleQty, b.exitPossibleQty)
+        && sameOptional(a.execPrice, b.execPrice) && sameOptional(a.entryCiOrderid, b.entryCiOrderid)
+        && sameOptional(a.positionQty, b.positionQty) && sameOptional(a.openSwapProfitLoss, b.openSwapProfitLoss)
+        && sameOptional(a.checkSettlementFlag, b.checkSettlementFlag) && sameOptional(a.execDateTime, b.execDateTime);
+}
+
 PositionListModel::CellDiff::CellDiff(const QString &identifier)
 {
     if (identifier == u"execDateTime") {

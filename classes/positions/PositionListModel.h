@@ -88,6 +88,13 @@ struct PositionListModel
 
     bool operator==(const PositionListModel &other) const = default;
 
+    // The columns whose cells a rate changes (the valuation's figures).
+    static bool isFigureColumn(const QString &identifier);
+    // Two records of one position make the same row but for the figures a
+    // rate changes (the evaluation price, the pips and yen profit, the
+    // total, the conversion rate): their other fields are the same.
+    static bool differsOnlyInFigures(const PositionSearchDtos &a, const PositionSearchDtos &b);
+
     // Tells whether a column's cell of two rows differs, from the fields the
     // column shows (its text, colour, picture and sort key come from them),
     // without reading the cells' texts by the column's identifier: a tick

@@ -103,8 +103,13 @@ void PushManagerPrivate::copyDataAndUpdateUI()
 
     if (r.checkExistScreen(ScreenKind::OrderList))
         toScreens<OrderListPushReceiver>(OrderList, [orders](OrderListPushReceiver &s) { s.updateListInScreen(orders); });
+    // The positions screen takes the tick's copies too: the GUI thread
+    // reads nothing of the data cache for it.
     if (r.checkExistScreen(ScreenKind::PositionAndOrderList))
-        toScreens<PositionAndOrderListPushReceiver>(PositionList, [](PositionAndOrderListPushReceiver &s) { s.refreshUI(); });
+        toScreens<PositionAndOrderListPushReceiver>(
+            PositionList, [data = push::ChartRefreshData{orders, positions}](PositionAndOrderListPushReceiver &s) {
+                s.refreshUIWithData(data);
+            });
     toDialog<MainWindowPushReceiver>(TradeScreen, [account](MainWindowPushReceiver &m) { m.refreshMainWinUI(account); });
     if (r.checkExistScreen(ScreenKind::MarginStatus))
         toScreens<MarginStatusPushReceiver>(Margin, [](MarginStatusPushReceiver &s) { s.refreshUIWithData(std::nullopt); });

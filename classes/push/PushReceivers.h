@@ -79,6 +79,9 @@ public:
     // The changed position rows.
     virtual void updateListInScreen(const push::PositionList &positions) = 0;
     virtual void refreshUI() = 0;
+    // The 1.0 s tick's orders and positions (nothing: read them from the
+    // data cache).
+    virtual void refreshUIWithData(const std::optional<push::ChartRefreshData> &data) = 0;
     virtual void showDealtMessage(const push::OrderDetails &details) = 0;
 };
 

@@ -24,7 +24,8 @@ using SummaryRowList = QList<OtcPositionSummaryDtos>;
 using OrderDetails = QList<PushOrderDetail>;
 using AccountFigures = std::optional<AccountMarginInfoDto>;
 
-// The order and position rows a chart draws its markers from.
+// The order and position rows of a tick: what a chart draws its markers
+// from, and what the positions-and-orders screen shows.
 struct ChartRefreshData
 {
     OrderList orderList;

@@ -230,8 +230,9 @@ TEST_F(FanOutTest, EachScreenOfEachTabGetsTheHooksOfItsTypeOnTheGuiThread)
     EXPECT_TRUE(hooksOf("positions1").contains(QStringLiteral("showDealtMessage 1")));
     EXPECT_FALSE(hooksOf("summary1").contains(QStringLiteral("showDealtMessage 1")));
 
-    // The one-second snapshots: each list screen its own list, the margin
-    // status a refresh without data (it reads the figures), in every tab.
+    // The one-second snapshots: each list screen its own list (the
+    // positions screen the tick's orders and positions), the margin status
+    // a refresh without data (it reads the figures), in every tab.
     log.clear();
     manager->copyDataAndUpdateUI();
     manager->waitUntilScreenQueuesIdle();
@@ -240,7 +241,7 @@ TEST_F(FanOutTest, EachScreenOfEachTabGetsTheHooksOfItsTypeOnTheGuiThread)
     EXPECT_TRUE(hooksOf("summary1").contains(QStringLiteral("updateListInScreen summary 2"))) << hooksOf("summary1").join(u',').toStdString();
     EXPECT_TRUE(hooksOf("margin2").contains(QStringLiteral("refreshUIWithData account none")))
         << hooksOf("margin2").join(u',').toStdString();
-    EXPECT_TRUE(hooksOf("positions1").contains(QStringLiteral("refreshUI")));
+    EXPECT_TRUE(hooksOf("positions1").contains(QStringLiteral("refreshUIWithData chart")));
     EXPECT_TRUE(hooksOf("news0").isEmpty());
 
     for (const auto &s : screens)

@@ -1,8 +1,9 @@
 // The position table and the positions-and-orders screen: the settlement
 // windows each command opens with its close type (through a fake
 // settlement family), what the selection enables, the filters, the
-// one-click columns and lock controls that follow the order settings, and
-// the screen's order table following the selected positions.
+// one-click columns and lock controls that follow the order settings, the
+// screen's order table following the selected positions, and the tick that
+// makes only the rows in view.
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -10,7 +11,10 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSplitter>
+#include <QSet>
 #include <QTableView>
+#include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "PositionsTestSupport.h"
@@ -25,6 +29,7 @@
 #include "ui/kit/ColumnBinding.h"
 #include "ui/kit/KeyedSortFilterProxy.h"
 #include "ui/widgets/ButtonView.h"
+#include "ui/widgets/TableCustomForRightClick.h"
 
 using namespace positionstest;
 
@@ -330,4 +335,145 @@ TEST_F(PositionListTest, TheCheckColumnKeepsItsWidthAndTheHeaderBoxSitsOverTheRo
     EXPECT_TRUE(table->checkboxAll()->isVisibleTo(table));
     EXPECT_LE(box.right(), left->geometry().right());
     EXPECT_LE(std::abs(box.center().x() - header->sectionViewportPosition(shown) - header->sectionSize(shown) / 2), 1);
+}
+
+namespace {
+
+// The positions 1..n of USD/JPY, the profit of each made by `profit`.
+PositionListCtrl::PositionRecords valued(int n, const std::function<int(int)> &profit)
+{
+    PositionListCtrl::PositionRecords out;
+    for (int i = 1; i <= n; ++i) {
+        const QByteArray id = QByteArray::number(i), yen = QByteArray::number(profit(i));
+        out.append(pos(id.constData(), "1", "1",
+                       {{"unfixedYenProfitLoss", yen.constData()},
+                        {"totalProfitLoss", yen.constData()},
+                        {"evaluationPrice", "150.100"}}));
+    }
+    return out;
+}
+
+// A newer record of each position with other figures (the rest shared, as
+// the calculation writes them).
+PositionListCtrl::PositionRecords revalued(const PositionListCtrl::PositionRecords &records,
+                                           const std::function<int(int)> &profit)
+{
+    PositionListCtrl::PositionRecords out;
+    for (const auto &r : records) {
+        auto next = std::make_shared<PositionSearchDtos>(*r);
+        next->unfixedYenProfitLoss = QString::number(profit(next->positionId->toInt()));
+        next->totalProfitLoss = next->unfixedYenProfitLoss;
+        next->evaluationPrice = QStringLiteral("150.200");
+        out.append(next);
+    }
+    return out;
+}
+
+} // namespace
+
+// A tick of new figures for every one of many positions makes and tells
+// only the rows in view; every other row is of the tick's record whenever
+// it is read (cells, rows, the CSV, a sort by a figure), and a change the
+// sort reads is told at once.
+TEST(PositionListTickTest, OnlyTheRowsInViewAreMadeAndToldTheOthersWhenRead)
+{
+    Pairs pairs;
+    DataProvider cache;
+    setDataProvider(&cache);
+    FakeSettlement settlement;
+    FakeAccount account;
+    {
+        PositionListCtrl list;
+        list.ensureLoaded();
+        list.resize(900, 260);
+        list.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
+        constexpr int kPositions = 80;
+        const auto first = valued(kPositions, [](int i) { return i; });
+        list.refreshWith(first, {});
+        const QStringList columns = PositionListCtrl::contentColumns();
+        const int profit = int(columns.indexOf(QStringLiteral("unfixedYenProfitLoss")));
+        KeyedSortFilterProxy *proxy = list.listTable()->proxy();
+        auto *table = list.listTable()->contentTable();
+        // The rows in view (model rows), as the table shows them now.
+        const auto inView = [&] {
+            QSet<int> rows;
+            const int top = table->rowAt(0);
+            int bottom = table->rowAt(table->viewport()->height() - 1);
+            if (bottom < 0)
+                bottom = proxy->rowCount() - 1;
+            for (int r = top; r >= 0 && r <= bottom; ++r)
+                rows.insert(list.listTable()->sourceRow(r));
+            return rows;
+        };
+        const QSet<int> shown = inView();
+        ASSERT_FALSE(shown.isEmpty());
+        ASSERT_LT(shown.size(), kPositions / 2);
+
+        QSet<int> told;
+        QObject::connect(list.model(), &QAbstractItemModel::dataChanged,
+                         [&](const QModelIndex &a, const QModelIndex &b) {
+                             for (int r = a.row(); r <= b.row(); ++r)
+                                 told.insert(r);
+                         });
+        const auto second = revalued(first, [](int i) { return -i; });
+        list.refreshWith(second, {});
+        EXPECT_EQ(told, shown);
+        EXPECT_TRUE(list.model()->hasOutOfDateRows());
+
+        // Read, every row is the tick's: its cells, rowAt, the rows, the CSV.
+        for (int r = 0; r < kPositions; ++r) {
+            const QModelIndex at = list.model()->index(r, profit);
+            EXPECT_EQ(at.data(KeyedSortFilterProxy::SortKeyRole).toDouble(), -(r + 1)) << r;
+        }
+        EXPECT_EQ(list.model()->rowAt(kPositions - 1)->record, second.last());
+        for (const auto &row : list.dataListOrigin())
+            EXPECT_EQ(row->unfixedYenProfitLoss, QString::number(-row->positionId.toInt()));
+        const QList<QStringList> csv = list.csvRows();
+        ASSERT_EQ(csv.size(), kPositions + 1);
+        EXPECT_EQ(csv.last().at(7), u"-1") << "the default order is by id, newest first";
+
+        // A pushed position replaces its row; the rows left out of date by
+        // a tick are still made of that tick's records.
+        const auto moved = revalued(first, [](int i) { return 3 * i; });
+        list.refreshWith(moved, {});
+        ASSERT_TRUE(list.model()->hasOutOfDateRows());
+        auto pushed = std::make_shared<PositionSearchDtos>(*moved.at(60));
+        pushed->unfixedYenProfitLoss = QStringLiteral("777");
+        list.updateListInScreen(push::PositionList{pushed});
+        EXPECT_EQ(list.model()->rowAt(60)->record, pushed);
+        EXPECT_EQ(list.model()->rowAt(61)->unfixedYenProfitLoss, u"186");
+
+        // Scrolled to the end, a tick tells the rows in view there.
+        table->scrollToBottom();
+        told.clear();
+        const auto third = revalued(second, [](int i) { return 1000 + i; });
+        list.refreshWith(third, {});
+        EXPECT_EQ(told, inView());
+        EXPECT_FALSE(told.intersects(shown));
+
+        // Sorted by a figure, every row is sorted by the tick's and each
+        // tick makes them all.
+        const auto fourth = revalued(third, [](int i) { return i % 2 ? i : -i; });
+        list.refreshWith(fourth, {});
+        proxy->sortBy(profit, KeyedSortFilterProxy::Descending);
+        EXPECT_EQ(list.dataList().first()->positionId, QString::number(kPositions - 1));
+        const auto fifth = revalued(fourth, [](int i) { return i == 2 ? 5000 : i; });
+        list.refreshWith(fifth, {});
+        EXPECT_FALSE(list.model()->hasOutOfDateRows());
+        EXPECT_EQ(list.dataList().first()->positionId, u"2");
+
+        // Sorted by the lots, a new lot of a row out of view moves it at the
+        // tick.
+        proxy->sortBy(int(columns.indexOf(QStringLiteral("exitPossibleQty"))), KeyedSortFilterProxy::Descending);
+        list.refreshWith(revalued(fifth, [](int i) { return -i; }), {});
+        ASSERT_TRUE(list.model()->hasOutOfDateRows());
+        auto lots = revalued(fifth, [](int i) { return i; });
+        auto more = std::make_shared<PositionSearchDtos>(*lots.at(40));
+        more->exitPossibleQty = QStringLiteral("7");
+        lots[40] = more;
+        list.refreshWith(lots, {});
+        EXPECT_EQ(list.dataList().first()->positionId, u"41");
+    }
+    setDataProvider(nullptr);
 }

@@ -776,7 +776,7 @@ TEST_F(PushManagerTest, TimerTicksReachEveryReceiverOnItsQueueWithoutWakingIt)
     } cases[] = {
         {"main", "refreshMainWinUI 1000000", "Corvane.MainWin.Push"},
         {"orders", "updateListInScreen 3", "Corvane.OrderList.Push"},
-        {"positions", "refreshUI", "Corvane.PositionList.Push"},
+        {"positions", "refreshUIWithData 3/3", "Corvane.PositionList.Push"},
         {"chart", "refreshUIWithData 3/3", "Corvane.Chart.Push.RefreshData"},
         {"quick", "updatePosition 2", "Corvane.Order.Push"},
     };

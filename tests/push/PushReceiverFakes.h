@@ -168,6 +168,11 @@ struct FakePositionList : PositionAndOrderListPushReceiver, Recorder
         rec(QStringLiteral("updateListInScreen %1").arg(positions.size()));
     }
     void refreshUI() override { rec(QStringLiteral("refreshUI")); }
+    void refreshUIWithData(const std::optional<push::ChartRefreshData> &data) override
+    {
+        rec(data ? QStringLiteral("refreshUIWithData %1/%2").arg(data->orderList.size()).arg(data->positionList.size())
+                 : QStringLiteral("refreshUIWithData none"));
+    }
     void showDealtMessage(const push::OrderDetails &details) override { rec(QStringLiteral("showDealtMessage ") + detailsText(details)); }
 };
 

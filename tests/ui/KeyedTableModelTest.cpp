@@ -6,6 +6,7 @@
 #include <QAbstractItemModelTester>
 #include <QItemSelectionModel>
 #include <QLoggingCategory>
+#include <QSortFilterProxyModel>
 #include <QStringList>
 #include <gtest/gtest.h>
 
@@ -328,4 +329,60 @@ TEST(KeyedTableModel, RowsComparedByTheModelsOwnReadingTellItsColumns)
     EXPECT_EQ(log.take(), u"~1-1:c1-1 ~2-2:c1-2");
     EXPECT_EQ(model.rowAt(0)->stamp, u"b"); // the new rows are held all the same
     EXPECT_EQ(model.data(model.index(2, 2)).toString(), u"301.5");
+}
+
+// Rows marked out of date are made by the list's maker at their first read
+// (a cell, rowAt, a sort through a proxy), once, without a signal; a row
+// replaced in place, and any new list, ends the mark unmade.
+TEST(KeyedTableModel, RowsOutOfDateAreMadeAtTheirFirstReadAndToldToNobody)
+{
+    auto model = positionModel();
+    QAbstractItemModelTester tester(model.get(), QAbstractItemModelTester::FailureReportingMode::Warning);
+    const QList<PositionRow> held = positions(QStringLiteral("A1 B2 C3 D4"));
+    model->setRows(held);
+    QList<PositionRow> newest = positions(QStringLiteral("A5 B6 C7 D8"));
+    QStringList made;
+    model->setOutOfDateMaker([&](int place) {
+        made.append(model->keyAt(place));
+        return newest.value(place);
+    });
+    SignalLog log(*model);
+    for (int place : {1, 2, 3, 3, 9, -1})
+        model->markOutOfDate(place);
+    EXPECT_TRUE(model->hasOutOfDateRows());
+    EXPECT_EQ(log.take(), u"");
+    EXPECT_TRUE(made.isEmpty());
+
+    // A cell and rowAt each make their row once; the other rows wait.
+    EXPECT_EQ(model->data(model->index(1, 1)).toString(), u"6");
+    EXPECT_EQ(model->data(model->index(1, 0)).toString(), u"B");
+    EXPECT_EQ(model->rowAt(2)->execPrice, u"7");
+    EXPECT_EQ(made, (QStringList{QStringLiteral("B"), QStringLiteral("C")}));
+
+    // D replaced in place (the held list with one row new) ends its mark:
+    // it is told and never made.
+    QList<PositionRow> list = held;
+    list[0] = model->rowAt(0);
+    list[1] = model->rowAt(1);
+    list[2] = model->rowAt(2);
+    list[3] = positions(QStringLiteral("D9")).first();
+    model->setRows(list);
+    EXPECT_EQ(log.take(), u"~3-3:c1-1");
+    EXPECT_FALSE(model->hasOutOfDateRows());
+    EXPECT_EQ(contents(*model), u"A1 B6 C7 D9");
+
+    // A sort of a proxy reads the rows made of now; a new list forgets the
+    // marks.
+    model->markOutOfDate(3);
+    newest[3] = positions(QStringLiteral("D0")).first();
+    QSortFilterProxyModel proxy;
+    proxy.setSourceModel(model.get());
+    proxy.sort(1);
+    EXPECT_EQ(proxy.index(0, 0).data().toString(), u"D");
+    made.clear();
+    model->markOutOfDate(1);
+    model->setRows(positions(QStringLiteral("B2 E1")));
+    EXPECT_EQ(contents(*model), u"B2 E1");
+    EXPECT_TRUE(made.isEmpty());
+    EXPECT_FALSE(model->hasOutOfDateRows());
 }

@@ -50,12 +50,35 @@ QModelIndex KeyedTableModelBase::indexOfKey(const QString &key, int column) cons
 
 const void *KeyedTableModelBase::rowPointer(int row) const
 {
+    readingRow(row);
     return row >= 0 && size_t(row) < m_slots.size() ? m_slots[size_t(row)].row.get() : nullptr;
 }
 
 std::shared_ptr<const void> KeyedTableModelBase::rowHolder(int row) const
 {
+    readingRow(row);
     return row >= 0 && size_t(row) < m_slots.size() ? m_slots[size_t(row)].row : nullptr;
+}
+
+void KeyedTableModelBase::bringAllUpToDate()
+{
+    for (size_t i = 0; i < m_outOfDate.size() && m_outOfDateCount > 0; ++i)
+        if (m_outOfDate[i])
+            bringUpToDate(i);
+}
+
+void KeyedTableModelBase::bringUpToDate(size_t position)
+{
+    m_outOfDate[position] = 0;
+    --m_outOfDateCount;
+    if (std::shared_ptr<const void> row = m_makeOutOfDate ? m_makeOutOfDate(int(position)) : nullptr)
+        m_slots[position].row = std::move(row);
+}
+
+void KeyedTableModelBase::forgetOutOfDate()
+{
+    m_outOfDate.clear();
+    m_outOfDateCount = 0;
 }
 
 void KeyedTableModelBase::rebuildIndex()
@@ -80,6 +103,7 @@ bool KeyedTableModelBase::sameKeysInOrder(const std::vector<Slot> &next) const
 
 void KeyedTableModelBase::replaceSlots(std::vector<Slot> next, const Differs &differs)
 {
+    forgetOutOfDate();
     if (sameKeysInOrder(next)) {
         tellChanged(next, differs);
         return;
@@ -190,6 +214,10 @@ void KeyedTableModelBase::replaceRowsAt(std::vector<ReplacedRow> &replaced, cons
     });
     std::vector<char> columns;
     for (ReplacedRow &r : replaced) {
+        if (m_outOfDateCount > 0 && m_outOfDate[size_t(r.position)]) {
+            m_outOfDate[size_t(r.position)] = 0;
+            --m_outOfDateCount;
+        }
         Slot &held = m_slots[size_t(r.position)];
         const bool changed = differs(held.row.get(), r.row.get(), columns);
         held.row = std::move(r.row);

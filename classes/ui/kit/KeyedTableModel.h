@@ -19,6 +19,16 @@
 // changes rows in place only; when it is the list held with some rows
 // replaced, only those are keyed and compared.
 //
+// A list whose rows change faster than anybody looks at them (the
+// positions' figures at every tick) can leave the rows no view shows as
+// they are and mark them out of date (markOutOfDate): the first read of
+// such a row (a cell drawn, rowAt, a sort) makes it anew by the list's
+// maker (setOutOfDateMaker), which takes its place without a word to the
+// views. The maker gives a row of the same id whose sort keys and filter
+// inputs are those of the row it replaces, so no view has anything to
+// learn. A new list (setRows, clear) ends every mark: its rows are the
+// rows of now.
+//
 // Ids are expected to be unique; a repeated id keeps every row (the second
 // and later ones get the id with a running number), so nothing the service
 // sends is lost from the list.
@@ -63,6 +73,22 @@ public:
     int rowOfKey(const QString &key) const;
     QModelIndex indexOfKey(const QString &key, int column = 0) const;
 
+    // The row at that position is to be made anew when it is next read
+    // (see the top); a position outside the list is ignored.
+    void markOutOfDate(int position)
+    {
+        if (position < 0 || size_t(position) >= m_slots.size())
+            return;
+        if (m_outOfDate.size() != m_slots.size())
+            m_outOfDate.assign(m_slots.size(), 0);
+        char &flag = m_outOfDate[size_t(position)];
+        m_outOfDateCount += flag ? 0 : 1;
+        flag = 1;
+    }
+    bool hasOutOfDateRows() const { return m_outOfDateCount > 0; }
+    // Makes every row marked out of date now.
+    void bringAllUpToDate();
+
 protected:
     // Compares two rows: false when they look the same; else true, with
     // `columns` left empty when the whole row is to be redrawn, or holding
@@ -93,8 +119,21 @@ protected:
     size_t heldCount() const { return m_slots.size(); }
     const void *rowPointer(int row) const;
     std::shared_ptr<const void> rowHolder(int row) const;
+    // The row of now of an out-of-date position (null: keep the held one).
+    using MakeRow = std::function<std::shared_ptr<const void>(int position)>;
+    void setOutOfDateMakerBase(MakeRow make) { m_makeOutOfDate = std::move(make); }
 
 private:
+    // The held row made anew when it is read (the views' picture of it does
+    // not change: see the top).
+    void bringUpToDate(size_t position);
+    void readingRow(int row) const
+    {
+        if (m_outOfDateCount > 0 && row >= 0 && size_t(row) < m_outOfDate.size() && m_outOfDate[size_t(row)])
+            const_cast<KeyedTableModelBase *>(this)->bringUpToDate(size_t(row));
+    }
+    void forgetOutOfDate();
+
     void removeGone(const QHash<QString, int> &nextRows);
     void moveKept(const QHash<QString, int> &nextRows);
     void insertNew(std::vector<Slot> &next);
@@ -107,6 +146,10 @@ private:
     QStringList m_titles;
     std::vector<Slot> m_slots;
     QHash<QString, int> m_rowOfKey;
+    // One flag a held row (empty while none is marked).
+    std::vector<char> m_outOfDate;
+    size_t m_outOfDateCount = 0;
+    MakeRow m_makeOutOfDate;
 };
 
 template <class Row>
@@ -187,6 +230,13 @@ public:
     // clear on the call) for each column whose cell looks different.
     using ChangedCells = std::function<void(const Row &, const Row &, std::vector<char> &changed)>;
     void setChangedCells(ChangedCells changed) { m_changedCells = std::move(changed); }
+    // Makes the row of now of a position marked out of date (null: the held
+    // one stays); see the top.
+    void setOutOfDateMaker(std::function<RowPtr(int position)> make)
+    {
+        setOutOfDateMakerBase(
+            [make = std::move(make)](int position) -> std::shared_ptr<const void> { return make(position); });
+    }
 
     // The row at that position, or null.
     RowPtr rowAt(int row) const { return std::static_pointer_cast<const Row>(rowHolder(row)); }
