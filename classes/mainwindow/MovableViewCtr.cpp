@@ -18,6 +18,7 @@
 #include "mainwindow/SwitcherWindowCtr.h"
 #include "mainwindow/TabarView.h"
 #include "mainwindow/api/MenuRequests.h"
+#include "platform/Assert.h"
 #include "platform/MainThread.h"
 #include "platform/NotificationCenter.h"
 #include "ui/theme/ApplicationFont.h"
@@ -300,10 +301,19 @@ void MovableViewCtr::layoutParts()
 
 QWidget *MovableViewCtr::tabView() const
 {
-    if (auto *tab = dynamic_cast<QWidget *>(m_delegate))
+    if (auto *tab = dynamic_cast<QWidget *>(delegate()))
         return tab;
     QWidget *parent = m_view ? m_view->parentWidget() : nullptr;
     return m_detacher.isOwnWindow(parent) ? nullptr : parent;
+}
+
+void MovableViewCtr::setDelegate(MovableViewCtrDelegate *delegate)
+{
+    // Every tab is a widget: it is watched so that a frame never calls one
+    // that has gone.
+    m_delegate = delegate;
+    m_delegateObject = dynamic_cast<QObject *>(delegate);
+    CVN_ASSERT(!delegate || m_delegateObject, return);
 }
 
 QSizeF MovableViewCtr::tabSize() const
@@ -345,8 +355,8 @@ void MovableViewCtr::bringViewToTop(QWidget *view)
                 other->makeViewToSelected(false);
     }
     mainView->raise();
-    if (m_delegate)
-        m_delegate->updateScreenToTop(this);
+    if (MovableViewCtrDelegate *tab = delegate())
+        tab->updateScreenToTop(this);
     mainView->makeViewToSelected(true);
 }
 
@@ -441,8 +451,8 @@ std::pair<int, int> MovableViewCtr::windowMenuTagsOfScreenType(int screenType)
 
 void MovableViewCtr::closeBtnClick()
 {
-    if (m_states.isMinimized() && m_delegate)
-        m_delegate->removeViewOutMinimizeList(this);
+    if (MovableViewCtrDelegate *tab = delegate(); tab && m_states.isMinimized())
+        tab->removeViewOutMinimizeList(this);
     closeMDIWindow();
 }
 
@@ -469,8 +479,8 @@ void MovableViewCtr::closeMDIWindow()
     menuRequests().removeStateSubmenuInTag(menuTag, itemTag);
     m_view->hide();
     m_view->setParent(nullptr);
-    if (m_delegate)
-        m_delegate->closeView(this);
+    if (MovableViewCtrDelegate *tab = delegate())
+        tab->closeView(this);
 }
 
 void MovableViewCtr::viewWillAppear()

@@ -179,8 +179,10 @@ public:
     MainView *view();
     bool isViewLoaded() const { return m_viewLoaded; }
     // The tab (not owned).
-    MovableViewCtrDelegate *delegate() const { return m_delegate; }
-    void setDelegate(MovableViewCtrDelegate *delegate) { m_delegate = delegate; }
+    // The tab the frame is in; none once that tab has gone (a frame let go
+    // waits for its deferred deletion, and may outlive its tab meanwhile).
+    MovableViewCtrDelegate *delegate() const { return m_delegateObject ? m_delegate : nullptr; }
+    void setDelegate(MovableViewCtrDelegate *delegate);
     // Keeps a copy of the record (never the caller's object), loads the view
     // and rebuilds the frame from it (buildFromSetting).
     void setScreenSetting(const std::shared_ptr<SettingScreen> &setting);
@@ -307,6 +309,7 @@ private:
     QPointer<MainView> m_view;
     QPointer<NSBaseViewController> m_contentCtr;
     MovableViewCtrDelegate *m_delegate = nullptr;
+    QPointer<QObject> m_delegateObject; // the same tab, watched
     std::shared_ptr<SettingScreen> m_screenSetting;
     QString m_screenTitle;
 

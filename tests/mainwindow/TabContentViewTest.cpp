@@ -11,6 +11,7 @@
 #include "core/settings/OrderOperationSettings.h"
 #include "core/settings/OrderSettings.h"
 #include "mainwindow/SwitcherWindowCtr.h"
+#include "platform/NotificationCenter.h"
 #include "ui/dialogs/AlertDlgCtrl.h"
 #include "ui/dialogs/ConfirmCbDlgCtrl.h"
 
@@ -361,4 +362,22 @@ TEST_F(TabContentViewTest, TheTabOfASlotOrOfTheSelectedValue)
     EXPECT_EQ(f.window.tabs().selectedTabIndex(), 2u);
     EXPECT_EQ(f.window.tabs().getTabContentByIndex(9), nullptr);
     EXPECT_EQ(f.tab(5)->tabIndex(), 5u); // every slot has its area, in use or not
+}
+
+TEST_F(TabContentViewTest, AFrameOutlivingItsTabNoLongerCallsIt)
+{
+    // A frame still held when its tab goes (as one waiting for its deferred
+    // deletion is) forgets the tab, and a zoom reaching it touches nothing
+    // that has gone.
+    std::shared_ptr<MovableViewCtr> held;
+    {
+        MainWindowFixture f(emptyLayout(1));
+        f.add(0, 6);
+        ASSERT_EQ(f.tab(0)->arrScreenInfo().size(), 1);
+        held = f.tab(0)->arrScreenInfo().first()->screen;
+        ASSERT_EQ(held->delegate(), static_cast<MovableViewCtrDelegate *>(f.tab(0)));
+    }
+    EXPECT_EQ(held->delegate(), nullptr);
+    platform::NotificationCenter::defaultCenter().postNotificationName(MovableViewCtr::kZoomingNotification);
+    EXPECT_TRUE(held->tabSize().isEmpty());
 }
