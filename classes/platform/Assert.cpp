@@ -32,6 +32,13 @@ std::function<void(const QString &)> &sink()
     return installed;
 }
 
+// The sites reported to the present sink (guarded by the sink's mutex).
+QSet<QString> &reportedSites()
+{
+    static QSet<QString> sites;
+    return sites;
+}
+
 } // namespace
 
 bool assertsAreFatal()
@@ -48,6 +55,7 @@ void setAssertSink(std::function<void(const QString &)> replacement)
 {
     const QMutexLocker lock(&sinkMutex());
     sink() = std::move(replacement);
+    reportedSites().clear();
 }
 
 void reportAssert(const char *condition, const char *file, int line)
@@ -59,12 +67,11 @@ void reportAssert(const char *condition, const char *file, int line)
         std::fflush(stderr);
         std::abort();
     }
-    static QSet<QString> reported;
     const QMutexLocker lock(&sinkMutex());
     const QString site = QLatin1String(file) + QLatin1Char(':') + QString::number(line);
-    if (reported.contains(site))
+    if (reportedSites().contains(site))
         return;
-    reported.insert(site);
+    reportedSites().insert(site);
     if (sink())
         sink()(message);
     else

@@ -31,7 +31,8 @@ bool assertsAreFatal();
 void setAssertsFatal(bool fatal);
 
 // Where the soft form writes its message: the system console unless a test
-// puts its own sink here (empty: the system console again).
+// puts its own sink here (empty: the system console again). Each sink hears
+// a site once, whatever was reported before it.
 void setAssertSink(std::function<void(const QString &)> sink);
 
 } // namespace platform
