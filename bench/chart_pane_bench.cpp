@@ -161,11 +161,9 @@ void runCase(const char *title, int held, int shown, int rounds, bool fullOnly =
     pane.setMainDisplaySettings(settings->displaySettings());
     pane.setPrimarySettings(settings->primarySettings());
     pane.setDisplaySettings(settings->displayDlgSettings());
-    pane.setSmaSettings(settings->smaSettings());
-    pane.setEmaSettings(settings->emaSettings());
-    pane.setBollSettings(settings->bollSettings());
-    pane.setIchiSettings(settings->ichiSettings());
-    pane.setParabolicSettings(settings->paraSettings());
+    for (ChartIndicatorKind kind : {ChartIndicatorKind::SMA, ChartIndicatorKind::EMA, ChartIndicatorKind::Bollinger,
+                                    ChartIndicatorKind::Ichimoku, ChartIndicatorKind::Parabolic})
+        pane.setIndicatorSettings(kind, chartIndicator(kind).record(*settings, 1));
     pane.setStdType(1 | 2 | 8 | 4 | 16);
     pane.setCode(QStringLiteral("1"));
     pane.setAshi(1);

@@ -148,35 +148,13 @@ inline void applySettings(ChartView &pane, ChartSettings &s, int slot = 1)
     if (pane.chartView() == 0) {
         pane.setPrimarySettings(s.primarySettings());
         pane.setDisplaySettings(s.displayDlgSettings());
-        pane.setSmaSettings(s.smaSettings());
-        pane.setEmaSettings(s.emaSettings());
-        pane.setGmmaSettings(s.gmmaSettings());
-        pane.setSpanSettings(s.spanSettings());
-        pane.setSbollSettings(s.sbollSettings());
-        pane.setHlSettings(s.hlSettings());
-        pane.setIchiSettings(s.ichiSettings());
-        pane.setBollSettings(s.bollSettings());
-        pane.setParabolicSettings(s.paraSettings());
-        pane.setEnvelopSettings(s.envSettings());
         auto axis = s.priceAxisScaleSettings();
         {
             platform::Locker l(*pane.synchronizedCandleArr());
             pane.data()->priceAxisScaleSettings = axis;
         }
-    } else {
-        pane.setStoSettings(s.stoSettingsForSlot(slot));
-        pane.setRsiSettings(s.rsiSettingsForSlot(slot));
-        pane.setRateDeviationSettings(s.rateSettingsForSlot(slot));
-        pane.setPciSettings(s.psySettingsForSlot(slot));
-        pane.setDmiSettings(s.dmiSettingsForSlot(slot));
-        pane.setRciSettings(s.rciSettingsForSlot(slot));
-        pane.setMacdSettings(s.macdSettingsForSlot(slot));
-        pane.setRviSettings(s.rviSettingsForSlot(slot));
-        pane.setRocSettings(s.rocSettingsForSlot(slot));
-        pane.setWillamSettings(s.willamSettingsForSlot(slot));
-        pane.setUosiSettings(s.uosiSettingsForSlot(slot));
-        pane.setHeikenSettings(s.heikenSettingsForSlot(slot));
     }
+    pane.data()->takeIndicatorRecords(s, slot);
 }
 
 // A pane of fixed size with bars and a window, its series computed.

@@ -6,6 +6,7 @@
 #include <QSet>
 #include "chartmodel/records/ChartSettings.h"
 #include "chartmodel/series/ChartIndicators.h"
+#include "chartmodel/series/ChartViewData.h"
 
 namespace {
 
@@ -35,8 +36,9 @@ TEST(ChartIndicatorTable, OneRowAKindFoundByItsCode)
         // Every row answers every question.
         for (const void *f :
              {(const void *)row.record, (const void *)row.setRecord, (const void *)row.defaultRecord,
-              (const void *)row.bringIntoRange, (const void *)row.putPaneRecord, (const void *)row.compute,
-              (const void *)row.extendRange, (const void *)row.legend, (const void *)row.csv, (const void *)row.shapes})
+              (const void *)row.bringIntoRange, (const void *)row.putPaneRecord, (const void *)row.paneRecord,
+              (const void *)row.setPaneRecord, (const void *)row.compute, (const void *)row.extendRange,
+              (const void *)row.legend, (const void *)row.csv, (const void *)row.shapes})
             EXPECT_NE(f, nullptr) << row.titleKey;
     }
     EXPECT_EQ(chartOverlayOfBit(3), nullptr);
@@ -81,6 +83,51 @@ TEST(ChartIndicatorTable, RecordsOfTheSlots)
     EXPECT_EQ(settings->rsiSettings3(), fresh);
     const ChartIndicatorRow &sma = chartIndicator(ChartIndicatorKind::SMA);
     EXPECT_EQ(sma.record(*settings, 5), platform::ObjectPtr(settings->smaSettings()));
+}
+
+// A row's record reaches its own field of a pane and no other; a record of
+// another class leaves it, none clears it.
+TEST(ChartIndicatorTable, PaneRecordOfEachRowIsItsOwnField)
+{
+    for (const ChartIndicatorRow &row : chartIndicatorTable()) {
+        ChartViewData pane(row.isOverlay() ? ChartViewData::PricePane : ChartViewData::TechnicalPane, nullptr);
+        const auto fresh = row.defaultRecord();
+        row.setPaneRecord(pane, fresh);
+        EXPECT_EQ(row.paneRecord(pane), fresh) << row.titleKey;
+        for (const ChartIndicatorRow &other : chartIndicatorTable())
+            if (&other != &row) {
+                EXPECT_EQ(other.paneRecord(pane), nullptr) << row.titleKey << " reached " << other.titleKey;
+            }
+        // (Several records derive from the moving averages' and the
+        // Bollinger bands'; the Parabolic SAR's and the DMI's from none.)
+        const ChartIndicatorRow &stranger = chartIndicator(
+            row.kind == ChartIndicatorKind::Parabolic ? ChartIndicatorKind::DMI : ChartIndicatorKind::Parabolic);
+        row.setPaneRecord(pane, stranger.defaultRecord());
+        EXPECT_EQ(row.paneRecord(pane), fresh) << row.titleKey;
+        row.setPaneRecord(pane, nullptr);
+        EXPECT_EQ(row.paneRecord(pane), nullptr) << row.titleKey;
+    }
+}
+
+// The price pane takes the overlays' records, a technical pane those of its
+// slot; neither takes the other half's.
+TEST(ChartIndicatorTable, PaneTakesOnlyItsOwnHalfOfTheRecords)
+{
+    const auto settings = ChartSettings::initDefautValueWithBlackBG();
+    ChartViewData price(ChartViewData::PricePane, nullptr);
+    ChartViewData technical(ChartViewData::TechnicalPane, nullptr);
+    price.takeIndicatorRecords(*settings, 3);
+    technical.takeIndicatorRecords(*settings, 3);
+    for (const ChartIndicatorRow &row : chartIndicatorTable()) {
+        const ChartViewData &own = row.isOverlay() ? price : technical;
+        const ChartViewData &other = row.isOverlay() ? technical : price;
+        ASSERT_NE(row.record(*settings, 3), nullptr) << row.titleKey;
+        EXPECT_EQ(row.paneRecord(own), row.record(*settings, 3)) << row.titleKey;
+        EXPECT_EQ(row.paneRecord(other), nullptr) << row.titleKey;
+        if (!row.isOverlay()) {
+            EXPECT_NE(row.paneRecord(own), row.record(*settings, 4)) << row.titleKey;
+        }
+    }
 }
 
 } // namespace

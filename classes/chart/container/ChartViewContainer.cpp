@@ -356,16 +356,7 @@ void ChartViewContainer::syncChart(ChartView *pane)
     pane->setCrosslineEnable(m_settings->crosslineEnable);
     if (pane == m_chart) {
         v.primarySettings = m_settings->primarySettings();
-        v.smaSettings = m_settings->smaSettings();
-        v.emaSettings = m_settings->emaSettings();
-        v.gmmaSettings = m_settings->gmmaSettings();
-        v.spanSettings = m_settings->spanSettings();
-        v.sbollSettings = m_settings->sbollSettings();
-        v.hlSettings = m_settings->hlSettings();
-        v.ichiSettings = m_settings->ichiSettings();
-        v.bollSettings = m_settings->bollSettings();
-        v.parabolicSettings = m_settings->paraSettings();
-        v.envelopSettings = m_settings->envSettings();
+        v.takeIndicatorRecords(*m_settings, 1);
         v.displaySettings = m_settings->displayDlgSettings();
         v.priceAxisScaleSettings = m_settings->priceAxisScaleSettings();
         v.priType = m_priType;
@@ -377,18 +368,7 @@ void ChartViewContainer::syncChart(ChartView *pane)
     for (int i = 1; i <= 7; ++i)
         if (m_techCharts[i - 1] == pane)
             slot = i;
-    v.stoSettings = m_settings->stoSettingsForSlot(slot);
-    v.rsiSettings = m_settings->rsiSettingsForSlot(slot);
-    v.rateDeviationSettings = m_settings->rateSettingsForSlot(slot);
-    v.pciSettings = m_settings->psySettingsForSlot(slot);
-    v.dmiSettings = m_settings->dmiSettingsForSlot(slot);
-    v.rciSettings = m_settings->rciSettingsForSlot(slot);
-    v.macdSettings = m_settings->macdSettingsForSlot(slot);
-    v.rviSettings = m_settings->rviSettingsForSlot(slot);
-    v.rocSettings = m_settings->rocSettingsForSlot(slot);
-    v.willamSettings = m_settings->willamSettingsForSlot(slot);
-    v.uosiSettings = m_settings->uosiSettingsForSlot(slot);
-    v.heikenSettings = m_settings->heikenSettingsForSlot(slot);
+    v.takeIndicatorRecords(*m_settings, slot);
     v.techType = m_techTypes[slot - 1];
 }
 

@@ -215,29 +215,13 @@ CVN_DATA_RECORD(setDetailSettings, ChartSettingsDetail, detailSettings)
 CVN_DATA_RECORD(setMainDisplaySettings, ChartSettingsDisplay, mainDisplaySettings)
 CVN_DATA_RECORD(setPrimarySettings, ChartSettingsPrimary, primarySettings)
 CVN_DATA_RECORD(setDisplaySettings, ChartSettingDisplayDlg, displaySettings)
-CVN_DATA_RECORD(setSmaSettings, ChartSettingsSMA, smaSettings)
-CVN_DATA_RECORD(setEmaSettings, ChartSettingsEMA, emaSettings)
-CVN_DATA_RECORD(setGmmaSettings, ChartSettingsGMMA, gmmaSettings)
-CVN_DATA_RECORD(setSpanSettings, ChartSettingsSpan, spanSettings)
-CVN_DATA_RECORD(setSbollSettings, ChartSettingsSBoll, sbollSettings)
-CVN_DATA_RECORD(setHlSettings, ChartSettingsHL, hlSettings)
-CVN_DATA_RECORD(setIchiSettings, ChartSettingsIchimoku, ichiSettings)
-CVN_DATA_RECORD(setBollSettings, ChartSettingsBoll, bollSettings)
-CVN_DATA_RECORD(setParabolicSettings, ChartSettingsParabolic, parabolicSettings)
-CVN_DATA_RECORD(setEnvelopSettings, ChartSettingsEnvelop, envelopSettings)
-CVN_DATA_RECORD(setStoSettings, ChartSettingsStochastic, stoSettings)
-CVN_DATA_RECORD(setRsiSettings, ChartSettingsRSI, rsiSettings)
-CVN_DATA_RECORD(setRateDeviationSettings, ChartSettingsRateDeviation, rateDeviationSettings)
-CVN_DATA_RECORD(setPciSettings, ChartSettingPsychological, pciSettings)
-CVN_DATA_RECORD(setDmiSettings, ChartSettingsDMI, dmiSettings)
-CVN_DATA_RECORD(setRciSettings, ChartSettingRCI, rciSettings)
-CVN_DATA_RECORD(setMacdSettings, ChartSettingsMACD, macdSettings)
-CVN_DATA_RECORD(setRviSettings, ChartSettingsRVI, rviSettings)
-CVN_DATA_RECORD(setRocSettings, ChartSettingROC, rocSettings)
-CVN_DATA_RECORD(setWillamSettings, ChartSettingWillam, willamSettings)
-CVN_DATA_RECORD(setUosiSettings, ChartSettingUOSI, uosiSettings)
-CVN_DATA_RECORD(setHeikenSettings, ChartSettingsHeiken, heikenSettings)
 #undef CVN_DATA_RECORD
+
+void ChartView::setIndicatorSettings(ChartIndicatorKind kind, const platform::ObjectPtr &record)
+{
+    platform::Locker l(*d->synchronizedCandleArr);
+    chartIndicator(kind).setPaneRecord(*d, record);
+}
 
 void ChartView::setPriceAxisScaleSettings(const std::shared_ptr<ChartSettingsPriceAxisScale> &s)
 {

@@ -135,28 +135,9 @@ public:
     // On the price pane also recomputes the range and redraws.
     void setPriceAxisScaleSettings(const std::shared_ptr<ChartSettingsPriceAxisScale> &s);
     std::shared_ptr<ChartSettingsPriceAxisScale> priceAxisScaleSettings() const;
-    void setSmaSettings(const std::shared_ptr<ChartSettingsSMA> &s);
-    void setEmaSettings(const std::shared_ptr<ChartSettingsEMA> &s);
-    void setGmmaSettings(const std::shared_ptr<ChartSettingsGMMA> &s);
-    void setSpanSettings(const std::shared_ptr<ChartSettingsSpan> &s);
-    void setSbollSettings(const std::shared_ptr<ChartSettingsSBoll> &s);
-    void setHlSettings(const std::shared_ptr<ChartSettingsHL> &s);
-    void setIchiSettings(const std::shared_ptr<ChartSettingsIchimoku> &s);
-    void setBollSettings(const std::shared_ptr<ChartSettingsBoll> &s);
-    void setParabolicSettings(const std::shared_ptr<ChartSettingsParabolic> &s);
-    void setEnvelopSettings(const std::shared_ptr<ChartSettingsEnvelop> &s);
-    void setStoSettings(const std::shared_ptr<ChartSettingsStochastic> &s);
-    void setRsiSettings(const std::shared_ptr<ChartSettingsRSI> &s);
-    void setRateDeviationSettings(const std::shared_ptr<ChartSettingsRateDeviation> &s);
-    void setPciSettings(const std::shared_ptr<ChartSettingPsychological> &s);
-    void setDmiSettings(const std::shared_ptr<ChartSettingsDMI> &s);
-    void setRciSettings(const std::shared_ptr<ChartSettingRCI> &s);
-    void setMacdSettings(const std::shared_ptr<ChartSettingsMACD> &s);
-    void setRviSettings(const std::shared_ptr<ChartSettingsRVI> &s);
-    void setRocSettings(const std::shared_ptr<ChartSettingROC> &s);
-    void setWillamSettings(const std::shared_ptr<ChartSettingWillam> &s);
-    void setUosiSettings(const std::shared_ptr<ChartSettingUOSI> &s);
-    void setHeikenSettings(const std::shared_ptr<ChartSettingsHeiken> &s);
+    // The pane's record of an indicator kind (the indicator table's row;
+    // none clears it, a record of another class is ignored).
+    void setIndicatorSettings(ChartIndicatorKind kind, const platform::ObjectPtr &record);
 
     // The colours of the pane (the fill of the whole pane and the unused
     // cross-line colours).

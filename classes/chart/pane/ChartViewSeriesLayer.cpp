@@ -6,31 +6,9 @@
 #include <cmath>
 #include "chartmodel/series/ChartLayerKey.h"
 #include "chartmodel/records/ChartSettingDisplayDlg.h"
-#include "chartmodel/indicators/ChartSettingPsychological.h"
-#include "chartmodel/indicators/ChartSettingRCI.h"
-#include "chartmodel/indicators/ChartSettingROC.h"
-#include "chartmodel/indicators/ChartSettingUOSI.h"
-#include "chartmodel/indicators/ChartSettingWillam.h"
-#include "chartmodel/indicators/ChartSettingsBoll.h"
-#include "chartmodel/indicators/ChartSettingsDMI.h"
 #include "chartmodel/records/ChartSettingsDetail.h"
 #include "chartmodel/records/ChartSettingsDisplay.h"
-#include "chartmodel/indicators/ChartSettingsEMA.h"
-#include "chartmodel/indicators/ChartSettingsEnvelop.h"
-#include "chartmodel/indicators/ChartSettingsGMMA.h"
-#include "chartmodel/indicators/ChartSettingsHL.h"
-#include "chartmodel/indicators/ChartSettingsHeiken.h"
-#include "chartmodel/indicators/ChartSettingsIchimoku.h"
-#include "chartmodel/indicators/ChartSettingsMACD.h"
-#include "chartmodel/indicators/ChartSettingsParabolic.h"
 #include "chartmodel/records/ChartSettingsPrimary.h"
-#include "chartmodel/indicators/ChartSettingsRSI.h"
-#include "chartmodel/indicators/ChartSettingsRVI.h"
-#include "chartmodel/indicators/ChartSettingsRateDeviation.h"
-#include "chartmodel/indicators/ChartSettingsSBoll.h"
-#include "chartmodel/indicators/ChartSettingsSMA.h"
-#include "chartmodel/indicators/ChartSettingsSpan.h"
-#include "chartmodel/indicators/ChartSettingsStochastic.h"
 #include "chartmodel/ChartUtils.h"
 #include "chart/pane/ChartView.h"
 #include "chartmodel/drawn/TrendLine.h"
@@ -102,28 +80,8 @@ QByteArray ChartView::seriesLayerKey(const FrameFills &fills) const
         put(key, value);
     put(key, v.code);
     putRecord(key, v.primarySettings.get());
-    putRecord(key, v.smaSettings.get());
-    putRecord(key, v.emaSettings.get());
-    putRecord(key, v.gmmaSettings.get());
-    putRecord(key, v.spanSettings.get());
-    putRecord(key, v.sbollSettings.get());
-    putRecord(key, v.hlSettings.get());
-    putRecord(key, v.ichiSettings.get());
-    putRecord(key, v.bollSettings.get());
-    putRecord(key, v.parabolicSettings.get());
-    putRecord(key, v.envelopSettings.get());
-    putRecord(key, v.stoSettings.get());
-    putRecord(key, v.rsiSettings.get());
-    putRecord(key, v.rateDeviationSettings.get());
-    putRecord(key, v.pciSettings.get());
-    putRecord(key, v.dmiSettings.get());
-    putRecord(key, v.rciSettings.get());
-    putRecord(key, v.macdSettings.get());
-    putRecord(key, v.rviSettings.get());
-    putRecord(key, v.rocSettings.get());
-    putRecord(key, v.willamSettings.get());
-    putRecord(key, v.uosiSettings.get());
-    putRecord(key, v.heikenSettings.get());
+    for (const ChartIndicatorRow &row : chartIndicatorTable())
+        row.putPaneRecord(key, v);
     putRecord(key, v.mainDisplaySettings.get());
     put(key, v.displaySettings != nullptr);
     if (v.displaySettings)

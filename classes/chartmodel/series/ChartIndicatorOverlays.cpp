@@ -826,18 +826,17 @@ void shapesHL(const ChartViewData &v, ChartIndicatorShapes &out)
 
 // ---- The rows ---------------------------------------------------------------
 
-#define CVN_OVERLAY_ROW(Kind, bit, key, page, rank, Class, getter, Setter, member, Fn)                            \
-    ChartIndicatorRow                                                                                             \
-    {                                                                                                             \
-        ChartIndicatorKind::Kind, bit, key, {page, 0, 0, 0, 0, 0, 0, 0}, rank,                                    \
-            [](const ChartSettings &s, int) -> platform::ObjectPtr { return s.getter(); },                        \
-            [](ChartSettings &s, int, const platform::ObjectPtr &r) {                                             \
-                if (auto typed = std::dynamic_pointer_cast<Class>(r))                                             \
-                    s.set##Setter(typed);                                                                         \
-            },                                                                                                    \
-            &defaultOf<Class>, &bringIntoRangeOf<Class>,                                                          \
-            [](QByteArray &inputs, const ChartViewData &v) { chartlayerkey::putRecord(inputs, v.member.get()); }, \
-            &compute##Fn, &range##Fn, &legend##Fn, &csv##Fn, &shapes##Fn, nullptr                                 \
+#define CVN_OVERLAY_ROW(Kind, bit, key, page, rank, Class, getter, Setter, member, Fn)                                 \
+    ChartIndicatorRow                                                                                                  \
+    {                                                                                                                  \
+        ChartIndicatorKind::Kind, bit, key, {page, 0, 0, 0, 0, 0, 0, 0}, rank,                                         \
+            [](const ChartSettings &s, int) -> platform::ObjectPtr { return s.getter(); },                             \
+            [](ChartSettings &s, int, const platform::ObjectPtr &r) {                                                  \
+                if (auto typed = std::dynamic_pointer_cast<Class>(r))                                                  \
+                    s.set##Setter(typed);                                                                              \
+            },                                                                                                         \
+            &defaultOf<Class>, &bringIntoRangeOf<Class>, CVN_PANE_RECORD_OPS(Class, member), &compute##Fn, &range##Fn, \
+            &legend##Fn, &csv##Fn, &shapes##Fn, nullptr                                                                \
     }
 
 // clang-format off

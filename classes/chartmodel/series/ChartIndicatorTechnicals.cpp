@@ -684,18 +684,17 @@ ChartValueAxis axisHeikinAshi(const ChartViewData &v)
 
 // ---- The rows ---------------------------------------------------------------
 
-#define CVN_TECHNICAL_ROW(Kind, code, key, pages, Class, prop, Setter, member, compute, range, Fn)                \
-    ChartIndicatorRow                                                                                             \
-    {                                                                                                             \
-        ChartIndicatorKind::Kind, code, key, pages, 0,                                                            \
-            [](const ChartSettings &s, int slot) -> platform::ObjectPtr { return s.prop##ForSlot(slot); },        \
-            [](ChartSettings &s, int slot, const platform::ObjectPtr &r) {                                        \
-                if (auto typed = std::dynamic_pointer_cast<Class>(r))                                             \
-                    s.set##Setter##ForSlot(slot, typed);                                                          \
-            },                                                                                                    \
-            &defaultOf<Class>, &bringIntoRangeOf<Class>,                                                          \
-            [](QByteArray &inputs, const ChartViewData &v) { chartlayerkey::putRecord(inputs, v.member.get()); }, \
-            &compute, &range, &legend##Fn, &csv##Fn, &shapes##Fn, &axis##Fn                                       \
+#define CVN_TECHNICAL_ROW(Kind, code, key, pages, Class, prop, Setter, member, compute, range, Fn)             \
+    ChartIndicatorRow                                                                                          \
+    {                                                                                                          \
+        ChartIndicatorKind::Kind, code, key, pages, 0,                                                         \
+            [](const ChartSettings &s, int slot) -> platform::ObjectPtr { return s.prop##ForSlot(slot); },     \
+            [](ChartSettings &s, int slot, const platform::ObjectPtr &r) {                                     \
+                if (auto typed = std::dynamic_pointer_cast<Class>(r))                                          \
+                    s.set##Setter##ForSlot(slot, typed);                                                       \
+            },                                                                                                 \
+            &defaultOf<Class>, &bringIntoRangeOf<Class>, CVN_PANE_RECORD_OPS(Class, member), &compute, &range, \
+            &legend##Fn, &csv##Fn, &shapes##Fn, &axis##Fn                                                      \
     }
 
 using Pages = std::array<qint32, kChartTechnicalSlotCount>;

@@ -12,6 +12,7 @@
 #include "chartmodel/drawn/OrderShapeObject.h"
 #include "chartmodel/drawn/OrderTriggerShapeObject.h"
 #include "chartmodel/drawn/PositionShapeObject.h"
+#include "chartmodel/series/ChartIndicators.h"
 #include "core/NumberText.h"
 
 namespace {
@@ -63,6 +64,16 @@ bool ChartViewData::setCode(const QString &newCode)
     codeText = pair ? text(pair->symbolText) : QString();
     code = newCode;
     return changed;
+}
+
+// ---- Indicator records ------------------------------------------------------
+
+void ChartViewData::takeIndicatorRecords(const ChartSettings &settings, int slot)
+{
+    platform::Locker lock(*synchronizedCandleArr);
+    for (const ChartIndicatorRow &row : chartIndicatorTable())
+        if (row.isOverlay() == (chartView == PricePane))
+            row.setPaneRecord(*this, row.record(settings, slot));
 }
 
 // ---- Orders and positions ---------------------------------------------------

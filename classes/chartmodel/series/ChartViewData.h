@@ -78,6 +78,12 @@ public:
     // Answers whether a code was set before and differs from the new one.
     bool setCode(const QString &newCode);
 
+    // ---- Indicator records ----
+    // The records of this pane's half of the indicator table from the
+    // chart's settings: the price pane takes the overlays', a technical
+    // pane those of its slot (1 to 8); the other half stays as it is.
+    void takeIndicatorRecords(const ChartSettings &settings, int slot);
+
     // ---- Order, position, alert and comment icons (price pane only) ----
     // Prunes stale placements (once), rebuilds the three icon lists.
     void setOrderList(const OrderList &orders, const PositionList &positions);
