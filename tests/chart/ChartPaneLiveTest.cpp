@@ -236,7 +236,7 @@ TEST_F(ChartPaneLiveTest, LiveRefreshAsksForTheChangedColumnsOnly)
     EXPECT_NE(region, QRegion(live->rect()));
     // Of the plot, far less than all: the columns of the newest bar at the
     // right and of the lagging line 26 bars back, the price line's rows.
-    const QRectF bounds = live->getBoundsChart();
+    const QRectF bounds = live->points().getBoundsChart();
     const QRect plot =
         QRectF(bounds.x(), live->height() - bounds.y() - bounds.height(), bounds.width(), bounds.height())
             .toAlignedRect();
@@ -351,7 +351,7 @@ TEST_F(ChartPaneLiveTest, LiveRefreshAsksForTheLegendTextsThatChanged)
         }
         live->recalc();
         const QRegion region = live->liveUpdateRegion();
-        const QRectF bounds = live->getBoundsChart();
+        const QRectF bounds = live->points().getBoundsChart();
         const int plotTop = int(live->height() - bounds.y() - bounds.height());
         const QRegion legend = region.intersected(QRect(0, 0, live->width(), plotTop - 4));
         if (!overNewest) {

@@ -45,50 +45,51 @@ TEST_F(ChartPaneMappingTest, PositionsBecomeChartPointsAndBack)
     const double x0 = v.xChart;
 
     // Three slots right of the newest bar: a future point tied to it.
-    const MyPointStruct future = pane->getMyPointFromPoint(QPointF(slotX(*pane, 2), 100));
+    const MyPointStruct future = pane->points().getMyPointFromPoint(QPointF(slotX(*pane, 2), 100));
     EXPECT_EQ(pointTime(future), kNewest + 10800);
     EXPECT_EQ(future.relateDate + kChartPointEpochOffset, kNewest);
     EXPECT_EQ(future.range, 3);
     EXPECT_EQ(future.ashi, 60);
     EXPECT_EQ(future.offset, 0);
     EXPECT_NEAR(future.price, 100 / v.scale + v.min, 1e-9);
-    EXPECT_NEAR(pane->getLocationFromMyPoint(future).x(), x0 + slotX(*pane, 2), 1e-9);
+    EXPECT_NEAR(pane->points().getLocationFromMyPoint(future).x(), x0 + slotX(*pane, 2), 1e-9);
 
     // Anywhere over a bar: its start time.
     for (const double dx : {-0.49, 0.0, 0.49}) {
-        const MyPointStruct p = pane->getMyPointFromPoint(QPointF(slotX(*pane, 20) + dx * v.unitWidth, 50));
+        const MyPointStruct p = pane->points().getMyPointFromPoint(QPointF(slotX(*pane, 20) + dx * v.unitWidth, 50));
         EXPECT_EQ(pointTime(p), bars[20]->date) << dx;
         EXPECT_EQ(p.range, 0);
         EXPECT_EQ(p.offset, 0);
         EXPECT_EQ(p.ashi, -1);
-        EXPECT_NEAR(pane->getLocationFromMyPoint(p).x(), x0 + slotX(*pane, 20), 1e-9);
+        EXPECT_NEAR(pane->points().getLocationFromMyPoint(p).x(), x0 + slotX(*pane, 20), 1e-9);
     }
     // The y of a price.
-    EXPECT_NEAR(pane->getLocationFromMyPoint(chartPoint(bars[20]->date, 150.25)).y(),
+    EXPECT_NEAR(pane->points().getLocationFromMyPoint(chartPoint(bars[20]->date, 150.25)).y(),
                 v.yChart + (150.25 - v.min) * v.scale, 1e-9);
 
     // Dates before and after the data, by whole intervals away from it.
     const ChartTime oldest = bars.last()->date;
-    EXPECT_NEAR(pane->getLocationFromMyPoint(chartPoint(oldest - 2.5 * 3600, 150)).x(),
+    EXPECT_NEAR(pane->points().getLocationFromMyPoint(chartPoint(oldest - 2.5 * 3600, 150)).x(),
                 x0 + slotX(*pane, bars.size() - 1 + 3), 1e-9);
-    EXPECT_NEAR(pane->getLocationFromMyPoint(chartPoint(kNewest + 3600, 150)).x(), x0 + slotX(*pane, 4), 1e-9);
+    EXPECT_NEAR(pane->points().getLocationFromMyPoint(chartPoint(kNewest + 3600, 150)).x(), x0 + slotX(*pane, 4), 1e-9);
 
     // Neighbouring bars, one interval where there is none.
-    EXPECT_EQ(pane->getDateOfNextCandleFromDate(bars[20]->date + 60 - kChartPointEpochOffset) + kChartPointEpochOffset,
+    EXPECT_EQ(pane->points().getDateOfNextCandleFromDate(bars[20]->date + 60 - kChartPointEpochOffset)
+                  + kChartPointEpochOffset,
               bars[19]->date);
-    EXPECT_EQ(pane->getDateOfPreviousCandleFromDate(bars[20]->date + 60 - kChartPointEpochOffset)
+    EXPECT_EQ(pane->points().getDateOfPreviousCandleFromDate(bars[20]->date + 60 - kChartPointEpochOffset)
                   + kChartPointEpochOffset,
               bars[21]->date);
-    EXPECT_EQ(pane->getDateOfNextCandleFromDate(kNewest - kChartPointEpochOffset) + kChartPointEpochOffset,
+    EXPECT_EQ(pane->points().getDateOfNextCandleFromDate(kNewest - kChartPointEpochOffset) + kChartPointEpochOffset,
               kNewest + 3600);
-    EXPECT_EQ(pane->getDateOfPreviousCandleFromDate(oldest - kChartPointEpochOffset) + kChartPointEpochOffset,
+    EXPECT_EQ(pane->points().getDateOfPreviousCandleFromDate(oldest - kChartPointEpochOffset) + kChartPointEpochOffset,
               oldest - 3600);
 
     // Bars under an x: none left of the plot or in an empty slot.
-    EXPECT_FALSE(pane->getUnitAt(x0 - 1).has_value());
-    EXPECT_FALSE(pane->getUnitAt(x0 + slotX(*pane, 2)).has_value());
-    ASSERT_TRUE(pane->getUnitAt(x0 + slotX(*pane, 20)).has_value());
-    EXPECT_EQ(pane->getUnitAt(x0 + slotX(*pane, 20))->date, bars[20]->date);
+    EXPECT_FALSE(pane->points().getUnitAt(x0 - 1).has_value());
+    EXPECT_FALSE(pane->points().getUnitAt(x0 + slotX(*pane, 2)).has_value());
+    ASSERT_TRUE(pane->points().getUnitAt(x0 + slotX(*pane, 20)).has_value());
+    EXPECT_EQ(pane->points().getUnitAt(x0 + slotX(*pane, 20))->date, bars[20]->date);
 
     // Re-anchoring the future point as new bars arrive.
     const auto withNew = [&](int count) {
@@ -96,19 +97,19 @@ TEST_F(ChartPaneMappingTest, PositionsBecomeChartPointsAndBack)
     };
     pane->setCandleArr(withNew(2));
     pane->setValidDataCount(102);
-    const MyPointStruct two = pane->reCalcMyPointFromMyPoint(future);
+    const MyPointStruct two = pane->points().reCalcMyPointFromMyPoint(future);
     EXPECT_EQ(two.range, 1);
     EXPECT_EQ(two.relateDate + kChartPointEpochOffset, kNewest + 7200);
     EXPECT_EQ(pointTime(two), kNewest + 7200 + 3600);
     pane->setCandleArr(withNew(3));
     pane->setValidDataCount(103);
-    const MyPointStruct three = pane->reCalcMyPointFromMyPoint(future);
+    const MyPointStruct three = pane->points().reCalcMyPointFromMyPoint(future);
     EXPECT_EQ(three.range, 0);
     EXPECT_EQ(three.relateDate, 0);
     EXPECT_EQ(pointTime(three), kNewest + 10800);
     // A point of another interval stays as it is.
     pane->setAshi(5);
-    const MyPointStruct other = pane->reCalcMyPointFromMyPoint(future);
+    const MyPointStruct other = pane->points().reCalcMyPointFromMyPoint(future);
     EXPECT_EQ(other.range, 3);
     EXPECT_EQ(other.date, future.date);
 }
@@ -124,12 +125,12 @@ TEST_F(ChartPaneMappingTest, DailyAndGapDates)
     auto pane = makePane(0, 1440);
     loadPane(*pane, daily, 0, 14);
     const double x0 = pane->data()->xChart;
-    const MyPointStruct left = pane->getMyPointFromPoint(QPointF(slotX(*pane, daily.size() + 1), 10));
+    const MyPointStruct left = pane->points().getMyPointFromPoint(QPointF(slotX(*pane, daily.size() + 1), 10));
     EXPECT_EQ(pointTime(left), daily.last()->date - 2 * 86400);
     // Saturday noon sits on Friday's bar.
     const qsizetype friday = 5;
     ASSERT_EQ(chartDateTime(daily[friday]->date).date().dayOfWeek(), 5);
-    EXPECT_NEAR(pane->getLocationFromMyPoint(chartPoint(tokyo("2026.01.10.12.00.00"), 150)).x(),
+    EXPECT_NEAR(pane->points().getLocationFromMyPoint(chartPoint(tokyo("2026.01.10.12.00.00"), 150)).x(),
                 x0 + slotX(*pane, friday), 1e-9);
 
     // Hourly bars: Friday 10:00 to Saturday 05:00, then Monday 07:00 to 12:00.
@@ -145,9 +146,9 @@ TEST_F(ChartPaneMappingTest, DailyAndGapDates)
     // Monday 05:00 goes to the first Monday bar (entry 5), Saturday 10:00 to Saturday's last bar (entry 6).
     ASSERT_EQ(hourly[5]->date, tokyo("2026.01.12.07.00.00"));
     ASSERT_EQ(hourly[6]->date, tokyo("2026.01.10.05.00.00"));
-    EXPECT_NEAR(intraday->getLocationFromMyPoint(chartPoint(tokyo("2026.01.12.05.00.00"), 150)).x(),
+    EXPECT_NEAR(intraday->points().getLocationFromMyPoint(chartPoint(tokyo("2026.01.12.05.00.00"), 150)).x(),
                 hx0 + slotX(*intraday, 5), 1e-9);
-    EXPECT_NEAR(intraday->getLocationFromMyPoint(chartPoint(tokyo("2026.01.10.10.00.00"), 150)).x(),
+    EXPECT_NEAR(intraday->points().getLocationFromMyPoint(chartPoint(tokyo("2026.01.10.10.00.00"), 150)).x(),
                 hx0 + slotX(*intraday, 6), 1e-9);
 
     // Label texts by interval.
@@ -163,8 +164,10 @@ TEST_F(ChartPaneMappingTest, DailyAndGapDates)
                   {0, "^\\d{2}:\\d{2}$"}};
     for (const auto &l : labels) {
         intraday->setAshi(l.ashi);
-        EXPECT_TRUE(QRegularExpression(QString::fromLatin1(l.pattern)).match(intraday->getStrFromDate(date)).hasMatch())
-            << l.ashi << " " << intraday->getStrFromDate(date).toStdString();
+        EXPECT_TRUE(QRegularExpression(QString::fromLatin1(l.pattern))
+                        .match(intraday->points().getStrFromDate(date))
+                        .hasMatch())
+            << l.ashi << " " << intraday->points().getStrFromDate(date).toStdString();
     }
 }
 
@@ -197,7 +200,7 @@ TEST_F(ChartPaneMappingTest, MagnetSnapsToBarPrices)
         loadPane(*pane, bars, 0, 50);
         const ChartViewData &v = *pane->data();
         const MyPointStruct p =
-            pane->getMyPointInMagnetFromPoint(QPointF(slotX(*pane, 10), (c.price - v.min) * v.scale));
+            pane->points().getMyPointInMagnetFromPoint(QPointF(slotX(*pane, 10), (c.price - v.min) * v.scale));
         EXPECT_NEAR(p.price, c.expected, 1e-9);
         EXPECT_EQ(pointTime(p), b.date);
     }
@@ -206,7 +209,7 @@ TEST_F(ChartPaneMappingTest, MagnetSnapsToBarPrices)
     auto pane = makePane();
     pane->setTlDelegate(&tool);
     loadPane(*pane, bars, 60, 50);
-    const MyPointStruct p = pane->getMyPointInMagnetFromPoint(QPointF(slotX(*pane, 105), 0));
+    const MyPointStruct p = pane->points().getMyPointInMagnetFromPoint(QPointF(slotX(*pane, 105), 0));
     EXPECT_EQ(pointTime(p), bars.last()->date);
     EXPECT_EQ(p.price, bars.last()->low);
 }

@@ -93,7 +93,8 @@ TEST_F(ChartPaneMouseTest, DrawATrendLineThenMoveAndTurnIt)
     tool.setTrendLineOption(4);
     tool.handleToolDialogChanged();
     ASSERT_EQ(pane->currentAction(), 2);
-    const QPointF middle = (pane->getLocationFromMyPoint(drawn.pStart) + pane->getLocationFromMyPoint(drawn.pEnd)) / 2;
+    const QPointF middle =
+        (pane->points().getLocationFromMyPoint(drawn.pStart) + pane->points().getLocationFromMyPoint(drawn.pEnd)) / 2;
     const QPointF shift(-2 * v.unitWidth, 20);
     dragThrough(*pane, {middle, middle + shift / 2, middle + shift});
     lines = TrendlineData::getInstance()->listOfTrendLines();
@@ -105,7 +106,7 @@ TEST_F(ChartPaneMouseTest, DrawATrendLineThenMoveAndTurnIt)
     EXPECT_NEAR(moved.pEnd.price, drawn.pEnd.price + 20 / v.scale, 1e-6);
 
     // Grabbing the end turns the line about its start.
-    const QPointF end = pane->getLocationFromMyPoint(moved.pEnd);
+    const QPointF end = pane->points().getLocationFromMyPoint(moved.pEnd);
     const QPointF target = at(*pane, 5, 0.2);
     dragThrough(*pane, {end, (end + target) / 2, target});
     lines = TrendlineData::getInstance()->listOfTrendLines();

@@ -29,6 +29,7 @@
 #include "chart/pane/ChartGridPainter.h"
 #include "chart/pane/ChartIconMouse.h"
 #include "chart/pane/ChartLegend.h"
+#include "chart/pane/ChartPanePoints.h"
 #include "chart/pane/ChartPaneTexts.h"
 #include "chart/pane/ChartSeriesPainter.h"
 #include "chart/pane/ChartShapesPainter.h"
@@ -36,7 +37,6 @@
 #include "chartmodel/ChartContext.h"
 #include "chartmodel/series/ChartIndicators.h"
 #include "chartmodel/series/ChartViewData.h"
-#include "chartmodel/drawn/ChartViewInterface.h"
 #include "chartmodel/drawn/ShapeHitTest.h"
 #include "chartmodel/drawn/TrendlineData.h"
 
@@ -45,7 +45,7 @@ class ChartViewDelegate;
 class TrendLineToolBarViewDelegate;
 class ShapeObject;
 
-class ChartView : public QWidget, public ChartViewInterface, private ChartPaneTexts
+class ChartView : public QWidget, private ChartPaneTexts
 {
     Q_OBJECT
 public:
@@ -67,7 +67,11 @@ public:
         m_icons.setOwner(delegate);
     }
     TrendLineToolBarViewDelegate *tlDelegate() const { return m_tlDelegate; }
-    void setTlDelegate(TrendLineToolBarViewDelegate *tlDelegate) { m_tlDelegate = tlDelegate; }
+    void setTlDelegate(TrendLineToolBarViewDelegate *tlDelegate)
+    {
+        m_tlDelegate = tlDelegate;
+        m_points.setTlDelegate(tlDelegate);
+    }
 
     // ---- Properties (read and written under the lock) ----
     int chartView() const { return d->chartView; }
@@ -99,8 +103,8 @@ public:
     double marginTop() const;
     double marginRight() const;
     void setMarginRight(double value);
-    double marginLeft() const override;
-    double marginBottom() const override;
+    double marginLeft() const;
+    double marginBottom() const;
     bool isInfoHidden() const;
     void setIsInfoHidden(bool hidden);
     bool crosslineEnable() const { return m_crosslineEnable; }
@@ -220,21 +224,8 @@ public:
     void drawStringInRectWithContext(ChartContext &context, const QString &string, const QRectF &rect,
                                      const QFont &font, const QColor &color, bool underline = false) const override;
 
-    // The bar entry of the slot under an x, nothing outside the slots.
-    ChartSlot getUnitAt(double x) const;
-
-    // ---- Point mapping (ChartViewInterface) ----
-    QPointF getLocationFromMyPoint(const MyPointStruct &point) const override;
-    MyPointStruct getMyPointFromPoint(const QPointF &plotPoint) const override;
-    MyPointStruct getMyPointInTimeAxisFromPoint(const QPointF &plotPoint) const;
-    MyPointStruct getMyPointInMagnetFromPoint(const QPointF &plotPoint) const;
-    MyPointStruct reCalcMyPointFromMyPoint(const MyPointStruct &point) const override;
-    QRectF getBoundsChart() const override;
-    double getDateOfNextCandleFromDate(double date) const override;
-    double getDateOfPreviousCandleFromDate(double date) const override;
-    int getDecimalDigit() const override;
-    QString getStrFromDate(double date) const override;
-    QRectF frame() const override;
+    // ---- Point mapping (what the drawn objects see of the pane) ----
+    const ChartPanePoints &points() const { return m_points; }
 
     // ---- Trend lines (price pane) ----
     TrendlineData::TrendLines trendline() const { return m_trendline; }
@@ -374,8 +365,6 @@ protected:
     void leaveEvent(QEvent *event) override;
 
 private:
-    friend class ChartViewTestAccess;
-
     // The drawing pass and its steps (ChartViewDrawing.cpp and friends).
     void drawRect(ChartContext &context);
     void drawPageToPrint(ChartContext &context);
@@ -449,6 +438,7 @@ private:
     const ChartSlots &bars() const { return d->candleArr; }
 
     std::shared_ptr<ChartViewData> d;
+    ChartPanePoints m_points;
     ChartLegend m_legend;
     ChartGridPainter m_grid;
     ChartShapesPainter m_shapes;

@@ -182,7 +182,7 @@ void ChartView::drawStringAtPointWithContext(ChartContext &context, const QStrin
                                              const QFont &font, const QColor &color) const
 {
     recordText(string);
-    ChartViewInterface::drawStringAtPointWithContext(context, string, x, y, font, color);
+    m_points.ChartViewInterface::drawStringAtPointWithContext(context, string, x, y, font, color);
 }
 
 void ChartView::drawChartInfoWithContext(ChartContext &context)

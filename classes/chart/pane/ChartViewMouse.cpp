@@ -68,7 +68,7 @@ void ChartView::mouseDoubleClickEvent(QMouseEvent *event)
 void ChartView::mouseMoveEvent(QMouseEvent *event)
 {
     const QPointF p = panePoint(event->position());
-    const bool inPlot = getBoundsChart().contains(p);
+    const bool inPlot = m_points.getBoundsChart().contains(p);
     if (inPlot && m_mouseState != 0 && !(event->buttons() & Qt::LeftButton))
         m_mouseState = 0;
     else if (!inPlot && m_mouseState == 0 && !(event->buttons() & Qt::LeftButton)) {
@@ -91,7 +91,7 @@ void ChartView::mouseReleaseEvent(QMouseEvent *event)
 
 void ChartView::enterEvent(QEnterEvent *event)
 {
-    if (getBoundsChart().contains(panePoint(event->position())))
+    if (m_points.getBoundsChart().contains(panePoint(event->position())))
         m_mouseState = 0;
 }
 
@@ -153,7 +153,7 @@ void ChartView::singleClickSteps(QMouseEvent *event, const QPointF &p)
 
 void ChartView::doubleClickSteps(QMouseEvent *event, const QPointF &p, bool *endPress)
 {
-    const QRectF plot = getBoundsChart();
+    const QRectF plot = m_points.getBoundsChart();
     if (QRectF(plot.x() + plot.width(), plot.y(), marginRight(), plot.height()).contains(p) && m_delegate)
         m_delegate->resetChartScaleType();
     if (m_legend.infoAreaRect().contains(p)) {
@@ -226,7 +226,7 @@ void ChartView::mouseDragged(QMouseEvent *event)
     tooltipStep(event, p);
     if (m_drawingMode || !nothingPicked)
         return;
-    const QRectF plot = getBoundsChart();
+    const QRectF plot = m_points.getBoundsChart();
     if (plot.contains(p)) {
         stopAutoMove();
         if (m_delegate) {
@@ -338,7 +338,7 @@ void ChartView::rightMouseDown(QMouseEvent *event)
     if (d->chartView != ChartViewData::PricePane)
         return;
     const QPointF p = panePoint(event->position());
-    const QRectF plot = getBoundsChart();
+    const QRectF plot = m_points.getBoundsChart();
     if (p.x() < plot.x() || p.x() > plot.x() + plot.width() || p.y() < plot.y() || p.y() > plot.y() + plot.height())
         return;
     double y = p.y();
@@ -349,7 +349,7 @@ void ChartView::rightMouseDown(QMouseEvent *event)
         redraw();
         y = m_mouseY;
     }
-    const ChartSlot bar = getUnitAt(p.x());
+    const ChartSlot bar = m_points.getUnitAt(p.x());
     double price;
     std::shared_ptr<PositionSearchDtos> position;
     std::shared_ptr<OrderSearchDtos> order;

@@ -114,10 +114,10 @@ void ChartView::drawTrendLineWithContext(ChartContext &context, TrendLine &line,
     if (line.isTick != (interval == 0))
         return;
     if (line.type == TrendLine::TypeHorizontal || line.type == TrendLine::TypeVertical) {
-        line.drawHorizontalOrVertical(*this, context, lineType);
+        line.drawHorizontalOrVertical(m_points, context, lineType);
         return;
     }
-    line.drawWithChartView(*this, context, lineType);
+    line.drawWithChartView(m_points, context, lineType);
     if (line.type == TrendLine::TypeFiboRetracement || line.type == TrendLine::TypeFiboExpansion) {
         double oldest;
         {
@@ -128,12 +128,12 @@ void ChartView::drawTrendLineWithContext(ChartContext &context, TrendLine &line,
         }
         if (line.pStart.date > oldest || line.pEnd.date > oldest) {
             if (line.type == TrendLine::TypeFiboRetracement)
-                line.drawRetracement(*this, context, lineType);
+                line.drawRetracement(m_points, context, lineType);
             else
-                line.drawExpansion(*this, context, lineType);
+                line.drawExpansion(m_points, context, lineType);
         }
     } else if (line.type == TrendLine::TypeFiboFan) {
-        line.drawFan(*this, context, lineType);
+        line.drawFan(m_points, context, lineType);
     }
 }
 
@@ -350,21 +350,21 @@ void ChartView::checkCurrentLineTypeHorizontalOrVertical(const QRectF &plotBox, 
     if (!m_currentLine)
         return;
     const bool magnet = m_tlDelegate && m_tlDelegate->isMagnet();
-    const QRectF plot = getBoundsChart();
+    const QRectF plot = m_points.getBoundsChart();
     const QPointF plotMouse(mouse.x() - plot.x(), mouse.y() - plot.y());
     if (m_currentLine->type == TrendLine::TypeHorizontal) {
         if (magnet) {
-            m_currentLine->pStart = m_currentLine->pEnd = getMyPointInMagnetFromPoint(plotMouse);
+            m_currentLine->pStart = m_currentLine->pEnd = m_points.getMyPointInMagnetFromPoint(plotMouse);
         } else {
-            m_currentLine->pStart = getMyPointFromPoint(QPointF(plotBox.left(), plotMouse.y()));
-            m_currentLine->pEnd = getMyPointFromPoint(QPointF(plotBox.right(), plotMouse.y()));
+            m_currentLine->pStart = m_points.getMyPointFromPoint(QPointF(plotBox.left(), plotMouse.y()));
+            m_currentLine->pEnd = m_points.getMyPointFromPoint(QPointF(plotBox.right(), plotMouse.y()));
         }
     } else if (m_currentLine->type == TrendLine::TypeVertical) {
         if (magnet) {
-            m_currentLine->pStart = m_currentLine->pEnd = getMyPointInMagnetFromPoint(plotMouse);
+            m_currentLine->pStart = m_currentLine->pEnd = m_points.getMyPointInMagnetFromPoint(plotMouse);
         } else {
-            m_currentLine->pStart = getMyPointFromPoint(QPointF(plotMouse.x(), plotBox.top()));
-            m_currentLine->pEnd = getMyPointFromPoint(QPointF(plotMouse.x(), plotBox.bottom()));
+            m_currentLine->pStart = m_points.getMyPointFromPoint(QPointF(plotMouse.x(), plotBox.top()));
+            m_currentLine->pEnd = m_points.getMyPointFromPoint(QPointF(plotMouse.x(), plotBox.bottom()));
         }
     } else {
         return;
@@ -424,15 +424,15 @@ int ChartView::findTrendLineAt(const QPointF &p, bool fullTest) const
         const auto &line = m_trendline[i];
         if (!line || !line->currency || *line->currency != pair || !isChartContainsTrendLine(*line))
             continue;
-        if (line->ifContainPoint(p, *this))
+        if (line->ifContainPoint(p, m_points))
             return int(i);
         if (!fullTest)
             continue;
         if ((line->type == TrendLine::TypeFiboRetracement || line->type == TrendLine::TypeFiboExpansion) && oldest
             && (line->pStart.date > *oldest || line->pEnd.date > *oldest)
-            && line->ifFibonacciLineContainsPoint(p, *this))
+            && line->ifFibonacciLineContainsPoint(p, m_points))
             return int(i);
-        if (line->type == TrendLine::TypeFiboFan && line->ifFibonacciLineContainsPoint(p, *this))
+        if (line->type == TrendLine::TypeFiboFan && line->ifFibonacciLineContainsPoint(p, m_points))
             return int(i);
     }
     return -1;
@@ -446,16 +446,16 @@ void ChartView::selectTrendLine(int index, const QPointF &p, bool rotationHandle
     m_selectLine->status = TrendLine::StatusSelected;
     if (!rotationHandles)
         return;
-    if (m_selectLine->detectedRotatedPoint(p, m_selectLine->pStart, *this)) {
+    if (m_selectLine->detectedRotatedPoint(p, m_selectLine->pStart, m_points)) {
         m_selectLine->rotatedPoint = TrendLine::AnchorStart;
         m_selectLine->status = TrendLine::StatusAnchorGrabbed;
     }
-    if (m_selectLine->detectedRotatedPoint(p, m_selectLine->pEnd, *this)) {
+    if (m_selectLine->detectedRotatedPoint(p, m_selectLine->pEnd, m_points)) {
         m_selectLine->rotatedPoint = TrendLine::AnchorEnd;
         m_selectLine->status = TrendLine::StatusAnchorGrabbed;
     }
     if (m_selectLine->type == TrendLine::TypeFiboExpansion
-        && m_selectLine->detectedRotatedPoint(p, m_selectLine->pExpan, *this)) {
+        && m_selectLine->detectedRotatedPoint(p, m_selectLine->pExpan, m_points)) {
         m_selectLine->rotatedPoint = TrendLine::AnchorExpansion;
         m_selectLine->status = TrendLine::StatusAnchorGrabbed;
     }
@@ -512,12 +512,12 @@ void ChartView::moveWorkingCopy(const QPointF &p, Qt::KeyboardModifiers modifier
     QPointF vector = p - m_selectPoint;
     if (modifiers & Qt::ShiftModifier)
         vector = std::abs(vector.x()) > std::abs(vector.y()) ? QPointF(vector.x(), 0) : QPointF(0, vector.y());
-    m_currentLine->translateWithVector(vector, *this);
+    m_currentLine->translateWithVector(vector, m_points);
 }
 
 void ChartView::trendLinePress(const QPointF &p, QMouseEvent *event, bool *endPress)
 {
-    const QRectF plot = getBoundsChart();
+    const QRectF plot = m_points.getBoundsChart();
     const QPointF plotPoint(p.x() - plot.x(), p.y() - plot.y());
     const QRectF plotBox(0, 0, plot.width(), plot.height());
     switch (m_currentAction) {
@@ -586,8 +586,9 @@ void ChartView::startTrendLine(const QPointF &p, const QPointF &plotPoint, const
 {
     const int width = m_tlDelegate ? m_tlDelegate->getLineWidth() : 1;
     const int style = m_tlDelegate ? m_tlDelegate->getLineStyle() : 0;
-    m_currentLine = TrendLine::initWithStart(getMyPointInMagnetFromPoint(plotPoint), trendlineColor(), m_trendlineType,
-                                             code(), ashi() == 0 ? 1 : 0, double(width), style, ashi());
+    m_currentLine =
+        TrendLine::initWithStart(m_points.getMyPointInMagnetFromPoint(plotPoint), trendlineColor(), m_trendlineType,
+                                 code(), ashi() == 0 ? 1 : 0, double(width), style, ashi());
     if (m_currentLine->type == TrendLine::TypeHorizontal || m_currentLine->type == TrendLine::TypeVertical) {
         const LimitResult limit = limitCheck(kLinesPerPair - 1);
         if (limit == LimitResult::Below) {
@@ -644,7 +645,7 @@ void ChartView::pastePress(const QPointF &p, QMouseEvent *event, bool *endPress)
 
 void ChartView::trendLineDrag(const QPointF &p, QMouseEvent *event, bool *endDrag)
 {
-    const QRectF plot = getBoundsChart();
+    const QRectF plot = m_points.getBoundsChart();
     const QRectF plotBox(0, 0, plot.width(), plot.height());
     switch (m_currentAction) {
     case 1: {
@@ -653,7 +654,7 @@ void ChartView::trendLineDrag(const QPointF &p, QMouseEvent *event, bool *endDra
         const LimitResult limit = limitCheck(kLinesPerPair - 1);
         if (limit == LimitResult::Continue) {
             if (deleteMethodOfSettings() == 1) {
-                m_currentLine->pEnd = getMyPointInMagnetFromPoint(QPointF(p.x() - plot.x(), p.y() - plot.y()));
+                m_currentLine->pEnd = m_points.getMyPointInMagnetFromPoint(QPointF(p.x() - plot.x(), p.y() - plot.y()));
                 checkCurrentLineTypeHorizontalOrVertical(plotBox, p);
             }
             *endDrag = true;
@@ -673,14 +674,14 @@ void ChartView::trendLineDrag(const QPointF &p, QMouseEvent *event, bool *endDra
         if (m_currentLine->type == TrendLine::TypeFiboExpansion) {
             const double cx = std::clamp(p.x(), 0.0, plot.width() + 5);
             const double cy = std::clamp(p.y(), 0.0, plot.height() + 5);
-            m_currentLine->pEnd = getMyPointInMagnetFromPoint(QPointF(cx - plot.x(), cy - plot.y()));
+            m_currentLine->pEnd = m_points.getMyPointInMagnetFromPoint(QPointF(cx - plot.x(), cy - plot.y()));
             const MyPointStruct s = m_currentLine->pStart, e = m_currentLine->pEnd;
             const double span = std::min(0.382 * std::abs(e.date - s.date), ashi() * unitCount() * 0.1 * 60);
             MyPointStruct expansion{
                 e.date >= s.date ? e.date + span : e.date - span, e.price - 0.382 * (e.price - s.price), 0, 0, 0, -1};
             m_currentLine->pExpan = expansion;
         } else {
-            m_currentLine->pEnd = getMyPointInMagnetFromPoint(QPointF(p.x() - plot.x(), p.y() - plot.y()));
+            m_currentLine->pEnd = m_points.getMyPointInMagnetFromPoint(QPointF(p.x() - plot.x(), p.y() - plot.y()));
             checkCurrentLineTypeHorizontalOrVertical(plotBox, p);
         }
         break;
@@ -695,7 +696,7 @@ void ChartView::trendLineDrag(const QPointF &p, QMouseEvent *event, bool *endDra
             m_selectLine->oldStart = m_currentLine->oldStart;
             m_selectLine->oldEnd = m_currentLine->oldEnd;
         } else {
-            m_currentLine->rotateWithSelectedPoint(p, *this);
+            m_currentLine->rotateWithSelectedPoint(p, m_points);
             m_selectLine->oldStart = m_currentLine->oldStart;
             m_selectLine->oldEnd = m_currentLine->oldEnd;
         }
