@@ -233,7 +233,7 @@ TEST_F(ChartPaneMappingTest, SegmentHitTest)
         {{0, 0}, {100, 100}, {50, 58}, false},                                         // 5.7 from it
     };
     for (const auto &c : cases)
-        EXPECT_EQ(ChartView::ifLineWithStart(c.s, c.e, c.p), c.hit)
+        EXPECT_EQ(ChartSeriesPainter::ifLineWithStart(c.s, c.e, c.p), c.hit)
             << c.s.x() << "," << c.s.y() << " " << c.e.x() << "," << c.e.y() << " " << c.p.x() << "," << c.p.y();
 }
 
@@ -254,16 +254,16 @@ TEST_F(ChartPaneMappingTest, OverlayLineUnderAPoint)
     const ChartViewData &v = *pane->data();
     const auto at = [&](qsizetype i, double value) { return QPointF(v.slotCenter(i), v.yOfValue(value)); };
     // On the SMA line (whether or not the EMA line passes): 1, the first tested.
-    EXPECT_EQ(pane->detectTechLineContainsPoint(at(40, v.smaShortData[40])), 1);
+    EXPECT_EQ(pane->dispatch().detectTechLineContainsPoint(at(40, v.smaShortData[40])), 1);
     // On the EMA line away from the SMA line: 2.
     qsizetype apart = -1;
     for (qsizetype i = 5; i < 95 && apart < 0; ++i)
         if (std::abs(v.emaShortData[size_t(i)] - v.smaShortData[size_t(i)]) * v.scale > 20)
             apart = i;
     ASSERT_GE(apart, 0);
-    EXPECT_EQ(pane->detectTechLineContainsPoint(at(apart, v.emaShortData[size_t(apart)])), 2);
+    EXPECT_EQ(pane->dispatch().detectTechLineContainsPoint(at(apart, v.emaShortData[size_t(apart)])), 2);
     // Far from both: 0.
-    EXPECT_EQ(pane->detectTechLineContainsPoint(QPointF(v.slotCenter(40), v.yChart + v.hChart - 1)), 0);
+    EXPECT_EQ(pane->dispatch().detectTechLineContainsPoint(QPointF(v.slotCenter(40), v.yChart + v.hChart - 1)), 0);
 
     // The Ichimoku cloud's fill holds the points between its spans.
     auto &ichi = *settings->ichiSettings();
@@ -281,7 +281,7 @@ TEST_F(ChartPaneMappingTest, OverlayLineUnderAPoint)
             && std::abs(a[size_t(i)] - b[size_t(i)]) * c.scale > 30)
             wide = i;
     ASSERT_GE(wide, 0);
-    EXPECT_EQ(cloud->detectTechLineContainsPoint(
+    EXPECT_EQ(cloud->dispatch().detectTechLineContainsPoint(
                   QPointF(c.slotCenter(wide), c.yOfValue((a[size_t(wide)] + b[size_t(wide)]) / 2))),
               4);
 
@@ -289,8 +289,10 @@ TEST_F(ChartPaneMappingTest, OverlayLineUnderAPoint)
     settings->stdType = 0;
     auto plain = makePane();
     loadPane(*plain, bars, 0, 100);
-    EXPECT_EQ(plain->detectTechLineContainsPoint(at(40, v.smaShortData[40])), 0);
+    EXPECT_EQ(plain->dispatch().detectTechLineContainsPoint(at(40, v.smaShortData[40])), 0);
     auto rsi = makePane(2);
     loadPane(*rsi, bars, 0, 100);
-    EXPECT_EQ(rsi->detectTechLineContainsPoint(QPointF(rsi->data()->slotCenter(40), rsi->data()->yOfValue(50))), 0);
+    EXPECT_EQ(
+        rsi->dispatch().detectTechLineContainsPoint(QPointF(rsi->data()->slotCenter(40), rsi->data()->yOfValue(50))),
+        0);
 }

@@ -23,6 +23,7 @@ ChartView::ChartView(const QRectF &frame, int chartType, std::shared_ptr<platfor
       m_grid(d, *this),
       m_shapes(d),
       m_series(d, *this),
+      m_dispatch(d, m_series),
       m_icons(d, *this)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);

@@ -28,6 +28,7 @@
 #include <vector>
 #include "chart/pane/ChartGridPainter.h"
 #include "chart/pane/ChartIconMouse.h"
+#include "chart/pane/ChartIndicatorDispatch.h"
 #include "chart/pane/ChartLegend.h"
 #include "chart/pane/ChartPanePoints.h"
 #include "chart/pane/ChartPaneTexts.h"
@@ -269,17 +270,6 @@ public:
     void updatePositionData();
     void updateAlertShapes();
     void updateCommentShapes();
-    // The index of the first (last) icon of a list that holds the point; -1.
-    template <class List>
-    static int checkContainShapeObject(const List &shapes, double x, double y)
-    {
-        return firstShapeAt(shapes, x, y);
-    }
-    template <class List>
-    static int checkContainShapeObjectRevert(const List &shapes, double x, double y)
-    {
-        return topmostShapeAt(shapes, x, y);
-    }
     // The icon drag's rules (ChartIconMouse).
     int getMoveChangeState() const { return m_icons.getMoveChangeState(); }
     int getMoveChangeState(const OrderSearchDtos &order) const { return m_icons.getMoveChangeState(order); }
@@ -289,13 +279,6 @@ public:
     }
     bool isPrimaryChartCurrentIsSelected() const;
     void removeAlertShapes(const std::shared_ptr<AlertShapeObject> &shape);
-
-    // ---- Indicator line hit test (price pane) ----
-    int detectTechLineContainsPoint(const QPointF &point) const;
-    static bool ifLineWithStart(const QPointF &start, const QPointF &end, const QPointF &point)
-    {
-        return ChartSeriesPainter::ifLineWithStart(start, end, point);
-    }
 
     // ---- Export ----
     QList<CSVData> getCSVFromData(const ChartSlots &series) const { return d->getCSVFromData(series); }
@@ -319,37 +302,9 @@ public:
     // The bars and series are the series painter's (ChartSeriesPainter).
     ChartSeriesPainter &series() { return m_series; }
     const ChartSeriesPainter &series() const { return m_series; }
-    void drawCandleWithContext(ChartContext &context, const ChartSlots &data, const QColor &upBorderColor,
-                               const QColor &upFillColor, const QColor &downBorderColor, const QColor &downFillColor,
-                               const QColor &noChangeColor, bool showUpFillColor, bool showDownFillColor, int start,
-                               int count) const;
-    void drawBidAskLineWithContext(ChartContext &context, const QColor &downColor, const QColor &upColor,
-                                   const QColor &fillColor, bool showFill, int upLineStyle, int downLineStyle,
-                                   int start, int count) const;
-    void drawPolylineRangeWithContext(ChartContext &context, const ChartValues &data, const QColor &color,
-                                      int lineStyle, int start, int count) const;
-    void drawPolylineRangeIncludeBrokenWithContext(ChartContext &context, const ChartValues &data, const QColor &color,
-                                                   int lineStyle, int start, int count) const;
-    void drawAreaWithContext(ChartContext &context, const ChartValues &data, const ChartValues &line2,
-                             const QColor &color1, const QColor &color2, const QColor &fillColor1,
-                             const QColor &fillColor2, int line1Style, int line2Style, bool showFill, bool showLine1,
-                             bool showLine2, int start, int count) const;
-    void drawEnvelopPreLineWithContext(ChartContext &context, const ChartValues &data, const ChartValues &downLine,
-                                       const QColor &lineColor, const QColor &fillColor, bool showFill, int lineStyle,
-                                       int start, int count) const;
-    void drawMACDBarWithContext(ChartContext &context, const ChartValues &data, const QColor &borderUpColor,
-                                const QColor &fillUpColor, const QColor &borderDownColor, const QColor &fillDownColor,
-                                int start, int count) const;
-    bool isPolylineRangeContainsPoint(const ChartValues &data, int start, int count, const QPointF &point) const;
-    bool isAreaContainsPoint(const ChartValues &data, const ChartValues &line2, int start, int count, bool showFill,
-                             bool showLine1, bool showLine2, const QPointF &point) const;
-    bool isEnvelopPreLineContainsPoint(const ChartValues &data, const ChartValues &downLine, int start, int count,
-                                       bool showFill, const QPointF &point) const;
-    static QPointF intersectPoint(double x1, double y1, double x2, double y2, double x3, double y3, double x4,
-                                  double y4)
-    {
-        return ChartSeriesPainter::intersectPoint(x1, y1, x2, y2, x3, y3, x4, y4);
-    }
+    // Which series are drawn with which operation, and the overlay line
+    // under a point (ChartIndicatorDispatch).
+    const ChartIndicatorDispatch &dispatch() const { return m_dispatch; }
 
 signals:
     // The pane was drawn (tests wait for it).
@@ -395,9 +350,6 @@ private:
     ChartLegend::Cursor legendCursor() const;
     void drawTrendLinesWithContext(ChartContext &context);
     void drawTrendLineWithContext(ChartContext &context, TrendLine &line, int lineType);
-    void drawTechnicalIndicators(ChartContext &context);
-    void drawPriceIndicators(ChartContext &context);
-    void drawIndicatorShapes(ChartContext &context, const ChartIndicatorShapes &shapes);
     void drawStringAtPointWithContext(ChartContext &context, const QString &string, double x, double y,
                                       const QFont &font, const QColor &color) const override;
     void updateGeometryFromFrame();
@@ -443,6 +395,7 @@ private:
     ChartGridPainter m_grid;
     ChartShapesPainter m_shapes;
     ChartSeriesPainter m_series;
+    ChartIndicatorDispatch m_dispatch;
     ChartIconMouse m_icons;
     ChartViewDelegate *m_delegate = nullptr;
     TrendLineToolBarViewDelegate *m_tlDelegate = nullptr;

@@ -200,77 +200,14 @@ ChartGridPainter::Look ChartView::gridLook() const
     return {m_isPrintMode && m_needChangeColorAtPrinting, m_antialiasingAllowed, m_recordsTexts};
 }
 
-// ---- The series painter's operations --------------------------------------------
+// ---- The bars and series ----------------------------------------------------------
 
-void ChartView::drawCandleWithContext(ChartContext &context, const ChartSlots &data, const QColor &upBorderColor,
-                                      const QColor &upFillColor, const QColor &downBorderColor,
-                                      const QColor &downFillColor, const QColor &noChangeColor, bool showUpFillColor,
-                                      bool showDownFillColor, int start, int count) const
+void ChartView::drawChartWithContext(ChartContext &context, bool withGrid)
 {
-    m_series.drawCandleWithContext(context, data, upBorderColor, upFillColor, downBorderColor, downFillColor,
-                                   noChangeColor, showUpFillColor, showDownFillColor, start, count);
-}
-
-void ChartView::drawBidAskLineWithContext(ChartContext &context, const QColor &downColor, const QColor &upColor,
-                                          const QColor &fillColor, bool showFill, int upLineStyle, int downLineStyle,
-                                          int start, int count) const
-{
-    m_series.drawBidAskLineWithContext(context, downColor, upColor, fillColor, showFill, upLineStyle, downLineStyle,
-                                       start, count);
-}
-
-void ChartView::drawPolylineRangeWithContext(ChartContext &context, const ChartValues &data, const QColor &color,
-                                             int lineStyle, int start, int count) const
-{
-    m_series.drawPolylineRangeWithContext(context, data, color, lineStyle, start, count);
-}
-
-void ChartView::drawPolylineRangeIncludeBrokenWithContext(ChartContext &context, const ChartValues &data,
-                                                          const QColor &color, int lineStyle, int start,
-                                                          int count) const
-{
-    m_series.drawPolylineRangeIncludeBrokenWithContext(context, data, color, lineStyle, start, count);
-}
-
-void ChartView::drawAreaWithContext(ChartContext &context, const ChartValues &data, const ChartValues &line2,
-                                    const QColor &color1, const QColor &color2, const QColor &fillColor1,
-                                    const QColor &fillColor2, int line1Style, int line2Style, bool showFill,
-                                    bool showLine1, bool showLine2, int start, int count) const
-{
-    m_series.drawAreaWithContext(context, data, line2, color1, color2, fillColor1, fillColor2, line1Style, line2Style,
-                                 showFill, showLine1, showLine2, start, count);
-}
-
-void ChartView::drawEnvelopPreLineWithContext(ChartContext &context, const ChartValues &data,
-                                              const ChartValues &downLine, const QColor &lineColor,
-                                              const QColor &fillColor, bool showFill, int lineStyle, int start,
-                                              int count) const
-{
-    m_series.drawEnvelopPreLineWithContext(context, data, downLine, lineColor, fillColor, showFill, lineStyle, start,
-                                           count);
-}
-
-void ChartView::drawMACDBarWithContext(ChartContext &context, const ChartValues &data, const QColor &borderUpColor,
-                                       const QColor &fillUpColor, const QColor &borderDownColor,
-                                       const QColor &fillDownColor, int start, int count) const
-{
-    m_series.drawMACDBarWithContext(context, data, borderUpColor, fillUpColor, borderDownColor, fillDownColor, start,
-                                    count);
-}
-
-bool ChartView::isPolylineRangeContainsPoint(const ChartValues &data, int start, int count, const QPointF &point) const
-{
-    return m_series.isPolylineRangeContainsPoint(data, start, count, point);
-}
-
-bool ChartView::isAreaContainsPoint(const ChartValues &data, const ChartValues &line2, int start, int count,
-                                    bool showFill, bool showLine1, bool showLine2, const QPointF &point) const
-{
-    return m_series.isAreaContainsPoint(data, line2, start, count, showFill, showLine1, showLine2, point);
-}
-
-bool ChartView::isEnvelopPreLineContainsPoint(const ChartValues &data, const ChartValues &downLine, int start,
-                                              int count, bool showFill, const QPointF &point) const
-{
-    return m_series.isEnvelopPreLineContainsPoint(data, downLine, start, count, showFill, point);
+    platform::Locker lock(*d->synchronizedCandleArr);
+    if (d->hChart <= 0)
+        return;
+    if (withGrid)
+        m_grid.drawGridWithContext(context, gridLook());
+    m_dispatch.drawIndicatorsWithContext(context);
 }

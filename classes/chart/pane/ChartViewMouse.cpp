@@ -175,8 +175,8 @@ void ChartView::doubleClickSteps(QMouseEvent *event, const QPointF &p, bool *end
         int alertIndex = -1, commentIndex = -1;
         {
             platform::Locker lock(*d->synchronizedCandleArr);
-            alertIndex = checkContainShapeObjectRevert(d->arrAlertShapeObject, p.x(), p.y());
-            commentIndex = checkContainShapeObjectRevert(d->arrCommentShapeObject, p.x(), p.y());
+            alertIndex = topmostShapeAt(d->arrAlertShapeObject, p.x(), p.y());
+            commentIndex = topmostShapeAt(d->arrCommentShapeObject, p.x(), p.y());
         }
         if (display && display->displayAlert && alertIndex >= 0) {
             if (m_delegate)
@@ -191,7 +191,7 @@ void ChartView::doubleClickSteps(QMouseEvent *event, const QPointF &p, bool *end
         }
     }
     if (d->chartView == ChartViewData::PricePane) {
-        const int type = detectTechLineContainsPoint(p);
+        const int type = m_dispatch.detectTechLineContainsPoint(p);
         if (type != 0 && m_delegate)
             m_delegate->openChartSettingsDlgWithChartType(type, this);
     } else if (plot.contains(p) && m_delegate) {
@@ -317,7 +317,7 @@ void ChartView::mouseMoved(QMouseEvent *event)
     m_icons.hover(m_mouseX, m_mouseY);
     drawShapeObjLayer(m_isMouseDragged);
     if (isPrimaryChartCurrentIsSelected()) {
-        if (detectTechLineContainsPoint(p) != 0) {
+        if (m_dispatch.detectTechLineContainsPoint(p) != 0) {
             m_isPointingHandCursor = true;
             m_isDetectedChart = true;
             setCursor(Qt::PointingHandCursor);
@@ -356,15 +356,15 @@ void ChartView::rightMouseDown(QMouseEvent *event)
     {
         platform::Locker lock(*d->synchronizedCandleArr);
         price = ChartUtils::round((y - d->yChart) / d->scale + d->min, d->decimalDigit);
-        const int pi = checkContainShapeObjectRevert(d->arrPositionShapeObject, p.x(), y);
+        const int pi = topmostShapeAt(d->arrPositionShapeObject, p.x(), y);
         if (pi >= 0) {
             position = d->arrPositionShapeObject[pi]->posData;
         } else {
-            const int oi = checkContainShapeObjectRevert(d->arrOrderShapeObject, p.x(), y);
+            const int oi = topmostShapeAt(d->arrOrderShapeObject, p.x(), y);
             if (oi >= 0) {
                 order = d->arrOrderShapeObject[oi]->orderData;
             } else {
-                const int ti = checkContainShapeObjectRevert(d->arrOrderTriggerShapeObject, p.x(), y);
+                const int ti = topmostShapeAt(d->arrOrderTriggerShapeObject, p.x(), y);
                 if (ti >= 0)
                     order = d->arrOrderTriggerShapeObject[ti]->orderData;
             }
@@ -394,16 +394,16 @@ void ChartView::tooltipStep(QMouseEvent *event, const QPointF &p)
         platform::Locker lock(*d->synchronizedCandleArr);
         display = d->displaySettings;
         digits = d->decimalDigit;
-        const int ci = checkContainShapeObjectRevert(d->arrCommentShapeObject, p.x(), p.y());
+        const int ci = topmostShapeAt(d->arrCommentShapeObject, p.x(), p.y());
         if (ci >= 0)
             comment = d->arrCommentShapeObject[ci];
-        const int pi = checkContainShapeObjectRevert(d->arrPositionShapeObject, p.x(), p.y());
+        const int pi = topmostShapeAt(d->arrPositionShapeObject, p.x(), p.y());
         if (pi >= 0)
             position = d->arrPositionShapeObject[pi];
-        const int oi = checkContainShapeObjectRevert(d->arrOrderShapeObject, p.x(), p.y());
+        const int oi = topmostShapeAt(d->arrOrderShapeObject, p.x(), p.y());
         if (oi >= 0)
             order = d->arrOrderShapeObject[oi];
-        const int ti = checkContainShapeObjectRevert(d->arrOrderTriggerShapeObject, p.x(), p.y());
+        const int ti = topmostShapeAt(d->arrOrderTriggerShapeObject, p.x(), p.y());
         if (ti >= 0)
             trigger = d->arrOrderTriggerShapeObject[ti];
     }
