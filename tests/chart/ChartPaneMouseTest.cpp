@@ -76,8 +76,8 @@ TEST_F(ChartPaneMouseTest, DrawATrendLineThenMoveAndTurnIt)
     tool.state->isOpen = true;
     tool.setTrendLineOption(TrendLine::TypeStraight);
     tool.handleToolDialogChanged();
-    ASSERT_TRUE(pane->drawingMode());
-    ASSERT_EQ(pane->currentAction(), 1);
+    ASSERT_TRUE(pane->trendLines().drawingMode());
+    ASSERT_EQ(pane->trendLines().currentAction(), 1);
     const QPointF a = at(*pane, 30, 0.3), b = at(*pane, 10, 0.7);
     dragThrough(*pane, {a, (a + b) / 2, b});
     auto lines = TrendlineData::getInstance()->listOfTrendLines();
@@ -92,7 +92,7 @@ TEST_F(ChartPaneMouseTest, DrawATrendLineThenMoveAndTurnIt)
     // The select tool: grabbing the middle moves the whole line by whole bars.
     tool.setTrendLineOption(4);
     tool.handleToolDialogChanged();
-    ASSERT_EQ(pane->currentAction(), 2);
+    ASSERT_EQ(pane->trendLines().currentAction(), 2);
     const QPointF middle =
         (pane->points().getLocationFromMyPoint(drawn.pStart) + pane->points().getLocationFromMyPoint(drawn.pEnd)) / 2;
     const QPointF shift(-2 * v.unitWidth, 20);

@@ -24,13 +24,14 @@ ChartView::ChartView(const QRectF &frame, int chartType, std::shared_ptr<platfor
       m_shapes(d),
       m_series(d, *this),
       m_dispatch(d, m_series),
-      m_icons(d, *this)
+      m_icons(d, *this),
+      m_lines(*this),
+      m_trendLines(*this),
+      m_mouse(*this)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     resize(int(frame.width()), int(std::max(0.0, frame.height())));
-    m_bgCrosslineColor = isBlueTheme() ? QColor::fromRgbF(0.6, 0.8, 0.85, 0.9) : QColor::fromRgbF(0.8, 0.8, 0.8, 0.9);
-    m_bgCurColor = isBlueTheme() ? QColor::fromRgbF(0, 0.25, 0.45, 0.9) : QColor::fromRgbF(0.53, 0.53, 0.53, 0.9);
     {
         platform::Locker l(*d->synchronizedCandleArr);
         d->wChartView = frame.width();
@@ -40,10 +41,7 @@ ChartView::ChartView(const QRectF &frame, int chartType, std::shared_ptr<platfor
         d->wChart = d->wChartView - d->marginLeft - d->marginRight;
         d->hChart = d->hChartView - d->marginTop - d->marginBottom;
     }
-    m_autoMoveChartTimer.setInterval(50);
-    connect(&m_autoMoveChartTimer, &QTimer::timeout, this, &ChartView::autoMoveChart);
     if (chartType == ChartViewData::PricePane) {
-        m_trendline = TrendlineData::getInstance()->listOfTrendLines();
         auto &center = platform::NotificationCenter::defaultCenter();
         QPointer<ChartView> self(this);
         // Delivered at once on the GUI thread (where every pane posts), else
@@ -60,14 +58,14 @@ ChartView::ChartView(const QRectF &frame, int chartType, std::shared_ptr<platfor
             });
         };
         center.addObserver(this, TRENDLINE_NOTIFICATION, [onGui](const platform::Notification &) {
-            onGui([](ChartView &pane) { pane.handleTrendlineChange(true); });
+            onGui([](ChartView &pane) { pane.m_trendLines.handleTrendlineChange(true); });
         });
         center.addObserver(this, kDrawTrendLineNotification, [onGui](const platform::Notification &) {
-            onGui([](ChartView &pane) { pane.handleToolDialogOpenAndChanged(); });
+            onGui([](ChartView &pane) { pane.m_trendLines.handleToolDialogOpenAndChanged(); });
         });
         center.addObserver(this, kTrendLineChangeComplete, [onGui](const platform::Notification &n) {
             const auto line = n.object.value<std::shared_ptr<TrendLine>>();
-            onGui([line](ChartView &pane) { pane.trendLinePropertiesDidChanged(line); });
+            onGui([line](ChartView &pane) { pane.m_trendLines.trendLinePropertiesDidChanged(line); });
         });
     }
 }
@@ -109,7 +107,7 @@ QString ChartView::code() const
 void ChartView::setCode(const QString &newCode)
 {
     if (d->setCode(newCode))
-        m_lastTurningPointTime.reset();
+        m_lines.forgetTurningPoint();
 }
 
 QString ChartView::codeText() const
@@ -128,7 +126,7 @@ void ChartView::setAshi(int value)
 {
     platform::Locker l(*d->synchronizedCandleArr);
     if (value != d->ashi)
-        m_lastTurningPointTime.reset();
+        m_lines.forgetTurningPoint();
     d->ashi = value;
 }
 
@@ -290,6 +288,38 @@ void ChartView::redraw()
 void ChartView::redrawAfterSettingDisplay()
 {
     drawBackgroundLayer();
-    drawShapeObjLayer(m_isMouseDragged);
+    drawShapeObjLayer(m_mouse.isMouseDragged());
     redraw();
+}
+
+// ---- Qt's events ------------------------------------------------------------------
+
+void ChartView::mousePressEvent(QMouseEvent *event)
+{
+    m_mouse.pressEvent(event);
+}
+
+void ChartView::mouseMoveEvent(QMouseEvent *event)
+{
+    m_mouse.moveEvent(event);
+}
+
+void ChartView::mouseReleaseEvent(QMouseEvent *event)
+{
+    m_mouse.releaseEvent(event);
+}
+
+void ChartView::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    m_mouse.doubleClickEvent(event);
+}
+
+void ChartView::enterEvent(QEnterEvent *event)
+{
+    m_mouse.enterEvent(event);
+}
+
+void ChartView::leaveEvent(QEvent *event)
+{
+    m_mouse.leaveEvent(event);
 }

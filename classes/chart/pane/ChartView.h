@@ -30,8 +30,11 @@
 #include "chart/pane/ChartIconMouse.h"
 #include "chart/pane/ChartIndicatorDispatch.h"
 #include "chart/pane/ChartLegend.h"
+#include "chart/pane/ChartPaneMouse.h"
+#include "chart/pane/ChartPaneTrendLines.h"
 #include "chart/pane/ChartPanePoints.h"
 #include "chart/pane/ChartPaneTexts.h"
+#include "chart/pane/ChartPriceLines.h"
 #include "chart/pane/ChartSeriesPainter.h"
 #include "chart/pane/ChartShapesPainter.h"
 #include "chartmodel/series/CSVData.h"
@@ -123,13 +126,11 @@ public:
     void setNeedChangeColorAtPrinting(bool value) { m_needChangeColorAtPrinting = value; }
     // Off: the pane draws nothing antialiased (pictures whose pixels tests read).
     void setAntialiasingAllowed(bool allowed) { m_antialiasingAllowed = allowed; }
-    bool willDrawCurrentLine() const { return m_willDrawCurrentLine; }
-    void setWillDrawCurrentLine(bool value) { m_willDrawCurrentLine = value; }
-    double mouseX() const { return m_mouseX; }
-    double mouseY() const { return m_mouseY; }
-    void setMouseX(double x) { m_mouseX = x; }
-    void setMouseY(double y) { m_mouseY = y; }
-    QPointF lastMousePoint() const { return m_lastMousePoint; }
+    void setWillDrawCurrentLine(bool value) { m_lines.setWillDrawCurrentLine(value); }
+    // The mouse position (ChartPaneMouse; the container copies one pane's x
+    // into the others with no y).
+    void setMouseX(double x) { m_mouse.setMouseX(x); }
+    void setMouseY(double y) { m_mouse.setMouseY(y); }
 
     // The settings records (the chart's own objects).
     void setGeneralSettings(const std::shared_ptr<ChartSettingsGeneral> &s);
@@ -144,18 +145,10 @@ public:
     // none clears it, a record of another class is ignored).
     void setIndicatorSettings(ChartIndicatorKind kind, const platform::ObjectPtr &record);
 
-    // The colours of the pane (the fill of the whole pane and the unused
-    // cross-line colours).
+    // The fill of the whole pane (the cross line's colours are the price
+    // lines').
     QColor bgChartViewColor() const { return m_bgChartViewColor; }
     void setBgChartViewColor(const QColor &c) { m_bgChartViewColor = c; }
-    QColor crosslineColor() const { return m_crosslineColor; }
-    void setCrosslineColor(const QColor &c) { m_crosslineColor = c; }
-    QColor borderCrosslineColor() const { return m_borderCrosslineColor; }
-    void setBorderCrosslineColor(const QColor &c) { m_borderCrosslineColor = c; }
-    QColor bgCrosslineColor() const { return m_bgCrosslineColor; }
-    void setBgCrosslineColor(const QColor &c) { m_bgCrosslineColor = c; }
-    QColor bgCurColor() const { return m_bgCurColor; }
-    void setBgCurColor(const QColor &c) { m_bgCurColor = c; }
 
     // ---- Recomputation (any thread; under the lock) ----
     void recalc() { d->recalc(); }
@@ -228,35 +221,17 @@ public:
     // ---- Point mapping (what the drawn objects see of the pane) ----
     const ChartPanePoints &points() const { return m_points; }
 
-    // ---- Trend lines (price pane) ----
-    TrendlineData::TrendLines trendline() const { return m_trendline; }
-    void setTrendline(const TrendlineData::TrendLines &lines) { m_trendline = lines; }
-    bool drawingMode() const { return m_drawingMode; }
-    int currentAction() const { return m_currentAction; }
-    int trendlineType() const { return m_trendlineType; }
-    // The colour of a line drawn now: the one the user chose, else the
-    // default of this pane's background.
-    QColor trendlineColor() const;
-    // White where it reads on the plot's background (a dark pane), else the
-    // pane's foreground (the colour of its price axis texts) where that
-    // reads, else black.
-    QColor defaultTrendLineColor() const;
-    std::shared_ptr<TrendLine> selectLine() const { return m_selectLine; }
-    std::shared_ptr<TrendLine> currentLine() const { return m_currentLine; }
-    qint64 selectIndex() const { return m_selectIndex; }
-    qint64 indexSelectedForChange() const { return m_indexSelectedForChange; }
-    void handleTrendlineChange(bool fromNotification = true);
-    void handleToolDialogChanged();
-    void handleToolDialogOpenAndChanged();
-    void notify();
-    void deleteAllTrendLine();
-    void deleteFirstTrendLine(qint64 n);
-    void deleteLastTrendLine(qint64 n);
-    static void sortTrendline(TrendlineData::TrendLines &lines, qint64 n);
-    bool isNot75LineHorizontal() const;
-    bool isChartContainsTrendLine(const TrendLine &line) const;
-    void checkCurrentLineTypeHorizontalOrVertical(const QRectF &plotBox, const QPointF &mouse);
-    void trendLinePropertiesDidChanged(const std::shared_ptr<TrendLine> &edited);
+    // ---- Trend lines (price pane; ChartPaneTrendLines) ----
+    ChartPaneTrendLines &trendLines() { return m_trendLines; }
+    const ChartPaneTrendLines &trendLines() const { return m_trendLines; }
+    TrendlineData::TrendLines trendline() const { return m_trendLines.trendline(); }
+    void setTrendline(const TrendlineData::TrendLines &lines) { m_trendLines.setTrendline(lines); }
+    QColor defaultTrendLineColor() const { return m_trendLines.defaultTrendLineColor(); }
+    void handleToolDialogChanged() { m_trendLines.handleToolDialogChanged(); }
+    void trendLinePropertiesDidChanged(const std::shared_ptr<TrendLine> &edited)
+    {
+        m_trendLines.trendLinePropertiesDidChanged(edited);
+    }
 
     // ---- Order, position, alert and comment icons (price pane) ----
     // Prunes stale placements once, rebuilds the icons; with needRedraw the
@@ -270,9 +245,10 @@ public:
     void updatePositionData();
     void updateAlertShapes();
     void updateCommentShapes();
-    // The icon drag's rules (ChartIconMouse).
-    int getMoveChangeState() const { return m_icons.getMoveChangeState(); }
-    int getMoveChangeState(const OrderSearchDtos &order) const { return m_icons.getMoveChangeState(order); }
+    // The mouse on the icons: what it picked and the drag's rules
+    // (ChartIconMouse).
+    ChartIconMouse &icons() { return m_icons; }
+    const ChartIconMouse &icons() const { return m_icons; }
     bool canOrderChartIconChangeOrder(const OrderSearchDtos &order) const
     {
         return m_icons.canOrderChartIconChangeOrder(order);
@@ -285,18 +261,17 @@ public:
     std::optional<ChartSlots> getHeikenData(const ChartSlots &series) const { return d->getHeikenData(series); }
 
     // ---- Turning-point alert (price pane) ----
-    void checkAndShowTurningPointAlert(const ChartSlots &bars);
-    std::optional<double> lastTurningPointTime() const { return m_lastTurningPointTime; }
+    void checkAndShowTurningPointAlert(const ChartSlots &bars) { m_lines.checkAndShowTurningPointAlert(bars); }
 
-    // ---- Mouse (also for tests: pane coordinates, y up) ----
-    int selectedObjectId() const { return m_icons.selectedObjectId(); }
-    int selectedShapeObject() const { return m_icons.selectedShapeObject(); }
-    int selectedCommentId() const { return m_icons.selectedCommentId(); }
-    int moveChangeState() const { return m_icons.moveChangeState(); }
-    bool isMouseDragged() const { return m_isMouseDragged; }
-    bool isAutoMoving() const { return m_autoMoveChartTimer.isActive(); }
-    // The timer's action: scrolls 4 points towards the held side.
-    void autoMoveChart();
+    // ---- The lines over the bars (ChartPriceLines) ----
+    ChartPriceLines &lines() { return m_lines; }
+    const ChartPriceLines &lines() const { return m_lines; }
+
+    // ---- Mouse (ChartPaneMouse; pane coordinates, y up) ----
+    ChartPaneMouse &mouse() { return m_mouse; }
+    const ChartPaneMouse &mouse() const { return m_mouse; }
+    // The legend band and what it drew (ChartLegend).
+    const ChartLegend &legend() const { return m_legend; }
 
     // ---- Drawing operations (inside a drawing pass, lock held) ----
     // The bars and series are the series painter's (ChartSeriesPainter).
@@ -336,54 +311,15 @@ private:
     void drawSeriesLayer(ChartContext &context, const FrameFills &fills);
     void drawSeriesDirect(ChartContext &context, const FrameFills &fills);
     ChartSeriesPainter::Pass seriesPass(const FrameFills &fills);
-    bool hasTrendLinesToDraw() const;
-    // The trend lines as drawn over the series picture of that geometry.
-    QByteArray trendLinesKey(const QByteArray &geometry) const;
     QByteArray seriesLayerKey(const FrameFills &fills) const;
     QByteArray seriesGeometry() const;
-    void drawCurrentLineWithContext(ChartContext &context);
-    void drawContractPriceLineWithContext(ChartContext &context);
-    void drawCrossLineWithContext(ChartContext &context);
     // The legend (ChartLegend) of the bar the cross line or the newest bar
     // shows.
     void drawChartInfoWithContext(ChartContext &context);
     ChartLegend::Cursor legendCursor() const;
-    void drawTrendLinesWithContext(ChartContext &context);
-    void drawTrendLineWithContext(ChartContext &context, TrendLine &line, int lineType);
     void drawStringAtPointWithContext(ChartContext &context, const QString &string, double x, double y,
                                       const QFont &font, const QColor &color) const override;
     void updateGeometryFromFrame();
-
-    // Mouse steps (ChartViewMouse.cpp).
-    QPointF panePoint(const QPointF &widgetPoint) const;
-    void mouseDown(QMouseEvent *event, int clickCount);
-    void mouseDragged(QMouseEvent *event);
-    void mouseUp(QMouseEvent *event);
-    void mouseMoved(QMouseEvent *event);
-    void rightMouseDown(QMouseEvent *event);
-    void singleClickSteps(QMouseEvent *event, const QPointF &p);
-    void doubleClickSteps(QMouseEvent *event, const QPointF &p, bool *endPress);
-    void tooltipStep(QMouseEvent *event, const QPointF &p);
-    void stopAutoMove();
-    void updateCursor();
-
-    // Trend-line editing steps (ChartViewTrendLineEditing.cpp).
-    int findTrendLineAt(const QPointF &p, bool fullTest) const;
-    void selectTrendLine(int index, const QPointF &p, bool rotationHandles);
-    // The limit of lines per pair, over `bound` lines of the pane's pair:
-    // Below, Continue (a line was deleted by the delete method), Ended (the
-    // method deletes nothing), DialogShown (the user chose).
-    enum class LimitResult { Below, Continue, Ended, DialogShown };
-    LimitResult limitCheck(qint64 bound, bool *dialogConfirmed = nullptr, int *dialogRow = nullptr,
-                           const std::function<void(bool, int)> &beforeDeleting = {});
-    void publish();
-    void trendLinePress(const QPointF &p, QMouseEvent *event, bool *endPress);
-    void startTrendLine(const QPointF &p, const QPointF &plotPoint, const QRectF &plotBox, bool *endPress);
-    void pastePress(const QPointF &p, QMouseEvent *event, bool *endPress);
-    void trendLineDrag(const QPointF &p, QMouseEvent *event, bool *endDrag);
-    void trendLineRelease(const QPointF &p, QMouseEvent *event, bool *endRelease);
-    void trendLineHover(const QPointF &p);
-    void moveWorkingCopy(const QPointF &p, Qt::KeyboardModifiers modifiers);
 
     // The bars read without copying them (the list is shared with the
     // container's; a non-const access would copy it).
@@ -397,13 +333,15 @@ private:
     ChartSeriesPainter m_series;
     ChartIndicatorDispatch m_dispatch;
     ChartIconMouse m_icons;
+    ChartPriceLines m_lines;
+    ChartPaneTrendLines m_trendLines;
+    ChartPaneMouse m_mouse;
     ChartViewDelegate *m_delegate = nullptr;
     TrendLineToolBarViewDelegate *m_tlDelegate = nullptr;
 
     // Flags.
     bool m_focus = false;
     bool m_crosslineEnable = false;
-    bool m_willDrawCurrentLine = true;
     bool m_needReDrawing = false;
     bool m_needResizeLayers = false;
     bool m_isPrintMode = false;
@@ -413,46 +351,9 @@ private:
     bool m_recordsTexts = false;
     mutable QStringList m_drawnTexts;
     QRectF m_rectBeforeResize;
-    std::optional<double> m_lastTurningPointTime;
 
     // Colours.
     QColor m_bgChartViewColor = QColor::fromRgbF(1, 1, 1, 1);
-    QColor m_crosslineColor = QColor::fromRgbF(0.71, 0.71, 0.71, 1);
-    QColor m_borderCrosslineColor = QColor::fromRgbF(0, 0, 0, 1);
-    QColor m_bgCrosslineColor;
-    QColor m_bgCurColor;
-
-    // The current-price lines of the last pass (pane widget coordinates).
-    QList<QRect> m_currentLineRects;
-
-    // Trend lines.
-    TrendlineData::TrendLines m_trendline;
-    std::shared_ptr<TrendLine> m_selectLine;
-    std::shared_ptr<TrendLine> m_currentLine;
-    qint64 m_selectIndex = -1;
-    qint64 m_indexSelectedForChange = -1;
-    bool m_isPastingLine = false;
-    int m_trendlineType = -1;
-    int m_currentAction = -1;
-    bool m_drawingMode = false;
-    bool m_needRenotifyTrendlineChange = false;
-    QPointF m_selectPoint;
-
-    // Mouse and cursor.
-    double m_mouseX = ChartViewData::kNaN;
-    double m_mouseY = ChartViewData::kNaN;
-    QPointF m_lastMousePoint;
-    QPointF m_pointAtMouseDown;
-    QPointF m_pointAtMouseUp;
-    bool m_isMouseDragged = false;
-    int m_mouseState = -1;
-    QPointF m_lastDragPoint;
-    bool m_hasLastDragPoint = false;
-    QTimer m_autoMoveChartTimer;
-    bool m_mouseAtLeftEdge = false;
-    bool m_isPointingHandCursor = false;
-    bool m_isDetectedChart = false;
-    std::optional<QCursor> m_currentCursor;
 };
 
 Q_DECLARE_METATYPE(std::shared_ptr<TrendLine>)

@@ -47,7 +47,7 @@ void ChartView::drawWithPainter(QPainter &painter)
         context.setDrawnRegion(painter.clipRegion());
     m_series.forgetChanged();
     m_legend.forgetChanged();
-    m_currentLineRects.clear();
+    m_lines.forgetCurrentLineRects();
     drawRect(context);
     emit drawn();
 }
@@ -114,14 +114,14 @@ void ChartView::drawRect(ChartContext &context)
         return;
 
     // The bar under the mouse.
-    if (isNumber(m_mouseX) && v.unitWidth > 0) {
-        const double u = std::floor((m_mouseX - v.xChart) / v.unitWidth);
+    if (isNumber(m_mouse.mouseX()) && v.unitWidth > 0) {
+        const double u = std::floor((m_mouse.mouseX() - v.xChart) / v.unitWidth);
         if (u >= 0 && u < v.unitCount) {
             v.curUnitMoving = v.unitStart + v.unitCount - 1 - u;
             if (v.isBar(qsizetype(v.curUnitMoving)))
                 v.lastValidUnitMoving = v.curUnitMoving;
         }
-        const double uc = std::floor((m_mouseX - m_icons.commentGrabOffset() - v.xChart) / v.unitWidth);
+        const double uc = std::floor((m_mouse.mouseX() - m_icons.commentGrabOffset() - v.xChart) / v.unitWidth);
         if (uc >= 0 && uc < v.unitCount)
             v.curCommentUnitMoving = v.unitStart + v.unitCount - 1 - uc;
     }
@@ -142,17 +142,14 @@ void ChartView::drawRect(ChartContext &context)
             m_needReDrawing = false;
             v.updateAlertShapes();
         }
-        if (v.chartView == ChartViewData::PricePane && m_needRenotifyTrendlineChange) {
-            m_needRenotifyTrendlineChange = false;
-            handleTrendlineChange(false);
-        }
+        m_trendLines.paneDrawn();
         drawSeriesLayer(context, fills);
         drawChartInfoWithContext(context);
-        drawContractPriceLineWithContext(context);
-        drawCurrentLineWithContext(context);
+        m_lines.drawContractPriceLineWithContext(context);
+        m_lines.drawCurrentLineWithContext(context);
         if (m_crosslineEnable)
-            drawCrossLineWithContext(context);
-        m_shapes.draw(context, m_icons.iconDrag(), m_isMouseDragged);
+            m_lines.drawCrossLineWithContext(context, m_mouse.crossLinePoint(), m_crosslineEnable);
+        m_shapes.draw(context, m_icons.iconDrag(), m_mouse.isMouseDragged());
     }
 }
 
@@ -161,11 +158,11 @@ void ChartView::drawPageToPrint(ChartContext &context)
     platform::Locker lock(*d->synchronizedCandleArr);
     drawChartInfoWithContext(context);
     drawChartWithContext(context);
-    drawTrendLinesWithContext(context);
-    drawContractPriceLineWithContext(context);
-    drawCurrentLineWithContext(context);
+    m_trendLines.drawTrendLinesWithContext(context);
+    m_lines.drawContractPriceLineWithContext(context);
+    m_lines.drawCurrentLineWithContext(context);
     if (m_crosslineEnable)
-        drawCrossLineWithContext(context);
+        m_lines.drawCrossLineWithContext(context, m_mouse.crossLinePoint(), m_crosslineEnable);
     m_shapes.draw(context, m_icons.iconDrag(), false);
 }
 
@@ -192,7 +189,7 @@ void ChartView::drawChartInfoWithContext(ChartContext &context)
 
 ChartLegend::Cursor ChartView::legendCursor() const
 {
-    return {m_crosslineEnable, m_isMouseDragged};
+    return {m_crosslineEnable, m_mouse.isMouseDragged()};
 }
 
 ChartGridPainter::Look ChartView::gridLook() const

@@ -11,44 +11,10 @@
 #include "chartmodel/records/ChartSettingsPrimary.h"
 #include "chartmodel/ChartUtils.h"
 #include "chart/pane/ChartView.h"
-#include "chartmodel/drawn/TrendLine.h"
 #include "appearance/UiSettingsHooks.h"
 
 using chartlayerkey::put;
 using chartlayerkey::putRecord;
-
-namespace {
-
-void putTrendLine(QByteArray &key, const TrendLine *line)
-{
-    put(key, line != nullptr);
-    if (!line)
-        return;
-    for (const MyPointStruct &p : {line->pStart, line->pEnd, line->pExpan})
-        put(key, p);
-    for (qint32 value : {line->type, line->lineStyle, line->status, line->rotatedPoint, line->startExtendLineStyle,
-                         line->endExtendLineStyle, line->horizontalPriceAxis, line->verticalTimeAxis,
-                         line->fiboLevelDisplay, line->fiboLevelDisplayPosition})
-        put(key, value);
-    for (bool flag : {line->isTick, line->isSelected, line->doubleHighlight, line->showStartExtendLine,
-                      line->showEndExtendLine, line->showFiboLevelDefault, line->showAllInterval})
-        put(key, flag);
-#define CVN_PUT_LEVEL(field, level, def) put(key, line->field);
-    CVN_TRENDLINE_LEVELS(CVN_PUT_LEVEL)
-#undef CVN_PUT_LEVEL
-#define CVN_PUT_INTERVAL(field, minutes) put(key, line->field);
-    CVN_TRENDLINE_INTERVALS(CVN_PUT_INTERVAL)
-#undef CVN_PUT_INTERVAL
-    put(key, line->currency.has_value());
-    if (line->currency)
-        put(key, *line->currency);
-    put(key, line->mColor.has_value());
-    if (line->mColor)
-        put(key, *line->mColor);
-    put(key, line->fLineWidth);
-}
-
-} // namespace
 
 QByteArray ChartView::seriesGeometry() const
 {
@@ -86,42 +52,8 @@ QByteArray ChartView::seriesLayerKey(const FrameFills &fills) const
     put(key, v.displaySettings != nullptr);
     if (v.displaySettings)
         put(key, v.displaySettings->displayPriceAtTurningPoint);
-    put(key, trendLinesKey(geometry));
+    put(key, m_trendLines.trendLinesKey(geometry, m_antialiasingAllowed));
     // The texts' font (turning-point prices).
-    put(key, UiSettings::appFontWithSize(11).key());
-    return key;
-}
-
-bool ChartView::hasTrendLinesToDraw() const
-{
-    return d->chartView == ChartViewData::PricePane && (!m_trendline.isEmpty() || m_selectLine || m_currentLine);
-}
-
-QByteArray ChartView::trendLinesKey(const QByteArray &geometry) const
-{
-    const ChartViewData &v = *d;
-    QByteArray key;
-    put(key, hasTrendLinesToDraw());
-    if (!hasTrendLinesToDraw())
-        return key;
-    put(key, geometry);
-    put(key, m_antialiasingAllowed);
-    put(key, v.ashi);
-    put(key, v.code);
-    put(key, v.decimalDigit);
-    // The oldest bar held (the Fibonacci tools look at it).
-    put(key, v.candleArr.isEmpty() || !v.candleArr.last());
-    if (!v.candleArr.isEmpty() && v.candleArr.last())
-        put(key, v.candleArr.last()->date);
-    // The trend lines as drawn, and the one being edited.
-    put(key, m_trendline.size());
-    for (const auto &line : m_trendline)
-        putTrendLine(key, line.get());
-    putTrendLine(key, m_selectLine.get());
-    putTrendLine(key, m_currentLine.get());
-    put(key, m_currentAction);
-    put(key, m_isPastingLine);
-    // The levels' texts.
     put(key, UiSettings::appFontWithSize(11).key());
     return key;
 }
@@ -132,7 +64,7 @@ void ChartView::drawSeriesDirect(ChartContext &context, const FrameFills &fills)
 {
     m_grid.drawFrameAndGridLayer(context, fills, gridLook());
     drawChartWithContext(context, false);
-    drawTrendLinesWithContext(context);
+    m_trendLines.drawTrendLinesWithContext(context);
 }
 
 void ChartView::dropSeriesLayer()
@@ -174,7 +106,7 @@ QRegion ChartView::liveUpdateRegion()
     // The legend's texts that changed, the old current-price lines and the
     // new.
     region += m_legend.changesNow(scratchContext, legendCursor(), height());
-    for (const QRect &r : m_currentLineRects)
+    for (const QRect &r : m_lines.currentLineRects())
         region += r;
     if (v.chartView == ChartViewData::PricePane && v.isBar(v.newestIndex())) {
         const CandleData &bar = *std::as_const(v.candleArr)[v.newestIndex()];

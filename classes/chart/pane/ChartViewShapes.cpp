@@ -46,7 +46,7 @@ void ChartView::setOrderList(const ChartViewData::OrderList &orders, const Chart
         QPointer<ChartView> self(this);
         platform::runOnMain(this, [self] {
             if (self) {
-                self->drawShapeObjLayer(self->m_isMouseDragged);
+                self->drawShapeObjLayer(self->m_mouse.isMouseDragged());
                 self->redraw();
             }
         });
@@ -85,7 +85,7 @@ void ChartView::updateOrderData()
     if (d->chartView != ChartViewData::PricePane)
         return;
     d->updateOrderData();
-    drawShapeObjLayer(m_isMouseDragged);
+    drawShapeObjLayer(m_mouse.isMouseDragged());
     redraw();
 }
 
@@ -94,7 +94,7 @@ void ChartView::updatePositionData()
     if (d->chartView != ChartViewData::PricePane)
         return;
     d->updatePositionData();
-    drawShapeObjLayer(m_isMouseDragged);
+    drawShapeObjLayer(m_mouse.isMouseDragged());
     redraw();
 }
 
@@ -103,7 +103,7 @@ void ChartView::updateAlertShapes()
     if (d->chartView != ChartViewData::PricePane)
         return;
     d->updateAlertShapes();
-    drawShapeObjLayer(m_isMouseDragged);
+    drawShapeObjLayer(m_mouse.isMouseDragged());
     redraw();
 }
 
@@ -112,7 +112,7 @@ void ChartView::updateCommentShapes()
     if (d->chartView != ChartViewData::PricePane)
         return;
     d->updateCommentShapes();
-    drawShapeObjLayer(m_isMouseDragged);
+    drawShapeObjLayer(m_mouse.isMouseDragged());
     redraw();
 }
 
