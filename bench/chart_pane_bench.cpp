@@ -181,7 +181,7 @@ void runCase(const char *title, int held, int shown, int rounds, bool fullOnly =
     QImage image(1600, 900, QImage::Format_ARGB32_Premultiplied);
     const auto paint = [&] {
         QPainter painter(&image);
-        pane.drawWithPainter(painter);
+        pane.drawing().drawWithPainter(painter);
     };
     paint(); // the first pass measures the geometry
     pane.recalc();
@@ -196,7 +196,7 @@ void runCase(const char *title, int held, int shown, int rounds, bool fullOnly =
         if (!liveOnly) {
             full.push_back(measure([&] {
                 pane.recalc();
-                pane.dropSeriesLayer();
+                pane.drawing().dropSeriesLayer();
                 paint();
             }));
             if (save && r == 0)
@@ -222,9 +222,9 @@ void runCase(const char *title, int held, int shown, int rounds, bool fullOnly =
             pane.data()->liveRefresh = true;
             pane.recalc();
         }));
-        const int patchesBefore = pane.seriesLayerPatches(), wholesBefore = pane.seriesLayerDraws();
+        const int patchesBefore = pane.series().patches(), wholesBefore = pane.series().draws();
         pushedPaint.push_back(measure([&] {
-            const QRegion region = pane.liveUpdateRegion();
+            const QRegion region = pane.drawing().liveUpdateRegion();
             if (r == rounds - 1 && qEnvironmentVariableIsSet("CVN_BENCH_REGION"))
                 for (const QRect &part : region)
                     std::printf("    region %d %d %d %d\n", part.x(), part.y(), part.width(), part.height());
@@ -232,10 +232,10 @@ void runCase(const char *title, int held, int shown, int rounds, bool fullOnly =
                 regionShare += double(part.width()) * part.height() / (1600.0 * 900.0) / rounds;
             QPainter painter(&image);
             painter.setClipRegion(region);
-            pane.drawWithPainter(painter);
+            pane.drawing().drawWithPainter(painter);
         }));
-        patches += pane.seriesLayerPatches() - patchesBefore;
-        wholes += pane.seriesLayerDraws() - wholesBefore;
+        patches += pane.series().patches() - patchesBefore;
+        wholes += pane.series().draws() - wholesBefore;
         if (!liveOnly)
             paintOnly.push_back(measure(paint));
     }

@@ -46,10 +46,10 @@ QStringList numbers(const QStringList &texts)
 // The pane drawn with its texts recorded.
 QStringList textsOf(ChartView &pane)
 {
-    pane.setRecordsTexts(true);
+    pane.drawing().setRecordsTexts(true);
     paneImage(pane);
-    const QStringList texts = pane.drawnTexts();
-    pane.setRecordsTexts(false);
+    const QStringList texts = pane.drawing().drawnTexts();
+    pane.drawing().setRecordsTexts(false);
     return texts;
 }
 

@@ -171,7 +171,7 @@ inline void loadPane(ChartView &pane, const ChartSlots &bars, int unitStart, int
     // One pass measures the geometry the range uses.
     QImage scratch(pane.size(), QImage::Format_ARGB32);
     QPainter painter(&scratch);
-    pane.drawWithPainter(painter);
+    pane.drawing().drawWithPainter(painter);
     painter.end();
     pane.recalc();
 }
@@ -182,7 +182,7 @@ inline QImage paneImage(ChartView &pane)
     QImage image(pane.size(), QImage::Format_ARGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
-    pane.drawWithPainter(painter);
+    pane.drawing().drawWithPainter(painter);
     painter.end();
     return image;
 }

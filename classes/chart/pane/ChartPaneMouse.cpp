@@ -180,7 +180,7 @@ void ChartPaneMouse::doubleClickSteps(QMouseEvent *event, const QPointF &p, bool
     const QRectF plot = m_pane.points().getBoundsChart();
     if (QRectF(plot.x() + plot.width(), plot.y(), m_pane.marginRight(), plot.height()).contains(p) && m_pane.delegate())
         m_pane.delegate()->resetChartScaleType();
-    if (m_pane.legend().infoAreaRect().contains(p)) {
+    if (m_pane.drawing().legend().infoAreaRect().contains(p)) {
         const bool hidden = !m_pane.isInfoHidden();
         if (hidden) {
             platform::Locker lock(*d->synchronizedCandleArr);

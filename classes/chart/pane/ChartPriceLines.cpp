@@ -28,7 +28,7 @@ const QColor kCrossGrey = QColor::fromRgbF(0.47, 0.47, 0.47, 1);
 
 // The text centred in a box: the text frame is 10 points wider than the
 // rectangle it is given, so the rectangle is the box less 10 points.
-void centredText(const ChartView &pane, ChartContext &context, const QString &text, const QRectF &box,
+void centredText(const ChartPaneDrawing &pane, ChartContext &context, const QString &text, const QRectF &box,
                  const QFont &font, const QColor &color)
 {
     pane.recordText(text);
@@ -43,7 +43,8 @@ QString priceText(double price, int digits)
 
 // The date of the bar under the cross line in a box on the time axis (the
 // bar of the press while the cross line is on).
-void drawCrossDate(const ChartView &pane, ChartContext &context, const ChartViewData &v, double x, bool crossline)
+void drawCrossDate(const ChartPaneDrawing &pane, ChartContext &context, const ChartViewData &v, double x,
+                   bool crossline)
 {
     const auto detail = v.detailSettings;
     const qsizetype index = qsizetype(crossline ? v.lastUnitMouseDown : v.lastValidUnitMoving);
@@ -120,7 +121,8 @@ void ChartPriceLines::drawCurrentLineWithContext(ChartContext &context)
             context.clearLineDash();
             context.strokeRect(box);
         }
-        centredText(m_pane, context, text, box, font, colorOf(detail ? detail->currentRateTextColor : std::nullopt));
+        centredText(m_pane.drawing(), context, text, box, font,
+                    colorOf(detail ? detail->currentRateTextColor : std::nullopt));
         // The rows of the line and its box, for the next live refresh.
         const QRect rows = context.toDevice(box).toAlignedRect();
         m_currentLineRects.append(QRect(0, rows.top() - 2, int(v.wChartView), rows.height() + 4));
@@ -181,7 +183,7 @@ void ChartPriceLines::drawContractPriceLineWithContext(ChartContext &context)
             ChartUtils::setLineStyleForContext(context, 0);
             context.strokeRect(box);
         }
-        centredText(m_pane, context, text, box, font, QColor(255, 255, 255));
+        centredText(m_pane.drawing(), context, text, box, font, QColor(255, 255, 255));
         ChartContextStateSaver lineSaver(context);
         context.setShouldAntialias(true);
         context.setStrokeColor(colorOf(lineColor));
@@ -213,7 +215,7 @@ void ChartPriceLines::drawCrossLineWithContext(ChartContext &context, const QPoi
 
     const auto detail = v.detailSettings;
     if (v.chartView == ChartViewData::PricePane && !std::isnan(x))
-        drawCrossDate(m_pane, context, v, x, crossline);
+        drawCrossDate(m_pane.drawing(), context, v, x, crossline);
 
     if (std::isnan(y) || y < v.yChart || y > v.yChart + v.hChart)
         return;
@@ -259,7 +261,7 @@ void ChartPriceLines::drawCrossLineWithContext(ChartContext &context, const QPoi
         ChartUtils::setLineStyleForContext(context, 0);
         context.strokePath(tag);
     }
-    m_pane.recordText(text);
+    m_pane.drawing().recordText(text);
     ChartUtils::drawStringInRectWithContext(context, text, QRectF(bx - 5, by, bw, h), font,
                                             colorOf(detail ? detail->priceCrosslineTextColor : std::nullopt),
                                             ChartUtils::AlignCenter);

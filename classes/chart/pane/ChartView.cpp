@@ -18,11 +18,9 @@
 ChartView::ChartView(const QRectF &frame, int chartType, std::shared_ptr<platform::LockObject> lock, QWidget *parent)
     : QWidget(parent),
       d(std::make_shared<ChartViewData>(chartType, std::move(lock))),
-      m_points(d, *this, *this),
-      m_legend(d, *this),
-      m_grid(d, *this),
-      m_shapes(d),
-      m_series(d, *this),
+      m_drawing(*this),
+      m_points(d, *this, m_drawing),
+      m_series(d, m_drawing),
       m_dispatch(d, m_series),
       m_icons(d, *this),
       m_lines(*this),
@@ -217,7 +215,7 @@ void ChartView::setPriceAxisScaleSettings(const std::shared_ptr<ChartSettingsPri
     }
     if (d->chartView == ChartViewData::PricePane) {
         d->recalcMinMax();
-        m_needReDrawing = true;
+        m_drawing.setNeedReDrawing(true);
         redraw();
     }
 }
@@ -268,7 +266,7 @@ void ChartView::changePriceAxisOfChart(double level, bool isRedraw)
     }
     if (isRedraw) {
         d->recalcMinMax();
-        m_needReDrawing = true;
+        m_drawing.setNeedReDrawing(true);
         redraw();
     }
 }
@@ -285,14 +283,22 @@ void ChartView::redraw()
     update();
 }
 
+void ChartView::redrawLive()
+{
+    update(m_drawing.liveUpdateRegion());
+}
+
 void ChartView::redrawAfterSettingDisplay()
 {
-    drawBackgroundLayer();
-    drawShapeObjLayer(m_mouse.isMouseDragged());
     redraw();
 }
 
 // ---- Qt's events ------------------------------------------------------------------
+
+void ChartView::paintEvent(QPaintEvent *event)
+{
+    m_drawing.paintEvent(event);
+}
 
 void ChartView::mousePressEvent(QMouseEvent *event)
 {

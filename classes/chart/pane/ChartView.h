@@ -29,7 +29,7 @@
 #include "chart/pane/ChartGridPainter.h"
 #include "chart/pane/ChartIconMouse.h"
 #include "chart/pane/ChartIndicatorDispatch.h"
-#include "chart/pane/ChartLegend.h"
+#include "chart/pane/ChartPaneDrawing.h"
 #include "chart/pane/ChartPaneMouse.h"
 #include "chart/pane/ChartPaneTrendLines.h"
 #include "chart/pane/ChartPanePoints.h"
@@ -49,7 +49,7 @@ class ChartViewDelegate;
 class TrendLineToolBarViewDelegate;
 class ShapeObject;
 
-class ChartView : public QWidget, private ChartPaneTexts
+class ChartView : public QWidget
 {
     Q_OBJECT
 public:
@@ -116,16 +116,14 @@ public:
     void setCrosslineEnable(bool enable);
     bool focus() const { return m_focus; }
     void setFocus(bool focus) { m_focus = focus; }
-    bool needReDrawing() const { return m_needReDrawing; }
-    void setNeedReDrawing(bool value) { m_needReDrawing = value; }
-    bool needResizeLayers() const { return m_needResizeLayers; }
-    void setNeedResizeLayers(bool value) { m_needResizeLayers = value; }
-    bool isPrintMode() const { return m_isPrintMode; }
-    void setIsPrintMode(bool value) { m_isPrintMode = value; }
-    bool needChangeColorAtPrinting() const { return m_needChangeColorAtPrinting; }
-    void setNeedChangeColorAtPrinting(bool value) { m_needChangeColorAtPrinting = value; }
-    // Off: the pane draws nothing antialiased (pictures whose pixels tests read).
-    void setAntialiasingAllowed(bool allowed) { m_antialiasingAllowed = allowed; }
+    // What the next drawing pass does (ChartPaneDrawing): rebuild the alert
+    // icons, take the resize step, draw as a print copy (with the print
+    // colours), draw nothing antialiased (pictures whose pixels tests read).
+    void setNeedReDrawing(bool value) { m_drawing.setNeedReDrawing(value); }
+    void setNeedResizeLayers(bool value) { m_drawing.setNeedResizeLayers(value); }
+    void setIsPrintMode(bool value) { m_drawing.setIsPrintMode(value); }
+    void setNeedChangeColorAtPrinting(bool value) { m_drawing.setNeedChangeColorAtPrinting(value); }
+    void setAntialiasingAllowed(bool allowed) { m_drawing.setAntialiasingAllowed(allowed); }
     void setWillDrawCurrentLine(bool value) { m_lines.setWillDrawCurrentLine(value); }
     // The mouse position (ChartPaneMouse; the container copies one pane's x
     // into the others with no y).
@@ -174,49 +172,12 @@ public:
     // moved, the legend and the old and new current-price line; the whole
     // pane when the range, window or geometry moved or nothing is kept.
     void redrawLive();
-    // The region redrawLive marks, in the pane's coordinates (y down).
-    QRegion liveUpdateRegion();
     void redrawAfterSettingDisplay();
-    // One drawing pass into a painter on a device of the pane's size.
-    void drawWithPainter(QPainter &painter);
-    // Kept for callers; they draw nothing.
-    void drawBackgroundLayer() {}
+    // The drawing pass, its flags, its texts and the live region
+    // (ChartPaneDrawing).
+    ChartPaneDrawing &drawing() { return m_drawing; }
+    // Kept for callers; it draws nothing.
     void drawCrossLineLayer() {}
-    void drawTrendlineLayer() {}
-    void drawShapeObjLayer(bool dragged) { Q_UNUSED(dragged); }
-
-    // Every text the pane draws, in order, while recording (tests).
-    void setRecordsTexts(bool on)
-    {
-        m_recordsTexts = on;
-        m_drawnTexts.clear();
-    }
-    QStringList drawnTexts() const { return m_drawnTexts; }
-    // How often the fills, frames and grid were drawn anew rather than
-    // copied from the last pass (tests).
-    int gridLayerDraws() const { return m_grid.gridLayerDraws(); }
-    // Off: every pass draws them on the device itself (the reference the
-    // tests compare the copied picture with).
-    void setGridLayerAllowed(bool allowed) { m_grid.setGridLayerAllowed(allowed); }
-    // How often the series picture (fills, grid, bars, series and trend
-    // lines) was made in full, and how often patched in the columns that
-    // changed (tests).
-    int seriesLayerDraws() const { return m_series.draws(); }
-    int seriesLayerPatches() const { return m_series.patches(); }
-    // Off: every pass draws the series on the device itself.
-    void setSeriesLayerAllowed(bool allowed) { m_series.setAllowed(allowed); }
-    // The next pass makes the series picture in full (the benchmark's full
-    // redraw).
-    void dropSeriesLayer();
-    void recordText(const QString &text) const
-    {
-        if (m_recordsTexts)
-            m_drawnTexts.append(text);
-    }
-
-    // Texts of the legend, axes and labels (ChartPaneTexts).
-    void drawStringInRectWithContext(ChartContext &context, const QString &string, const QRectF &rect,
-                                     const QFont &font, const QColor &color, bool underline = false) const override;
 
     // ---- Point mapping (what the drawn objects see of the pane) ----
     const ChartPanePoints &points() const { return m_points; }
@@ -270,8 +231,6 @@ public:
     // ---- Mouse (ChartPaneMouse; pane coordinates, y up) ----
     ChartPaneMouse &mouse() { return m_mouse; }
     const ChartPaneMouse &mouse() const { return m_mouse; }
-    // The legend band and what it drew (ChartLegend).
-    const ChartLegend &legend() const { return m_legend; }
 
     // ---- Drawing operations (inside a drawing pass, lock held) ----
     // The bars and series are the series painter's (ChartSeriesPainter).
@@ -295,41 +254,9 @@ protected:
     void leaveEvent(QEvent *event) override;
 
 private:
-    // The drawing pass and its steps (ChartViewDrawing.cpp and friends).
-    void drawRect(ChartContext &context);
-    void drawPageToPrint(ChartContext &context);
-    // The bars and series clipped to the plot, after the grid unless told
-    // the grid is drawn.
-    void drawChartWithContext(ChartContext &context, bool withGrid = true);
-    // The fills, frames and grid are the grid painter's (ChartGridPainter),
-    // drawn as this pane draws.
-    using FrameFills = ChartGridPainter::FrameFills;
-    ChartGridPainter::Look gridLook() const;
-    // The fills, grid, bars, series and trend lines (ChartViewSeriesLayer.cpp):
-    // drawn into a picture, made in full when anything but the shown values
-    // changed and otherwise patched in the bar columns whose values did.
-    void drawSeriesLayer(ChartContext &context, const FrameFills &fills);
-    void drawSeriesDirect(ChartContext &context, const FrameFills &fills);
-    ChartSeriesPainter::Pass seriesPass(const FrameFills &fills);
-    QByteArray seriesLayerKey(const FrameFills &fills) const;
-    QByteArray seriesGeometry() const;
-    // The legend (ChartLegend) of the bar the cross line or the newest bar
-    // shows.
-    void drawChartInfoWithContext(ChartContext &context);
-    ChartLegend::Cursor legendCursor() const;
-    void drawStringAtPointWithContext(ChartContext &context, const QString &string, double x, double y,
-                                      const QFont &font, const QColor &color) const override;
-    void updateGeometryFromFrame();
-
-    // The bars read without copying them (the list is shared with the
-    // container's; a non-const access would copy it).
-    const ChartSlots &bars() const { return d->candleArr; }
-
     std::shared_ptr<ChartViewData> d;
+    ChartPaneDrawing m_drawing;
     ChartPanePoints m_points;
-    ChartLegend m_legend;
-    ChartGridPainter m_grid;
-    ChartShapesPainter m_shapes;
     ChartSeriesPainter m_series;
     ChartIndicatorDispatch m_dispatch;
     ChartIconMouse m_icons;
@@ -342,15 +269,6 @@ private:
     // Flags.
     bool m_focus = false;
     bool m_crosslineEnable = false;
-    bool m_needReDrawing = false;
-    bool m_needResizeLayers = false;
-    bool m_isPrintMode = false;
-    bool m_needChangeColorAtPrinting = true;
-    bool m_hasDrawn = false;
-    bool m_antialiasingAllowed = true;
-    bool m_recordsTexts = false;
-    mutable QStringList m_drawnTexts;
-    QRectF m_rectBeforeResize;
 
     // Colours.
     QColor m_bgChartViewColor = QColor::fromRgbF(1, 1, 1, 1);

@@ -10,13 +10,14 @@
 #include "chartmodel/records/ChartSettingsDisplay.h"
 #include "chartmodel/records/ChartSettingsPrimary.h"
 #include "chartmodel/ChartUtils.h"
+#include "chart/pane/ChartPaneDrawing.h"
 #include "chart/pane/ChartView.h"
 #include "appearance/UiSettingsHooks.h"
 
 using chartlayerkey::put;
 using chartlayerkey::putRecord;
 
-QByteArray ChartView::seriesGeometry() const
+QByteArray ChartPaneDrawing::seriesGeometry() const
 {
     const ChartViewData &v = *d;
     QByteArray g;
@@ -36,7 +37,7 @@ QByteArray ChartView::seriesGeometry() const
     return g;
 }
 
-QByteArray ChartView::seriesLayerKey(const FrameFills &fills) const
+QByteArray ChartPaneDrawing::seriesLayerKey(const FrameFills &fills) const
 {
     const ChartViewData &v = *d;
     QByteArray key = m_grid.frameAndGridKey(fills, gridLook());
@@ -52,7 +53,7 @@ QByteArray ChartView::seriesLayerKey(const FrameFills &fills) const
     put(key, v.displaySettings != nullptr);
     if (v.displaySettings)
         put(key, v.displaySettings->displayPriceAtTurningPoint);
-    put(key, m_trendLines.trendLinesKey(geometry, m_antialiasingAllowed));
+    put(key, m_pane.trendLines().trendLinesKey(geometry, m_antialiasingAllowed));
     // The texts' font (turning-point prices).
     put(key, UiSettings::appFontWithSize(11).key());
     return key;
@@ -60,53 +61,53 @@ QByteArray ChartView::seriesLayerKey(const FrameFills &fills) const
 
 // ---- The passes ------------------------------------------------------------------------
 
-void ChartView::drawSeriesDirect(ChartContext &context, const FrameFills &fills)
+void ChartPaneDrawing::drawSeriesDirect(ChartContext &context, const FrameFills &fills)
 {
     m_grid.drawFrameAndGridLayer(context, fills, gridLook());
     drawChartWithContext(context, false);
-    m_trendLines.drawTrendLinesWithContext(context);
+    m_pane.trendLines().drawTrendLinesWithContext(context);
 }
 
-void ChartView::dropSeriesLayer()
+void ChartPaneDrawing::dropSeriesLayer()
 {
-    m_series.drop();
+    m_pane.series().drop();
 }
 
-ChartSeriesPainter::Pass ChartView::seriesPass(const FrameFills &fills)
+ChartSeriesPainter::Pass ChartPaneDrawing::seriesPass(const FrameFills &fills)
 {
     return {[this, &fills] { return seriesLayerKey(fills); }, seriesGeometry(),
             [this, &fills](ChartContext &context) { drawSeriesDirect(context, fills); },
             [this](ChartContext &context) { drawChartWithContext(context, false); }};
 }
 
-void ChartView::drawSeriesLayer(ChartContext &context, const FrameFills &fills)
+void ChartPaneDrawing::drawSeriesLayer(ChartContext &context, const FrameFills &fills)
 {
     platform::Locker lock(*d->synchronizedCandleArr);
     // Texts are drawn on the device while they are being recorded.
-    m_series.drawLayer(context, fills, m_recordsTexts, seriesPass(fills));
+    m_pane.series().drawLayer(context, fills, m_recordsTexts, seriesPass(fills));
 }
 
 // ---- A live refresh --------------------------------------------------------------------
 
-QRegion ChartView::liveUpdateRegion()
+QRegion ChartPaneDrawing::liveUpdateRegion()
 {
-    const QRegion all(rect());
+    const QRegion all(m_pane.rect());
     platform::Locker lock(*d->synchronizedCandleArr);
     ChartViewData &v = *d;
     if (!m_hasDrawn || m_isPrintMode)
         return all;
     QImage scratch(1, 1, QImage::Format_ARGB32_Premultiplied);
     QPainter scratchPainter(&scratch);
-    ChartContext scratchContext(scratchPainter, height());
-    const auto columns = m_series.changedColumns(
+    ChartContext scratchContext(scratchPainter, m_pane.height());
+    const auto columns = m_pane.series().changedColumns(
         scratchContext, seriesGeometry(), [this](ChartContext &context) { drawChartWithContext(context, false); });
     if (!columns)
         return all;
     QRegion region = *columns;
     // The legend's texts that changed, the old current-price lines and the
     // new.
-    region += m_legend.changesNow(scratchContext, legendCursor(), height());
-    for (const QRect &r : m_lines.currentLineRects())
+    region += m_legend.changesNow(scratchContext, legendCursor(), m_pane.height());
+    for (const QRect &r : m_pane.lines().currentLineRects())
         region += r;
     if (v.chartView == ChartViewData::PricePane && v.isBar(v.newestIndex())) {
         const CandleData &bar = *std::as_const(v.candleArr)[v.newestIndex()];
@@ -119,13 +120,8 @@ QRegion ChartView::liveUpdateRegion()
             if (!(p >= v.min && p <= v.max))
                 continue;
             const double y = v.hChartView - v.yOfValue(p);
-            region += QRect(0, int(std::floor(y - textHeight / 2 - 3)), width(), int(std::ceil(textHeight + 6)));
+            region += QRect(0, int(std::floor(y - textHeight / 2 - 3)), m_pane.width(), int(std::ceil(textHeight + 6)));
         }
     }
     return region;
-}
-
-void ChartView::redrawLive()
-{
-    update(liveUpdateRegion());
 }

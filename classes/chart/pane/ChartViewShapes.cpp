@@ -46,7 +46,6 @@ void ChartView::setOrderList(const ChartViewData::OrderList &orders, const Chart
         QPointer<ChartView> self(this);
         platform::runOnMain(this, [self] {
             if (self) {
-                self->drawShapeObjLayer(self->m_mouse.isMouseDragged());
                 self->redraw();
             }
         });
@@ -85,7 +84,6 @@ void ChartView::updateOrderData()
     if (d->chartView != ChartViewData::PricePane)
         return;
     d->updateOrderData();
-    drawShapeObjLayer(m_mouse.isMouseDragged());
     redraw();
 }
 
@@ -94,7 +92,6 @@ void ChartView::updatePositionData()
     if (d->chartView != ChartViewData::PricePane)
         return;
     d->updatePositionData();
-    drawShapeObjLayer(m_mouse.isMouseDragged());
     redraw();
 }
 
@@ -103,7 +100,6 @@ void ChartView::updateAlertShapes()
     if (d->chartView != ChartViewData::PricePane)
         return;
     d->updateAlertShapes();
-    drawShapeObjLayer(m_mouse.isMouseDragged());
     redraw();
 }
 
@@ -112,7 +108,6 @@ void ChartView::updateCommentShapes()
     if (d->chartView != ChartViewData::PricePane)
         return;
     d->updateCommentShapes();
-    drawShapeObjLayer(m_mouse.isMouseDragged());
     redraw();
 }
 

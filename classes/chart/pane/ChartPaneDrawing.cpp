@@ -1,5 +1,7 @@
 // The pane's drawing pass: its geometry, the fills it measures, the layers
 // it draws in order, the texts of the legend, axes and labels.
+#include "chart/pane/ChartPaneDrawing.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QPaintEvent>
@@ -19,12 +21,21 @@ bool isNumber(double v)
 }
 } // namespace
 
+ChartPaneDrawing::ChartPaneDrawing(ChartView &pane)
+    : m_pane(pane),
+      d(pane.data()),
+      m_legend(d, *this),
+      m_grid(d, *this),
+      m_shapes(d)
+{
+}
+
 // ---- The drawing pass -----------------------------------------------------------
 
-void ChartView::paintEvent(QPaintEvent *event)
+void ChartPaneDrawing::paintEvent(QPaintEvent *event)
 {
     {
-        QPainter painter(this);
+        QPainter painter(&m_pane);
         // The region as the painter's clip, so that what lies wholly
         // outside it is skipped, not only clipped.
         painter.setClipRegion(event->region());
@@ -33,26 +44,26 @@ void ChartView::paintEvent(QPaintEvent *event)
     // What the pass changed in the series picture or the legend and the
     // region painted did not cover (values that moved after the region was
     // asked for) is painted next.
-    const QRegion missing = m_series.takeChanged().united(m_legend.changed()).subtracted(event->region());
+    const QRegion missing = m_pane.series().takeChanged().united(m_legend.changed()).subtracted(event->region());
     m_legend.forgetChanged();
     if (!missing.isEmpty())
-        update(missing);
+        m_pane.update(missing);
 }
 
-void ChartView::drawWithPainter(QPainter &painter)
+void ChartPaneDrawing::drawWithPainter(QPainter &painter)
 {
-    ChartContext context(painter, height());
+    ChartContext context(painter, m_pane.height());
     context.setAntialiasingAllowed(m_antialiasingAllowed);
     if (painter.hasClipping())
         context.setDrawnRegion(painter.clipRegion());
-    m_series.forgetChanged();
+    m_pane.series().forgetChanged();
     m_legend.forgetChanged();
-    m_lines.forgetCurrentLineRects();
+    m_pane.lines().forgetCurrentLineRects();
     drawRect(context);
-    emit drawn();
+    emit m_pane.drawn();
 }
 
-void ChartView::updateGeometryFromFrame()
+void ChartPaneDrawing::updateGeometryFromFrame()
 {
     ChartViewData &v = *d;
     const auto detail = v.detailSettings;
@@ -63,15 +74,15 @@ void ChartView::updateGeometryFromFrame()
     v.hFirstInfoLineTechChart = ChartUtils::getTextSize(QStringLiteral("T"), int(techSize)).height();
     v.hFirstInfoLinePrimaryChart =
         ChartUtils::getTextSize(QStringLiteral("T"), int(valueSize)).height() * (v.makingType == 9 ? 2 : 1);
-    v.wChartView = width();
-    v.hChartView = height();
+    v.wChartView = m_pane.width();
+    v.hChartView = m_pane.height();
     v.xChart = v.marginLeft;
     v.yChart = v.marginBottom;
     v.wChart = v.wChartView - v.marginLeft - v.marginRight;
     v.unitWidth = v.wChart / v.unitCount;
 }
 
-void ChartView::drawRect(ChartContext &context)
+void ChartPaneDrawing::drawRect(ChartContext &context)
 {
     platform::Locker lock(*d->synchronizedCandleArr);
     ChartViewData &v = *d;
@@ -102,7 +113,7 @@ void ChartView::drawRect(ChartContext &context)
     fills.band = band;
     fills.plot = QRectF(v.xChart, v.yChart, v.wChart, v.hChart);
     fills.pricePane = v.chartView == ChartViewData::PricePane;
-    fills.paneColor = m_bgChartViewColor;
+    fills.paneColor = m_pane.bgChartViewColor();
     fills.axisColor = colorOf(detail ? detail->priceAxisAndTimeAxisBackgroundColor : std::nullopt);
     fills.valuesColor = colorOf(detail ? detail->topLeft4ValueBackgroundColor : std::nullopt);
     fills.bandColor = colorOf(detail ? detail->displayTechnicalDetailBackgroundColor : std::nullopt);
@@ -114,14 +125,15 @@ void ChartView::drawRect(ChartContext &context)
         return;
 
     // The bar under the mouse.
-    if (isNumber(m_mouse.mouseX()) && v.unitWidth > 0) {
-        const double u = std::floor((m_mouse.mouseX() - v.xChart) / v.unitWidth);
+    if (isNumber(m_pane.mouse().mouseX()) && v.unitWidth > 0) {
+        const double u = std::floor((m_pane.mouse().mouseX() - v.xChart) / v.unitWidth);
         if (u >= 0 && u < v.unitCount) {
             v.curUnitMoving = v.unitStart + v.unitCount - 1 - u;
             if (v.isBar(qsizetype(v.curUnitMoving)))
                 v.lastValidUnitMoving = v.curUnitMoving;
         }
-        const double uc = std::floor((m_mouse.mouseX() - m_icons.commentGrabOffset() - v.xChart) / v.unitWidth);
+        const double uc =
+            std::floor((m_pane.mouse().mouseX() - m_pane.icons().commentGrabOffset() - v.xChart) / v.unitWidth);
         if (uc >= 0 && uc < v.unitCount)
             v.curCommentUnitMoving = v.unitStart + v.unitCount - 1 - uc;
     }
@@ -142,32 +154,30 @@ void ChartView::drawRect(ChartContext &context)
             m_needReDrawing = false;
             v.updateAlertShapes();
         }
-        m_trendLines.paneDrawn();
+        m_pane.trendLines().paneDrawn();
         drawSeriesLayer(context, fills);
         drawChartInfoWithContext(context);
-        m_lines.drawContractPriceLineWithContext(context);
-        m_lines.drawCurrentLineWithContext(context);
-        if (m_crosslineEnable)
-            m_lines.drawCrossLineWithContext(context, m_mouse.crossLinePoint(), m_crosslineEnable);
-        m_shapes.draw(context, m_icons.iconDrag(), m_mouse.isMouseDragged());
+        m_pane.lines().drawContractPriceLineWithContext(context);
+        m_pane.lines().drawCurrentLineWithContext(context);
+        drawCrossLineWithContext(context);
+        m_shapes.draw(context, m_pane.icons().iconDrag(), m_pane.mouse().isMouseDragged());
     }
 }
 
-void ChartView::drawPageToPrint(ChartContext &context)
+void ChartPaneDrawing::drawPageToPrint(ChartContext &context)
 {
     platform::Locker lock(*d->synchronizedCandleArr);
     drawChartInfoWithContext(context);
     drawChartWithContext(context);
-    m_trendLines.drawTrendLinesWithContext(context);
-    m_lines.drawContractPriceLineWithContext(context);
-    m_lines.drawCurrentLineWithContext(context);
-    if (m_crosslineEnable)
-        m_lines.drawCrossLineWithContext(context, m_mouse.crossLinePoint(), m_crosslineEnable);
-    m_shapes.draw(context, m_icons.iconDrag(), false);
+    m_pane.trendLines().drawTrendLinesWithContext(context);
+    m_pane.lines().drawContractPriceLineWithContext(context);
+    m_pane.lines().drawCurrentLineWithContext(context);
+    drawCrossLineWithContext(context);
+    m_shapes.draw(context, m_pane.icons().iconDrag(), false);
 }
 
-void ChartView::drawStringInRectWithContext(ChartContext &context, const QString &string, const QRectF &rect,
-                                            const QFont &font, const QColor &color, bool underline) const
+void ChartPaneDrawing::drawStringInRectWithContext(ChartContext &context, const QString &string, const QRectF &rect,
+                                                   const QFont &font, const QColor &color, bool underline) const
 {
     recordText(string);
     ChartUtils::drawStringInRectWithContext(context, string, rect, font, color,
@@ -175,36 +185,42 @@ void ChartView::drawStringInRectWithContext(ChartContext &context, const QString
                                                       : ChartUtils::UnderlineStyle::None);
 }
 
-void ChartView::drawStringAtPointWithContext(ChartContext &context, const QString &string, double x, double y,
-                                             const QFont &font, const QColor &color) const
+void ChartPaneDrawing::drawStringAtPointWithContext(ChartContext &context, const QString &string, double x, double y,
+                                                    const QFont &font, const QColor &color) const
 {
     recordText(string);
-    m_points.ChartViewInterface::drawStringAtPointWithContext(context, string, x, y, font, color);
+    m_pane.points().ChartViewInterface::drawStringAtPointWithContext(context, string, x, y, font, color);
 }
 
-void ChartView::drawChartInfoWithContext(ChartContext &context)
+void ChartPaneDrawing::drawCrossLineWithContext(ChartContext &context)
 {
-    m_legend.draw(context, legendCursor(), height());
+    if (m_pane.crosslineEnable())
+        m_pane.lines().drawCrossLineWithContext(context, m_pane.mouse().crossLinePoint(), true);
 }
 
-ChartLegend::Cursor ChartView::legendCursor() const
+void ChartPaneDrawing::drawChartInfoWithContext(ChartContext &context)
 {
-    return {m_crosslineEnable, m_mouse.isMouseDragged()};
+    m_legend.draw(context, legendCursor(), m_pane.height());
 }
 
-ChartGridPainter::Look ChartView::gridLook() const
+ChartLegend::Cursor ChartPaneDrawing::legendCursor() const
+{
+    return {m_pane.crosslineEnable(), m_pane.mouse().isMouseDragged()};
+}
+
+ChartGridPainter::Look ChartPaneDrawing::gridLook() const
 {
     return {m_isPrintMode && m_needChangeColorAtPrinting, m_antialiasingAllowed, m_recordsTexts};
 }
 
 // ---- The bars and series ----------------------------------------------------------
 
-void ChartView::drawChartWithContext(ChartContext &context, bool withGrid)
+void ChartPaneDrawing::drawChartWithContext(ChartContext &context, bool withGrid)
 {
     platform::Locker lock(*d->synchronizedCandleArr);
     if (d->hChart <= 0)
         return;
     if (withGrid)
         m_grid.drawGridWithContext(context, gridLook());
-    m_dispatch.drawIndicatorsWithContext(context);
+    m_pane.dispatch().drawIndicatorsWithContext(context);
 }
