@@ -133,16 +133,16 @@ TEST_F(ChartContainerTest, PriceAxisZoomNarrowsThePricePaneOnly)
     settings->techType1 = 2;
     auto c = makeContainer();
     install(*c, 300);
-    const double low = c->chart()->min(), high = c->chart()->max();
+    const double low = c->chart()->data()->min, high = c->chart()->data()->max;
     c->changePriceAxis(9, true);
     const double step = (c->chart()->getMaxCurrent() - c->chart()->getMinCurrent()) / 45;
-    EXPECT_NEAR(c->chart()->min(), c->chart()->getMinCurrent() + 9 * step, 1e-9);
-    EXPECT_NEAR(c->chart()->max(), c->chart()->getMaxCurrent() - 9 * step, 1e-9);
-    EXPECT_GT(c->chart()->min(), low);
-    EXPECT_LT(c->chart()->max(), high);
+    EXPECT_NEAR(c->chart()->data()->min, c->chart()->getMinCurrent() + 9 * step, 1e-9);
+    EXPECT_NEAR(c->chart()->data()->max, c->chart()->getMaxCurrent() - 9 * step, 1e-9);
+    EXPECT_GT(c->chart()->data()->min, low);
+    EXPECT_LT(c->chart()->data()->max, high);
     ASSERT_NE(c->techChart(1), nullptr);
-    EXPECT_EQ(c->techChart(1)->min(), 0);
-    EXPECT_EQ(c->techChart(1)->max(), 100);
+    EXPECT_EQ(c->techChart(1)->data()->min, 0);
+    EXPECT_EQ(c->techChart(1)->data()->max, 100);
 }
 
 TEST_F(ChartContainerTest, ShortSavedFractionsAreCompletedFromTheDefaults)

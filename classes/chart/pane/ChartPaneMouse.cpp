@@ -178,7 +178,7 @@ void ChartPaneMouse::singleClickSteps(QMouseEvent *event, const QPointF &p)
 void ChartPaneMouse::doubleClickSteps(QMouseEvent *event, const QPointF &p, bool *endPress)
 {
     const QRectF plot = m_pane.points().getBoundsChart();
-    if (QRectF(plot.x() + plot.width(), plot.y(), m_pane.marginRight(), plot.height()).contains(p) && m_pane.delegate())
+    if (QRectF(plot.x() + plot.width(), plot.y(), d->marginRight, plot.height()).contains(p) && m_pane.delegate())
         m_pane.delegate()->resetChartScaleType();
     if (m_pane.drawing().legend().infoAreaRect().contains(p)) {
         const bool hidden = !m_pane.isInfoHidden();
@@ -342,7 +342,7 @@ void ChartPaneMouse::mouseMoved(QMouseEvent *event)
         m_pane.trendLines().trendLineHover(p);
     tooltipStep(event, p);
     m_pane.icons().hover(m_mouseX, m_mouseY);
-    if (m_pane.isPrimaryChartCurrentIsSelected()) {
+    if (m_pane.chartView() == ChartViewData::PricePane && LastSelectedChart::primaryChart() == &m_pane) {
         if (m_pane.dispatch().detectTechLineContainsPoint(p) != 0) {
             m_isPointingHandCursor = true;
             m_isDetectedChart = true;

@@ -89,12 +89,22 @@ ChartView::~ChartView()
 CVN_DATA_INT(techType, setTechType, techType)
 CVN_DATA_INT(stdType, setStdType, stdType)
 CVN_DATA_INT(priType, setPriType, priType)
-CVN_DATA_INT(makingType, setMakingType, makingType)
-CVN_DATA_INT(dataType, setDataType, dataType)
 CVN_DATA_INT(unitStart, setUnitStart, unitStart)
 CVN_DATA_INT(unitCount, setUnitCount, unitCount)
 CVN_DATA_INT(validDataCount, setValidDataCount, validDataCount)
 #undef CVN_DATA_INT
+
+void ChartView::setMakingType(int value)
+{
+    platform::Locker l(*d->synchronizedCandleArr);
+    d->makingType = value;
+}
+
+void ChartView::setDataType(int value)
+{
+    platform::Locker l(*d->synchronizedCandleArr);
+    d->dataType = value;
+}
 
 QString ChartView::code() const
 {
@@ -140,18 +150,6 @@ void ChartView::setCandleArr(const ChartSlots &bars)
     d->candleArr = bars;
 }
 
-double ChartView::marginTop() const
-{
-    platform::Locker l(*d->synchronizedCandleArr);
-    return d->marginTop;
-}
-
-double ChartView::marginRight() const
-{
-    platform::Locker l(*d->synchronizedCandleArr);
-    return d->marginRight;
-}
-
 void ChartView::setMarginRight(double value)
 {
     platform::Locker l(*d->synchronizedCandleArr);
@@ -162,12 +160,6 @@ double ChartView::marginLeft() const
 {
     platform::Locker l(*d->synchronizedCandleArr);
     return d->marginLeft;
-}
-
-double ChartView::marginBottom() const
-{
-    platform::Locker l(*d->synchronizedCandleArr);
-    return d->marginBottom;
 }
 
 bool ChartView::isInfoHidden() const
@@ -236,18 +228,6 @@ double ChartView::getMaxCurrent() const
 {
     platform::Locker l(*d->synchronizedCandleArr);
     return d->chartView == ChartViewData::PricePane ? d->ldismax_backup : d->maxDisplay;
-}
-
-double ChartView::min() const
-{
-    platform::Locker l(*d->synchronizedCandleArr);
-    return d->min;
-}
-
-double ChartView::max() const
-{
-    platform::Locker l(*d->synchronizedCandleArr);
-    return d->max;
 }
 
 double ChartView::scale() const

@@ -85,9 +85,7 @@ public:
     void setStdType(int value);
     int priType() const;
     void setPriType(int value);
-    int makingType() const;
     void setMakingType(int value);
-    int dataType() const;
     void setDataType(int value);
     QString code() const;
     void setCode(const QString &code);
@@ -104,11 +102,8 @@ public:
     void setValidDataCount(int value);
     ChartSlots candleArr() const;
     void setCandleArr(const ChartSlots &bars);
-    double marginTop() const;
-    double marginRight() const;
     void setMarginRight(double value);
     double marginLeft() const;
-    double marginBottom() const;
     bool isInfoHidden() const;
     void setIsInfoHidden(bool hidden);
     bool crosslineEnable() const { return m_crosslineEnable; }
@@ -151,13 +146,9 @@ public:
     // ---- Recomputation (any thread; under the lock) ----
     void recalc() { d->recalc(); }
     void recalcMinMax() { d->recalcMinMax(); }
-    void recalcHeightInfo() { d->recalcHeightInfo(); }
-    void recalcPrimaryChart() { d->recalcPrimaryChart(); }
-    // The range ends (Part of the price-axis drag).
+    // The range ends the price-axis drag starts from.
     double getMinCurrent() const;
     double getMaxCurrent() const;
-    double min() const;
-    double max() const;
     double scale() const;
     // Price pane: the zoom level; with redraw the range follows at once.
     void changePriceAxisOfChart(double level, bool isRedraw);
@@ -184,7 +175,6 @@ public:
 
     // ---- Trend lines (price pane; ChartPaneTrendLines) ----
     ChartPaneTrendLines &trendLines() { return m_trendLines; }
-    const ChartPaneTrendLines &trendLines() const { return m_trendLines; }
     TrendlineData::TrendLines trendline() const { return m_trendLines.trendline(); }
     void setTrendline(const TrendlineData::TrendLines &lines) { m_trendLines.setTrendline(lines); }
     QColor defaultTrendLineColor() const { return m_trendLines.defaultTrendLineColor(); }
@@ -209,33 +199,23 @@ public:
     // The mouse on the icons: what it picked and the drag's rules
     // (ChartIconMouse).
     ChartIconMouse &icons() { return m_icons; }
-    const ChartIconMouse &icons() const { return m_icons; }
     bool canOrderChartIconChangeOrder(const OrderSearchDtos &order) const
     {
         return m_icons.canOrderChartIconChangeOrder(order);
     }
-    bool isPrimaryChartCurrentIsSelected() const;
-    void removeAlertShapes(const std::shared_ptr<AlertShapeObject> &shape);
-
-    // ---- Export ----
-    QList<CSVData> getCSVFromData(const ChartSlots &series) const { return d->getCSVFromData(series); }
-    std::optional<ChartSlots> getHeikenData(const ChartSlots &series) const { return d->getHeikenData(series); }
 
     // ---- Turning-point alert (price pane) ----
     void checkAndShowTurningPointAlert(const ChartSlots &bars) { m_lines.checkAndShowTurningPointAlert(bars); }
 
     // ---- The lines over the bars (ChartPriceLines) ----
     ChartPriceLines &lines() { return m_lines; }
-    const ChartPriceLines &lines() const { return m_lines; }
 
     // ---- Mouse (ChartPaneMouse; pane coordinates, y up) ----
     ChartPaneMouse &mouse() { return m_mouse; }
-    const ChartPaneMouse &mouse() const { return m_mouse; }
 
     // ---- Drawing operations (inside a drawing pass, lock held) ----
     // The bars and series are the series painter's (ChartSeriesPainter).
     ChartSeriesPainter &series() { return m_series; }
-    const ChartSeriesPainter &series() const { return m_series; }
     // Which series are drawn with which operation, and the overlay line
     // under a point (ChartIndicatorDispatch).
     const ChartIndicatorDispatch &dispatch() const { return m_dispatch; }

@@ -110,24 +110,3 @@ void ChartView::updateCommentShapes()
     d->updateCommentShapes();
     redraw();
 }
-
-void ChartView::removeAlertShapes(const std::shared_ptr<AlertShapeObject> &shape)
-{
-    if (!shape || !shape->alertData)
-        return;
-    shape->alertData->isValid = false;
-    ChartAlertData::List alerts = ChartAlertData::getDataAlert();
-    for (const auto &alert : alerts) {
-        if (alert && alert->code == shape->alertData->code && alert->alertVal == shape->alertData->alertVal
-            && alert->bid == shape->alertData->bid && alert->ask == shape->alertData->ask) {
-            alert->isValid = false;
-            break;
-        }
-    }
-    ChartAlertData::setDataAlertWithoutRefresh(alerts);
-}
-
-bool ChartView::isPrimaryChartCurrentIsSelected() const
-{
-    return d->chartView == ChartViewData::PricePane && LastSelectedChart::primaryChart() == this;
-}

@@ -76,6 +76,22 @@ void ChartViewData::takeIndicatorRecords(const ChartSettings &settings, int slot
             row.setPaneRecord(*this, row.record(settings, slot));
 }
 
+void ChartViewData::removeAlertShapes(const std::shared_ptr<AlertShapeObject> &shape)
+{
+    if (!shape || !shape->alertData)
+        return;
+    shape->alertData->isValid = false;
+    ChartAlertData::List alerts = ChartAlertData::getDataAlert();
+    for (const auto &alert : alerts) {
+        if (alert && alert->code == shape->alertData->code && alert->alertVal == shape->alertData->alertVal
+            && alert->bid == shape->alertData->bid && alert->ask == shape->alertData->ask) {
+            alert->isValid = false;
+            break;
+        }
+    }
+    ChartAlertData::setDataAlertWithoutRefresh(alerts);
+}
+
 // ---- Orders and positions ---------------------------------------------------
 
 void ChartViewData::setOrderList(const OrderList &orders, const PositionList &positions)

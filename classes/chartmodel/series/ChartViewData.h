@@ -99,6 +99,10 @@ public:
     // The index in the shared alert list of the very record the alert icon
     // at the index holds; -1 when it is no longer there.
     int getChartAlertDataIdxFromArrAlertShapeObjectIdx(int index) const;
+    // The icon's alert and the first record of the shared alert list with
+    // its pair, value and sides marked invalid, the list stored back
+    // without a notification.
+    static void removeAlertShapes(const std::shared_ptr<AlertShapeObject> &shape);
 
     // ---- Helpers of the mapping and the drawing ----
     qsizetype entryCount() const { return candleArr.size(); }
