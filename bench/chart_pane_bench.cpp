@@ -156,11 +156,14 @@ void runCase(const char *title, int held, int shown, int rounds, bool fullOnly =
     auto settings = ChartSettings::initDefautValueWithBlackBG();
     ChartView pane(QRectF(0, 0, 1600, 900), 0);
     pane.resize(1600, 900);
-    pane.setGeneralSettings(settings->generalSettings());
-    pane.setDetailSettings(settings->detailSettings());
-    pane.setMainDisplaySettings(settings->displaySettings());
-    pane.setPrimarySettings(settings->primarySettings());
-    pane.setDisplaySettings(settings->displayDlgSettings());
+    {
+        ChartViewData &v = *pane.data();
+        v.generalSettings = settings->generalSettings();
+        v.detailSettings = settings->detailSettings();
+        v.mainDisplaySettings = settings->displaySettings();
+        v.primarySettings = settings->primarySettings();
+        v.displaySettings = settings->displayDlgSettings();
+    }
     for (ChartIndicatorKind kind : {ChartIndicatorKind::SMA, ChartIndicatorKind::EMA, ChartIndicatorKind::Bollinger,
                                     ChartIndicatorKind::Ichimoku, ChartIndicatorKind::Parabolic})
         pane.setIndicatorSettings(kind, chartIndicator(kind).record(*settings, 1));

@@ -86,7 +86,7 @@ TEST_F(ChartContainerTest, BarRangeAndItsControls)
     EXPECT_EQ(c->unitCount(), 20);
     EXPECT_EQ(c->unitStart(), 0);
     EXPECT_EQ(c->gapDistance(), 10);
-    const ChartSlots shown = c->chart()->candleArr();
+    const ChartSlots shown = c->chart()->data()->candleArr;
     for (int i = 0; i < 10; ++i)
         EXPECT_FALSE(shown[i].has_value()) << i;
     EXPECT_TRUE(shown[10].has_value());
@@ -159,7 +159,7 @@ TEST_F(ChartContainerTest, ShortSavedFractionsAreCompletedFromTheDefaults)
     ASSERT_EQ(panes.size(), 3);
     int sum = 0;
     for (ChartView *pane : panes) {
-        EXPECT_GT(pane->height(), 30) << pane->techType();
+        EXPECT_GT(pane->height(), 30) << pane->data()->techType;
         sum += pane->height();
     }
     EXPECT_LE(sum, c->splitter2()->height());

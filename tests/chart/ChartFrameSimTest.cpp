@@ -165,10 +165,10 @@ TEST_F(ChartFrameSimTest, PushedRatesMoveTheNewestBarAndOpenANewOneAtTheMinute)
     EXPECT_NEAR(newest().high, high, 1e-9);
     EXPECT_EQ(frame->container->validDataCount(), count);
     // The panes draw the same bars.
-    EXPECT_NEAR(frame->container->chart()->candleArr()[frame->container->candleArr().size() - count]->close, high,
+    EXPECT_NEAR(frame->container->chart()->data()->candleArr[frame->container->candleArr().size() - count]->close, high,
                 1e-9);
     ASSERT_NE(frame->container->techChart(1), nullptr);
-    EXPECT_EQ(frame->container->techChart(1)->candleArr().size(), frame->container->candleArr().size());
+    EXPECT_EQ(frame->container->techChart(1)->data()->candleArr.size(), frame->container->candleArr().size());
 
     // The next minute opens a new bar at its rate.
     pushRate("2026.01.13.10.18.02", high - 0.1);
@@ -289,9 +289,9 @@ TEST_F(ChartFrameSimTest, PrintsTheChartToAPdfFile)
                 EXPECT_EQ(panes.size(), 2);
                 panes.prepend(copy->chart());
                 for (ChartView *pane : panes) {
-                    EXPECT_EQ(pane->validDataCount(), copy->validDataCount()) << pane->techType();
-                    EXPECT_EQ(pane->unitStart(), start) << pane->techType();
-                    EXPECT_GT(pane->height(), 50) << pane->techType();
+                    EXPECT_EQ(pane->data()->validDataCount, copy->validDataCount()) << pane->data()->techType;
+                    EXPECT_EQ(pane->unitStart(), start) << pane->data()->techType;
+                    EXPECT_GT(pane->height(), 50) << pane->data()->techType;
                 }
                 ++copies;
             }

@@ -142,19 +142,7 @@ public:
 // The records of a settings record into a pane, as the container hands them.
 inline void applySettings(ChartView &pane, ChartSettings &s, int slot = 1)
 {
-    pane.setGeneralSettings(s.generalSettings());
-    pane.setDetailSettings(s.detailSettings());
-    pane.setMainDisplaySettings(s.displaySettings());
-    if (pane.chartView() == 0) {
-        pane.setPrimarySettings(s.primarySettings());
-        pane.setDisplaySettings(s.displayDlgSettings());
-        auto axis = s.priceAxisScaleSettings();
-        {
-            platform::Locker l(*pane.synchronizedCandleArr());
-            pane.data()->priceAxisScaleSettings = axis;
-        }
-    }
-    pane.data()->takeIndicatorRecords(s, slot);
+    pane.data()->takeSettingsRecords(s, slot);
 }
 
 // A pane of fixed size with bars and a window, its series computed.

@@ -349,16 +349,10 @@ void ChartViewContainer::syncChart(ChartView *pane)
     v.unitStart = m_load->unitStart;
     v.unitCount = m_load->unitCount;
     v.validDataCount = m_load->validDataCount;
-    v.generalSettings = m_settings->generalSettings();
-    v.detailSettings = m_settings->detailSettings();
-    v.mainDisplaySettings = m_settings->displaySettings();
     pane->setCode(m_code);
     pane->setCrosslineEnable(m_settings->crosslineEnable);
     if (pane == m_chart) {
-        v.primarySettings = m_settings->primarySettings();
-        v.takeIndicatorRecords(*m_settings, 1);
-        v.displaySettings = m_settings->displayDlgSettings();
-        v.priceAxisScaleSettings = m_settings->priceAxisScaleSettings();
+        v.takeSettingsRecords(*m_settings, 1);
         v.priType = m_priType;
         v.stdType = m_stdType;
         v.dataType = m_dataType;
@@ -368,7 +362,7 @@ void ChartViewContainer::syncChart(ChartView *pane)
     for (int i = 1; i <= 7; ++i)
         if (m_techCharts[i - 1] == pane)
             slot = i;
-    v.takeIndicatorRecords(*m_settings, slot);
+    v.takeSettingsRecords(*m_settings, slot);
     v.techType = m_techTypes[slot - 1];
 }
 

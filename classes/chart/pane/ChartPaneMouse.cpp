@@ -178,7 +178,14 @@ void ChartPaneMouse::singleClickSteps(QMouseEvent *event, const QPointF &p)
 void ChartPaneMouse::doubleClickSteps(QMouseEvent *event, const QPointF &p, bool *endPress)
 {
     const QRectF plot = m_pane.points().getBoundsChart();
-    if (QRectF(plot.x() + plot.width(), plot.y(), d->marginRight, plot.height()).contains(p) && m_pane.delegate())
+    double marginRight;
+    int techType;
+    {
+        platform::Locker lock(*d->synchronizedCandleArr);
+        marginRight = d->marginRight;
+        techType = d->techType;
+    }
+    if (QRectF(plot.x() + plot.width(), plot.y(), marginRight, plot.height()).contains(p) && m_pane.delegate())
         m_pane.delegate()->resetChartScaleType();
     if (m_pane.drawing().legend().infoAreaRect().contains(p)) {
         const bool hidden = !m_pane.isInfoHidden();
@@ -220,7 +227,7 @@ void ChartPaneMouse::doubleClickSteps(QMouseEvent *event, const QPointF &p, bool
         if (type != 0 && m_pane.delegate())
             m_pane.delegate()->openChartSettingsDlgWithChartType(type, &m_pane);
     } else if (plot.contains(p) && m_pane.delegate()) {
-        m_pane.delegate()->openChartSettingsDlgWithChartType(m_pane.techType(), &m_pane);
+        m_pane.delegate()->openChartSettingsDlgWithChartType(techType, &m_pane);
     }
 }
 

@@ -86,25 +86,23 @@ ChartView::~ChartView()
         platform::Locker l(*d->synchronizedCandleArr); \
         d->field = value;                              \
     }
-CVN_DATA_INT(techType, setTechType, techType)
-CVN_DATA_INT(stdType, setStdType, stdType)
 CVN_DATA_INT(priType, setPriType, priType)
 CVN_DATA_INT(unitStart, setUnitStart, unitStart)
 CVN_DATA_INT(unitCount, setUnitCount, unitCount)
-CVN_DATA_INT(validDataCount, setValidDataCount, validDataCount)
 #undef CVN_DATA_INT
 
-void ChartView::setMakingType(int value)
-{
-    platform::Locker l(*d->synchronizedCandleArr);
-    d->makingType = value;
-}
-
-void ChartView::setDataType(int value)
-{
-    platform::Locker l(*d->synchronizedCandleArr);
-    d->dataType = value;
-}
+#define CVN_DATA_SET(setter, field)                    \
+    void ChartView::setter(int value)                  \
+    {                                                  \
+        platform::Locker l(*d->synchronizedCandleArr); \
+        d->field = value;                              \
+    }
+CVN_DATA_SET(setTechType, techType)
+CVN_DATA_SET(setStdType, stdType)
+CVN_DATA_SET(setMakingType, makingType)
+CVN_DATA_SET(setDataType, dataType)
+CVN_DATA_SET(setValidDataCount, validDataCount)
+#undef CVN_DATA_SET
 
 QString ChartView::code() const
 {
@@ -136,12 +134,6 @@ void ChartView::setAshi(int value)
     if (value != d->ashi)
         m_lines.forgetTurningPoint();
     d->ashi = value;
-}
-
-ChartSlots ChartView::candleArr() const
-{
-    platform::Locker l(*d->synchronizedCandleArr);
-    return d->candleArr;
 }
 
 void ChartView::setCandleArr(const ChartSlots &bars)
@@ -179,19 +171,6 @@ void ChartView::setCrosslineEnable(bool enable)
     m_crosslineEnable = enable;
     redraw();
 }
-
-#define CVN_DATA_RECORD(setter, Type, field)               \
-    void ChartView::setter(const std::shared_ptr<Type> &s) \
-    {                                                      \
-        platform::Locker l(*d->synchronizedCandleArr);     \
-        d->field = s;                                      \
-    }
-CVN_DATA_RECORD(setGeneralSettings, ChartSettingsGeneral, generalSettings)
-CVN_DATA_RECORD(setDetailSettings, ChartSettingsDetail, detailSettings)
-CVN_DATA_RECORD(setMainDisplaySettings, ChartSettingsDisplay, mainDisplaySettings)
-CVN_DATA_RECORD(setPrimarySettings, ChartSettingsPrimary, primarySettings)
-CVN_DATA_RECORD(setDisplaySettings, ChartSettingDisplayDlg, displaySettings)
-#undef CVN_DATA_RECORD
 
 void ChartView::setIndicatorSettings(ChartIndicatorKind kind, const platform::ObjectPtr &record)
 {

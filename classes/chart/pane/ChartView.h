@@ -79,9 +79,7 @@ public:
 
     // ---- Properties (read and written under the lock) ----
     int chartView() const { return d->chartView; }
-    int techType() const;
     void setTechType(int value);
-    int stdType() const;
     void setStdType(int value);
     int priType() const;
     void setPriType(int value);
@@ -98,9 +96,7 @@ public:
     void setUnitStart(int value);
     int unitCount() const;
     void setUnitCount(int value);
-    int validDataCount() const;
     void setValidDataCount(int value);
-    ChartSlots candleArr() const;
     void setCandleArr(const ChartSlots &bars);
     void setMarginRight(double value);
     double marginLeft() const;
@@ -109,7 +105,6 @@ public:
     bool crosslineEnable() const { return m_crosslineEnable; }
     // Also asks for a redraw.
     void setCrosslineEnable(bool enable);
-    bool focus() const { return m_focus; }
     void setFocus(bool focus) { m_focus = focus; }
     // What the next drawing pass does (ChartPaneDrawing): rebuild the alert
     // icons, take the resize step, draw as a print copy (with the print
@@ -125,12 +120,8 @@ public:
     void setMouseX(double x) { m_mouse.setMouseX(x); }
     void setMouseY(double y) { m_mouse.setMouseY(y); }
 
-    // The settings records (the chart's own objects).
-    void setGeneralSettings(const std::shared_ptr<ChartSettingsGeneral> &s);
-    void setDetailSettings(const std::shared_ptr<ChartSettingsDetail> &s);
-    void setMainDisplaySettings(const std::shared_ptr<ChartSettingsDisplay> &s);
-    void setPrimarySettings(const std::shared_ptr<ChartSettingsPrimary> &s);
-    void setDisplaySettings(const std::shared_ptr<ChartSettingDisplayDlg> &s);
+    // The settings records (the chart's own objects; the container hands
+    // them over with its data's takeSettingsRecords).
     // On the price pane also recomputes the range and redraws.
     void setPriceAxisScaleSettings(const std::shared_ptr<ChartSettingsPriceAxisScale> &s);
     std::shared_ptr<ChartSettingsPriceAxisScale> priceAxisScaleSettings() const;

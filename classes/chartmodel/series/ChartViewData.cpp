@@ -66,7 +66,7 @@ bool ChartViewData::setCode(const QString &newCode)
     return changed;
 }
 
-// ---- Indicator records ------------------------------------------------------
+// ---- Settings records -------------------------------------------------------
 
 void ChartViewData::takeIndicatorRecords(const ChartSettings &settings, int slot)
 {
@@ -74,6 +74,20 @@ void ChartViewData::takeIndicatorRecords(const ChartSettings &settings, int slot
     for (const ChartIndicatorRow &row : chartIndicatorTable())
         if (row.isOverlay() == (chartView == PricePane))
             row.setPaneRecord(*this, row.record(settings, slot));
+}
+
+void ChartViewData::takeSettingsRecords(const ChartSettings &settings, int slot)
+{
+    platform::Locker lock(*synchronizedCandleArr);
+    generalSettings = settings.generalSettings();
+    detailSettings = settings.detailSettings();
+    mainDisplaySettings = settings.displaySettings();
+    if (chartView == PricePane) {
+        primarySettings = settings.primarySettings();
+        displaySettings = settings.displayDlgSettings();
+        priceAxisScaleSettings = settings.priceAxisScaleSettings();
+    }
+    takeIndicatorRecords(settings, slot);
 }
 
 void ChartViewData::removeAlertShapes(const std::shared_ptr<AlertShapeObject> &shape)

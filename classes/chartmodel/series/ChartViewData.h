@@ -78,11 +78,17 @@ public:
     // Answers whether a code was set before and differs from the new one.
     bool setCode(const QString &newCode);
 
-    // ---- Indicator records ----
+    // ---- Settings records ----
     // The records of this pane's half of the indicator table from the
     // chart's settings: the price pane takes the overlays', a technical
     // pane those of its slot (1 to 8); the other half stays as it is.
     void takeIndicatorRecords(const ChartSettings &settings, int slot);
+    // Every record of the chart's settings this pane draws from, as the
+    // container hands them over: the general, detail and display records,
+    // on the price pane the primary, display-switch and price-axis records,
+    // and the pane's half of the indicator records (a technical pane: of
+    // its slot).
+    void takeSettingsRecords(const ChartSettings &settings, int slot);
 
     // ---- Order, position, alert and comment icons (price pane only) ----
     // Prunes stale placements (once), rebuilds the three icon lists.
