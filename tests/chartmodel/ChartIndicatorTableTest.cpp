@@ -4,9 +4,17 @@
 // window and the pane's legend expect them.
 #include <gtest/gtest.h>
 #include <QSet>
+#include <functional>
 #include "chartmodel/records/ChartSettings.h"
 #include "chartmodel/series/ChartIndicators.h"
+#include "chartmodel/indicators/ChartSettingPsychological.h"
+#include "chartmodel/indicators/ChartSettingsDMI.h"
+#include "chartmodel/indicators/ChartSettingsSpan.h"
+#include "chartmodel/indicators/ChartSettingsStochastic.h"
+#include "chartmodel/series/CSVData.h"
 #include "chartmodel/series/ChartViewData.h"
+#include "chartmodel/IndicatorSeries.h"
+#include "core/LocalizedText.h"
 
 namespace {
 
@@ -126,6 +134,105 @@ TEST(ChartIndicatorTable, PaneTakesOnlyItsOwnHalfOfTheRecords)
         EXPECT_EQ(row.paneRecord(other), nullptr) << row.titleKey;
         if (!row.isOverlay()) {
             EXPECT_NE(row.paneRecord(own), row.record(*settings, 4)) << row.titleKey;
+        }
+    }
+}
+
+// The indicators whose lines are each a series of their own: every shown
+// line is one legend entry, one CSV column and (but the span model's
+// cloud) one drawn line, in the same order; the legend's value at a bar is
+// the column's, and no two lines read the same series.
+TEST(ChartIndicatorTable, LinesOfTheirOwnAreOneEntryColumnAndShapeEach)
+{
+    const struct
+    {
+        ChartIndicatorKind kind;
+        std::function<platform::ObjectPtr()> record;
+        QStringList names, columns;
+        int shapes;
+    } cases[] = {
+        {ChartIndicatorKind::Stochastics,
+         [] {
+             auto r = std::make_shared<ChartSettingsStochastic>();
+             r->kPeriod = 9, r->dPeriod = 3, r->sdPeriod = 5;
+             r->showK = r->showD = r->showSD = true;
+             return r;
+         },
+         {"%K", "%D", "Slow%D"},
+         {"%K[9]", "%D[3]", "Slow%D[5]"},
+         3},
+        {ChartIndicatorKind::Psychological,
+         [] {
+             auto r = std::make_shared<ChartSettingPsychological>();
+             r->PCI = 12, r->percentPCI = 6, r->slowPCI = 4;
+             r->showPCI = r->showSlowPCI = true; // the middle one off
+             return r;
+         },
+         {"PCI", "Slow%PCI"},
+         {"PCI[12]", "Slow%PCI[4]"},
+         2},
+        {ChartIndicatorKind::DMI,
+         [] {
+             auto r = std::make_shared<ChartSettingsDMI>();
+             r->tr = r->pdi = r->mdi = 14, r->adx = 9, r->adxr = 7;
+             r->showPDI = r->showMDI = r->showADX = r->showADXR = true;
+             return r;
+         },
+         {"+DI", "-DI", "ADX", "ADXR"},
+         {"+DI[14]", "-DI[14]", "ADX[9]", "ADXR[7]"},
+         4},
+        {ChartIndicatorKind::Span,
+         [] {
+             auto r = std::make_shared<ChartSettingsSpan>();
+             r->spanAPeriod = 9, r->spanBPeriod = 52, r->spanChikouPeriod = 26;
+             r->showSpanA = r->showSpanB = r->showSpanChikouLine = true;
+             return r;
+         },
+         {localizedString(QStringLiteral("CSCD_SpanA")), localizedString(QStringLiteral("CSCD_SpanB")),
+          localizedString(QStringLiteral("CSCD_SpanChikouLine"))},
+         {localizedString(QStringLiteral("CSCD_SpanA")) + "[9]", localizedString(QStringLiteral("CSCD_SpanB")) + "[52]",
+          localizedString(QStringLiteral("CSCD_SpanChikouLine")) + "[26]"},
+         2},
+    };
+    const ChartSlots bars = charttest::randomSeries({"walk", 7, 300, 0, 150, 0.004, true, 3});
+    for (const auto &c : cases) {
+        const ChartIndicatorRow &row = chartIndicator(c.kind);
+        ChartViewData pane(row.isOverlay() ? ChartViewData::PricePane : ChartViewData::TechnicalPane, nullptr);
+        pane.candleArr = bars;
+        pane.validDataCount = int(bars.size());
+        pane.unitCount = 100;
+        pane.decimalDigit = 3;
+        (row.isOverlay() ? pane.stdType : pane.techType) = row.code;
+        row.setPaneRecord(pane, c.record());
+        pane.recalc();
+
+        const qsizetype at = 40;
+        const ChartLegendLine legend = row.legend(pane, at);
+        QList<CSVData> blocks;
+        row.csv(pane, bars, blocks);
+        ChartIndicatorShapes shapes;
+        row.shapes(pane, shapes);
+        ASSERT_EQ(blocks.size(), 1) << row.titleKey;
+        const CSVData &block = blocks.first();
+        QStringList names;
+        for (const ChartLegendEntry &e : legend.entries)
+            names.append(e.name);
+        EXPECT_EQ(names, c.names) << row.titleKey;
+        EXPECT_EQ(block.arrInfo(), c.columns) << row.titleKey;
+        EXPECT_EQ(shapes.size(), c.shapes) << row.titleKey;
+        const QList<QVariantList> columns = block.arrPoints();
+        ASSERT_EQ(columns.size(), c.columns.size()) << row.titleKey;
+        // (As texts: a line's values before its first are NaN, never equal.)
+        QList<QStringList> texts;
+        for (const QVariantList &column : columns) {
+            texts.append(QStringList());
+            for (const QVariant &value : column)
+                texts.last().append(value.toString());
+        }
+        for (qsizetype l = 0; l < columns.size() && l < legend.entries.size(); ++l) {
+            EXPECT_NEAR(columns[l][at].toDouble(), legend.entries[l].value, 1e-9) << row.titleKey << " line " << l;
+            for (qsizetype other = 0; other < l; ++other)
+                EXPECT_NE(texts[other], texts[l]) << row.titleKey << " lines " << other << " and " << l;
         }
     }
 }

@@ -177,6 +177,49 @@ void threeShapes(ChartIndicatorShapes &out, const Record &r, const ChartValues &
         out.append(line(c, r.longColor, r.longLineType));
 }
 
+// ---- Lines of their own ---------------------------------------------------
+
+// One line of an indicator whose record gives it a show switch, a period, a
+// colour and a line type, and whose result record a series of its own: its
+// legend entry, its CSV column and its shape all come from this one
+// description.
+template <class Record, class Result>
+struct OwnLine
+{
+    const char *name; // the legend's and the column's name
+    bool isTextKey;   // the legend's name a text key (the column's always is)
+    bool Record::*show;
+    qint32 Record::*period;
+    ChartValues Result::*values;
+    OptionalColor Record::*color;
+    qint32 Record::*type;
+};
+
+template <class Record, class Result, class Lines>
+void ownLegendEntries(QList<ChartLegendEntry> &out, const Record &s, const Result &r, const Lines &lines, qsizetype i)
+{
+    for (const auto &l : lines)
+        if (s.*l.show)
+            out.append({l.isTextKey ? text(l.name) : QString::fromLatin1(l.name), num(s.*l.period), at(r.*l.values, i),
+                        colorOf(s.*l.color)});
+}
+
+template <class Record, class Result, class Lines>
+void ownColumns(Block &block, const Record &s, const Result &r, const Lines &lines, qsizetype n, int digits)
+{
+    for (const auto &l : lines)
+        if (s.*l.show)
+            block.add(titled(l.name, s.*l.period), r.*l.values, n, false, digits);
+}
+
+template <class Record, class Result, class Lines>
+void ownShapes(ChartIndicatorShapes &out, const Record &s, const Result &r, const Lines &lines)
+{
+    for (const auto &l : lines)
+        if (s.*l.show)
+            out.append(line(r.*l.values, s.*l.color, s.*l.type));
+}
+
 // ---- The GMMA's twelve lines ----------------------------------------------
 
 struct GmmaLine
