@@ -233,37 +233,33 @@ MyPointStruct ChartPanePoints::reCalcMyPointFromMyPoint(const MyPointStruct &poi
     return result;
 }
 
-double ChartPanePoints::getDateOfNextCandleFromDate(double date) const
+qsizetype ChartPanePoints::barHolding(double date) const
 {
-    platform::Locker l(*d->synchronizedCandleArr);
     const double t = barTime(date);
     for (qsizetype j = 0; j < d->candleArr.size(); ++j) {
         if (!bars()[j] || bars()[j]->date == 0)
             continue;
-        const CandleData &bar = *bars()[j];
-        if (bar.date <= t && t < bar.dateMax) {
-            if (j > 0 && d->isBar(j - 1))
-                return pointDate(bars()[j - 1]->date);
-            break;
-        }
+        if (bars()[j]->date <= t && t < bars()[j]->dateMax)
+            return j;
     }
+    return -1;
+}
+
+double ChartPanePoints::getDateOfNextCandleFromDate(double date) const
+{
+    platform::Locker l(*d->synchronizedCandleArr);
+    const qsizetype j = barHolding(date);
+    if (j > 0 && d->isBar(j - 1))
+        return pointDate(bars()[j - 1]->date);
     return date + d->ashi * 60.0;
 }
 
 double ChartPanePoints::getDateOfPreviousCandleFromDate(double date) const
 {
     platform::Locker l(*d->synchronizedCandleArr);
-    const double t = barTime(date);
-    for (qsizetype j = 0; j < d->candleArr.size(); ++j) {
-        if (!bars()[j] || bars()[j]->date == 0)
-            continue;
-        const CandleData &bar = *bars()[j];
-        if (bar.date <= t && t < bar.dateMax) {
-            if (j + 1 < d->candleArr.size() && d->isBar(j + 1))
-                return pointDate(bars()[j + 1]->date);
-            break;
-        }
-    }
+    const qsizetype j = barHolding(date);
+    if (j >= 0 && j + 1 < d->candleArr.size() && d->isBar(j + 1))
+        return pointDate(bars()[j + 1]->date);
     return date - d->ashi * 60.0;
 }
 

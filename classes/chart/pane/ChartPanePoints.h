@@ -50,6 +50,9 @@ public:
 
 private:
     const ChartSlots &bars() const { return d->candleArr; }
+    // The index of the first bar whose span holds the chart point's date;
+    // -1 when none does (lock held).
+    qsizetype barHolding(double date) const;
 
     std::shared_ptr<ChartViewData> d;
     const QWidget &m_pane;

@@ -41,6 +41,17 @@ QString priceText(double price, int digits)
     return charttexts::fixed(ChartUtils::round(price, digits), digits);
 }
 
+// A box filled and framed in a thin solid line.
+void framedBox(ChartContext &context, const QRectF &box, const QColor &fill, const QColor &border)
+{
+    ChartContextStateSaver saver(context);
+    context.setFillColor(fill);
+    context.fillRect(box);
+    context.setStrokeColor(border);
+    ChartUtils::setLineStyleForContext(context, 0);
+    context.strokeRect(box);
+}
+
 // The date of the bar under the cross line in a box on the time axis (the
 // bar of the press while the cross line is on).
 void drawCrossDate(const ChartPaneDrawing &pane, ChartContext &context, const ChartViewData &v, double x,
@@ -64,14 +75,8 @@ void drawCrossDate(const ChartPaneDrawing &pane, ChartContext &context, const Ch
         else if (x + w > v.xChart + v.wChart)
             x0 = v.xChart + v.wChart - w;
         const QRectF box(x0 - 2.5, v.yChart + v.hChart + v.heightDateText - h, w + 5, h);
-        {
-            ChartContextStateSaver boxSaver(context);
-            context.setFillColor(colorOf(detail ? detail->timeCrosslineBackgroundColor : std::nullopt));
-            context.fillRect(box);
-            context.setStrokeColor(colorOf(detail ? detail->borderOfTimeCrosslineColor : std::nullopt));
-            ChartUtils::setLineStyleForContext(context, 0);
-            context.strokeRect(box);
-        }
+        framedBox(context, box, colorOf(detail ? detail->timeCrosslineBackgroundColor : std::nullopt),
+                  colorOf(detail ? detail->borderOfTimeCrosslineColor : std::nullopt));
         centredText(pane, context, text, box, font, colorOf(detail ? detail->timeCrosslineTextColor : std::nullopt));
     }
 }
@@ -175,14 +180,7 @@ void ChartPriceLines::drawContractPriceLineWithContext(ChartContext &context)
         QRectF box(v.xChart + v.wChart + 1, y - 8, v.marginRight - 2, h + 4);
         if (v.displaySettings->averagePriceDisplayPosition == 0)
             box.moveLeft(v.xChart + v.wChart - v.marginRight + 2);
-        {
-            ChartContextStateSaver boxSaver(context);
-            context.setFillColor(chartcolors::withAlpha(lineColor, 0.8));
-            context.fillRect(box);
-            context.setStrokeColor(colorOf(lineColor));
-            ChartUtils::setLineStyleForContext(context, 0);
-            context.strokeRect(box);
-        }
+        framedBox(context, box, chartcolors::withAlpha(lineColor, 0.8), colorOf(lineColor));
         centredText(m_pane.drawing(), context, text, box, font, QColor(255, 255, 255));
         ChartContextStateSaver lineSaver(context);
         context.setShouldAntialias(true);

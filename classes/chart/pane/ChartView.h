@@ -216,13 +216,14 @@ signals:
     void drawn();
 
 protected:
-    void paintEvent(QPaintEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
-    void mouseDoubleClickEvent(QMouseEvent *event) override;
-    void enterEvent(QEnterEvent *event) override;
-    void leaveEvent(QEvent *event) override;
+    // The drawing pass (ChartPaneDrawing) and the mouse (ChartPaneMouse).
+    void paintEvent(QPaintEvent *event) override { m_drawing.paintEvent(event); }
+    void mousePressEvent(QMouseEvent *event) override { m_mouse.pressEvent(event); }
+    void mouseMoveEvent(QMouseEvent *event) override { m_mouse.moveEvent(event); }
+    void mouseReleaseEvent(QMouseEvent *event) override { m_mouse.releaseEvent(event); }
+    void mouseDoubleClickEvent(QMouseEvent *event) override { m_mouse.doubleClickEvent(event); }
+    void enterEvent(QEnterEvent *event) override { m_mouse.enterEvent(event); }
+    void leaveEvent(QEvent *event) override { m_mouse.leaveEvent(event); }
 
 private:
     std::shared_ptr<ChartViewData> d;
