@@ -134,10 +134,10 @@ TEST_F(OrderChangeSimTest, ASettlementOrderIsChangedFromTheListAndItsIconAndCanc
 
     // The icon's menu: Cancel asks first, and OK cancels the order.
     ChartViewContainer *pane = chart->chartView();
-    pane->setMenusPopUp(false);
+    pane->menus().setMenusPopUp(false);
     pane->orderShapeRightMouseDown(nullptr, std::make_shared<OrderSearchDtos>(*cachedOrder(id)));
-    ASSERT_TRUE(pane->menuItem(pane->menuOrder(), ChartViewContainer::TagCancelOrder)->isEnabled());
-    pane->menuSelectedItem(ChartViewContainer::TagCancelOrder);
+    ASSERT_TRUE(pane->menus().menuItem(pane->menus().menuOrder(), ChartViewContainer::TagCancelOrder)->isEnabled());
+    pane->menus().menuSelectedItem(ChartViewContainer::TagCancelOrder);
     OrderCancelConfirmDlg *confirm = nullptr;
     ASSERT_TRUE(waitFor([&] {
         for (QWidget *top : QApplication::topLevelWidgets())

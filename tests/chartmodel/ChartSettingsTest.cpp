@@ -433,12 +433,23 @@ TEST_F(ChartSettingsSummaries, WholeSettingInOneLine)
                   + t("CSCD_SMA") + ", " + t("CSCD_EMA") + ", " + t("CSCD_MACD") + ", " + t("CSCD_STO") + ", "
                   + t("CSCD_MACD"));
 
-    // An unknown pair and an unknown interval: empty pieces, separators stay.
-    s->setCode(QStringLiteral("9999"));
-    s->setAshi(QStringLiteral("2"));
+    // A pair or an interval without text leaves no separator behind.
     s->stdType = 0;
     s->techType1 = s->techType3 = s->techType6 = 0;
-    EXPECT_EQ(s->chartSettingDetailsToString(), ", , " + t("CINF_CANDLE") + "(BID), 100" + t("CINF_ITEM_COUNT"));
+    const QString rest = t("CINF_CANDLE") + "(BID), 100" + t("CINF_ITEM_COUNT");
+    struct Case
+    {
+        const char *code;
+        const char *ashi;
+        QString expected;
+    };
+    for (const Case &c : {Case{"9999", "2", rest}, Case{"9999", "5", "5" + t("CINF_MIN") + ", " + rest},
+                          Case{"2001", "2", "USD/JPY, " + rest}}) {
+        SCOPED_TRACE(std::string(c.code) + " " + c.ashi);
+        s->setCode(QString::fromLatin1(c.code));
+        s->setAshi(QString::fromLatin1(c.ashi));
+        EXPECT_EQ(s->chartSettingDetailsToString(), c.expected);
+    }
 }
 
 } // namespace

@@ -69,6 +69,10 @@ public:
     // recomputes and redraws them.
     void setStartCountAndReDrawChart(bool recalcNow);
     qsizetype slotCount() const { return qsizetype(validDataCount) + gapDistance; }
+    // The newest bar's close (0 without bars), read under the lock; what the
+    // caller does with it runs without the lock (a command may open a modal
+    // window, and loads must not wait).
+    double newestClose() const;
 
     // ---- The loading queue's operations ----
     // A ticket per queued load: the loading has ended when the last one

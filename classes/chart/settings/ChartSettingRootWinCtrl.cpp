@@ -450,10 +450,7 @@ void ChartSettingRootWinCtrl::willDisplayCell(ChartSettingCustomCell &cell,
                                               const std::shared_ptr<ChartSettingTreeNode> &item)
 {
     cell.setController(cellViewController(item));
-    const bool selected = item && shownRowOf(item.get()) == selectedRow() && selectedRow() >= 0;
-    const OptionalColor highlight = ColorDataBases::colorHightLightOddEvenList();
-    cell.setBackgroundColor(selected && highlight ? *highlight : QColor(Qt::transparent));
-    cell.setTextColor(selected && isBlueTheme() ? QColor(Qt::white) : QColor(Qt::black));
+    cell.setRowSelected(item && shownRowOf(item.get()) == selectedRow() && selectedRow() >= 0);
 }
 
 void ChartSettingRootWinCtrl::outlineViewItemDidExpand(const QModelIndex &index)
