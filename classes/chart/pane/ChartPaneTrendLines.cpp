@@ -287,7 +287,7 @@ void ChartPaneTrendLines::handleToolDialogOpenAndChanged()
     m_currentLine.reset();
     m_selectLine.reset();
     m_pane.redraw();
-    const auto state = m_pane.tlDelegate() ? m_pane.tlDelegate()->getSettingTrendLineToolBarView() : nullptr;
+    const auto state = m_tlDelegate ? m_tlDelegate->getSettingTrendLineToolBarView() : nullptr;
     if (!state) {
         m_drawingMode = false;
         return;
@@ -305,7 +305,7 @@ void ChartPaneTrendLines::handleToolDialogOpenAndChanged()
         m_trendlineType = -1;
         m_currentAction = -1;
         const auto pairText = TrendLinePalette::pairTextOfChartWillClearTrendLine();
-        if (m_pane.tlDelegate()->checkIfChartViewCtrlIsInSelectedTab() && pairText && *pairText == m_pane.codeText()) {
+        if (m_tlDelegate->checkIfChartViewCtrlIsInSelectedTab() && pairText && *pairText == m_pane.codeText()) {
             deleteAllTrendLine();
             publish();
             m_pane.redraw();
@@ -349,7 +349,7 @@ void ChartPaneTrendLines::handleToolDialogOpenAndChanged()
 
 QColor ChartPaneTrendLines::trendlineColor() const
 {
-    const auto state = m_pane.tlDelegate() ? m_pane.tlDelegate()->getSettingTrendLineToolBarView() : nullptr;
+    const auto state = m_tlDelegate ? m_tlDelegate->getSettingTrendLineToolBarView() : nullptr;
     const OptionalColor chosen = state && state->trendLineOption != 0 ? state->chosenTrendLineColor() : std::nullopt;
     return chosen.value_or(defaultTrendLineColor());
 }
@@ -446,7 +446,7 @@ void ChartPaneTrendLines::checkCurrentLineTypeHorizontalOrVertical(const QRectF 
 {
     if (!m_currentLine)
         return;
-    const bool magnet = m_pane.tlDelegate() && m_pane.tlDelegate()->isMagnet();
+    const bool magnet = m_tlDelegate && m_tlDelegate->isMagnet();
     const QRectF plot = m_pane.points().getBoundsChart();
     const QPointF plotMouse(mouse.x() - plot.x(), mouse.y() - plot.y());
     if (m_currentLine->type == TrendLine::TypeHorizontal) {
@@ -662,8 +662,8 @@ void ChartPaneTrendLines::trendLinePress(const QPointF &p, QMouseEvent *event, b
             m_selectPoint = p;
             m_indexSelectedForChange = m_selectIndex;
             // The palette, not built, would load its own properties window.
-            if (!TrendLinePalette::isShown() && m_pane.tlDelegate())
-                m_pane.tlDelegate()->setupChangeTrendTypeDlgWithTrendLine(m_currentLine);
+            if (!TrendLinePalette::isShown() && m_tlDelegate)
+                m_tlDelegate->setupChangeTrendTypeDlgWithTrendLine(m_currentLine);
         }
         break;
     }
@@ -677,8 +677,8 @@ void ChartPaneTrendLines::trendLinePress(const QPointF &p, QMouseEvent *event, b
 void ChartPaneTrendLines::startTrendLine(const QPointF &p, const QPointF &plotPoint, const QRectF &plotBox,
                                          bool *endPress)
 {
-    const int width = m_pane.tlDelegate() ? m_pane.tlDelegate()->getLineWidth() : 1;
-    const int style = m_pane.tlDelegate() ? m_pane.tlDelegate()->getLineStyle() : 0;
+    const int width = m_tlDelegate ? m_tlDelegate->getLineWidth() : 1;
+    const int style = m_tlDelegate ? m_tlDelegate->getLineStyle() : 0;
     m_currentLine = TrendLine::initWithStart(m_pane.points().getMyPointInMagnetFromPoint(plotPoint), trendlineColor(),
                                              m_trendlineType, code(), m_pane.ashi() == 0 ? 1 : 0, double(width), style,
                                              m_pane.ashi());

@@ -25,11 +25,14 @@ class ChartView;
 class ChartViewData;
 class QMouseEvent;
 class TrendLine;
+class TrendLineToolBarViewDelegate;
 
 class ChartPaneTrendLines
 {
 public:
     explicit ChartPaneTrendLines(ChartView &pane);
+    // The tool state the lines follow (the chart screen's).
+    void setTlDelegate(TrendLineToolBarViewDelegate *tlDelegate) { m_tlDelegate = tlDelegate; }
 
     // ---- State ----
     TrendlineData::TrendLines trendline() const { return m_trendline; }
@@ -101,6 +104,7 @@ private:
 
     ChartView &m_pane;
     std::shared_ptr<ChartViewData> d;
+    TrendLineToolBarViewDelegate *m_tlDelegate = nullptr;
     TrendlineData::TrendLines m_trendline;
     std::shared_ptr<TrendLine> m_selectLine;
     std::shared_ptr<TrendLine> m_currentLine;

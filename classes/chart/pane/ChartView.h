@@ -10,9 +10,13 @@
 //
 // The pane's bars, window, geometry, range, settings records, series and
 // icons live in its ChartViewData, shared with the chart container and its
-// loads under the chart's one lock; the widget keeps what only the GUI
-// thread touches (mouse, trend-line editing, cursor, colours). Everything
-// here runs on the GUI thread unless an operation says otherwise.
+// loads under the chart's one lock; what only the GUI thread touches is its
+// collaborators' (the drawing pass, the point mapping, the series painter,
+// the indicator dispatch, the price lines, the trend lines, the mouse and
+// the mouse on the icons), which the pane's own code and the tests reach
+// through its accessors. The pane keeps its properties and the forwards
+// that other classes call by name. Everything here runs on the GUI thread
+// unless an operation says otherwise.
 #include <QColor>
 #include <QFont>
 #include <QByteArray>
@@ -70,11 +74,12 @@ public:
         m_delegate = delegate;
         m_icons.setOwner(delegate);
     }
-    TrendLineToolBarViewDelegate *tlDelegate() const { return m_tlDelegate; }
+    // The trend-line tool state (the chart screen's), which the point
+    // mapping's magnet and the trend lines follow.
     void setTlDelegate(TrendLineToolBarViewDelegate *tlDelegate)
     {
-        m_tlDelegate = tlDelegate;
         m_points.setTlDelegate(tlDelegate);
+        m_trendLines.setTlDelegate(tlDelegate);
     }
 
     // ---- Properties (read and written under the lock) ----
@@ -120,9 +125,9 @@ public:
     void setMouseX(double x) { m_mouse.setMouseX(x); }
     void setMouseY(double y) { m_mouse.setMouseY(y); }
 
-    // The settings records (the chart's own objects; the container hands
-    // them over with its data's takeSettingsRecords).
-    // On the price pane also recomputes the range and redraws.
+    // The settings records are the chart's own objects; the container hands
+    // them over with its data's takeSettingsRecords. The price-axis record:
+    // on the price pane its setter also recomputes the range and redraws.
     void setPriceAxisScaleSettings(const std::shared_ptr<ChartSettingsPriceAxisScale> &s);
     std::shared_ptr<ChartSettingsPriceAxisScale> priceAxisScaleSettings() const;
     // The pane's record of an indicator kind (the indicator table's row;
@@ -236,7 +241,6 @@ private:
     ChartPaneTrendLines m_trendLines;
     ChartPaneMouse m_mouse;
     ChartViewDelegate *m_delegate = nullptr;
-    TrendLineToolBarViewDelegate *m_tlDelegate = nullptr;
 
     // Flags.
     bool m_focus = false;
