@@ -19,7 +19,10 @@
 // - "paint only": a drawing pass of the whole pane with nothing recomputed
 //   (the kept series picture copied, the legend and lines drawn over it).
 // Cases: 2,000 bars held and shown; 20,000 held and 2,000 shown; 20,000 and
-// 2,000 held with 200 shown (the cost of a pass follows the bars shown).
+// 2,000 held with 200 shown; `--shown N` (with `--held`, up to 100,000 and
+// more) one case of N bars shown. In each round the new bars come first and
+// the full redraw after them, so that the pushed rate meets a picture of
+// the bars it moves, as a pushed rate after another does in the client.
 //
 // "--full-only" times the full redraw alone (to profile it); "--live" only
 // the pushed rates (for a profile of the live path).
@@ -197,13 +200,6 @@ void runCase(const char *title, int held, int shown, int rounds, bool fullOnly =
     double regionShare = 0;
     for (int r = 0; r < rounds; ++r) {
         if (!liveOnly) {
-            full.push_back(measure([&] {
-                pane.recalc();
-                pane.drawing().dropSeriesLayer();
-                paint();
-            }));
-            if (save && r == 0)
-                image.save(QString::fromLocal8Bit(save));
             ChartSlots other = bars;
             other[held / 2]->close += 1e-6;
             newBars.push_back(measure([&] {
@@ -212,6 +208,15 @@ void runCase(const char *title, int held, int shown, int rounds, bool fullOnly =
             }));
             pane.setCandleArr(bars);
             pane.recalc();
+            // The full redraw last, so that the pushed rate below meets
+            // the picture of the bars it moves, as in the client.
+            full.push_back(measure([&] {
+                pane.recalc();
+                pane.drawing().dropSeriesLayer();
+                paint();
+            }));
+            if (save && r == 0)
+                image.save(QString::fromLocal8Bit(save));
         }
         if (fullOnly)
             continue;

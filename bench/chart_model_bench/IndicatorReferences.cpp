@@ -145,17 +145,24 @@ ChartValues ema(const ChartSlots &s, int p)
     return out;
 }
 
-Lines bollinger(const ChartSlots &s, int p, const double k[3], bool cover)
+namespace {
+
+// The bands over n slots whose first bar is e, their closes as `closeOf`
+// gives them (a slot's or a column's).
+template <class Close>
+Lines bollingerOver(qsizetype n, qsizetype e, Close closeOf, int p, const double k[3], bool cover)
 {
-    const qsizetype n = s.size(), e = firstBar(s);
     Lines out(7, line(n));
-    const double c0 = s[e]->close;
-    auto closeAt = [&](qsizetype j) { return j < e ? c0 : close(s, j); };
+    const double c0 = closeOf(e);
+    auto closeAt = [&](qsizetype j) { return j < e ? c0 : closeOf(j); };
+    double *lines[7];
+    for (int i = 0; i < 7; ++i)
+        lines[i] = out[size_t(i)].data();
     auto put = [&](qsizetype i, double mean, double sigma) {
-        out[0][size_t(i)] = mean;
+        lines[0][i] = mean;
         for (int b = 0; b < 3; ++b) {
-            out[size_t(1 + 2 * b)][size_t(i)] = mean + k[b] * sigma;
-            out[size_t(2 + 2 * b)][size_t(i)] = mean - k[b] * sigma;
+            lines[1 + 2 * b][i] = mean + k[b] * sigma;
+            lines[2 + 2 * b][i] = mean - k[b] * sigma;
         }
     };
     const qsizetype newest = cover ? std::max<qsizetype>(e - p + 2, 0) : e;
@@ -176,6 +183,50 @@ Lines bollinger(const ChartSlots &s, int p, const double k[3], bool cover)
             put(i, sum / p, std::sqrt(std::max(0.0, (squares - sum * sum / p) / (p - 1))));
     }
     return out;
+}
+
+} // namespace
+
+Lines bollinger(const ChartSlots &s, int p, const double k[3], bool cover)
+{
+    return bollingerOver(
+        s.size(), firstBar(s), [&](qsizetype j) { return close(s, j); }, p, k, cover);
+}
+
+ChartValues sma(const ChartBarColumns &c, int p)
+{
+    const qsizetype n = c.size();
+    qsizetype e = 0;
+    while (e < n && !c.bar[size_t(e)])
+        ++e;
+    ChartValues out = line(n);
+    const double *close = c.close.data();
+    const unsigned char *bar = c.bar.data();
+    double sum = 0;
+    int bars = 0;
+    for (qsizetype k = n - 1; k >= e; --k) {
+        if (bar[k]) {
+            sum += close[k];
+            ++bars;
+        }
+        if (k + p < n && bar[k + p]) {
+            sum -= close[k + p];
+            --bars;
+        }
+        if (k <= n - p && bar[k])
+            out[size_t(k)] = sum / bars;
+    }
+    return out;
+}
+
+Lines bollinger(const ChartBarColumns &c, int p, const double k[3], bool cover)
+{
+    qsizetype e = 0;
+    while (e < c.size() && !c.bar[size_t(e)])
+        ++e;
+    const double *closes = c.close.data();
+    return bollingerOver(
+        c.size(), e, [closes](qsizetype j) { return closes[j]; }, p, k, cover);
 }
 
 Lines superBollinger(const ChartSlots &s, int p, int lag)

@@ -38,4 +38,9 @@ Lines dmi(const ChartSlots &s, int tr, int pdi, int mdi, int adx, int adxr);
 Lines macd(const ChartSlots &s, int shortPeriod, int signal, int longPeriod);
 Lines rvi(const ChartSlots &s, int p);
 
+// The same two over a series' columns (ChartBarColumns): the closes read
+// from a dense array instead of the slots.
+ChartValues sma(const ChartBarColumns &c, int p);
+Lines bollinger(const ChartBarColumns &c, int p, const double k[3], bool cover);
+
 } // namespace benchref

@@ -23,6 +23,7 @@
 #include <cstdio>
 #include <ctime>
 #include <functional>
+#include <map>
 #include <random>
 #include <string>
 #include <vector>
@@ -415,6 +416,67 @@ void runDefaults(bool quick)
                 ratios[ratios.size() / 2], ratios.back());
 }
 
+// The moving averages and the Bollinger bands over a series' columns
+// (ChartBarColumns, made once for a series and read by every indicator
+// that walks them), beside plain one-pass forms over the same columns. Both
+// sides find the columns made; their making is timed on its own.
+void runColumns(bool quick)
+{
+    const Measure m{quick};
+    std::vector<int> sizes{1000, 10'000};
+    if (!quick)
+        sizes.push_back(100'000);
+    const auto sma = ChartSettingsSMA::init();
+    const auto boll = ChartSettingsBoll::init();
+    const double bollK[3] = {boll->PreAPeriod, boll->PreBPeriod, boll->PreCPeriod};
+    std::printf("processor ns per bar        ");
+    for (int bars : sizes)
+        std::printf(" %8s", barsLabel(bars).c_str());
+    std::printf("  reference %-4s  ratio\n", barsLabel(sizes.back()).c_str());
+    std::vector<Pool> series;
+    std::map<const void *, ChartBarColumns> columns;
+    for (int bars : sizes) {
+        series.push_back(poolOf(bars, sizes.back()));
+        for (const ChartSlots &s : series.back())
+            columns.emplace(s.constData(), ChartBarColumns::of(s));
+    }
+    const auto of = [&](const ChartSlots &s) -> const ChartBarColumns & { return columns.at(s.constData()); };
+    const auto three = [&](auto calc) {
+        double v = 0;
+        for (int p : {sma->shortPeriod, sma->mediumPeriod, sma->longPeriod})
+            v += middle(calc(p));
+        return v;
+    };
+    const Indicator indicators[] = {
+        {"SMA (3 lines)",
+         [&](const ChartSlots &s) {
+             return three([&](int p) { return ChartCalc::calcPeriodLine(of(s), p, 0, sizeOf(s)); });
+         },
+         [&](const ChartSlots &s) { return three([&](int p) { return benchref::sma(of(s), p); }); }},
+        {"Bollinger (cover, 7 lines)",
+         [&](const ChartSlots &s) {
+             return middle(
+                 ChartCalc::calcBollinger(of(s), boll->stdPeriod, bollK[0], bollK[1], bollK[2], true).preC2Points);
+         },
+         [&](const ChartSlots &s) { return middle(benchref::bollinger(of(s), boll->stdPeriod, bollK, true)); }},
+    };
+    for (const Indicator &indicator : indicators) {
+        Compared c;
+        std::printf("%-27s", indicator.name);
+        for (size_t i = 0; i < sizes.size(); ++i) {
+            c = compare(m, indicator.project, indicator.reference, series[i], sizes[i]);
+            std::printf(" %8.1f", c.project.processor);
+        }
+        std::printf("  %14.1f  %5.2f\n", c.reference.processor, c.ratio);
+        std::fflush(stdout);
+    }
+    const Run make = [](const ChartSlots &s) { return middle(ChartBarColumns::of(s).close); };
+    std::printf("%-27s", "the columns made");
+    for (size_t i = 0; i < sizes.size(); ++i)
+        std::printf(" %8.1f", best(m, make, series[i], sizes[i]).processor);
+    std::printf("\n");
+}
+
 // One line of an indicator for a period.
 struct ByPeriod
 {
@@ -581,6 +643,8 @@ void runLive(bool quick)
 } // namespace
 
 CVN_BENCH_SECTION(indicators, "indicators (defaults): time per bar beside plain one-pass forms", runDefaults);
+CVN_BENCH_SECTION(indicatorColumns, "indicators over a series' columns: time per bar beside plain one-pass forms",
+                  runColumns);
 CVN_BENCH_SECTION(indicatorPeriods, "indicators by period: time per bar", runPeriods);
 CVN_BENCH_SECTION(indicatorRCI, "indicators by period: RCI by bars", runRCI);
 CVN_BENCH_SECTION(indicatorLive, "indicators for a live rate: a chart of 1,000 bars", runLive);

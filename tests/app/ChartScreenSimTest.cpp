@@ -45,15 +45,6 @@ using testsupport::waitFor;
 class ChartScreenSimTest : public MainWindowSimFixture
 {
 protected:
-    static QList<ChartViewCtr *> chartsOf(MainWinCtr *window)
-    {
-        QList<ChartViewCtr *> charts;
-        for (const ScreenInfoPtr &info : window->tabs().getSelectedTabContent()->arrScreenInfo())
-            if (TabContentView::checkNotNullScreenInfo(info.get()))
-                if (auto *chart = dynamic_cast<ChartViewCtr *>(info->screen->contentCtr()))
-                    charts.append(chart);
-        return charts;
-    }
     static OrderWinCtrl *openOrderWindow()
     {
         for (QWidget *w : QApplication::topLevelWidgets())
@@ -253,8 +244,8 @@ TEST_F(ChartScreenSimTest, AQuickOrderWindowAndAChartOfOneLinkGroupFollowEachOth
     ASSERT_TRUE(quick->controls().pubCurrencyPairLink->isVisibleTo(quick));
 
     // The window joins group 2: the chart's pair.
-    quick->setLinkGroup(2);
-    quick->actCurrencyPairLinkChange();
+    quick->pairChooser().setLinkGroup(2);
+    quick->pairChooser().actCurrencyPairLinkChange();
     EXPECT_EQ(quick->currencyPair(), chartPair);
     // A pair chosen in the window moves the chart, and back.
     quick->actSelectCurrencyPair(quickPair);
@@ -263,7 +254,7 @@ TEST_F(ChartScreenSimTest, AQuickOrderWindowAndAChartOfOneLinkGroupFollowEachOth
     EXPECT_EQ(quick->currencyPair(), chartPair);
 
     // A chart joining group 3, where only the window is, takes its pair.
-    quick->setLinkGroup(3);
+    quick->pairChooser().setLinkGroup(3);
     quick->actSelectCurrencyPair(quickPair);
     EXPECT_EQ(chart->toolbar().controls().pubCurrencyPair->currentText(), chartPair) << "another group";
     pick(chart, ChartViewCtr::Popup::CurrencyPairLink, chart->toolbar().controls().pubCurrencyPairLink, 3);

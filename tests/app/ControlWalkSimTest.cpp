@@ -116,6 +116,10 @@ const QHash<QString, QStringList> kChildWindowSkips = {
 const QHash<QString, QStringList> kMayBeIdle = {
     {QStringLiteral("DesignSettingWinCtrl"), {QStringLiteral("btnDefault"), QStringLiteral("btnApply")}},
     {QStringLiteral("ChartSettingRootWinCtrl"), {QStringLiteral("btnApply")}},
+    {QStringLiteral("ChartDesignSettingWinCtrl"), {QStringLiteral("btnApply")}},
+    // The automatic scale and the scale lines' automatic spacing are chosen
+    // already.
+    {QStringLiteral("PriceAxisScaleSettingDlgCtrl"), {QStringLiteral("rdAuto"), QStringLiteral("rdPipAuto")}},
     {QStringLiteral("ChartViewCtr"), {QStringLiteral("QAction:chart/Cross Line")}},
     // The lot's quick buttons: the lot is 1 already.
     {QStringLiteral("OrderWinCtrl"), {QStringLiteral("1")}},

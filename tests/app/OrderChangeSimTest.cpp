@@ -104,7 +104,7 @@ TEST_F(OrderChangeSimTest, ASettlementOrderIsChangedFromTheListAndItsIconAndCanc
     QPointer<ChangeCloseOrderDlgCtrl> w = openChangeWindow();
     ASSERT_TRUE(w) << boxes.messages().join(u'|').toStdString();
     ASSERT_NE(rateInput(w), nullptr);
-    QLineEdit *rate = rateInput(w)->txtRateValue();
+    QLineEdit *rate = rateInput(w)->controls().txtRateValue;
     rate->selectAll();
     QTest::keyClicks(rate, QStringLiteral("198.500"));
     QJsonObject sent = send(w);
@@ -126,7 +126,7 @@ TEST_F(OrderChangeSimTest, ASettlementOrderIsChangedFromTheListAndItsIconAndCanc
     chart->chartView()->chartOrderChanged(dragged);
     w = openChangeWindow();
     ASSERT_TRUE(w);
-    EXPECT_EQ(rateInput(w)->txtRateValue()->text(), QStringLiteral("197.250"));
+    EXPECT_EQ(rateInput(w)->controls().txtRateValue->text(), QStringLiteral("197.250"));
     sent = send(w);
     EXPECT_EQ(sent.value(QStringLiteral("orderPrice")).toString(), QStringLiteral("197.250"));
     EXPECT_TRUE(listedAt(id, QStringLiteral("197.250")));

@@ -10,6 +10,9 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QScopeGuard>
 #include <QPrinter>
 #include <QTimer>
 #include <random>
@@ -225,6 +228,36 @@ TEST_F(ChartFrameSimTest, ChartClosedWhileItsLoadRunsIsLeftAloneByTheLoad)
 
     // A chart opened afterwards loads as usual.
     openFrame();
+}
+
+// A new chart starts loading the pair of its settings; the chart screen
+// then puts it on the first pair it offers, without asking for a reload.
+// The load of the first pair, which the service has no bars of and which
+// would be asked again until its time limit, stops asking, and the chart
+// loads the pair it shows.
+TEST_F(ChartFrameSimTest, APairChosenBeforeTheFirstLoadEndedIsTheOneLoaded)
+{
+    ChartDataProvider *provider = ChartDataProvider::getDataProvider();
+    provider->setLoadTimeLimit(120);
+    const auto restore = qScopeGuard([provider] { provider->setLoadTimeLimit(15); });
+    settings->setCode(QStringLiteral("2001")); // a pair the service does not list
+    settings->setAshi(QStringLiteral("30"));   // a series no other test keeps
+    const auto askedFor = [](const char *code) {
+        const QString pair = QStringLiteral("\"symbolCode\":\"%1\"").arg(QLatin1String(code));
+        for (const QJsonValue &v : sim->get(QStringLiteral("sim/requests")).json.value("requests").toArray())
+            if (v.toObject().value("path").toString().endsWith(kChartLog)
+                && v.toObject().value("body").toString().contains(pair))
+                return true;
+        return false;
+    };
+    auto container = std::make_unique<ChartViewContainer>(QRectF(0, 0, 900, 600), settings);
+    container->setAttribute(Qt::WA_DontShowOnScreen);
+    container->show();
+    ASSERT_TRUE(waitFor([&] { return askedFor("2001"); }));
+    container->setCurrencyPair(QStringLiteral("1"), false);
+    ASSERT_TRUE(waitFor([&] { return container->firstLoaded() && container->range().validDataCount() > 100; }, 20000));
+    EXPECT_EQ(container->code(), QStringLiteral("1"));
+    EXPECT_TRUE(askedFor("1"));
 }
 
 TEST_F(ChartFrameSimTest, AnEndedLoadDoesNotFinishTheLoadQueuedAfterIt)

@@ -145,15 +145,23 @@ protected:
 
 TEST_F(ChartPaneLiveTest, PatchedScreenEqualsAFreshPaneAfterEveryRefresh)
 {
+    enum Drawn { Nothing, Patched, Whole };
     struct Step
     {
         const char *name;
         std::function<void(ChartSlots &)> change;
-        bool patched; // the series picture patched, not made anew
+        Drawn drawn; // what became of the series picture
+    };
+    const auto newestBar = [](ChartSlots &b) -> CandleData & {
+        qsizetype i = 0;
+        while (!b[i])
+            ++i;
+        return *b[i];
     };
     const Step steps[] = {
         {"newest close up inside the range",
-         [](ChartSlots &b) { setNewest(b, [](CandleData &c) { c.close += 0.004; }); }, true},
+         [](ChartSlots &b) { setNewest(b, [](CandleData &c) { c.close += 0.004; }); }, Patched},
+        {"nothing moved", [](ChartSlots &) {}, Nothing},
         {"newest close down, a new high",
          [](ChartSlots &b) {
              setNewest(b, [](CandleData &c) {
@@ -161,13 +169,18 @@ TEST_F(ChartPaneLiveTest, PatchedScreenEqualsAFreshPaneAfterEveryRefresh)
                  c.high += 0.003;
              });
          },
-         true},
+         Patched},
+        {"the newest low further down", [](ChartSlots &b) { setNewest(b, [](CandleData &c) { c.low -= 0.006; }); },
+         Patched},
+        {"the newest bar flat", [](ChartSlots &b) { setNewest(b, [](CandleData &c) { c.close = c.open; }); }, Patched},
         {"a turning point moves to the newest bar",
-         [](ChartSlots &b) {
-             setNewest(b, [](CandleData &c) { c.highTurningPoint = true; });
+         [&](ChartSlots &b) {
+             newestBar(b).highTurningPoint = true;
              b[30]->highTurningPoint = false;
          },
-         true},
+         Patched},
+        {"an older bar's turning point alone", [](ChartSlots &b) { b[67]->lowTurningPoint = !b[67]->lowTurningPoint; },
+         Patched},
         {"a new bar at the interval's edge",
          [](ChartSlots &b) {
              qsizetype i = 0;
@@ -182,7 +195,7 @@ TEST_F(ChartPaneLiveTest, PatchedScreenEqualsAFreshPaneAfterEveryRefresh)
              b.removeLast();
              b.prepend(std::nullopt);
          },
-         false},
+         Whole},
         {"the new bar moves",
          [](ChartSlots &b) {
              setNewest(b, [](CandleData &c) {
@@ -190,7 +203,15 @@ TEST_F(ChartPaneLiveTest, PatchedScreenEqualsAFreshPaneAfterEveryRefresh)
                  c.high = std::max(c.high, c.close);
              });
          },
-         true},
+         Patched},
+        {"the new bar moves again, down",
+         [](ChartSlots &b) {
+             setNewest(b, [](CandleData &c) {
+                 c.close -= 0.009;
+                 c.low = std::min(c.low, c.close);
+             });
+         },
+         Patched},
         {"a price beyond the range",
          [](ChartSlots &b) {
              setNewest(b, [](CandleData &c) {
@@ -198,25 +219,54 @@ TEST_F(ChartPaneLiveTest, PatchedScreenEqualsAFreshPaneAfterEveryRefresh)
                  c.high = c.close;
              });
          },
-         false},
+         Whole},
+        {"back inside: the range moves again",
+         [](ChartSlots &b) {
+             setNewest(b, [](CandleData &c) {
+                 c.close -= 4;
+                 c.high = c.close + 0.001;
+             });
+         },
+         Whole},
+        {"a pushed rate after the range settled",
+         [](ChartSlots &b) { setNewest(b, [](CandleData &c) { c.close -= 0.0005; }); }, Patched},
     };
-    for (const bool antialiased : {false, true}) {
-        SCOPED_TRACE(antialiased ? "antialiased" : "not antialiased");
-        ChartSlots series = bars;
-        auto live = pane(series, antialiased);
-        screen = drawnWhole(*live);
-        for (const Step &step : steps) {
-            SCOPED_TRACE(step.name);
-            step.change(series);
-            const int patches = live->series().patches(), draws = live->series().draws();
-            liveRefresh(*live, series);
-            EXPECT_EQ(live->series().patches() - patches, step.patched ? 1 : 0);
-            EXPECT_EQ(live->series().draws() - draws, step.patched ? 0 : 1);
-            auto fresh = pane(series, antialiased);
-            const QImage freshImage = drawnWhole(*fresh);
-            const Difference d = difference(screen, freshImage);
-            EXPECT_EQ(d.count, 0) << "differing pixels in x " << d.box.left() << ".." << d.box.right() << ", y "
-                                  << d.box.top() << ".." << d.box.bottom();
+    struct Case
+    {
+        const char *name;
+        int bars, unitCount;
+    };
+    // Several slots a pixel column: each column is drawn once, a patch as
+    // the whole picture draws it.
+    for (const Case &c : {Case{"a slot several pixels wide", 240, 150}, Case{"several slots a pixel", 2400, 1500}}) {
+        SCOPED_TRACE(c.name);
+        configure();
+        if (c.bars != 240) {
+            bars = makeBars(c.bars, 150.0, 60, newest);
+            for (int i = 0; i < 12; ++i)
+                bars.prepend(std::nullopt);
+            for (qsizetype i = 30; i < bars.size(); i += 37)
+                if (bars[i])
+                    bars[i]->highTurningPoint = true;
+        }
+        for (const bool antialiased : {false, true}) {
+            SCOPED_TRACE(antialiased ? "antialiased" : "not antialiased");
+            ChartSlots series = bars;
+            auto live = pane(series, antialiased, 0, c.unitCount);
+            screen = drawnWhole(*live);
+            for (const Step &step : steps) {
+                SCOPED_TRACE(step.name);
+                step.change(series);
+                const int patches = live->series().patches(), draws = live->series().draws();
+                liveRefresh(*live, series);
+                EXPECT_EQ(live->series().patches() - patches, step.drawn == Patched ? 1 : 0);
+                EXPECT_EQ(live->series().draws() - draws, step.drawn == Whole ? 1 : 0);
+                auto fresh = pane(series, antialiased, 0, c.unitCount);
+                const QImage freshImage = drawnWhole(*fresh);
+                const Difference d = difference(screen, freshImage);
+                EXPECT_EQ(d.count, 0) << "differing pixels in x " << d.box.left() << ".." << d.box.right() << ", y "
+                                      << d.box.top() << ".." << d.box.bottom();
+            }
         }
     }
 }
@@ -254,8 +304,7 @@ TEST_F(ChartPaneLiveTest, LiveRefreshAsksForTheChangedColumnsOnly)
     // Nothing changed: nothing but the legend and the price line asked for
     // (the price line's rows cross the column).
     screen = drawnInto(*live, screen, region);
-    const QRegion again =
-        live->drawing().liveUpdateRegion().intersected(QRect(int(laggingX), plot.top(), 1, plot.height()));
+    const QRegion again = live->drawing().liveUpdateRegion().intersected(QRect(int(laggingX), plot.top(), 1, plot.height()));
     qint64 rows = 0;
     for (const QRect &r : again)
         rows += r.height();

@@ -35,6 +35,46 @@ ChartTime pointTime(const MyPointStruct &p)
 class ChartPaneMappingTest : public ChartPaneTest
 {};
 
+// A point keeps its bar as the bars move under it: the mapping found
+// before a new bar (recomputed or only installed), a pushed rate or a
+// moved interval end of the newest bar is never the one given after it.
+TEST_F(ChartPaneMappingTest, PointsFollowTheirBarAsTheBarsMove)
+{
+    ChartSlots bars = withEmptySlots(makeBars(100, 150, 60, kNewest), 5);
+    auto pane = makePane();
+    loadPane(*pane, bars, 0, 50);
+    const MyPointStruct anchor{bars[30]->date - kChartPointEpochOffset, 150, 0, 0, 0, -1};
+    const double x = pane->points().getLocationFromMyPoint(anchor).x();
+    EXPECT_NEAR(x, pane->data()->xChart + slotX(*pane, 30), 1e-9);
+    EXPECT_EQ(pane->points().getLocationFromMyPoint(anchor).x(), x); // asked again
+    // A pushed rate: the same slot.
+    bars[5]->close += 0.01;
+    pane->setCandleArr(bars);
+    pane->recalc();
+    EXPECT_EQ(pane->points().getLocationFromMyPoint(anchor).x(), x);
+    // A new bar: one slot further left, installed with and without a recalc.
+    const auto withNewBar = [](ChartSlots b) {
+        CandleData next = *b[5];
+        next.date += 3600;
+        next.dateMax += 3600;
+        b[4] = next;
+        b.removeLast();
+        b.prepend(std::nullopt);
+        return b;
+    };
+    const double unit = pane->data()->unitWidth;
+    for (const bool recomputed : {false, true}) {
+        SCOPED_TRACE(recomputed ? "recomputed" : "installed only");
+        auto other = makePane();
+        loadPane(*other, bars, 0, 50);
+        EXPECT_EQ(other->points().getLocationFromMyPoint(anchor).x(), x);
+        other->setCandleArr(withNewBar(bars));
+        if (recomputed)
+            other->recalc();
+        EXPECT_NEAR(other->points().getLocationFromMyPoint(anchor).x(), x - unit, 1e-9);
+    }
+}
+
 TEST_F(ChartPaneMappingTest, PositionsBecomeChartPointsAndBack)
 {
     // 5 empty slots, then 100 hourly bars; entry 5 is the newest bar.

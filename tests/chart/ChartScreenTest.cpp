@@ -8,7 +8,11 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QCheckBox>
+#include <QMenu>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -21,6 +25,9 @@
 #include "chartmodel/records/ChartSettingDisplayDlg.h"
 #include "chart/container/ChartPrinting.h"
 #include "chartmodel/records/ChartSettingsGeneral.h"
+#include "chart/design/ChartDesignSettingWinCtrl.h"
+#include "chart/design/ChartDisplaySettingDlg.h"
+#include "chart/design/PriceAxisScaleSettingDlgCtrl.h"
 #include "chart/pane/ChartView.h"
 #include "chart/screen/ChartViewCtr.h"
 #include "chart/tools/TrendLineToolBarView.h"
@@ -484,6 +491,102 @@ TEST_F(ChartScreenTest, CommandsWithoutTheirWindowsAreDisabledUntilAnswered)
     pane->chartRightMouseDown(nullptr, 150.0, std::nullopt);
     EXPECT_TRUE(enabled(T::TagCommentAlertList));
     EXPECT_FALSE(enabled(T::TagTemplateApply));
+}
+
+// The design, display and scale buttons answered by the chart area: each
+// runs its window on the chart and what it is left with reaches the pane;
+// another scale puts the price-axis zoom back to 0 and the chart to moving
+// sideways, the same scale again leaves both alone.
+TEST_F(ChartScreenTest, TheDesignDisplayAndScaleWindowsReachThePane)
+{
+    setChartRequests(&chartRequestsAnswer());
+    ChartViewCtr *screen = makeScreen();
+    ChartViewContainer *pane = screen->chartView();
+    ASSERT_TRUE(waitFor([&] { return pane->firstLoaded(); }));
+    pane->loading().installBars(makeBars(200, 150.0, 1, tokyo("2026.01.13.10.00.00")));
+    const auto button = [screen](const char *name) {
+        return screen->findChild<QToolButton *>(QString::fromLatin1(name));
+    };
+    for (const char *name : {"btnChartGeneralSetting", "btnPriceAxis", "btnChartDisplaySetting"})
+        EXPECT_TRUE(button(name)->isEnabled()) << name;
+    auto *slider = screen->findChild<QSlider *>(QStringLiteral("sliderPriceAxis"));
+    ASSERT_NE(slider, nullptr);
+
+    const auto runScale = [&](std::function<void(PriceAxisScaleSettingDlgCtrl *)> edit) {
+        auto *timer = new QTimer;
+        QObject::connect(timer, &QTimer::timeout, [timer, edit] {
+            auto *dialog = qobject_cast<PriceAxisScaleSettingDlgCtrl *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            timer->deleteLater();
+            timer->stop();
+            edit(dialog);
+        });
+        timer->start(5);
+        button("btnPriceAxis")->click();
+    };
+    slider->setValue(6);
+    screen->settings()->directionMode = ChartSettings::DirectionFree;
+    runScale([](PriceAxisScaleSettingDlgCtrl *dialog) {
+        dialog->rdFixed()->click();
+        dialog->txtMax()->setText(QStringLiteral("160"));
+        dialog->txtMin()->setText(QStringLiteral("140"));
+        dialog->btnDoneClicked();
+    });
+    EXPECT_EQ(slider->value(), 0);
+    EXPECT_EQ(screen->settings()->directionMode, ChartSettings::DirectionHorizontal);
+    ASSERT_TRUE(screen->settings()->priceAxisScaleSettings());
+    EXPECT_EQ(screen->settings()->priceAxisScaleSettings()->scaleType, 1);
+    EXPECT_EQ(pane->chart()->priceAxisScaleSettings(), screen->settings()->priceAxisScaleSettings());
+    EXPECT_DOUBLE_EQ(pane->chart()->data()->max, 160);
+    EXPECT_DOUBLE_EQ(pane->chart()->data()->min, 140);
+    // The same scale confirmed again: zoom and direction stay.
+    slider->setValue(4);
+    screen->settings()->directionMode = ChartSettings::DirectionFree;
+    runScale([](PriceAxisScaleSettingDlgCtrl *dialog) { dialog->btnDoneClicked(); });
+    EXPECT_EQ(slider->value(), 4);
+    EXPECT_EQ(screen->settings()->directionMode, ChartSettings::DirectionFree);
+    // Cancelled: the chart keeps its scale.
+    runScale([](PriceAxisScaleSettingDlgCtrl *dialog) {
+        dialog->rdAuto()->click();
+        dialog->btnCancelClicked();
+    });
+    EXPECT_EQ(screen->settings()->priceAxisScaleSettings()->scaleType, 1);
+
+    // The display switches: the current-rate line off.
+    auto *switches = new QTimer;
+    QObject::connect(switches, &QTimer::timeout, [switches] {
+        auto *dialog = qobject_cast<ChartDisplaySettingDlg *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        switches->deleteLater();
+        switches->stop();
+        dialog->cbDisplayCurrentRate()->click();
+        dialog->btnDecideClicked();
+    });
+    switches->start(5);
+    button("btnChartDisplaySetting")->click();
+    EXPECT_FALSE(pane->chart()->data()->displaySettings->displayCurrentRate);
+
+    // The design window from the paint menu's first item: a new background.
+    auto *design = new QTimer;
+    QObject::connect(design, &QTimer::timeout, [design] {
+        auto *window = qobject_cast<ChartDesignSettingWinCtrl *>(QApplication::activeModalWidget());
+        if (!window)
+            return;
+        design->deleteLater();
+        design->stop();
+        window->findChild<CustomColorWell *>(QStringLiteral("colorWellBG"))->setColor(QColor(0, 40, 0));
+        window->btnDone()->click();
+    });
+    design->start(5);
+    ASSERT_NE(screen->paintMenu(), nullptr);
+    QAction *first = screen->paintMenu()->actions().value(0);
+    ASSERT_TRUE(first && first->isEnabled());
+    first->trigger();
+    EXPECT_EQ(pane->chart()->data()->generalSettings->bgColor, QColor(0, 40, 0));
+    EXPECT_EQ(pane->settings(), screen->settings());
+    setChartRequests(nullptr);
 }
 
 TEST_F(ChartScreenTest, ASavedChartComesBackWithPairIntervalTypeIndicatorsAndTrendLines)

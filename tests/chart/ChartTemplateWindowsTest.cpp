@@ -599,7 +599,7 @@ TEST_F(ChartTemplateWindows, TheNewChartWindowOpensTheWhiteTemplateWithDefaultDe
 {
     auto list = Store::getDataTemplates();
     auto white = Store::decodeNode(list[2]);
-    white->chartSettings()->detailSettings()->priceAxisTextSize = 40;
+    white->chartSettings()->detailSettings()->priceAxisTextSize = 22;
     list[2] = Store::archive(*white);
     Store::setDataTemplates(list);
     QList<std::shared_ptr<ChartSettings>> opened;
@@ -617,7 +617,7 @@ TEST_F(ChartTemplateWindows, TheNewChartWindowOpensTheWhiteTemplateWithDefaultDe
               ChartSettings::initDefautValueWithWhiteBG()->generalSettings()->bgColor);
     EXPECT_EQ(opened[0]->detailSettings()->priceAxisTextSize, ChartSettingsDetail::init()->priceAxisTextSize);
     EXPECT_EQ(Store::decodeNode(Store::getDataTemplates()[2])->chartSettings()->detailSettings()->priceAxisTextSize,
-              40);
+              22);
 }
 
 TEST_F(ChartTemplateWindows, ClosingAFolderMovesTheSelectionOntoItAndEmptySpaceKeepsIt)

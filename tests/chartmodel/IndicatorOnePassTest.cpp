@@ -335,4 +335,38 @@ TEST(IndicatorOnePass, RunningSumsWithinOneBillionthOfEveryWindowsOwnSum)
     }
 }
 
+// The bands' running update keeps its precision over a long series: the
+// seven lines lie within a trillionth (of the larger magnitude) of the
+// two-pass sums of each window, on the shapes above and on 100,000 bars
+// that wander far from where they start.
+TEST(IndicatorOnePass, BollingerWithinOneTrillionthOfEachWindowsTwoPassSums)
+{
+    std::vector<SeriesShape> shapes = randomShapes();
+    shapes.push_back({"long", 5, 100000, 26, 150, 0.05, true, 3, 0, 9000, 30});
+    for (const SeriesShape &shape : shapes) {
+        const ChartSlots s = randomSeries(shape);
+        for (int p : {2, 21, 200}) {
+            for (bool cover : {false, true}) {
+                const Lines got = linesOf(ChartCalc::calcBollinger(s, p, 1, 2, 3, cover));
+                const Lines want = linesOf(reference::bollinger(s, p, 1, 2, 3, cover));
+                ASSERT_EQ(got.size(), want.size());
+                for (size_t line = 0; line < got.size(); ++line) {
+                    int reported = 0;
+                    for (size_t i = 0; i < got[line].size() && reported < 3; ++i) {
+                        const double a = got[line][i], b = want[line][i];
+                        const bool same = std::isnan(a)
+                            ? std::isnan(b)
+                            : !std::isnan(b) && std::abs(a - b) <= 1e-12 * std::max({std::abs(a), std::abs(b), 1.0});
+                        if (!same) {
+                            ADD_FAILURE() << shape.name << " period " << p << (cover ? " with cover" : "") << " line "
+                                          << line << " index " << i << ": " << a << " against " << b;
+                            ++reported;
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
+
 } // namespace

@@ -366,8 +366,8 @@ TEST_F(RepeatOrderWindowSimTest, AtMostThreeAreOpenedButEverySavedOneComesBack)
     EXPECT_EQ(boxes.boxes()[0].message, text("ORDER_MAXIMUM_NUMBER_WARNING_MESSAGE"));
     // A change window of a repeat order is no repeat-order window.
     EXPECT_EQ(ChangeRepeatDesignatedOrderWinCtrl::getListOfOrderListWindowController().size(), 0);
-    open.first()->getOrderParamSetting();
-    const std::shared_ptr<OrderParamSetting> saved = open.first()->orderParameSetting();
+    open.first()->memory().getOrderParamSetting();
+    const std::shared_ptr<OrderParamSetting> saved = open.first()->memory().orderParameSetting();
     ASSERT_TRUE(saved);
     EXPECT_EQ(saved->dialogType, OrderDialogKind::RepeatOrder);
     for (const auto &w : open)
@@ -416,8 +416,8 @@ TEST_F(RepeatOrderWindowSimTest, TheWindowsMemoryBringsItsInputBack)
     fillIn(panel, in);
     panel->settlementBox()->cbCloseDlg()->click();
     boxes.clear();
-    w->getOrderParamSetting();
-    const std::shared_ptr<OrderParamSetting> saved = w->orderParameSetting();
+    w->memory().getOrderParamSetting();
+    const std::shared_ptr<OrderParamSetting> saved = w->memory().orderParameSetting();
     ASSERT_TRUE(saved);
     w->close();
     ASSERT_TRUE(testsupport::waitFor([&] { return !w; }));

@@ -33,6 +33,19 @@ platform::OperationQueue &chartRefreshQueue()
     return queue;
 }
 
+// The bar cache's key of the series of a pair, interval, sides and past
+// date (a day or longer interval with a date asks for the past from it).
+QString requestKey(const QString &symbol, const OptionalText &interval, bool withAsk, bool withBid,
+                   const std::optional<QDate> &search)
+{
+    const QString making = QString::number(ChartContainerLoading::askbidToMakeingType(withAsk, withBid));
+    const QString type =
+        interval ? QString::number(ChartContainerLoading::ashiToChartType(interval)) : QStringLiteral("1");
+    if (interval && search && isDayOrLonger(interval))
+        return symbol + type + making + search->toString(QStringLiteral("yyyy.MM.dd"));
+    return ChartDataProvider::seriesKey(symbol, type, making);
+}
+
 double priceOf(const OptionalText &text)
 {
     return text ? text->toDouble() : 0;
@@ -44,14 +57,8 @@ double priceOf(const OptionalText &text)
 
 QString ChartLoadState::chartKey() const
 {
-    QMutexLocker l(&m_keyMutex);
-    return m_chartKey;
-}
-
-void ChartLoadState::setChartKey(const QString &key)
-{
-    QMutexLocker l(&m_keyMutex);
-    m_chartKey = key;
+    platform::Locker lock(*synchronizedCandleArr);
+    return requestKey(code, ashi, ask, bid, searchDate);
 }
 
 void ChartLoadState::onOwner(std::function<void(ChartViewContainer &)> fn)
@@ -204,7 +211,6 @@ std::optional<ChartSlots> ChartLoadState::getDataFromProvider()
         info.futureCount = QStringLiteral("1000");
         info.pastCount = QStringLiteral("0");
         info.baseDate = search->toString(QStringLiteral("yyyy.MM.dd"));
-        setChartKey(*info.symbolCode + *info.chartType + *info.makingType + *info.baseDate);
         series = provider->chartDataWithPastInfo(info, this);
     } else {
         ChartDataDtos info;
@@ -213,7 +219,6 @@ std::optional<ChartSlots> ChartLoadState::getDataFromProvider()
             interval ? QString::number(ChartContainerLoading::ashiToChartType(interval)) : QStringLiteral("1");
         info.makingType = QString::number(making);
         info.maxCount = QStringLiteral("1000");
-        setChartKey(ChartDataProvider::seriesKey(info.symbolCode, info.chartType, info.makingType));
         series = provider->chartDataWithInfo(info, this);
     }
     if (!series)

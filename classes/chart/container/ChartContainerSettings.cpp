@@ -34,13 +34,6 @@ int techChartCount(const ChartSettings &settings)
     return count;
 }
 
-bool sameAxis(const ChartSettingsPriceAxisScale &a, const ChartSettingsPriceAxisScale &b)
-{
-    const auto same = [](double x, double y) { return x == y || (std::isnan(x) && std::isnan(y)); };
-    return a.scaleType == b.scaleType && same(a.maxVal, b.maxVal) && same(a.minVal, b.minVal) && a.upPip == b.upPip
-        && a.downPip == b.downPip;
-}
-
 } // namespace
 
 ChartContainerSettings::ChartContainerSettings(ChartViewContainer &container, std::shared_ptr<ChartLoadState> load)
@@ -189,7 +182,8 @@ void ChartContainerSettings::setCurrencyPair(const QString &newCode, bool needRe
     if (m_code != newCode) {
         setCode(newCode);
         m_container.chart()->setWillDrawCurrentLine(true);
-        if (needReset)
+        // The first load may have asked for the pair shown before.
+        if (needReset || !m_load->firstLoaded)
             m_container.loading().resetData();
     }
 }
@@ -281,7 +275,7 @@ void ChartContainerSettings::setSettingsAxisScale(const std::shared_ptr<ChartSet
     if (!axis)
         return;
     const auto current = m_settings ? m_settings->priceAxisScaleSettings() : nullptr;
-    if (!current || !sameAxis(*current, *axis))
+    if (!current || !current->sameScale(*axis))
         m_container.chart()->changePriceAxisOfChart(0.0, false);
     if (m_settings)
         m_settings->setPriceAxisScaleSettings(axis);
@@ -449,7 +443,7 @@ void ChartContainerSettings::dragVertical(double deltaY)
     if (deltaY == 0 || !m_settings)
         return;
     auto axis = m_settings->priceAxisScaleSettings();
-    const bool fixed = axis && axis->scaleType == 1 && axis->code && *axis->code == m_code;
+    const bool fixed = axis && axis->scaleType == 1 && axis->fixedRange() && axis->code && *axis->code == m_code;
     double low = fixed ? axis->minVal : m_container.chart()->getMinCurrent();
     double high = fixed ? axis->maxVal : m_container.chart()->getMaxCurrent();
     const double scale = m_container.chart()->scale();

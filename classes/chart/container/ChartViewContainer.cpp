@@ -256,6 +256,10 @@ void ChartViewContainer::redraw()
 
 void ChartViewContainer::redrawAfterSettingDisplay()
 {
+    // The switches record the settings hold now (one the dialog gave a chart
+    // that had none included).
+    if (const std::shared_ptr<ChartSettings> record = settings())
+        chart()->setDisplaySettings(record->displayDlgSettings());
     chart()->redrawAfterSettingDisplay();
 }
 

@@ -33,8 +33,10 @@ public:
     }
 
     // ---- ChartDataRequester (any thread) ----
+    // The key of the series the chart shows now (its pair, interval, sides
+    // and past date, as they stand): a load asked for before they changed
+    // is wanted no more.
     QString chartKey() const override;
-    void setChartKey(const QString &key);
     void setNeedCachingRate(bool value) override { needCachingRate = value; }
     void setIsResetData(bool value) override { isResetData = value; }
 
@@ -113,8 +115,4 @@ public:
     QSemaphore semaphore{1};
     // How long a hand-over waits for the one before (tests shorten it).
     static inline std::atomic<int> handOverWaitMs{30000};
-
-private:
-    mutable QMutex m_keyMutex;
-    QString m_chartKey;
 };

@@ -485,7 +485,7 @@ QByteArray ChartGridPainter::frameAndGridKey(const FrameFills &f, Look look) con
 {
     const ChartViewData &v = *d;
     QByteArray key;
-    key.reserve(1024 + v.unitCount * qsizetype(sizeof(double) + 1));
+    key.reserve(1024);
     // The fills and frames.
     put(key, f.width);
     put(key, f.height);
@@ -515,13 +515,7 @@ QByteArray ChartGridPainter::frameAndGridKey(const FrameFills &f, Look look) con
     put(key, UiSettings::appFontWithSize(detail ? detail->priceAxisTextSize : 11).key());
     put(key, UiSettings::appFontWithSize(detail ? detail->timeAxisTextSize : 11).key());
     // The dates of the bar window (the date lines and their labels).
-    const qsizetype leftmost = qsizetype(v.unitStart) + v.unitCount - 1;
-    for (qsizetype e = leftmost; e > leftmost - v.unitCount; --e) {
-        const bool bar = e >= 0 && e < v.candleArr.size() && v.candleArr[e].has_value();
-        put(key, bar);
-        if (bar)
-            put(key, v.candleArr[e]->date);
-    }
+    v.putSlotDates(key, v.unitStart, qsizetype(v.unitStart) + v.unitCount - 1);
     return key;
 }
 

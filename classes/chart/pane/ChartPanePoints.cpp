@@ -161,6 +161,12 @@ QPointF ChartPanePoints::getLocationFromMyPoint(const MyPointStruct &point) cons
     if (d->validDataCount <= 0 || n == 0 || !d->isBar(newest))
         return QPointF(d->xChart, y);
     const double p = barTime(point.date);
+    const auto xOf = [&](qsizetype index) {
+        return d->xChart + (double(d->unitStart) + d->unitCount - 1 - double(index) + 0.5) * d->unitWidth;
+    };
+    // The walk below goes back from the newest bar: its answer is kept.
+    if (const std::optional<qsizetype> known = d->knownSlotOfTime(p))
+        return QPointF(xOf(*known), y);
     const double newestDate = bars()[newest]->date;
     const bool wholeDays = d->ashi == 1440 || d->ashi == 10080 || d->ashi == 43200;
     const qint64 pDay = chartTokyoDayNumber(p);
@@ -191,8 +197,8 @@ QPointF ChartPanePoints::getLocationFromMyPoint(const MyPointStruct &point) cons
         else
             index = newest - qsizetype(std::ceil((p - newestDate) / step));
     }
-    const double x = d->xChart + (double(d->unitStart) + d->unitCount - 1 - double(index) + 0.5) * d->unitWidth;
-    return QPointF(x, y);
+    d->noteSlotOfTime(p, index);
+    return QPointF(xOf(index), y);
 }
 
 MyPointStruct ChartPanePoints::reCalcMyPointFromMyPoint(const MyPointStruct &point) const

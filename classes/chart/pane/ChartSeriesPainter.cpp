@@ -20,6 +20,7 @@
 #include <QPainterPath>
 #include <bit>
 #include <cmath>
+#include <limits>
 #include "chartmodel/ChartContext.h"
 #include "chartmodel/ChartUtils.h"
 #include "chartmodel/series/ChartLayerKey.h"
@@ -83,7 +84,6 @@ void ChartSeriesPainter::drawCandleWithContext(ChartContext &context, const Char
     // would. Bodies are filled one by one: the rasteriser fills a single
     // rectangle far faster than an outline of many.
     QList<QRectF> upFill, downFill;
-    QPainterPath upStroke, downStroke, flatStroke;
     struct Mark
     {
         double x, y;
@@ -94,14 +94,72 @@ void ChartSeriesPainter::drawCandleWithContext(ChartContext &context, const Char
     const bool showTurning = v.displaySettings && v.displaySettings->displayPriceAtTurningPoint;
     const double w = v.unitWidth;
     const double reach = isPatching() ? turningMarkReach() : 0;
-    for (int k = 0; k < count; ++k) {
+    const auto near = patchSlots(count, reach + kStrokeReach);
+    const auto [firstSlot, lastSlot] = wholeColumns(near.first, near.second, count);
+    // More than one bar a pixel column: each column once, from its lowest
+    // low to its highest high, in the colour of its oldest open against its
+    // newest close.
+    QList<QRectF> upColumns, downColumns, flatColumns;
+    const bool dense = columnsDense();
+    for (int k = firstSlot; dense && k <= lastSlot;) {
+        const int column = columnOf(k);
+        double low = std::numeric_limits<double>::infinity(), high = -low, open = 0, close = 0;
+        bool any = false;
+        for (; k <= lastSlot && columnOf(k) == column; ++k) {
+            const qsizetype i = qsizetype(start) + k;
+            if (i < 0 || i >= data.size() || !data[i])
+                continue;
+            const CandleData &bar = *data[i];
+            if (!any)
+                close = bar.close; // the newest bar of the column comes first
+            open = bar.open;
+            low = std::min(low, bar.low);
+            high = std::max(high, bar.high);
+            any = true;
+            if (showTurning && bar.lowTurningPoint)
+                marks.append({v.slotCenter(i), v.yOfValue(bar.low), true, bar.low});
+            if (showTurning && bar.highTurningPoint)
+                marks.append({v.slotCenter(i), v.yOfValue(bar.high), false, bar.high});
+        }
+        if (!any || !reachesPatch(column - reach, column + 1 + reach))
+            continue;
+        const double y0 = v.yOfValue(low), y1 = v.yOfValue(high);
+        (open < close ? upColumns : (open > close ? downColumns : flatColumns))
+            .append(QRectF(column, y0, 1, std::max(y1 - y0, 1.0)));
+    }
+    // Strokes go to the painter a group of slots at a time, after every
+    // body is filled.
+    struct GroupStrokes
+    {
+        QPainterPath up, down, flat;
+    };
+    QList<GroupStrokes> groups;
+    qsizetype group = std::numeric_limits<qsizetype>::min();
+    int lastOfGroups = lastSlot;
+    if (isPatching())
+        while (!dense && lastOfGroups + 1 < count
+               && (qsizetype(start) + lastOfGroups + 1) / kCandleGroup == (qsizetype(start) + lastSlot) / kCandleGroup)
+            ++lastOfGroups;
+    int firstOfGroups = firstSlot;
+    if (isPatching())
+        while (!dense && firstOfGroups > 0
+               && (qsizetype(start) + firstOfGroups - 1) / kCandleGroup
+                   == (qsizetype(start) + firstSlot) / kCandleGroup)
+            --firstOfGroups;
+    for (int k = firstOfGroups; !dense && k <= lastOfGroups; ++k) {
         const qsizetype i = qsizetype(start) + k;
         if (i < 0 || i >= data.size() || !data[i])
             continue;
+        if (i / kCandleGroup != group) {
+            group = i / kCandleGroup;
+            groups.append(GroupStrokes());
+        }
+        QPainterPath &upStroke = groups.last().up, &downStroke = groups.last().down, &flatStroke = groups.last().flat;
         const CandleData &bar = *data[i];
         const double left = v.xChart + v.wChart - (k + 1) * w;
-        if (!reachesPatch(left - reach, left + w + reach))
-            continue;
+        // Every candle of a group is stroked (the group's path as the whole
+        // picture has it); the prices of those near the patch are written.
+        const bool nearPatch = reachesPatch(left - reach, left + w + reach);
         const double boxLeft = left + 0.1 * w;
         const double boxWidth = 0.8 * w;
         const double wick = boxLeft + 0.4 * w;
@@ -129,21 +187,29 @@ void ChartSeriesPainter::drawCandleWithContext(ChartContext &context, const Char
             stroke.moveTo(boxLeft, v.yOfValue(bar.open));
             stroke.lineTo(boxLeft + boxWidth, v.yOfValue(bar.open));
         }
-        if (showTurning && bar.lowTurningPoint)
+        if (nearPatch && showTurning && bar.lowTurningPoint)
             marks.append({wick, v.yOfValue(bar.low), true, bar.low});
-        if (showTurning && bar.highTurningPoint)
+        if (nearPatch && showTurning && bar.highTurningPoint)
             marks.append({wick, v.yOfValue(bar.high), false, bar.high});
     }
+    context.setFillColor(upBorderColor);
+    context.fillRects(upColumns);
+    context.setFillColor(downBorderColor);
+    context.fillRects(downColumns);
+    context.setFillColor(noChangeColor);
+    context.fillRects(flatColumns);
     context.setFillColor(upFillColor);
     context.fillRects(upFill);
     context.setFillColor(downFillColor);
     context.fillRects(downFill);
-    context.setStrokeColor(upBorderColor);
-    context.strokePath(upStroke);
-    context.setStrokeColor(downBorderColor);
-    context.strokePath(downStroke);
-    context.setStrokeColor(noChangeColor);
-    context.strokePath(flatStroke);
+    for (const GroupStrokes &g : std::as_const(groups)) {
+        context.setStrokeColor(upBorderColor);
+        context.strokePath(g.up);
+        context.setStrokeColor(downBorderColor);
+        context.strokePath(g.down);
+        context.setStrokeColor(noChangeColor);
+        context.strokePath(g.flat);
+    }
     if (!marks.isEmpty()) {
         const QFont font = UiSettings::appFontWithSize(11);
         const QColor valley = colorOf(v.primarySettings ? v.primarySettings->turningPointValleyColor : std::nullopt);
@@ -247,13 +313,12 @@ void ChartSeriesPainter::drawPolylineRangeWithContext(ChartContext &context, con
     if (i < 0)
         return;
     const double top = v.yChart + v.hChart;
+    const auto [first, last] = lineSlots(context, data, i, end, start, count);
     QPolygonF points;
-    points.reserve(end - i);
-    for (qsizetype j = i; j < end; ++j) {
-        const double value = valueAt(data, j);
-        if (isNumber(value))
-            points.append(QPointF(v.slotCenter(j), std::min(v.yOfValue(value), top)));
-    }
+    points.reserve(std::min<qsizetype>(std::max<qsizetype>(last - first + 1, 0), 4 * qsizetype(v.wChart) + 8));
+    appendLinePoints(points, data, first, last, [&](qsizetype j, double value) {
+        return QPointF(v.slotCenter(j), std::min(v.yOfValue(value), top));
+    });
     if (points.size() >= 2)
         strokePolyline(context, points);
 }
@@ -266,6 +331,8 @@ void ChartSeriesPainter::strokePolyline(ChartContext &context, const QPolygonF &
     QPolygonF points = line;
     if (points.size() >= 2 && points.first().x() > points.last().x())
         std::reverse(points.begin(), points.end());
+    if (columnsDense())
+        points = keptPerColumn(points);
     // Lines wider than a point are stroked in pieces of 32 segments: the
     // outline of a long wide line makes the rasteriser several times slower
     // than the same line in pieces (which share their end points).
@@ -329,15 +396,31 @@ void ChartSeriesPainter::drawPolylineRangeIncludeBrokenWithContext(ChartContext 
             all.addPolygon(piece);
         piece.clear();
     };
-    for (qsizetype j = i; j < end; ++j) {
-        const double value = valueAt(data, j);
-        if (!isNumber(value)) {
-            flush();
+    // While a patch is drawn, the pieces that hold the slots near it, whole.
+    qsizetype first = i, last = end - 1;
+    if (isPatching()) {
+        const auto [firstSlot, lastSlot] = patchSlots(count, 0);
+        first = std::max<qsizetype>(i, qsizetype(start) + firstSlot);
+        last = std::min<qsizetype>(end - 1, qsizetype(start) + lastSlot);
+        while (first > i && isNumber(valueAt(data, first - 1)))
+            --first;
+        while (last < end - 1 && isNumber(valueAt(data, last + 1)))
+            ++last;
+    }
+    // Each piece: a run of values.
+    const auto at = [&](qsizetype j, double value) { return QPointF(v.slotCenter(j), v.yOfValue(value)); };
+    for (qsizetype j = first; j <= last;) {
+        if (!isNumber(valueAt(data, j))) {
+            ++j;
             continue;
         }
-        piece.append(QPointF(v.slotCenter(j), v.yOfValue(value)));
+        qsizetype runEnd = j;
+        while (runEnd < last && isNumber(valueAt(data, runEnd + 1)))
+            ++runEnd;
+        appendLinePoints(piece, data, j, runEnd, at);
+        flush();
+        j = runEnd + 1;
     }
-    flush();
     if (!all.isEmpty())
         context.strokePath(all);
 }
@@ -356,11 +439,13 @@ struct AreaRegion
 
 } // namespace
 
+// With `oldest`, the walk ends at that slot: the regions as far as it,
+// closed there.
 static QList<AreaRegion> areaRegions(const ChartViewData &v, const ChartValues &line1, const ChartValues &line2,
-                                     int start, int count)
+                                     int start, int count, std::optional<qsizetype> oldest = std::nullopt)
 {
     QList<AreaRegion> regions;
-    const qsizetype end = qsizetype(start) + count;
+    const qsizetype end = std::min(qsizetype(start) + count, oldest ? *oldest + 1 : qsizetype(start) + count);
     qsizetype m = start;
     while (m < end && !isNumber(valueAt(line1, m)))
         ++m;
@@ -422,7 +507,12 @@ void ChartSeriesPainter::drawAreaWithContext(ChartContext &context, const ChartV
         // rasteriser several times as much.
         ChartContextStateSaver fillSaver(context);
         context.setShouldAntialias(false);
-        for (const AreaRegion &region : areaRegions(*d, data, line2, start, count)) {
+        // A patch walks the regions as far as the slots beside it: every
+        // edge that reaches it is the whole area's.
+        std::optional<qsizetype> oldest;
+        if (isPatching())
+            oldest = qsizetype(start) + patchSlots(count, kStrokeReach).second + 2;
+        for (const AreaRegion &region : areaRegions(*d, data, line2, start, count, oldest)) {
             // A patch fills the regions that reach it, each outline cut
             // to its edges near the patch.
             const QRectF bounds = region.outline.boundingRect();
@@ -452,7 +542,18 @@ struct BandShape
     bool valid = false;
 };
 
-BandShape bandShape(const ChartViewData &v, const ChartValues &upper, const ChartValues &lower, int start, int count)
+// What a patch needs of a band: its outline as far as `outlineTo` (closed
+// there), and each line's points from the slots of `lowerSlots` and
+// `upperSlots` (ChartSeriesPainter::lineSlots).
+struct BandWindow
+{
+    qsizetype outlineTo;
+    std::pair<qsizetype, qsizetype> lowerSlots, upperSlots;
+};
+
+BandShape bandShape(const ChartViewData &v, const ChartValues &upper, const ChartValues &lower, int start, int count,
+                    const std::function<BandWindow(qsizetype first, qsizetype end)> &window = {},
+                    const ChartSeriesPainter *painter = nullptr)
 {
     BandShape shape;
     const qsizetype e = qsizetype(start) + count;
@@ -464,23 +565,33 @@ BandShape bandShape(const ChartViewData &v, const ChartValues &upper, const Char
     if (f >= e - 1)
         return shape;
     shape.valid = true;
+    const BandWindow w = window ? window(f, e) : BandWindow{e - 1, {f, e - 1}, {f, e - 1}};
     qsizetype last = f;
     shape.outline.append(QPointF(v.slotCenter(f), v.yOfValue(valueAt(lower, f))));
-    for (qsizetype i = f + 1; i < e && isNumber(valueAt(lower, i)); ++i) {
+    for (qsizetype i = f + 1; i <= w.outlineTo && isNumber(valueAt(lower, i)); ++i) {
         shape.outline.append(QPointF(v.slotCenter(i), v.yOfValue(valueAt(lower, i))));
         last = i;
     }
     for (qsizetype i = last; i >= f; --i)
         if (isNumber(valueAt(upper, i)))
             shape.outline.append(QPointF(v.slotCenter(i), v.yOfValue(valueAt(upper, i))));
-    shape.lower.append(QPointF(v.slotCenter(f), v.yOfValue(valueAt(lower, f))));
-    shape.upper.append(QPointF(v.slotCenter(f), v.yOfValue(valueAt(upper, f))));
-    for (qsizetype i = f + 1; i < e; ++i) {
-        if (isNumber(valueAt(lower, i)))
-            shape.lower.append(QPointF(v.slotCenter(i), v.yOfValue(valueAt(lower, i))));
-        if (isNumber(valueAt(upper, i)))
-            shape.upper.append(QPointF(v.slotCenter(i), v.yOfValue(valueAt(upper, i))));
-    }
+    // Each line starts at the band's first slot, then joins the values.
+    const auto line = [&](QPolygonF &points, const ChartValues &values, std::pair<qsizetype, qsizetype> taken) {
+        const auto at = [&](qsizetype i, double value) { return QPointF(v.slotCenter(i), v.yOfValue(value)); };
+        qsizetype i = taken.first;
+        if (i == f && i <= taken.second) {
+            points.append(at(f, valueAt(values, f)));
+            ++i;
+        }
+        if (painter)
+            painter->appendLinePoints(points, values, i, taken.second, at);
+        else
+            for (; i <= taken.second; ++i)
+                if (isNumber(valueAt(values, i)))
+                    points.append(at(i, valueAt(values, i)));
+    };
+    line(shape.lower, lower, w.lowerSlots);
+    line(shape.upper, upper, w.upperSlots);
     return shape;
 }
 
@@ -506,7 +617,20 @@ void ChartSeriesPainter::drawEnvelopPreLineWithContext(ChartContext &context, co
         return;
     }
     ChartContextStateSaver saver(context);
-    const BandShape shape = bandShape(*d, data, downLine, start, count);
+    ChartUtils::setLineStyleForContext(context, lineStyle);
+    // A patch makes the outline as far as the slots beside it (the edges
+    // that reach it are the whole band's: it goes on where the upper line
+    // has no value) and the lines' points near it.
+    std::function<BandWindow(qsizetype, qsizetype)> window;
+    if (isPatching())
+        window = [&](qsizetype f, qsizetype e) {
+            qsizetype to = std::min(e - 1, qsizetype(start) + patchSlots(count, kStrokeReach).second + 2);
+            while (to < e - 1 && isNumber(valueAt(downLine, to)) && !isNumber(valueAt(data, to)))
+                ++to;
+            return BandWindow{to, lineSlots(context, downLine, f, e, start, count),
+                              lineSlots(context, data, f, e, start, count)};
+        };
+    const BandShape shape = bandShape(*d, data, downLine, start, count, window, this);
     if (!shape.valid)
         return;
     if (showFill) {
@@ -518,7 +642,6 @@ void ChartSeriesPainter::drawEnvelopPreLineWithContext(ChartContext &context, co
         context.setFillColor(fillColor);
         context.fillPath(path);
     }
-    ChartUtils::setLineStyleForContext(context, lineStyle);
     context.setStrokeColor(lineColor);
     strokePolyline(context, shape.lower);
     strokePolyline(context, shape.upper);
@@ -542,7 +665,8 @@ void ChartSeriesPainter::drawMACDBarWithContext(ChartContext &context, const Cha
     QList<QRectF> upBars, downBars;
     QPainterPath up, down;
     const double zero = v.yChart - v.min * v.scale;
-    for (int k = 0; k < count; ++k) {
+    const auto [firstSlot, lastSlot] = patchSlots(count, kStrokeReach);
+    for (int k = firstSlot; k <= lastSlot; ++k) {
         const double value = valueAt(data, qsizetype(start) + k);
         if (!isNumber(value))
             continue;
@@ -664,16 +788,34 @@ bool ChartSeriesPainter::ifLineWithStart(const QPointF &start, const QPointF &en
 
 // ---- The shown values --------------------------------------------------------------
 
+int ChartSeriesPainter::gatheredOf(qsizetype start, int count) const
+{
+    count = std::max(0, count);
+    if (m_collectUpTo < 0)
+        return count;
+    return int(std::clamp<qsizetype>(m_collectUpTo - start + 1, 0, count));
+}
+
 void ChartSeriesPainter::collectShown(ShownKind kind, int start, int count,
                                       std::initializer_list<const ChartValues *> series) const
 {
     ShownValues &shown = *m_collecting;
-    ShownBlock block{kind, start, std::max(0, count), int(series.size()), shown.values.size()};
-    shown.values.reserve(shown.values.size() + size_t(block.count) * series.size());
-    for (int k = 0; k < block.count; ++k) {
-        const qsizetype i = qsizetype(start) + k;
-        for (const ChartValues *values : series)
-            shown.values.push_back(i >= 0 && size_t(i) < values->size() ? (*values)[size_t(i)] : kChartNoValue);
+    ShownBlock block{kind, start, std::max(0, count), int(series.size()), shown.values.size(), 0};
+    block.gathered = gatheredOf(start, count);
+    // Room grows by doubling (an exact reserve a block would copy every
+    // value gathered before it).
+    const size_t perSlot = series.size();
+    shown.values.resize(block.offset + size_t(block.gathered) * perSlot);
+    double *out = shown.values.data() + block.offset;
+    size_t line = 0;
+    for (const ChartValues *values : series) {
+        const double *in = values->data();
+        const qsizetype size = qsizetype(values->size());
+        double *to = out + line++;
+        for (int k = 0; k < block.gathered; ++k, to += perSlot) {
+            const qsizetype i = qsizetype(start) + k;
+            *to = i >= 0 && i < size ? in[i] : kChartNoValue;
+        }
     }
     shown.blocks.push_back(block);
 }
@@ -682,8 +824,9 @@ void ChartSeriesPainter::collectShownBars(const ChartSlots &bars, int start, int
 {
     ShownValues &shown = *m_collecting;
     const int perSlot = bidAsk ? 3 : 7;
-    ShownBlock block{bidAsk ? ShownLine : ShownBars, start, std::max(0, count), perSlot, shown.values.size()};
-    for (int k = 0; k < block.count; ++k) {
+    ShownBlock block{bidAsk ? ShownLine : ShownBars, start, std::max(0, count), perSlot, shown.values.size(), 0};
+    block.gathered = gatheredOf(start, count);
+    for (int k = 0; k < block.gathered; ++k) {
         const qsizetype i = qsizetype(start) + k;
         const bool bar = i >= 0 && i < bars.size() && bars[i];
         if (!bar) {
@@ -701,6 +844,33 @@ void ChartSeriesPainter::collectShownBars(const ChartSlots &bars, int start, int
     shown.blocks.push_back(block);
 }
 
+bool ChartSeriesPainter::gathersNewestOnly() const
+{
+    return m_shownCurrent && d->barsAsLastRecalc() && d->seriesGeneration() == m_shownGeneration;
+}
+
+qsizetype ChartSeriesPainter::newestToGather() const
+{
+    // Nothing changed: one slot still tells the blocks' layout.
+    return std::max<qsizetype>(d->liveChangedTo(), 0);
+}
+
+void ChartSeriesPainter::noteShownGeneration()
+{
+    m_shownGeneration = d->seriesGeneration();
+    m_shownCurrent = d->barsAsLastRecalc();
+}
+
+void ChartSeriesPainter::mergeShown(ShownValues &into, const ShownValues &newest)
+{
+    for (size_t b = 0; b < newest.blocks.size() && b < into.blocks.size(); ++b) {
+        const ShownBlock &from = newest.blocks[b];
+        const ShownBlock &to = into.blocks[b];
+        const size_t n = size_t(std::min(from.gathered, to.gathered)) * size_t(from.perSlot);
+        std::copy_n(newest.values.begin() + qsizetype(from.offset), n, into.values.begin() + qsizetype(to.offset));
+    }
+}
+
 double ChartSeriesPainter::turningMarkReach() const
 {
     const ChartViewData &v = *d;
@@ -715,36 +885,54 @@ std::optional<QList<QPair<double, double>>> ChartSeriesPainter::changedSpans(con
                                                                              const ShownValues &now) const
 {
     const ChartViewData &v = *d;
-    if (before.blocks.size() != now.blocks.size() || before.values.size() != now.values.size())
+    if (before.blocks.size() != now.blocks.size())
         return std::nullopt;
     const double w = v.unitWidth;
     const double textReach = turningMarkReach();
     QList<QPair<double, double>> spans;
     for (size_t b = 0; b < now.blocks.size(); ++b) {
         const ShownBlock &was = before.blocks[b], &is = now.blocks[b];
-        if (was.kind != is.kind || was.start != is.start || was.count != is.count || was.perSlot != is.perSlot)
+        if (was.kind != is.kind || was.start != is.start || was.count != is.count || was.perSlot != is.perSlot
+            || was.gathered != was.count || is.gathered > is.count)
             return std::nullopt;
-        const auto at = [&](const ShownValues &s, int k, int j) {
-            return s.values[is.offset + size_t(k * is.perSlot + j)];
+        // The slots beyond those gathered now are as the picture shows them.
+        const auto wasAt = [&](int k, int j) { return before.values[was.offset + size_t(k * is.perSlot + j)]; };
+        const auto isAt = [&](int k, int j) {
+            return k < is.gathered ? now.values[is.offset + size_t(k * is.perSlot + j)] : wasAt(k, j);
         };
         const auto differs = [&](int k) {
             for (int j = 0; j < is.perSlot; ++j)
-                if (!sameBits(at(before, k, j), at(now, k, j)))
+                if (!sameBits(wasAt(k, j), isAt(k, j)))
                     return true;
             return false;
         };
         const auto drawnAt = [&](int k) {
             for (int j = 0; j < is.perSlot; ++j)
-                if (!std::isnan(at(before, k, j)) || !std::isnan(at(now, k, j)))
+                if (!std::isnan(wasAt(k, j)) || !std::isnan(isAt(k, j)))
                     return true;
             return false;
         };
-        for (int k = 0; k < is.count; ++k) {
+        for (int k = 0; k < is.gathered; ++k) {
             if (!differs(k))
                 continue;
             const double left = v.xChart + v.wChart - (k + 1) * w;
             if (is.kind != ShownLine) {
-                const double reach = is.kind == ShownBars ? textReach : 0;
+                // A bar's turning-point prices reach beside it (only a bar
+                // that shows or showed one).
+                const bool marked = is.kind == ShownBars
+                    && (wasAt(k, 5) != 0 || wasAt(k, 6) != 0 || isAt(k, 5) != 0 || isAt(k, 6) != 0);
+                const double reach = marked ? textReach : 0;
+                if (is.kind == ShownBars && !(w < 1)) {
+                    // The candle's group of slots (their strokes go to the
+                    // painter together).
+                    const qsizetype i = is.start + k;
+                    const qsizetype newestOfGroup = i - i % kCandleGroup;
+                    const double groupLeft = v.slotLeft(newestOfGroup + kCandleGroup - 1);
+                    const double groupRight = v.slotLeft(newestOfGroup) + w;
+                    spans.append({std::min(left - reach, groupLeft) - kStrokeReach,
+                                  std::max(left + w + reach, groupRight) + kStrokeReach});
+                    continue;
+                }
                 spans.append({left - reach - kStrokeReach, left + w + reach + kStrokeReach});
                 continue;
             }
@@ -785,6 +973,174 @@ bool ChartSeriesPainter::reachesPatch(double x0, double x1) const
     return false;
 }
 
+std::pair<int, int> ChartSeriesPainter::patchSlots(int count, double reach) const
+{
+    const ChartViewData &v = *d;
+    if (!isPatching() || count <= 0 || !(v.unitWidth > 0))
+        return {0, count - 1};
+    double x0 = m_patchReach.first().first, x1 = m_patchReach.first().second;
+    for (const auto &span : m_patchReach) {
+        x0 = std::min(x0, span.first);
+        x1 = std::max(x1, span.second);
+    }
+    // Slot k spans right - (k + 1) w .. right - k w.
+    const double right = v.xChart + v.wChart, w = v.unitWidth;
+    const double first = std::floor((right - (x1 + reach)) / w) - 2;
+    const double last = std::ceil((right - (x0 - reach)) / w) + 1;
+    if (last < 0 || first > count - 1)
+        return {0, -1};
+    return {int(std::max(first, 0.0)), int(std::min(last, double(count - 1)))};
+}
+
+int ChartSeriesPainter::columnOf(int k) const
+{
+    const ChartViewData &v = *d;
+    return int(std::floor(v.xChart + v.wChart - (k + 0.5) * v.unitWidth));
+}
+
+std::pair<int, int> ChartSeriesPainter::wholeColumns(int first, int last, int count) const
+{
+    if (!columnsDense() || first > last)
+        return {first, last};
+    while (first > 0 && columnOf(first - 1) == columnOf(first))
+        --first;
+    while (last < count - 1 && columnOf(last + 1) == columnOf(last))
+        ++last;
+    return {first, last};
+}
+
+QPolygonF ChartSeriesPainter::keptPerColumn(const QPolygonF &points)
+{
+    QPolygonF kept;
+    kept.reserve(std::min<qsizetype>(points.size(), 4 * 4096));
+    qsizetype i = 0;
+    while (i < points.size()) {
+        const int column = int(std::floor(points[i].x()));
+        qsizetype j = i, lowest = i, highest = i;
+        while (j + 1 < points.size() && int(std::floor(points[j + 1].x())) == column) {
+            ++j;
+            if (points[j].y() < points[lowest].y())
+                lowest = j;
+            if (points[j].y() > points[highest].y())
+                highest = j;
+        }
+        kept.append(points[i]);
+        if (j - i < 4) {
+            for (qsizetype m = i + 1; m <= j; ++m)
+                kept.append(points[m]);
+        } else {
+            const qsizetype first = std::min(lowest, highest), second = std::max(lowest, highest);
+            if (first != i)
+                kept.append(points[first]);
+            if (second != first && second != j)
+                kept.append(points[second]);
+            kept.append(points[j]);
+        }
+        i = j + 1;
+    }
+    return kept;
+}
+
+void ChartSeriesPainter::appendLinePoints(QPolygonF &out, const ChartValues &data, qsizetype first, qsizetype last,
+                                          const std::function<QPointF(qsizetype, double)> &point) const
+{
+    const ChartViewData &v = *d;
+    first = std::max<qsizetype>(first, 0);
+    last = std::min<qsizetype>(last, qsizetype(data.size()) - 1);
+    const double *values = data.data();
+    if (!columnsDense()) {
+        for (qsizetype j = first; j <= last; ++j)
+            if (isNumber(values[j]))
+                out.append(point(j, values[j]));
+        return;
+    }
+    const auto column = [&](qsizetype j) { return int(std::floor(v.slotCenter(j))); };
+    const double w = v.unitWidth;
+    for (qsizetype j = first; j <= last;) {
+        // The slots of j's column: x falls by w a slot.
+        const int c = column(j);
+        qsizetype end = std::clamp<qsizetype>(j + qsizetype((v.slotCenter(j) - c) / w), j, last);
+        while (end < last && column(end + 1) == c)
+            ++end;
+        while (end > j && column(end) != c)
+            --end;
+        qsizetype count = 0, firstAt = -1, lastAt = -1, lowAt = -1, highAt = -1;
+        for (qsizetype m = j; m <= end; ++m) {
+            const double value = values[m];
+            if (!isNumber(value))
+                continue;
+            if (count++ == 0) {
+                firstAt = lowAt = highAt = m;
+            } else {
+                if (value < values[lowAt])
+                    lowAt = m;
+                if (value > values[highAt])
+                    highAt = m;
+            }
+            lastAt = m;
+        }
+        if (count > 0 && count <= 4) {
+            for (qsizetype m = firstAt; m <= lastAt; ++m)
+                if (isNumber(values[m]))
+                    out.append(point(m, values[m]));
+        } else if (count > 4) {
+            out.append(point(firstAt, values[firstAt]));
+            const qsizetype a = std::min(lowAt, highAt), b = std::max(lowAt, highAt);
+            if (a != firstAt)
+                out.append(point(a, values[a]));
+            if (b != a && b != lastAt)
+                out.append(point(b, values[b]));
+            out.append(point(lastAt, values[lastAt]));
+        }
+        j = end + 1;
+    }
+}
+
+std::pair<qsizetype, qsizetype> ChartSeriesPainter::lineSlots(const ChartContext &context, const ChartValues &data,
+                                                              qsizetype from, qsizetype end, int start, int count) const
+{
+    if (!isPatching() || context.lineWidth() > 1 || !context.lineDash().isEmpty())
+        return {from, end - 1};
+    const auto [first, last] = patchSlots(count, 0);
+    if (first > last)
+        return {0, -1};
+    qsizetype a = std::max<qsizetype>(from, qsizetype(start) + first);
+    qsizetype b = std::min<qsizetype>(end - 1, qsizetype(start) + last);
+    if (a > b)
+        return {a, b};
+    if (!columnsDense()) {
+        for (int values = 0; a > from && values < 2;)
+            if (isNumber(valueAt(data, --a)))
+                ++values;
+        for (int values = 0; b < end - 1 && values < 2;)
+            if (isNumber(valueAt(data, ++b)))
+                ++values;
+        return {a, b};
+    }
+    // Dense: the whole columns, and two more columns with values each side
+    // (a column keeps points of all its slots).
+    const auto column = [&](qsizetype i) { return columnOf(int(i - start)); };
+    while (a > from && column(a - 1) == column(a))
+        --a;
+    while (b < end - 1 && column(b + 1) == column(b))
+        ++b;
+    for (int columns = 0; a > from && columns < 2;) {
+        const int c = column(a - 1);
+        bool values = false;
+        while (a > from && column(a - 1) == c)
+            values = isNumber(valueAt(data, --a)) || values;
+        columns += values ? 1 : 0;
+    }
+    for (int columns = 0; b < end - 1 && columns < 2;) {
+        const int c = column(b + 1);
+        bool values = false;
+        while (b < end - 1 && column(b + 1) == c)
+            values = isNumber(valueAt(data, ++b)) || values;
+        columns += values ? 1 : 0;
+    }
+    return {a, b};
+}
+
 QPolygonF ChartSeriesPainter::patchedFillOutline(const ChartContext &context, const QPolygonF &outline) const
 {
     // A fill without antialiasing sets a pixel by the edges crossing its
@@ -813,12 +1169,14 @@ QPolygonF ChartSeriesPainter::patchedFillOutline(const ChartContext &context, co
 }
 
 ChartSeriesPainter::ShownValues ChartSeriesPainter::collectShownValues(
-    ChartContext &context, const std::function<void(ChartContext &)> &drawSeries)
+    ChartContext &context, const std::function<void(ChartContext &)> &drawSeries, qsizetype upTo)
 {
     ShownValues shown;
     m_collecting = &shown;
+    m_collectUpTo = upTo;
     drawSeries(context);
     m_collecting = nullptr;
+    m_collectUpTo = -1;
     return shown;
 }
 
@@ -857,6 +1215,7 @@ void ChartSeriesPainter::drawLayer(ChartContext &context, const ChartGridPainter
         m_picture = QImage();
         drop();
         m_shown = ShownValues();
+        m_shownCurrent = false;
         pass.drawAll(context);
         return;
     }
@@ -884,20 +1243,31 @@ void ChartSeriesPainter::drawLayer(ChartContext &context, const ChartGridPainter
     layerPainter.setLayoutDirection(painter.layoutDirection());
     ChartContext layerContext(layerPainter, context.paneHeight());
     layerContext.setAntialiasingAllowed(context.antialiasingAllowed());
-    ShownValues shown = collectShownValues(layerContext, pass.drawSeries);
+    // With the picture's values those of this generation, only the newest
+    // slots are gathered and compared.
+    const bool newestOnly = !whole && gathersNewestOnly();
+    ShownValues shown = collectShownValues(layerContext, pass.drawSeries, newestOnly ? newestToGather() : -1);
     QRegion changed;
     const auto drawWhole = [&] {
+        if (newestOnly)
+            shown = collectShownValues(layerContext, pass.drawSeries);
         m_recordsTrendLineBounds = true;
         pass.drawAll(layerContext);
         m_recordsTrendLineBounds = false;
         ++m_draws;
         changed = QRegion(0, 0, w, h);
+        m_shown = std::move(shown);
     };
     if (whole) {
         drawWhole();
     } else if (const auto spans = changedSpans(m_shown, shown); !spans) {
         drawWhole();
-    } else if (!spans->isEmpty()) {
+    } else if (spans->isEmpty()) {
+        if (newestOnly)
+            mergeShown(m_shown, shown);
+        else
+            m_shown = std::move(shown);
+    } else {
         // The columns that changed, in the plot: the grid's picture copied
         // into them, then the series and trend lines drawn over it, each
         // over what reaches the columns.
@@ -912,11 +1282,15 @@ void ChartSeriesPainter::drawLayer(ChartContext &context, const ChartGridPainter
         m_patchReach.clear();
         m_patchRegion = QRegion();
         ++m_patches;
+        if (newestOnly)
+            mergeShown(m_shown, shown);
+        else
+            m_shown = std::move(shown);
     }
     layerPainter.end();
     m_key = key;
     m_geometry = pass.geometry;
-    m_shown = std::move(shown);
+    noteShownGeneration();
     m_changed = changed;
 
     chartlayerkey::copyLayer(painter, m_picture);
@@ -927,7 +1301,7 @@ std::optional<QRegion> ChartSeriesPainter::changedColumns(ChartContext &scratch,
 {
     if (!hasPicture() || geometry != m_geometry)
         return std::nullopt;
-    const ShownValues shown = collectShownValues(scratch, drawSeries);
+    const ShownValues shown = collectShownValues(scratch, drawSeries, gathersNewestOnly() ? newestToGather() : -1);
     const auto spans = changedSpans(m_shown, shown);
     if (!spans)
         return std::nullopt;

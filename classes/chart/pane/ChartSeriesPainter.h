@@ -39,6 +39,11 @@ public:
     // two points wide (the miter reaches two widths), a pixel of
     // antialiasing and a pixel to spare.
     static constexpr double kStrokeReach = 6;
+    // Candles are stroked as one path a group of this many slots (counted
+    // from slot 0): the rasteriser's pixels at the ends of one candle's
+    // strokes may follow the other strokes of the same path, so a changed
+    // candle draws its whole group again.
+    static constexpr qsizetype kCandleGroup = 8;
 
     ChartSeriesPainter(std::shared_ptr<ChartViewData> data, const ChartPaneTexts &texts);
 
@@ -115,6 +120,36 @@ public:
     // Whether something drawn over the pane x range reaches the patch (always
     // when none is drawn).
     bool reachesPatch(double x0, double x1) const;
+    // The offsets from a range's first slot of the slots whose drawing (up
+    // to `reach` points beside the slot) may reach the patch, and a slot
+    // more each side: first and last; 0 .. count - 1 while none is drawn.
+    std::pair<int, int> patchSlots(int count, double reach) const;
+    // The slots a value line's points are made from (first and last, of
+    // the slots from .. end - 1): all of them, or while a patch is drawn of
+    // a line stroked thin and solid, those near it and two values more
+    // each side, which hold every segment that reaches it and one more
+    // each side as the whole line has them.
+    std::pair<qsizetype, qsizetype> lineSlots(const ChartContext &context, const ChartValues &data, qsizetype from,
+                                              qsizetype end, int start, int count) const;
+    // More than one slot a pixel column: each column's bars are drawn
+    // once, from their lowest low to their highest high, and a line keeps
+    // four of its points in each column (the first, the lowest, the
+    // highest and the last).
+    bool columnsDense() const { return d->unitWidth < 1; }
+    // The pixel column of a slot's centre (offset k from the range's first).
+    int columnOf(int k) const;
+    // The offsets first .. last widened to whole pixel columns (within
+    // 0 .. count - 1) while the columns are dense.
+    std::pair<int, int> wholeColumns(int first, int last, int count) const;
+    // A line's points (oldest first) with at most four in a pixel column.
+    static QPolygonF keptPerColumn(const QPolygonF &points);
+    // The points of the values of the slots first .. last that have one
+    // (newest first), as `point` places them: every one, or while the
+    // columns are dense four at most of a pixel column, as keptPerColumn
+    // keeps them (the first, the lowest and the highest value in their
+    // order, the last), each column's values read once.
+    void appendLinePoints(QPolygonF &out, const ChartValues &data, qsizetype first, qsizetype last,
+                          const std::function<QPointF(qsizetype, double)> &point) const;
     // The patch (device coordinates); empty while none is drawn.
     const QRegion &patchRegion() const { return m_patchRegion; }
     // Whether the trend lines drawn now record what they touch (while the
@@ -136,6 +171,8 @@ private:
                              int start, int count) const;
     // The values the series draw, slot by slot, one block a drawing
     // operation (gathered by a pass that draws nothing).
+    // A block holds the values of its first `gathered` slots (all of them,
+    // or those a gathering of the newest slots reached).
     struct ShownBlock
     {
         int kind = 0; // ShownKind
@@ -143,6 +180,7 @@ private:
         int count = 0;
         int perSlot = 0;
         size_t offset = 0;
+        int gathered = 0;
     };
     struct ShownValues
     {
@@ -150,12 +188,28 @@ private:
         std::vector<ShownBlock> blocks;
     };
     enum ShownKind { ShownBars, ShownColumns, ShownLine };
-    ShownValues collectShownValues(ChartContext &context, const std::function<void(ChartContext &)> &drawSeries);
+    // Gathers the values of every shown slot, or (`upTo` not negative) of
+    // the slots 0 .. upTo alone.
+    ShownValues collectShownValues(ChartContext &context, const std::function<void(ChartContext &)> &drawSeries,
+                                   qsizetype upTo = -1);
+    // The slots of a block a gathering takes.
+    int gatheredOf(qsizetype start, int count) const;
     void collectShown(ShownKind kind, int start, int count, std::initializer_list<const ChartValues *> series) const;
     void collectShownBars(const ChartSlots &bars, int start, int count, bool bidAsk) const;
-    // The pane x ranges whose drawing changed between two gatherings;
-    // nothing when they cannot be compared.
+    // Whether a gathering of the newest slots alone stands for all of
+    // them: the picture's values are those of the bars and series of this
+    // generation, which changed in those slots at most since.
+    bool gathersNewestOnly() const;
+    qsizetype newestToGather() const;
+    // The pane x ranges whose drawing changed between the picture's
+    // values and a gathering (of every slot, or of the newest); nothing
+    // when they cannot be compared.
     std::optional<QList<QPair<double, double>>> changedSpans(const ShownValues &before, const ShownValues &now) const;
+    // The values of a gathering of the newest slots written over the
+    // picture's.
+    static void mergeShown(ShownValues &into, const ShownValues &newest);
+    // The picture's values now stand for the pane's bars and series.
+    void noteShownGeneration();
     double turningMarkReach() const;
     QRect plotDeviceRect() const;
     // The plot columns of the spans (device coordinates).
@@ -181,6 +235,12 @@ private:
     // none of it.
     QList<QRectF> m_trendLineBounds;
     bool m_recordsTrendLineBounds = false;
-    // While the shown values are gathered instead of drawn.
+    // While the shown values are gathered instead of drawn (the slots up
+    // to m_collectUpTo alone while it is not negative).
     mutable ShownValues *m_collecting = nullptr;
+    qsizetype m_collectUpTo = -1;
+    // The generation of the bars and series the picture's values show;
+    // whether they show every slot of it.
+    quint64 m_shownGeneration = 0;
+    bool m_shownCurrent = false;
 };

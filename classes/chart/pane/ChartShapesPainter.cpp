@@ -257,7 +257,8 @@ void ChartShapesPainter::drawComments(ChartContext &context, const Shown &s) con
     for (const auto &shape : v.arrCommentShapeObject)
         shape->rect = QRectF();
     QList<std::shared_ptr<CommentShapeObject>> placed(v.arrCommentShapeObject.size());
-    if (s.newestBar >= 0) {
+    // Without comments no bar is looked at (a pass over every bar shown).
+    if (s.newestBar >= 0 && !v.arrCommentShapeObject.isEmpty()) {
         for (qsizetype i = s.oldestSlot; i >= s.newestBar; --i) {
             if (!v.isBar(i))
                 continue;

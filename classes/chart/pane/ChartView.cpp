@@ -178,6 +178,12 @@ void ChartView::setIndicatorSettings(ChartIndicatorKind kind, const platform::Ob
     chartIndicator(kind).setPaneRecord(*d, record);
 }
 
+void ChartView::setDisplaySettings(const std::shared_ptr<ChartSettingDisplayDlg> &s)
+{
+    platform::Locker l(*d->synchronizedCandleArr);
+    d->displaySettings = s;
+}
+
 void ChartView::setPriceAxisScaleSettings(const std::shared_ptr<ChartSettingsPriceAxisScale> &s)
 {
     {

@@ -128,6 +128,7 @@ public:
     // The settings records are the chart's own objects; the container hands
     // them over with its data's takeSettingsRecords. The price-axis record:
     // on the price pane its setter also recomputes the range and redraws.
+    void setDisplaySettings(const std::shared_ptr<ChartSettingDisplayDlg> &s);
     void setPriceAxisScaleSettings(const std::shared_ptr<ChartSettingsPriceAxisScale> &s);
     std::shared_ptr<ChartSettingsPriceAxisScale> priceAxisScaleSettings() const;
     // The pane's record of an indicator kind (the indicator table's row;

@@ -28,12 +28,7 @@ QByteArray ChartPaneDrawing::seriesGeometry() const
         put(g, value);
     put(g, v.candleArr.size());
     // The dates of the shown slots (a new bar moves every slot).
-    for (qsizetype i = v.startDis; i < qsizetype(v.startDis) + v.countDis; ++i) {
-        const bool bar = v.isBar(i);
-        put(g, bar);
-        if (bar)
-            put(g, std::as_const(v.candleArr)[i]->date);
-    }
+    v.putSlotDates(g, v.startDis, qsizetype(v.startDis) + v.countDis - 1);
     return g;
 }
 

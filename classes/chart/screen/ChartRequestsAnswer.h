@@ -3,8 +3,9 @@
 // the indicator settings window, which a chart screen opens on its own
 // settings, the chart templates' windows (chart/templates/) with the
 // last-chart template, and the price alert and comment windows
-// (chart/alerts/), which every screen opens. The application installs it
-// while a session lives.
+// (chart/alerts/), which every screen opens, and the chart screen's design,
+// display and price-axis windows (chart/design/). The application installs
+// it while a session lives.
 //
 // GUI thread.
 #include "mainwindow/api/ChartRequests.h"
@@ -43,6 +44,20 @@ public:
     void showCommentAsAddNew(const QString &symbolCode, double barDate, QWidget *parent) override;
     void showOtherChartData(int tabIndex, int selectedIndex, QWidget *parent) override;
     bool canShowComments() const override { return true; }
+    // ---- Design, display switches, price axis (chart/design/ChartDesignRequests.cpp) ----
+    // The design window on the chart's ChartSettings, centred over the
+    // parent and run modally on its own.
+    void showChartDesignSetting(const platform::ObjectPtr &settings, QWidget *parent, ObjectHandler apply) override;
+    bool canShowChartDesignSetting() const override { return true; }
+    // The switches dialog on the chart's switches record, modal over the
+    // parent; a chart without one gets the record at Decide.
+    void showChartDisplaySetting(const platform::ObjectPtr &settings, QWidget *parent,
+                                 std::function<void()> decided) override;
+    bool canShowChartDisplaySetting() const override { return true; }
+    // The scale dialog on the record (a ChartSettingsPriceAxisScale), modal
+    // over the parent; `done` gets it at Done.
+    void showPriceAxisScaleSetting(const platform::ObjectPtr &axis, QWidget *parent, ObjectHandler done) override;
+    bool canShowPriceAxisScaleSetting() const override { return true; }
 };
 
 ChartRequestsAnswer &chartRequestsAnswer();

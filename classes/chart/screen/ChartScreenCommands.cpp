@@ -246,11 +246,21 @@ void ChartScreenCommands::openPriceAxisScaleSettingDlg()
     const std::shared_ptr<ChartSettingsPriceAxisScale> axis = m_screen.settings()->priceAxisScaleSettings();
     auto copy =
         axis ? std::make_shared<ChartSettingsPriceAxisScale>(*axis) : std::make_shared<ChartSettingsPriceAxisScale>();
+    copy->code = m_screen.chartView()->code();
+    copy->chartViewContainerGetCurrentMinMax = m_screen.chartView();
     QPointer<ChartScreenCommands> self(this);
     chartRequests().showPriceAxisScaleSetting(copy, m_screen.chartWindow(), [self](const platform::ObjectPtr &record) {
         const auto edited = std::dynamic_pointer_cast<ChartSettingsPriceAxisScale>(record);
-        if (self && edited)
-            self->m_screen.chartView()->setSettingsAxisScale(edited);
+        if (!self || !edited)
+            return;
+        // Another scale starts unzoomed and moving sideways.
+        const auto current = self->m_screen.settings()->priceAxisScaleSettings();
+        if (!current || !current->sameScale(*edited)) {
+            self->m_screen.toolbar().setSlider(0);
+            self->m_screen.settings()->directionMode = ChartSettings::DirectionHorizontal;
+            self->m_screen.toolbar().setIconForDirectionBtn();
+        }
+        self->m_screen.chartView()->setSettingsAxisScale(edited);
     });
 }
 

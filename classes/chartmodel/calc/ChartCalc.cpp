@@ -19,6 +19,38 @@ ChartSlots chartSlotsFromBars(const QList<CandleData> &bars, qsizetype emptyFron
     return out;
 }
 
+ChartBarColumns ChartBarColumns::of(const ChartSlots &series)
+{
+    ChartBarColumns c;
+    const size_t n = size_t(series.size());
+    c.close.assign(n, kChartNoValue);
+    c.high.assign(n, kChartNoValue);
+    c.low.assign(n, kChartNoValue);
+    c.bar.assign(n, 0);
+    for (size_t i = 0; i < n; ++i) {
+        if (const ChartSlot &slot = series[qsizetype(i)]) {
+            c.close[i] = slot->close;
+            c.high[i] = slot->high;
+            c.low[i] = slot->low;
+            c.bar[i] = 1;
+        }
+    }
+    return c;
+}
+
+ChartBarColumns ChartBarColumns::withEmptyFront(qsizetype count) const
+{
+    ChartBarColumns c;
+    const size_t k = size_t(std::max<qsizetype>(count, 0));
+    for (auto [to, from] : {std::pair{&c.close, &close}, {&c.high, &high}, {&c.low, &low}}) {
+        to->assign(k, kChartNoValue);
+        to->insert(to->end(), from->begin(), from->end());
+    }
+    c.bar.assign(k, 0);
+    c.bar.insert(c.bar.end(), bar.begin(), bar.end());
+    return c;
+}
+
 double truncateToDigits(double x, int d)
 {
     return truncateToScale(x, std::pow(10.0, d));
@@ -97,8 +129,13 @@ double ChartCalc::sumOfArray(const ChartValues &array, int count)
 
 // --- Moving averages ----------------------------------------------------------
 
-ChartWalk PeriodLineKernel::begin(const ChartSlots &series, Result &result, State &state) const
+namespace {
+
+template <class Series>
+ChartWalk beginPeriodLine(const PeriodLineKernel &kernel, const Series &series, ChartValues &result,
+                          PeriodLineKernel::State &state)
 {
+    const int period = kernel.period, start = kernel.start, count = kernel.count;
     result = noValues(count);
     const qsizetype n = series.size();
     if (period < 1)
@@ -111,7 +148,30 @@ ChartWalk PeriodLineKernel::begin(const ChartSlots &series, Result &result, Stat
     return {state.oldest, first};
 }
 
+} // namespace
+
+ChartWalk PeriodLineKernel::begin(const ChartSlots &series, Result &result, State &state) const
+{
+    return beginPeriodLine(*this, series, result, state);
+}
+
+ChartWalk PeriodLineKernel::begin(const ChartBarColumns &series, Result &result, State &state) const
+{
+    return beginPeriodLine(*this, series, result, state);
+}
+
 void PeriodLineKernel::walk(const ChartSlots &s, Result &result, State &state, qsizetype from, qsizetype to) const
+{
+    walkOver(readerOf(s), result, state, from, to);
+}
+
+void PeriodLineKernel::walk(const ChartBarColumns &s, Result &result, State &state, qsizetype from, qsizetype to) const
+{
+    walkOver(readerOf(s), result, state, from, to);
+}
+
+template <class Reader>
+void PeriodLineKernel::walkOver(const Reader &s, Result &result, State &state, qsizetype from, qsizetype to) const
 {
     // Carried in locals, kept in registers.
     const qsizetype p = period, oldest = state.oldest, last = state.last, first = start;
@@ -122,13 +182,13 @@ void PeriodLineKernel::walk(const ChartSlots &s, Result &result, State &state, q
     // leaves it, read again (a walk from a kept state finds the older slots
     // as the walk that kept it left them), and every slot has an entry.
     const auto step = [&](qsizetype k, auto full) {
-        if (const std::optional<CandleData> &joining = s[k]) {
-            sum += joining->close;
+        if (s.bar(k)) {
+            sum += s.close(k);
             ++bars;
         }
         if constexpr (full) {
-            if (const std::optional<CandleData> &leaving = s[k + p]) {
-                sum -= leaving->close;
+            if (s.bar(k + p)) {
+                sum -= s.close(k + p);
                 --bars;
             }
         }
@@ -138,12 +198,12 @@ void PeriodLineKernel::walk(const ChartSlots &s, Result &result, State &state, q
         if (resumNow(sinceSum, p) || !std::isfinite(sum)) [[unlikely]] {
             sum = 0;
             for (qsizetype j = k; j < std::min(k + p, oldest + 1); ++j)
-                if (s[j])
-                    sum += s[j]->close;
+                if (s.bar(j))
+                    sum += s.close(j);
         }
         if (!full && k > last)
             return;
-        means[k - first] = s[k] ? sum / double(bars) : kChartNoValue;
+        means[k - first] = s.bar(k) ? sum / double(bars) : kChartNoValue;
     };
     // The window is full from the slot p newer than the oldest on.
     const qsizetype lastFilling = std::max(to, oldest - p + 1);
@@ -157,6 +217,11 @@ void PeriodLineKernel::walk(const ChartSlots &s, Result &result, State &state, q
 }
 
 ChartValues ChartCalc::calcPeriodLine(const ChartSlots &series, int period, int start, int count)
+{
+    return runKernel(PeriodLineKernel{period, start, count}, series);
+}
+
+ChartValues ChartCalc::calcPeriodLine(const ChartBarColumns &series, int period, int start, int count)
 {
     return runKernel(PeriodLineKernel{period, start, count}, series);
 }
@@ -215,7 +280,8 @@ ChartValues *bollingerLine(BollingerData &d, int i)
 
 } // namespace
 
-ChartWalk BollingerKernel::begin(const ChartSlots &series, Result &result, State &state) const
+template <class Series>
+ChartWalk BollingerKernel::beginOver(const Series &series, Result &result, State &state) const
 {
     const qsizetype n = series.size();
     for (int i = 0; i < 7; ++i)
@@ -228,85 +294,155 @@ ChartWalk BollingerKernel::begin(const ChartSlots &series, Result &result, State
     // the first bar, down to the window whose newest slot is e - p + 2 (cut
     // at index 0); the two windows newer still hold it alone.
     const qsizetype newest = cover ? std::max<qsizetype>(e - period + 2, 0) : e;
-    state.closes.reserve(std::min<qsizetype>(period, n));
     return {n - 1, std::min(newest, e)};
+}
+
+ChartWalk BollingerKernel::begin(const ChartSlots &series, Result &result, State &state) const
+{
+    return beginOver(series, result, state);
+}
+
+ChartWalk BollingerKernel::begin(const ChartBarColumns &series, Result &result, State &state) const
+{
+    return beginOver(series, result, state);
 }
 
 void BollingerKernel::walk(const ChartSlots &s, Result &d, State &saved, qsizetype from, qsizetype to) const
 {
-    walkWithLag(s, d, nullptr, 0, saved, from, to);
+    walkOver(readerOf(s), d, nullptr, 0, saved, from, to);
+}
+
+void BollingerKernel::walk(const ChartBarColumns &s, Result &d, State &saved, qsizetype from, qsizetype to) const
+{
+    walkOver(readerOf(s), d, nullptr, 0, saved, from, to);
 }
 
 void BollingerKernel::walkWithLag(const ChartSlots &s, Result &d, ChartValues *lagging, qsizetype lag, State &saved,
                                   qsizetype from, qsizetype to) const
 {
+    walkOver(readerOf(s), d, lagging, lag, saved, from, to);
+}
+
+namespace {
+
+// sum + x, the rounding of the addition added to `rounding` (the exact
+// two-sum: no condition on the sizes).
+inline void addKeepingRounding(double &sum, double &rounding, double x)
+{
+    const double t = sum + x;
+    const double back = t - sum;
+    rounding += (sum - (t - back)) + (x - back);
+    sum = t;
+}
+
+} // namespace
+
+template <class Reader>
+void BollingerKernel::walkOver(const Reader &s, Result &d, ChartValues *lagging, qsizetype lag, State &saved,
+                               qsizetype from, qsizetype to) const
+{
     // Carried in a local, kept in registers.
-    State state = std::move(saved);
+    State state = saved;
     const qsizetype n = s.size();
     const qsizetype p = period;
     const qsizetype e = state.first;
-    const qsizetype newestWindow = cover ? std::max<qsizetype>(e - p + 2, 0) : e;
     // A window of one close has no sample standard deviation (divisor p - 1):
     // the middle line only.
     const bool hasSigma = p > 1;
-    auto put = [&](qsizetype i, double mean, double sigma) {
-        d.stdPoints[size_t(i)] = mean;
+    double *const lines[7] = {d.stdPoints.data(),   d.preA1Points.data(), d.preA2Points.data(), d.preB1Points.data(),
+                              d.preB2Points.data(), d.preC1Points.data(), d.preC2Points.data()};
+    const auto put = [&](qsizetype i, double mean, double sigma) {
+        lines[0][i] = mean;
         for (int b = 0; b < 3; ++b) {
-            (*bollingerLine(d, 1 + 2 * b))[size_t(i)] = hasSigma ? mean + factors[b] * sigma : kChartNoValue;
-            (*bollingerLine(d, 2 + 2 * b))[size_t(i)] = hasSigma ? mean - factors[b] * sigma : kChartNoValue;
+            lines[1 + 2 * b][i] = hasSigma ? mean + factors[b] * sigma : kChartNoValue;
+            lines[2 + 2 * b][i] = hasSigma ? mean - factors[b] * sigma : kChartNoValue;
         }
     };
-    auto closeAt = [&](qsizetype j) { return j < e ? state.newestClose : closeOf(s, j); };
+    const auto closeAt = [&](qsizetype j) { return j < e ? state.newestClose : s.close(j); };
+    // Multiplications where a division by p or p - 1 would be.
+    const double perClose = 1.0 / double(p), perSample = hasSigma ? 1.0 / double(p - 1) : 0;
+    // The window of slot k summed as its own: its closes, then the squared
+    // distances from their mean.
+    const auto sumWindow = [&](qsizetype k) {
+        double sum = 0, rounding = 0;
+        for (qsizetype j = k; j < k + p; ++j)
+            addKeepingRounding(sum, rounding, closeAt(j));
+        const double mean = (sum + rounding) * perClose;
+        double squares = 0;
+        for (qsizetype j = k; j < k + p; ++j)
+            squares += (closeAt(j) - mean) * (closeAt(j) - mean);
+        state.sum = sum;
+        state.sumRounding = rounding;
+        state.mean = mean;
+        state.deviations = squares;
+        state.moved = 0;
+    };
     for (qsizetype k = from; k >= to; --k) {
         if (k == e) {
-            state.newestClose = s[e]->close;
+            state.newestClose = s.close(e);
             if (cover)
                 for (qsizetype i = e - p; i <= e - p + 1; ++i)
                     if (i >= 0)
                         put(i, state.newestClose, 0);
         }
         // Slot k's close joins the window, the one p older leaves it.
-        state.closes.moveTo(k);
         const double close = closeAt(k);
         if (lagging && k >= e && k + lag < n)
             (*lagging)[size_t(k + lag)] = close;
-        if (k + p < n)
-            state.sum.remove(state.closes.at(p));
-        state.closes.at(0) = close;
-        state.sum.add(close);
-        const qsizetype inWindow = std::min(p, n - k);
-        if (resumNow(state.sinceSum, p, 1)) {
-            state.sum.reset(close);
-            for (qsizetype j = 0; j < inWindow; ++j)
-                state.sum.add(state.closes.at(j));
-        }
-        if (k < newestWindow || k > n - p)
+        const bool leaves = k + p < n;
+        const double leaving = leaves ? closeAt(k + p) : 0;
+        state.notFinite += (std::isfinite(close) ? 0 : 1) - (leaves && !std::isfinite(leaving) ? 1 : 0);
+        if (k > n - p)
+            continue; // the window is not full yet
+        if (state.notFinite > 0) {
+            // A close that is not finite: the window's own sums, as any sum
+            // of it gives them.
+            state.running = false;
+            double sum = 0;
+            for (qsizetype j = k; j < k + p; ++j)
+                sum += closeAt(j);
+            const double mean = sum / double(p);
+            double squares = 0;
+            if (hasSigma)
+                for (qsizetype j = k; j < k + p; ++j)
+                    squares += (closeAt(j) - mean) * (closeAt(j) - mean);
+            put(k, mean, hasSigma ? std::sqrt(squares / double(p - 1)) : 0);
             continue;
-        if (state.sum.sure()) {
-            const double mean = state.sum.mean(p);
-            const double deviations = hasSigma ? state.sum.deviations(p) : 0;
-            if (!hasChartValue(mean) || hasChartValue(deviations)) {
-                put(k, mean, hasSigma ? std::sqrt(deviations / double(p - 1)) : 0);
-                continue;
-            }
         }
-        // An infinite close, or closes too nearly equal for the running sums:
-        // summed as the window's own.
-        double sum = 0;
-        for (qsizetype j = 0; j < p; ++j)
-            sum += state.closes.at(j);
-        const double mean = sum / double(p);
-        double squares = 0;
-        if (hasSigma)
-            for (qsizetype j = 0; j < p; ++j)
-                squares += (state.closes.at(j) - mean) * (state.closes.at(j) - mean);
-        put(k, mean, hasSigma ? std::sqrt(squares / double(p - 1)) : 0);
+        if (!state.running || !leaves) {
+            sumWindow(k);
+            state.running = true;
+        } else {
+            // The sum moves by the joining close less the leaving one: that
+            // difference and its rounding, then its addition and its.
+            const double meanBefore = state.mean;
+            double step = 0, stepRounding = 0;
+            addKeepingRounding(step, stepRounding, close);
+            addKeepingRounding(step, stepRounding, -leaving);
+            addKeepingRounding(state.sum, state.sumRounding, step);
+            state.sumRounding += stepRounding;
+            state.mean = (state.sum + state.sumRounding) * perClose;
+            const double change = step * ((close - state.mean) + (leaving - meanBefore));
+            state.deviations += change;
+            state.moved += std::abs(change);
+            // The moves' rounding would show beside what is left of the
+            // squares (and a window of equal closes keeps exactly none).
+            if (state.moved > 1e3 * state.deviations) [[unlikely]]
+                sumWindow(k);
+        }
+        put(k, state.mean, hasSigma ? std::sqrt(std::max(state.deviations, 0.0) * perSample) : 0);
     }
-    saved = std::move(state);
+    saved = state;
 }
 
 BollingerData ChartCalc::calcBollinger(const ChartSlots &series, int stdPeriod, double preAPeriod, double preBPeriod,
                                        double preCPeriod, bool showCover)
+{
+    return runKernel(BollingerKernel{stdPeriod, {preAPeriod, preBPeriod, preCPeriod}, showCover}, series);
+}
+
+BollingerData ChartCalc::calcBollinger(const ChartBarColumns &series, int stdPeriod, double preAPeriod,
+                                       double preBPeriod, double preCPeriod, bool showCover)
 {
     return runKernel(BollingerKernel{stdPeriod, {preAPeriod, preBPeriod, preCPeriod}, showCover}, series);
 }

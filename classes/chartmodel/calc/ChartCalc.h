@@ -43,6 +43,21 @@ inline bool hasChartValue(double v)
 // of the bars (index 0 the newest).
 ChartSlots chartSlotsFromBars(const QList<CandleData> &bars, qsizetype emptyFront = 0);
 
+// The closes, highs and lows of a series, one entry a slot (no value for an
+// empty slot), and which slots hold bars: made once for a series, so that
+// the walks of its indicators read a few bytes a slot instead of the slot
+// (168 bytes) each.
+struct ChartBarColumns
+{
+    std::vector<double> close, high, low;
+    std::vector<unsigned char> bar;
+
+    static ChartBarColumns of(const ChartSlots &series);
+    // The same columns behind `count` empty slots more at the newest end.
+    ChartBarColumns withEmptyFront(qsizetype count) const;
+    qsizetype size() const { return qsizetype(bar.size()); }
+};
+
 // Vertical value range of a pane. A new one is inverted: min the largest
 // finite double, max its negative.
 struct MinMax
@@ -165,6 +180,7 @@ public:
     // Simple moving average of the closes (windowed); empty slots in a window
     // neither add nor count.
     static ChartValues calcPeriodLine(const ChartSlots &series, int period, int start, int count);
+    static ChartValues calcPeriodLine(const ChartBarColumns &series, int period, int start, int count);
     // Exponential moving average (whole series; start and count unused),
     // seeded with the mean of the period oldest closes, alpha 2 / (p + 1).
     static ChartValues calcEMA(const ChartSlots &series, int period, int start, int count);
@@ -176,6 +192,8 @@ public:
     // has no standard deviation: the middle line only.
     static BollingerData calcBollinger(const ChartSlots &series, int stdPeriod, double preAPeriod, double preBPeriod,
                                        double preCPeriod, bool showCover);
+    static BollingerData calcBollinger(const ChartBarColumns &series, int stdPeriod, double preAPeriod,
+                                       double preBPeriod, double preCPeriod, bool showCover);
     // Bands at 1, 2 and 3 sigma without cover, and the close drawn
     // standardRange - 1 slots back in time.
     static SuperBollingerData calcSuperBollingerData(const ChartSlots &series, int tp, int standardRange);

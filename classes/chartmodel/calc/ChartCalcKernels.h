@@ -346,8 +346,8 @@ struct CloseMeanWindow
     }
 };
 
-template <class Kernel>
-typename Kernel::Result runKernel(const Kernel &kernel, const ChartSlots &series)
+template <class Kernel, class Series>
+typename Kernel::Result runKernel(const Kernel &kernel, const Series &series)
 {
     typename Kernel::Result result;
     typename Kernel::State state;
@@ -375,7 +375,12 @@ struct PeriodLineKernel
     };
     int period, start, count;
     CVN_CHART_KERNEL_STEPS
+    // The same over the series' columns.
+    ChartWalk begin(const ChartBarColumns &series, Result &result, State &state) const;
+    void walk(const ChartBarColumns &series, Result &result, State &state, qsizetype from, qsizetype to) const;
     bool operator==(const PeriodLineKernel &) const = default;
+    template <class Reader>
+    void walkOver(const Reader &series, Result &result, State &state, qsizetype from, qsizetype to) const;
 };
 
 struct EMAKernel
@@ -393,23 +398,39 @@ struct EMAKernel
 struct BollingerKernel
 {
     using Result = BollingerData;
+    // The window's mean and spread carried from step to step: the sum of
+    // its closes with the rounding of every addition kept beside it, and the
+    // sum of the squared distances from the mean, moved by each close that
+    // joins and leaves as the mean moves; that sum is summed afresh from the
+    // window's own closes once the moves' sizes since it was (`moved`) make
+    // its rounding matter beside it, and while a close that is not finite is
+    // in the window the window is summed as its own.
     struct State
     {
         qsizetype first = 0; // the first bar
         double newestClose = kChartNoValue;
-        chartcalc::SlotRing<double> closes; // of the window
-        chartcalc::WindowSum<true> sum;
-        qsizetype sinceSum = 0;
+        double sum = 0, sumRounding = 0, mean = 0;
+        double deviations = 0, moved = 0;
+        qsizetype notFinite = 0; // closes of the window
+        bool running = false;    // the sums stand for the window
     };
     int period;
     double factors[3];
     bool cover;
     CVN_CHART_KERNEL_STEPS
+    // The same over the series' columns.
+    ChartWalk begin(const ChartBarColumns &series, Result &result, State &state) const;
+    void walk(const ChartBarColumns &series, Result &result, State &state, qsizetype from, qsizetype to) const;
     bool operator==(const BollingerKernel &) const = default;
     // The walk, also setting each bar's close `lag` slots older in `lagging`
     // when there is one (the super Bollinger's lagging line).
     void walkWithLag(const ChartSlots &series, Result &result, ChartValues *lagging, qsizetype lag, State &state,
                      qsizetype from, qsizetype to) const;
+    template <class Series>
+    ChartWalk beginOver(const Series &series, Result &result, State &state) const;
+    template <class Reader>
+    void walkOver(const Reader &series, Result &result, ChartValues *lagging, qsizetype lag, State &state,
+                  qsizetype from, qsizetype to) const;
 };
 
 struct SuperBollingerKernel
@@ -424,6 +445,8 @@ struct SuperBollingerKernel
     int standardRange;
     CVN_CHART_KERNEL_STEPS
     bool operator==(const SuperBollingerKernel &) const = default;
+    // How many slots older than its own a step sets an entry (the lagging line).
+    qsizetype olderReach() const { return std::max(standardRange - 1, 0); }
 };
 
 struct EnvelopeKernel
@@ -468,6 +491,8 @@ struct CloudKernel
     int startIndex = 0, count = 0; // the windowed form
     CVN_CHART_KERNEL_STEPS
     bool operator==(const CloudKernel &) const = default;
+    // How many slots older than its own a step sets an entry (the lagging line).
+    qsizetype olderReach() const { return std::max(lag - 1, 0); }
 };
 
 // The kernels of calcIchimoku (both forms) and calcSpanModel.

@@ -45,6 +45,45 @@ inline double closeWithin(const ChartSlots &s, qsizetype i)
     return slot ? slot->close : kChartNoValue;
 }
 
+// The first slot from `from` on that holds a bar; size() when none does.
+inline qsizetype firstBar(const ChartBarColumns &c, qsizetype from = 0)
+{
+    qsizetype i = std::max<qsizetype>(from, 0);
+    while (i < c.size() && !c.bar[size_t(i)])
+        ++i;
+    return i;
+}
+
+// How a walk reads its series: the slots themselves, or their columns. Both
+// answer for a slot within the series whether it holds a bar and its close
+// (no value for an empty slot).
+struct SlotReader
+{
+    const ChartSlots &s;
+    qsizetype size() const { return s.size(); }
+    bool bar(qsizetype i) const { return s[i].has_value(); }
+    double close(qsizetype i) const { return closeWithin(s, i); }
+};
+
+struct ColumnReader
+{
+    const double *closes;
+    const unsigned char *bars;
+    qsizetype n;
+    qsizetype size() const { return n; }
+    bool bar(qsizetype i) const { return bars[i] != 0; }
+    double close(qsizetype i) const { return closes[i]; }
+};
+
+inline SlotReader readerOf(const ChartSlots &s)
+{
+    return {s};
+}
+inline ColumnReader readerOf(const ChartBarColumns &c)
+{
+    return {c.close.data(), c.bar.data(), c.size()};
+}
+
 // floor(x * scale + 1e-7) / scale: truncateToDigits with the scale 10^d.
 inline double truncateToScale(double x, double scale)
 {

@@ -34,9 +34,13 @@ public:
     {
     }
 
-    const Result &compute(const ChartSlots &series)
+    // The series is the chart's slots, or their columns where the kernel
+    // walks those (ChartBarColumns).
+    template <class Series = ChartSlots>
+    const Result &compute(const Series &series)
     {
         m_result = Result();
+        m_carried = false;
         typename Kernel::State state;
         m_walk = m_kernel.begin(series, m_result, state);
         m_size = series.size();
@@ -54,12 +58,14 @@ public:
         return m_result;
     }
 
-    const Result &updateNewest(const ChartSlots &series)
+    template <class Series = ChartSlots>
+    const Result &updateNewest(const Series &series)
     {
         if (!m_resumable || series.size() != m_size || chartcalc::firstBar(series) != m_newest)
             return compute(series);
         typename Kernel::State state = m_beforeNewest;
         m_kernel.walk(series, m_result, state, m_newest, m_walk.newest);
+        m_carried = true;
         return m_result;
     }
 
@@ -67,6 +73,11 @@ public:
     const Kernel &kernel() const { return m_kernel; }
     // Whether the last computation kept a state to go on from.
     bool resumable() const { return m_resumable; }
+    // Whether the last call went on from the kept state: the entries it set
+    // are those of the steps from the newest bar on (the newest bar's slot
+    // and the newer ones, and what those steps set older, a lagging line),
+    // every other entry as it was.
+    bool carriedOn() const { return m_carried; }
 
 private:
     Kernel m_kernel;
@@ -75,4 +86,5 @@ private:
     ChartWalk m_walk;
     qsizetype m_size = 0, m_newest = 0;
     bool m_resumable = false;
+    bool m_carried = false;
 };

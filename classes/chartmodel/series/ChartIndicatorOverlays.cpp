@@ -16,7 +16,7 @@ void computeSMA(ChartViewData &v, ChartLiveLines &lines, bool live)
 {
     if (v.smaSettings)
         computeThreeLive(*v.smaSettings, v.smaShortData, v.smaMediumData, v.smaLongData, [&](int i, int p) {
-            return lines.line(LiveSMA + i, PeriodLineKernel{p, v.startPoint, v.countPoint}, v.candleArr, live);
+            return lines.line(LiveSMA + i, PeriodLineKernel{p, v.startPoint, v.countPoint}, v.barColumns, live);
         });
 }
 
@@ -194,18 +194,28 @@ void shapesIchimoku(const ChartViewData &v, ChartIndicatorShapes &out)
 // computed on a copy lengthened at its newest end and brought back to the
 // pane's indexing, so value i still belongs to entry i. `compute` gives the
 // bands of a series.
-template <class Compute>
-BollingerData bollingerOf(const ChartSlots &bars, int validDataCount, const ChartSettingsBoll &s, Compute compute)
+ChartSlots withEmptyFront(const ChartSlots &bars, qsizetype k)
 {
-    const qsizetype k = qsizetype(validDataCount) + s.stdPeriod - bars.size();
-    if (!s.showCoverFill || k <= 0)
-        return compute(bars);
     ChartSlots longer;
     longer.reserve(bars.size() + k);
     for (qsizetype i = 0; i < k; ++i)
         longer.append(std::nullopt);
     longer.append(bars);
-    const BollingerData wide = compute(longer);
+    return longer;
+}
+
+ChartBarColumns withEmptyFront(const ChartBarColumns &bars, qsizetype k)
+{
+    return bars.withEmptyFront(k);
+}
+
+template <class Series, class Compute>
+BollingerData bollingerOf(const Series &bars, int validDataCount, const ChartSettingsBoll &s, Compute compute)
+{
+    const qsizetype k = qsizetype(validDataCount) + s.stdPeriod - bars.size();
+    if (!s.showCoverFill || k <= 0)
+        return compute(bars);
+    const BollingerData wide = compute(withEmptyFront(bars, k));
     const auto back = [&](const ChartValues &values) {
         ChartValues out(size_t(bars.size()), kChartNoValue);
         for (qsizetype i = 0; i < bars.size(); ++i)
@@ -230,8 +240,9 @@ void computeBollinger(ChartViewData &v, ChartLiveLines &lines, bool live)
         return;
     const ChartSettingsBoll &s = *v.bollSettings;
     const BollingerKernel kernel{s.stdPeriod, {s.PreAPeriod, s.PreBPeriod, s.PreCPeriod}, s.showCoverFill};
-    v.bollData = bollingerOf(v.candleArr, v.validDataCount, s,
-                             [&](const ChartSlots &series) { return lines.line(LiveBollinger, kernel, series, live); });
+    v.bollData = bollingerOf(v.barColumns, v.validDataCount, s, [&](const ChartBarColumns &series) {
+        return lines.line(LiveBollinger, kernel, series, live);
+    });
 }
 
 void rangeBollinger(const ChartViewData &v, MinMax &range, int s, int c)

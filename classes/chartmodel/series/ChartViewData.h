@@ -14,6 +14,7 @@
 // settings window that edits them changes what the pane draws.
 #include <QByteArray>
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <limits>
@@ -144,9 +145,32 @@ public:
     std::shared_ptr<ChartLiveLines> liveLines;
     // The last recalc carried the live lines on.
     bool lastRecalcWasLive() const { return m_liveNow; }
+    // What the bars and series changed in since the last recalc that may
+    // have changed them anywhere: such a recalc starts a new generation;
+    // the recalcs after it changed the slots 0 .. liveChangedTo() at most
+    // (-1: none). Both hold only while the bars are the list the last
+    // recalc saw (barsAsLastRecalc).
+    quint64 seriesGeneration() const { return m_seriesGeneration; }
+    qsizetype liveChangedTo() const { return m_liveChangedTo; }
+    bool barsAsLastRecalc() const;
+    // Puts into a picture's key the dates of the slots from .. to (each
+    // with whether it holds a bar): while the bars are those of the last
+    // recalc, a count of the recalcs that moved a date or a bar but the
+    // newest's, and the newest bar's date, stand for them.
+    void putSlotDates(QByteArray &key, qsizetype from, qsizetype to) const;
+    // The slot the point mapping found a time in, kept while the dates it
+    // read are the same (the bars those of the last recalc, no date moved
+    // but the newest bar's, which is the same too, and the interval); none
+    // otherwise or when it was not asked yet.
+    std::optional<qsizetype> knownSlotOfTime(double time) const;
+    void noteSlotOfTime(double time, qsizetype slot) const;
 
     // ---- Bars ----
     ChartSlots candleArr;
+    // The closes, highs and lows of candleArr as the last recalc that
+    // computed the series made them (the walks of the moving averages and
+    // the Bollinger bands read these).
+    ChartBarColumns barColumns;
     int validDataCount = 0;
     int unitStart = 0;
     int unitCount = 0;
@@ -264,6 +288,20 @@ private:
     // This recalc carries the live lines on (liveRefresh and only the
     // newest bar changed).
     bool m_liveNow = false;
+    quint64 m_seriesGeneration = 0;
+    quint64 m_datesGeneration = 0;
+    struct TimesKey
+    {
+        quint64 datesGeneration = 0;
+        qsizetype size = 0, newest = 0;
+        double newestDate = 0, newestEnd = 0;
+        int ashi = 0, validDataCount = 0;
+        bool operator==(const TimesKey &) const = default;
+    };
+    std::optional<TimesKey> timesKey() const;
+    mutable TimesKey m_slotsOfTimesKey;
+    mutable QHash<double, qsizetype> m_slotsOfTimes;
+    qsizetype m_liveChangedTo = -1;
     // What the series were last computed from besides the bars (kinds,
     // counts, the indicator records field by field); empty: none computed.
     QByteArray m_seriesInputs;

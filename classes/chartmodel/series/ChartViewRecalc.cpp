@@ -16,43 +16,54 @@ bool sameBar(const CandleData &a, const CandleData &b)
     return a.date == b.date && a.open == b.open && a.high == b.high && a.low == b.low && a.close == b.close;
 }
 
-// The bars differ from the previous ones in the newest bar at most.
-bool onlyNewestChanged(const ChartSlots &previous, const ChartSlots &bars)
+// Every value a series reads the same.
+bool sameForSeries(const CandleData &a, const CandleData &b)
 {
-    if (previous.size() != bars.size() || bars.isEmpty())
-        return false;
-    const qsizetype newest = chartcalc::firstBar(bars);
-    if (newest != chartcalc::firstBar(previous))
-        return false;
-    for (qsizetype i = 0; i < bars.size(); ++i) {
-        if (i == newest)
-            continue;
-        if (bool(previous[i]) != bool(bars[i]) || (bars[i] && !sameBar(*previous[i], *bars[i])))
-            return false;
-    }
-    return true;
+    return sameBar(a, b) && a.dateMax == b.dateMax && a.bidLow == b.bidLow && a.bidHigh == b.bidHigh
+        && a.bidOpen == b.bidOpen && a.bidClose == b.bidClose && a.askLow == b.askLow && a.askHigh == b.askHigh
+        && a.askOpen == b.askOpen && a.askClose == b.askClose;
 }
 
-// The same bars, every value a series reads the same (the one list shared,
-// or equal slot by slot).
-bool sameSlots(const ChartSlots &previous, const ChartSlots &bars)
+// How the bars differ from those of the last recalc: the oldest slot
+// (highest index) whose bar differs in whether it is one or its date, in
+// its date and prices, in the values a series reads, and in anything the
+// pane draws of it; -1 for none.
+struct BarChanges
 {
-    if (previous.size() != bars.size())
-        return false;
-    if (previous.constData() == bars.constData())
-        return true;
-    for (qsizetype i = 0; i < bars.size(); ++i) {
-        const ChartSlot &a = previous[i], &b = bars[i];
-        if (bool(a) != bool(b))
-            return false;
-        if (!a)
-            continue;
-        if (!sameBar(*a, *b) || a->dateMax != b->dateMax || a->bidLow != b->bidLow || a->bidHigh != b->bidHigh
-            || a->bidOpen != b->bidOpen || a->bidClose != b->bidClose || a->askLow != b->askLow
-            || a->askHigh != b->askHigh || a->askOpen != b->askOpen || a->askClose != b->askClose)
-            return false;
+    bool resized = false;
+    qsizetype datesTo = -1, barsTo = -1, seriesTo = -1, drawnTo = -1;
+};
+
+BarChanges changesBetween(const ChartSlots &previous, const ChartSlots &bars)
+{
+    BarChanges c;
+    if (previous.size() != bars.size()) {
+        c.resized = true;
+        return c;
     }
-    return true;
+    if (previous.constData() == bars.constData())
+        return c;
+    // From the oldest slot on; a slot whose date differs differs in every
+    // other way as well, so the walk ends there.
+    const auto note = [](qsizetype &to, qsizetype i) { to = std::max(to, i); };
+    for (qsizetype i = bars.size() - 1; i >= 0 && c.datesTo < 0; --i) {
+        const ChartSlot &a = previous[i], &b = bars[i];
+        if (bool(a) != bool(b) || (a && (a->date != b->date || a->dateMax != b->dateMax))) {
+            c.datesTo = i;
+            note(c.barsTo, i);
+        } else if (!a) {
+            continue;
+        } else if (!sameBar(*a, *b)) {
+            note(c.barsTo, i);
+        } else if (sameForSeries(*a, *b)) {
+            if (a->lowTurningPoint != b->lowTurningPoint || a->highTurningPoint != b->highTurningPoint)
+                note(c.drawnTo, i);
+            continue;
+        }
+        note(c.seriesTo, i);
+        note(c.drawnTo, i);
+    }
+    return c;
 }
 
 // The bars' lows and highs, each tested on its own; gaps skipped.
@@ -108,22 +119,114 @@ void ChartViewData::recalc()
     countPoint = int(candleArr.size());
     if (!liveLines)
         liveLines = std::make_shared<ChartLiveLines>();
-    const bool sameBars = sameSlots(liveLines->previous, candleArr);
-    m_liveNow = liveRefresh && (sameBars ? !candleArr.isEmpty() : onlyNewestChanged(liveLines->previous, candleArr));
+    const BarChanges changes = changesBetween(liveLines->previous, candleArr);
+    // The same bars: every value a series reads the same (the one list
+    // shared, or equal slot by slot).
+    const bool sameBars = !changes.resized && changes.seriesTo < 0;
+    // Or the bars differ in the newest bar at most.
+    const qsizetype newest = chartcalc::firstBar(candleArr);
+    const bool onlyNewest = !changes.resized && !candleArr.isEmpty()
+        && newest == chartcalc::firstBar(liveLines->previous) && changes.barsTo <= newest;
+    m_liveNow = liveRefresh && (sameBars ? !candleArr.isEmpty() : onlyNewest);
     liveRefresh = false;
-    liveLines->previous = candleArr;
+    const ChartSlots previousBars = std::exchange(liveLines->previous, candleArr);
     // The series walk every bar held: only new bars or other settings
     // compute them again (a redraw, a resize or a scroll leaves them).
     QByteArray inputs = seriesInputs();
-    if (!sameBars || inputs != m_seriesInputs) {
+    const bool sameInputs = inputs == m_seriesInputs;
+    const bool computes = !sameBars || !sameInputs;
+    if (computes) {
         m_seriesInputs.clear();
+        liveLines->startRecalc();
         computeSeries();
         if ((chartView == PricePane && priType == 3) || (chartView != PricePane && (techType & 2048)))
             heikenData = liveLines->line(chartrows::LiveHeiken, HeikenKernel{decimalDigit + 1},
                                          std::as_const(candleArr), m_liveNow);
         m_seriesInputs = std::move(inputs);
     }
+    // What changed, for the pictures drawn from the bars and series: with
+    // every line carried on from the newest bar, the slots up to the
+    // newest bar and the lagging lines' reach beyond it, and the bars that
+    // differ; anything else starts a new generation.
+    if (changes.resized || changes.datesTo > newest || newest != chartcalc::firstBar(previousBars))
+        ++m_datesGeneration;
+    if (changes.resized || (computes && (!sameInputs || !m_liveNow || !liveLines->carriedOnly()))) {
+        ++m_seriesGeneration;
+        m_liveChangedTo = -1;
+    } else {
+        qsizetype to = changes.drawnTo;
+        if (computes)
+            to = std::max(to, newest + liveLines->olderReach());
+        m_liveChangedTo = std::max(m_liveChangedTo, to);
+    }
     computeRange();
+}
+
+bool ChartViewData::barsAsLastRecalc() const
+{
+    return liveLines && liveLines->previous.size() == candleArr.size()
+        && liveLines->previous.constData() == candleArr.constData();
+}
+
+std::optional<ChartViewData::TimesKey> ChartViewData::timesKey() const
+{
+    if (!barsAsLastRecalc())
+        return std::nullopt;
+    const qsizetype newest = chartcalc::firstBar(candleArr);
+    TimesKey key{m_datesGeneration, candleArr.size(), newest, 0, 0, ashi, validDataCount};
+    if (newest < candleArr.size()) {
+        key.newestDate = candleArr[newest]->date;
+        key.newestEnd = candleArr[newest]->dateMax;
+    }
+    return key;
+}
+
+std::optional<qsizetype> ChartViewData::knownSlotOfTime(double time) const
+{
+    const std::optional<TimesKey> key = timesKey();
+    if (!key || !(*key == m_slotsOfTimesKey))
+        return std::nullopt;
+    const auto it = m_slotsOfTimes.constFind(time);
+    if (it == m_slotsOfTimes.cend())
+        return std::nullopt;
+    return *it;
+}
+
+void ChartViewData::noteSlotOfTime(double time, qsizetype slot) const
+{
+    const std::optional<TimesKey> key = timesKey();
+    if (!key)
+        return;
+    if (!(*key == m_slotsOfTimesKey)) {
+        m_slotsOfTimes.clear();
+        m_slotsOfTimesKey = *key;
+    }
+    // A few hundred trend-line anchors at most; a bound all the same.
+    if (m_slotsOfTimes.size() > 4096)
+        m_slotsOfTimes.clear();
+    m_slotsOfTimes.insert(time, slot);
+}
+
+void ChartViewData::putSlotDates(QByteArray &key, qsizetype from, qsizetype to) const
+{
+    using chartlayerkey::put;
+    const ChartSlots &bars = candleArr;
+    put(key, barsAsLastRecalc());
+    if (barsAsLastRecalc()) {
+        // Within a generation of the dates only the newest bar's moves.
+        put(key, m_datesGeneration);
+        const qsizetype newest = chartcalc::firstBar(bars);
+        put(key, newest);
+        if (newest >= from && newest <= to && newest < bars.size())
+            put(key, bars[newest]->date);
+        return;
+    }
+    for (qsizetype i = std::max<qsizetype>(from, 0); i <= to; ++i) {
+        const bool bar = i < bars.size() && bars[i].has_value();
+        put(key, bar);
+        if (bar)
+            put(key, bars[i]->date);
+    }
 }
 
 QByteArray ChartViewData::seriesInputs() const
@@ -165,6 +268,20 @@ void ChartViewData::computeSeries()
         return;
     }
     const ChartSlots &bars = candleArr;
+    // The columns once for every series that walks them; a live refresh
+    // changed the newest bar and the empty slots before it at most.
+    if (m_liveNow && barColumns.size() == bars.size()) {
+        const qsizetype newest = chartcalc::firstBar(bars);
+        for (qsizetype i = 0; i <= newest && i < bars.size(); ++i) {
+            const size_t at = size_t(i);
+            barColumns.bar[at] = bars[i].has_value();
+            barColumns.close[at] = bars[i] ? bars[i]->close : kChartNoValue;
+            barColumns.high[at] = bars[i] ? bars[i]->high : kChartNoValue;
+            barColumns.low[at] = bars[i] ? bars[i]->low : kChartNoValue;
+        }
+    } else {
+        barColumns = ChartBarColumns::of(bars);
+    }
     priLine.assign(size_t(bars.size()), kChartNoValue);
     for (qsizetype i = 0; i < bars.size(); ++i)
         if (bars[i])
@@ -239,12 +356,16 @@ void ChartViewData::computeRange()
     if (chartView == PricePane && priceAxisScaleSettings && priceAxisScaleSettings->code
         && *priceAxisScaleSettings->code == code) {
         const ChartSettingsPriceAxisScale &axis = *priceAxisScaleSettings;
-        if (axis.scaleType == 1) {
-            const double step = (axis.maxVal - axis.minVal) / 45;
-            max = axis.maxVal - priceAxisLevel * step;
-            min = axis.minVal + priceAxisLevel * step;
+        // A fixed range without both bounds, or with a maximum not above its
+        // minimum, and a band of no pips scale automatically: they would
+        // give no scale (or one that is not a number).
+        const auto bounds = axis.fixedRange();
+        if (axis.scaleType == 1 && bounds) {
+            const double step = (bounds->second - bounds->first) / 45;
+            max = bounds->second - priceAxisLevel * step;
+            min = bounds->first + priceAxisLevel * step;
             fixed = true;
-        } else if (axis.scaleType == 2 && validDataCount > 0 && isBar(newestIndex())) {
+        } else if (axis.scaleType == 2 && axis.upPip + axis.downPip > 0 && validDataCount > 0 && isBar(newestIndex())) {
             const double reference = std::as_const(candleArr)[newestIndex()]->close;
             const double unit = std::pow(10.0, decimalDigit);
             max = reference + axis.upPip / unit;
