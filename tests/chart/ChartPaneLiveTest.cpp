@@ -304,7 +304,8 @@ TEST_F(ChartPaneLiveTest, LiveRefreshAsksForTheChangedColumnsOnly)
     // Nothing changed: nothing but the legend and the price line asked for
     // (the price line's rows cross the column).
     screen = drawnInto(*live, screen, region);
-    const QRegion again = live->drawing().liveUpdateRegion().intersected(QRect(int(laggingX), plot.top(), 1, plot.height()));
+    const QRegion again =
+        live->drawing().liveUpdateRegion().intersected(QRect(int(laggingX), plot.top(), 1, plot.height()));
     qint64 rows = 0;
     for (const QRect &r : again)
         rows += r.height();
