@@ -159,16 +159,17 @@ void runCase(const char *title, int held, int shown, int rounds, bool fullOnly =
     auto settings = ChartSettings::initDefautValueWithBlackBG();
     ChartView pane(QRectF(0, 0, 1600, 900), 0);
     pane.resize(1600, 900);
-    pane.setGeneralSettings(settings->generalSettings());
-    pane.setDetailSettings(settings->detailSettings());
-    pane.setMainDisplaySettings(settings->displaySettings());
-    pane.setPrimarySettings(settings->primarySettings());
-    pane.setDisplaySettings(settings->displayDlgSettings());
-    pane.setSmaSettings(settings->smaSettings());
-    pane.setEmaSettings(settings->emaSettings());
-    pane.setBollSettings(settings->bollSettings());
-    pane.setIchiSettings(settings->ichiSettings());
-    pane.setParabolicSettings(settings->paraSettings());
+    {
+        ChartViewData &v = *pane.data();
+        v.generalSettings = settings->generalSettings();
+        v.detailSettings = settings->detailSettings();
+        v.mainDisplaySettings = settings->displaySettings();
+        v.primarySettings = settings->primarySettings();
+        v.displaySettings = settings->displayDlgSettings();
+    }
+    for (ChartIndicatorKind kind : {ChartIndicatorKind::SMA, ChartIndicatorKind::EMA, ChartIndicatorKind::Bollinger,
+                                    ChartIndicatorKind::Ichimoku, ChartIndicatorKind::Parabolic})
+        pane.setIndicatorSettings(kind, chartIndicator(kind).record(*settings, 1));
     pane.setStdType(1 | 2 | 8 | 4 | 16);
     pane.setCode(QStringLiteral("1"));
     pane.setAshi(1);
@@ -186,7 +187,7 @@ void runCase(const char *title, int held, int shown, int rounds, bool fullOnly =
     QImage image(1600, 900, QImage::Format_ARGB32_Premultiplied);
     const auto paint = [&] {
         QPainter painter(&image);
-        pane.drawWithPainter(painter);
+        pane.drawing().drawWithPainter(painter);
     };
     paint(); // the first pass measures the geometry
     pane.recalc();
@@ -211,7 +212,7 @@ void runCase(const char *title, int held, int shown, int rounds, bool fullOnly =
             // the picture of the bars it moves, as in the client.
             full.push_back(measure([&] {
                 pane.recalc();
-                pane.dropSeriesLayer();
+                pane.drawing().dropSeriesLayer();
                 paint();
             }));
             if (save && r == 0)
@@ -229,9 +230,9 @@ void runCase(const char *title, int held, int shown, int rounds, bool fullOnly =
             pane.data()->liveRefresh = true;
             pane.recalc();
         }));
-        const int patchesBefore = pane.seriesLayerPatches(), wholesBefore = pane.seriesLayerDraws();
+        const int patchesBefore = pane.series().patches(), wholesBefore = pane.series().draws();
         pushedPaint.push_back(measure([&] {
-            const QRegion region = pane.liveUpdateRegion();
+            const QRegion region = pane.drawing().liveUpdateRegion();
             if (r == rounds - 1 && qEnvironmentVariableIsSet("CVN_BENCH_REGION"))
                 for (const QRect &part : region)
                     std::printf("    region %d %d %d %d\n", part.x(), part.y(), part.width(), part.height());
@@ -239,10 +240,10 @@ void runCase(const char *title, int held, int shown, int rounds, bool fullOnly =
                 regionShare += double(part.width()) * part.height() / (1600.0 * 900.0) / rounds;
             QPainter painter(&image);
             painter.setClipRegion(region);
-            pane.drawWithPainter(painter);
+            pane.drawing().drawWithPainter(painter);
         }));
-        patches += pane.seriesLayerPatches() - patchesBefore;
-        wholes += pane.seriesLayerDraws() - wholesBefore;
+        patches += pane.series().patches() - patchesBefore;
+        wholes += pane.series().draws() - wholesBefore;
         if (!liveOnly)
             paintOnly.push_back(measure(paint));
     }

@@ -86,7 +86,7 @@ TEST_F(ChartContainerTest, BarRangeAndItsControls)
     EXPECT_EQ(c->range().unitCount(), 20);
     EXPECT_EQ(c->range().unitStart(), 0);
     EXPECT_EQ(c->range().gapDistance(), 10);
-    const ChartSlots shown = c->chart()->candleArr();
+    const ChartSlots shown = c->chart()->data()->candleArr;
     for (int i = 0; i < 10; ++i)
         EXPECT_FALSE(shown[i].has_value()) << i;
     EXPECT_TRUE(shown[10].has_value());
@@ -133,16 +133,16 @@ TEST_F(ChartContainerTest, PriceAxisZoomNarrowsThePricePaneOnly)
     settings->techType1 = 2;
     auto c = makeContainer();
     install(*c, 300);
-    const double low = c->chart()->min(), high = c->chart()->max();
+    const double low = c->chart()->data()->min, high = c->chart()->data()->max;
     c->changePriceAxis(9, true);
     const double step = (c->chart()->getMaxCurrent() - c->chart()->getMinCurrent()) / 45;
-    EXPECT_NEAR(c->chart()->min(), c->chart()->getMinCurrent() + 9 * step, 1e-9);
-    EXPECT_NEAR(c->chart()->max(), c->chart()->getMaxCurrent() - 9 * step, 1e-9);
-    EXPECT_GT(c->chart()->min(), low);
-    EXPECT_LT(c->chart()->max(), high);
+    EXPECT_NEAR(c->chart()->data()->min, c->chart()->getMinCurrent() + 9 * step, 1e-9);
+    EXPECT_NEAR(c->chart()->data()->max, c->chart()->getMaxCurrent() - 9 * step, 1e-9);
+    EXPECT_GT(c->chart()->data()->min, low);
+    EXPECT_LT(c->chart()->data()->max, high);
     ASSERT_NE(c->stack().techChart(1), nullptr);
-    EXPECT_EQ(c->stack().techChart(1)->min(), 0);
-    EXPECT_EQ(c->stack().techChart(1)->max(), 100);
+    EXPECT_EQ(c->stack().techChart(1)->data()->min, 0);
+    EXPECT_EQ(c->stack().techChart(1)->data()->max, 100);
 }
 
 TEST_F(ChartContainerTest, ShortSavedFractionsAreCompletedFromTheDefaults)
@@ -159,7 +159,7 @@ TEST_F(ChartContainerTest, ShortSavedFractionsAreCompletedFromTheDefaults)
     ASSERT_EQ(panes.size(), 3);
     int sum = 0;
     for (ChartView *pane : panes) {
-        EXPECT_GT(pane->height(), 30) << pane->techType();
+        EXPECT_GT(pane->height(), 30) << pane->data()->techType;
         sum += pane->height();
     }
     EXPECT_LE(sum, c->stack().splitter2()->height());

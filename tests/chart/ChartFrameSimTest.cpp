@@ -168,10 +168,11 @@ TEST_F(ChartFrameSimTest, PushedRatesMoveTheNewestBarAndOpenANewOneAtTheMinute)
     EXPECT_NEAR(newest().high, high, 1e-9);
     EXPECT_EQ(frame->container->range().validDataCount(), count);
     // The panes draw the same bars.
-    EXPECT_NEAR(frame->container->chart()->candleArr()[frame->container->loading().candleArr().size() - count]->close,
-                high, 1e-9);
+    EXPECT_NEAR(
+        frame->container->chart()->data()->candleArr[frame->container->loading().candleArr().size() - count]->close,
+        high, 1e-9);
     ASSERT_NE(frame->container->stack().techChart(1), nullptr);
-    EXPECT_EQ(frame->container->stack().techChart(1)->candleArr().size(),
+    EXPECT_EQ(frame->container->stack().techChart(1)->data()->candleArr.size(),
               frame->container->loading().candleArr().size());
 
     // The next minute opens a new bar at its rate.
@@ -323,9 +324,9 @@ TEST_F(ChartFrameSimTest, PrintsTheChartToAPdfFile)
                 EXPECT_EQ(panes.size(), 2);
                 panes.prepend(copy->chart());
                 for (ChartView *pane : panes) {
-                    EXPECT_EQ(pane->validDataCount(), copy->range().validDataCount()) << pane->techType();
-                    EXPECT_EQ(pane->unitStart(), start) << pane->techType();
-                    EXPECT_GT(pane->height(), 50) << pane->techType();
+                    EXPECT_EQ(pane->data()->validDataCount, copy->range().validDataCount()) << pane->data()->techType;
+                    EXPECT_EQ(pane->unitStart(), start) << pane->data()->techType;
+                    EXPECT_GT(pane->height(), 50) << pane->data()->techType;
                 }
                 ++copies;
             }

@@ -82,7 +82,7 @@ TEST_F(ChartGalleryTest, EveryChartTypeInBothThemesWithIndicatorsAndTrendLines)
                 folder + QStringLiteral("/%1-%2.png").arg(white ? "white" : "blue", QString::fromLatin1(names[type]));
             ASSERT_TRUE(picture.save(path)) << path.toStdString();
             // Every pane has its plot and every overlay its legend line.
-            EXPECT_GT(container.chart()->getBoundsChart().height(), 100) << names[type];
+            EXPECT_GT(container.chart()->points().getBoundsChart().height(), 100) << names[type];
             EXPECT_EQ(container.chart()->data()->arrChartTypeInfoRect.size(),
                       std::popcount(unsigned(settings->stdType)))
                 << names[type];

@@ -20,7 +20,7 @@ QImage drawn(ChartView &pane)
     QImage image(pane.size(), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::magenta);
     QPainter painter(&image);
-    pane.drawWithPainter(painter);
+    pane.drawing().drawWithPainter(painter);
     painter.end();
     return image;
 }
@@ -152,20 +152,20 @@ TEST_F(ChartPaneLayerTest, CopiedGridIsNeverStale)
         settings->generalSettings()->showHorMiniScale = true;
         auto copying = makePane();
         auto direct = makePane();
-        direct->setGridLayerAllowed(false);
+        direct->drawing().grid().setGridLayerAllowed(false);
         for (ChartView *pane : {copying.get(), direct.get()}) {
             loadPane(*pane, bars, 0, 60);
             drawn(*pane);
         }
         ASSERT_EQ(differingPixels(drawn(*copying), drawn(*direct)), 0);
-        const int before = copying->gridLayerDraws();
+        const int before = copying->drawing().grid().gridLayerDraws();
         for (ChartView *pane : {copying.get(), direct.get()})
             change.apply(*pane, *settings);
         const QImage copied = drawn(*copying);
         const QImage reference = drawn(*direct);
         EXPECT_EQ(differingPixels(copied, reference), 0);
-        EXPECT_EQ(copying->gridLayerDraws() - before, change.gridChanges ? 1 : 0);
-        EXPECT_EQ(direct->gridLayerDraws(), 0);
+        EXPECT_EQ(copying->drawing().grid().gridLayerDraws() - before, change.gridChanges ? 1 : 0);
+        EXPECT_EQ(direct->drawing().grid().gridLayerDraws(), 0);
     }
 }
 
@@ -180,19 +180,19 @@ TEST_F(ChartPaneLayerTest, ShiftedPassesCopyThePictureInPlace)
         image.fill(Qt::magenta);
         QPainter painter(&image);
         painter.translate(17, 9);
-        pane.drawWithPainter(painter);
+        pane.drawing().drawWithPainter(painter);
         painter.end();
         return image;
     };
     auto copying = makePane();
     auto direct = makePane();
-    direct->setGridLayerAllowed(false);
+    direct->drawing().grid().setGridLayerAllowed(false);
     for (ChartView *pane : {copying.get(), direct.get()})
         loadPane(*pane, bars, 0, 60);
-    const int before = copying->gridLayerDraws();
+    const int before = copying->drawing().grid().gridLayerDraws();
     const QImage first = shifted(*copying);
     const QImage second = shifted(*copying);
-    EXPECT_EQ(copying->gridLayerDraws(), before + 1);
+    EXPECT_EQ(copying->drawing().grid().gridLayerDraws(), before + 1);
     const QImage reference = shifted(*direct);
     EXPECT_EQ(differingPixels(first, reference), 0);
     EXPECT_EQ(differingPixels(second, reference), 0);
@@ -206,23 +206,23 @@ TEST_F(ChartPaneLayerTest, ScaledOrRecordingPassesDrawTheGridThemselves)
     auto pane = makePane();
     loadPane(*pane, bars, 0, 60);
     drawn(*pane);
-    const int before = pane->gridLayerDraws();
+    const int before = pane->drawing().grid().gridLayerDraws();
     QImage doubled(pane->width() * 2, pane->height() * 2, QImage::Format_ARGB32_Premultiplied);
     {
         QPainter painter(&doubled);
         painter.scale(2, 2);
-        pane->drawWithPainter(painter);
+        pane->drawing().drawWithPainter(painter);
     }
-    pane->setRecordsTexts(true);
+    pane->drawing().setRecordsTexts(true);
     drawn(*pane);
-    EXPECT_FALSE(pane->drawnTexts().isEmpty());
-    EXPECT_EQ(pane->gridLayerDraws(), before);
-    pane->setRecordsTexts(false);
+    EXPECT_FALSE(pane->drawing().drawnTexts().isEmpty());
+    EXPECT_EQ(pane->drawing().grid().gridLayerDraws(), before);
+    pane->drawing().setRecordsTexts(false);
     // The next plain pass draws the picture again rather than trusting one
     // made before those passes.
     const QImage copied = drawn(*pane);
     auto direct = makePane();
-    direct->setGridLayerAllowed(false);
+    direct->drawing().grid().setGridLayerAllowed(false);
     loadPane(*direct, bars, 0, 60);
     EXPECT_EQ(differingPixels(copied, drawn(*direct)), 0);
 }
@@ -272,7 +272,7 @@ TEST_F(ChartPaneLayerTest, APassNeverCopiesTheBarsHeld)
     pane->setMouseX(400);
     pane->setMouseY(250);
     drawn(*pane);
-    pane->dropSeriesLayer();
+    pane->drawing().dropSeriesLayer();
     drawn(*pane);
     platform::Locker lock(*pane->synchronizedCandleArr());
     EXPECT_TRUE(pane->data()->candleArr.isSharedWith(held));

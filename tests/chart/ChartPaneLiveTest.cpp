@@ -18,7 +18,7 @@ QImage drawnInto(ChartView &pane, QImage image, const QRegion &region)
 {
     QPainter painter(&image);
     painter.setClipRegion(region);
-    pane.drawWithPainter(painter);
+    pane.drawing().drawWithPainter(painter);
     painter.end();
     return image;
 }
@@ -135,7 +135,7 @@ protected:
             p.data()->liveRefresh = true;
         }
         p.recalc();
-        screen = drawnInto(p, screen, p.liveUpdateRegion());
+        screen = drawnInto(p, screen, p.drawing().liveUpdateRegion());
     }
 
     const ChartTime newest = tokyo("2026.01.13.10.00.00");
@@ -257,10 +257,10 @@ TEST_F(ChartPaneLiveTest, PatchedScreenEqualsAFreshPaneAfterEveryRefresh)
             for (const Step &step : steps) {
                 SCOPED_TRACE(step.name);
                 step.change(series);
-                const int patches = live->seriesLayerPatches(), draws = live->seriesLayerDraws();
+                const int patches = live->series().patches(), draws = live->series().draws();
                 liveRefresh(*live, series);
-                EXPECT_EQ(live->seriesLayerPatches() - patches, step.drawn == Patched ? 1 : 0);
-                EXPECT_EQ(live->seriesLayerDraws() - draws, step.drawn == Whole ? 1 : 0);
+                EXPECT_EQ(live->series().patches() - patches, step.drawn == Patched ? 1 : 0);
+                EXPECT_EQ(live->series().draws() - draws, step.drawn == Whole ? 1 : 0);
                 auto fresh = pane(series, antialiased, 0, c.unitCount);
                 const QImage freshImage = drawnWhole(*fresh);
                 const Difference d = difference(screen, freshImage);
@@ -281,12 +281,12 @@ TEST_F(ChartPaneLiveTest, LiveRefreshAsksForTheChangedColumnsOnly)
     setNewest(series, [](CandleData &c) { c.close += 0.003; });
     live->setCandleArr(series);
     live->recalc();
-    const QRegion region = live->liveUpdateRegion();
+    const QRegion region = live->drawing().liveUpdateRegion();
     ASSERT_FALSE(region.isEmpty());
     EXPECT_NE(region, QRegion(live->rect()));
     // Of the plot, far less than all: the columns of the newest bar at the
     // right and of the lagging line 26 bars back, the price line's rows.
-    const QRectF bounds = live->getBoundsChart();
+    const QRectF bounds = live->points().getBoundsChart();
     const QRect plot =
         QRectF(bounds.x(), live->height() - bounds.y() - bounds.height(), bounds.width(), bounds.height())
             .toAlignedRect();
@@ -304,7 +304,8 @@ TEST_F(ChartPaneLiveTest, LiveRefreshAsksForTheChangedColumnsOnly)
     // Nothing changed: nothing but the legend and the price line asked for
     // (the price line's rows cross the column).
     screen = drawnInto(*live, screen, region);
-    const QRegion again = live->liveUpdateRegion().intersected(QRect(int(laggingX), plot.top(), 1, plot.height()));
+    const QRegion again =
+        live->drawing().liveUpdateRegion().intersected(QRect(int(laggingX), plot.top(), 1, plot.height()));
     qint64 rows = 0;
     for (const QRect &r : again)
         rows += r.height();
@@ -347,10 +348,10 @@ TEST_F(ChartPaneLiveTest, ChangesAfterLiveRefreshesLeaveNoStaleColumn)
             liveRefresh(*live, series);
         }
         change.apply(*live);
-        const int draws = live->seriesLayerDraws();
+        const int draws = live->series().draws();
         screen = drawnWhole(*live);
-        EXPECT_EQ(live->seriesLayerDraws(), draws + 1);
-        live->dropSeriesLayer();
+        EXPECT_EQ(live->series().draws(), draws + 1);
+        live->drawing().dropSeriesLayer();
         const Difference d = difference(screen, drawnWhole(*live));
         EXPECT_EQ(d.count, 0) << "differing pixels in x " << d.box.left() << ".." << d.box.right();
     }
@@ -365,17 +366,17 @@ TEST_F(ChartPaneLiveTest, DrawingLeavesTheBarsShared)
     ChartSlots series = bars;
     auto live = pane(series, true);
     screen = drawnWhole(*live);
-    EXPECT_TRUE(live->candleArr().isSharedWith(series));
+    EXPECT_TRUE(live->data()->candleArr.isSharedWith(series));
     setNewest(series, [](CandleData &c) { c.close += 0.004; });
     liveRefresh(*live, series);
-    EXPECT_TRUE(live->candleArr().isSharedWith(series));
+    EXPECT_TRUE(live->data()->candleArr.isSharedWith(series));
     screen = drawnWhole(*live);
-    EXPECT_TRUE(live->candleArr().isSharedWith(series));
+    EXPECT_TRUE(live->data()->candleArr.isSharedWith(series));
     // A full recomputation reads them likewise.
     setNewest(series, [](CandleData &c) { c.close -= 0.002; });
     live->setCandleArr(series);
     live->recalc();
-    EXPECT_TRUE(live->candleArr().isSharedWith(series));
+    EXPECT_TRUE(live->data()->candleArr.isSharedWith(series));
 }
 
 // The legend is asked for only where its texts changed: with the cross line
@@ -400,8 +401,8 @@ TEST_F(ChartPaneLiveTest, LiveRefreshAsksForTheLegendTextsThatChanged)
             live->data()->liveRefresh = true;
         }
         live->recalc();
-        const QRegion region = live->liveUpdateRegion();
-        const QRectF bounds = live->getBoundsChart();
+        const QRegion region = live->drawing().liveUpdateRegion();
+        const QRectF bounds = live->points().getBoundsChart();
         const int plotTop = int(live->height() - bounds.y() - bounds.height());
         const QRegion legend = region.intersected(QRect(0, 0, live->width(), plotTop - 4));
         if (!overNewest) {

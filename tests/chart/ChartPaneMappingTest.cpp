@@ -44,14 +44,14 @@ TEST_F(ChartPaneMappingTest, PointsFollowTheirBarAsTheBarsMove)
     auto pane = makePane();
     loadPane(*pane, bars, 0, 50);
     const MyPointStruct anchor{bars[30]->date - kChartPointEpochOffset, 150, 0, 0, 0, -1};
-    const double x = pane->getLocationFromMyPoint(anchor).x();
+    const double x = pane->points().getLocationFromMyPoint(anchor).x();
     EXPECT_NEAR(x, pane->data()->xChart + slotX(*pane, 30), 1e-9);
-    EXPECT_EQ(pane->getLocationFromMyPoint(anchor).x(), x); // asked again
+    EXPECT_EQ(pane->points().getLocationFromMyPoint(anchor).x(), x); // asked again
     // A pushed rate: the same slot.
     bars[5]->close += 0.01;
     pane->setCandleArr(bars);
     pane->recalc();
-    EXPECT_EQ(pane->getLocationFromMyPoint(anchor).x(), x);
+    EXPECT_EQ(pane->points().getLocationFromMyPoint(anchor).x(), x);
     // A new bar: one slot further left, installed with and without a recalc.
     const auto withNewBar = [](ChartSlots b) {
         CandleData next = *b[5];
@@ -67,11 +67,11 @@ TEST_F(ChartPaneMappingTest, PointsFollowTheirBarAsTheBarsMove)
         SCOPED_TRACE(recomputed ? "recomputed" : "installed only");
         auto other = makePane();
         loadPane(*other, bars, 0, 50);
-        EXPECT_EQ(other->getLocationFromMyPoint(anchor).x(), x);
+        EXPECT_EQ(other->points().getLocationFromMyPoint(anchor).x(), x);
         other->setCandleArr(withNewBar(bars));
         if (recomputed)
             other->recalc();
-        EXPECT_NEAR(other->getLocationFromMyPoint(anchor).x(), x - unit, 1e-9);
+        EXPECT_NEAR(other->points().getLocationFromMyPoint(anchor).x(), x - unit, 1e-9);
     }
 }
 
@@ -85,50 +85,51 @@ TEST_F(ChartPaneMappingTest, PositionsBecomeChartPointsAndBack)
     const double x0 = v.xChart;
 
     // Three slots right of the newest bar: a future point tied to it.
-    const MyPointStruct future = pane->getMyPointFromPoint(QPointF(slotX(*pane, 2), 100));
+    const MyPointStruct future = pane->points().getMyPointFromPoint(QPointF(slotX(*pane, 2), 100));
     EXPECT_EQ(pointTime(future), kNewest + 10800);
     EXPECT_EQ(future.relateDate + kChartPointEpochOffset, kNewest);
     EXPECT_EQ(future.range, 3);
     EXPECT_EQ(future.ashi, 60);
     EXPECT_EQ(future.offset, 0);
     EXPECT_NEAR(future.price, 100 / v.scale + v.min, 1e-9);
-    EXPECT_NEAR(pane->getLocationFromMyPoint(future).x(), x0 + slotX(*pane, 2), 1e-9);
+    EXPECT_NEAR(pane->points().getLocationFromMyPoint(future).x(), x0 + slotX(*pane, 2), 1e-9);
 
     // Anywhere over a bar: its start time.
     for (const double dx : {-0.49, 0.0, 0.49}) {
-        const MyPointStruct p = pane->getMyPointFromPoint(QPointF(slotX(*pane, 20) + dx * v.unitWidth, 50));
+        const MyPointStruct p = pane->points().getMyPointFromPoint(QPointF(slotX(*pane, 20) + dx * v.unitWidth, 50));
         EXPECT_EQ(pointTime(p), bars[20]->date) << dx;
         EXPECT_EQ(p.range, 0);
         EXPECT_EQ(p.offset, 0);
         EXPECT_EQ(p.ashi, -1);
-        EXPECT_NEAR(pane->getLocationFromMyPoint(p).x(), x0 + slotX(*pane, 20), 1e-9);
+        EXPECT_NEAR(pane->points().getLocationFromMyPoint(p).x(), x0 + slotX(*pane, 20), 1e-9);
     }
     // The y of a price.
-    EXPECT_NEAR(pane->getLocationFromMyPoint(chartPoint(bars[20]->date, 150.25)).y(),
+    EXPECT_NEAR(pane->points().getLocationFromMyPoint(chartPoint(bars[20]->date, 150.25)).y(),
                 v.yChart + (150.25 - v.min) * v.scale, 1e-9);
 
     // Dates before and after the data, by whole intervals away from it.
     const ChartTime oldest = bars.last()->date;
-    EXPECT_NEAR(pane->getLocationFromMyPoint(chartPoint(oldest - 2.5 * 3600, 150)).x(),
+    EXPECT_NEAR(pane->points().getLocationFromMyPoint(chartPoint(oldest - 2.5 * 3600, 150)).x(),
                 x0 + slotX(*pane, bars.size() - 1 + 3), 1e-9);
-    EXPECT_NEAR(pane->getLocationFromMyPoint(chartPoint(kNewest + 3600, 150)).x(), x0 + slotX(*pane, 4), 1e-9);
+    EXPECT_NEAR(pane->points().getLocationFromMyPoint(chartPoint(kNewest + 3600, 150)).x(), x0 + slotX(*pane, 4), 1e-9);
 
     // Neighbouring bars, one interval where there is none.
-    EXPECT_EQ(pane->getDateOfNextCandleFromDate(bars[20]->date + 60 - kChartPointEpochOffset) + kChartPointEpochOffset,
+    EXPECT_EQ(pane->points().getDateOfNextCandleFromDate(bars[20]->date + 60 - kChartPointEpochOffset)
+                  + kChartPointEpochOffset,
               bars[19]->date);
-    EXPECT_EQ(pane->getDateOfPreviousCandleFromDate(bars[20]->date + 60 - kChartPointEpochOffset)
+    EXPECT_EQ(pane->points().getDateOfPreviousCandleFromDate(bars[20]->date + 60 - kChartPointEpochOffset)
                   + kChartPointEpochOffset,
               bars[21]->date);
-    EXPECT_EQ(pane->getDateOfNextCandleFromDate(kNewest - kChartPointEpochOffset) + kChartPointEpochOffset,
+    EXPECT_EQ(pane->points().getDateOfNextCandleFromDate(kNewest - kChartPointEpochOffset) + kChartPointEpochOffset,
               kNewest + 3600);
-    EXPECT_EQ(pane->getDateOfPreviousCandleFromDate(oldest - kChartPointEpochOffset) + kChartPointEpochOffset,
+    EXPECT_EQ(pane->points().getDateOfPreviousCandleFromDate(oldest - kChartPointEpochOffset) + kChartPointEpochOffset,
               oldest - 3600);
 
     // Bars under an x: none left of the plot or in an empty slot.
-    EXPECT_FALSE(pane->getUnitAt(x0 - 1).has_value());
-    EXPECT_FALSE(pane->getUnitAt(x0 + slotX(*pane, 2)).has_value());
-    ASSERT_TRUE(pane->getUnitAt(x0 + slotX(*pane, 20)).has_value());
-    EXPECT_EQ(pane->getUnitAt(x0 + slotX(*pane, 20))->date, bars[20]->date);
+    EXPECT_FALSE(pane->points().getUnitAt(x0 - 1).has_value());
+    EXPECT_FALSE(pane->points().getUnitAt(x0 + slotX(*pane, 2)).has_value());
+    ASSERT_TRUE(pane->points().getUnitAt(x0 + slotX(*pane, 20)).has_value());
+    EXPECT_EQ(pane->points().getUnitAt(x0 + slotX(*pane, 20))->date, bars[20]->date);
 
     // Re-anchoring the future point as new bars arrive.
     const auto withNew = [&](int count) {
@@ -136,19 +137,19 @@ TEST_F(ChartPaneMappingTest, PositionsBecomeChartPointsAndBack)
     };
     pane->setCandleArr(withNew(2));
     pane->setValidDataCount(102);
-    const MyPointStruct two = pane->reCalcMyPointFromMyPoint(future);
+    const MyPointStruct two = pane->points().reCalcMyPointFromMyPoint(future);
     EXPECT_EQ(two.range, 1);
     EXPECT_EQ(two.relateDate + kChartPointEpochOffset, kNewest + 7200);
     EXPECT_EQ(pointTime(two), kNewest + 7200 + 3600);
     pane->setCandleArr(withNew(3));
     pane->setValidDataCount(103);
-    const MyPointStruct three = pane->reCalcMyPointFromMyPoint(future);
+    const MyPointStruct three = pane->points().reCalcMyPointFromMyPoint(future);
     EXPECT_EQ(three.range, 0);
     EXPECT_EQ(three.relateDate, 0);
     EXPECT_EQ(pointTime(three), kNewest + 10800);
     // A point of another interval stays as it is.
     pane->setAshi(5);
-    const MyPointStruct other = pane->reCalcMyPointFromMyPoint(future);
+    const MyPointStruct other = pane->points().reCalcMyPointFromMyPoint(future);
     EXPECT_EQ(other.range, 3);
     EXPECT_EQ(other.date, future.date);
 }
@@ -164,12 +165,12 @@ TEST_F(ChartPaneMappingTest, DailyAndGapDates)
     auto pane = makePane(0, 1440);
     loadPane(*pane, daily, 0, 14);
     const double x0 = pane->data()->xChart;
-    const MyPointStruct left = pane->getMyPointFromPoint(QPointF(slotX(*pane, daily.size() + 1), 10));
+    const MyPointStruct left = pane->points().getMyPointFromPoint(QPointF(slotX(*pane, daily.size() + 1), 10));
     EXPECT_EQ(pointTime(left), daily.last()->date - 2 * 86400);
     // Saturday noon sits on Friday's bar.
     const qsizetype friday = 5;
     ASSERT_EQ(chartDateTime(daily[friday]->date).date().dayOfWeek(), 5);
-    EXPECT_NEAR(pane->getLocationFromMyPoint(chartPoint(tokyo("2026.01.10.12.00.00"), 150)).x(),
+    EXPECT_NEAR(pane->points().getLocationFromMyPoint(chartPoint(tokyo("2026.01.10.12.00.00"), 150)).x(),
                 x0 + slotX(*pane, friday), 1e-9);
 
     // Hourly bars: Friday 10:00 to Saturday 05:00, then Monday 07:00 to 12:00.
@@ -185,9 +186,9 @@ TEST_F(ChartPaneMappingTest, DailyAndGapDates)
     // Monday 05:00 goes to the first Monday bar (entry 5), Saturday 10:00 to Saturday's last bar (entry 6).
     ASSERT_EQ(hourly[5]->date, tokyo("2026.01.12.07.00.00"));
     ASSERT_EQ(hourly[6]->date, tokyo("2026.01.10.05.00.00"));
-    EXPECT_NEAR(intraday->getLocationFromMyPoint(chartPoint(tokyo("2026.01.12.05.00.00"), 150)).x(),
+    EXPECT_NEAR(intraday->points().getLocationFromMyPoint(chartPoint(tokyo("2026.01.12.05.00.00"), 150)).x(),
                 hx0 + slotX(*intraday, 5), 1e-9);
-    EXPECT_NEAR(intraday->getLocationFromMyPoint(chartPoint(tokyo("2026.01.10.10.00.00"), 150)).x(),
+    EXPECT_NEAR(intraday->points().getLocationFromMyPoint(chartPoint(tokyo("2026.01.10.10.00.00"), 150)).x(),
                 hx0 + slotX(*intraday, 6), 1e-9);
 
     // Label texts by interval.
@@ -203,8 +204,10 @@ TEST_F(ChartPaneMappingTest, DailyAndGapDates)
                   {0, "^\\d{2}:\\d{2}$"}};
     for (const auto &l : labels) {
         intraday->setAshi(l.ashi);
-        EXPECT_TRUE(QRegularExpression(QString::fromLatin1(l.pattern)).match(intraday->getStrFromDate(date)).hasMatch())
-            << l.ashi << " " << intraday->getStrFromDate(date).toStdString();
+        EXPECT_TRUE(QRegularExpression(QString::fromLatin1(l.pattern))
+                        .match(intraday->points().getStrFromDate(date))
+                        .hasMatch())
+            << l.ashi << " " << intraday->points().getStrFromDate(date).toStdString();
     }
 }
 
@@ -237,7 +240,7 @@ TEST_F(ChartPaneMappingTest, MagnetSnapsToBarPrices)
         loadPane(*pane, bars, 0, 50);
         const ChartViewData &v = *pane->data();
         const MyPointStruct p =
-            pane->getMyPointInMagnetFromPoint(QPointF(slotX(*pane, 10), (c.price - v.min) * v.scale));
+            pane->points().getMyPointInMagnetFromPoint(QPointF(slotX(*pane, 10), (c.price - v.min) * v.scale));
         EXPECT_NEAR(p.price, c.expected, 1e-9);
         EXPECT_EQ(pointTime(p), b.date);
     }
@@ -246,7 +249,7 @@ TEST_F(ChartPaneMappingTest, MagnetSnapsToBarPrices)
     auto pane = makePane();
     pane->setTlDelegate(&tool);
     loadPane(*pane, bars, 60, 50);
-    const MyPointStruct p = pane->getMyPointInMagnetFromPoint(QPointF(slotX(*pane, 105), 0));
+    const MyPointStruct p = pane->points().getMyPointInMagnetFromPoint(QPointF(slotX(*pane, 105), 0));
     EXPECT_EQ(pointTime(p), bars.last()->date);
     EXPECT_EQ(p.price, bars.last()->low);
 }
@@ -270,7 +273,7 @@ TEST_F(ChartPaneMappingTest, SegmentHitTest)
         {{0, 0}, {100, 100}, {50, 58}, false},                                         // 5.7 from it
     };
     for (const auto &c : cases)
-        EXPECT_EQ(ChartView::ifLineWithStart(c.s, c.e, c.p), c.hit)
+        EXPECT_EQ(ChartSeriesPainter::ifLineWithStart(c.s, c.e, c.p), c.hit)
             << c.s.x() << "," << c.s.y() << " " << c.e.x() << "," << c.e.y() << " " << c.p.x() << "," << c.p.y();
 }
 
@@ -291,16 +294,16 @@ TEST_F(ChartPaneMappingTest, OverlayLineUnderAPoint)
     const ChartViewData &v = *pane->data();
     const auto at = [&](qsizetype i, double value) { return QPointF(v.slotCenter(i), v.yOfValue(value)); };
     // On the SMA line (whether or not the EMA line passes): 1, the first tested.
-    EXPECT_EQ(pane->detectTechLineContainsPoint(at(40, v.smaShortData[40])), 1);
+    EXPECT_EQ(pane->dispatch().detectTechLineContainsPoint(at(40, v.smaShortData[40])), 1);
     // On the EMA line away from the SMA line: 2.
     qsizetype apart = -1;
     for (qsizetype i = 5; i < 95 && apart < 0; ++i)
         if (std::abs(v.emaShortData[size_t(i)] - v.smaShortData[size_t(i)]) * v.scale > 20)
             apart = i;
     ASSERT_GE(apart, 0);
-    EXPECT_EQ(pane->detectTechLineContainsPoint(at(apart, v.emaShortData[size_t(apart)])), 2);
+    EXPECT_EQ(pane->dispatch().detectTechLineContainsPoint(at(apart, v.emaShortData[size_t(apart)])), 2);
     // Far from both: 0.
-    EXPECT_EQ(pane->detectTechLineContainsPoint(QPointF(v.slotCenter(40), v.yChart + v.hChart - 1)), 0);
+    EXPECT_EQ(pane->dispatch().detectTechLineContainsPoint(QPointF(v.slotCenter(40), v.yChart + v.hChart - 1)), 0);
 
     // The Ichimoku cloud's fill holds the points between its spans.
     auto &ichi = *settings->ichiSettings();
@@ -318,7 +321,7 @@ TEST_F(ChartPaneMappingTest, OverlayLineUnderAPoint)
             && std::abs(a[size_t(i)] - b[size_t(i)]) * c.scale > 30)
             wide = i;
     ASSERT_GE(wide, 0);
-    EXPECT_EQ(cloud->detectTechLineContainsPoint(
+    EXPECT_EQ(cloud->dispatch().detectTechLineContainsPoint(
                   QPointF(c.slotCenter(wide), c.yOfValue((a[size_t(wide)] + b[size_t(wide)]) / 2))),
               4);
 
@@ -326,8 +329,10 @@ TEST_F(ChartPaneMappingTest, OverlayLineUnderAPoint)
     settings->stdType = 0;
     auto plain = makePane();
     loadPane(*plain, bars, 0, 100);
-    EXPECT_EQ(plain->detectTechLineContainsPoint(at(40, v.smaShortData[40])), 0);
+    EXPECT_EQ(plain->dispatch().detectTechLineContainsPoint(at(40, v.smaShortData[40])), 0);
     auto rsi = makePane(2);
     loadPane(*rsi, bars, 0, 100);
-    EXPECT_EQ(rsi->detectTechLineContainsPoint(QPointF(rsi->data()->slotCenter(40), rsi->data()->yOfValue(50))), 0);
+    EXPECT_EQ(
+        rsi->dispatch().detectTechLineContainsPoint(QPointF(rsi->data()->slotCenter(40), rsi->data()->yOfValue(50))),
+        0);
 }

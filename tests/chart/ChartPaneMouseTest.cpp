@@ -76,8 +76,8 @@ TEST_F(ChartPaneMouseTest, DrawATrendLineThenMoveAndTurnIt)
     tool.state->isOpen = true;
     tool.setTrendLineOption(TrendLine::TypeStraight);
     tool.handleToolDialogChanged();
-    ASSERT_TRUE(pane->drawingMode());
-    ASSERT_EQ(pane->currentAction(), 1);
+    ASSERT_TRUE(pane->trendLines().drawingMode());
+    ASSERT_EQ(pane->trendLines().currentAction(), 1);
     const QPointF a = at(*pane, 30, 0.3), b = at(*pane, 10, 0.7);
     dragThrough(*pane, {a, (a + b) / 2, b});
     auto lines = TrendlineData::getInstance()->listOfTrendLines();
@@ -92,8 +92,9 @@ TEST_F(ChartPaneMouseTest, DrawATrendLineThenMoveAndTurnIt)
     // The select tool: grabbing the middle moves the whole line by whole bars.
     tool.setTrendLineOption(4);
     tool.handleToolDialogChanged();
-    ASSERT_EQ(pane->currentAction(), 2);
-    const QPointF middle = (pane->getLocationFromMyPoint(drawn.pStart) + pane->getLocationFromMyPoint(drawn.pEnd)) / 2;
+    ASSERT_EQ(pane->trendLines().currentAction(), 2);
+    const QPointF middle =
+        (pane->points().getLocationFromMyPoint(drawn.pStart) + pane->points().getLocationFromMyPoint(drawn.pEnd)) / 2;
     const QPointF shift(-2 * v.unitWidth, 20);
     dragThrough(*pane, {middle, middle + shift / 2, middle + shift});
     lines = TrendlineData::getInstance()->listOfTrendLines();
@@ -105,7 +106,7 @@ TEST_F(ChartPaneMouseTest, DrawATrendLineThenMoveAndTurnIt)
     EXPECT_NEAR(moved.pEnd.price, drawn.pEnd.price + 20 / v.scale, 1e-6);
 
     // Grabbing the end turns the line about its start.
-    const QPointF end = pane->getLocationFromMyPoint(moved.pEnd);
+    const QPointF end = pane->points().getLocationFromMyPoint(moved.pEnd);
     const QPointF target = at(*pane, 5, 0.2);
     dragThrough(*pane, {end, (end + target) / 2, target});
     lines = TrendlineData::getInstance()->listOfTrendLines();

@@ -74,7 +74,7 @@ TEST_F(ChartPanePixelTest, BarsLineGridAndCurrentPrice)
     auto pane = makePane();
     pane->setAntialiasingAllowed(false);
     loadPane(*pane, series, 0, 30);
-    pane->setRecordsTexts(true);
+    pane->drawing().setRecordsTexts(true);
     const QImage image = paneImage(*pane);
     const ChartViewData &v = *pane->data();
     const double w = v.unitWidth;
@@ -99,7 +99,7 @@ TEST_F(ChartPanePixelTest, BarsLineGridAndCurrentPrice)
     const double emptyX = v.slotCenter(4);
     static const QRegularExpression number(QStringLiteral("^\\d+\\.\\d{3}$"));
     std::optional<double> label;
-    for (const QString &t : pane->drawnTexts())
+    for (const QString &t : pane->drawing().drawnTexts())
         if (number.match(t).hasMatch() && std::abs(t.toDouble() - 150.03) > 0.02
             && (!label || std::abs(t.toDouble() - 150.03) < std::abs(*label - 150.03)))
             label = t.toDouble();

@@ -47,10 +47,10 @@ QStringList numbers(const QStringList &texts)
 // The pane drawn with its texts recorded.
 QStringList textsOf(ChartView &pane)
 {
-    pane.setRecordsTexts(true);
+    pane.drawing().setRecordsTexts(true);
     paneImage(pane);
-    const QStringList texts = pane.drawnTexts();
-    pane.setRecordsTexts(false);
+    const QStringList texts = pane.drawing().drawnTexts();
+    pane.drawing().setRecordsTexts(false);
     return texts;
 }
 
@@ -137,8 +137,8 @@ TEST_F(ChartPaneRangeTest, TechnicalPaneRanges)
     loadPane(*rsi, makeBars(200, 150, 60, kNewest), 0, 100);
     rsi->data()->priceAxisLevel = 7;
     rsi->recalcMinMax();
-    EXPECT_EQ(rsi->min(), 0);
-    EXPECT_EQ(rsi->max(), 100);
+    EXPECT_EQ(rsi->data()->min, 0);
+    EXPECT_EQ(rsi->data()->max, 100);
     // The zoom is for the price pane only.
     rsi->changePriceAxisOfChart(3, true);
     EXPECT_EQ(rsi->data()->priceAxisLevel, 7);
@@ -155,8 +155,8 @@ TEST_F(ChartPaneRangeTest, TechnicalPaneRanges)
     for (double x : values)
         shown += std::isnan(x) ? 0 : 1;
     ASSERT_EQ(shown, 1);
-    EXPECT_NEAR(one->min(), values[0] - 0.002, 1e-9);
-    EXPECT_NEAR(one->max(), values[0] + 0.002, 1e-9);
+    EXPECT_NEAR(one->data()->min, values[0] - 0.002, 1e-9);
+    EXPECT_NEAR(one->data()->max, values[0] + 0.002, 1e-9);
 
     // A line rising towards the newest bar: its highest value is the maximum.
     QList<std::pair<double, double>> rising;
@@ -171,7 +171,7 @@ TEST_F(ChartPaneRangeTest, TechnicalPaneRanges)
             low = std::min(low, line[size_t(i)]);
             high = std::max(high, line[size_t(i)]);
         }
-    EXPECT_NEAR(up->max(), high + (high - low) / 10, 1e-9);
+    EXPECT_NEAR(up->data()->max, high + (high - low) / 10, 1e-9);
     EXPECT_GT(line[0], line[30]);
 }
 

@@ -538,8 +538,8 @@ TEST_F(ChartScreenTest, TheDesignDisplayAndScaleWindowsReachThePane)
     ASSERT_TRUE(screen->settings()->priceAxisScaleSettings());
     EXPECT_EQ(screen->settings()->priceAxisScaleSettings()->scaleType, 1);
     EXPECT_EQ(pane->chart()->priceAxisScaleSettings(), screen->settings()->priceAxisScaleSettings());
-    EXPECT_DOUBLE_EQ(pane->chart()->max(), 160);
-    EXPECT_DOUBLE_EQ(pane->chart()->min(), 140);
+    EXPECT_DOUBLE_EQ(pane->chart()->data()->max, 160);
+    EXPECT_DOUBLE_EQ(pane->chart()->data()->min, 140);
     // The same scale confirmed again: zoom and direction stay.
     slider->setValue(4);
     screen->settings()->directionMode = ChartSettings::DirectionFree;

@@ -142,41 +142,7 @@ public:
 // The records of a settings record into a pane, as the container hands them.
 inline void applySettings(ChartView &pane, ChartSettings &s, int slot = 1)
 {
-    pane.setGeneralSettings(s.generalSettings());
-    pane.setDetailSettings(s.detailSettings());
-    pane.setMainDisplaySettings(s.displaySettings());
-    if (pane.chartView() == 0) {
-        pane.setPrimarySettings(s.primarySettings());
-        pane.setDisplaySettings(s.displayDlgSettings());
-        pane.setSmaSettings(s.smaSettings());
-        pane.setEmaSettings(s.emaSettings());
-        pane.setGmmaSettings(s.gmmaSettings());
-        pane.setSpanSettings(s.spanSettings());
-        pane.setSbollSettings(s.sbollSettings());
-        pane.setHlSettings(s.hlSettings());
-        pane.setIchiSettings(s.ichiSettings());
-        pane.setBollSettings(s.bollSettings());
-        pane.setParabolicSettings(s.paraSettings());
-        pane.setEnvelopSettings(s.envSettings());
-        auto axis = s.priceAxisScaleSettings();
-        {
-            platform::Locker l(*pane.synchronizedCandleArr());
-            pane.data()->priceAxisScaleSettings = axis;
-        }
-    } else {
-        pane.setStoSettings(s.stoSettingsForSlot(slot));
-        pane.setRsiSettings(s.rsiSettingsForSlot(slot));
-        pane.setRateDeviationSettings(s.rateSettingsForSlot(slot));
-        pane.setPciSettings(s.psySettingsForSlot(slot));
-        pane.setDmiSettings(s.dmiSettingsForSlot(slot));
-        pane.setRciSettings(s.rciSettingsForSlot(slot));
-        pane.setMacdSettings(s.macdSettingsForSlot(slot));
-        pane.setRviSettings(s.rviSettingsForSlot(slot));
-        pane.setRocSettings(s.rocSettingsForSlot(slot));
-        pane.setWillamSettings(s.willamSettingsForSlot(slot));
-        pane.setUosiSettings(s.uosiSettingsForSlot(slot));
-        pane.setHeikenSettings(s.heikenSettingsForSlot(slot));
-    }
+    pane.data()->takeSettingsRecords(s, slot);
 }
 
 // A pane of fixed size with bars and a window, its series computed.
@@ -193,7 +159,7 @@ inline void loadPane(ChartView &pane, const ChartSlots &bars, int unitStart, int
     // One pass measures the geometry the range uses.
     QImage scratch(pane.size(), QImage::Format_ARGB32);
     QPainter painter(&scratch);
-    pane.drawWithPainter(painter);
+    pane.drawing().drawWithPainter(painter);
     painter.end();
     pane.recalc();
 }
@@ -204,7 +170,7 @@ inline QImage paneImage(ChartView &pane)
     QImage image(pane.size(), QImage::Format_ARGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
-    pane.drawWithPainter(painter);
+    pane.drawing().drawWithPainter(painter);
     painter.end();
     return image;
 }

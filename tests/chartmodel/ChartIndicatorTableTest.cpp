@@ -4,8 +4,17 @@
 // window and the pane's legend expect them.
 #include <gtest/gtest.h>
 #include <QSet>
+#include <functional>
 #include "chartmodel/records/ChartSettings.h"
 #include "chartmodel/series/ChartIndicators.h"
+#include "chartmodel/indicators/ChartSettingPsychological.h"
+#include "chartmodel/indicators/ChartSettingsDMI.h"
+#include "chartmodel/indicators/ChartSettingsSpan.h"
+#include "chartmodel/indicators/ChartSettingsStochastic.h"
+#include "chartmodel/series/CSVData.h"
+#include "chartmodel/series/ChartViewData.h"
+#include "chartmodel/IndicatorSeries.h"
+#include "core/LocalizedText.h"
 
 namespace {
 
@@ -35,8 +44,9 @@ TEST(ChartIndicatorTable, OneRowAKindFoundByItsCode)
         // Every row answers every question.
         for (const void *f :
              {(const void *)row.record, (const void *)row.setRecord, (const void *)row.defaultRecord,
-              (const void *)row.bringIntoRange, (const void *)row.putPaneRecord, (const void *)row.compute,
-              (const void *)row.extendRange, (const void *)row.legend, (const void *)row.csv, (const void *)row.shapes})
+              (const void *)row.bringIntoRange, (const void *)row.putPaneRecord, (const void *)row.paneRecord,
+              (const void *)row.setPaneRecord, (const void *)row.compute, (const void *)row.extendRange,
+              (const void *)row.legend, (const void *)row.csv, (const void *)row.shapes})
             EXPECT_NE(f, nullptr) << row.titleKey;
     }
     EXPECT_EQ(chartOverlayOfBit(3), nullptr);
@@ -81,6 +91,150 @@ TEST(ChartIndicatorTable, RecordsOfTheSlots)
     EXPECT_EQ(settings->rsiSettings3(), fresh);
     const ChartIndicatorRow &sma = chartIndicator(ChartIndicatorKind::SMA);
     EXPECT_EQ(sma.record(*settings, 5), platform::ObjectPtr(settings->smaSettings()));
+}
+
+// A row's record reaches its own field of a pane and no other; a record of
+// another class leaves it, none clears it.
+TEST(ChartIndicatorTable, PaneRecordOfEachRowIsItsOwnField)
+{
+    for (const ChartIndicatorRow &row : chartIndicatorTable()) {
+        ChartViewData pane(row.isOverlay() ? ChartViewData::PricePane : ChartViewData::TechnicalPane, nullptr);
+        const auto fresh = row.defaultRecord();
+        row.setPaneRecord(pane, fresh);
+        EXPECT_EQ(row.paneRecord(pane), fresh) << row.titleKey;
+        for (const ChartIndicatorRow &other : chartIndicatorTable())
+            if (&other != &row) {
+                EXPECT_EQ(other.paneRecord(pane), nullptr) << row.titleKey << " reached " << other.titleKey;
+            }
+        // (Several records derive from the moving averages' and the
+        // Bollinger bands'; the Parabolic SAR's and the DMI's from none.)
+        const ChartIndicatorRow &stranger = chartIndicator(
+            row.kind == ChartIndicatorKind::Parabolic ? ChartIndicatorKind::DMI : ChartIndicatorKind::Parabolic);
+        row.setPaneRecord(pane, stranger.defaultRecord());
+        EXPECT_EQ(row.paneRecord(pane), fresh) << row.titleKey;
+        row.setPaneRecord(pane, nullptr);
+        EXPECT_EQ(row.paneRecord(pane), nullptr) << row.titleKey;
+    }
+}
+
+// The price pane takes the overlays' records, a technical pane those of its
+// slot; neither takes the other half's.
+TEST(ChartIndicatorTable, PaneTakesOnlyItsOwnHalfOfTheRecords)
+{
+    const auto settings = ChartSettings::initDefautValueWithBlackBG();
+    ChartViewData price(ChartViewData::PricePane, nullptr);
+    ChartViewData technical(ChartViewData::TechnicalPane, nullptr);
+    price.takeIndicatorRecords(*settings, 3);
+    technical.takeIndicatorRecords(*settings, 3);
+    for (const ChartIndicatorRow &row : chartIndicatorTable()) {
+        const ChartViewData &own = row.isOverlay() ? price : technical;
+        const ChartViewData &other = row.isOverlay() ? technical : price;
+        ASSERT_NE(row.record(*settings, 3), nullptr) << row.titleKey;
+        EXPECT_EQ(row.paneRecord(own), row.record(*settings, 3)) << row.titleKey;
+        EXPECT_EQ(row.paneRecord(other), nullptr) << row.titleKey;
+        if (!row.isOverlay()) {
+            EXPECT_NE(row.paneRecord(own), row.record(*settings, 4)) << row.titleKey;
+        }
+    }
+}
+
+// The indicators whose lines are each a series of their own: every shown
+// line is one legend entry, one CSV column and (but the span model's
+// cloud) one drawn line, in the same order; the legend's value at a bar is
+// the column's, and no two lines read the same series.
+TEST(ChartIndicatorTable, LinesOfTheirOwnAreOneEntryColumnAndShapeEach)
+{
+    const struct
+    {
+        ChartIndicatorKind kind;
+        std::function<platform::ObjectPtr()> record;
+        QStringList names, columns;
+        int shapes;
+    } cases[] = {
+        {ChartIndicatorKind::Stochastics,
+         [] {
+             auto r = std::make_shared<ChartSettingsStochastic>();
+             r->kPeriod = 9, r->dPeriod = 3, r->sdPeriod = 5;
+             r->showK = r->showD = r->showSD = true;
+             return r;
+         },
+         {"%K", "%D", "Slow%D"},
+         {"%K[9]", "%D[3]", "Slow%D[5]"},
+         3},
+        {ChartIndicatorKind::Psychological,
+         [] {
+             auto r = std::make_shared<ChartSettingPsychological>();
+             r->PCI = 12, r->percentPCI = 6, r->slowPCI = 4;
+             r->showPCI = r->showSlowPCI = true; // the middle one off
+             return r;
+         },
+         {"PCI", "Slow%PCI"},
+         {"PCI[12]", "Slow%PCI[4]"},
+         2},
+        {ChartIndicatorKind::DMI,
+         [] {
+             auto r = std::make_shared<ChartSettingsDMI>();
+             r->tr = r->pdi = r->mdi = 14, r->adx = 9, r->adxr = 7;
+             r->showPDI = r->showMDI = r->showADX = r->showADXR = true;
+             return r;
+         },
+         {"+DI", "-DI", "ADX", "ADXR"},
+         {"+DI[14]", "-DI[14]", "ADX[9]", "ADXR[7]"},
+         4},
+        {ChartIndicatorKind::Span,
+         [] {
+             auto r = std::make_shared<ChartSettingsSpan>();
+             r->spanAPeriod = 9, r->spanBPeriod = 52, r->spanChikouPeriod = 26;
+             r->showSpanA = r->showSpanB = r->showSpanChikouLine = true;
+             return r;
+         },
+         {localizedString(QStringLiteral("CSCD_SpanA")), localizedString(QStringLiteral("CSCD_SpanB")),
+          localizedString(QStringLiteral("CSCD_SpanChikouLine"))},
+         {localizedString(QStringLiteral("CSCD_SpanA")) + "[9]", localizedString(QStringLiteral("CSCD_SpanB")) + "[52]",
+          localizedString(QStringLiteral("CSCD_SpanChikouLine")) + "[26]"},
+         2},
+    };
+    const ChartSlots bars = charttest::randomSeries({"walk", 7, 300, 0, 150, 0.004, true, 3});
+    for (const auto &c : cases) {
+        const ChartIndicatorRow &row = chartIndicator(c.kind);
+        ChartViewData pane(row.isOverlay() ? ChartViewData::PricePane : ChartViewData::TechnicalPane, nullptr);
+        pane.candleArr = bars;
+        pane.validDataCount = int(bars.size());
+        pane.unitCount = 100;
+        pane.decimalDigit = 3;
+        (row.isOverlay() ? pane.stdType : pane.techType) = row.code;
+        row.setPaneRecord(pane, c.record());
+        pane.recalc();
+
+        const qsizetype at = 40;
+        const ChartLegendLine legend = row.legend(pane, at);
+        QList<CSVData> blocks;
+        row.csv(pane, bars, blocks);
+        ChartIndicatorShapes shapes;
+        row.shapes(pane, shapes);
+        ASSERT_EQ(blocks.size(), 1) << row.titleKey;
+        const CSVData &block = blocks.first();
+        QStringList names;
+        for (const ChartLegendEntry &e : legend.entries)
+            names.append(e.name);
+        EXPECT_EQ(names, c.names) << row.titleKey;
+        EXPECT_EQ(block.arrInfo(), c.columns) << row.titleKey;
+        EXPECT_EQ(shapes.size(), c.shapes) << row.titleKey;
+        const QList<QVariantList> columns = block.arrPoints();
+        ASSERT_EQ(columns.size(), c.columns.size()) << row.titleKey;
+        // (As texts: a line's values before its first are NaN, never equal.)
+        QList<QStringList> texts;
+        for (const QVariantList &column : columns) {
+            texts.append(QStringList());
+            for (const QVariant &value : column)
+                texts.last().append(value.toString());
+        }
+        for (qsizetype l = 0; l < columns.size() && l < legend.entries.size(); ++l) {
+            EXPECT_NEAR(columns[l][at].toDouble(), legend.entries[l].value, 1e-9) << row.titleKey << " line " << l;
+            for (qsizetype other = 0; other < l; ++other)
+                EXPECT_NE(texts[other], texts[l]) << row.titleKey << " lines " << other << " and " << l;
+        }
+    }
 }
 
 } // namespace

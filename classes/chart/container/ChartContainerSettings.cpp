@@ -386,43 +386,17 @@ void ChartContainerSettings::syncChart(ChartView *pane)
     v.unitStart = m_load->unitStart;
     v.unitCount = m_load->unitCount;
     v.validDataCount = m_load->validDataCount;
-    v.generalSettings = m_settings->generalSettings();
-    v.detailSettings = m_settings->detailSettings();
-    v.mainDisplaySettings = m_settings->displaySettings();
     pane->setCode(m_code);
     pane->setCrosslineEnable(m_settings->crosslineEnable);
     if (pane == m_container.chart()) {
-        v.primarySettings = m_settings->primarySettings();
-        v.smaSettings = m_settings->smaSettings();
-        v.emaSettings = m_settings->emaSettings();
-        v.gmmaSettings = m_settings->gmmaSettings();
-        v.spanSettings = m_settings->spanSettings();
-        v.sbollSettings = m_settings->sbollSettings();
-        v.hlSettings = m_settings->hlSettings();
-        v.ichiSettings = m_settings->ichiSettings();
-        v.bollSettings = m_settings->bollSettings();
-        v.parabolicSettings = m_settings->paraSettings();
-        v.envelopSettings = m_settings->envSettings();
-        v.displaySettings = m_settings->displayDlgSettings();
-        v.priceAxisScaleSettings = m_settings->priceAxisScaleSettings();
+        v.takeSettingsRecords(*m_settings, 1);
         v.priType = m_priType;
         v.stdType = m_stdType;
         v.dataType = m_dataType;
         return;
     }
     const int slot = m_container.stack().slotOf(pane) == 0 ? 8 : m_container.stack().slotOf(pane);
-    v.stoSettings = m_settings->stoSettingsForSlot(slot);
-    v.rsiSettings = m_settings->rsiSettingsForSlot(slot);
-    v.rateDeviationSettings = m_settings->rateSettingsForSlot(slot);
-    v.pciSettings = m_settings->psySettingsForSlot(slot);
-    v.dmiSettings = m_settings->dmiSettingsForSlot(slot);
-    v.rciSettings = m_settings->rciSettingsForSlot(slot);
-    v.macdSettings = m_settings->macdSettingsForSlot(slot);
-    v.rviSettings = m_settings->rviSettingsForSlot(slot);
-    v.rocSettings = m_settings->rocSettingsForSlot(slot);
-    v.willamSettings = m_settings->willamSettingsForSlot(slot);
-    v.uosiSettings = m_settings->uosiSettingsForSlot(slot);
-    v.heikenSettings = m_settings->heikenSettingsForSlot(slot);
+    v.takeSettingsRecords(*m_settings, slot);
     v.techType = m_container.stack().techType(slot);
 }
 

@@ -277,17 +277,20 @@ void ChartSeriesPainter::drawBidAskLineWithContext(ChartContext &context, const 
 
 // ---- Value lines ----------------------------------------------------------------
 
-void ChartSeriesPainter::drawPolylineRangeWithContext(ChartContext &context, const ChartValues &data,
-                                                      const QColor &color, int lineStyle, int start, int count) const
+bool ChartSeriesPainter::skipsValueLine(const ChartValues &data, int start, int count) const
 {
     if (data.empty())
-        return;
+        return true;
     if (m_collecting) {
         collectShown(ShownLine, start, count, {&data});
-        return;
+        return true;
     }
-    const ChartViewData &v = *d;
-    ChartContextStateSaver saver(context);
+    return false;
+}
+
+qsizetype ChartSeriesPainter::startValueLine(ChartContext &context, const ChartValues &data, const QColor &color,
+                                             int lineStyle, int start, int count) const
+{
     context.setShouldAntialias(true);
     ChartUtils::setLineStyleForContext(context, lineStyle);
     context.setStrokeColor(color);
@@ -295,7 +298,19 @@ void ChartSeriesPainter::drawPolylineRangeWithContext(ChartContext &context, con
     qsizetype i = start;
     while (i < end && !isNumber(valueAt(data, i)))
         ++i;
-    if (i >= end - 1)
+    return i >= end - 1 ? -1 : i;
+}
+
+void ChartSeriesPainter::drawPolylineRangeWithContext(ChartContext &context, const ChartValues &data,
+                                                      const QColor &color, int lineStyle, int start, int count) const
+{
+    if (skipsValueLine(data, start, count))
+        return;
+    const ChartViewData &v = *d;
+    ChartContextStateSaver saver(context);
+    const qsizetype end = qsizetype(start) + count;
+    const qsizetype i = startValueLine(context, data, color, lineStyle, start, count);
+    if (i < 0)
         return;
     const double top = v.yChart + v.hChart;
     const auto [first, last] = lineSlots(context, data, i, end, start, count);
@@ -360,22 +375,13 @@ void ChartSeriesPainter::drawPolylineRangeIncludeBrokenWithContext(ChartContext 
                                                                    const QColor &color, int lineStyle, int start,
                                                                    int count) const
 {
-    if (data.empty())
+    if (skipsValueLine(data, start, count))
         return;
-    if (m_collecting) {
-        collectShown(ShownLine, start, count, {&data});
-        return;
-    }
     const ChartViewData &v = *d;
     ChartContextStateSaver saver(context);
-    context.setShouldAntialias(true);
-    ChartUtils::setLineStyleForContext(context, lineStyle);
-    context.setStrokeColor(color);
     const qsizetype end = qsizetype(start) + count;
-    qsizetype i = start;
-    while (i < end && !isNumber(valueAt(data, i)))
-        ++i;
-    if (i >= end - 1)
+    const qsizetype i = startValueLine(context, data, color, lineStyle, start, count);
+    if (i < 0)
         return;
     // Thin solid pieces go to the painter as one path: each piece is drawn
     // as it would be alone, without the cost of a stroke per piece (the

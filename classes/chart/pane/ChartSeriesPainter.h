@@ -162,6 +162,13 @@ public:
     QPolygonF patchedFillOutline(const ChartContext &context, const QPolygonF &outline) const;
 
 private:
+    // The opening of a value line: no values, or the values gathered while
+    // collecting, draw nothing; else the line's style is set (in the
+    // caller's saved state) and the first slot with a value answered, -1
+    // when it leaves no segment.
+    bool skipsValueLine(const ChartValues &data, int start, int count) const;
+    qsizetype startValueLine(ChartContext &context, const ChartValues &data, const QColor &color, int lineStyle,
+                             int start, int count) const;
     // The values the series draw, slot by slot, one block a drawing
     // operation (gathered by a pass that draws nothing).
     // A block holds the values of its first `gathered` slots (all of them,

@@ -10,9 +10,13 @@
 //
 // The pane's bars, window, geometry, range, settings records, series and
 // icons live in its ChartViewData, shared with the chart container and its
-// loads under the chart's one lock; the widget keeps what only the GUI
-// thread touches (mouse, trend-line editing, cursor, colours). Everything
-// here runs on the GUI thread unless an operation says otherwise.
+// loads under the chart's one lock; what only the GUI thread touches is its
+// collaborators' (the drawing pass, the point mapping, the series painter,
+// the indicator dispatch, the price lines, the trend lines, the mouse and
+// the mouse on the icons), which the pane's own code and the tests reach
+// through its accessors. The pane keeps its properties and the forwards
+// that other classes call by name. Everything here runs on the GUI thread
+// unless an operation says otherwise.
 #include <QColor>
 #include <QFont>
 #include <QByteArray>
@@ -28,15 +32,19 @@
 #include <vector>
 #include "chart/pane/ChartGridPainter.h"
 #include "chart/pane/ChartIconMouse.h"
-#include "chart/pane/ChartLegend.h"
+#include "chart/pane/ChartIndicatorDispatch.h"
+#include "chart/pane/ChartPaneDrawing.h"
+#include "chart/pane/ChartPaneMouse.h"
+#include "chart/pane/ChartPaneTrendLines.h"
+#include "chart/pane/ChartPanePoints.h"
 #include "chart/pane/ChartPaneTexts.h"
+#include "chart/pane/ChartPriceLines.h"
 #include "chart/pane/ChartSeriesPainter.h"
 #include "chart/pane/ChartShapesPainter.h"
 #include "chartmodel/series/CSVData.h"
 #include "chartmodel/ChartContext.h"
 #include "chartmodel/series/ChartIndicators.h"
 #include "chartmodel/series/ChartViewData.h"
-#include "chartmodel/drawn/ChartViewInterface.h"
 #include "chartmodel/drawn/ShapeHitTest.h"
 #include "chartmodel/drawn/TrendlineData.h"
 
@@ -45,7 +53,7 @@ class ChartViewDelegate;
 class TrendLineToolBarViewDelegate;
 class ShapeObject;
 
-class ChartView : public QWidget, public ChartViewInterface, private ChartPaneTexts
+class ChartView : public QWidget
 {
     Q_OBJECT
 public:
@@ -66,20 +74,21 @@ public:
         m_delegate = delegate;
         m_icons.setOwner(delegate);
     }
-    TrendLineToolBarViewDelegate *tlDelegate() const { return m_tlDelegate; }
-    void setTlDelegate(TrendLineToolBarViewDelegate *tlDelegate) { m_tlDelegate = tlDelegate; }
+    // The trend-line tool state (the chart screen's), which the point
+    // mapping's magnet and the trend lines follow.
+    void setTlDelegate(TrendLineToolBarViewDelegate *tlDelegate)
+    {
+        m_points.setTlDelegate(tlDelegate);
+        m_trendLines.setTlDelegate(tlDelegate);
+    }
 
     // ---- Properties (read and written under the lock) ----
     int chartView() const { return d->chartView; }
-    int techType() const;
     void setTechType(int value);
-    int stdType() const;
     void setStdType(int value);
     int priType() const;
     void setPriType(int value);
-    int makingType() const;
     void setMakingType(int value);
-    int dataType() const;
     void setDataType(int value);
     QString code() const;
     void setCode(const QString &code);
@@ -92,95 +101,51 @@ public:
     void setUnitStart(int value);
     int unitCount() const;
     void setUnitCount(int value);
-    int validDataCount() const;
     void setValidDataCount(int value);
-    ChartSlots candleArr() const;
     void setCandleArr(const ChartSlots &bars);
-    double marginTop() const;
-    double marginRight() const;
     void setMarginRight(double value);
-    double marginLeft() const override;
-    double marginBottom() const override;
+    double marginLeft() const;
     bool isInfoHidden() const;
     void setIsInfoHidden(bool hidden);
     bool crosslineEnable() const { return m_crosslineEnable; }
     // Also asks for a redraw.
     void setCrosslineEnable(bool enable);
-    bool focus() const { return m_focus; }
     void setFocus(bool focus) { m_focus = focus; }
-    bool needReDrawing() const { return m_needReDrawing; }
-    void setNeedReDrawing(bool value) { m_needReDrawing = value; }
-    bool needResizeLayers() const { return m_needResizeLayers; }
-    void setNeedResizeLayers(bool value) { m_needResizeLayers = value; }
-    bool isPrintMode() const { return m_isPrintMode; }
-    void setIsPrintMode(bool value) { m_isPrintMode = value; }
-    bool needChangeColorAtPrinting() const { return m_needChangeColorAtPrinting; }
-    void setNeedChangeColorAtPrinting(bool value) { m_needChangeColorAtPrinting = value; }
-    // Off: the pane draws nothing antialiased (pictures whose pixels tests read).
-    void setAntialiasingAllowed(bool allowed) { m_antialiasingAllowed = allowed; }
-    bool willDrawCurrentLine() const { return m_willDrawCurrentLine; }
-    void setWillDrawCurrentLine(bool value) { m_willDrawCurrentLine = value; }
-    double mouseX() const { return m_mouseX; }
-    double mouseY() const { return m_mouseY; }
-    void setMouseX(double x) { m_mouseX = x; }
-    void setMouseY(double y) { m_mouseY = y; }
-    QPointF lastMousePoint() const { return m_lastMousePoint; }
+    // What the next drawing pass does (ChartPaneDrawing): rebuild the alert
+    // icons, take the resize step, draw as a print copy (with the print
+    // colours), draw nothing antialiased (pictures whose pixels tests read).
+    void setNeedReDrawing(bool value) { m_drawing.setNeedReDrawing(value); }
+    void setNeedResizeLayers(bool value) { m_drawing.setNeedResizeLayers(value); }
+    void setIsPrintMode(bool value) { m_drawing.setIsPrintMode(value); }
+    void setNeedChangeColorAtPrinting(bool value) { m_drawing.setNeedChangeColorAtPrinting(value); }
+    void setAntialiasingAllowed(bool allowed) { m_drawing.setAntialiasingAllowed(allowed); }
+    void setWillDrawCurrentLine(bool value) { m_lines.setWillDrawCurrentLine(value); }
+    // The mouse position (ChartPaneMouse; the container copies one pane's x
+    // into the others with no y).
+    void setMouseX(double x) { m_mouse.setMouseX(x); }
+    void setMouseY(double y) { m_mouse.setMouseY(y); }
 
-    // The settings records (the chart's own objects).
-    void setGeneralSettings(const std::shared_ptr<ChartSettingsGeneral> &s);
-    void setDetailSettings(const std::shared_ptr<ChartSettingsDetail> &s);
-    void setMainDisplaySettings(const std::shared_ptr<ChartSettingsDisplay> &s);
-    void setPrimarySettings(const std::shared_ptr<ChartSettingsPrimary> &s);
+    // The settings records are the chart's own objects; the container hands
+    // them over with its data's takeSettingsRecords. The price-axis record:
+    // on the price pane its setter also recomputes the range and redraws.
     void setDisplaySettings(const std::shared_ptr<ChartSettingDisplayDlg> &s);
-    // On the price pane also recomputes the range and redraws.
     void setPriceAxisScaleSettings(const std::shared_ptr<ChartSettingsPriceAxisScale> &s);
     std::shared_ptr<ChartSettingsPriceAxisScale> priceAxisScaleSettings() const;
-    void setSmaSettings(const std::shared_ptr<ChartSettingsSMA> &s);
-    void setEmaSettings(const std::shared_ptr<ChartSettingsEMA> &s);
-    void setGmmaSettings(const std::shared_ptr<ChartSettingsGMMA> &s);
-    void setSpanSettings(const std::shared_ptr<ChartSettingsSpan> &s);
-    void setSbollSettings(const std::shared_ptr<ChartSettingsSBoll> &s);
-    void setHlSettings(const std::shared_ptr<ChartSettingsHL> &s);
-    void setIchiSettings(const std::shared_ptr<ChartSettingsIchimoku> &s);
-    void setBollSettings(const std::shared_ptr<ChartSettingsBoll> &s);
-    void setParabolicSettings(const std::shared_ptr<ChartSettingsParabolic> &s);
-    void setEnvelopSettings(const std::shared_ptr<ChartSettingsEnvelop> &s);
-    void setStoSettings(const std::shared_ptr<ChartSettingsStochastic> &s);
-    void setRsiSettings(const std::shared_ptr<ChartSettingsRSI> &s);
-    void setRateDeviationSettings(const std::shared_ptr<ChartSettingsRateDeviation> &s);
-    void setPciSettings(const std::shared_ptr<ChartSettingPsychological> &s);
-    void setDmiSettings(const std::shared_ptr<ChartSettingsDMI> &s);
-    void setRciSettings(const std::shared_ptr<ChartSettingRCI> &s);
-    void setMacdSettings(const std::shared_ptr<ChartSettingsMACD> &s);
-    void setRviSettings(const std::shared_ptr<ChartSettingsRVI> &s);
-    void setRocSettings(const std::shared_ptr<ChartSettingROC> &s);
-    void setWillamSettings(const std::shared_ptr<ChartSettingWillam> &s);
-    void setUosiSettings(const std::shared_ptr<ChartSettingUOSI> &s);
-    void setHeikenSettings(const std::shared_ptr<ChartSettingsHeiken> &s);
+    // The pane's record of an indicator kind (the indicator table's row;
+    // none clears it, a record of another class is ignored).
+    void setIndicatorSettings(ChartIndicatorKind kind, const platform::ObjectPtr &record);
 
-    // The colours of the pane (the fill of the whole pane and the unused
-    // cross-line colours).
+    // The fill of the whole pane (the cross line's colours are the price
+    // lines').
     QColor bgChartViewColor() const { return m_bgChartViewColor; }
     void setBgChartViewColor(const QColor &c) { m_bgChartViewColor = c; }
-    QColor crosslineColor() const { return m_crosslineColor; }
-    void setCrosslineColor(const QColor &c) { m_crosslineColor = c; }
-    QColor borderCrosslineColor() const { return m_borderCrosslineColor; }
-    void setBorderCrosslineColor(const QColor &c) { m_borderCrosslineColor = c; }
-    QColor bgCrosslineColor() const { return m_bgCrosslineColor; }
-    void setBgCrosslineColor(const QColor &c) { m_bgCrosslineColor = c; }
-    QColor bgCurColor() const { return m_bgCurColor; }
-    void setBgCurColor(const QColor &c) { m_bgCurColor = c; }
 
     // ---- Recomputation (any thread; under the lock) ----
     void recalc() { d->recalc(); }
     void recalcMinMax() { d->recalcMinMax(); }
-    void recalcHeightInfo() { d->recalcHeightInfo(); }
-    void recalcPrimaryChart() { d->recalcPrimaryChart(); }
-    // The range ends (Part of the price-axis drag).
+    // The range ends the price-axis drag starts from.
     double getMinCurrent() const;
     double getMaxCurrent() const;
-    double min() const;
-    double max() const;
     double scale() const;
     // Price pane: the zoom level; with redraw the range follows at once.
     void changePriceAxisOfChart(double level, bool isRedraw);
@@ -195,95 +160,26 @@ public:
     // moved, the legend and the old and new current-price line; the whole
     // pane when the range, window or geometry moved or nothing is kept.
     void redrawLive();
-    // The region redrawLive marks, in the pane's coordinates (y down).
-    QRegion liveUpdateRegion();
     void redrawAfterSettingDisplay();
-    // One drawing pass into a painter on a device of the pane's size.
-    void drawWithPainter(QPainter &painter);
-    // Kept for callers; they draw nothing.
-    void drawBackgroundLayer() {}
+    // The drawing pass, its flags, its texts and the live region
+    // (ChartPaneDrawing).
+    ChartPaneDrawing &drawing() { return m_drawing; }
+    // Kept for callers; it draws nothing.
     void drawCrossLineLayer() {}
-    void drawTrendlineLayer() {}
-    void drawShapeObjLayer(bool dragged) { Q_UNUSED(dragged); }
 
-    // Every text the pane draws, in order, while recording (tests).
-    void setRecordsTexts(bool on)
+    // ---- Point mapping (what the drawn objects see of the pane) ----
+    const ChartPanePoints &points() const { return m_points; }
+
+    // ---- Trend lines (price pane; ChartPaneTrendLines) ----
+    ChartPaneTrendLines &trendLines() { return m_trendLines; }
+    TrendlineData::TrendLines trendline() const { return m_trendLines.trendline(); }
+    void setTrendline(const TrendlineData::TrendLines &lines) { m_trendLines.setTrendline(lines); }
+    QColor defaultTrendLineColor() const { return m_trendLines.defaultTrendLineColor(); }
+    void handleToolDialogChanged() { m_trendLines.handleToolDialogChanged(); }
+    void trendLinePropertiesDidChanged(const std::shared_ptr<TrendLine> &edited)
     {
-        m_recordsTexts = on;
-        m_drawnTexts.clear();
+        m_trendLines.trendLinePropertiesDidChanged(edited);
     }
-    QStringList drawnTexts() const { return m_drawnTexts; }
-    // How often the fills, frames and grid were drawn anew rather than
-    // copied from the last pass (tests).
-    int gridLayerDraws() const { return m_grid.gridLayerDraws(); }
-    // Off: every pass draws them on the device itself (the reference the
-    // tests compare the copied picture with).
-    void setGridLayerAllowed(bool allowed) { m_grid.setGridLayerAllowed(allowed); }
-    // How often the series picture (fills, grid, bars, series and trend
-    // lines) was made in full, and how often patched in the columns that
-    // changed (tests).
-    int seriesLayerDraws() const { return m_series.draws(); }
-    int seriesLayerPatches() const { return m_series.patches(); }
-    // Off: every pass draws the series on the device itself.
-    void setSeriesLayerAllowed(bool allowed) { m_series.setAllowed(allowed); }
-    // The next pass makes the series picture in full (the benchmark's full
-    // redraw).
-    void dropSeriesLayer();
-    void recordText(const QString &text) const
-    {
-        if (m_recordsTexts)
-            m_drawnTexts.append(text);
-    }
-
-    // Texts of the legend, axes and labels (ChartPaneTexts).
-    void drawStringInRectWithContext(ChartContext &context, const QString &string, const QRectF &rect,
-                                     const QFont &font, const QColor &color, bool underline = false) const override;
-
-    // The bar entry of the slot under an x, nothing outside the slots.
-    ChartSlot getUnitAt(double x) const;
-
-    // ---- Point mapping (ChartViewInterface) ----
-    QPointF getLocationFromMyPoint(const MyPointStruct &point) const override;
-    MyPointStruct getMyPointFromPoint(const QPointF &plotPoint) const override;
-    MyPointStruct getMyPointInTimeAxisFromPoint(const QPointF &plotPoint) const;
-    MyPointStruct getMyPointInMagnetFromPoint(const QPointF &plotPoint) const;
-    MyPointStruct reCalcMyPointFromMyPoint(const MyPointStruct &point) const override;
-    QRectF getBoundsChart() const override;
-    double getDateOfNextCandleFromDate(double date) const override;
-    double getDateOfPreviousCandleFromDate(double date) const override;
-    int getDecimalDigit() const override;
-    QString getStrFromDate(double date) const override;
-    QRectF frame() const override;
-
-    // ---- Trend lines (price pane) ----
-    TrendlineData::TrendLines trendline() const { return m_trendline; }
-    void setTrendline(const TrendlineData::TrendLines &lines) { m_trendline = lines; }
-    bool drawingMode() const { return m_drawingMode; }
-    int currentAction() const { return m_currentAction; }
-    int trendlineType() const { return m_trendlineType; }
-    // The colour of a line drawn now: the one the user chose, else the
-    // default of this pane's background.
-    QColor trendlineColor() const;
-    // White where it reads on the plot's background (a dark pane), else the
-    // pane's foreground (the colour of its price axis texts) where that
-    // reads, else black.
-    QColor defaultTrendLineColor() const;
-    std::shared_ptr<TrendLine> selectLine() const { return m_selectLine; }
-    std::shared_ptr<TrendLine> currentLine() const { return m_currentLine; }
-    qint64 selectIndex() const { return m_selectIndex; }
-    qint64 indexSelectedForChange() const { return m_indexSelectedForChange; }
-    void handleTrendlineChange(bool fromNotification = true);
-    void handleToolDialogChanged();
-    void handleToolDialogOpenAndChanged();
-    void notify();
-    void deleteAllTrendLine();
-    void deleteFirstTrendLine(qint64 n);
-    void deleteLastTrendLine(qint64 n);
-    static void sortTrendline(TrendlineData::TrendLines &lines, qint64 n);
-    bool isNot75LineHorizontal() const;
-    bool isChartContainsTrendLine(const TrendLine &line) const;
-    void checkCurrentLineTypeHorizontalOrVertical(const QRectF &plotBox, const QPointF &mouse);
-    void trendLinePropertiesDidChanged(const std::shared_ptr<TrendLine> &edited);
 
     // ---- Order, position, alert and comment icons (price pane) ----
     // Prunes stale placements once, rebuilds the icons; with needRedraw the
@@ -297,238 +193,62 @@ public:
     void updatePositionData();
     void updateAlertShapes();
     void updateCommentShapes();
-    // The index of the first (last) icon of a list that holds the point; -1.
-    template <class List>
-    static int checkContainShapeObject(const List &shapes, double x, double y)
-    {
-        return firstShapeAt(shapes, x, y);
-    }
-    template <class List>
-    static int checkContainShapeObjectRevert(const List &shapes, double x, double y)
-    {
-        return topmostShapeAt(shapes, x, y);
-    }
-    // The icon drag's rules (ChartIconMouse).
-    int getMoveChangeState() const { return m_icons.getMoveChangeState(); }
-    int getMoveChangeState(const OrderSearchDtos &order) const { return m_icons.getMoveChangeState(order); }
+    // The mouse on the icons: what it picked and the drag's rules
+    // (ChartIconMouse).
+    ChartIconMouse &icons() { return m_icons; }
     bool canOrderChartIconChangeOrder(const OrderSearchDtos &order) const
     {
         return m_icons.canOrderChartIconChangeOrder(order);
     }
-    bool isPrimaryChartCurrentIsSelected() const;
-    void removeAlertShapes(const std::shared_ptr<AlertShapeObject> &shape);
-
-    // ---- Indicator line hit test (price pane) ----
-    int detectTechLineContainsPoint(const QPointF &point) const;
-    static bool ifLineWithStart(const QPointF &start, const QPointF &end, const QPointF &point)
-    {
-        return ChartSeriesPainter::ifLineWithStart(start, end, point);
-    }
-
-    // ---- Export ----
-    QList<CSVData> getCSVFromData(const ChartSlots &series) const { return d->getCSVFromData(series); }
-    std::optional<ChartSlots> getHeikenData(const ChartSlots &series) const { return d->getHeikenData(series); }
 
     // ---- Turning-point alert (price pane) ----
-    void checkAndShowTurningPointAlert(const ChartSlots &bars);
-    std::optional<double> lastTurningPointTime() const { return m_lastTurningPointTime; }
+    void checkAndShowTurningPointAlert(const ChartSlots &bars) { m_lines.checkAndShowTurningPointAlert(bars); }
 
-    // ---- Mouse (also for tests: pane coordinates, y up) ----
-    int selectedObjectId() const { return m_icons.selectedObjectId(); }
-    int selectedShapeObject() const { return m_icons.selectedShapeObject(); }
-    int selectedCommentId() const { return m_icons.selectedCommentId(); }
-    int moveChangeState() const { return m_icons.moveChangeState(); }
-    bool isMouseDragged() const { return m_isMouseDragged; }
-    bool isAutoMoving() const { return m_autoMoveChartTimer.isActive(); }
-    // The timer's action: scrolls 4 points towards the held side.
-    void autoMoveChart();
+    // ---- The lines over the bars (ChartPriceLines) ----
+    ChartPriceLines &lines() { return m_lines; }
+
+    // ---- Mouse (ChartPaneMouse; pane coordinates, y up) ----
+    ChartPaneMouse &mouse() { return m_mouse; }
 
     // ---- Drawing operations (inside a drawing pass, lock held) ----
     // The bars and series are the series painter's (ChartSeriesPainter).
     ChartSeriesPainter &series() { return m_series; }
-    const ChartSeriesPainter &series() const { return m_series; }
-    void drawCandleWithContext(ChartContext &context, const ChartSlots &data, const QColor &upBorderColor,
-                               const QColor &upFillColor, const QColor &downBorderColor, const QColor &downFillColor,
-                               const QColor &noChangeColor, bool showUpFillColor, bool showDownFillColor, int start,
-                               int count) const;
-    void drawBidAskLineWithContext(ChartContext &context, const QColor &downColor, const QColor &upColor,
-                                   const QColor &fillColor, bool showFill, int upLineStyle, int downLineStyle,
-                                   int start, int count) const;
-    void drawPolylineRangeWithContext(ChartContext &context, const ChartValues &data, const QColor &color,
-                                      int lineStyle, int start, int count) const;
-    void drawPolylineRangeIncludeBrokenWithContext(ChartContext &context, const ChartValues &data, const QColor &color,
-                                                   int lineStyle, int start, int count) const;
-    void drawAreaWithContext(ChartContext &context, const ChartValues &data, const ChartValues &line2,
-                             const QColor &color1, const QColor &color2, const QColor &fillColor1,
-                             const QColor &fillColor2, int line1Style, int line2Style, bool showFill, bool showLine1,
-                             bool showLine2, int start, int count) const;
-    void drawEnvelopPreLineWithContext(ChartContext &context, const ChartValues &data, const ChartValues &downLine,
-                                       const QColor &lineColor, const QColor &fillColor, bool showFill, int lineStyle,
-                                       int start, int count) const;
-    void drawMACDBarWithContext(ChartContext &context, const ChartValues &data, const QColor &borderUpColor,
-                                const QColor &fillUpColor, const QColor &borderDownColor, const QColor &fillDownColor,
-                                int start, int count) const;
-    bool isPolylineRangeContainsPoint(const ChartValues &data, int start, int count, const QPointF &point) const;
-    bool isAreaContainsPoint(const ChartValues &data, const ChartValues &line2, int start, int count, bool showFill,
-                             bool showLine1, bool showLine2, const QPointF &point) const;
-    bool isEnvelopPreLineContainsPoint(const ChartValues &data, const ChartValues &downLine, int start, int count,
-                                       bool showFill, const QPointF &point) const;
-    static QPointF intersectPoint(double x1, double y1, double x2, double y2, double x3, double y3, double x4,
-                                  double y4)
-    {
-        return ChartSeriesPainter::intersectPoint(x1, y1, x2, y2, x3, y3, x4, y4);
-    }
+    // Which series are drawn with which operation, and the overlay line
+    // under a point (ChartIndicatorDispatch).
+    const ChartIndicatorDispatch &dispatch() const { return m_dispatch; }
 
 signals:
     // The pane was drawn (tests wait for it).
     void drawn();
 
 protected:
-    void paintEvent(QPaintEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
-    void mouseDoubleClickEvent(QMouseEvent *event) override;
-    void enterEvent(QEnterEvent *event) override;
-    void leaveEvent(QEvent *event) override;
+    // The drawing pass (ChartPaneDrawing) and the mouse (ChartPaneMouse).
+    void paintEvent(QPaintEvent *event) override { m_drawing.paintEvent(event); }
+    void mousePressEvent(QMouseEvent *event) override { m_mouse.pressEvent(event); }
+    void mouseMoveEvent(QMouseEvent *event) override { m_mouse.moveEvent(event); }
+    void mouseReleaseEvent(QMouseEvent *event) override { m_mouse.releaseEvent(event); }
+    void mouseDoubleClickEvent(QMouseEvent *event) override { m_mouse.doubleClickEvent(event); }
+    void enterEvent(QEnterEvent *event) override { m_mouse.enterEvent(event); }
+    void leaveEvent(QEvent *event) override { m_mouse.leaveEvent(event); }
 
 private:
-    friend class ChartViewTestAccess;
-
-    // The drawing pass and its steps (ChartViewDrawing.cpp and friends).
-    void drawRect(ChartContext &context);
-    void drawPageToPrint(ChartContext &context);
-    // The bars and series clipped to the plot, after the grid unless told
-    // the grid is drawn.
-    void drawChartWithContext(ChartContext &context, bool withGrid = true);
-    // The fills, frames and grid are the grid painter's (ChartGridPainter),
-    // drawn as this pane draws.
-    using FrameFills = ChartGridPainter::FrameFills;
-    ChartGridPainter::Look gridLook() const;
-    // The fills, grid, bars, series and trend lines (ChartViewSeriesLayer.cpp):
-    // drawn into a picture, made in full when anything but the shown values
-    // changed and otherwise patched in the bar columns whose values did.
-    void drawSeriesLayer(ChartContext &context, const FrameFills &fills);
-    void drawSeriesDirect(ChartContext &context, const FrameFills &fills);
-    ChartSeriesPainter::Pass seriesPass(const FrameFills &fills);
-    bool hasTrendLinesToDraw() const;
-    // The trend lines as drawn over the series picture of that geometry.
-    QByteArray trendLinesKey(const QByteArray &geometry) const;
-    QByteArray seriesLayerKey(const FrameFills &fills) const;
-    QByteArray seriesGeometry() const;
-    void drawCurrentLineWithContext(ChartContext &context);
-    void drawContractPriceLineWithContext(ChartContext &context);
-    void drawCrossLineWithContext(ChartContext &context);
-    // The legend (ChartLegend) of the bar the cross line or the newest bar
-    // shows.
-    void drawChartInfoWithContext(ChartContext &context);
-    ChartLegend::Cursor legendCursor() const;
-    void drawTrendLinesWithContext(ChartContext &context);
-    void drawTrendLineWithContext(ChartContext &context, TrendLine &line, int lineType);
-    void drawTechnicalIndicators(ChartContext &context);
-    void drawPriceIndicators(ChartContext &context);
-    void drawIndicatorShapes(ChartContext &context, const ChartIndicatorShapes &shapes);
-    void drawStringAtPointWithContext(ChartContext &context, const QString &string, double x, double y,
-                                      const QFont &font, const QColor &color) const override;
-    void updateGeometryFromFrame();
-
-    // Mouse steps (ChartViewMouse.cpp).
-    QPointF panePoint(const QPointF &widgetPoint) const;
-    void mouseDown(QMouseEvent *event, int clickCount);
-    void mouseDragged(QMouseEvent *event);
-    void mouseUp(QMouseEvent *event);
-    void mouseMoved(QMouseEvent *event);
-    void rightMouseDown(QMouseEvent *event);
-    void singleClickSteps(QMouseEvent *event, const QPointF &p);
-    void doubleClickSteps(QMouseEvent *event, const QPointF &p, bool *endPress);
-    void tooltipStep(QMouseEvent *event, const QPointF &p);
-    void stopAutoMove();
-    void updateCursor();
-
-    // Trend-line editing steps (ChartViewTrendLineEditing.cpp).
-    int findTrendLineAt(const QPointF &p, bool fullTest) const;
-    void selectTrendLine(int index, const QPointF &p, bool rotationHandles);
-    // The limit of lines per pair, over `bound` lines of the pane's pair:
-    // Below, Continue (a line was deleted by the delete method), Ended (the
-    // method deletes nothing), DialogShown (the user chose).
-    enum class LimitResult { Below, Continue, Ended, DialogShown };
-    LimitResult limitCheck(qint64 bound, bool *dialogConfirmed = nullptr, int *dialogRow = nullptr,
-                           const std::function<void(bool, int)> &beforeDeleting = {});
-    void publish();
-    void trendLinePress(const QPointF &p, QMouseEvent *event, bool *endPress);
-    void startTrendLine(const QPointF &p, const QPointF &plotPoint, const QRectF &plotBox, bool *endPress);
-    void pastePress(const QPointF &p, QMouseEvent *event, bool *endPress);
-    void trendLineDrag(const QPointF &p, QMouseEvent *event, bool *endDrag);
-    void trendLineRelease(const QPointF &p, QMouseEvent *event, bool *endRelease);
-    void trendLineHover(const QPointF &p);
-    void moveWorkingCopy(const QPointF &p, Qt::KeyboardModifiers modifiers);
-
-    // The bars read without copying them (the list is shared with the
-    // container's; a non-const access would copy it).
-    const ChartSlots &bars() const { return d->candleArr; }
-
     std::shared_ptr<ChartViewData> d;
-    ChartLegend m_legend;
-    ChartGridPainter m_grid;
-    ChartShapesPainter m_shapes;
+    ChartPaneDrawing m_drawing;
+    ChartPanePoints m_points;
     ChartSeriesPainter m_series;
+    ChartIndicatorDispatch m_dispatch;
     ChartIconMouse m_icons;
+    ChartPriceLines m_lines;
+    ChartPaneTrendLines m_trendLines;
+    ChartPaneMouse m_mouse;
     ChartViewDelegate *m_delegate = nullptr;
-    TrendLineToolBarViewDelegate *m_tlDelegate = nullptr;
 
     // Flags.
     bool m_focus = false;
     bool m_crosslineEnable = false;
-    bool m_willDrawCurrentLine = true;
-    bool m_needReDrawing = false;
-    bool m_needResizeLayers = false;
-    bool m_isPrintMode = false;
-    bool m_needChangeColorAtPrinting = true;
-    bool m_hasDrawn = false;
-    bool m_antialiasingAllowed = true;
-    bool m_recordsTexts = false;
-    mutable QStringList m_drawnTexts;
-    QRectF m_rectBeforeResize;
-    std::optional<double> m_lastTurningPointTime;
 
     // Colours.
     QColor m_bgChartViewColor = QColor::fromRgbF(1, 1, 1, 1);
-    QColor m_crosslineColor = QColor::fromRgbF(0.71, 0.71, 0.71, 1);
-    QColor m_borderCrosslineColor = QColor::fromRgbF(0, 0, 0, 1);
-    QColor m_bgCrosslineColor;
-    QColor m_bgCurColor;
-
-    // The current-price lines of the last pass (pane widget coordinates).
-    QList<QRect> m_currentLineRects;
-
-    // Trend lines.
-    TrendlineData::TrendLines m_trendline;
-    std::shared_ptr<TrendLine> m_selectLine;
-    std::shared_ptr<TrendLine> m_currentLine;
-    qint64 m_selectIndex = -1;
-    qint64 m_indexSelectedForChange = -1;
-    bool m_isPastingLine = false;
-    int m_trendlineType = -1;
-    int m_currentAction = -1;
-    bool m_drawingMode = false;
-    bool m_needRenotifyTrendlineChange = false;
-    QPointF m_selectPoint;
-
-    // Mouse and cursor.
-    double m_mouseX = ChartViewData::kNaN;
-    double m_mouseY = ChartViewData::kNaN;
-    QPointF m_lastMousePoint;
-    QPointF m_pointAtMouseDown;
-    QPointF m_pointAtMouseUp;
-    bool m_isMouseDragged = false;
-    int m_mouseState = -1;
-    QPointF m_lastDragPoint;
-    bool m_hasLastDragPoint = false;
-    QTimer m_autoMoveChartTimer;
-    bool m_mouseAtLeftEdge = false;
-    bool m_isPointingHandCursor = false;
-    bool m_isDetectedChart = false;
-    std::optional<QCursor> m_currentCursor;
 };
 
 Q_DECLARE_METATYPE(std::shared_ptr<TrendLine>)

@@ -6,73 +6,18 @@
 #include <cmath>
 #include "chartmodel/series/ChartLayerKey.h"
 #include "chartmodel/records/ChartSettingDisplayDlg.h"
-#include "chartmodel/indicators/ChartSettingPsychological.h"
-#include "chartmodel/indicators/ChartSettingRCI.h"
-#include "chartmodel/indicators/ChartSettingROC.h"
-#include "chartmodel/indicators/ChartSettingUOSI.h"
-#include "chartmodel/indicators/ChartSettingWillam.h"
-#include "chartmodel/indicators/ChartSettingsBoll.h"
-#include "chartmodel/indicators/ChartSettingsDMI.h"
 #include "chartmodel/records/ChartSettingsDetail.h"
 #include "chartmodel/records/ChartSettingsDisplay.h"
-#include "chartmodel/indicators/ChartSettingsEMA.h"
-#include "chartmodel/indicators/ChartSettingsEnvelop.h"
-#include "chartmodel/indicators/ChartSettingsGMMA.h"
-#include "chartmodel/indicators/ChartSettingsHL.h"
-#include "chartmodel/indicators/ChartSettingsHeiken.h"
-#include "chartmodel/indicators/ChartSettingsIchimoku.h"
-#include "chartmodel/indicators/ChartSettingsMACD.h"
-#include "chartmodel/indicators/ChartSettingsParabolic.h"
 #include "chartmodel/records/ChartSettingsPrimary.h"
-#include "chartmodel/indicators/ChartSettingsRSI.h"
-#include "chartmodel/indicators/ChartSettingsRVI.h"
-#include "chartmodel/indicators/ChartSettingsRateDeviation.h"
-#include "chartmodel/indicators/ChartSettingsSBoll.h"
-#include "chartmodel/indicators/ChartSettingsSMA.h"
-#include "chartmodel/indicators/ChartSettingsSpan.h"
-#include "chartmodel/indicators/ChartSettingsStochastic.h"
 #include "chartmodel/ChartUtils.h"
+#include "chart/pane/ChartPaneDrawing.h"
 #include "chart/pane/ChartView.h"
-#include "chartmodel/drawn/TrendLine.h"
 #include "appearance/UiSettingsHooks.h"
 
 using chartlayerkey::put;
 using chartlayerkey::putRecord;
 
-namespace {
-
-void putTrendLine(QByteArray &key, const TrendLine *line)
-{
-    put(key, line != nullptr);
-    if (!line)
-        return;
-    for (const MyPointStruct &p : {line->pStart, line->pEnd, line->pExpan})
-        put(key, p);
-    for (qint32 value : {line->type, line->lineStyle, line->status, line->rotatedPoint, line->startExtendLineStyle,
-                         line->endExtendLineStyle, line->horizontalPriceAxis, line->verticalTimeAxis,
-                         line->fiboLevelDisplay, line->fiboLevelDisplayPosition})
-        put(key, value);
-    for (bool flag : {line->isTick, line->isSelected, line->doubleHighlight, line->showStartExtendLine,
-                      line->showEndExtendLine, line->showFiboLevelDefault, line->showAllInterval})
-        put(key, flag);
-#define CVN_PUT_LEVEL(field, level, def) put(key, line->field);
-    CVN_TRENDLINE_LEVELS(CVN_PUT_LEVEL)
-#undef CVN_PUT_LEVEL
-#define CVN_PUT_INTERVAL(field, minutes) put(key, line->field);
-    CVN_TRENDLINE_INTERVALS(CVN_PUT_INTERVAL)
-#undef CVN_PUT_INTERVAL
-    put(key, line->currency.has_value());
-    if (line->currency)
-        put(key, *line->currency);
-    put(key, line->mColor.has_value());
-    if (line->mColor)
-        put(key, *line->mColor);
-    put(key, line->fLineWidth);
-}
-
-} // namespace
-
-QByteArray ChartView::seriesGeometry() const
+QByteArray ChartPaneDrawing::seriesGeometry() const
 {
     const ChartViewData &v = *d;
     QByteArray g;
@@ -87,7 +32,7 @@ QByteArray ChartView::seriesGeometry() const
     return g;
 }
 
-QByteArray ChartView::seriesLayerKey(const FrameFills &fills) const
+QByteArray ChartPaneDrawing::seriesLayerKey(const FrameFills &fills) const
 {
     const ChartViewData &v = *d;
     QByteArray key = m_grid.frameAndGridKey(fills, gridLook());
@@ -97,121 +42,67 @@ QByteArray ChartView::seriesLayerKey(const FrameFills &fills) const
         put(key, value);
     put(key, v.code);
     putRecord(key, v.primarySettings.get());
-    putRecord(key, v.smaSettings.get());
-    putRecord(key, v.emaSettings.get());
-    putRecord(key, v.gmmaSettings.get());
-    putRecord(key, v.spanSettings.get());
-    putRecord(key, v.sbollSettings.get());
-    putRecord(key, v.hlSettings.get());
-    putRecord(key, v.ichiSettings.get());
-    putRecord(key, v.bollSettings.get());
-    putRecord(key, v.parabolicSettings.get());
-    putRecord(key, v.envelopSettings.get());
-    putRecord(key, v.stoSettings.get());
-    putRecord(key, v.rsiSettings.get());
-    putRecord(key, v.rateDeviationSettings.get());
-    putRecord(key, v.pciSettings.get());
-    putRecord(key, v.dmiSettings.get());
-    putRecord(key, v.rciSettings.get());
-    putRecord(key, v.macdSettings.get());
-    putRecord(key, v.rviSettings.get());
-    putRecord(key, v.rocSettings.get());
-    putRecord(key, v.willamSettings.get());
-    putRecord(key, v.uosiSettings.get());
-    putRecord(key, v.heikenSettings.get());
+    for (const ChartIndicatorRow &row : chartIndicatorTable())
+        row.putPaneRecord(key, v);
     putRecord(key, v.mainDisplaySettings.get());
     put(key, v.displaySettings != nullptr);
     if (v.displaySettings)
         put(key, v.displaySettings->displayPriceAtTurningPoint);
-    put(key, trendLinesKey(geometry));
+    put(key, m_pane.trendLines().trendLinesKey(geometry, m_antialiasingAllowed));
     // The texts' font (turning-point prices).
-    put(key, UiSettings::appFontWithSize(11).key());
-    return key;
-}
-
-bool ChartView::hasTrendLinesToDraw() const
-{
-    return d->chartView == ChartViewData::PricePane && (!m_trendline.isEmpty() || m_selectLine || m_currentLine);
-}
-
-QByteArray ChartView::trendLinesKey(const QByteArray &geometry) const
-{
-    const ChartViewData &v = *d;
-    QByteArray key;
-    put(key, hasTrendLinesToDraw());
-    if (!hasTrendLinesToDraw())
-        return key;
-    put(key, geometry);
-    put(key, m_antialiasingAllowed);
-    put(key, v.ashi);
-    put(key, v.code);
-    put(key, v.decimalDigit);
-    // The oldest bar held (the Fibonacci tools look at it).
-    put(key, v.candleArr.isEmpty() || !v.candleArr.last());
-    if (!v.candleArr.isEmpty() && v.candleArr.last())
-        put(key, v.candleArr.last()->date);
-    // The trend lines as drawn, and the one being edited.
-    put(key, m_trendline.size());
-    for (const auto &line : m_trendline)
-        putTrendLine(key, line.get());
-    putTrendLine(key, m_selectLine.get());
-    putTrendLine(key, m_currentLine.get());
-    put(key, m_currentAction);
-    put(key, m_isPastingLine);
-    // The levels' texts.
     put(key, UiSettings::appFontWithSize(11).key());
     return key;
 }
 
 // ---- The passes ------------------------------------------------------------------------
 
-void ChartView::drawSeriesDirect(ChartContext &context, const FrameFills &fills)
+void ChartPaneDrawing::drawSeriesDirect(ChartContext &context, const FrameFills &fills)
 {
     m_grid.drawFrameAndGridLayer(context, fills, gridLook());
     drawChartWithContext(context, false);
-    drawTrendLinesWithContext(context);
+    m_pane.trendLines().drawTrendLinesWithContext(context);
 }
 
-void ChartView::dropSeriesLayer()
+void ChartPaneDrawing::dropSeriesLayer()
 {
-    m_series.drop();
+    m_pane.series().drop();
 }
 
-ChartSeriesPainter::Pass ChartView::seriesPass(const FrameFills &fills)
+ChartSeriesPainter::Pass ChartPaneDrawing::seriesPass(const FrameFills &fills)
 {
     return {[this, &fills] { return seriesLayerKey(fills); }, seriesGeometry(),
             [this, &fills](ChartContext &context) { drawSeriesDirect(context, fills); },
             [this](ChartContext &context) { drawChartWithContext(context, false); }};
 }
 
-void ChartView::drawSeriesLayer(ChartContext &context, const FrameFills &fills)
+void ChartPaneDrawing::drawSeriesLayer(ChartContext &context, const FrameFills &fills)
 {
     platform::Locker lock(*d->synchronizedCandleArr);
     // Texts are drawn on the device while they are being recorded.
-    m_series.drawLayer(context, fills, m_recordsTexts, seriesPass(fills));
+    m_pane.series().drawLayer(context, fills, m_recordsTexts, seriesPass(fills));
 }
 
 // ---- A live refresh --------------------------------------------------------------------
 
-QRegion ChartView::liveUpdateRegion()
+QRegion ChartPaneDrawing::liveUpdateRegion()
 {
-    const QRegion all(rect());
+    const QRegion all(m_pane.rect());
     platform::Locker lock(*d->synchronizedCandleArr);
     ChartViewData &v = *d;
     if (!m_hasDrawn || m_isPrintMode)
         return all;
     QImage scratch(1, 1, QImage::Format_ARGB32_Premultiplied);
     QPainter scratchPainter(&scratch);
-    ChartContext scratchContext(scratchPainter, height());
-    const auto columns = m_series.changedColumns(
+    ChartContext scratchContext(scratchPainter, m_pane.height());
+    const auto columns = m_pane.series().changedColumns(
         scratchContext, seriesGeometry(), [this](ChartContext &context) { drawChartWithContext(context, false); });
     if (!columns)
         return all;
     QRegion region = *columns;
     // The legend's texts that changed, the old current-price lines and the
     // new.
-    region += m_legend.changesNow(scratchContext, legendCursor(), height());
-    for (const QRect &r : m_currentLineRects)
+    region += m_legend.changesNow(scratchContext, legendCursor(), m_pane.height());
+    for (const QRect &r : m_pane.lines().currentLineRects())
         region += r;
     if (v.chartView == ChartViewData::PricePane && v.isBar(v.newestIndex())) {
         const CandleData &bar = *std::as_const(v.candleArr)[v.newestIndex()];
@@ -224,13 +115,8 @@ QRegion ChartView::liveUpdateRegion()
             if (!(p >= v.min && p <= v.max))
                 continue;
             const double y = v.hChartView - v.yOfValue(p);
-            region += QRect(0, int(std::floor(y - textHeight / 2 - 3)), width(), int(std::ceil(textHeight + 6)));
+            region += QRect(0, int(std::floor(y - textHeight / 2 - 3)), m_pane.width(), int(std::ceil(textHeight + 6)));
         }
     }
     return region;
-}
-
-void ChartView::redrawLive()
-{
-    update(liveUpdateRegion());
 }

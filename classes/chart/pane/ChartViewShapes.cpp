@@ -46,7 +46,6 @@ void ChartView::setOrderList(const ChartViewData::OrderList &orders, const Chart
         QPointer<ChartView> self(this);
         platform::runOnMain(this, [self] {
             if (self) {
-                self->drawShapeObjLayer(self->m_isMouseDragged);
                 self->redraw();
             }
         });
@@ -85,7 +84,6 @@ void ChartView::updateOrderData()
     if (d->chartView != ChartViewData::PricePane)
         return;
     d->updateOrderData();
-    drawShapeObjLayer(m_isMouseDragged);
     redraw();
 }
 
@@ -94,7 +92,6 @@ void ChartView::updatePositionData()
     if (d->chartView != ChartViewData::PricePane)
         return;
     d->updatePositionData();
-    drawShapeObjLayer(m_isMouseDragged);
     redraw();
 }
 
@@ -103,7 +100,6 @@ void ChartView::updateAlertShapes()
     if (d->chartView != ChartViewData::PricePane)
         return;
     d->updateAlertShapes();
-    drawShapeObjLayer(m_isMouseDragged);
     redraw();
 }
 
@@ -112,27 +108,5 @@ void ChartView::updateCommentShapes()
     if (d->chartView != ChartViewData::PricePane)
         return;
     d->updateCommentShapes();
-    drawShapeObjLayer(m_isMouseDragged);
     redraw();
-}
-
-void ChartView::removeAlertShapes(const std::shared_ptr<AlertShapeObject> &shape)
-{
-    if (!shape || !shape->alertData)
-        return;
-    shape->alertData->isValid = false;
-    ChartAlertData::List alerts = ChartAlertData::getDataAlert();
-    for (const auto &alert : alerts) {
-        if (alert && alert->code == shape->alertData->code && alert->alertVal == shape->alertData->alertVal
-            && alert->bid == shape->alertData->bid && alert->ask == shape->alertData->ask) {
-            alert->isValid = false;
-            break;
-        }
-    }
-    ChartAlertData::setDataAlertWithoutRefresh(alerts);
-}
-
-bool ChartView::isPrimaryChartCurrentIsSelected() const
-{
-    return d->chartView == ChartViewData::PricePane && LastSelectedChart::primaryChart() == this;
 }

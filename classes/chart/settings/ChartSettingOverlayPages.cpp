@@ -19,30 +19,6 @@ namespace {
 using ChartSettingControls::ColourKind;
 using ChartSettingControls::NumberKind;
 
-class SMAChartSetting : public ChartSettingThreeLinePage
-{
-public:
-    explicit SMAChartSetting(QWidget *parent)
-        : ChartSettingThreeLinePage(ChartSettingsSMA::layout(), "smaNib", "boxSMA", "CSCD_SMA",
-                                    {"cbSMAShort", "smaShortValue", "comboSMAShort", "colorWellSMAShort"},
-                                    {"cbSMAMedium", "smaMediumvalue", "comboSMAMedium", "colorWellSMAMedium"},
-                                    {"cbSMALong", "smaLongvalue", "comboSMALong", "colorWellSMALong"}, parent)
-    {
-    }
-};
-
-class EMAChartSetting : public ChartSettingThreeLinePage
-{
-public:
-    explicit EMAChartSetting(QWidget *parent)
-        : ChartSettingThreeLinePage(ChartSettingsEMA::layout(), "emaNib", "boxEMA", "CSCD_EMA",
-                                    {"cbEMAShort", "emaShortValue", "comboEMAShort", "colorWellEMAShort"},
-                                    {"cbEMAMedium", "emaMediumValue", "comboEMAMedium", "colorWellEMAMedium"},
-                                    {"cbEMALong", "emaLongValue", "comboEMALong", "colorWellEMALong"}, parent)
-    {
-    }
-};
-
 class IchiChartSetting : public ChartSettingPage<ChartSettingsIchimoku>
 {
 public:
@@ -339,10 +315,16 @@ ChartSettingPageView *makeOverlayPage(ChartSettingPageKind kind, QWidget *parent
     ChartSettingPageView *page = nullptr;
     switch (kind) {
     case ChartSettingPageKind::SMA:
-        page = new SMAChartSetting(parent);
+        page = new ChartSettingThreeLinePage(ChartSettingsSMA::layout(), "smaNib", "boxSMA", "CSCD_SMA",
+                                             {"cbSMAShort", "smaShortValue", "comboSMAShort", "colorWellSMAShort"},
+                                             {"cbSMAMedium", "smaMediumvalue", "comboSMAMedium", "colorWellSMAMedium"},
+                                             {"cbSMALong", "smaLongvalue", "comboSMALong", "colorWellSMALong"}, parent);
         break;
     case ChartSettingPageKind::EMA:
-        page = new EMAChartSetting(parent);
+        page = new ChartSettingThreeLinePage(ChartSettingsEMA::layout(), "emaNib", "boxEMA", "CSCD_EMA",
+                                             {"cbEMAShort", "emaShortValue", "comboEMAShort", "colorWellEMAShort"},
+                                             {"cbEMAMedium", "emaMediumValue", "comboEMAMedium", "colorWellEMAMedium"},
+                                             {"cbEMALong", "emaLongValue", "comboEMALong", "colorWellEMALong"}, parent);
         break;
     case ChartSettingPageKind::Ichimoku:
         page = new IchiChartSetting(parent);

@@ -1,5 +1,6 @@
 // The twelve technical pages of the indicator settings window, each built
-// in code under the name of its layout. One page serves the eight slots;
+// in code under the name of its layout (the five of three moving-average
+// lines by the three-line page, told their outlets). One page serves the eight slots;
 // the window fills it from the slot's working copy. Each page names its
 // first control (the focus when a slot is shown; the RVI and Heikin-Ashi
 // pages differ between odd and even slots), the control that ends the
@@ -68,68 +69,6 @@ public:
         setFocusControl(first);
         setEndEditingControl(first);
         setLastControl(last);
-    }
-};
-
-class RSIChartSetting : public ChartSettingThreeLinePage
-{
-public:
-    explicit RSIChartSetting(QWidget *parent)
-        : ChartSettingThreeLinePage(ChartSettingsRSI::layout(), "rsiNib", "boxRSI", "CSCD_RSI",
-                                    {"cbRSIShort", "rsiShortValue", "comboRSIShort", "colorWellRSIShort"},
-                                    {"cbRSIMiddle", "rsiMidlleValue", "comboRSIMidlle", "colorWellRSIMiddle"},
-                                    {"cbRSILong", "rsiLongValue", "comboRSILong", "colorWellRSILong"}, parent)
-    {
-    }
-};
-
-class RateDeviationChartSetting : public ChartSettingThreeLinePage
-{
-public:
-    explicit RateDeviationChartSetting(QWidget *parent)
-        : ChartSettingThreeLinePage(ChartSettingsRateDeviation::layout(), "rateDeviationNib", "boxRateDeviation",
-                                    "CSCD_Rate",
-                                    {"cbRateShort", "rateShortValue", "comboRateShort", "colorWellRateShort"},
-                                    {"cbRateMidlle", "rateMidlleValue", "comboRateMidlle", "colorWellRateMidlle"},
-                                    {"cbRateLong", "rateLongvalue", "comboRateLong", "colorWellRateLong"}, parent)
-    {
-    }
-};
-
-class RCIChartSetting : public ChartSettingThreeLinePage
-{
-public:
-    explicit RCIChartSetting(QWidget *parent)
-        : ChartSettingThreeLinePage(ChartSettingRCI::layout(), "rciNib", "boxRCI", "CSCD_RCI",
-                                    {"cbRCIShort", "rciShortValue", "comboRCIShort", "colorWellRCIShort"},
-                                    {"cbRCIMiddle", "rciMiddleValue", "comboRCIMidlle", "colorWellRCIMidlle"},
-                                    {"cbRCILong", "rciLongValue", "comboRCILong", "colorWellRCILong"}, parent)
-    {
-    }
-};
-
-class ROCChartSetting : public ChartSettingThreeLinePage
-{
-public:
-    explicit ROCChartSetting(QWidget *parent)
-        : ChartSettingThreeLinePage(ChartSettingROC::layout(), "rocNib", "boxROC", "CSCD_ROC",
-                                    {"cbROCShort", "rocShortValue", "comboROCShort", "colorWellROCShort"},
-                                    {"cbROCMiddle", "rocMiddleValue", "comboROCMiddle", "colorWellROCMiddle"},
-                                    {"cbROCLong", "rocLongValue", "comboROCLong", "colorWellROCLong"}, parent)
-    {
-    }
-};
-
-class WilliamChartSetting : public ChartSettingThreeLinePage
-{
-public:
-    explicit WilliamChartSetting(QWidget *parent)
-        : ChartSettingThreeLinePage(
-            ChartSettingWillam::layout(), "willamNib", "boxWillam", "CSCD_Willam",
-            {"cbWillamShort", "willamShortValue", "coboWillamShort", "colorWellWillamShort"},
-            {"cbWillamMiddle", "willamMiddleValue", "coboWillamMiddle", "colorWellWillamMiddle"},
-            {"cbWillamLong", "willamLongValue", "coboWillamLong", "colorWellWillamLong"}, parent)
-    {
     }
 };
 
@@ -273,50 +212,93 @@ private:
     QCheckBox *m_first = nullptr;
 };
 
+// The pages of three moving-average lines: their layout and outlets.
+struct ThreeLinePageOutlets
+{
+    ChartSettingPageKind kind;
+    const ChartRecordLayout<ChartSettingsSMA> &(*layout)();
+    const char *pageName, *boxName, *titleKey;
+    ChartSettingThreeLinePage::LineNames shortLine, mediumLine, longLine;
+};
+
+const ThreeLinePageOutlets kThreeLinePages[] = {
+    {ChartSettingPageKind::RSI,
+     &ChartSettingsRSI::layout,
+     "rsiNib",
+     "boxRSI",
+     "CSCD_RSI",
+     {"cbRSIShort", "rsiShortValue", "comboRSIShort", "colorWellRSIShort"},
+     {"cbRSIMiddle", "rsiMidlleValue", "comboRSIMidlle", "colorWellRSIMiddle"},
+     {"cbRSILong", "rsiLongValue", "comboRSILong", "colorWellRSILong"}},
+    {ChartSettingPageKind::RateDeviation,
+     &ChartSettingsRateDeviation::layout,
+     "rateDeviationNib",
+     "boxRateDeviation",
+     "CSCD_Rate",
+     {"cbRateShort", "rateShortValue", "comboRateShort", "colorWellRateShort"},
+     {"cbRateMidlle", "rateMidlleValue", "comboRateMidlle", "colorWellRateMidlle"},
+     {"cbRateLong", "rateLongvalue", "comboRateLong", "colorWellRateLong"}},
+    {ChartSettingPageKind::RCI,
+     &ChartSettingRCI::layout,
+     "rciNib",
+     "boxRCI",
+     "CSCD_RCI",
+     {"cbRCIShort", "rciShortValue", "comboRCIShort", "colorWellRCIShort"},
+     {"cbRCIMiddle", "rciMiddleValue", "comboRCIMidlle", "colorWellRCIMidlle"},
+     {"cbRCILong", "rciLongValue", "comboRCILong", "colorWellRCILong"}},
+    {ChartSettingPageKind::ROC,
+     &ChartSettingROC::layout,
+     "rocNib",
+     "boxROC",
+     "CSCD_ROC",
+     {"cbROCShort", "rocShortValue", "comboROCShort", "colorWellROCShort"},
+     {"cbROCMiddle", "rocMiddleValue", "comboROCMiddle", "colorWellROCMiddle"},
+     {"cbROCLong", "rocLongValue", "comboROCLong", "colorWellROCLong"}},
+    {ChartSettingPageKind::Williams,
+     &ChartSettingWillam::layout,
+     "willamNib",
+     "boxWillam",
+     "CSCD_Willam",
+     {"cbWillamShort", "willamShortValue", "coboWillamShort", "colorWellWillamShort"},
+     {"cbWillamMiddle", "willamMiddleValue", "coboWillamMiddle", "colorWellWillamMiddle"},
+     {"cbWillamLong", "willamLongValue", "coboWillamLong", "colorWellWillamLong"}},
+};
+
 } // namespace
 
 ChartSettingPageView *makeTechnicalPage(ChartSettingPageKind kind, QWidget *parent)
 {
     ChartSettingPageView *page = nullptr;
-    switch (kind) {
-    case ChartSettingPageKind::Stochastics:
-        page = new StochasticChartSetting(parent);
-        break;
-    case ChartSettingPageKind::RSI:
-        page = new RSIChartSetting(parent);
-        break;
-    case ChartSettingPageKind::RateDeviation:
-        page = new RateDeviationChartSetting(parent);
-        break;
-    case ChartSettingPageKind::Psychological:
-        page = new PsychologicalLineChartSetting(parent);
-        break;
-    case ChartSettingPageKind::DMI:
-        page = new DMIChartSetting(parent);
-        break;
-    case ChartSettingPageKind::RCI:
-        page = new RCIChartSetting(parent);
-        break;
-    case ChartSettingPageKind::ROC:
-        page = new ROCChartSetting(parent);
-        break;
-    case ChartSettingPageKind::MACD:
-        page = new MACDChartSetting(parent);
-        break;
-    case ChartSettingPageKind::Williams:
-        page = new WilliamChartSetting(parent);
-        break;
-    case ChartSettingPageKind::UltimateOscillator:
-        page = new UltimateOsiChartSetting(parent);
-        break;
-    case ChartSettingPageKind::RVI:
-        page = new RVIChartSetting(parent);
-        break;
-    case ChartSettingPageKind::HeikinAshi:
-        page = new HekeinChartSetting(parent);
-        break;
-    default:
-        return nullptr;
+    for (const ThreeLinePageOutlets &o : kThreeLinePages)
+        if (o.kind == kind)
+            page = new ChartSettingThreeLinePage(o.layout(), o.pageName, o.boxName, o.titleKey, o.shortLine,
+                                                 o.mediumLine, o.longLine, parent);
+    if (!page) {
+        switch (kind) {
+        case ChartSettingPageKind::Stochastics:
+            page = new StochasticChartSetting(parent);
+            break;
+        case ChartSettingPageKind::Psychological:
+            page = new PsychologicalLineChartSetting(parent);
+            break;
+        case ChartSettingPageKind::DMI:
+            page = new DMIChartSetting(parent);
+            break;
+        case ChartSettingPageKind::MACD:
+            page = new MACDChartSetting(parent);
+            break;
+        case ChartSettingPageKind::UltimateOscillator:
+            page = new UltimateOsiChartSetting(parent);
+            break;
+        case ChartSettingPageKind::RVI:
+            page = new RVIChartSetting(parent);
+            break;
+        case ChartSettingPageKind::HeikinAshi:
+            page = new HekeinChartSetting(parent);
+            break;
+        default:
+            return nullptr;
+        }
     }
     page->arrangeTabOrder();
     return page;

@@ -501,29 +501,10 @@ void EnvelopeKernel::walk(const ChartSlots &s, Result &d, State &saved, qsizetyp
     State state = std::move(saved);
     const qsizetype p = qsizetype(period);
     for (qsizetype k = from; k >= to; --k) {
-        state.closes.moveTo(k);
-        const double close = closeOf(s, k);
-        if (k + p <= state.oldest)
-            state.sum.remove(state.closes.at(p));
-        state.closes.at(0) = close;
-        state.sum.add(close);
-        const qsizetype inWindow = std::min(p, state.oldest - k + 1);
-        if (resumNow(state.sinceSum, p)) {
-            state.sum.reset(close);
-            for (qsizetype j = 0; j < inWindow; ++j)
-                state.sum.add(state.closes.at(j));
-        }
+        state.take(s, k, p);
         if (k > state.last)
             continue;
-        double mean;
-        if (state.sum.sure()) {
-            mean = state.sum.mean(p);
-        } else {
-            double sum = 0;
-            for (qsizetype j = 0; j < p; ++j)
-                sum += state.closes.at(j);
-            mean = sum / double(p);
-        }
+        const double mean = state.mean(p);
         const size_t i = size_t(k - start);
         d.stdPoints[i] = mean;
         d.preAUpPoints[i] = mean + mean / 100 * percentA;

@@ -306,6 +306,46 @@ private:
     qsizetype m_at = 0, m_slot = -1;
 };
 
+// A moving window of the `period` newest closes, walked from the oldest
+// slot to the newest: the moving average under the envelope and the rate
+// deviation.
+struct CloseMeanWindow
+{
+    qsizetype oldest = 0, last = 0;
+    SlotRing<double> closes; // of the window
+    WindowSum<> sum;
+    qsizetype sinceSum = 0;
+
+    // The walk at slot k: its close enters the window (the one `period`
+    // slots older leaves); answers the close.
+    double take(const ChartSlots &s, qsizetype k, qsizetype period)
+    {
+        closes.moveTo(k);
+        const double close = closeOf(s, k);
+        if (k + period <= oldest)
+            sum.remove(closes.at(period));
+        closes.at(0) = close;
+        sum.add(close);
+        const qsizetype inWindow = std::min(period, oldest - k + 1);
+        if (resumNow(sinceSum, period)) {
+            sum.reset(close);
+            for (qsizetype j = 0; j < inWindow; ++j)
+                sum.add(closes.at(j));
+        }
+        return close;
+    }
+    // The mean of the window (a full one: k at most last).
+    double mean(qsizetype period)
+    {
+        if (sum.sure())
+            return sum.mean(period);
+        double total = 0;
+        for (qsizetype j = 0; j < period; ++j)
+            total += closes.at(j);
+        return total / double(period);
+    }
+};
+
 template <class Kernel, class Series>
 typename Kernel::Result runKernel(const Kernel &kernel, const Series &series)
 {
@@ -412,13 +452,7 @@ struct SuperBollingerKernel
 struct EnvelopeKernel
 {
     using Result = ENVELOPData;
-    struct State
-    {
-        qsizetype oldest = 0, last = 0;
-        chartcalc::SlotRing<double> closes; // of the window
-        chartcalc::WindowSum<> sum;
-        qsizetype sinceSum = 0;
-    };
+    using State = chartcalc::CloseMeanWindow;
     int start, count;
     double period, percentA, percentB;
     CVN_CHART_KERNEL_STEPS
@@ -627,13 +661,7 @@ struct ROCKernel
 struct RateDeviationKernel
 {
     using Result = ChartValues;
-    struct State
-    {
-        qsizetype oldest = 0, last = 0;
-        chartcalc::SlotRing<double> closes; // of the window
-        chartcalc::WindowSum<> sum;
-        qsizetype sinceSum = 0;
-    };
+    using State = chartcalc::CloseMeanWindow;
     int start, count, value;
     CVN_CHART_KERNEL_STEPS
     bool operator==(const RateDeviationKernel &) const = default;

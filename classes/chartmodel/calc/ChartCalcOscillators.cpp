@@ -621,18 +621,28 @@ PCIData ChartCalc::calcPCI(const ChartSlots &series, int pciVal, int pciPerVal, 
     return runKernel(PCIKernel{pciVal, pciPerVal, pciSlowPerVal}, series);
 }
 
+namespace {
+
 // The rate of change and the rate deviation: entry i of slot start + i, from
-// the first bar on, until a window passes the oldest slot.
+// the first bar on, until a window of `value` slots passes the oldest slot
+// (`last` the newest slot of a whole window).
+ChartWalk windowOfCloses(const ChartSlots &series, int start, int count, int value, qsizetype &last)
+{
+    const qsizetype first = firstBar(series, start);
+    last = std::min<qsizetype>(qsizetype(start) + count - 1, series.size() - value);
+    if (last < first)
+        return {};
+    return {last + value - 1, first};
+}
+
+} // namespace
+
 ChartWalk ROCKernel::begin(const ChartSlots &series, Result &result, State &state) const
 {
     result = noValues(count);
     if (value < 1)
         return {};
-    const qsizetype first = firstBar(series, start);
-    state.last = std::min<qsizetype>(qsizetype(start) + count - 1, series.size() - value);
-    if (state.last < first)
-        return {};
-    return {state.last + value - 1, first};
+    return windowOfCloses(series, start, count, value, state.last);
 }
 
 void ROCKernel::walk(const ChartSlots &s, Result &result, State &state, qsizetype from, qsizetype to) const
@@ -655,13 +665,12 @@ ChartWalk RateDeviationKernel::begin(const ChartSlots &series, Result &result, S
     result = noValues(count);
     if (value < 1)
         return {};
-    const qsizetype first = firstBar(series, start);
-    state.last = std::min<qsizetype>(qsizetype(start) + count - 1, series.size() - value);
-    if (state.last < first)
+    const ChartWalk walk = windowOfCloses(series, start, count, value, state.last);
+    if (walk.empty())
         return {};
-    state.oldest = state.last + value - 1;
+    state.oldest = walk.oldest;
     state.closes.reserve(value);
-    return {state.oldest, first};
+    return walk;
 }
 
 void RateDeviationKernel::walk(const ChartSlots &s, Result &result, State &saved, qsizetype from, qsizetype to) const
@@ -670,29 +679,10 @@ void RateDeviationKernel::walk(const ChartSlots &s, Result &result, State &saved
     State state = std::move(saved);
     const qsizetype p = value;
     for (qsizetype e = from; e >= to; --e) {
-        state.closes.moveTo(e);
-        const double close = closeOf(s, e);
-        if (e + p <= state.oldest)
-            state.sum.remove(state.closes.at(p));
-        state.closes.at(0) = close;
-        state.sum.add(close);
-        const qsizetype inWindow = std::min(p, state.oldest - e + 1);
-        if (resumNow(state.sinceSum, p)) {
-            state.sum.reset(close);
-            for (qsizetype j = 0; j < inWindow; ++j)
-                state.sum.add(state.closes.at(j));
-        }
+        const double close = state.take(s, e, p);
         if (e > state.last)
             continue;
-        double mean;
-        if (state.sum.sure()) {
-            mean = state.sum.mean(p);
-        } else {
-            double sum = 0;
-            for (qsizetype j = 0; j < p; ++j)
-                sum += state.closes.at(j);
-            mean = sum / value;
-        }
+        const double mean = state.mean(p);
         // The close against its moving average, 1 meaning on it.
         result[size_t(e - start)] = ratio(close - mean, mean) + 1;
     }

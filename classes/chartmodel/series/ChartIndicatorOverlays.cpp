@@ -582,21 +582,22 @@ void rangeSpan(const ChartViewData &v, MinMax &range, int s, int c)
         extend(range, v.spanData->arrIchikouLine, s, c);
 }
 
+using SpanLine = OwnLine<ChartSettingsSpan, SpanModelData>;
+const SpanLine kSpanLines[] = {
+    {"CSCD_SpanA", true, &ChartSettingsSpan::showSpanA, &ChartSettingsSpan::spanAPeriod, &SpanModelData::arrSpanALine,
+     &ChartSettingsSpan::spanAColor, &ChartSettingsSpan::spanALineType},
+    {"CSCD_SpanB", true, &ChartSettingsSpan::showSpanB, &ChartSettingsSpan::spanBPeriod, &SpanModelData::arrSpanBLine,
+     &ChartSettingsSpan::spanBColor, &ChartSettingsSpan::spanBLineType},
+    {"CSCD_SpanChikouLine", true, &ChartSettingsSpan::showSpanChikouLine, &ChartSettingsSpan::spanChikouPeriod,
+     &SpanModelData::arrIchikouLine, &ChartSettingsSpan::spanChikouColor, &ChartSettingsSpan::spanChikouLineType},
+};
+
 ChartLegendLine legendSpan(const ChartViewData &v, qsizetype i)
 {
     ChartLegendLine out{overlayTitle("CSCD_Span"), {}};
     if (const auto &s = v.spanSettings) {
         const SpanModelData empty;
-        const SpanModelData &r = v.spanData ? *v.spanData : empty;
-        if (s->showSpanA)
-            out.entries.append(
-                {text("CSCD_SpanA"), num(s->spanAPeriod), at(r.arrSpanALine, i), colorOf(s->spanAColor)});
-        if (s->showSpanB)
-            out.entries.append(
-                {text("CSCD_SpanB"), num(s->spanBPeriod), at(r.arrSpanBLine, i), colorOf(s->spanBColor)});
-        if (s->showSpanChikouLine)
-            out.entries.append({text("CSCD_SpanChikouLine"), num(s->spanChikouPeriod), at(r.arrIchikouLine, i),
-                                colorOf(s->spanChikouColor)});
+        ownLegendEntries(out.entries, *s, v.spanData ? *v.spanData : empty, kSpanLines, i);
     }
     return out;
 }
@@ -606,16 +607,9 @@ void csvSpan(const ChartViewData &v, const ChartSlots &series, QList<CSVData> &o
     if (!v.spanSettings)
         return;
     const ChartSettingsSpan &s = *v.spanSettings;
-    const qsizetype n = series.size();
-    const int d = v.decimalDigit;
-    const SpanModelData r = ChartCalc::calcSpanModel(series, s.spanAPeriod, s.spanBPeriod, s.spanChikouPeriod);
     Block b("CSCD_Span");
-    if (s.showSpanA)
-        b.add(titled("CSCD_SpanA", s.spanAPeriod), r.arrSpanALine, n, false, d);
-    if (s.showSpanB)
-        b.add(titled("CSCD_SpanB", s.spanBPeriod), r.arrSpanBLine, n, false, d);
-    if (s.showSpanChikouLine)
-        b.add(titled("CSCD_SpanChikouLine", s.spanChikouPeriod), r.arrIchikouLine, n, false, d);
+    ownColumns(b, s, ChartCalc::calcSpanModel(series, s.spanAPeriod, s.spanBPeriod, s.spanChikouPeriod), kSpanLines,
+               series.size(), v.decimalDigit);
     b.finishInto(out);
 }
 
@@ -837,18 +831,17 @@ void shapesHL(const ChartViewData &v, ChartIndicatorShapes &out)
 
 // ---- The rows ---------------------------------------------------------------
 
-#define CVN_OVERLAY_ROW(Kind, bit, key, page, rank, Class, getter, Setter, member, Fn)                            \
-    ChartIndicatorRow                                                                                             \
-    {                                                                                                             \
-        ChartIndicatorKind::Kind, bit, key, {page, 0, 0, 0, 0, 0, 0, 0}, rank,                                    \
-            [](const ChartSettings &s, int) -> platform::ObjectPtr { return s.getter(); },                        \
-            [](ChartSettings &s, int, const platform::ObjectPtr &r) {                                             \
-                if (auto typed = std::dynamic_pointer_cast<Class>(r))                                             \
-                    s.set##Setter(typed);                                                                         \
-            },                                                                                                    \
-            &defaultOf<Class>, &bringIntoRangeOf<Class>,                                                          \
-            [](QByteArray &inputs, const ChartViewData &v) { chartlayerkey::putRecord(inputs, v.member.get()); }, \
-            &compute##Fn, &range##Fn, &legend##Fn, &csv##Fn, &shapes##Fn, nullptr                                 \
+#define CVN_OVERLAY_ROW(Kind, bit, key, page, rank, Class, getter, Setter, member, Fn)                                 \
+    ChartIndicatorRow                                                                                                  \
+    {                                                                                                                  \
+        ChartIndicatorKind::Kind, bit, key, {page, 0, 0, 0, 0, 0, 0, 0}, rank,                                         \
+            [](const ChartSettings &s, int) -> platform::ObjectPtr { return s.getter(); },                             \
+            [](ChartSettings &s, int, const platform::ObjectPtr &r) {                                                  \
+                if (auto typed = std::dynamic_pointer_cast<Class>(r))                                                  \
+                    s.set##Setter(typed);                                                                              \
+            },                                                                                                         \
+            &defaultOf<Class>, &bringIntoRangeOf<Class>, CVN_PANE_RECORD_OPS(Class, member), &compute##Fn, &range##Fn, \
+            &legend##Fn, &csv##Fn, &shapes##Fn, nullptr                                                                \
     }
 
 // clang-format off

@@ -45,6 +45,25 @@ enum LivePlace : int {
     LiveUltimate = LiveWilliams + 3,
 };
 
+// ---- Records --------------------------------------------------------------
+
+// A pane's record replaced: none clears it, a record of another class is
+// ignored.
+template <class Record>
+void assignPaneRecord(std::shared_ptr<Record> &field, const platform::ObjectPtr &record)
+{
+    if (!record)
+        field.reset();
+    else if (auto typed = std::dynamic_pointer_cast<Record>(record))
+        field = typed;
+}
+
+// A row's operations on the pane's record: its key, the record, replacing it.
+#define CVN_PANE_RECORD_OPS(Class, member)                                                                \
+    [](QByteArray &inputs, const ChartViewData &v) { chartlayerkey::putRecord(inputs, v.member.get()); }, \
+        [](const ChartViewData &v) -> platform::ObjectPtr { return v.member; },                           \
+        [](ChartViewData &v, const platform::ObjectPtr &r) { chartrows::assignPaneRecord<Class>(v.member, r); }
+
 // ---- Legend lines ---------------------------------------------------------
 
 double at(const ChartValues &values, qsizetype i);
@@ -156,6 +175,49 @@ void threeShapes(ChartIndicatorShapes &out, const Record &r, const ChartValues &
         out.append(line(b, r.mediumColor, r.mediumLineType));
     if (r.showLong)
         out.append(line(c, r.longColor, r.longLineType));
+}
+
+// ---- Lines of their own ---------------------------------------------------
+
+// One line of an indicator whose record gives it a show switch, a period, a
+// colour and a line type, and whose result record a series of its own: its
+// legend entry, its CSV column and its shape all come from this one
+// description.
+template <class Record, class Result>
+struct OwnLine
+{
+    const char *name; // the legend's and the column's name
+    bool isTextKey;   // the legend's name a text key (the column's always is)
+    bool Record::*show;
+    qint32 Record::*period;
+    ChartValues Result::*values;
+    OptionalColor Record::*color;
+    qint32 Record::*type;
+};
+
+template <class Record, class Result, class Lines>
+void ownLegendEntries(QList<ChartLegendEntry> &out, const Record &s, const Result &r, const Lines &lines, qsizetype i)
+{
+    for (const auto &l : lines)
+        if (s.*l.show)
+            out.append({l.isTextKey ? text(l.name) : QString::fromLatin1(l.name), num(s.*l.period), at(r.*l.values, i),
+                        colorOf(s.*l.color)});
+}
+
+template <class Record, class Result, class Lines>
+void ownColumns(Block &block, const Record &s, const Result &r, const Lines &lines, qsizetype n, int digits)
+{
+    for (const auto &l : lines)
+        if (s.*l.show)
+            block.add(titled(l.name, s.*l.period), r.*l.values, n, false, digits);
+}
+
+template <class Record, class Result, class Lines>
+void ownShapes(ChartIndicatorShapes &out, const Record &s, const Result &r, const Lines &lines)
+{
+    for (const auto &l : lines)
+        if (s.*l.show)
+            out.append(line(r.*l.values, s.*l.color, s.*l.type));
 }
 
 // ---- The GMMA's twelve lines ----------------------------------------------

@@ -211,18 +211,22 @@ void computeStochastics(ChartViewData &v, ChartLiveLines &lines, bool live)
             lines.line(LiveStochastic, StochasticKernel{s->kPeriod, s->dPeriod, s->sdPeriod}, v.candleArr, live);
 }
 
+using StochasticLine = OwnLine<ChartSettingsStochastic, StochasticData>;
+const StochasticLine kStochasticLines[] = {
+    {"%K", false, &ChartSettingsStochastic::showK, &ChartSettingsStochastic::kPeriod, &StochasticData::kPoints,
+     &ChartSettingsStochastic::kColor, &ChartSettingsStochastic::kLineType},
+    {"%D", false, &ChartSettingsStochastic::showD, &ChartSettingsStochastic::dPeriod, &StochasticData::dPoints,
+     &ChartSettingsStochastic::dColor, &ChartSettingsStochastic::dLineType},
+    {"Slow%D", false, &ChartSettingsStochastic::showSD, &ChartSettingsStochastic::sdPeriod, &StochasticData::sdPoints,
+     &ChartSettingsStochastic::sdColor, &ChartSettingsStochastic::sdLineType},
+};
+
 ChartLegendLine legendStochastics(const ChartViewData &v, qsizetype i)
 {
     ChartLegendLine out{title("CSCD_STO"), {}};
     if (const auto &s = v.stoSettings) {
         const StochasticData empty;
-        const StochasticData &r = v.stoData ? *v.stoData : empty;
-        if (s->showK)
-            out.entries.append({QStringLiteral("%K"), num(s->kPeriod), at(r.kPoints, i), colorOf(s->kColor)});
-        if (s->showD)
-            out.entries.append({QStringLiteral("%D"), num(s->dPeriod), at(r.dPoints, i), colorOf(s->dColor)});
-        if (s->showSD)
-            out.entries.append({QStringLiteral("Slow%D"), num(s->sdPeriod), at(r.sdPoints, i), colorOf(s->sdColor)});
+        ownLegendEntries(out.entries, *s, v.stoData ? *v.stoData : empty, kStochasticLines, i);
     }
     return out;
 }
@@ -232,30 +236,16 @@ void csvStochastics(const ChartViewData &v, const ChartSlots &series, QList<CSVD
     if (!v.stoSettings)
         return;
     const ChartSettingsStochastic &s = *v.stoSettings;
-    const qsizetype n = series.size();
-    const int d = v.decimalDigit;
-    const StochasticData r = ChartCalc::calcStochastic(series, s.kPeriod, s.dPeriod, s.sdPeriod);
     Block b("CSCD_STO");
-    if (s.showK)
-        b.add(titled("%K", s.kPeriod), r.kPoints, n, false, d);
-    if (s.showD)
-        b.add(titled("%D", s.dPeriod), r.dPoints, n, false, d);
-    if (s.showSD)
-        b.add(titled("Slow%D", s.sdPeriod), r.sdPoints, n, false, d);
+    ownColumns(b, s, ChartCalc::calcStochastic(series, s.kPeriod, s.dPeriod, s.sdPeriod), kStochasticLines,
+               series.size(), v.decimalDigit);
     b.finishInto(out);
 }
 
 void shapesStochastics(const ChartViewData &v, ChartIndicatorShapes &out)
 {
-    if (!v.stoSettings || !v.stoData)
-        return;
-    const ChartSettingsStochastic &r = *v.stoSettings;
-    if (r.showK)
-        out.append(line(v.stoData->kPoints, r.kColor, r.kLineType));
-    if (r.showD)
-        out.append(line(v.stoData->dPoints, r.dColor, r.dLineType));
-    if (r.showSD)
-        out.append(line(v.stoData->sdPoints, r.sdColor, r.sdLineType));
+    if (v.stoSettings && v.stoData)
+        ownShapes(out, *v.stoSettings, *v.stoData, kStochasticLines);
 }
 
 // ---- Psychological line (8) -----------------------------------------------
@@ -266,20 +256,23 @@ void computePsychological(ChartViewData &v, ChartLiveLines &lines, bool live)
         v.pciData = lines.line(LivePsychological, PCIKernel{s->PCI, s->percentPCI, s->slowPCI}, v.candleArr, live);
 }
 
+using PsychologicalLine = OwnLine<ChartSettingPsychological, PCIData>;
+const PsychologicalLine kPsychologicalLines[] = {
+    {"PCI", false, &ChartSettingPsychological::showPCI, &ChartSettingPsychological::PCI, &PCIData::pciPoints,
+     &ChartSettingPsychological::pciColor, &ChartSettingPsychological::pciLineType},
+    {"%PCI", false, &ChartSettingPsychological::showPercentPCI, &ChartSettingPsychological::percentPCI,
+     &PCIData::pciPercentPoints, &ChartSettingPsychological::perPCIColor, &ChartSettingPsychological::perPCILineType},
+    {"Slow%PCI", false, &ChartSettingPsychological::showSlowPCI, &ChartSettingPsychological::slowPCI,
+     &PCIData::pciSlowPercentPoints, &ChartSettingPsychological::slowPCIColor,
+     &ChartSettingPsychological::slowPCILineType},
+};
+
 ChartLegendLine legendPsychological(const ChartViewData &v, qsizetype i)
 {
     ChartLegendLine out{title("CSCD_Psy"), {}};
     if (const auto &s = v.pciSettings) {
         const PCIData empty;
-        const PCIData &r = v.pciData ? *v.pciData : empty;
-        if (s->showPCI)
-            out.entries.append({QStringLiteral("PCI"), num(s->PCI), at(r.pciPoints, i), colorOf(s->pciColor)});
-        if (s->showPercentPCI)
-            out.entries.append(
-                {QStringLiteral("%PCI"), num(s->percentPCI), at(r.pciPercentPoints, i), colorOf(s->perPCIColor)});
-        if (s->showSlowPCI)
-            out.entries.append(
-                {QStringLiteral("Slow%PCI"), num(s->slowPCI), at(r.pciSlowPercentPoints, i), colorOf(s->slowPCIColor)});
+        ownLegendEntries(out.entries, *s, v.pciData ? *v.pciData : empty, kPsychologicalLines, i);
     }
     return out;
 }
@@ -289,30 +282,16 @@ void csvPsychological(const ChartViewData &v, const ChartSlots &series, QList<CS
     if (!v.pciSettings)
         return;
     const ChartSettingPsychological &s = *v.pciSettings;
-    const qsizetype n = series.size();
-    const int d = v.decimalDigit;
-    const PCIData r = ChartCalc::calcPCI(series, s.PCI, s.percentPCI, s.slowPCI);
     Block b("CSCD_Psy");
-    if (s.showPCI)
-        b.add(titled("PCI", s.PCI), r.pciPoints, n, false, d);
-    if (s.showPercentPCI)
-        b.add(titled("%PCI", s.percentPCI), r.pciPercentPoints, n, false, d);
-    if (s.showSlowPCI)
-        b.add(titled("Slow%PCI", s.slowPCI), r.pciSlowPercentPoints, n, false, d);
+    ownColumns(b, s, ChartCalc::calcPCI(series, s.PCI, s.percentPCI, s.slowPCI), kPsychologicalLines, series.size(),
+               v.decimalDigit);
     b.finishInto(out);
 }
 
 void shapesPsychological(const ChartViewData &v, ChartIndicatorShapes &out)
 {
-    if (!v.pciSettings || !v.pciData)
-        return;
-    const ChartSettingPsychological &r = *v.pciSettings;
-    if (r.showPCI)
-        out.append(line(v.pciData->pciPoints, r.pciColor, r.pciLineType));
-    if (r.showPercentPCI)
-        out.append(line(v.pciData->pciPercentPoints, r.perPCIColor, r.perPCILineType));
-    if (r.showSlowPCI)
-        out.append(line(v.pciData->pciSlowPercentPoints, r.slowPCIColor, r.slowPCILineType));
+    if (v.pciSettings && v.pciData)
+        ownShapes(out, *v.pciSettings, *v.pciData, kPsychologicalLines);
 }
 
 // ---- DMI (16) -------------------------------------------------------------
@@ -328,20 +307,24 @@ void rangeDMI(const ChartViewData &, MinMax &range, int, int)
     range = {-10, 110};
 }
 
+using DMILine = OwnLine<ChartSettingsDMI, DMIData>;
+const DMILine kDMILines[] = {
+    {"+DI", false, &ChartSettingsDMI::showPDI, &ChartSettingsDMI::pdi, &DMIData::pdiPoints, &ChartSettingsDMI::pdiColor,
+     &ChartSettingsDMI::pdiLineType},
+    {"-DI", false, &ChartSettingsDMI::showMDI, &ChartSettingsDMI::mdi, &DMIData::mdiPoints, &ChartSettingsDMI::mdiColor,
+     &ChartSettingsDMI::mdiLineType},
+    {"ADX", false, &ChartSettingsDMI::showADX, &ChartSettingsDMI::adx, &DMIData::adxPoints, &ChartSettingsDMI::adxColor,
+     &ChartSettingsDMI::adxLineType},
+    {"ADXR", false, &ChartSettingsDMI::showADXR, &ChartSettingsDMI::adxr, &DMIData::adxrPoints,
+     &ChartSettingsDMI::adxrColor, &ChartSettingsDMI::adxrLineType},
+};
+
 ChartLegendLine legendDMI(const ChartViewData &v, qsizetype i)
 {
     ChartLegendLine out{title("CSCD_DMI", " :"), {}};
     if (const auto &s = v.dmiSettings) {
         const DMIData empty;
-        const DMIData &r = v.dmiData ? *v.dmiData : empty;
-        if (s->showPDI)
-            out.entries.append({QStringLiteral("+DI"), num(s->pdi), at(r.pdiPoints, i), colorOf(s->pdiColor)});
-        if (s->showMDI)
-            out.entries.append({QStringLiteral("-DI"), num(s->mdi), at(r.mdiPoints, i), colorOf(s->mdiColor)});
-        if (s->showADX)
-            out.entries.append({QStringLiteral("ADX"), num(s->adx), at(r.adxPoints, i), colorOf(s->adxColor)});
-        if (s->showADXR)
-            out.entries.append({QStringLiteral("ADXR"), num(s->adxr), at(r.adxrPoints, i), colorOf(s->adxrColor)});
+        ownLegendEntries(out.entries, *s, v.dmiData ? *v.dmiData : empty, kDMILines, i);
     }
     return out;
 }
@@ -351,34 +334,16 @@ void csvDMI(const ChartViewData &v, const ChartSlots &series, QList<CSVData> &ou
     if (!v.dmiSettings)
         return;
     const ChartSettingsDMI &s = *v.dmiSettings;
-    const qsizetype n = series.size();
-    const int d = v.decimalDigit;
-    const DMIData r = ChartCalc::calcDMI(series, s.tr, s.pdi, s.mdi, s.adx, s.adxr);
     Block b("CSCD_DMI");
-    if (s.showPDI)
-        b.add(titled("+DI", s.pdi), r.pdiPoints, n, false, d);
-    if (s.showMDI)
-        b.add(titled("-DI", s.mdi), r.mdiPoints, n, false, d);
-    if (s.showADX)
-        b.add(titled("ADX", s.adx), r.adxPoints, n, false, d);
-    if (s.showADXR)
-        b.add(titled("ADXR", s.adxr), r.adxrPoints, n, false, d);
+    ownColumns(b, s, ChartCalc::calcDMI(series, s.tr, s.pdi, s.mdi, s.adx, s.adxr), kDMILines, series.size(),
+               v.decimalDigit);
     b.finishInto(out);
 }
 
 void shapesDMI(const ChartViewData &v, ChartIndicatorShapes &out)
 {
-    if (!v.dmiSettings || !v.dmiData)
-        return;
-    const ChartSettingsDMI &r = *v.dmiSettings;
-    if (r.showPDI)
-        out.append(line(v.dmiData->pdiPoints, r.pdiColor, r.pdiLineType));
-    if (r.showMDI)
-        out.append(line(v.dmiData->mdiPoints, r.mdiColor, r.mdiLineType));
-    if (r.showADX)
-        out.append(line(v.dmiData->adxPoints, r.adxColor, r.adxLineType));
-    if (r.showADXR)
-        out.append(line(v.dmiData->adxrPoints, r.adxrColor, r.adxrLineType));
+    if (v.dmiSettings && v.dmiData)
+        ownShapes(out, *v.dmiSettings, *v.dmiData, kDMILines);
 }
 
 // ---- MACD (128) -----------------------------------------------------------
@@ -684,18 +649,17 @@ ChartValueAxis axisHeikinAshi(const ChartViewData &v)
 
 // ---- The rows ---------------------------------------------------------------
 
-#define CVN_TECHNICAL_ROW(Kind, code, key, pages, Class, prop, Setter, member, compute, range, Fn)                \
-    ChartIndicatorRow                                                                                             \
-    {                                                                                                             \
-        ChartIndicatorKind::Kind, code, key, pages, 0,                                                            \
-            [](const ChartSettings &s, int slot) -> platform::ObjectPtr { return s.prop##ForSlot(slot); },        \
-            [](ChartSettings &s, int slot, const platform::ObjectPtr &r) {                                        \
-                if (auto typed = std::dynamic_pointer_cast<Class>(r))                                             \
-                    s.set##Setter##ForSlot(slot, typed);                                                          \
-            },                                                                                                    \
-            &defaultOf<Class>, &bringIntoRangeOf<Class>,                                                          \
-            [](QByteArray &inputs, const ChartViewData &v) { chartlayerkey::putRecord(inputs, v.member.get()); }, \
-            &compute, &range, &legend##Fn, &csv##Fn, &shapes##Fn, &axis##Fn                                       \
+#define CVN_TECHNICAL_ROW(Kind, code, key, pages, Class, prop, Setter, member, compute, range, Fn)             \
+    ChartIndicatorRow                                                                                          \
+    {                                                                                                          \
+        ChartIndicatorKind::Kind, code, key, pages, 0,                                                         \
+            [](const ChartSettings &s, int slot) -> platform::ObjectPtr { return s.prop##ForSlot(slot); },     \
+            [](ChartSettings &s, int slot, const platform::ObjectPtr &r) {                                     \
+                if (auto typed = std::dynamic_pointer_cast<Class>(r))                                          \
+                    s.set##Setter##ForSlot(slot, typed);                                                       \
+            },                                                                                                 \
+            &defaultOf<Class>, &bringIntoRangeOf<Class>, CVN_PANE_RECORD_OPS(Class, member), &compute, &range, \
+            &legend##Fn, &csv##Fn, &shapes##Fn, &axis##Fn                                                      \
     }
 
 using Pages = std::array<qint32, kChartTechnicalSlotCount>;

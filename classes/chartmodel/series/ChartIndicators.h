@@ -145,6 +145,10 @@ struct ChartIndicatorRow
     // The record a pane holds, field by field, into a key of what its
     // series are computed from.
     void (*putPaneRecord)(QByteArray &key, const ChartViewData &pane);
+    // The record a pane holds, and that record replaced (none clears it, a
+    // record of another class is ignored).
+    platform::ObjectPtr (*paneRecord)(const ChartViewData &pane);
+    void (*setPaneRecord)(ChartViewData &pane, const platform::ObjectPtr &record);
 
     // ---- Series (the pane's data, under the chart's lock) ----
     // Its kernel: the series of the pane's bars into the pane's data, going

@@ -12,6 +12,7 @@
 #include "chartmodel/drawn/OrderShapeObject.h"
 #include "chartmodel/drawn/OrderTriggerShapeObject.h"
 #include "chartmodel/drawn/PositionShapeObject.h"
+#include "chartmodel/series/ChartIndicators.h"
 #include "core/NumberText.h"
 
 namespace {
@@ -63,6 +64,46 @@ bool ChartViewData::setCode(const QString &newCode)
     codeText = pair ? text(pair->symbolText) : QString();
     code = newCode;
     return changed;
+}
+
+// ---- Settings records -------------------------------------------------------
+
+void ChartViewData::takeIndicatorRecords(const ChartSettings &settings, int slot)
+{
+    platform::Locker lock(*synchronizedCandleArr);
+    for (const ChartIndicatorRow &row : chartIndicatorTable())
+        if (row.isOverlay() == (chartView == PricePane))
+            row.setPaneRecord(*this, row.record(settings, slot));
+}
+
+void ChartViewData::takeSettingsRecords(const ChartSettings &settings, int slot)
+{
+    platform::Locker lock(*synchronizedCandleArr);
+    generalSettings = settings.generalSettings();
+    detailSettings = settings.detailSettings();
+    mainDisplaySettings = settings.displaySettings();
+    if (chartView == PricePane) {
+        primarySettings = settings.primarySettings();
+        displaySettings = settings.displayDlgSettings();
+        priceAxisScaleSettings = settings.priceAxisScaleSettings();
+    }
+    takeIndicatorRecords(settings, slot);
+}
+
+void ChartViewData::removeAlertShapes(const std::shared_ptr<AlertShapeObject> &shape)
+{
+    if (!shape || !shape->alertData)
+        return;
+    shape->alertData->isValid = false;
+    ChartAlertData::List alerts = ChartAlertData::getDataAlert();
+    for (const auto &alert : alerts) {
+        if (alert && alert->code == shape->alertData->code && alert->alertVal == shape->alertData->alertVal
+            && alert->bid == shape->alertData->bid && alert->ask == shape->alertData->ask) {
+            alert->isValid = false;
+            break;
+        }
+    }
+    ChartAlertData::setDataAlertWithoutRefresh(alerts);
 }
 
 // ---- Orders and positions ---------------------------------------------------

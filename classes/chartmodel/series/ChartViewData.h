@@ -79,6 +79,18 @@ public:
     // Answers whether a code was set before and differs from the new one.
     bool setCode(const QString &newCode);
 
+    // ---- Settings records ----
+    // The records of this pane's half of the indicator table from the
+    // chart's settings: the price pane takes the overlays', a technical
+    // pane those of its slot (1 to 8); the other half stays as it is.
+    void takeIndicatorRecords(const ChartSettings &settings, int slot);
+    // Every record of the chart's settings this pane draws from, as the
+    // container hands them over: the general, detail and display records,
+    // on the price pane the primary, display-switch and price-axis records,
+    // and the pane's half of the indicator records (a technical pane: of
+    // its slot).
+    void takeSettingsRecords(const ChartSettings &settings, int slot);
+
     // ---- Order, position, alert and comment icons (price pane only) ----
     // Prunes stale placements (once), rebuilds the three icon lists.
     void setOrderList(const OrderList &orders, const PositionList &positions);
@@ -94,6 +106,10 @@ public:
     // The index in the shared alert list of the very record the alert icon
     // at the index holds; -1 when it is no longer there.
     int getChartAlertDataIdxFromArrAlertShapeObjectIdx(int index) const;
+    // The icon's alert and the first record of the shared alert list with
+    // its pair, value and sides marked invalid, the list stored back
+    // without a notification.
+    static void removeAlertShapes(const std::shared_ptr<AlertShapeObject> &shape);
 
     // ---- Helpers of the mapping and the drawing ----
     qsizetype entryCount() const { return candleArr.size(); }

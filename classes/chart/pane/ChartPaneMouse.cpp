@@ -2,6 +2,8 @@
 // scrolling beside the plot, releases, hovering with the cross line and the
 // tooltips, right clicks, and the cursor; a press, drag and release on an
 // icon go to the icon mouse (ChartIconMouse).
+#include "chart/pane/ChartPaneMouse.h"
+
 #include <QApplication>
 #include <QMouseEvent>
 #include <cmath>
@@ -36,14 +38,35 @@ QString text(const OptionalText &t)
 
 } // namespace
 
-QPointF ChartView::panePoint(const QPointF &widgetPoint) const
+ChartPaneMouse::ChartPaneMouse(ChartView &pane)
+    : m_pane(pane),
+      d(pane.data())
 {
-    return QPointF(widgetPoint.x(), height() - widgetPoint.y());
+    m_autoMoveChartTimer.setInterval(50);
+    QObject::connect(&m_autoMoveChartTimer, &QTimer::timeout, &pane, [this] { autoMoveChart(); });
+}
+
+QPointF ChartPaneMouse::crossLinePoint()
+{
+    if (!m_isMouseDragged)
+        m_lastMousePoint = QPointF(m_mouseX, m_mouseY);
+    return m_lastMousePoint;
+}
+
+void ChartPaneMouse::showPointingHand(bool on)
+{
+    m_isPointingHandCursor = on;
+    updateCursor();
+}
+
+QPointF ChartPaneMouse::panePoint(const QPointF &widgetPoint) const
+{
+    return QPointF(widgetPoint.x(), m_pane.height() - widgetPoint.y());
 }
 
 // ---- Qt's events into the pane's handlers --------------------------------------------
 
-void ChartView::mousePressEvent(QMouseEvent *event)
+void ChartPaneMouse::pressEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::RightButton) {
         rightMouseDown(event);
@@ -56,7 +79,7 @@ void ChartView::mousePressEvent(QMouseEvent *event)
     }
 }
 
-void ChartView::mouseDoubleClickEvent(QMouseEvent *event)
+void ChartPaneMouse::doubleClickEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton) {
         m_lastDragPoint = event->position();
@@ -65,10 +88,10 @@ void ChartView::mouseDoubleClickEvent(QMouseEvent *event)
     }
 }
 
-void ChartView::mouseMoveEvent(QMouseEvent *event)
+void ChartPaneMouse::moveEvent(QMouseEvent *event)
 {
     const QPointF p = panePoint(event->position());
-    const bool inPlot = getBoundsChart().contains(p);
+    const bool inPlot = m_pane.points().getBoundsChart().contains(p);
     if (inPlot && m_mouseState != 0 && !(event->buttons() & Qt::LeftButton))
         m_mouseState = 0;
     else if (!inPlot && m_mouseState == 0 && !(event->buttons() & Qt::LeftButton)) {
@@ -81,7 +104,7 @@ void ChartView::mouseMoveEvent(QMouseEvent *event)
         mouseMoved(event);
 }
 
-void ChartView::mouseReleaseEvent(QMouseEvent *event)
+void ChartPaneMouse::releaseEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton) {
         mouseUp(event);
@@ -89,13 +112,13 @@ void ChartView::mouseReleaseEvent(QMouseEvent *event)
     }
 }
 
-void ChartView::enterEvent(QEnterEvent *event)
+void ChartPaneMouse::enterEvent(QEnterEvent *event)
 {
-    if (getBoundsChart().contains(panePoint(event->position())))
+    if (m_pane.points().getBoundsChart().contains(panePoint(event->position())))
         m_mouseState = 0;
 }
 
-void ChartView::leaveEvent(QEvent *event)
+void ChartPaneMouse::leaveEvent(QEvent *event)
 {
     Q_UNUSED(event);
     m_mouseState = 1;
@@ -104,15 +127,15 @@ void ChartView::leaveEvent(QEvent *event)
 
 // ---- Press --------------------------------------------------------------------------
 
-void ChartView::mouseDown(QMouseEvent *event, int clickCount)
+void ChartPaneMouse::mouseDown(QMouseEvent *event, int clickCount)
 {
-    if ((event->modifiers() & Qt::ControlModifier) && !m_selectLine) {
+    if ((event->modifiers() & Qt::ControlModifier) && !m_pane.trendLines().selectLine()) {
         rightMouseDown(event);
         return;
     }
     const QPointF p = panePoint(event->position());
     m_pointAtMouseDown = p;
-    if (m_currentAction != 4)
+    if (m_pane.trendLines().currentAction() != 4)
         m_mouseState = 0;
     bool endPress = false;
     if (clickCount == 2)
@@ -121,10 +144,11 @@ void ChartView::mouseDown(QMouseEvent *event, int clickCount)
         singleClickSteps(event, p);
     if (endPress)
         return;
-    const bool nothingPicked = m_icons.nothingPicked();
-    if (m_drawingMode && (m_mouseState == 0 || m_currentAction == 4) && event->button() == Qt::LeftButton
-        && nothingPicked && m_currentAction >= 1 && m_currentAction <= 5) {
-        trendLinePress(p, event, &endPress);
+    const bool nothingPicked = m_pane.icons().nothingPicked();
+    if (m_pane.trendLines().drawingMode() && (m_mouseState == 0 || m_pane.trendLines().currentAction() == 4)
+        && event->button() == Qt::LeftButton && nothingPicked && m_pane.trendLines().currentAction() >= 1
+        && m_pane.trendLines().currentAction() <= 5) {
+        m_pane.trendLines().trendLinePress(p, event, &endPress);
         if (endPress)
             return;
     }
@@ -132,11 +156,11 @@ void ChartView::mouseDown(QMouseEvent *event, int clickCount)
     updateCursor();
 }
 
-void ChartView::singleClickSteps(QMouseEvent *event, const QPointF &p)
+void ChartPaneMouse::singleClickSteps(QMouseEvent *event, const QPointF &p)
 {
-    m_icons.forgetPick();
+    m_pane.icons().forgetPick();
     if (event->button() == Qt::LeftButton)
-        m_icons.pick(p);
+        m_pane.icons().pick(p);
     QList<ChartTypeInfoRect> titles;
     {
         platform::Locker lock(*d->synchronizedCandleArr);
@@ -144,29 +168,36 @@ void ChartView::singleClickSteps(QMouseEvent *event, const QPointF &p)
     }
     for (const ChartTypeInfoRect &title : titles) {
         if (title.infoRect.contains(p)) {
-            if (m_delegate)
-                m_delegate->openChartSettingsDlgWithChartType(title.chartType, this);
+            if (m_pane.delegate())
+                m_pane.delegate()->openChartSettingsDlgWithChartType(title.chartType, &m_pane);
             break;
         }
     }
 }
 
-void ChartView::doubleClickSteps(QMouseEvent *event, const QPointF &p, bool *endPress)
+void ChartPaneMouse::doubleClickSteps(QMouseEvent *event, const QPointF &p, bool *endPress)
 {
-    const QRectF plot = getBoundsChart();
-    if (QRectF(plot.x() + plot.width(), plot.y(), marginRight(), plot.height()).contains(p) && m_delegate)
-        m_delegate->resetChartScaleType();
-    if (m_legend.infoAreaRect().contains(p)) {
-        const bool hidden = !isInfoHidden();
+    const QRectF plot = m_pane.points().getBoundsChart();
+    double marginRight;
+    int techType;
+    {
+        platform::Locker lock(*d->synchronizedCandleArr);
+        marginRight = d->marginRight;
+        techType = d->techType;
+    }
+    if (QRectF(plot.x() + plot.width(), plot.y(), marginRight, plot.height()).contains(p) && m_pane.delegate())
+        m_pane.delegate()->resetChartScaleType();
+    if (m_pane.drawing().legend().infoAreaRect().contains(p)) {
+        const bool hidden = !m_pane.isInfoHidden();
         if (hidden) {
             platform::Locker lock(*d->synchronizedCandleArr);
             d->arrChartTypeInfoRect.clear();
         }
-        setIsInfoHidden(hidden);
-        if (m_delegate)
-            m_delegate->saveInfoHiden(this);
-        m_needResizeLayers = true;
-        redraw();
+        m_pane.setIsInfoHidden(hidden);
+        if (m_pane.delegate())
+            m_pane.delegate()->saveInfoHiden(&m_pane);
+        m_pane.setNeedResizeLayers(true);
+        m_pane.redraw();
     } else {
         const auto display = [&] {
             platform::Locker lock(*d->synchronizedCandleArr);
@@ -175,33 +206,34 @@ void ChartView::doubleClickSteps(QMouseEvent *event, const QPointF &p, bool *end
         int alertIndex = -1, commentIndex = -1;
         {
             platform::Locker lock(*d->synchronizedCandleArr);
-            alertIndex = checkContainShapeObjectRevert(d->arrAlertShapeObject, p.x(), p.y());
-            commentIndex = checkContainShapeObjectRevert(d->arrCommentShapeObject, p.x(), p.y());
+            alertIndex = topmostShapeAt(d->arrAlertShapeObject, p.x(), p.y());
+            commentIndex = topmostShapeAt(d->arrCommentShapeObject, p.x(), p.y());
         }
         if (display && display->displayAlert && alertIndex >= 0) {
-            if (m_delegate)
-                m_delegate->chartDblClickAlert(event, d->getChartAlertDataIdxFromArrAlertShapeObjectIdx(alertIndex));
+            if (m_pane.delegate())
+                m_pane.delegate()->chartDblClickAlert(event,
+                                                      d->getChartAlertDataIdxFromArrAlertShapeObjectIdx(alertIndex));
             *endPress = true;
             return;
         }
         if (display && display->displayComment && commentIndex >= 0) {
             ToolTip::close();
-            if (m_delegate)
-                m_delegate->chartDblClickComment(event, commentIndex);
+            if (m_pane.delegate())
+                m_pane.delegate()->chartDblClickComment(event, commentIndex);
         }
     }
     if (d->chartView == ChartViewData::PricePane) {
-        const int type = detectTechLineContainsPoint(p);
-        if (type != 0 && m_delegate)
-            m_delegate->openChartSettingsDlgWithChartType(type, this);
-    } else if (plot.contains(p) && m_delegate) {
-        m_delegate->openChartSettingsDlgWithChartType(techType(), this);
+        const int type = m_pane.dispatch().detectTechLineContainsPoint(p);
+        if (type != 0 && m_pane.delegate())
+            m_pane.delegate()->openChartSettingsDlgWithChartType(type, &m_pane);
+    } else if (plot.contains(p) && m_pane.delegate()) {
+        m_pane.delegate()->openChartSettingsDlgWithChartType(techType, &m_pane);
     }
 }
 
 // ---- Drag ---------------------------------------------------------------------------
 
-void ChartView::mouseDragged(QMouseEvent *event)
+void ChartPaneMouse::mouseDragged(QMouseEvent *event)
 {
     m_isMouseDragged = true;
     m_isDetectedChart = false;
@@ -212,28 +244,29 @@ void ChartView::mouseDragged(QMouseEvent *event)
     const QPointF delta = m_hasLastDragPoint ? widgetNow - m_lastDragPoint : QPointF();
     m_lastDragPoint = widgetNow;
     m_hasLastDragPoint = true;
-    const bool nothingPicked = m_icons.nothingPicked();
-    if (m_drawingMode) {
+    const bool nothingPicked = m_pane.icons().nothingPicked();
+    if (m_pane.trendLines().drawingMode()) {
         bool endDrag = false;
-        if (m_currentAction == 1 || ((m_currentAction == 2 || m_currentAction == 4) && nothingPicked))
-            trendLineDrag(p, event, &endDrag);
+        if (m_pane.trendLines().currentAction() == 1
+            || ((m_pane.trendLines().currentAction() == 2 || m_pane.trendLines().currentAction() == 4)
+                && nothingPicked))
+            m_pane.trendLines().trendLineDrag(p, event, &endDrag);
         if (endDrag)
             return;
-        drawTrendlineLayer();
-        redraw();
+        m_pane.redraw();
     }
-    m_icons.drag(p);
+    m_pane.icons().drag(p);
     tooltipStep(event, p);
-    if (m_drawingMode || !nothingPicked)
+    if (m_pane.trendLines().drawingMode() || !nothingPicked)
         return;
-    const QRectF plot = getBoundsChart();
+    const QRectF plot = m_pane.points().getBoundsChart();
     if (plot.contains(p)) {
         stopAutoMove();
-        if (m_delegate) {
+        if (m_pane.delegate()) {
             if (d->chartView == ChartViewData::PricePane)
-                m_delegate->dragChartByDeltaX(delta.x(), delta.y());
+                m_pane.delegate()->dragChartByDeltaX(delta.x(), delta.y());
             else
-                m_delegate->dragChartByDeltaX(delta.x(), 0);
+                m_pane.delegate()->dragChartByDeltaX(delta.x(), 0);
         }
         m_isPointingHandCursor = true;
         updateCursor();
@@ -259,130 +292,128 @@ void ChartView::mouseDragged(QMouseEvent *event)
     }
 }
 
-void ChartView::stopAutoMove()
+void ChartPaneMouse::stopAutoMove()
 {
     m_autoMoveChartTimer.stop();
 }
 
-void ChartView::autoMoveChart()
+void ChartPaneMouse::autoMoveChart()
 {
     if (!m_isMouseDragged)
         return;
-    if (m_delegate)
-        m_delegate->dragChartByDeltaX(m_mouseAtLeftEdge ? -4.0 : 4.0, 0);
+    if (m_pane.delegate())
+        m_pane.delegate()->dragChartByDeltaX(m_mouseAtLeftEdge ? -4.0 : 4.0, 0);
     m_isPointingHandCursor = true;
     updateCursor();
 }
 
 // ---- Release ------------------------------------------------------------------------
 
-void ChartView::mouseUp(QMouseEvent *event)
+void ChartPaneMouse::mouseUp(QMouseEvent *event)
 {
     m_pointAtMouseDown = QPointF();
     stopAutoMove();
     m_isMouseDragged = false;
     const QPointF p = panePoint(event->position());
-    if (m_drawingMode) {
+    if (m_pane.trendLines().drawingMode()) {
         bool endRelease = false;
-        trendLineRelease(p, event, &endRelease);
+        m_pane.trendLines().trendLineRelease(p, event, &endRelease);
         if (endRelease)
             return;
     }
-    m_icons.release();
+    m_pane.icons().release();
     tooltipStep(event, p);
     m_isPointingHandCursor = false;
     updateCursor();
     if (p != m_pointAtMouseUp) {
         m_pointAtMouseUp = p;
-        drawCrossLineLayer();
-        redraw();
+        m_pane.redraw();
     }
 }
 
 // ---- Hover --------------------------------------------------------------------------
 
-void ChartView::mouseMoved(QMouseEvent *event)
+void ChartPaneMouse::mouseMoved(QMouseEvent *event)
 {
     if (QApplication::activeModalWidget() || !appDelegate()->appActived())
         return;
     const QPointF p = panePoint(event->position());
     m_mouseX = p.x();
     m_mouseY = std::ceil(p.y());
-    if (m_delegate)
-        m_delegate->moveOverChart(this, m_mouseX);
-    if (m_drawingMode && m_currentAction >= 2 && m_currentAction <= 5
-        && !(m_currentAction == 4 && m_selectLine && m_selectLine->isDoubleHighlight()))
-        trendLineHover(p);
+    if (m_pane.delegate())
+        m_pane.delegate()->moveOverChart(&m_pane, m_mouseX);
+    if (m_pane.trendLines().drawingMode() && m_pane.trendLines().currentAction() >= 2
+        && m_pane.trendLines().currentAction() <= 5
+        && !(m_pane.trendLines().currentAction() == 4 && m_pane.trendLines().selectLine()
+             && m_pane.trendLines().selectLine()->isDoubleHighlight()))
+        m_pane.trendLines().trendLineHover(p);
     tooltipStep(event, p);
-    m_icons.hover(m_mouseX, m_mouseY);
-    drawShapeObjLayer(m_isMouseDragged);
-    if (isPrimaryChartCurrentIsSelected()) {
-        if (detectTechLineContainsPoint(p) != 0) {
+    m_pane.icons().hover(m_mouseX, m_mouseY);
+    if (m_pane.chartView() == ChartViewData::PricePane && LastSelectedChart::primaryChart() == &m_pane) {
+        if (m_pane.dispatch().detectTechLineContainsPoint(p) != 0) {
             m_isPointingHandCursor = true;
             m_isDetectedChart = true;
-            setCursor(Qt::PointingHandCursor);
-        } else if (!m_drawingMode) {
+            m_pane.setCursor(Qt::PointingHandCursor);
+        } else if (!m_pane.trendLines().drawingMode()) {
             m_isDetectedChart = false;
             m_isPointingHandCursor = false;
             updateCursor();
         }
     }
-    drawCrossLineLayer();
-    redraw();
+    m_pane.redraw();
 }
 
 // ---- Right press --------------------------------------------------------------------
 
-void ChartView::rightMouseDown(QMouseEvent *event)
+void ChartPaneMouse::rightMouseDown(QMouseEvent *event)
 {
     if (d->chartView != ChartViewData::PricePane)
         return;
     const QPointF p = panePoint(event->position());
-    const QRectF plot = getBoundsChart();
+    const QRectF plot = m_pane.points().getBoundsChart();
     if (p.x() < plot.x() || p.x() > plot.x() + plot.width() || p.y() < plot.y() || p.y() > plot.y() + plot.height())
         return;
     double y = p.y();
-    if (m_crosslineEnable) {
+    if (m_pane.crosslineEnable()) {
         m_mouseX = p.x();
         m_mouseY = std::ceil(p.y());
-        drawCrossLineLayer();
-        redraw();
+        m_pane.redraw();
         y = m_mouseY;
     }
-    const ChartSlot bar = getUnitAt(p.x());
+    const ChartSlot bar = m_pane.points().getUnitAt(p.x());
     double price;
     std::shared_ptr<PositionSearchDtos> position;
     std::shared_ptr<OrderSearchDtos> order;
     {
         platform::Locker lock(*d->synchronizedCandleArr);
         price = ChartUtils::round((y - d->yChart) / d->scale + d->min, d->decimalDigit);
-        const int pi = checkContainShapeObjectRevert(d->arrPositionShapeObject, p.x(), y);
+        const int pi = topmostShapeAt(d->arrPositionShapeObject, p.x(), y);
         if (pi >= 0) {
             position = d->arrPositionShapeObject[pi]->posData;
         } else {
-            const int oi = checkContainShapeObjectRevert(d->arrOrderShapeObject, p.x(), y);
+            const int oi = topmostShapeAt(d->arrOrderShapeObject, p.x(), y);
             if (oi >= 0) {
                 order = d->arrOrderShapeObject[oi]->orderData;
             } else {
-                const int ti = checkContainShapeObjectRevert(d->arrOrderTriggerShapeObject, p.x(), y);
+                const int ti = topmostShapeAt(d->arrOrderTriggerShapeObject, p.x(), y);
                 if (ti >= 0)
                     order = d->arrOrderTriggerShapeObject[ti]->orderData;
             }
         }
     }
-    if (!m_delegate)
+    if (!m_pane.delegate())
         return;
     if (position)
-        m_delegate->positionShapeRightMouseDown(event, position);
+        m_pane.delegate()->positionShapeRightMouseDown(event, position);
     else if (order)
-        m_delegate->orderShapeRightMouseDown(event, order);
+        m_pane.delegate()->orderShapeRightMouseDown(event, order);
     else
-        m_delegate->chartRightMouseDown(event, price, bar);
+        m_pane.delegate()->chartRightMouseDown(event, price, bar);
 }
 
 // ---- Tooltips -----------------------------------------------------------------------
 
-void ChartView::tooltipStep(QMouseEvent *event, const QPointF &p)
+void ChartPaneMouse::tooltipStep(QMouseEvent *event, const QPointF &p)
 {
     std::shared_ptr<CommentShapeObject> comment;
     std::shared_ptr<PositionShapeObject> position;
@@ -394,16 +425,16 @@ void ChartView::tooltipStep(QMouseEvent *event, const QPointF &p)
         platform::Locker lock(*d->synchronizedCandleArr);
         display = d->displaySettings;
         digits = d->decimalDigit;
-        const int ci = checkContainShapeObjectRevert(d->arrCommentShapeObject, p.x(), p.y());
+        const int ci = topmostShapeAt(d->arrCommentShapeObject, p.x(), p.y());
         if (ci >= 0)
             comment = d->arrCommentShapeObject[ci];
-        const int pi = checkContainShapeObjectRevert(d->arrPositionShapeObject, p.x(), p.y());
+        const int pi = topmostShapeAt(d->arrPositionShapeObject, p.x(), p.y());
         if (pi >= 0)
             position = d->arrPositionShapeObject[pi];
-        const int oi = checkContainShapeObjectRevert(d->arrOrderShapeObject, p.x(), p.y());
+        const int oi = topmostShapeAt(d->arrOrderShapeObject, p.x(), p.y());
         if (oi >= 0)
             order = d->arrOrderShapeObject[oi];
-        const int ti = checkContainShapeObjectRevert(d->arrOrderTriggerShapeObject, p.x(), p.y());
+        const int ti = topmostShapeAt(d->arrOrderTriggerShapeObject, p.x(), p.y());
         if (ti >= 0)
             trigger = d->arrOrderTriggerShapeObject[ti];
     }
@@ -462,27 +493,27 @@ void ChartView::tooltipStep(QMouseEvent *event, const QPointF &p)
 
 // ---- Cursor -------------------------------------------------------------------------
 
-void ChartView::updateCursor()
+void ChartPaneMouse::updateCursor()
 {
     if (!m_isPointingHandCursor) {
         m_currentCursor.reset();
-        unsetCursor();
+        m_pane.unsetCursor();
         return;
     }
-    if (m_drawingMode) {
-        if (m_currentAction >= 2 && m_currentAction <= 5)
-            setCursor(Qt::PointingHandCursor);
+    if (m_pane.trendLines().drawingMode()) {
+        if (m_pane.trendLines().currentAction() >= 2 && m_pane.trendLines().currentAction() <= 5)
+            m_pane.setCursor(Qt::PointingHandCursor);
         else
-            unsetCursor();
+            m_pane.unsetCursor();
         return;
     }
-    if (!m_delegate || !m_icons.nothingPicked())
+    if (!m_pane.delegate() || !m_pane.icons().nothingPicked())
         return;
     if (m_isDetectedChart) {
-        setCursor(Qt::PointingHandCursor);
+        m_pane.setCursor(Qt::PointingHandCursor);
         return;
     }
     if (!m_currentCursor)
-        m_currentCursor = m_delegate->chartStateDragged();
-    setCursor(*m_currentCursor);
+        m_currentCursor = m_pane.delegate()->chartStateDragged();
+    m_pane.setCursor(*m_currentCursor);
 }

@@ -5,11 +5,16 @@
 // the properties window; and the editing with the mouse (draw, select, move,
 // rotate, erase, copy and paste, pick for the properties window) within the
 // limit of lines per pair.
+#include "chart/pane/ChartPaneTrendLines.h"
+
 #include <QApplication>
 #include <QMouseEvent>
 #include <cmath>
 #include <utility>
 #include "chart/pane/ChartView.h"
+#include "chartmodel/drawn/TrendLine.h"
+#include "chartmodel/series/ChartLayerKey.h"
+#include "appearance/UiSettingsHooks.h"
 #include "chart/pane/ChartViewDelegate.h"
 #include "chartmodel/records/SettingTrendLineToolBarView.h"
 #include "chart/tools/TrendLineToolBarViewDelegate.h"
@@ -24,6 +29,8 @@
 #include "core/LocalizedText.h"
 #include "chart/tools/TrendLinePalette.h"
 #include "chart/pane/LastSelectedChart.h"
+
+using chartlayerkey::put;
 
 namespace {
 
@@ -60,26 +67,73 @@ int deleteMethodOfSettings()
     return deletion ? deletion->deleteMethod : 0;
 }
 
+void putTrendLine(QByteArray &key, const TrendLine *line)
+{
+    put(key, line != nullptr);
+    if (!line)
+        return;
+    for (const MyPointStruct &p : {line->pStart, line->pEnd, line->pExpan})
+        put(key, p);
+    for (qint32 value : {line->type, line->lineStyle, line->status, line->rotatedPoint, line->startExtendLineStyle,
+                         line->endExtendLineStyle, line->horizontalPriceAxis, line->verticalTimeAxis,
+                         line->fiboLevelDisplay, line->fiboLevelDisplayPosition})
+        put(key, value);
+    for (bool flag : {line->isTick, line->isSelected, line->doubleHighlight, line->showStartExtendLine,
+                      line->showEndExtendLine, line->showFiboLevelDefault, line->showAllInterval})
+        put(key, flag);
+#define CVN_PUT_LEVEL(field, level, def) put(key, line->field);
+    CVN_TRENDLINE_LEVELS(CVN_PUT_LEVEL)
+#undef CVN_PUT_LEVEL
+#define CVN_PUT_INTERVAL(field, minutes) put(key, line->field);
+    CVN_TRENDLINE_INTERVALS(CVN_PUT_INTERVAL)
+#undef CVN_PUT_INTERVAL
+    put(key, line->currency.has_value());
+    if (line->currency)
+        put(key, *line->currency);
+    put(key, line->mColor.has_value());
+    if (line->mColor)
+        put(key, *line->mColor);
+    put(key, line->fLineWidth);
+}
+
 } // namespace
+
+ChartPaneTrendLines::ChartPaneTrendLines(ChartView &pane)
+    : m_pane(pane),
+      d(pane.data())
+{
+    if (d->chartView == ChartViewData::PricePane)
+        m_trendline = TrendlineData::getInstance()->listOfTrendLines();
+}
+
+QString ChartPaneTrendLines::code() const
+{
+    return m_pane.code();
+}
+
+void ChartPaneTrendLines::showPointingHand(bool on)
+{
+    m_pane.mouse().showPointingHand(on);
+}
 
 // ---- Drawing ------------------------------------------------------------------------
 
-void ChartView::drawTrendLinesWithContext(ChartContext &context)
+void ChartPaneTrendLines::drawTrendLinesWithContext(ChartContext &context)
 {
     if (d->chartView != ChartViewData::PricePane || d->hChart <= 0)
         return;
     // The picture made in full records what each line touches; a patch of
     // it (nothing the lines are drawn from changed) draws only the lines
     // that touch the patch.
-    QList<QRectF> &bounds = m_series.trendLineBounds();
-    const bool recording = m_series.recordsTrendLineBounds();
+    QList<QRectF> &bounds = m_pane.series().trendLineBounds();
+    const bool recording = m_pane.series().recordsTrendLineBounds();
     if (recording)
         bounds.clear();
-    const bool skipping = m_series.isPatching() && !recording;
+    const bool skipping = m_pane.series().isPatching() && !recording;
     qsizetype index = 0;
     const auto draw = [&](TrendLine &line, int lineType) {
         const qsizetype at = index++;
-        if (skipping && at < bounds.size() && !m_series.patchRegion().intersects(bounds[at].toAlignedRect()))
+        if (skipping && at < bounds.size() && !m_pane.series().patchRegion().intersects(bounds[at].toAlignedRect()))
             return;
         QRectF touched;
         if (recording)
@@ -101,7 +155,7 @@ void ChartView::drawTrendLinesWithContext(ChartContext &context)
     }
 }
 
-void ChartView::drawTrendLineWithContext(ChartContext &context, TrendLine &line, int lineType)
+void ChartPaneTrendLines::drawTrendLineWithContext(ChartContext &context, TrendLine &line, int lineType)
 {
     const int interval = d->ashi;
     if (interval != 0 && !line.showAllInterval) {
@@ -114,82 +168,125 @@ void ChartView::drawTrendLineWithContext(ChartContext &context, TrendLine &line,
     if (line.isTick != (interval == 0))
         return;
     if (line.type == TrendLine::TypeHorizontal || line.type == TrendLine::TypeVertical) {
-        line.drawHorizontalOrVertical(*this, context, lineType);
+        line.drawHorizontalOrVertical(m_pane.points(), context, lineType);
         return;
     }
-    line.drawWithChartView(*this, context, lineType);
+    line.drawWithChartView(m_pane.points(), context, lineType);
     if (line.type == TrendLine::TypeFiboRetracement || line.type == TrendLine::TypeFiboExpansion) {
         double oldest;
         {
             platform::Locker lock(*d->synchronizedCandleArr);
-            if (d->candleArr.isEmpty() || !bars().last())
+            if (d->candleArr.isEmpty() || !std::as_const(d->candleArr).last())
                 return;
-            oldest = bars().last()->date - kChartPointEpochOffset;
+            oldest = std::as_const(d->candleArr).last()->date - kChartPointEpochOffset;
         }
         if (line.pStart.date > oldest || line.pEnd.date > oldest) {
             if (line.type == TrendLine::TypeFiboRetracement)
-                line.drawRetracement(*this, context, lineType);
+                line.drawRetracement(m_pane.points(), context, lineType);
             else
-                line.drawExpansion(*this, context, lineType);
+                line.drawExpansion(m_pane.points(), context, lineType);
         }
     } else if (line.type == TrendLine::TypeFiboFan) {
-        line.drawFan(*this, context, lineType);
+        line.drawFan(m_pane.points(), context, lineType);
     }
 }
 
-bool ChartView::isChartContainsTrendLine(const TrendLine &line) const
+bool ChartPaneTrendLines::isChartContainsTrendLine(const TrendLine &line) const
 {
     if (line.showAllInterval)
         return true;
     bool known = false;
-    const bool flag = intervalFlag(line, ashi(), &known);
+    const bool flag = intervalFlag(line, m_pane.ashi(), &known);
     return !known || flag;
+}
+
+bool ChartPaneTrendLines::hasTrendLinesToDraw() const
+{
+    return d->chartView == ChartViewData::PricePane && (!m_trendline.isEmpty() || m_selectLine || m_currentLine);
+}
+
+QByteArray ChartPaneTrendLines::trendLinesKey(const QByteArray &geometry, bool antialiasing) const
+{
+    const ChartViewData &v = *d;
+    QByteArray key;
+    put(key, hasTrendLinesToDraw());
+    if (!hasTrendLinesToDraw())
+        return key;
+    put(key, geometry);
+    put(key, antialiasing);
+    put(key, v.ashi);
+    put(key, v.code);
+    put(key, v.decimalDigit);
+    // The oldest bar held (the Fibonacci tools look at it).
+    put(key, v.candleArr.isEmpty() || !v.candleArr.last());
+    if (!v.candleArr.isEmpty() && v.candleArr.last())
+        put(key, v.candleArr.last()->date);
+    // The trend lines as drawn, and the one being edited.
+    put(key, m_trendline.size());
+    for (const auto &line : m_trendline)
+        putTrendLine(key, line.get());
+    putTrendLine(key, m_selectLine.get());
+    putTrendLine(key, m_currentLine.get());
+    put(key, m_currentAction);
+    put(key, m_isPastingLine);
+    // The levels' texts.
+    put(key, UiSettings::appFontWithSize(11).key());
+    return key;
+}
+
+void ChartPaneTrendLines::paneDrawn()
+{
+    m_paneDrawn = true;
+    if (d->chartView == ChartViewData::PricePane && m_needRenotifyTrendlineChange) {
+        m_needRenotifyTrendlineChange = false;
+        handleTrendlineChange(false);
+    }
 }
 
 // ---- The shared list -------------------------------------------------------------------
 
-void ChartView::handleTrendlineChange(bool fromNotification)
+void ChartPaneTrendLines::handleTrendlineChange(bool fromNotification)
 {
     Q_UNUSED(fromNotification);
     if (d->chartView != ChartViewData::PricePane)
         return;
-    if (!m_hasDrawn) {
+    if (!m_paneDrawn) {
         m_needRenotifyTrendlineChange = true;
         return;
     }
-    if (!(m_currentAction == 5 && LastSelectedChart::primaryChart() == this)) {
+    if (!(m_currentAction == 5 && LastSelectedChart::primaryChart() == &m_pane)) {
         m_selectLine.reset();
         m_selectIndex = -1;
         m_currentLine.reset();
     }
     m_trendline = TrendlineData::getInstance()->listOfTrendLines();
-    redraw();
+    m_pane.redraw();
 }
 
-void ChartView::notify()
+void ChartPaneTrendLines::notify()
 {
     platform::NotificationCenter::defaultCenter().postNotificationName(TRENDLINE_NOTIFICATION);
 }
 
-void ChartView::publish()
+void ChartPaneTrendLines::publish()
 {
     TrendlineData::getInstance()->setListOfTrendLines(m_trendline);
     notify();
 }
 
-void ChartView::handleToolDialogChanged()
+void ChartPaneTrendLines::handleToolDialogChanged()
 {
     if (d->chartView == ChartViewData::PricePane)
         handleToolDialogOpenAndChanged();
 }
 
-void ChartView::handleToolDialogOpenAndChanged()
+void ChartPaneTrendLines::handleToolDialogOpenAndChanged()
 {
     if (d->chartView != ChartViewData::PricePane)
         return;
     m_currentLine.reset();
     m_selectLine.reset();
-    redraw();
+    m_pane.redraw();
     const auto state = m_tlDelegate ? m_tlDelegate->getSettingTrendLineToolBarView() : nullptr;
     if (!state) {
         m_drawingMode = false;
@@ -208,10 +305,10 @@ void ChartView::handleToolDialogOpenAndChanged()
         m_trendlineType = -1;
         m_currentAction = -1;
         const auto pairText = TrendLinePalette::pairTextOfChartWillClearTrendLine();
-        if (m_tlDelegate->checkIfChartViewCtrlIsInSelectedTab() && pairText && *pairText == codeText()) {
+        if (m_tlDelegate->checkIfChartViewCtrlIsInSelectedTab() && pairText && *pairText == m_pane.codeText()) {
             deleteAllTrendLine();
             publish();
-            redraw();
+            m_pane.redraw();
         }
         return;
     }
@@ -250,14 +347,14 @@ void ChartView::handleToolDialogOpenAndChanged()
     }
 }
 
-QColor ChartView::trendlineColor() const
+QColor ChartPaneTrendLines::trendlineColor() const
 {
     const auto state = m_tlDelegate ? m_tlDelegate->getSettingTrendLineToolBarView() : nullptr;
     const OptionalColor chosen = state && state->trendLineOption != 0 ? state->chosenTrendLineColor() : std::nullopt;
     return chosen.value_or(defaultTrendLineColor());
 }
 
-QColor ChartView::defaultTrendLineColor() const
+QColor ChartPaneTrendLines::defaultTrendLineColor() const
 {
     std::shared_ptr<ChartSettingsGeneral> general;
     std::shared_ptr<ChartSettingsDetail> detail;
@@ -273,13 +370,13 @@ QColor ChartView::defaultTrendLineColor() const
 
 // ---- Deletions ----------------------------------------------------------------------
 
-void ChartView::deleteAllTrendLine()
+void ChartPaneTrendLines::deleteAllTrendLine()
 {
     const QString pair = code();
     m_trendline.removeIf([&](const auto &line) { return line && line->currency && *line->currency == pair; });
 }
 
-void ChartView::deleteFirstTrendLine(qint64 n)
+void ChartPaneTrendLines::deleteFirstTrendLine(qint64 n)
 {
     const QString pair = code();
     const qint64 count = std::max<qint64>(n, 1);
@@ -294,7 +391,7 @@ void ChartView::deleteFirstTrendLine(qint64 n)
     }
 }
 
-void ChartView::sortTrendline(TrendlineData::TrendLines &lines, qint64 n)
+void ChartPaneTrendLines::sortTrendline(TrendlineData::TrendLines &lines, qint64 n)
 {
     if (n <= 0 || lines.size() <= 1)
         return;
@@ -314,7 +411,7 @@ void ChartView::sortTrendline(TrendlineData::TrendLines &lines, qint64 n)
     }
 }
 
-void ChartView::deleteLastTrendLine(qint64 n)
+void ChartPaneTrendLines::deleteLastTrendLine(qint64 n)
 {
     const QString pair = code();
     TrendlineData::TrendLines own;
@@ -334,7 +431,7 @@ void ChartView::deleteLastTrendLine(qint64 n)
     }
 }
 
-bool ChartView::isNot75LineHorizontal() const
+bool ChartPaneTrendLines::isNot75LineHorizontal() const
 {
     if (m_trendline.size() < kLinesPerPair)
         return true;
@@ -345,36 +442,36 @@ bool ChartView::isNot75LineHorizontal() const
     return horizontal < kLinesPerPair;
 }
 
-void ChartView::checkCurrentLineTypeHorizontalOrVertical(const QRectF &plotBox, const QPointF &mouse)
+void ChartPaneTrendLines::checkCurrentLineTypeHorizontalOrVertical(const QRectF &plotBox, const QPointF &mouse)
 {
     if (!m_currentLine)
         return;
     const bool magnet = m_tlDelegate && m_tlDelegate->isMagnet();
-    const QRectF plot = getBoundsChart();
+    const QRectF plot = m_pane.points().getBoundsChart();
     const QPointF plotMouse(mouse.x() - plot.x(), mouse.y() - plot.y());
     if (m_currentLine->type == TrendLine::TypeHorizontal) {
         if (magnet) {
-            m_currentLine->pStart = m_currentLine->pEnd = getMyPointInMagnetFromPoint(plotMouse);
+            m_currentLine->pStart = m_currentLine->pEnd = m_pane.points().getMyPointInMagnetFromPoint(plotMouse);
         } else {
-            m_currentLine->pStart = getMyPointFromPoint(QPointF(plotBox.left(), plotMouse.y()));
-            m_currentLine->pEnd = getMyPointFromPoint(QPointF(plotBox.right(), plotMouse.y()));
+            m_currentLine->pStart = m_pane.points().getMyPointFromPoint(QPointF(plotBox.left(), plotMouse.y()));
+            m_currentLine->pEnd = m_pane.points().getMyPointFromPoint(QPointF(plotBox.right(), plotMouse.y()));
         }
     } else if (m_currentLine->type == TrendLine::TypeVertical) {
         if (magnet) {
-            m_currentLine->pStart = m_currentLine->pEnd = getMyPointInMagnetFromPoint(plotMouse);
+            m_currentLine->pStart = m_currentLine->pEnd = m_pane.points().getMyPointInMagnetFromPoint(plotMouse);
         } else {
-            m_currentLine->pStart = getMyPointFromPoint(QPointF(plotMouse.x(), plotBox.top()));
-            m_currentLine->pEnd = getMyPointFromPoint(QPointF(plotMouse.x(), plotBox.bottom()));
+            m_currentLine->pStart = m_pane.points().getMyPointFromPoint(QPointF(plotMouse.x(), plotBox.top()));
+            m_currentLine->pEnd = m_pane.points().getMyPointFromPoint(QPointF(plotMouse.x(), plotBox.bottom()));
         }
     } else {
         return;
     }
-    redraw();
+    m_pane.redraw();
 }
 
-void ChartView::trendLinePropertiesDidChanged(const std::shared_ptr<TrendLine> &edited)
+void ChartPaneTrendLines::trendLinePropertiesDidChanged(const std::shared_ptr<TrendLine> &edited)
 {
-    if (!edited || d->chartView != ChartViewData::PricePane || LastSelectedChart::primaryChart() != this
+    if (!edited || d->chartView != ChartViewData::PricePane || LastSelectedChart::primaryChart() != &m_pane
         || m_indexSelectedForChange < 0 || m_indexSelectedForChange >= m_trendline.size())
         return;
     TrendLine &t = *m_trendline[m_indexSelectedForChange];
@@ -406,39 +503,39 @@ void ChartView::trendLinePropertiesDidChanged(const std::shared_ptr<TrendLine> &
     m_currentLine = t.copyValues();
     m_currentLine->isSelected = true;
     publish();
-    redraw();
+    m_pane.redraw();
 }
 
 // ---- Editing with the mouse ------------------------------------------------------------
 
-int ChartView::findTrendLineAt(const QPointF &p, bool fullTest) const
+int ChartPaneTrendLines::findTrendLineAt(const QPointF &p, bool fullTest) const
 {
     const QString pair = code();
     std::optional<double> oldest;
     {
         platform::Locker lock(*d->synchronizedCandleArr);
-        if (!d->candleArr.isEmpty() && bars().last())
-            oldest = bars().last()->date - kChartPointEpochOffset;
+        if (!d->candleArr.isEmpty() && std::as_const(d->candleArr).last())
+            oldest = std::as_const(d->candleArr).last()->date - kChartPointEpochOffset;
     }
     for (qsizetype i = 0; i < m_trendline.size(); ++i) {
         const auto &line = m_trendline[i];
         if (!line || !line->currency || *line->currency != pair || !isChartContainsTrendLine(*line))
             continue;
-        if (line->ifContainPoint(p, *this))
+        if (line->ifContainPoint(p, m_pane.points()))
             return int(i);
         if (!fullTest)
             continue;
         if ((line->type == TrendLine::TypeFiboRetracement || line->type == TrendLine::TypeFiboExpansion) && oldest
             && (line->pStart.date > *oldest || line->pEnd.date > *oldest)
-            && line->ifFibonacciLineContainsPoint(p, *this))
+            && line->ifFibonacciLineContainsPoint(p, m_pane.points()))
             return int(i);
-        if (line->type == TrendLine::TypeFiboFan && line->ifFibonacciLineContainsPoint(p, *this))
+        if (line->type == TrendLine::TypeFiboFan && line->ifFibonacciLineContainsPoint(p, m_pane.points()))
             return int(i);
     }
     return -1;
 }
 
-void ChartView::selectTrendLine(int index, const QPointF &p, bool rotationHandles)
+void ChartPaneTrendLines::selectTrendLine(int index, const QPointF &p, bool rotationHandles)
 {
     m_selectIndex = index;
     m_selectLine = m_trendline[index]->copyValues();
@@ -446,23 +543,23 @@ void ChartView::selectTrendLine(int index, const QPointF &p, bool rotationHandle
     m_selectLine->status = TrendLine::StatusSelected;
     if (!rotationHandles)
         return;
-    if (m_selectLine->detectedRotatedPoint(p, m_selectLine->pStart, *this)) {
+    if (m_selectLine->detectedRotatedPoint(p, m_selectLine->pStart, m_pane.points())) {
         m_selectLine->rotatedPoint = TrendLine::AnchorStart;
         m_selectLine->status = TrendLine::StatusAnchorGrabbed;
     }
-    if (m_selectLine->detectedRotatedPoint(p, m_selectLine->pEnd, *this)) {
+    if (m_selectLine->detectedRotatedPoint(p, m_selectLine->pEnd, m_pane.points())) {
         m_selectLine->rotatedPoint = TrendLine::AnchorEnd;
         m_selectLine->status = TrendLine::StatusAnchorGrabbed;
     }
     if (m_selectLine->type == TrendLine::TypeFiboExpansion
-        && m_selectLine->detectedRotatedPoint(p, m_selectLine->pExpan, *this)) {
+        && m_selectLine->detectedRotatedPoint(p, m_selectLine->pExpan, m_pane.points())) {
         m_selectLine->rotatedPoint = TrendLine::AnchorExpansion;
         m_selectLine->status = TrendLine::StatusAnchorGrabbed;
     }
 }
 
-ChartView::LimitResult ChartView::limitCheck(qint64 bound, bool *dialogConfirmed, int *dialogRow,
-                                             const std::function<void(bool, int)> &beforeDeleting)
+ChartPaneTrendLines::LimitResult ChartPaneTrendLines::limitCheck(qint64 bound, bool *dialogConfirmed, int *dialogRow,
+                                                                 const std::function<void(bool, int)> &beforeDeleting)
 {
     const QString pair = code();
     qint64 n = 0;
@@ -482,7 +579,7 @@ ChartView::LimitResult ChartView::limitCheck(qint64 bound, bool *dialogConfirmed
     }
     if (method != 2 && method != 3)
         return LimitResult::Ended;
-    const ChartRequests::TrendlineLimitation answer = runLimitationDialog(window(), codeText());
+    const ChartRequests::TrendlineLimitation answer = runLimitationDialog(m_pane.window(), m_pane.codeText());
     if (dialogConfirmed)
         *dialogConfirmed = answer.isOKPush;
     if (dialogRow)
@@ -507,17 +604,17 @@ ChartView::LimitResult ChartView::limitCheck(qint64 bound, bool *dialogConfirmed
     return LimitResult::DialogShown;
 }
 
-void ChartView::moveWorkingCopy(const QPointF &p, Qt::KeyboardModifiers modifiers)
+void ChartPaneTrendLines::moveWorkingCopy(const QPointF &p, Qt::KeyboardModifiers modifiers)
 {
     QPointF vector = p - m_selectPoint;
     if (modifiers & Qt::ShiftModifier)
         vector = std::abs(vector.x()) > std::abs(vector.y()) ? QPointF(vector.x(), 0) : QPointF(0, vector.y());
-    m_currentLine->translateWithVector(vector, *this);
+    m_currentLine->translateWithVector(vector, m_pane.points());
 }
 
-void ChartView::trendLinePress(const QPointF &p, QMouseEvent *event, bool *endPress)
+void ChartPaneTrendLines::trendLinePress(const QPointF &p, QMouseEvent *event, bool *endPress)
 {
-    const QRectF plot = getBoundsChart();
+    const QRectF plot = m_pane.points().getBoundsChart();
     const QPointF plotPoint(p.x() - plot.x(), p.y() - plot.y());
     const QRectF plotBox(0, 0, plot.width(), plot.height());
     switch (m_currentAction) {
@@ -530,9 +627,7 @@ void ChartView::trendLinePress(const QPointF &p, QMouseEvent *event, bool *endPr
         const int found = findTrendLineAt(p, true);
         if (found >= 0)
             selectTrendLine(found, p, true);
-        m_isPointingHandCursor = found >= 0;
-        updateCursor();
-        drawTrendlineLayer();
+        showPointingHand(found >= 0);
         if (m_selectLine) {
             m_currentLine = m_selectLine->copyValues();
             m_selectPoint = p;
@@ -545,8 +640,7 @@ void ChartView::trendLinePress(const QPointF &p, QMouseEvent *event, bool *endPr
             m_trendline.removeAt(found);
             m_selectLine.reset();
             publish();
-            m_isPointingHandCursor = false;
-            updateCursor();
+            showPointingHand(false);
         }
         break;
     }
@@ -562,9 +656,7 @@ void ChartView::trendLinePress(const QPointF &p, QMouseEvent *event, bool *endPr
             m_selectLine = m_trendline[found]->copyValues();
             m_selectLine->isSelected = true;
         }
-        m_isPointingHandCursor = found >= 0;
-        updateCursor();
-        drawTrendlineLayer();
+        showPointingHand(found >= 0);
         if (m_selectLine) {
             m_currentLine = m_selectLine->copyValues();
             m_selectPoint = p;
@@ -582,12 +674,14 @@ void ChartView::trendLinePress(const QPointF &p, QMouseEvent *event, bool *endPr
 
 // A press with a new-line tool: the line starts at the point (a horizontal
 // or vertical line is whole at once, within the limit of lines per pair).
-void ChartView::startTrendLine(const QPointF &p, const QPointF &plotPoint, const QRectF &plotBox, bool *endPress)
+void ChartPaneTrendLines::startTrendLine(const QPointF &p, const QPointF &plotPoint, const QRectF &plotBox,
+                                         bool *endPress)
 {
     const int width = m_tlDelegate ? m_tlDelegate->getLineWidth() : 1;
     const int style = m_tlDelegate ? m_tlDelegate->getLineStyle() : 0;
-    m_currentLine = TrendLine::initWithStart(getMyPointInMagnetFromPoint(plotPoint), trendlineColor(), m_trendlineType,
-                                             code(), ashi() == 0 ? 1 : 0, double(width), style, ashi());
+    m_currentLine = TrendLine::initWithStart(m_pane.points().getMyPointInMagnetFromPoint(plotPoint), trendlineColor(),
+                                             m_trendlineType, code(), m_pane.ashi() == 0 ? 1 : 0, double(width), style,
+                                             m_pane.ashi());
     if (m_currentLine->type == TrendLine::TypeHorizontal || m_currentLine->type == TrendLine::TypeVertical) {
         const LimitResult limit = limitCheck(kLinesPerPair - 1);
         if (limit == LimitResult::Below) {
@@ -608,15 +702,14 @@ void ChartView::startTrendLine(const QPointF &p, const QPointF &plotPoint, const
 
 // A press with the paste tool: picks the line to paste, or takes the
 // picked one along.
-void ChartView::pastePress(const QPointF &p, QMouseEvent *event, bool *endPress)
+void ChartPaneTrendLines::pastePress(const QPointF &p, QMouseEvent *event, bool *endPress)
 {
     if (!m_selectLine)
         return;
     if (!isNot75LineHorizontal() && deleteMethodOfSettings() == 2) {
         limitCheck(-1);
         m_selectLine.reset();
-        drawTrendlineLayer();
-        redraw();
+        m_pane.redraw();
         *endPress = true;
         return;
     }
@@ -626,10 +719,8 @@ void ChartView::pastePress(const QPointF &p, QMouseEvent *event, bool *endPress)
         const int found = findTrendLineAt(p, false);
         if (found >= 0)
             selectTrendLine(found, p, false);
-        m_isPointingHandCursor = found >= 0;
-        updateCursor();
-        drawTrendlineLayer();
-        redraw();
+        showPointingHand(found >= 0);
+        m_pane.redraw();
         if (found >= 0)
             m_selectPoint = p;
     } else {
@@ -637,14 +728,13 @@ void ChartView::pastePress(const QPointF &p, QMouseEvent *event, bool *endPress)
         m_isPastingLine = true;
         if (m_currentLine->status == TrendLine::StatusSelected)
             moveWorkingCopy(p, event ? event->modifiers() : Qt::NoModifier);
-        drawTrendlineLayer();
-        redraw();
+        m_pane.redraw();
     }
 }
 
-void ChartView::trendLineDrag(const QPointF &p, QMouseEvent *event, bool *endDrag)
+void ChartPaneTrendLines::trendLineDrag(const QPointF &p, QMouseEvent *event, bool *endDrag)
 {
-    const QRectF plot = getBoundsChart();
+    const QRectF plot = m_pane.points().getBoundsChart();
     const QRectF plotBox(0, 0, plot.width(), plot.height());
     switch (m_currentAction) {
     case 1: {
@@ -653,7 +743,8 @@ void ChartView::trendLineDrag(const QPointF &p, QMouseEvent *event, bool *endDra
         const LimitResult limit = limitCheck(kLinesPerPair - 1);
         if (limit == LimitResult::Continue) {
             if (deleteMethodOfSettings() == 1) {
-                m_currentLine->pEnd = getMyPointInMagnetFromPoint(QPointF(p.x() - plot.x(), p.y() - plot.y()));
+                m_currentLine->pEnd =
+                    m_pane.points().getMyPointInMagnetFromPoint(QPointF(p.x() - plot.x(), p.y() - plot.y()));
                 checkCurrentLineTypeHorizontalOrVertical(plotBox, p);
             }
             *endDrag = true;
@@ -673,14 +764,16 @@ void ChartView::trendLineDrag(const QPointF &p, QMouseEvent *event, bool *endDra
         if (m_currentLine->type == TrendLine::TypeFiboExpansion) {
             const double cx = std::clamp(p.x(), 0.0, plot.width() + 5);
             const double cy = std::clamp(p.y(), 0.0, plot.height() + 5);
-            m_currentLine->pEnd = getMyPointInMagnetFromPoint(QPointF(cx - plot.x(), cy - plot.y()));
+            m_currentLine->pEnd = m_pane.points().getMyPointInMagnetFromPoint(QPointF(cx - plot.x(), cy - plot.y()));
             const MyPointStruct s = m_currentLine->pStart, e = m_currentLine->pEnd;
-            const double span = std::min(0.382 * std::abs(e.date - s.date), ashi() * unitCount() * 0.1 * 60);
+            const double span =
+                std::min(0.382 * std::abs(e.date - s.date), m_pane.ashi() * m_pane.unitCount() * 0.1 * 60);
             MyPointStruct expansion{
                 e.date >= s.date ? e.date + span : e.date - span, e.price - 0.382 * (e.price - s.price), 0, 0, 0, -1};
             m_currentLine->pExpan = expansion;
         } else {
-            m_currentLine->pEnd = getMyPointInMagnetFromPoint(QPointF(p.x() - plot.x(), p.y() - plot.y()));
+            m_currentLine->pEnd =
+                m_pane.points().getMyPointInMagnetFromPoint(QPointF(p.x() - plot.x(), p.y() - plot.y()));
             checkCurrentLineTypeHorizontalOrVertical(plotBox, p);
         }
         break;
@@ -695,20 +788,19 @@ void ChartView::trendLineDrag(const QPointF &p, QMouseEvent *event, bool *endDra
             m_selectLine->oldStart = m_currentLine->oldStart;
             m_selectLine->oldEnd = m_currentLine->oldEnd;
         } else {
-            m_currentLine->rotateWithSelectedPoint(p, *this);
+            m_currentLine->rotateWithSelectedPoint(p, m_pane.points());
             m_selectLine->oldStart = m_currentLine->oldStart;
             m_selectLine->oldEnd = m_currentLine->oldEnd;
         }
         m_selectLine->oldExpan = m_currentLine->oldExpan;
-        m_isPointingHandCursor = true;
-        updateCursor();
+        showPointingHand(true);
         break;
     default:
         break;
     }
 }
 
-void ChartView::trendLineRelease(const QPointF &p, QMouseEvent *event, bool *endRelease)
+void ChartPaneTrendLines::trendLineRelease(const QPointF &p, QMouseEvent *event, bool *endRelease)
 {
     Q_UNUSED(p);
     const bool control = event && (event->modifiers() & Qt::ControlModifier);
@@ -727,8 +819,7 @@ void ChartView::trendLineRelease(const QPointF &p, QMouseEvent *event, bool *end
         if (control && !isNot75LineHorizontal() && deleteMethodOfSettings() == 2) {
             limitCheck(-1);
             m_selectLine.reset();
-            drawTrendlineLayer();
-            redraw();
+            m_pane.redraw();
             *endRelease = true;
             break;
         }
@@ -740,14 +831,12 @@ void ChartView::trendLineRelease(const QPointF &p, QMouseEvent *event, bool *end
         m_currentLine->isSelected = false;
         m_trendline.append(m_currentLine);
         m_currentLine.reset();
-        m_isPointingHandCursor = false;
-        updateCursor();
+        showPointingHand(false);
         if (control) {
             m_selectLine.reset();
             if (grabbed)
                 grabbed->isSelected = false;
-            drawTrendlineLayer();
-            redraw();
+            m_pane.redraw();
             // After the dialog every answer but "delete all" drops the line
             // the copy was made from, before the chosen lines go.
             limitCheck(kLinesPerPair - 1, nullptr, nullptr, [&](bool confirmed, int row) {
@@ -766,10 +855,8 @@ void ChartView::trendLineRelease(const QPointF &p, QMouseEvent *event, bool *end
             m_currentLine->doubleHighlight = false;
             m_trendline.append(m_currentLine);
             m_currentLine.reset();
-            m_isPointingHandCursor = false;
-            updateCursor();
-            drawTrendlineLayer();
-            redraw();
+            showPointingHand(false);
+            m_pane.redraw();
             bool confirmed = false;
             int row = -1;
             const std::shared_ptr<TrendLine> copied =
@@ -781,8 +868,7 @@ void ChartView::trendLineRelease(const QPointF &p, QMouseEvent *event, bool *end
                 if ((!confirmed || (row != 0 && row != 1 && row != 2)) && copied)
                     m_trendline.removeOne(copied);
                 if (confirmed) {
-                    drawTrendlineLayer();
-                    redraw();
+                    m_pane.redraw();
                 }
             }
             *endRelease = true;
@@ -791,8 +877,7 @@ void ChartView::trendLineRelease(const QPointF &p, QMouseEvent *event, bool *end
                 m_selectLine.reset();
             else
                 m_selectLine->doubleHighlight = true;
-            drawTrendlineLayer();
-            redraw();
+            m_pane.redraw();
         }
         break;
     }
@@ -805,14 +890,12 @@ void ChartView::trendLineRelease(const QPointF &p, QMouseEvent *event, bool *end
     }
 }
 
-void ChartView::trendLineHover(const QPointF &p)
+void ChartPaneTrendLines::trendLineHover(const QPointF &p)
 {
     m_selectLine.reset();
     m_selectIndex = -1;
     const int found = findTrendLineAt(p, m_currentAction != 4);
     if (found >= 0)
         selectTrendLine(found, p, m_currentAction == 2);
-    m_isPointingHandCursor = found >= 0;
-    updateCursor();
-    drawTrendlineLayer();
+    showPointingHand(found >= 0);
 }

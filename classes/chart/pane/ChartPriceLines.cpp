@@ -1,6 +1,8 @@
 // The lines over the bars: the current price with its box on the price
 // axis, the average buy and sell prices of the pair's positions, the cross
 // line with its date and value boxes; and the turning-point alert.
+#include "chart/pane/ChartPriceLines.h"
+
 #include <QLocale>
 #include <QPainterPath>
 #include <cmath>
@@ -9,6 +11,7 @@
 #include "chartmodel/records/ChartTexts.h"
 #include "chartmodel/bars/ChartTime.h"
 #include "chartmodel/ChartUtils.h"
+#include "ui/theme/ThemeUtils.h"
 #include "chart/pane/ChartView.h"
 #include "chartmodel/series/ChartViewColors.h"
 #include "chart/pane/ChartViewDelegate.h"
@@ -25,7 +28,7 @@ const QColor kCrossGrey = QColor::fromRgbF(0.47, 0.47, 0.47, 1);
 
 // The text centred in a box: the text frame is 10 points wider than the
 // rectangle it is given, so the rectangle is the box less 10 points.
-void centredText(const ChartView &pane, ChartContext &context, const QString &text, const QRectF &box,
+void centredText(const ChartPaneDrawing &pane, ChartContext &context, const QString &text, const QRectF &box,
                  const QFont &font, const QColor &color)
 {
     pane.recordText(text);
@@ -38,9 +41,21 @@ QString priceText(double price, int digits)
     return charttexts::fixed(ChartUtils::round(price, digits), digits);
 }
 
+// A box filled and framed in a thin solid line.
+void framedBox(ChartContext &context, const QRectF &box, const QColor &fill, const QColor &border)
+{
+    ChartContextStateSaver saver(context);
+    context.setFillColor(fill);
+    context.fillRect(box);
+    context.setStrokeColor(border);
+    ChartUtils::setLineStyleForContext(context, 0);
+    context.strokeRect(box);
+}
+
 // The date of the bar under the cross line in a box on the time axis (the
 // bar of the press while the cross line is on).
-void drawCrossDate(const ChartView &pane, ChartContext &context, const ChartViewData &v, double x, bool crossline)
+void drawCrossDate(const ChartPaneDrawing &pane, ChartContext &context, const ChartViewData &v, double x,
+                   bool crossline)
 {
     const auto detail = v.detailSettings;
     const qsizetype index = qsizetype(crossline ? v.lastUnitMouseDown : v.lastValidUnitMoving);
@@ -60,21 +75,23 @@ void drawCrossDate(const ChartView &pane, ChartContext &context, const ChartView
         else if (x + w > v.xChart + v.wChart)
             x0 = v.xChart + v.wChart - w;
         const QRectF box(x0 - 2.5, v.yChart + v.hChart + v.heightDateText - h, w + 5, h);
-        {
-            ChartContextStateSaver boxSaver(context);
-            context.setFillColor(colorOf(detail ? detail->timeCrosslineBackgroundColor : std::nullopt));
-            context.fillRect(box);
-            context.setStrokeColor(colorOf(detail ? detail->borderOfTimeCrosslineColor : std::nullopt));
-            ChartUtils::setLineStyleForContext(context, 0);
-            context.strokeRect(box);
-        }
+        framedBox(context, box, colorOf(detail ? detail->timeCrosslineBackgroundColor : std::nullopt),
+                  colorOf(detail ? detail->borderOfTimeCrosslineColor : std::nullopt));
         centredText(pane, context, text, box, font, colorOf(detail ? detail->timeCrosslineTextColor : std::nullopt));
     }
 }
 
 } // namespace
 
-void ChartView::drawCurrentLineWithContext(ChartContext &context)
+ChartPriceLines::ChartPriceLines(ChartView &pane)
+    : m_pane(pane),
+      d(pane.data())
+{
+    m_bgCrosslineColor = isBlueTheme() ? QColor::fromRgbF(0.6, 0.8, 0.85, 0.9) : QColor::fromRgbF(0.8, 0.8, 0.8, 0.9);
+    m_bgCurColor = isBlueTheme() ? QColor::fromRgbF(0, 0.25, 0.45, 0.9) : QColor::fromRgbF(0.53, 0.53, 0.53, 0.9);
+}
+
+void ChartPriceLines::drawCurrentLineWithContext(ChartContext &context)
 {
     platform::Locker lock(*d->synchronizedCandleArr);
     ChartViewData &v = *d;
@@ -109,7 +126,8 @@ void ChartView::drawCurrentLineWithContext(ChartContext &context)
             context.clearLineDash();
             context.strokeRect(box);
         }
-        centredText(*this, context, text, box, font, colorOf(detail ? detail->currentRateTextColor : std::nullopt));
+        centredText(m_pane.drawing(), context, text, box, font,
+                    colorOf(detail ? detail->currentRateTextColor : std::nullopt));
         // The rows of the line and its box, for the next live refresh.
         const QRect rows = context.toDevice(box).toAlignedRect();
         m_currentLineRects.append(QRect(0, rows.top() - 2, int(v.wChartView), rows.height() + 4));
@@ -123,7 +141,7 @@ void ChartView::drawCurrentLineWithContext(ChartContext &context)
     }
 }
 
-void ChartView::drawContractPriceLineWithContext(ChartContext &context)
+void ChartPriceLines::drawContractPriceLineWithContext(ChartContext &context)
 {
     ChartViewData &v = *d;
     if (!v.displaySettings || !v.displaySettings->displayAverageContractPrice)
@@ -162,15 +180,8 @@ void ChartView::drawContractPriceLineWithContext(ChartContext &context)
         QRectF box(v.xChart + v.wChart + 1, y - 8, v.marginRight - 2, h + 4);
         if (v.displaySettings->averagePriceDisplayPosition == 0)
             box.moveLeft(v.xChart + v.wChart - v.marginRight + 2);
-        {
-            ChartContextStateSaver boxSaver(context);
-            context.setFillColor(chartcolors::withAlpha(lineColor, 0.8));
-            context.fillRect(box);
-            context.setStrokeColor(colorOf(lineColor));
-            ChartUtils::setLineStyleForContext(context, 0);
-            context.strokeRect(box);
-        }
-        centredText(*this, context, text, box, font, QColor(255, 255, 255));
+        framedBox(context, box, chartcolors::withAlpha(lineColor, 0.8), colorOf(lineColor));
+        centredText(m_pane.drawing(), context, text, box, font, QColor(255, 255, 255));
         ChartContextStateSaver lineSaver(context);
         context.setShouldAntialias(true);
         context.setStrokeColor(colorOf(lineColor));
@@ -183,22 +194,14 @@ void ChartView::drawContractPriceLineWithContext(ChartContext &context)
          display.buyAverageContractPriceLineType);
 }
 
-void ChartView::drawCrossLineWithContext(ChartContext &context)
+void ChartPriceLines::drawCrossLineWithContext(ChartContext &context, const QPointF &at, bool crossline)
 {
     platform::Locker lock(*d->synchronizedCandleArr);
     ChartViewData &v = *d;
     if (v.hChart <= 0)
         return;
     ChartContextStateSaver saver(context);
-    double x, y;
-    if (m_isMouseDragged) {
-        x = m_lastMousePoint.x();
-        y = m_lastMousePoint.y();
-    } else {
-        x = m_mouseX;
-        y = m_mouseY;
-        m_lastMousePoint = QPointF(x, y);
-    }
+    const double x = at.x(), y = at.y();
     const auto greyLine = [&](const QPointF &a, const QPointF &b) {
         ChartContextStateSaver lineSaver(context);
         context.setStrokeColor(kCrossGrey);
@@ -210,7 +213,7 @@ void ChartView::drawCrossLineWithContext(ChartContext &context)
 
     const auto detail = v.detailSettings;
     if (v.chartView == ChartViewData::PricePane && !std::isnan(x))
-        drawCrossDate(*this, context, v, x, m_crosslineEnable);
+        drawCrossDate(m_pane.drawing(), context, v, x, crossline);
 
     if (std::isnan(y) || y < v.yChart || y > v.yChart + v.hChart)
         return;
@@ -256,7 +259,7 @@ void ChartView::drawCrossLineWithContext(ChartContext &context)
         ChartUtils::setLineStyleForContext(context, 0);
         context.strokePath(tag);
     }
-    recordText(text);
+    m_pane.drawing().recordText(text);
     ChartUtils::drawStringInRectWithContext(context, text, QRectF(bx - 5, by, bw, h), font,
                                             colorOf(detail ? detail->priceCrosslineTextColor : std::nullopt),
                                             ChartUtils::AlignCenter);
@@ -265,7 +268,7 @@ void ChartView::drawCrossLineWithContext(ChartContext &context)
 
 // ---- The turning-point alert --------------------------------------------------------
 
-void ChartView::checkAndShowTurningPointAlert(const ChartSlots &bars)
+void ChartPriceLines::checkAndShowTurningPointAlert(const ChartSlots &bars)
 {
     int kind, digits, interval;
     QString pairText;
@@ -291,7 +294,7 @@ void ChartView::checkAndShowTurningPointAlert(const ChartSlots &bars)
     const auto offer = [&](const char *key, double price) {
         const QString message = charttexts::substituteTextArguments(localizedString(QString::fromLatin1(key)),
                                                                     {pairText, intervalText, priceText(price, digits)});
-        if (m_delegate && m_delegate->showTurningPointAlert(message))
+        if (m_pane.delegate() && m_pane.delegate()->showTurningPointAlert(message))
             m_lastTurningPointTime = bar.date;
     };
     if (bar.lowTurningPoint && m_lastTurningPointTime != bar.date && bar.close <= bar.low)

@@ -1,0 +1,226 @@
+// The pane's drawing pass: its geometry, the fills it measures, the layers
+// it draws in order, the texts of the legend, axes and labels.
+#include "chart/pane/ChartPaneDrawing.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QPaintEvent>
+#include <cmath>
+#include "chartmodel/ChartUtils.h"
+#include "chart/pane/ChartView.h"
+#include "chartmodel/series/ChartViewColors.h"
+#include "appearance/UiSettingsHooks.h"
+
+using chartcolors::colorOf;
+
+namespace {
+
+bool isNumber(double v)
+{
+    return !std::isnan(v);
+}
+} // namespace
+
+ChartPaneDrawing::ChartPaneDrawing(ChartView &pane)
+    : m_pane(pane),
+      d(pane.data()),
+      m_legend(d, *this),
+      m_grid(d, *this),
+      m_shapes(d)
+{
+}
+
+// ---- The drawing pass -----------------------------------------------------------
+
+void ChartPaneDrawing::paintEvent(QPaintEvent *event)
+{
+    {
+        QPainter painter(&m_pane);
+        // The region as the painter's clip, so that what lies wholly
+        // outside it is skipped, not only clipped.
+        painter.setClipRegion(event->region());
+        drawWithPainter(painter);
+    }
+    // What the pass changed in the series picture or the legend and the
+    // region painted did not cover (values that moved after the region was
+    // asked for) is painted next.
+    const QRegion missing = m_pane.series().takeChanged().united(m_legend.changed()).subtracted(event->region());
+    m_legend.forgetChanged();
+    if (!missing.isEmpty())
+        m_pane.update(missing);
+}
+
+void ChartPaneDrawing::drawWithPainter(QPainter &painter)
+{
+    ChartContext context(painter, m_pane.height());
+    context.setAntialiasingAllowed(m_antialiasingAllowed);
+    if (painter.hasClipping())
+        context.setDrawnRegion(painter.clipRegion());
+    m_pane.series().forgetChanged();
+    m_legend.forgetChanged();
+    m_pane.lines().forgetCurrentLineRects();
+    drawRect(context);
+    emit m_pane.drawn();
+}
+
+void ChartPaneDrawing::updateGeometryFromFrame()
+{
+    ChartViewData &v = *d;
+    const auto detail = v.detailSettings;
+    const double timeSize = detail ? detail->timeAxisTextSize : 11;
+    const double techSize = detail ? detail->displayTechnicalTextSize : 11;
+    const double valueSize = detail ? detail->topLeft4ValueTextSize : 11;
+    v.heightDateText = std::max(16.0, ChartUtils::getTextSize(QStringLiteral("T"), int(timeSize)).height());
+    v.hFirstInfoLineTechChart = ChartUtils::getTextSize(QStringLiteral("T"), int(techSize)).height();
+    v.hFirstInfoLinePrimaryChart =
+        ChartUtils::getTextSize(QStringLiteral("T"), int(valueSize)).height() * (v.makingType == 9 ? 2 : 1);
+    v.wChartView = m_pane.width();
+    v.hChartView = m_pane.height();
+    v.xChart = v.marginLeft;
+    v.yChart = v.marginBottom;
+    v.wChart = v.wChartView - v.marginLeft - v.marginRight;
+    v.unitWidth = v.wChart / v.unitCount;
+}
+
+void ChartPaneDrawing::drawRect(ChartContext &context)
+{
+    platform::Locker lock(*d->synchronizedCandleArr);
+    ChartViewData &v = *d;
+    updateGeometryFromFrame();
+    const double W = v.wChartView, H = v.hChartView;
+    const double P = v.hFirstInfoLinePrimaryChart, T = v.hFirstInfoLineTechChart, D = v.heightDateText;
+    const int n = v.priceLegendLineCount();
+    QRectF band;
+    if (v.chartView != ChartViewData::PricePane) {
+        v.heightInfo = v.isInfoHidden ? 5 : T + 2;
+        band = v.isInfoHidden ? QRectF(1, H - 3, W - 2, 2) : QRectF(1, H - T, W - 2, T - 1);
+    } else {
+        v.heightInfo = v.isInfoHidden ? P + 4 + D : P + n * T + D;
+        if (v.isInfoHidden)
+            band = QRectF(1, H - P - 4, W - 2, 4);
+        else if (n > 0)
+            band = QRectF(1, H - P - n * T, W - 2, n * T);
+    }
+    v.hChart = H - v.marginTop - v.marginBottom - v.heightInfo;
+
+    const auto detail = v.detailSettings;
+    // The fills and frames take the plot rectangle as it stands now (the
+    // range's recomputation below may move it; the grid takes it after).
+    FrameFills fills;
+    fills.width = W;
+    fills.height = H;
+    fills.legendHeight = P;
+    fills.band = band;
+    fills.plot = QRectF(v.xChart, v.yChart, v.wChart, v.hChart);
+    fills.pricePane = v.chartView == ChartViewData::PricePane;
+    fills.paneColor = m_pane.bgChartViewColor();
+    fills.axisColor = colorOf(detail ? detail->priceAxisAndTimeAxisBackgroundColor : std::nullopt);
+    fills.valuesColor = colorOf(detail ? detail->topLeft4ValueBackgroundColor : std::nullopt);
+    fills.bandColor = colorOf(detail ? detail->displayTechnicalDetailBackgroundColor : std::nullopt);
+    fills.plotColor = colorOf(v.generalSettings ? v.generalSettings->bgColor : std::nullopt);
+    const bool noBars = !(v.validDataCount > 0) || H < 0 || v.candleArr.size() < v.unitCount || v.unitCount <= 0;
+    if (noBars || m_isPrintMode)
+        m_grid.drawFrameWithContext(context, fills);
+    if (noBars)
+        return;
+
+    // The bar under the mouse.
+    if (isNumber(m_pane.mouse().mouseX()) && v.unitWidth > 0) {
+        const double u = std::floor((m_pane.mouse().mouseX() - v.xChart) / v.unitWidth);
+        if (u >= 0 && u < v.unitCount) {
+            v.curUnitMoving = v.unitStart + v.unitCount - 1 - u;
+            if (v.isBar(qsizetype(v.curUnitMoving)))
+                v.lastValidUnitMoving = v.curUnitMoving;
+        }
+        const double uc =
+            std::floor((m_pane.mouse().mouseX() - m_pane.icons().commentGrabOffset() - v.xChart) / v.unitWidth);
+        if (uc >= 0 && uc < v.unitCount)
+            v.curCommentUnitMoving = v.unitStart + v.unitCount - 1 - uc;
+    }
+
+    if (m_isPrintMode) {
+        v.recalc();
+        drawPageToPrint(context);
+    } else {
+        const QRectF frameNow(0, 0, W, H);
+        if (!m_hasDrawn || frameNow != m_rectBeforeResize || m_needResizeLayers) {
+            m_needResizeLayers = false;
+            m_hasDrawn = true;
+            m_rectBeforeResize = frameNow;
+            v.recalcMinMax();
+            v.updateAlertShapes();
+        }
+        if (m_needReDrawing) {
+            m_needReDrawing = false;
+            v.updateAlertShapes();
+        }
+        m_pane.trendLines().paneDrawn();
+        drawSeriesLayer(context, fills);
+        drawChartInfoWithContext(context);
+        m_pane.lines().drawContractPriceLineWithContext(context);
+        m_pane.lines().drawCurrentLineWithContext(context);
+        drawCrossLineWithContext(context);
+        m_shapes.draw(context, m_pane.icons().iconDrag(), m_pane.mouse().isMouseDragged());
+    }
+}
+
+void ChartPaneDrawing::drawPageToPrint(ChartContext &context)
+{
+    platform::Locker lock(*d->synchronizedCandleArr);
+    drawChartInfoWithContext(context);
+    drawChartWithContext(context);
+    m_pane.trendLines().drawTrendLinesWithContext(context);
+    m_pane.lines().drawContractPriceLineWithContext(context);
+    m_pane.lines().drawCurrentLineWithContext(context);
+    drawCrossLineWithContext(context);
+    m_shapes.draw(context, m_pane.icons().iconDrag(), false);
+}
+
+void ChartPaneDrawing::drawStringInRectWithContext(ChartContext &context, const QString &string, const QRectF &rect,
+                                                   const QFont &font, const QColor &color, bool underline) const
+{
+    recordText(string);
+    ChartUtils::drawStringInRectWithContext(context, string, rect, font, color,
+                                            underline ? ChartUtils::UnderlineStyle::Single
+                                                      : ChartUtils::UnderlineStyle::None);
+}
+
+void ChartPaneDrawing::drawStringAtPointWithContext(ChartContext &context, const QString &string, double x, double y,
+                                                    const QFont &font, const QColor &color) const
+{
+    recordText(string);
+    m_pane.points().ChartViewInterface::drawStringAtPointWithContext(context, string, x, y, font, color);
+}
+
+void ChartPaneDrawing::drawCrossLineWithContext(ChartContext &context)
+{
+    if (m_pane.crosslineEnable())
+        m_pane.lines().drawCrossLineWithContext(context, m_pane.mouse().crossLinePoint(), true);
+}
+
+void ChartPaneDrawing::drawChartInfoWithContext(ChartContext &context)
+{
+    m_legend.draw(context, legendCursor(), m_pane.height());
+}
+
+ChartLegend::Cursor ChartPaneDrawing::legendCursor() const
+{
+    return {m_pane.crosslineEnable(), m_pane.mouse().isMouseDragged()};
+}
+
+ChartGridPainter::Look ChartPaneDrawing::gridLook() const
+{
+    return {m_isPrintMode && m_needChangeColorAtPrinting, m_antialiasingAllowed, m_recordsTexts};
+}
+
+// ---- The bars and series ----------------------------------------------------------
+
+void ChartPaneDrawing::drawChartWithContext(ChartContext &context, bool withGrid)
+{
+    platform::Locker lock(*d->synchronizedCandleArr);
+    if (d->hChart <= 0)
+        return;
+    if (withGrid)
+        m_grid.drawGridWithContext(context, gridLook());
+    m_pane.dispatch().drawIndicatorsWithContext(context);
+}
