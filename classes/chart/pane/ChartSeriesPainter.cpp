@@ -75,7 +75,6 @@ void ChartSeriesPainter::drawCandleWithContext(ChartContext &context, const Char
         collectShownBars(data, start, count, false);
         return;
     }
-    const ChartViewData &v = *d;
     ChartContextStateSaver saver(context);
     context.setShouldAntialias(true);
     ChartUtils::setLineStyleForContext(context, 0);
@@ -83,25 +82,51 @@ void ChartSeriesPainter::drawCandleWithContext(ChartContext &context, const Char
     // outlines of one colour as one path draws what one bar after the other
     // would. Bodies are filled one by one: the rasteriser fills a single
     // rectangle far faster than an outline of many.
-    QList<QRectF> upFill, downFill;
-    struct Mark
-    {
-        double x, y;
-        bool low;
-        double price;
-    };
-    QList<Mark> marks;
-    const bool showTurning = v.displaySettings && v.displaySettings->displayPriceAtTurningPoint;
-    const double w = v.unitWidth;
+    CandleShapes shapes;
     const double reach = isPatching() ? turningMarkReach() : 0;
     const auto near = patchSlots(count, reach + kStrokeReach);
     const auto [firstSlot, lastSlot] = wholeColumns(near.first, near.second, count);
+    if (columnsDense())
+        gatherCandleColumns(shapes, data, start, firstSlot, lastSlot, reach);
+    else
+        gatherCandleStrokes(shapes, data, start, count, firstSlot, lastSlot, reach, showUpFillColor,
+                            showDownFillColor);
+    context.setFillColor(upBorderColor);
+    context.fillRects(shapes.upColumns);
+    context.setFillColor(downBorderColor);
+    context.fillRects(shapes.downColumns);
+    context.setFillColor(noChangeColor);
+    context.fillRects(shapes.flatColumns);
+    context.setFillColor(upFillColor);
+    context.fillRects(shapes.upFill);
+    context.setFillColor(downFillColor);
+    context.fillRects(shapes.downFill);
+    for (const CandleShapes::GroupStrokes &g : std::as_const(shapes.groups)) {
+        context.setStrokeColor(upBorderColor);
+        context.strokePath(g.up);
+        context.setStrokeColor(downBorderColor);
+        context.strokePath(g.down);
+        context.setStrokeColor(noChangeColor);
+        context.strokePath(g.flat);
+    }
+    drawTurningMarks(context, shapes.marks);
+    context.setShouldAntialias(true);
+}
+
+bool ChartSeriesPainter::showsTurningPrices() const
+{
+    return d->displaySettings && d->displaySettings->displayPriceAtTurningPoint;
+}
+
+void ChartSeriesPainter::gatherCandleColumns(CandleShapes &shapes, const ChartSlots &data, int start, int firstSlot,
+                                             int lastSlot, double reach) const
+{
     // More than one bar a pixel column: each column once, from its lowest
     // low to its highest high, in the colour of its oldest open against its
     // newest close.
-    QList<QRectF> upColumns, downColumns, flatColumns;
-    const bool dense = columnsDense();
-    for (int k = firstSlot; dense && k <= lastSlot;) {
+    const ChartViewData &v = *d;
+    const bool showTurning = showsTurningPrices();
+    for (int k = firstSlot; k <= lastSlot;) {
         const int column = columnOf(k);
         double low = std::numeric_limits<double>::infinity(), high = -low, open = 0, close = 0;
         bool any = false;
@@ -117,113 +142,105 @@ void ChartSeriesPainter::drawCandleWithContext(ChartContext &context, const Char
             high = std::max(high, bar.high);
             any = true;
             if (showTurning && bar.lowTurningPoint)
-                marks.append({v.slotCenter(i), v.yOfValue(bar.low), true, bar.low});
+                shapes.marks.append({v.slotCenter(i), v.yOfValue(bar.low), true, bar.low});
             if (showTurning && bar.highTurningPoint)
-                marks.append({v.slotCenter(i), v.yOfValue(bar.high), false, bar.high});
+                shapes.marks.append({v.slotCenter(i), v.yOfValue(bar.high), false, bar.high});
         }
         if (!any || !reachesPatch(column - reach, column + 1 + reach))
             continue;
         const double y0 = v.yOfValue(low), y1 = v.yOfValue(high);
-        (open < close ? upColumns : (open > close ? downColumns : flatColumns))
+        (open < close ? shapes.upColumns : (open > close ? shapes.downColumns : shapes.flatColumns))
             .append(QRectF(column, y0, 1, std::max(y1 - y0, 1.0)));
     }
+}
+
+void ChartSeriesPainter::gatherCandleStrokes(CandleShapes &shapes, const ChartSlots &data, int start, int count,
+                                             int firstSlot, int lastSlot, double reach, bool showUpFillColor,
+                                             bool showDownFillColor) const
+{
     // Strokes go to the painter a group of slots at a time, after every
-    // body is filled.
-    struct GroupStrokes
-    {
-        QPainterPath up, down, flat;
-    };
-    QList<GroupStrokes> groups;
-    qsizetype group = std::numeric_limits<qsizetype>::min();
-    int lastOfGroups = lastSlot;
-    if (isPatching())
-        while (!dense && lastOfGroups + 1 < count
-               && (qsizetype(start) + lastOfGroups + 1) / kCandleGroup == (qsizetype(start) + lastSlot) / kCandleGroup)
-            ++lastOfGroups;
+    // body is filled; a patch strokes the whole groups it reaches.
     int firstOfGroups = firstSlot;
-    if (isPatching())
-        while (!dense && firstOfGroups > 0
-               && (qsizetype(start) + firstOfGroups - 1) / kCandleGroup
-                   == (qsizetype(start) + firstSlot) / kCandleGroup)
+    int lastOfGroups = lastSlot;
+    if (isPatching()) {
+        const auto groupOf = [start](int k) { return (qsizetype(start) + k) / kCandleGroup; };
+        while (lastOfGroups + 1 < count && groupOf(lastOfGroups + 1) == groupOf(lastSlot))
+            ++lastOfGroups;
+        while (firstOfGroups > 0 && groupOf(firstOfGroups - 1) == groupOf(firstSlot))
             --firstOfGroups;
-    for (int k = firstOfGroups; !dense && k <= lastOfGroups; ++k) {
+    }
+    qsizetype group = std::numeric_limits<qsizetype>::min();
+    for (int k = firstOfGroups; k <= lastOfGroups; ++k) {
         const qsizetype i = qsizetype(start) + k;
         if (i < 0 || i >= data.size() || !data[i])
             continue;
         if (i / kCandleGroup != group) {
             group = i / kCandleGroup;
-            groups.append(GroupStrokes());
+            shapes.groups.append(CandleShapes::GroupStrokes());
         }
-        QPainterPath &upStroke = groups.last().up, &downStroke = groups.last().down, &flatStroke = groups.last().flat;
-        const CandleData &bar = *data[i];
-        const double left = v.xChart + v.wChart - (k + 1) * w;
-        // Every candle of a group is stroked (the group's path as the whole
-        // picture has it); the prices of those near the patch are written.
-        const bool nearPatch = reachesPatch(left - reach, left + w + reach);
-        const double boxLeft = left + 0.1 * w;
-        const double boxWidth = 0.8 * w;
-        const double wick = boxLeft + 0.4 * w;
-        const bool rising = bar.open < bar.close;
-        const bool falling = bar.open > bar.close;
-        QPainterPath &stroke = rising ? upStroke : (falling ? downStroke : flatStroke);
-        if (bar.low < bar.open && bar.low < bar.close) {
-            stroke.moveTo(wick, v.yOfValue(bar.low));
-            stroke.lineTo(wick, v.yOfValue(std::min(bar.open, bar.close)));
-        }
-        if (bar.high > bar.open && bar.high > bar.close) {
-            stroke.moveTo(wick, v.yOfValue(std::max(bar.open, bar.close)));
-            stroke.lineTo(wick, v.yOfValue(bar.high));
-        }
-        if (bar.open != bar.close) {
-            const double y0 = v.yOfValue(bar.open);
-            const double h = (bar.close - bar.open) * v.scale;
-            const QRectF body = QRectF(boxLeft + 1, std::min(y0, y0 + h), boxWidth - 2, std::abs(h));
-            if (rising && showUpFillColor)
-                upFill.append(body);
-            if (falling && showDownFillColor)
-                downFill.append(body);
-            stroke.addRect(body);
-        } else {
-            stroke.moveTo(boxLeft, v.yOfValue(bar.open));
-            stroke.lineTo(boxLeft + boxWidth, v.yOfValue(bar.open));
-        }
-        if (nearPatch && showTurning && bar.lowTurningPoint)
-            marks.append({wick, v.yOfValue(bar.low), true, bar.low});
-        if (nearPatch && showTurning && bar.highTurningPoint)
-            marks.append({wick, v.yOfValue(bar.high), false, bar.high});
+        addCandle(shapes, *data[i], k, reach, showUpFillColor, showDownFillColor);
     }
-    context.setFillColor(upBorderColor);
-    context.fillRects(upColumns);
-    context.setFillColor(downBorderColor);
-    context.fillRects(downColumns);
-    context.setFillColor(noChangeColor);
-    context.fillRects(flatColumns);
-    context.setFillColor(upFillColor);
-    context.fillRects(upFill);
-    context.setFillColor(downFillColor);
-    context.fillRects(downFill);
-    for (const GroupStrokes &g : std::as_const(groups)) {
-        context.setStrokeColor(upBorderColor);
-        context.strokePath(g.up);
-        context.setStrokeColor(downBorderColor);
-        context.strokePath(g.down);
-        context.setStrokeColor(noChangeColor);
-        context.strokePath(g.flat);
+}
+
+void ChartSeriesPainter::addCandle(CandleShapes &shapes, const CandleData &bar, int k, double reach,
+                                   bool showUpFillColor, bool showDownFillColor) const
+{
+    const ChartViewData &v = *d;
+    const double w = v.unitWidth;
+    const double left = v.xChart + v.wChart - (k + 1) * w;
+    // Every candle of a group is stroked (the group's path as the whole
+    // picture has it); the prices of those near the patch are written.
+    const bool nearPatch = reachesPatch(left - reach, left + w + reach);
+    const double boxLeft = left + 0.1 * w;
+    const double boxWidth = 0.8 * w;
+    const double wick = boxLeft + 0.4 * w;
+    const bool rising = bar.open < bar.close;
+    const bool falling = bar.open > bar.close;
+    CandleShapes::GroupStrokes &strokes = shapes.groups.last();
+    QPainterPath &stroke = rising ? strokes.up : (falling ? strokes.down : strokes.flat);
+    if (bar.low < bar.open && bar.low < bar.close) {
+        stroke.moveTo(wick, v.yOfValue(bar.low));
+        stroke.lineTo(wick, v.yOfValue(std::min(bar.open, bar.close)));
     }
-    if (!marks.isEmpty()) {
-        const QFont font = UiSettings::appFontWithSize(11);
-        const QColor valley = colorOf(v.primarySettings ? v.primarySettings->turningPointValleyColor : std::nullopt);
-        const QColor mountain =
-            colorOf(v.primarySettings ? v.primarySettings->turningPointMountainColor : std::nullopt);
-        for (const Mark &m : marks) {
-            const QString text = QString::number(ChartUtils::round(m.price, v.decimalDigit), 'f', v.decimalDigit);
-            const QSizeF size = ChartUtils::stringToSize(text, font);
-            const double tw = std::ceil(size.width()), th = std::ceil(size.height());
-            const QRectF rect = m.low ? QRectF(m.x - tw / 2, m.y - th, tw, th) : QRectF(m.x - tw / 2, m.y, tw, th);
-            m_texts.drawStringInRectWithContext(context, text, rect, font, m.low ? valley : mountain);
-        }
+    if (bar.high > bar.open && bar.high > bar.close) {
+        stroke.moveTo(wick, v.yOfValue(std::max(bar.open, bar.close)));
+        stroke.lineTo(wick, v.yOfValue(bar.high));
     }
-    context.setShouldAntialias(true);
+    if (bar.open != bar.close) {
+        const double y0 = v.yOfValue(bar.open);
+        const double h = (bar.close - bar.open) * v.scale;
+        const QRectF body = QRectF(boxLeft + 1, std::min(y0, y0 + h), boxWidth - 2, std::abs(h));
+        if (rising && showUpFillColor)
+            shapes.upFill.append(body);
+        if (falling && showDownFillColor)
+            shapes.downFill.append(body);
+        stroke.addRect(body);
+    } else {
+        stroke.moveTo(boxLeft, v.yOfValue(bar.open));
+        stroke.lineTo(boxLeft + boxWidth, v.yOfValue(bar.open));
+    }
+    const bool showTurning = nearPatch && showsTurningPrices();
+    if (showTurning && bar.lowTurningPoint)
+        shapes.marks.append({wick, v.yOfValue(bar.low), true, bar.low});
+    if (showTurning && bar.highTurningPoint)
+        shapes.marks.append({wick, v.yOfValue(bar.high), false, bar.high});
+}
+
+void ChartSeriesPainter::drawTurningMarks(ChartContext &context, const QList<CandleShapes::Mark> &marks) const
+{
+    if (marks.isEmpty())
+        return;
+    const ChartViewData &v = *d;
+    const QFont font = UiSettings::appFontWithSize(11);
+    const QColor valley = colorOf(v.primarySettings ? v.primarySettings->turningPointValleyColor : std::nullopt);
+    const QColor mountain = colorOf(v.primarySettings ? v.primarySettings->turningPointMountainColor : std::nullopt);
+    for (const CandleShapes::Mark &m : marks) {
+        const QString text = QString::number(ChartUtils::round(m.price, v.decimalDigit), 'f', v.decimalDigit);
+        const QSizeF size = ChartUtils::stringToSize(text, font);
+        const double tw = std::ceil(size.width()), th = std::ceil(size.height());
+        const QRectF rect = m.low ? QRectF(m.x - tw / 2, m.y - th, tw, th) : QRectF(m.x - tw / 2, m.y, tw, th);
+        m_texts.drawStringInRectWithContext(context, text, rect, font, m.low ? valley : mountain);
+    }
 }
 
 // ---- The bid and ask band -------------------------------------------------------

@@ -16,9 +16,11 @@
 #include <QColor>
 #include <QImage>
 #include <QList>
+#include <QPainterPath>
 #include <QPair>
 #include <QPointF>
 #include <QPolygonF>
+#include <QRectF>
 #include <QRegion>
 #include <functional>
 #include <initializer_list>
@@ -162,6 +164,35 @@ public:
     QPolygonF patchedFillOutline(const ChartContext &context, const QPolygonF &outline) const;
 
 private:
+    // What one pass of candles draws: the bodies to fill, the columns of a
+    // dense pane, the outlines a group of slots at a time, the prices at
+    // the turning points.
+    struct CandleShapes
+    {
+        struct Mark
+        {
+            double x, y;
+            bool low;
+            double price;
+        };
+        struct GroupStrokes
+        {
+            QPainterPath up, down, flat;
+        };
+        QList<QRectF> upFill, downFill;
+        QList<QRectF> upColumns, downColumns, flatColumns;
+        QList<GroupStrokes> groups;
+        QList<Mark> marks;
+    };
+    bool showsTurningPrices() const;
+    void gatherCandleColumns(CandleShapes &shapes, const ChartSlots &data, int start, int firstSlot, int lastSlot,
+                             double reach) const;
+    void gatherCandleStrokes(CandleShapes &shapes, const ChartSlots &data, int start, int count, int firstSlot,
+                             int lastSlot, double reach, bool showUpFillColor, bool showDownFillColor) const;
+    void addCandle(CandleShapes &shapes, const CandleData &bar, int k, double reach, bool showUpFillColor,
+                   bool showDownFillColor) const;
+    void drawTurningMarks(ChartContext &context, const QList<CandleShapes::Mark> &marks) const;
+
     // The opening of a value line: no values, or the values gathered while
     // collecting, draw nothing; else the line's style is set (in the
     // caller's saved state) and the first slot with a value answered, -1
