@@ -16,6 +16,7 @@
 #include "chartmodel/records/ChartSettingsDetail.h"
 #include "chartmodel/records/ChartSettingsGeneral.h"
 #include "chartmodel/series/ChartViewColors.h"
+#include "core/settings/DeleteTrendlineSetting.h"
 #include "core/settings/OrderSettings.h"
 #include "platform/NotificationCenter.h"
 #include "ui/theme/TextContrast.h"
@@ -57,7 +58,7 @@ int deleteMethodOfSettings()
 {
     const auto settings = OrderSettings::copyDataFromInstance();
     const auto deletion = settings ? settings->DeleteSetting() : nullptr;
-    return deletion ? deletion->deleteMethod : 0;
+    return deletion ? deletion->deleteMethod : int(DeleteTrendlineSetting::DeleteNothing);
 }
 
 } // namespace
@@ -471,17 +472,14 @@ ChartView::LimitResult ChartView::limitCheck(qint64 bound, bool *dialogConfirmed
             ++n;
     if (n <= bound)
         return LimitResult::Below;
-    const int method = deleteMethodOfSettings();
-    if (method == 1) {
+    // "The oldest line" goes by itself; every other setting asks. "Ask
+    // which lines to delete" asks whatever horizontal lines there are (it
+    // never drops a line unasked), "delete nothing" asks too, and a value
+    // out of range reads as the default, "delete nothing".
+    if (deleteMethodOfSettings() == DeleteTrendlineSetting::DeletePast) {
         deleteFirstTrendLine(1);
         return LimitResult::Continue;
     }
-    if (method == 2 && isNot75LineHorizontal()) {
-        deleteLastTrendLine(1);
-        return LimitResult::Continue;
-    }
-    if (method != 2 && method != 3)
-        return LimitResult::Ended;
     const ChartRequests::TrendlineLimitation answer = runLimitationDialog(window(), codeText());
     if (dialogConfirmed)
         *dialogConfirmed = answer.isOKPush;
@@ -595,12 +593,9 @@ void ChartView::startTrendLine(const QPointF &p, const QPointF &plotPoint, const
         } else if (limit == LimitResult::Continue) {
             checkCurrentLineTypeHorizontalOrVertical(plotBox, p);
             *endPress = true;
-        } else if (limit == LimitResult::DialogShown) {
-            m_currentLine.reset();
-            publish();
-            *endPress = true;
         } else {
             m_currentLine.reset();
+            publish();
             *endPress = true;
         }
     }
@@ -612,7 +607,7 @@ void ChartView::pastePress(const QPointF &p, QMouseEvent *event, bool *endPress)
 {
     if (!m_selectLine)
         return;
-    if (!isNot75LineHorizontal() && deleteMethodOfSettings() == 2) {
+    if (!isNot75LineHorizontal() && deleteMethodOfSettings() == DeleteTrendlineSetting::DeleteOld) {
         limitCheck(-1);
         m_selectLine.reset();
         drawTrendlineLayer();
@@ -652,21 +647,14 @@ void ChartView::trendLineDrag(const QPointF &p, QMouseEvent *event, bool *endDra
             break;
         const LimitResult limit = limitCheck(kLinesPerPair - 1);
         if (limit == LimitResult::Continue) {
-            if (deleteMethodOfSettings() == 1) {
-                m_currentLine->pEnd = getMyPointInMagnetFromPoint(QPointF(p.x() - plot.x(), p.y() - plot.y()));
-                checkCurrentLineTypeHorizontalOrVertical(plotBox, p);
-            }
+            m_currentLine->pEnd = getMyPointInMagnetFromPoint(QPointF(p.x() - plot.x(), p.y() - plot.y()));
+            checkCurrentLineTypeHorizontalOrVertical(plotBox, p);
             *endDrag = true;
             break;
         }
         if (limit == LimitResult::DialogShown) {
             m_currentLine.reset();
             publish();
-            *endDrag = true;
-            break;
-        }
-        if (limit == LimitResult::Ended) {
-            m_currentLine.reset();
             *endDrag = true;
             break;
         }
@@ -724,7 +712,7 @@ void ChartView::trendLineRelease(const QPointF &p, QMouseEvent *event, bool *end
     case 2: {
         if (!m_currentLine || !m_selectLine)
             break;
-        if (control && !isNot75LineHorizontal() && deleteMethodOfSettings() == 2) {
+        if (control && !isNot75LineHorizontal() && deleteMethodOfSettings() == DeleteTrendlineSetting::DeleteOld) {
             limitCheck(-1);
             m_selectLine.reset();
             drawTrendlineLayer();

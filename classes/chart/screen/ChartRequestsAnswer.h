@@ -3,8 +3,9 @@
 // the indicator settings window, which a chart screen opens on its own
 // settings, the chart templates' windows (chart/templates/) with the
 // last-chart template, and the price alert and comment windows
-// (chart/alerts/), which every screen opens. The application installs it
-// while a session lives.
+// (chart/alerts/), which every screen opens, and the trend-line limit dialog
+// (chart/tools/) that a price pane runs. The application installs it while a
+// session lives.
 //
 // GUI thread.
 #include "mainwindow/api/ChartRequests.h"
@@ -43,6 +44,10 @@ public:
     void showCommentAsAddNew(const QString &symbolCode, double barDate, QWidget *parent) override;
     void showOtherChartData(int tabIndex, int selectedIndex, QWidget *parent) override;
     bool canShowComments() const override { return true; }
+    // ---- The trend-line limit (chart/tools/TrendlineLimitationDlg) ----
+    // Modal over the parent's window; what the user chose.
+    TrendlineLimitation runTrendlineLimitationDlg(QWidget *parent, const QString &currencyText) override;
+    bool canRunTrendlineLimitationDlg() const override { return true; }
 };
 
 ChartRequestsAnswer &chartRequestsAnswer();
