@@ -42,12 +42,23 @@ void ChartDataWindows::runModal(QDialog *dialog, QWidget *parent)
     showModalWindowAboveParent(dialog, parent);
 }
 
-int ChartDataWindows::decimalDigitOfText(const QString &pairText)
+namespace {
+int decimalDigitOf(const std::shared_ptr<const MarketConditionDtos> &pair)
 {
-    const auto pair = marketConditionLookup()->searchMarketConditionFromText(pairText);
     bool ok = false;
     const int digits = pair && pair->decimalEffectiveDigit ? pair->decimalEffectiveDigit->toInt(&ok) : 0;
     return ok ? qMax(0, digits) : 0;
+}
+} // namespace
+
+int ChartDataWindows::decimalDigitOfText(const QString &pairText)
+{
+    return decimalDigitOf(marketConditionLookup()->searchMarketConditionFromText(pairText));
+}
+
+int ChartDataWindows::decimalDigitOfCode(const QString &symbolCode)
+{
+    return decimalDigitOf(marketConditionLookup()->searchMarketConditionFromCode(symbolCode));
 }
 
 QString ChartDataWindows::pairTextOfCode(const OptionalText &code)

@@ -1,7 +1,8 @@
 #pragma once
-// What the alert and comment windows share: their theme (the window's
-// background and the text colour of its labels, check boxes and radio
-// buttons), their modal run and the pair lookups they show. GUI thread.
+// What the alert and comment windows share (and the chart's trend-line
+// windows with them): their theme (the window's background and the text
+// colour of its labels, check boxes and radio buttons), their modal run and
+// the pair lookups they show. GUI thread.
 #include <QString>
 #include <initializer_list>
 #include "platform/Types.h"
@@ -18,6 +19,8 @@ void runModal(QDialog *dialog, QWidget *parent);
 // The decimal places of a pair by its display text (0 for a pair the
 // service client does not know).
 int decimalDigitOfText(const QString &pairText);
+// The same by its symbol code.
+int decimalDigitOfCode(const QString &symbolCode);
 // The display text of a pair by its symbol code (the code itself when the
 // pair is unknown).
 QString pairTextOfCode(const OptionalText &code);

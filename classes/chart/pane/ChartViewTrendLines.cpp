@@ -23,6 +23,7 @@
 #include "ui/dialogs/AlertDlgCtrl.h"
 #include "mainwindow/api/ChartRequests.h"
 #include "core/LocalizedText.h"
+#include "chart/tools/ChangeTrendTypeDlg.h"
 #include "chart/tools/TrendLinePalette.h"
 #include "chart/pane/LastSelectedChart.h"
 
@@ -567,8 +568,10 @@ void ChartView::trendLinePress(const QPointF &p, QMouseEvent *event, bool *endPr
             m_currentLine = m_selectLine->copyValues();
             m_selectPoint = p;
             m_indexSelectedForChange = m_selectIndex;
-            // The palette, not built, would load its own properties window.
-            if (!TrendLinePalette::isShown() && m_tlDelegate)
+            // While the palette is shown, its shared properties window.
+            if (TrendLinePalette::isShown())
+                ChangeTrendTypeDlg::getChangeTrendTypeDlg()->setupWithTrendLine(m_currentLine);
+            else if (m_tlDelegate)
                 m_tlDelegate->setupChangeTrendTypeDlgWithTrendLine(m_currentLine);
         }
         break;

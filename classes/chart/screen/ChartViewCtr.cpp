@@ -21,6 +21,8 @@
 #include "chart/pane/ChartView.h"
 #include "chart/container/ChartViewContainer.h"
 #include "chart/tools/TrendLineToolBarView.h"
+#include "chart/tools/TrendLineToolDlg.h"
+#include "chartmodel/records/SettingTrendLineToolBarView.h"
 #include "core/LocalizedText.h"
 #include "core/Notifications.h"
 #include "core/settings/ChartSettingsInfo.h"
@@ -166,6 +168,7 @@ ChartViewCtr::~ChartViewCtr()
 {
     platform::NotificationCenter::defaultCenter().removeObserver(this);
     screens().removeAll(this);
+    delete m_changeTrendTypeDlg.data();
 }
 
 QList<ChartViewCtr *> ChartViewCtr::allChartScreens()
@@ -183,6 +186,8 @@ void ChartViewCtr::setLastChartViewCtrlIsSelected(ChartViewCtr *screen)
 {
     ChartView *pricePane = screen && screen->chartView() ? screen->chartView()->getPrimaryChart() : nullptr;
     LastSelectedChart::set(pricePane, screen);
+    if (screen)
+        screen->followTrendLinePalette();
 }
 
 void ChartViewCtr::setSettings(const std::shared_ptr<ChartSettings> &settings)
@@ -248,6 +253,7 @@ void ChartViewCtr::awakeFromNib()
     center.addObserver(this, NOTIFICATION_CHANGE_INTERVAL_LINK,
                        [this](const platform::Notification &n) { linkForceChangeInterval(n.object); });
 
+    setUpTrendLinePalette();
     if (isShowTrendLineTool())
         openTrendLine();
     else
@@ -294,6 +300,7 @@ void ChartViewCtr::buildViews()
     body->addWidget(m_chartViewContent, 1);
     root->addLayout(body, 1);
     connect(m_chartView, &ChartViewContainer::controlUsed, this, [this] { setLastChartViewCtrlIsSelected(this); });
+    connect(m_trendLineBar, &TrendLineToolBarView::controlUsed, this, [this] { setLastChartViewCtrlIsSelected(this); });
     m_trendLineBar->initialize();
     setIconForDirectionBtn();
     enableAvailableCommands();
@@ -444,6 +451,12 @@ void ChartViewCtr::setCrosslineButtonImages(bool on)
         m_btnCrossline->setIcon(toolIcon(QStringLiteral("crossline"), on));
 }
 
+void ChartViewCtr::setTrendlineButtonImages(bool on)
+{
+    if (m_btnTrendline)
+        m_btnTrendline->setIcon(toolIcon(QStringLiteral("trendline"), on));
+}
+
 void ChartViewCtr::setIconForDirectionBtn()
 {
     if (!m_btnChangeDirection)
@@ -541,6 +554,7 @@ void ChartViewCtr::viewWillAppear()
     }
     if (m_chartView && !m_chartView->firstLoaded() && !m_chartView->isResetData() && !m_chartView->isLoadingViewShown())
         m_chartView->redraw();
+    showChangeTrendTypeDlgIfNeeded(false);
 }
 
 void ChartViewCtr::viewWillDisappear()
@@ -557,6 +571,8 @@ void ChartViewCtr::viewWillClose()
         chartRequests().saveLastChartTemplate(m_chartView->settings()->copyWithZone());
     if (m_trendLineBar)
         m_trendLineBar->destroyWithParentView();
+    if (m_changeTrendTypeDlg)
+        m_changeTrendTypeDlg->closeWindow();
     if (lastChartViewCtrlIsSelected() == this)
         setLastChartViewCtrlIsSelected(nullptr);
 }
@@ -605,6 +621,10 @@ void ChartViewCtr::saveLocalSetting()
     settings->setLastDateSearch(m_lastDateSearch);
     if (m_datePicker && m_datePicker->dateValue())
         settings->setCurrentDate(m_datePicker->dateValue()->date().toString(QStringLiteral("yyyy/MM/dd")));
+    // Where the palette stands goes with the shared tool state.
+    if (TrendLineToolDlg::exists())
+        SettingTrendLineToolBarView::getSettingTrendLineTool()->rect =
+            QRectF(TrendLineToolDlg::getTrendLineTool()->frameGeometry());
     auto info = std::make_shared<ChartSettingsInfo>();
     info->settings = settings->copyWithZone();
     setLocalSetting(info);

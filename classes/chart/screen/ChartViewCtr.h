@@ -7,6 +7,13 @@
 // the inline trend-line tool bar, the vertical price-axis slider with its
 // labels and the move-direction button.
 //
+// Trend-line tools (ChartViewCtrTrendLines.cpp): each chart shows its tools
+// inline (its own tool state, trendLineDisplay 1), in the floating palette
+// that all charts share (the shared state, 2) or nowhere (0). The palette
+// follows the chart selected last: it is a child of the window that hosts
+// that chart. The chart's own properties window serves its inline bar; the
+// palette has one of its own.
+//
 // The pop-ups turn choices into calls on the container; the pair and the
 // interval are linked with the other charts of the selected tab through
 // "NOTIFICATION_CHANGE_CURRENCY_PAIR_LINK" and
@@ -32,6 +39,7 @@
 #include <memory>
 #include "chart/alerts/ChartDataSender.h"
 #include "chart/container/ChartViewContainerDelegate.h"
+#include "chart/tools/ChangeTrendTypeDlg.h"
 #include "chart/tools/TrendLineToolBarViewDelegate.h"
 #include "ui/calendar/PopupDatePickerProtocol.h"
 #include "mainwindow/api/NSBaseViewController.h"
@@ -41,6 +49,7 @@
 #include "core/Notifications.h"
 
 class ChartSettings;
+class SettingTrendLineToolBarView;
 class ChartViewContainer;
 class PopupDatePicker;
 class QComboBox;
@@ -71,6 +80,7 @@ protected:
 class ChartViewCtr : public NSBaseViewController,
                      public ChartViewContainerDelegate,
                      public TrendLineToolBarViewDelegate,
+                     public ChangeTrendTypeDlgDelegate,
                      public PairDropTarget,
                      public PopupDatePickerProtocol,
                      public ChartDataSender
@@ -94,7 +104,11 @@ public:
     static QList<ChartViewCtr *> allChartScreens();
     // The chart screen the user worked in last.
     static ChartViewCtr *lastChartViewCtrlIsSelected();
+    // Also moves a shown palette onto the window that hosts the screen.
     static void setLastChartViewCtrlIsSelected(ChartViewCtr *screen);
+    // The floating trend-line palette is shown (one flag for every chart).
+    static bool isShowTrendLineToolDlg();
+    static void showTrendLineToolDlg(bool shown);
     // The pair (its display text) of the first chart of the selected tab in
     // the pair-link group; empty for group 0 or when no such chart shows.
     static QString currencyPairOfLinkGroup(int group);
@@ -161,9 +175,21 @@ public:
     void openCSVDlg();
     void applySetting(const std::shared_ptr<ChartSettings> &settings);
     void actApplyTemplate(const std::shared_ptr<ChartSettings> &templateSettings);
+    // ---- Trend-line tools (ChartViewCtrTrendLines.cpp) ----
+    // The trend-line button and menu item: closes the palette when the chart
+    // shows it, closes the inline bar when open, opens it otherwise.
+    void openTrendLineToolDlg();
     void openTrendLine();
     void closeTrendLine();
     bool isShowTrendLineTool() const;
+    // The palette opened or closed (every chart screen hears it).
+    void trendLineToolDlgOpened();
+    void trendLineToolDlgClosed();
+    // The window that hosts the screen: the main window while it is docked,
+    // its own while detached.
+    QWidget *getCustomParentWindow() { return chartWindow(); }
+    // The screen's own properties window, made on the first call.
+    ChangeTrendTypeDlg *getChangeTrendTypeDlg();
 
     // ---- NSBaseViewController ----
     bool checkScreenIsMatchCurrency(const QString &symbolCode) const override;
@@ -241,11 +267,21 @@ public:
     void setTrendLineColor(const QColor &color) override;
     QColor getTrendLineColor() override;
     void handleToolDialogChanged() override;
+    void openChangeTrendTypeDlg() override;
+    void closeChangeTrendTypeDlg() override;
+    bool isChangeTrendTypeDlgVisible() override;
+    void setChangeTrendTypeDlgLastPosition(const QPointF &position) override;
+    void setupChangeTrendTypeDlgWithTrendLine(const std::shared_ptr<TrendLine> &line) override;
     int getLineWidth() override;
     void setLineWidth(int width) override;
     int getLineStyle() override;
     void setLineStyle(int style) override;
+    void actOpenTrendLineToolDlg() override;
     bool checkIfChartViewCtrlIsInSelectedTab() override;
+
+    // ---- ChangeTrendTypeDlgDelegate ----
+    // Kept as the chart's lastTrendLineSelected and applied by the price pane.
+    void trendLinePropertiesDidChanged(const std::shared_ptr<TrendLine> &line) override;
 
     // The order parameters of an order at a clicked price (side 1 buy, 2
     // sell; p the clicked price, c the newest close).
@@ -276,7 +312,23 @@ private:
     QList<ChartViewCtr *> chartsOfSelectedTab() const;
     int linkSetting() const;
     QWidget *chartWindow();
+    // The chart's own tool state (the inline bar's), made when missing.
+    std::shared_ptr<SettingTrendLineToolBarView> ownTrendLineState();
+    // The palette on this screen's window, shown and loaded, announced.
+    void attachTrendLinePalette();
+    // Trend-line parts of the set-up, of becoming the selected chart and of
+    // appearing.
+    void setUpTrendLinePalette();
+    void followTrendLinePalette();
+    // The properties window shown again while the chart's own tool is the
+    // change-properties tool and its bar is open: when the screen appears
+    // (in the selected tab) and after a template.
+    void showChangeTrendTypeDlgIfNeeded(bool afterTemplate);
+    // After a template was applied: its tools as its settings say (a shown
+    // palette keeps precedence).
+    void showTrendLineToolsOfTemplate();
     void setCrosslineButtonImages(bool on);
+    void setTrendlineButtonImages(bool on);
     void restoreDateSearch();
     QComboBox *comboOf(Popup popup) const;
     int tagOf(Popup popup, int index) const;
@@ -306,6 +358,9 @@ private:
     QLabel *m_lblS = nullptr;
     QLabel *m_lblL = nullptr;
     TrendLineToolBarView *m_trendLineBar = nullptr;
+    QPointer<ChangeTrendTypeDlg> m_changeTrendTypeDlg;
+    bool m_isTrendLineToolOpenedOneTime = false;
+    bool m_isChangeTrendTypeOpenedOneTime = false;
 
     QStringList m_arrCurrencyPair;
     // The chart-type menu in the pop-up: the tick one (3 line types) or not.

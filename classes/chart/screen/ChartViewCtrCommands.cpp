@@ -1,7 +1,7 @@
 // The chart screen's answers to its container: the context commands (new
 // orders and orders at the clicked price, alerts, comments, the change and
 // cancel of an order, templates), the chart dialogs, printing and CSV, and
-// the chart's trend-line tool state.
+// the cross line.
 #include <QComboBox>
 #include <QToolButton>
 #include "chart/container/ChartPrinting.h"
@@ -11,8 +11,6 @@
 #include "chart/pane/ChartView.h"
 #include "chart/container/ChartViewContainer.h"
 #include "chart/screen/ChartViewCtr.h"
-#include "chartmodel/records/SettingTrendLineToolBarView.h"
-#include "chart/tools/TrendLineToolBarView.h"
 #include "core/Notifications.h"
 #include "core/settings/OrderInitialSettings.h"
 #include "core/settings/OrderSettings.h"
@@ -195,12 +193,7 @@ void ChartViewCtr::actApplyTemplate(const std::shared_ptr<ChartSettings> &templa
         postPairLink(t->currencyPairLinkType, m_pubCurrencyPair->currentText());
     if (t->intervalLinkType != 0)
         postIntervalLink(t->intervalLinkType, m_pubInterval->currentIndex());
-    m_isTemplateApplying = true;
-    if (t->trendLineDisplay == 1)
-        openTrendLine();
-    else
-        closeTrendLine();
-    m_isTemplateApplying = false;
+    showTrendLineToolsOfTemplate();
 }
 
 // ---------------------------------------------------------------------------
@@ -273,7 +266,7 @@ bool ChartViewCtr::showTurningPointAlert(const QString &message)
 }
 
 // ---------------------------------------------------------------------------
-// Cross line and trend-line tools
+// Cross line (the trend-line tools are in ChartViewCtrTrendLines.cpp)
 
 void ChartViewCtr::chartSelectMenuCrossline(bool on, bool needRedraw)
 {
@@ -281,115 +274,4 @@ void ChartViewCtr::chartSelectMenuCrossline(bool on, bool needRedraw)
     m_chartView->updateMenuCrossline(on);
     m_settings->crosslineEnable = on;
     setCrosslineButtonImages(on);
-}
-
-bool ChartViewCtr::isShowTrendLineTool() const
-{
-    return m_settings->trendLineDisplay == ChartSettings::TrendLineToolBar;
-}
-
-void ChartViewCtr::chartSelectMenuTrendline()
-{
-    // The shared palette comes later: the inline tool bar opens and closes.
-    if (m_trendLineBar->isVisible() && isShowTrendLineTool())
-        closeTrendLine();
-    else
-        openTrendLine();
-}
-
-void ChartViewCtr::openTrendLine()
-{
-    m_settings->trendLineDisplay = ChartSettings::TrendLineToolBar;
-    m_trendLineBar->show();
-    m_trendLineBar->viewDidLoad();
-    m_chartView->updateMenuWhenTrendlineOpened();
-    if (m_btnTrendline)
-        m_btnTrendline->setChecked(true);
-    handleToolDialogChanged();
-    mainViewResize();
-}
-
-void ChartViewCtr::closeTrendLine()
-{
-    if (m_settings->trendLineDisplay == ChartSettings::TrendLineToolBar)
-        m_settings->trendLineDisplay = ChartSettings::TrendLineToolHidden;
-    if (m_trendLineBar->isVisibleTo(this))
-        m_trendLineBar->viewDidHideFromParentView();
-    m_trendLineBar->hide();
-    m_chartView->updateMenuWhenTrendlineClosed();
-    handleToolDialogChanged();
-    mainViewResize();
-}
-
-std::shared_ptr<SettingTrendLineToolBarView> ChartViewCtr::getSettingTrendLineToolBarView()
-{
-    std::shared_ptr<SettingTrendLineToolBarView> state = m_settings->trendLineToolBarViewSettings();
-    if (!state) {
-        state = std::make_shared<SettingTrendLineToolBarView>();
-        m_settings->setTrendLineToolBarViewSettings(state);
-    }
-    return state;
-}
-
-void ChartViewCtr::setTrendLineOption(int option)
-{
-    getSettingTrendLineToolBarView()->trendLineOption = option;
-}
-int ChartViewCtr::getTrendLineOption()
-{
-    return getSettingTrendLineToolBarView()->trendLineOption;
-}
-void ChartViewCtr::setMagnet()
-{
-    auto state = getSettingTrendLineToolBarView();
-    state->isMagnet = !state->isMagnet;
-}
-bool ChartViewCtr::isMagnet()
-{
-    return getSettingTrendLineToolBarView()->isMagnet;
-}
-void ChartViewCtr::setIsOpen(bool open)
-{
-    getSettingTrendLineToolBarView()->isOpen = open;
-}
-bool ChartViewCtr::isOpen()
-{
-    return getSettingTrendLineToolBarView()->isOpen;
-}
-// The tool bar writes back the colour it shows with every change of the
-// tool: the colour shown while none was chosen stays unchosen, so that it
-// follows the pane.
-void ChartViewCtr::setTrendLineColor(const QColor &color)
-{
-    if (!getSettingTrendLineToolBarView()->trendLineColorChosen && color == getTrendLineColor())
-        return;
-    getSettingTrendLineToolBarView()->chooseTrendLineColor(color);
-}
-QColor ChartViewCtr::getTrendLineColor()
-{
-    const OptionalColor chosen = getSettingTrendLineToolBarView()->chosenTrendLineColor();
-    if (chosen)
-        return *chosen;
-    return m_chartView ? m_chartView->chart()->defaultTrendLineColor() : QColor(255, 255, 255);
-}
-void ChartViewCtr::handleToolDialogChanged()
-{
-    if (m_chartView)
-        m_chartView->handleToolDialogChanged();
-}
-int ChartViewCtr::getLineWidth()
-{
-    return getSettingTrendLineToolBarView()->lineWidth;
-}
-void ChartViewCtr::setLineWidth(int width)
-{
-    getSettingTrendLineToolBarView()->lineWidth = width;
-}
-int ChartViewCtr::getLineStyle()
-{
-    return getSettingTrendLineToolBarView()->lineStyle;
-}
-void ChartViewCtr::setLineStyle(int style)
-{
-    getSettingTrendLineToolBarView()->lineStyle = style;
 }
