@@ -342,13 +342,18 @@ void ChangeTrendTypeDlg::buildDisplaySetting(QWidget *page)
 void ChangeTrendTypeDlg::applyTheme()
 {
     setBackgroundColour(this, ColorDataBases::colorTheme());
+    // The tab pages on the window's colour too (the tab frame draws none).
+    setBackgroundColour(m_standardSettingTabViewItem, ColorDataBases::colorTheme());
+    setBackgroundColour(m_displaySettingTabViewItem, ColorDataBases::colorTheme());
+    for (AdvancedItem &item : m_advanced)
+        setBackgroundColour(item.page, ColorDataBases::colorTheme());
     for (QWidget *w : std::initializer_list<QWidget *>{m_lblTrendColor, m_lblTrendLineWidth, m_lblTrendLineType,
                                                        m_lblIntervalDisplaySelection, m_cbShowAllInterval})
         paintCaption(w);
-    for (QCheckBox *box : std::as_const(m_intervalBoxes))
+    for (QCheckBox *box : findChildren<QCheckBox *>()) {
         paintCaption(box);
-    for (QCheckBox *box : findChildren<QCheckBox *>())
         setIndicatorColours(box);
+    }
     for (AdvancedItem &item : m_advanced)
         for (QLabel *label : std::as_const(item.labels))
             paintCaption(label);
