@@ -3,7 +3,6 @@
 // and both languages, for a person to look at; the test checks that every
 // text fits its control and that the captions read on their background.
 #include <QCoreApplication>
-#include <QLabel>
 #include <QTabWidget>
 #include "ChartViewTestSupport.h"
 #include "chart/tools/ChangeTrendTypeDlg.h"
@@ -48,14 +47,7 @@ protected:
         QCoreApplication::processEvents();
         EXPECT_EQ(testsupport::describeClippedTexts(testsupport::clippedTexts(window)), QString());
         const QImage whole = window->grab().toImage();
-        for (QLabel *label : window->findChildren<QLabel *>()) {
-            if (!label->isVisibleTo(window) || !label->isEnabled() || label->text().isEmpty())
-                continue;
-            if (const auto seen = testsupport::captionColours(whole, window, label)) {
-                EXPECT_GE(seen->contrast(), testsupport::kReadableContrast)
-                    << label->objectName().toStdString() << " " << seen->describe();
-            }
-        }
+        EXPECT_EQ(testsupport::unreadableCaptions(whole, window), QStringList());
         EXPECT_TRUE(whole.save(testsupport::testOutputDir() + QLatin1Char('/') + name + QStringLiteral(".png")));
     }
 };
