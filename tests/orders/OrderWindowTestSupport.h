@@ -84,11 +84,8 @@ private:
         switch (m_answer) {
         case Order: dialog->findChild<QPushButton *>(QStringLiteral("btnOrder"))->click(); break;
         case Back: dialog->findChild<QPushButton *>(QStringLiteral("btnBack"))->click(); break;
-        case CloseWindow:
-            dialog->close();
-            break;
-        case Keep:
-            break;
+        case CloseWindow: dialog->close(); break;
+        case Keep: break;
         }
     }
 
