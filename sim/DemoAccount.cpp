@@ -724,6 +724,7 @@ SimOrder DemoAccount::legFrom(const QJsonObject &leg) const
     o.closeSeq = text(leg, "closeSeq");
     o.closeOption = text(leg, "closeOption");
     o.received = nowText();
+    typeRepeatFirstLeg(o);
     return o;
 }
 

@@ -92,6 +92,10 @@ private:
     // a streaming order fills at once within its allowed slip and accepted
     // spread, a time-specified one waits for its moment.
     bool checkOrderTypeRules(const SimOrder &o, SimError *e) const;
+    // A repeat order's first leg comes as type "10" whatever its condition:
+    // with a price it is kept as a limit (11), with a trigger price as a
+    // stop (12), so that from its moment it works as that type.
+    static void typeRepeatFirstLeg(SimOrder &o);
     bool isInEffect(const SimOrder &o) const;
     bool fillsAtOnce(const SimOrder &o) const;
     // A repeat order's round (its first leg, repeat interval "1") filled:

@@ -8,7 +8,9 @@
 // as the plain type. Their follow-on legs (IFD, IFO) wait for the first as
 // with every composite order. A repeat order (a time-specified first leg
 // with repeat interval "1") places its next round, the same legs a day
-// later, as a round fills, until its end date.
+// later, as a round fills, until its end date; its first leg comes as type
+// "10" and is kept as a limit (11) when it carries a price, as a stop (12)
+// when it carries a trigger price.
 #include "DemoAccount.h"
 
 #include "SimUtil.h"
@@ -84,6 +86,16 @@ bool DemoAccount::checkOrderTypeRules(const SimOrder &o, SimError *e) const
         return false;
     }
     return true;
+}
+
+void DemoAccount::typeRepeatFirstLeg(SimOrder &o)
+{
+    if (o.repeatInterval != u"1" || o.orderType != u"10")
+        return;
+    if (toDouble(o.price) > 0)
+        o.orderType = QStringLiteral("11");
+    else if (toDouble(o.triggerPrice) > 0)
+        o.orderType = QStringLiteral("12");
 }
 
 bool DemoAccount::isInEffect(const SimOrder &o) const

@@ -64,7 +64,7 @@ private:
 
 } // namespace
 
-AccountListTable::AccountListTable(QList<Column> columns, QWidget *parent)
+AccountListTable::AccountListTable(ColumnCatalogue columns, QWidget *parent)
     : QTableView(parent),
       m_columns(std::move(columns))
 {
@@ -84,24 +84,13 @@ AccountListTable::AccountListTable(QList<Column> columns, QWidget *parent)
 
 int AccountListTable::columnOf(const QString &id) const
 {
-    for (int c = 0; c < m_columns.size(); ++c)
-        if (m_columns.at(c).id == id)
-            return c;
-    return -1;
-}
-
-QStringList AccountListTable::titlesOf(const QList<Column> &columns)
-{
-    QStringList titles;
-    for (const Column &column : columns)
-        titles.append(localizedString(column.headerKey));
-    return titles;
+    return int(m_columns.identifiers().indexOf(id));
 }
 
 void AccountListTable::restoreSizeColumns()
 {
     for (int c = 0; c < m_columns.size(); ++c)
-        setColumnWidth(c, m_columns.at(c).width);
+        setColumnWidth(c, int(m_columns.at(c).width));
 }
 
 void AccountListTable::changeFontSize()
@@ -112,7 +101,7 @@ void AccountListTable::changeFontSize()
         const QFont font = ApplicationFont::shared().appFontWithSize(points);
         for (int c = 0; c < m_columns.size(); ++c) {
             setColumnDataFont(this, c, font);
-            setColumnWidth(c, m_columns.at(c).width + fontSizeExtraWidth());
+            setColumnWidth(c, int(m_columns.at(c).width) + fontSizeExtraWidth());
         }
     }
     installTableHeaderView(this);

@@ -1,8 +1,8 @@
 #pragma once
 // The lists of the account windows (the withdrawal requests, the positions
 // of a swap-point transfer, the target-rate mails): a table of whole rows,
-// its columns fixed (named, titled by key, a default width each, no
-// sorting), themed cells (the row's background odd and even, the selected
+// its columns fixed (its ColumnCatalogue: named, titled by key, a default
+// width each; no sorting), themed cells (the row's background odd and even, the selected
 // row's; a badge, or a text in the colour the model gives or the design
 // colour of list texts), rows as high as the menu font
 // size asks, and the widths and fonts of that size.
@@ -12,25 +12,17 @@
 #include <QList>
 #include <QString>
 #include <QTableView>
+#include "ui/kit/ColumnCatalogue.h"
 
 class AccountListTable : public QTableView
 {
     Q_OBJECT
 public:
-    struct Column
-    {
-        QString id;
-        QString headerKey;
-        int width = 80;
-    };
+    AccountListTable(ColumnCatalogue columns, QWidget *parent = nullptr);
 
-    AccountListTable(QList<Column> columns, QWidget *parent = nullptr);
-
-    const QList<Column> &columns() const { return m_columns; }
+    const ColumnCatalogue &columns() const { return m_columns; }
     // The column of an id (-1 when it has none).
     int columnOf(const QString &id) const;
-    // The header titles from their keys.
-    static QStringList titlesOf(const QList<Column> &columns);
 
     // The default widths.
     void restoreSizeColumns();
@@ -50,5 +42,5 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    QList<Column> m_columns;
+    ColumnCatalogue m_columns;
 };

@@ -78,9 +78,9 @@ ChangeMailCtrl::ChangeMailCtrl(const std::optional<MailSettingDto> &mailSetting,
       m_resultFromService(resultFromService)
 {
     AccountWindowParts &p = parts();
-    m_contentTable = new AccountListTable({{QStringLiteral("notificationMail"), QString(), 200},
-                                           {QStringLiteral("mailAddress1"), QString(), 230},
-                                           {QStringLiteral("mailAddress2"), QString(), 230}},
+    m_contentTable = new AccountListTable(ColumnCatalogue({{QStringLiteral("notificationMail"), QString(), 200},
+                                                           {QStringLiteral("mailAddress1"), QString(), 230},
+                                                           {QStringLiteral("mailAddress2"), QString(), 230}}),
                                           this);
     m_contentTable->setObjectName(QStringLiteral("contentTable"));
     m_contentTable->setSelectionMode(QAbstractItemView::NoSelection);

@@ -38,22 +38,22 @@ QString tagOf(const char *step)
     return methodTag(kClassName, QString::fromLatin1(step));
 }
 
-const QList<AccountListTable::Column> &listColumns()
+const ColumnCatalogue &listColumns()
 {
-    static const QList<AccountListTable::Column> columns = {
+    static const ColumnCatalogue columns({
         {QStringLiteral("cashFlowId"), QStringLiteral("PDLG_columnCashFlowId"), 150},
         {QStringLiteral("cashFlowDivision"), QStringLiteral("PDLG_columnCashFlowDevision"), 104},
         {QStringLiteral("cashFlowAcceptDateTime"), QStringLiteral("PDLG_columnCashFlowDate"), 140},
         {QStringLiteral("paymentRequestAmount"), QStringLiteral("PDLG_columnRequestTransferAmount"), 98},
         {QStringLiteral("cashFlowStatus"), QStringLiteral("PDLG_columnCashFlowStatus"), 69},
-    };
+    });
     return columns;
 }
 
 KeyedTableModel<PaymentDlgModel>::Columns modelColumns()
 {
     using Row = PaymentDlgModel;
-    const QStringList titles = AccountListTable::titlesOf(listColumns());
+    const QStringList titles = listColumns().titleList();
     return {
         {titles.at(0), [](const Row &r) { return QVariant(textOrEmpty(r.cashFlowId)); }},
         {titles.at(1), [](const Row &r) { return QVariant(textOrEmpty(r.cashFlowDivision)); }},

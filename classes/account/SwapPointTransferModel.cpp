@@ -37,9 +37,9 @@ QVariant aligned(Qt::Alignment alignment, int role)
 
 } // namespace
 
-QList<AccountListTable::Column> tableColumns(bool withCheck)
+ColumnCatalogue tableColumns(bool withCheck)
 {
-    QList<AccountListTable::Column> columns;
+    QList<ColumnSpec> columns;
     if (withCheck)
         columns.append({QStringLiteral("check"), QString(), 26});
     columns += {
@@ -51,7 +51,7 @@ QList<AccountListTable::Column> tableColumns(bool withCheck)
         {QStringLiteral("transferAmount"), QStringLiteral("Swap_Point_Header_TransferAmount"), 116},
         {QStringLiteral("dateTradeSwap"), QStringLiteral("Swap_Point_Header_TradeDate"), 130},
     };
-    return columns;
+    return ColumnCatalogue(columns);
 }
 
 QColor signedColour(const OptionalText &value)
@@ -67,7 +67,7 @@ QColor signedColour(const OptionalText &value)
 RowsModel *newRowsModel(bool withCheck, bool editedAmount, QObject *parent)
 {
     using Row = SwapPointTransferModel;
-    const QStringList titles = AccountListTable::titlesOf(tableColumns(withCheck));
+    const QStringList titles = tableColumns(withCheck).titleList();
     RowsModel::Columns columns;
     int title = 0;
     if (withCheck)

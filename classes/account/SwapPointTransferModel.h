@@ -37,7 +37,7 @@ using RowsModel = KeyedTableModel<SwapPointTransferModel>;
 
 // `withCheck`: the tick column first; `editedAmount`: the amount column
 // hosts the editor (no text of its own).
-QList<AccountListTable::Column> tableColumns(bool withCheck);
+ColumnCatalogue tableColumns(bool withCheck);
 RowsModel *newRowsModel(bool withCheck, bool editedAmount, QObject *parent);
 // The design's plus, zero or minus colour by the sign of the text.
 QColor signedColour(const OptionalText &value);

@@ -28,23 +28,23 @@ using accountservice::Outcome;
 
 const QString kClassName = QStringLiteral("TargetMailSettingListWinCtrl");
 
-const QList<AccountListTable::Column> &listColumns()
+const ColumnCatalogue &listColumns()
 {
-    static const QList<AccountListTable::Column> columns = {
+    static const ColumnCatalogue columns({
         {QStringLiteral("mailAddress"), QStringLiteral("TMS_Table_Header_Mail_Address"), 190},
         {QStringLiteral("registDateTime"), QStringLiteral("TMS_Table_Header_Acceptance_Date_Time"), 130},
         {QStringLiteral("expireDate"), QStringLiteral("TMS_Table_Header_Expiration"), 70},
         {QStringLiteral("symbolCode"), QStringLiteral("TMS_Table_Header_Currency_Pair"), 84},
         {QStringLiteral("settingPrice"), QStringLiteral("TMS_Table_Header_Price"), 84},
         {QStringLiteral("triggerCondition"), QStringLiteral("TMS_Table_Header_Condition"), 170},
-    };
+    });
     return columns;
 }
 
 KeyedTableModel<TargetMailSettingListModel>::Columns modelColumns()
 {
     using Row = TargetMailSettingListModel;
-    const QStringList titles = AccountListTable::titlesOf(listColumns());
+    const QStringList titles = listColumns().titleList();
     const auto text = [](OptionalText Row::*field) {
         return [field](const Row &r) { return QVariant(textOrEmpty(r.*field)); };
     };

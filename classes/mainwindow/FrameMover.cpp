@@ -83,7 +83,7 @@ void FrameMover::letMoving(QMouseEvent *event)
 {
     if (m_canMoving && m_frame.loadedView())
         doMoving(pointerInTab(event));
-    m_frame.recalculateRatioZoom();
+    m_frame.states().recalculateRatioZoom();
 }
 
 void FrameMover::doMoving(const QPointF &pointer)
@@ -101,7 +101,7 @@ void FrameMover::doMoving(const QPointF &pointer)
     const double x = hold(p.x() - m_dragNormal.x(), kMargin - view->width(), W - kMargin);
     const double y = hold(p.y() - m_dragNormal.y(), -kMargin, H - kMargin);
     view->move(int(std::lround(x)), int(std::lround(y)));
-    m_frame.recalculateRatioZoom();
+    m_frame.states().recalculateRatioZoom();
 }
 
 // ---- Resizing ------------------------------------------------------------------
@@ -182,8 +182,8 @@ void FrameMover::resizeByBorder(int borderType, QMouseEvent *event)
     }
     applyResizedRect(r, borderType == BorderView::Top);
     for (int type = BorderView::Top; type <= BorderView::Bottom; ++type)
-        m_frame.setBorderEnable(type == borderType, type);
-    m_frame.recalculateRatioZoom();
+        m_frame.states().setBorderEnable(type == borderType, type);
+    m_frame.states().recalculateRatioZoom();
     putResponderAside();
 }
 
@@ -227,7 +227,7 @@ void FrameMover::resizeByCorner(int cornerType, QMouseEvent *event)
         h = std::max(dy, kMinimumHeight);
     }
     applyResizedRect(QRectF(x, y, w, h), upper);
-    m_frame.recalculateRatioZoom();
+    m_frame.states().recalculateRatioZoom();
     putResponderAside();
 }
 
@@ -236,8 +236,8 @@ void FrameMover::finishResizeBorder()
     if (!m_frame.loadedView())
         return;
     m_canMoving = true;
-    m_frame.setAllBorderEnable(true);
-    m_frame.setAllCornerEnable(true);
+    m_frame.states().setAllBorderEnable(true);
+    m_frame.states().setAllCornerEnable(true);
     if (const std::shared_ptr<SettingScreen> &setting = m_frame.screenSetting())
         setting->rectMDI = m_frame.viewFrame();
     if (m_respondersPutAside) {

@@ -76,7 +76,7 @@ void FrameTitleBar::applyButtonImages(bool active)
     QList<FrameImageButton<LeftMouseContextMenuButton> *> withMenu{
         m_frame.controls().gearBtn, m_frame.controls().paintBtn, m_frame.controls().menuBtn};
     plain.append(m_frame.controls().switcherBtn);
-    if (m_frame.isSDI()) {
+    if (m_frame.detacher().isSDI()) {
         if (m_frame.screenSetting() && m_frame.screenSetting()->isFloatingWindow == MovableViewCtr::kLevelNormal)
             plain.append(m_frame.controls().windowFloatingButton);
     } else {
@@ -182,14 +182,14 @@ void FrameTitleBar::showScreenButtons()
 {
     // A screen usually chooses its buttons once it is installed: the choice
     // shows at once where the state shows the screen's buttons at all.
-    if (!m_frame.isAwoken() || m_frame.btnClicked() == MovableViewCtr::kStateMinimized
-        || m_frame.btnClicked() == MovableViewCtr::kStateMinimizedFromMaximized)
+    if (!m_frame.isAwoken() || m_frame.states().btnClicked() == MovableViewCtr::kStateMinimized
+        || m_frame.states().btnClicked() == MovableViewCtr::kStateMinimizedFromMaximized)
         return;
     m_frame.controls().displayBtn->setHidden(m_hideDisplayBtn);
     m_frame.controls().gearBtn->setHidden(m_hideGearBtn);
     m_frame.controls().paintBtn->setHidden(m_hidePaintBtn);
     m_frame.controls().menuBtn->setHidden(m_hideMenuBtn);
-    placeTitleBarButtons(m_frame.isSDI());
+    placeTitleBarButtons(m_frame.detacher().isSDI());
     resizeTitleFrame();
 }
 
@@ -258,8 +258,8 @@ void FrameTitleBar::changeStandardTooltip()
     const bool show = TooltipSetting::isShowTooltip();
     auto tip = [show](QWidget *w, const QString &text) { w->setToolTip(show ? text : QString()); };
     tip(m_frame.controls().switcherBtn,
-        m_frame.isSDI() ? localizedString(QStringLiteral("Standard_Tooltip_Button_Switcher_SDI"))
-                        : localizedString(QStringLiteral("Standard_Tooltip_Button_Switcher_MDI")));
+        m_frame.detacher().isSDI() ? localizedString(QStringLiteral("Standard_Tooltip_Button_Switcher_SDI"))
+                                   : localizedString(QStringLiteral("Standard_Tooltip_Button_Switcher_MDI")));
     tip(m_frame.controls().windowFloatingButton,
         m_frame.screenSetting() && m_frame.screenSetting()->isFloatingWindow == MovableViewCtr::kLevelInFront
             ? localizedString(QStringLiteral("Standard_Tooltip_Button_Floating_Top"))

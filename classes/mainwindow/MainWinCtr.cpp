@@ -29,6 +29,7 @@
 #include "mainwindow/CustomSegmentedCtr.h"
 #include "mainwindow/MainWindowImages.h"
 #include "mainwindow/MainView.h"
+#include "mainwindow/FrameHooks.h"
 #include "mainwindow/MovableViewCtr.h"
 #include "mainwindow/TabContentView.h"
 #include "mainwindow/api/AttachableWindow.h"
@@ -420,14 +421,14 @@ void MainWinCtr::moveMainWindowToBack()
 
 void MainWinCtr::installFrameHooks()
 {
-    MovableViewCtr::Hooks hooks;
+    FrameHooks hooks;
     hooks.tabViewSize = [this] { return QSizeF(m_tabs.tabView()->size()); };
     hooks.isZooming = [this] {
         const std::shared_ptr<MenuSetting> menu = menuSetting();
         return menu && menu->isZooming;
     };
     hooks.mainWindow = [this]() -> QWidget * { return this; };
-    MovableViewCtr::setHooks(std::move(hooks));
+    FrameHooks::setHooks(std::move(hooks));
 }
 
 void MainWinCtr::saveAllSettings()

@@ -1,5 +1,5 @@
 // The frame's creation, its view and parts, the screen it holds, focus,
-// looks, tooltips, the title and closing.
+// looks, tooltips, the title, the record and closing.
 #include "mainwindow/MovableViewCtr.h"
 
 #include <QAction>
@@ -8,19 +8,16 @@
 #include <QMenu>
 #include <QStackedWidget>
 #include "core/LocalizedText.h"
-#include "core/settings/MenuSetting.h"
 #include "core/settings/SettingScreen.h"
 #include "mainwindow/BorderView.h"
 #include "mainwindow/ContentView.h"
 #include "mainwindow/CornerView.h"
 #include "mainwindow/MainView.h"
-#include "mainwindow/MainWinCtr.h"
 #include "mainwindow/MovableViewCtrDelegate.h"
 #include "mainwindow/api/NSBaseViewController.h"
 #include "mainwindow/SwitcherWindowCtr.h"
 #include "mainwindow/TabarView.h"
 #include "mainwindow/api/MenuRequests.h"
-#include "mainwindow/api/ShellRequests.h"
 #include "platform/MainThread.h"
 #include "platform/NotificationCenter.h"
 #include "ui/theme/ApplicationFont.h"
@@ -40,32 +37,19 @@ constexpr int kContentInset = 2;
 constexpr int kIconSize = 16;
 constexpr int kIconX = 7;
 
-MovableViewCtr::Hooks &hookStore()
+// The last holder may let go inside one of the frame's own calls (the tab
+// forgets a frame that closes): the frame goes once the call is over.
+MovableViewCtr::Ptr adopt(MovableViewCtr *frame)
 {
-    static MovableViewCtr::Hooks hooks;
-    return hooks;
+    return MovableViewCtr::Ptr(frame, [](MovableViewCtr *f) {
+        if (QCoreApplication::instance())
+            f->deleteLater();
+        else
+            delete f;
+    });
 }
 
 } // namespace
-
-// ---- Hooks -------------------------------------------------------------
-
-// The hooks reach into the window that installed them: when that window
-// goes, the frames fall back on the defaults instead of calling into it.
-void MovableViewCtr::setHooks(Hooks hooks)
-{
-    static QMetaObject::Connection ownerGone;
-    QObject::disconnect(ownerGone);
-    QWidget *owner = hooks.mainWindow ? hooks.mainWindow() : nullptr;
-    hookStore() = std::move(hooks);
-    if (owner)
-        ownerGone = QObject::connect(owner, &QObject::destroyed, [] {
-            hookStore() = Hooks();
-            QObject::disconnect(ownerGone);
-        });
-}
-
-const MovableViewCtr::Hooks &MovableViewCtr::hooks() { return hookStore(); }
 
 // ---- Creation ------------------------------------------------------------
 
@@ -77,23 +61,10 @@ MovableViewCtr::MovableViewCtr(bool withWindow)
     }
     auto &center = platform::NotificationCenter::defaultCenter();
     center.addObserver(this, kForegroundSettingNotification,
-                       [this](const platform::Notification &n) { updateForegroundSetting(n); });
+                       [this](const platform::Notification &n) { m_detacher.updateForegroundSetting(n); });
     center.addObserver(this, TooltipSetting::kChangeTooltipNotification,
                        [this](const platform::Notification &) { m_titleBar.changeStandardTooltip(); });
-    m_switcherWindow = std::make_unique<SwitcherWindowCtr>();
-    m_switcherWindow->setMdiDelegate(this);
-}
-
-MovableViewCtr::Ptr MovableViewCtr::adopt(MovableViewCtr *frame)
-{
-    // The last holder may let go inside one of the frame's own calls (the
-    // tab forgets a frame that closes): the frame goes once the call is over.
-    return Ptr(frame, [](MovableViewCtr *f) {
-        if (QCoreApplication::instance())
-            f->deleteLater();
-        else
-            delete f;
-    });
+    m_detacher.makeWindow(this);
 }
 
 MovableViewCtr::Ptr MovableViewCtr::init() { return adopt(new MovableViewCtr(false)); }
@@ -108,7 +79,7 @@ MovableViewCtr::~MovableViewCtr()
     // The view holds the screen once it is installed.
     delete m_view.data();
     delete m_contentCtr.data();
-    m_switcherWindow.reset();
+    m_detacher.releaseWindow();
 }
 
 void MovableViewCtr::setContentCtr(NSBaseViewController *screen)
@@ -140,7 +111,7 @@ void MovableViewCtr::setScreenSetting(const std::shared_ptr<SettingScreen> &sett
     const bool wasLoaded = m_viewLoaded;
     view();
     if (wasLoaded)
-        buildFromSetting();
+        m_states.buildFromSetting();
 }
 
 // ---- Loading ---------------------------------------------------------------
@@ -193,16 +164,16 @@ void MovableViewCtr::loadView()
     m_ui.upperRightCorner = new CornerView(CornerView::UpperRight, m_view);
     m_ui.lowerRightCorner = new CornerView(CornerView::LowerRight, m_view);
 
-    connect(m_ui.minBtn, &QAbstractButton::clicked, this, [this] { minBtnClick(); });
-    connect(m_ui.maxBtn, &QAbstractButton::clicked, this, [this] { maxBtnClick(); });
+    connect(m_ui.minBtn, &QAbstractButton::clicked, this, [this] { m_states.minBtnClick(); });
+    connect(m_ui.maxBtn, &QAbstractButton::clicked, this, [this] { m_states.maxBtnClick(); });
     connect(m_ui.closeBtn, &QAbstractButton::clicked, this, [this] { closeBtnClick(); });
-    connect(m_ui.switcherBtn, &QAbstractButton::clicked, this, [this] { switcherBtnClick(); });
-    connect(m_ui.windowFloatingButton, &QAbstractButton::clicked, this, [this] { windowFloatingClick(); });
+    connect(m_ui.switcherBtn, &QAbstractButton::clicked, this, [this] { m_detacher.switcherBtnClick(); });
+    connect(m_ui.windowFloatingButton, &QAbstractButton::clicked, this, [this] { m_detacher.windowFloatingClick(); });
     connect(m_ui.displayBtn, &QAbstractButton::clicked, this, [this] { displayBtnClick(); });
-    connect(m_ui.restoreMenuItem, &QAction::triggered, this, [this] { onRestoreMenuItem(); });
-    connect(m_ui.minimizeMenuItem, &QAction::triggered, this, [this] { onMinimizeMenuItem(); });
-    connect(m_ui.maximizeMenuItem, &QAction::triggered, this, [this] { onMaximizeMenuItem(); });
-    connect(m_ui.closeMenuItem, &QAction::triggered, this, [this] { onCloseMenuItem(); });
+    connect(m_ui.restoreMenuItem, &QAction::triggered, this, [this] { m_states.onRestoreMenuItem(); });
+    connect(m_ui.minimizeMenuItem, &QAction::triggered, this, [this] { m_states.minBtnClick(); });
+    connect(m_ui.maximizeMenuItem, &QAction::triggered, this, [this] { m_states.maxBtnClick(); });
+    connect(m_ui.closeMenuItem, &QAction::triggered, this, [this] { closeMDIWindow(); });
     connect(m_view, &MainView::frameChanged, this, [this] {
         layoutParts();
         mainViewResizing();
@@ -214,9 +185,9 @@ void MovableViewCtr::loadView()
 
 void MovableViewCtr::awakeFromNib()
 {
-    m_isDefaultSetting = true;
+    m_states.setIsDefaultSetting(true);
     platform::NotificationCenter::defaultCenter().addObserver(
-        this, kZoomingNotification, [this](const platform::Notification &) { windowIsZooming(); });
+        this, kZoomingNotification, [this](const platform::Notification &) { m_states.windowIsZooming(); });
     // The icon menu.
     ApplicationFont::setTitleWithAppFont(m_ui.restoreMenuItem,
                                          localizedString(QStringLiteral("MovableViewCtr_IconMenu_Restore_Title")));
@@ -233,8 +204,8 @@ void MovableViewCtr::awakeFromNib()
     m_ui.restoreMenuItem->setEnabled(false);
     m_ui.moveMenuItem->setEnabled(false);
     m_ui.sizeMenuItem->setEnabled(false);
-    m_autoresizingMask = m_view->autoresizingMask();
-    allowAutoresizing(false);
+    m_states.setAutoresizingMask(m_view->autoresizingMask());
+    m_states.allowAutoresizing(false);
     m_mover.setCanMoving(true);
     m_ui.tabarView->setDelegate(this);
     m_ui.contentView->setDelegate(this);
@@ -276,11 +247,11 @@ void MovableViewCtr::awakeFromNib()
     m_titleBar.setTitleColor(ColorDataBases::colorString());
     m_ui.tabarView->setBackgroundImage(frameImageNamed(QStringLiteral("title_bg")));
     layoutParts();
-    buildFromSetting();
-    m_isFirstLoaded = true;
-    m_isfirstMinimize = true;
+    m_states.buildFromSetting();
+    m_detacher.setIsFirstLoaded(true);
+    m_states.setIsfirstMinimize(true);
     m_titleBar.changeStandardTooltip();
-    recalculateRatioZoom();
+    m_states.recalculateRatioZoom();
 }
 
 void MovableViewCtr::updateContentCtr(NSBaseViewController *screen)
@@ -299,7 +270,7 @@ void MovableViewCtr::updateContentCtr(NSBaseViewController *screen)
     screen->raise();
     layoutParts();
     mainViewResizing();
-    recalculateRatioZoom();
+    m_states.recalculateRatioZoom();
 }
 
 void MovableViewCtr::layoutParts()
@@ -324,7 +295,7 @@ void MovableViewCtr::layoutParts()
                                                           m_ui.borderBottom, m_ui.upperLeftCorner, m_ui.lowerLeftCorner,
                                                           m_ui.upperRightCorner, m_ui.lowerRightCorner})
         grip->raise();
-    m_titleBar.placeTitleBarButtons(m_isSDI);
+    m_titleBar.placeTitleBarButtons(m_detacher.isSDI());
 }
 
 QWidget *MovableViewCtr::tabView() const
@@ -332,20 +303,13 @@ QWidget *MovableViewCtr::tabView() const
     if (auto *tab = dynamic_cast<QWidget *>(m_delegate))
         return tab;
     QWidget *parent = m_view ? m_view->parentWidget() : nullptr;
-    if (parent && m_switcherWindow && m_switcherWindow->isWindowLoaded() && parent == m_switcherWindow->window())
-        return nullptr;
-    return parent;
+    return m_detacher.isOwnWindow(parent) ? nullptr : parent;
 }
 
 QSizeF MovableViewCtr::tabSize() const
 {
     const QWidget *tab = tabView();
     return tab ? QSizeF(tab->size()) : QSizeF();
-}
-
-bool MovableViewCtr::isViewInTab() const
-{
-    return m_view && m_view->parentWidget() && m_view->parentWidget() == tabView();
 }
 
 QRectF MovableViewCtr::viewFrame() const { return m_view ? QRectF(m_view->geometry()) : QRectF(); }
@@ -426,8 +390,7 @@ void MovableViewCtr::setScreenTitle(const QString &title)
         return;
     m_ui.labelTitle->setText(title);
     m_titleBar.resizeTitleFrame();
-    if (m_switcherWindow && m_switcherWindow->isWindowLoaded())
-        m_switcherWindow->window()->setWindowTitle(title);
+    m_detacher.setTitle(title);
 }
 
 void MovableViewCtr::setScreenType(long screenType)
@@ -441,13 +404,7 @@ void MovableViewCtr::setFramesize(const QSizeF &size)
     if (!view() || QSizeF(m_view->size()) == size)
         return;
     m_view->resize(size.toSize());
-    recalculateRatioZoom();
-}
-
-void MovableViewCtr::setMinSizeSwitcherWindow(const QSizeF &size)
-{
-    if (m_switcherWindow)
-        m_switcherWindow->setMinSize(size);
+    m_states.recalculateRatioZoom();
 }
 
 void MovableViewCtr::mainViewResizing()
@@ -484,12 +441,10 @@ std::pair<int, int> MovableViewCtr::windowMenuTagsOfScreenType(int screenType)
 
 void MovableViewCtr::closeBtnClick()
 {
-    if (m_isMinimized && m_delegate)
+    if (m_states.isMinimized() && m_delegate)
         m_delegate->removeViewOutMinimizeList(this);
     closeMDIWindow();
 }
-
-void MovableViewCtr::onCloseMenuItem() { closeMDIWindow(); }
 
 void MovableViewCtr::closeMDIWindow()
 {
@@ -545,35 +500,29 @@ void MovableViewCtr::setIsShowSummary(bool show)
 
 QWidget *MovableViewCtr::detachedWindow()
 {
-    if (m_screenSetting && !m_screenSetting->isMDI && m_switcherWindow)
-        return m_switcherWindow->window();
+    if (m_screenSetting && !m_screenSetting->isMDI && switcherWindow())
+        return switcherWindow()->window();
     return nullptr;
 }
 
-QSizeF MovableViewCtr::mainTabViewSize() const
+// ---- The record and the title bar's double click --------------------------
+
+const std::shared_ptr<SettingScreen> &MovableViewCtr::getScreenSetting()
 {
-    if (hooks().tabViewSize)
-        return hooks().tabViewSize();
-    if (MainWinCtr *main = MainWinCtr::shared(); main && main->tabView())
-        return QSizeF(main->tabView()->size());
-    return tabSize();
+    if (!m_screenSetting)
+        return m_screenSetting;
+    m_states.writeToRecord(*m_screenSetting);
+    m_detacher.writeToRecord(*m_screenSetting);
+    if (m_contentCtr) {
+        m_contentCtr->saveLocalSetting();
+        m_screenSetting->localSetting = m_contentCtr->localSetting();
+    }
+    return m_screenSetting;
 }
 
-bool MovableViewCtr::menuIsZooming()
+void MovableViewCtr::doubleClick(QMouseEvent *)
 {
-    if (hooks().isZooming)
-        return hooks().isZooming();
-    if (MainWinCtr *main = MainWinCtr::shared())
-        if (const std::shared_ptr<MenuSetting> menu = main->menuSetting())
-            return menu->isZooming;
-    return false;
-}
-
-QWidget *MovableViewCtr::mainWindow()
-{
-    if (hooks().mainWindow)
-        return hooks().mainWindow();
-    if (MainWinCtr *main = MainWinCtr::shared())
-        return main;
-    return shellRequests().window();
+    if (m_screenSetting && !m_screenSetting->isMDI)
+        return;
+    m_states.maxBtnClick();
 }

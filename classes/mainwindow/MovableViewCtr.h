@@ -36,22 +36,26 @@
 // Ownership: the frame is a QObject held through Ptr (the tab content
 // area's list keeps it); releasing the last Ptr deletes it later on the GUI
 // thread, so a frame may be let go inside one of its own calls (closeView).
-// The frame owns its view, its screen (whose view sits in the content area)
-// and its detached window. GUI thread, except setScreenTitle.
-#include <QColor>
-#include <QCursor>
+// The frame owns its view and its screen (whose view sits in the content
+// area). Its collaborators, made with it and living as long as it, own their
+// parts: states() the window states and the record's rectangles
+// (FrameWindowStates), detacher() the detached window (FrameDetacher),
+// mover() moving and resizing (FrameMover), titleBar() the title bar's looks
+// and buttons (FrameTitleBar); what the frames read of the main window is in
+// FrameHooks. The methods that the tab, the main window, the menu commands
+// and the screens call by name stay here and hand over to them. GUI thread,
+// except setScreenTitle.
 #include <QObject>
-#include <QPointF>
 #include <QPointer>
 #include <QRectF>
 #include <QSizeF>
-#include <functional>
 #include <memory>
-#include <optional>
 #include "mainwindow/ChildMovableViewDelegate.h"
 #include "mainwindow/FrameButton.h"
+#include "mainwindow/FrameDetacher.h"
 #include "mainwindow/FrameMover.h"
 #include "mainwindow/FrameTitleBar.h"
+#include "mainwindow/FrameWindowStates.h"
 #include "mainwindow/api/MDIDelegate.h"
 #include "core/Notifications.h"
 
@@ -158,23 +162,6 @@ public:
         QList<FrameHandleView *> handles() const;
     };
 
-    // What the frames read of the main window. The main window installs it;
-    // a member left empty answers its default. (The menu's part is the menu
-    // family's: MenuRequests.)
-    struct Hooks
-    {
-        // The size of the main window's tab view (default: the frame's tab).
-        std::function<QSizeF()> tabViewSize;
-        // The menu setting isZooming (default false).
-        std::function<bool()> isZooming;
-        // The main window (default: the shell family's window()).
-        std::function<QWidget *()> mainWindow;
-    };
-    // Kept until the next call, or until the window hooks.mainWindow answers
-    // at the call is destroyed.
-    static void setHooks(Hooks hooks);
-    static const Hooks &hooks();
-
     // A frame with a fresh record and no detached window: the tab content
     // area's stand-in in a list of minimised bars.
     static Ptr init();
@@ -203,7 +190,7 @@ public:
     // The record brought up to date with the frame's rectangles, state and
     // the screen's own settings; the private record itself, not a copy.
     const std::shared_ptr<SettingScreen> &getScreenSetting();
-    SwitcherWindowCtr *switcherWindow() const { return m_switcherWindow.get(); }
+    SwitcherWindowCtr *switcherWindow() const { return m_detacher.switcherWindow(); }
     QString screenTitle() const { return m_screenTitle; }
     double getHeaderHeight() const { return kHeaderHeight; }
 
@@ -211,16 +198,10 @@ public:
     void bringViewToTop(QWidget *view);
     void makeFocus() override;
     void makeViewToSelected(bool selected) override;
-    // The active (isActive) or inactive form of an image name: the name up
-    // to its first separator, the inactive form followed by "_deactive".
-    static QString getSubStringFrom(const QString &imageName, QChar separator, bool isActive)
-    {
-        return FrameTitleBar::getSubStringFrom(imageName, separator, isActive);
-    }
     // The close button (sender unused): a minimised frame first leaves the
-    // tab's list of minimised bars, then closeMDIWindow.
+    // tab's list of minimised bars, then closeMDIWindow (the icon menu's
+    // close item).
     void closeBtnClick();
-    void onCloseMenuItem();
     void closeMDIWindow();
     // The Window-menu item of a screen type that closing removes (menu tag,
     // item tag; 0, 0 for a type outside 0 to 14).
@@ -228,9 +209,6 @@ public:
     void viewWillAppear();
     void viewWillDisappear();
     void displayBtnClick();
-    void gearBtnClick() {}
-    void paintBtnClick() {}
-    void menuBtnClick() {}
     void mainViewResizing() override;
 
     // ---- The title bar (its looks, buttons and tooltips) ----
@@ -239,61 +217,32 @@ public:
     void setSetOtherGearTooltip(bool value) override { m_titleBar.setSetOtherGearTooltip(value); }
     void setGearToolTip(const QString &tooltip) override { m_titleBar.setGearToolTip(tooltip); }
 
-    // ---- Window states and saved placement ----
-    void minimizeWindow();
-    void maximizeWindow();
-    void minBtnClick();
-    void maxBtnClick();
-    void onMinimizeMenuItem();
-    void onMaximizeMenuItem();
-    void onRestoreMenuItem();
+    // ---- Window states and saved placement (the states') ----
+    FrameWindowStates &states() { return m_states; }
+    // The minimise and maximise buttons and items (also the menu commands'),
+    // the restore item.
+    void minBtnClick() { m_states.minBtnClick(); }
+    void maxBtnClick() { m_states.maxBtnClick(); }
+    void onRestoreMenuItem() { m_states.onRestoreMenuItem(); }
     void doubleClick(QMouseEvent *event) override;
     // A maximised frame returns to normal (before the tab arranges).
-    void backToNormalMDI();
-    void setLogoMenuItemsAndTitleBarButtonsStatus();
-    void allowAutoresizing(bool allow);
-    bool hasDefaultAutoresizingMask();
-    void setAllBorderEnable(bool enable);
-    void setAllCornerEnable(bool enable);
-    void setBorderEnable(bool enable, int borderType);
-    void setCornerEnable(bool enable, int cornerType);
-    // A free place for the minimised bar / this frame's bar rectangle, asked
-    // by the other frames of the tab.
-    QRectF getMinimizeRect();
-    QRectF getMinimizeFrame();
-    static bool checkIntersectRect(const QRectF &rect1, const QRectF &rect2);
-    void buildFromSetting();
+    void backToNormalMDI() { m_states.backToNormalMDI(); }
+    bool hasDefaultAutoresizingMask() { return m_states.hasDefaultAutoresizingMask(); }
     // Applies a saved minimised or maximised state (the tab calls it once
     // the view is in the tab).
-    void setMinimizeAndMaximize();
-    void recalculateRatioZoom();
-    void windowIsZooming();
+    void setMinimizeAndMaximize() { m_states.setMinimizeAndMaximize(); }
+    bool isDefaultSetting() const { return m_states.isDefaultSetting(); }
 
     // ---- Moving, resizing, snapping (the mover's) ----
     FrameMover &mover() { return m_mover; }
     void onMouseDown(QMouseEvent *event) override { m_mover.onMouseDown(event); }
     void letMoving(QMouseEvent *event) override { m_mover.letMoving(event); }
     // The record takes the moved frame (a minimised bar keeps its place).
-    void finishMoving() override;
+    void finishMoving() override { m_states.finishMoving(); }
     void resizeByBorder(int borderType, QMouseEvent *event) override { m_mover.resizeByBorder(borderType, event); }
     void resizeByCorner(int cornerType, QMouseEvent *event) override { m_mover.resizeByCorner(cornerType, event); }
     void finishResizeBorder() override { m_mover.finishResizeBorder(); }
     void didMoveToSuperview() override { m_mover.updateCursorWithRect(viewFrame()); }
-    std::optional<QCursor> getCursorFromCorner(int cornerType) const { return m_mover.getCursorFromCorner(cornerType); }
-    QSizeF magnetProccess(const QRectF &rect, bool top, bool bottom, bool left, bool right)
-    {
-        return m_mover.magnetProccess(rect, top, bottom, left, right);
-    }
-    static float getHorizonOffset(const QPointF &point1, const QPointF &point2, const QPointF &point3,
-                                  const QPointF &point4, float magnetLen)
-    {
-        return FrameMover::getHorizonOffset(point1, point2, point3, point4, magnetLen);
-    }
-    static float getVerticalOffset(const QPointF &point1, const QPointF &point2, const QPointF &point3,
-                                   const QPointF &point4, float magnetLen)
-    {
-        return FrameMover::getVerticalOffset(point1, point2, point3, point4, magnetLen);
-    }
 
     // ---- Where the frame stands (tab coordinates) ----
     // The view once loaded, else null (never loads it).
@@ -307,18 +256,16 @@ public:
     QRectF viewFrame() const;
     void setViewFrame(const QRectF &frame);
 
-    // ---- Detaching and attaching ----
-    void switcherBtnClick();
-    void showSDI();
-    void showMDI();
+    // ---- Detaching and attaching (the detacher's) ----
+    FrameDetacher &detacher() { return m_detacher; }
+    // The detach button (also the menu command's).
+    void switcherBtnClick() { m_detacher.switcherBtnClick(); }
+    void showSDI() { m_detacher.showSDI(); }
+    void showMDI() { m_detacher.showMDI(); }
     // Keeps the flag and closes the window; with true the screen stays open.
-    void setHidenSwitcherWindow(bool hiden);
-    void windowFloatingClick();
-    void setWindowFloatingState();
-    void updateForegroundSetting(const platform::Notification &notification);
-    // A rectangle given in the coordinates of the view's superview, in
-    // global (screen) coordinates.
-    QRectF convertToWindowFromView(const QRectF &rect, QWidget *view) const;
+    void setHidenSwitcherWindow(bool hiden) { m_detacher.setHidenSwitcherWindow(hiden); }
+    // The tab sets it again when it hides its detached windows.
+    void setIsFirstLoaded(bool value) { m_detacher.setIsFirstLoaded(value); }
 
     // ---- MDIDelegate ----
     void setScreenTitle(const QString &title) override;
@@ -335,56 +282,25 @@ public:
     void setDisplayButtonTitle(const QString &title) override { m_titleBar.setDisplayButtonTitle(title); }
     void setFramesize(const QSizeF &size) override;
     void makeViewFocus() override { makeFocus(); }
-    void setMinSizeSwitcherWindow(const QSizeF &size) override;
+    void setMinSizeSwitcherWindow(const QSizeF &size) override { m_detacher.setMinSizeSwitcherWindow(size); }
     MovableViewCtr *getMovableViewCtrl() override { return this; }
-    void closeSwitcherWindow() override;
+    void closeSwitcherWindow() override { m_detacher.closeSwitcherWindow(); }
     void closeMDIWindowFromViewCtrl() override { closeBtnClick(); }
     QWidget *detachedWindow() override;
     bool isShowSummary() const override;
     void setIsShowSummary(bool show) override;
-
-    // ---- State ----
-    int btnClicked() const { return m_btnClicked; }
-    int currentStateRestoreWindow() const { return m_currentStateRestoreWindow; }
-    QRectF restoreFrame() const { return m_restoreFrame; }
-    QRectF minimizeFrame() const { return m_minimizeFrame; }
-    QRectF parentRectAtCalcTime() const { return m_parentRectAtCalcTime; }
-    QRectF ratioZoom() const { return m_ratioZoom; }
-    quint64 autoresizingMask() const { return m_autoresizingMask; }
-    bool isMinimized() const { return m_isMinimized; }
-    bool isfirstMinimize() const { return m_isfirstMinimize; }
-    bool canMoving() const { return m_mover.canMoving(); }
-    bool isDefaultSetting() const { return m_isDefaultSetting; }
-    bool isFirstLoaded() const { return m_isFirstLoaded; }
-    void setIsFirstLoaded(bool value) { m_isFirstLoaded = value; }
-    bool isSDI() const { return m_isSDI; }
-    bool isHidenSwitcherWindow() const { return m_isHidenSwitcherWindow; }
-    bool isNeedUpdateForegroundSettingWhenReturnMDI() const { return m_isNeedUpdateForegroundSettingWhenReturnMDI; }
-    QRectF frameOfViewBeforeMoveToSDI() const { return m_frameOfViewBeforeMoveToSDI; }
 
     // ---- The parts of the view (valid once the view is loaded) ----
     const Controls &controls() const { return m_ui; }
 
 private:
     explicit MovableViewCtr(bool withWindow);
-    static Ptr adopt(MovableViewCtr *frame);
 
     // Loading (MovableViewCtr.cpp).
     void loadView();
     void awakeFromNib();
     void updateContentCtr(NSBaseViewController *screen);
     void layoutParts();
-    bool isViewInTab() const;
-    // What the frame reads of the main window (Hooks).
-    QSizeF mainTabViewSize() const;
-    static bool menuIsZooming();
-    static QWidget *mainWindow();
-
-    // Window states (MovableViewCtrStates.cpp).
-    void applyStateRectangle(const QRectF &target, int code, std::optional<quint64> mask);
-
-    // Detaching (MovableViewCtrDetach.cpp).
-    void childWindowsToMainWindow();
 
     bool m_viewLoaded = false;
     bool m_awoken = false;
@@ -392,29 +308,12 @@ private:
     QPointer<NSBaseViewController> m_contentCtr;
     MovableViewCtrDelegate *m_delegate = nullptr;
     std::shared_ptr<SettingScreen> m_screenSetting;
-    std::unique_ptr<SwitcherWindowCtr> m_switcherWindow;
     QString m_screenTitle;
-    int m_btnClicked = kStateNormal;
-    int m_currentStateRestoreWindow = kRestoreNormal;
-    QRectF m_restoreFrame;
-    QRectF m_minimizeFrame;
-    QRectF m_parentRectAtCalcTime;
-    QRectF m_ratioZoom;
-    quint64 m_autoresizingMask = 0;
-    bool m_isMinimized = false;
-    bool m_isfirstMinimize = true;
-    bool m_isDefaultSetting = true;
-    bool m_isFirstLoaded = true;
-    bool m_isSDI = false;
-    bool m_isHidenSwitcherWindow = false;
-    bool m_isNeedUpdateForegroundSettingWhenReturnMDI = false;
-    QRectF m_frameOfViewBeforeMoveToSDI;
-    // The detached window has been given a frame (from the record or by a
-    // detach), so its frame is worth keeping in the record.
-    bool m_hasWindowFrame = false;
 
     Controls m_ui;
-    // Last: it works on the parts above.
+    // Last: they work on the parts above.
+    FrameWindowStates m_states{*this};
+    FrameDetacher m_detacher{*this};
     FrameMover m_mover{*this};
     FrameTitleBar m_titleBar{*this};
 };

@@ -78,12 +78,12 @@ void ScreenInfo::runCommand(Command command)
             return;
         case Command::Minimise:
             if (tagOfButton(frame->controls().minBtn) != MovableViewCtr::kTagRestoreFromMinimized)
-                frame->onMinimizeMenuItem();
+                frame->minBtnClick();
             frame->makeFocus();
             return;
         case Command::Maximise:
             if (tagOfButton(frame->controls().maxBtn) != MovableViewCtr::kTagRestoreFromMaximized)
-                frame->onMaximizeMenuItem();
+                frame->maxBtnClick();
             frame->makeFocus();
             return;
         case Command::Detach:

@@ -582,24 +582,39 @@ void MainMenuCtr::clearShowingFlags()
 
 bool MainMenuCtr::markShowing(qint64 itemTag)
 {
-    bool *flag = showingFlagOf(itemTag);
+    bool MainMenuCtr::*flag = showingFlagOf(itemTag);
     if (flag)
-        *flag = true;
+        this->*flag = true;
     return flag != nullptr;
 }
 
-bool *MainMenuCtr::showingFlagOf(qint64 itemTag)
+bool MainMenuCtr::isShowing(qint64 itemTag) const
+{
+    bool MainMenuCtr::*flag = showingFlagOf(itemTag);
+    return flag && this->*flag;
+}
+
+bool MainMenuCtr::*MainMenuCtr::showingFlagOf(qint64 itemTag)
 {
     switch (itemTag) {
-    case 5330: return &m_isShowingRatePanel;
-    case 5331: return &m_isShowingRateList;
-    case 5332: return &m_isShowingOrderList;
-    case 5333: return &m_isShowingPositionList;
-    case 5334: return &m_isShowingTotalizePosition;
-    case 5335: return &m_isShowingMarginStatus;
-    case 5336: return &m_isShowingNews;
-    case 5338: return &m_isShowingOperationCalendar;
-    case 5339: return &m_isShowingTradeConditionList;
+    case 5330:
+        return &MainMenuCtr::m_isShowingRatePanel;
+    case 5331:
+        return &MainMenuCtr::m_isShowingRateList;
+    case 5332:
+        return &MainMenuCtr::m_isShowingOrderList;
+    case 5333:
+        return &MainMenuCtr::m_isShowingPositionList;
+    case 5334:
+        return &MainMenuCtr::m_isShowingTotalizePosition;
+    case 5335:
+        return &MainMenuCtr::m_isShowingMarginStatus;
+    case 5336:
+        return &MainMenuCtr::m_isShowingNews;
+    case 5338:
+        return &MainMenuCtr::m_isShowingOperationCalendar;
+    case 5339:
+        return &MainMenuCtr::m_isShowingTradeConditionList;
     default: return nullptr;
     }
 }
@@ -675,8 +690,8 @@ bool MainMenuCtr::validateMenuItem(QAction *item)
         case 5227: item->setChecked(!m_menuSetting->isHideMarginStatusBar); break;
         default: break;
         }
-    } else if (bool *flag = showingFlagOf(tag)) {
-        item->setChecked(*flag);
+    } else if (showingFlagOf(tag)) {
+        item->setChecked(isShowing(tag));
     } else if (MainMenuScreenEntries::isChartSlot(tag) || MainMenuScreenEntries::isHistorySlot(tag)) {
         updateMenuSubScreenTitle(item, tag);
     } else if (tag >= 52200 && tag <= 52204) {

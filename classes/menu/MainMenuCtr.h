@@ -154,16 +154,10 @@ public:
     quint64 currentFont() const { return m_currentFont; }
     bool needResetMenu() const { return m_needResetMenu; }
     void setNeedResetMenu(bool value) override { m_needResetMenu = value; }
-    bool isShowingRatePanel() const { return m_isShowingRatePanel; }
-    bool isShowingRateList() const { return m_isShowingRateList; }
-    bool isShowingOrderList() const { return m_isShowingOrderList; }
-    bool isShowingPositionList() const { return m_isShowingPositionList; }
-    bool isShowingTotalizePosition() const { return m_isShowingTotalizePosition; }
-    bool isShowingMarginStatus() const { return m_isShowingMarginStatus; }
-    bool isShowingNews() const { return m_isShowingNews; }
-    bool isShowingOperationCalendar() const { return m_isShowingOperationCalendar; }
-    bool isShowingTradeConditionList() const { return m_isShowingTradeConditionList; }
-    bool isShowingPackageOrder() const { return m_isShowingPackageOrder; }
+    // The Information item itemTag's screen is showing (isShowingRatePanel
+    // for 5330, isShowingRateList for 5331, ... isShowingTradeConditionList
+    // for 5339); false for a tag that is no such item.
+    bool isShowing(qint64 itemTag) const;
     // The font-size item ticked (52200 to 52204).
     void setCurrentFont(quint64 itemTag) { m_currentFont = itemTag; }
     // The Information item itemTag shows its screen now; false for a tag
@@ -246,7 +240,8 @@ private:
     const Row *rowOf(qint64 menuTag, qint64 itemTag) const;
     static QString menuTitleText(const QString &text);
     void validateMenu(QMenu *menu);
-    bool *showingFlagOf(qint64 itemTag);
+    // The flag of an Information item (null for a tag that is no such item).
+    static bool MainMenuCtr::*showingFlagOf(qint64 itemTag);
 
     QPointer<QMenuBar> m_menuBar;
     Firm m_firm;

@@ -5,6 +5,7 @@
 #include <variant>
 #include "core/settings/DealingHistorySetting.h"
 #include "ui/design/DesignSettingData.h"
+#include "ui/kit/ColumnCatalogue.h"
 #include "ui/kit/ListPrinter.h"
 #include "ui/theme/ColorDataBases.h"
 #include "ui/theme/ThemeUtils.h"
@@ -23,10 +24,10 @@ QColor designColor(const OptionalColor &(DesignSettingData::*get)() const, const
 
 } // namespace
 
-QTableWidget *makeTable(const QStringList &headerTitles, QWidget *parent)
+QTableWidget *makeTable(const ColumnCatalogue &columns, QWidget *parent)
 {
-    auto *table = new QTableWidget(0, int(headerTitles.size()), parent);
-    table->setHorizontalHeaderLabels(headerTitles);
+    auto *table = new QTableWidget(parent);
+    setTableColumns(table, columns);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setSortingEnabled(false);

@@ -8,15 +8,17 @@
 #include <QRectF>
 #include <QStringList>
 
+class ColumnCatalogue;
 class QTableWidget;
 class QWidget;
 class DealingHistorySetting;
 
 namespace marketlist {
 
-// A table of plain-text cells, rows in the order given (a header click
-// never re-orders them), no editing.
-QTableWidget *makeTable(const QStringList &headerTitles, QWidget *parent);
+// A table of plain-text cells with the catalogue's columns (titles in the
+// language in force, widths as setTableColumns gives them), rows in the
+// order given (a header click never re-orders them), no editing.
+QTableWidget *makeTable(const ColumnCatalogue &columns, QWidget *parent);
 // The text colour of a swap figure: plus, minus, or zero (any text that
 // reads as no number counts as zero).
 QColor signColor(const QString &value);

@@ -29,6 +29,7 @@
 #include "platform/Assert.h"
 #include "platform/MainThread.h"
 #include "platform/SerialQueue.h"
+#include "ui/kit/ColumnCatalogue.h"
 #include "ui/dialogs/AlertDlgCtrl.h"
 #include "ui/kit/ListWindowUtils.h"
 #include "ui/kit/TooltipSetting.h"
@@ -137,17 +138,18 @@ void NewsListViewCtr::awakeFromNib()
                                                              m_cbAutoUpdate, m_cbDateSpecific})
         setTextColour(onFrame, ColorDataBases::colorString());
 
-    m_idTableView = new QTableWidget(0, 3, this);
-    m_idTableView->setHorizontalHeaderLabels({localizedString(QStringLiteral("NW_Label_Date")),
-                                              localizedString(QStringLiteral("NW_GridData_Delivery")),
-                                              localizedString(QStringLiteral("NW_GridData_subject"))});
+    // The delivery column stays hidden; the subject fills the rest.
+    static const ColumnCatalogue columns({{"date", "NW_Label_Date", 130},
+                                          {"delivery", "NW_GridData_Delivery", 0},
+                                          {"subject", "NW_GridData_subject", 0}});
+    m_idTableView = new QTableWidget(this);
+    setTableColumns(m_idTableView, columns);
     m_idTableView->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_idTableView->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_idTableView->setSelectionMode(QAbstractItemView::SingleSelection);
     m_idTableView->verticalHeader()->hide();
     m_idTableView->verticalHeader()->setDefaultSectionSize(tableRowHeight());
     m_idTableView->horizontalHeader()->setStretchLastSection(true);
-    m_idTableView->setColumnWidth(0, 130);
     m_idTableView->setColumnHidden(1, true);
     m_newsDetailTxtView = new QTextEdit(this);
     m_newsDetailTxtView->setReadOnly(true);

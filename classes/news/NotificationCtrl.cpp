@@ -22,6 +22,7 @@
 #include "platform/MainThread.h"
 #include "platform/NotificationCenter.h"
 #include "platform/SerialQueue.h"
+#include "ui/kit/ColumnCatalogue.h"
 #include "ui/kit/ListWindowUtils.h"
 #include "ui/kit/TooltipSetting.h"
 #include "ui/kit/UiSettingsHooks.h"
@@ -31,16 +32,16 @@ namespace {
 
 QTableWidget *makeTable(QWidget *parent)
 {
-    auto *table = new QTableWidget(0, 2, parent);
-    table->setHorizontalHeaderLabels(
-        {localizedString(QStringLiteral("NW_Label_Date")), localizedString(QStringLiteral("NW_GridData_subject"))});
+    // The subject fills the rest.
+    static const ColumnCatalogue columns({{"date", "NW_Label_Date", 160}, {"subject", "NW_GridData_subject", 0}});
+    auto *table = new QTableWidget(parent);
+    setTableColumns(table, columns);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setSelectionMode(QAbstractItemView::SingleSelection);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->verticalHeader()->hide();
     table->verticalHeader()->setDefaultSectionSize(22);
     table->horizontalHeader()->setStretchLastSection(true);
-    table->setColumnWidth(0, 160);
     return table;
 }
 

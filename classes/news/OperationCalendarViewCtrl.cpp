@@ -22,6 +22,7 @@
 #include "platform/Assert.h"
 #include "platform/MainThread.h"
 #include "platform/SerialQueue.h"
+#include "ui/kit/ColumnCatalogue.h"
 #include "ui/dialogs/AlertDlgCtrl.h"
 #include "ui/kit/ListWindowUtils.h"
 #include "ui/kit/TooltipSetting.h"
@@ -70,11 +71,15 @@ void OperationCalendarViewCtrl::awakeFromNib()
     m_datePicker->setDate(latest);
     m_btnSearch = new QPushButton(localizedString(QStringLiteral("OCVC_search")), this);
     connect(m_btnSearch, &QPushButton::clicked, this, &OperationCalendarViewCtrl::btnSearch);
-    m_tblData = marketlist::makeTable(
-        {localizedString(QStringLiteral("OCVC_currencyPair")),
-         localizedString(QStringLiteral("OCVC_grantedDateNumber")), localizedString(QStringLiteral("OCVC_swapSell")),
-         localizedString(QStringLiteral("OCVC_swapBuy")), localizedString(QStringLiteral("OCVC_NYCL"))},
-        this);
+    // The columns at the table's widths (the saved ones below).
+    static const ColumnCatalogue columns({
+        {"currencyPair", "OCVC_currencyPair", 0},
+        {"grantedDateNumber", "OCVC_grantedDateNumber", 0},
+        {"swapSell", "OCVC_swapSell", 0},
+        {"swapBuy", "OCVC_swapBuy", 0},
+        {"closePrice", "OCVC_NYCL", 0},
+    });
+    m_tblData = marketlist::makeTable(columns, this);
     auto *top = new QHBoxLayout;
     top->addWidget(m_lblDate);
     top->addWidget(m_datePicker);

@@ -14,6 +14,7 @@
 #include "mainwindow/api/SessionServices.h"
 #include "news/MarketListSupport.h"
 #include "push/DataProvider.h"
+#include "ui/kit/ColumnCatalogue.h"
 #include "ui/kit/TooltipSetting.h"
 #include "ui/theme/ColorDataBases.h"
 #include "ui/theme/WidgetColors.h"
@@ -58,11 +59,16 @@ TradeConditionListViewCtr::TradeConditionListViewCtr(QWidget *parent)
 
 void TradeConditionListViewCtr::awakeFromNib()
 {
-    m_tblData = marketlist::makeTable(
-        {localizedString(QStringLiteral("TCL_currencyPair")), localizedString(QStringLiteral("TCL_tradeUnit")),
-         localizedString(QStringLiteral("TCL_maxOrderable")), localizedString(QStringLiteral("TCL_positionLimit")),
-         localizedString(QStringLiteral("TCL_marginSell")), localizedString(QStringLiteral("TCL_marginBuy"))},
-        this);
+    // The columns at the table's widths (the saved ones below).
+    static const ColumnCatalogue columns({
+        {"currencyPair", "TCL_currencyPair", 0},
+        {"tradeUnit", "TCL_tradeUnit", 0},
+        {"maxOrderable", "TCL_maxOrderable", 0},
+        {"positionLimit", "TCL_positionLimit", 0},
+        {"marginSell", "TCL_marginSell", 0},
+        {"marginBuy", "TCL_marginBuy", 0},
+    });
+    m_tblData = marketlist::makeTable(columns, this);
     m_lblMessage = new QLabel(localizedString(QStringLiteral("TCL_message")), this);
     m_lblMessage->setWordWrap(true);
     // On the screen's frame, in the theme's label colour.

@@ -19,6 +19,7 @@
 #include "orders/OrderRateView2Ctrl.h"
 #include "orders/OrderRateViewCtrl.h"
 #include "orders/RateTrailOpenOrderVC.h"
+#include "orders/SettlementLegsBox.h"
 #include "ui/calendar/PopupDatePicker.h"
 #include "core/OrderRateRules.h"
 #include "ui/widgets/ArrowStepper.h"
@@ -55,6 +56,20 @@ BaseChangeOrderViewCtrl::~BaseChangeOrderViewCtrl() = default;
 BaseChangeOrderViewCtrl *BaseChangeOrderViewCtrl::of(BaseOrderTypeViewCtrl *page)
 {
     return dynamic_cast<BaseChangeOrderViewCtrl *>(page);
+}
+
+bool BaseChangeOrderViewCtrl::isHaveInputOrderDtoSecond() const
+{
+    const auto *p = dynamic_cast<const BaseOrderTypeViewCtrl *>(this);
+    const SettlementLegsBox *box = p ? p->settlementBox() : nullptr;
+    return box && box->isComposite();
+}
+
+bool BaseChangeOrderViewCtrl::isHaveInputOrderDtoThird() const
+{
+    const auto *p = dynamic_cast<const BaseOrderTypeViewCtrl *>(this);
+    const SettlementLegsBox *box = p ? p->settlementBox() : nullptr;
+    return box && box->isLimitOn() && box->isStopOn();
 }
 
 BaseChangeOrderViewCtrlDelegate *BaseChangeOrderViewCtrl::changeDelegate()

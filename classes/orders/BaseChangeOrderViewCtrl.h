@@ -52,8 +52,10 @@ public:
     // An input differs from the order as loaded; false in the base.
     virtual bool checkContentIsModified() { return false; }
     bool isHaveInputOrderDtoFirst() const { return true; }
-    virtual bool isHaveInputOrderDtoSecond() const { return false; }
-    virtual bool isHaveInputOrderDtoThird() const { return false; }
+    // By the page's settlement legs, on a page with them: a settlement leg
+    // ticked (the second), both (the third); false on the others.
+    virtual bool isHaveInputOrderDtoSecond() const;
+    virtual bool isHaveInputOrderDtoThird() const;
 
 protected:
     // The window's side of the change; null before a window hosts the panel.

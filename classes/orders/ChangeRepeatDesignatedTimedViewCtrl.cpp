@@ -6,6 +6,7 @@
 #include <QToolButton>
 
 #include "core/ChangeCheck.h"
+#include "core/TextHelpers.h"
 #include "core/Utils.h"
 #include "orders/SettlementLegsBox.h"
 #include "ui/calendar/PopupDatePicker.h"
@@ -38,7 +39,10 @@ void ChangeRepeatDesignatedSpecifyViewCtrl::loadInputMultiOrderDto()
     const InputMultiOrderDto &first = delegate()->inputOrderDtoFirst();
     loadPairAndLot(first);
     buildOrderRateContainerView(this);
-    loadCondition(conditionBlock().radio, first);
+    // The condition by the type the leg names or the rate it carries.
+    InputMultiOrderDto shown = first;
+    shown.orderType = longText(conditionOfLeg(first));
+    loadCondition(conditionBlock().radio, shown);
     startDatePicker()->setDateValue(dateFromServerText(first.orderExpireDate));
     endDatePicker()->setDateValue(dateFromServerText(first.repeatEndDate));
     const auto [hour, minute] = changecheck::splitTimeText(first.orderExpireTime);
@@ -101,16 +105,4 @@ void ChangeRepeatDesignatedSpecifyViewCtrl::saveOrderParamSetting()
     setting->orderExpireType = rateCondition ? 6 : fresh->orderExpireType;
     setting->repeatInterval = QStringLiteral("1");
     setting->showBidAskStopLossExecCond = fresh->showBidAskStopLossExecCond;
-}
-
-bool ChangeRepeatDesignatedSpecifyViewCtrl::isHaveInputOrderDtoSecond() const
-{
-    const SettlementLegsBox *box = settlementBox();
-    return box && box->isComposite();
-}
-
-bool ChangeRepeatDesignatedSpecifyViewCtrl::isHaveInputOrderDtoThird() const
-{
-    const SettlementLegsBox *box = settlementBox();
-    return box && box->isLimitOn() && box->isStopOn();
 }

@@ -35,9 +35,6 @@ public:
     void saveOrderParamSetting() override;
     void loadOrderParamSetting() override {}
     bool isHiddenLblInfoOnTop() override { return true; }
-    // A settlement leg is on (the second); both are (the third).
-    bool isHaveInputOrderDtoSecond() const override;
-    bool isHaveInputOrderDtoThird() const override;
 
 protected:
     void awakeFromNib() override;

@@ -267,7 +267,7 @@ void OrderPageHost::selectAtOrderTypeView(CustomOrderTypeView *orderTypeView)
     }
     // 4 to 7: the footer for the new page kind (around the remain-dialog
     // memory of the page kind on show and the side held for the streaming page).
-    m_window.saveAllRemainDialog();
+    m_window.memory().saveAllRemainDialog();
     updateDtoFromTab(oldTag, tag);
     m_window.adjustFooterForPage(oldTag, tag);
     orderwindow::paintText(ui.orderTypeContainerView->labelWithTag(tag), ColorDataBases::colorString());
@@ -304,7 +304,7 @@ void OrderPageHost::selectAtOrderTypeView(CustomOrderTypeView *orderTypeView)
     m_window.resizeWindowsLayoutWithHeightContainerView(view->height());
     view->show();
     // 12 to 17.
-    m_window.loadRemainDialog();
+    m_window.memory().loadRemainDialog();
     newOrderWillLoadData();
     page->loadInputMultiOrderDto();
     if (page->isNeedLoadActivePriceVCSetting())
@@ -386,7 +386,7 @@ void OrderPageHost::newOrderDidLoadData()
 
 void OrderPageHost::loadActivatePriceVCFromSetting()
 {
-    const std::shared_ptr<OrderParamSetting> &setting = m_window.orderParameSetting();
+    const std::shared_ptr<OrderParamSetting> &setting = m_window.memory().orderParameSetting();
     if (!setting || !setting->isSaveCurrentActivatePriceVC)
         return;
     if (ActivatePriceOpenOrderVC *vc = getCurrentActivatePriceOpenOrderVC())

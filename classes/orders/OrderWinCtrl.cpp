@@ -138,7 +138,7 @@ OrderWinCtrl *OrderWinCtrl::showOpenOrderWithSetting(const std::shared_ptr<Order
     if (!setting)
         return nullptr;
     auto *w = new OrderWinCtrl();
-    w->m_orderParameSetting = setting;
+    w->m_memory.setOrderParameSetting(setting);
     w->m_openOrderParam = std::make_shared<OpenOrderParam>(OpenOrderParam::initWithParamSetting(*setting));
     if (!w->registerWindow()) {
         writeLog(QStringLiteral("[OrderWinCtrl]"), QStringLiteral("no room to reopen a saved order window"), false);
@@ -430,8 +430,8 @@ void OrderWinCtrl::windowDidLoad()
     });
 
     loadOrderOperatorSetting();
-    if (m_orderParameSetting)
-        loadOrderParamFromSetting();
+    if (m_memory.orderParameSetting())
+        m_memory.loadOrderParamFromSetting();
     m_ui.leftFlashView->setDelegate(this);
     m_ui.rightFlashView->setDelegate(this);
     initTabar();
@@ -469,20 +469,15 @@ void OrderWinCtrl::buildUIFirstLoad()
 
 void OrderWinCtrl::loadOrderOperatorSetting()
 {
-    if (m_orderParameSetting) {
-        m_remainDialog = m_orderParameSetting->checkRemainDialog;
-        m_remainDialogStreaming = m_orderParameSetting->checkRemainDialogStreaming;
-        m_confirmScreenState = m_orderParameSetting->checkShowConfirm;
-    } else if (const auto op = m_localOrderSettings->orderOperation()) {
-        m_remainDialog = op->orderDlg;
-        m_remainDialogStreaming = op->orderDlgStreaming;
-        m_confirmScreenState = op->confirmScreen;
-    }
+    if (const std::shared_ptr<OrderParamSetting> &record = m_memory.orderParameSetting())
+        m_memory.setChoices(record->checkRemainDialog, record->checkRemainDialogStreaming, record->checkShowConfirm);
+    else if (const auto op = m_localOrderSettings->orderOperation())
+        m_memory.setChoices(op->orderDlg, op->orderDlgStreaming, op->confirmScreen);
     const BaseOrderTypeViewCtrl *page = currentOrderTypeViewCtrl();
     const bool streaming = page && page->orderType() == OrderTypePages::kStreaming;
-    m_ui.confirmScreen->setChecked(streaming ? false : m_confirmScreenState);
+    m_ui.confirmScreen->setChecked(streaming ? false : m_memory.confirmScreenState());
     updateOrderButton();
-    loadRemainDialog();
+    m_memory.loadRemainDialog();
 }
 
 void OrderWinCtrl::initTabar()
@@ -500,9 +495,8 @@ void OrderWinCtrl::showWindow(QObject *sender)
     applyDesignSetting();
     changeToolTip();
     std::optional<SavedPlacement> saved;
-    if (m_orderParameSetting)
-        saved = SavedPlacement{m_orderParameSetting->windowFrame, m_orderParameSetting->windowLevel,
-                               m_orderParameSetting->isSDI};
+    if (const std::shared_ptr<OrderParamSetting> &record = m_memory.orderParameSetting())
+        saved = SavedPlacement{record->windowFrame, record->windowLevel, record->isSDI};
     showOverOpener(sender, saved);
     m_ui.containerView->refreshLayer();
     m_ui.footerView->refreshLayer();
@@ -768,6 +762,15 @@ void OrderWinCtrl::choiceCurrencyPair(const QString &title)
     }
 }
 
+// ---------------------------------------------------------------- the memory
+
+platform::ObjectPtr OrderWinCtrl::orderParamSettingForSave()
+{
+    CVN_ASSERT(platform::isMainThread(), return nullptr);
+    m_memory.getOrderParamSetting();
+    return m_memory.orderParameSetting();
+}
+
 // ---------------------------------------------------------------- the footer
 
 void OrderWinCtrl::adjustFooterForPage(int oldTag, int newTag)
@@ -775,12 +778,12 @@ void OrderWinCtrl::adjustFooterForPage(int oldTag, int newTag)
     // Back from the streaming page: the confirmation box as it was.
     if (oldTag == OrderTypePages::kStreaming) {
         m_ui.confirmScreen->setEnabled(true);
-        m_ui.confirmScreen->setChecked(m_confirmScreenState);
+        m_ui.confirmScreen->setChecked(m_memory.confirmScreenState());
         orderwindow::paintText(m_ui.lblConfirmScreen, ColorDataBases::colorString());
     }
     // The streaming page orders by a click on a price, without confirmation.
     if (newTag == OrderTypePages::kStreaming) {
-        m_confirmScreenState = m_ui.confirmScreen->isChecked();
+        m_memory.setConfirmScreenState(m_ui.confirmScreen->isChecked());
         m_ui.confirmScreen->setChecked(false);
         m_ui.confirmScreen->setEnabled(false);
         orderwindow::paintText(m_ui.lblConfirmScreen, ColorDataBases::colorStringDisable());

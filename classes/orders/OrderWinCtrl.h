@@ -8,13 +8,15 @@
 //
 // The window is its view and the delegates of its parts (the tabs, the
 // rate header, the confirmation dialog, the flash areas); the work is done
-// by two collaborators it owns:
+// by collaborators it owns:
 //   - the page host (OrderPageHost): the order-type pages, what carries
 //     from one page to the next, the three request legs, the window's side
 //     of the page protocol;
 //   - the submission (OrderSubmission): the road of an order from the Order
 //     click to its outcome on the window's serial queue "Order.PlaceOrder",
-//     and the wait for a market order's execution.
+//     and the wait for a market order's execution;
+//   - the memory (OrderWindowMemory): the record saved at exit and
+//     restored at start, the keep-open and confirmation choices.
 // The one-click and close-and-reverse orders open no window: they are
 // OneClickOrders'.
 //
@@ -44,6 +46,7 @@
 #include "mainwindow/api/OrderRequests.h"
 #include "mainwindow/api/ScreenRequests.h"
 #include "orders/OrderConfirmDlg.h"
+#include "orders/OrderWindowMemory.h"
 #include "orders/StatisticViewController.h"
 #include "ui/widgets/OrderTypeViewDelegate.h"
 #include "ui/widgets/TrackingView.h"
@@ -161,6 +164,7 @@ public:
     // The window's parts.
     OrderPageHost &pageHost() const { return *m_pageHost; }
     OrderSubmission &submission() const { return *m_submission; }
+    OrderWindowMemory &memory() { return m_memory; }
 
     // ---- The title bar (the base's buttons and the trigger button) ----
     void updateActivatePriceVisibleBtn();
@@ -205,20 +209,15 @@ public:
     void orderOut();
     void bringToFront(bool reshowFirst);
 
-    // ---- Memory ----
-    // A fresh record of the window's state, kept as orderParameSetting.
-    void getOrderParamSetting();
-    void loadOrderParamFromSetting();
-    void saveAllRemainDialog();
-    void loadRemainDialog();
-    const std::shared_ptr<OrderParamSetting> &orderParameSetting() const { return m_orderParameSetting; }
-
     // ---- Fields ----
     const std::shared_ptr<OpenOrderParam> &openOrderParam() const { return m_openOrderParam; }
     const std::shared_ptr<OrderSettings> &localOrderSettings() const { return m_localOrderSettings; }
     bool isBusyToOrder() const { return m_isBusyToOrder; }
     void setIsBusyToOrder(bool busy) { m_isBusyToOrder = busy; }
     bool isActivatePriceVisible() const { return m_isActivatePriceVisible; }
+    void setIsActivatePriceVisible(bool visible) { m_isActivatePriceVisible = visible; }
+    // Where the window stands, for the record (the base's).
+    using AttachableWindow::placementToSave;
     std::shared_ptr<const PriceAndQuotationDtos> currentRate() const { return m_currentRate; }
     StatisticViewController *statisticViewController() const { return m_statisticViewController; }
 
@@ -252,12 +251,13 @@ protected:
     virtual void buildDataBlock();
     void setOpenOrderParam(const std::shared_ptr<OpenOrderParam> &param) { m_openOrderParam = param; }
     // The record a window reopened from the last session's memory loads from.
-    void setOrderParameSetting(const std::shared_ptr<OrderParamSetting> &setting) { m_orderParameSetting = setting; }
-    void setIsActivatePriceVisible(bool visible) { m_isActivatePriceVisible = visible; }
+    void setOrderParameSetting(const std::shared_ptr<OrderParamSetting> &setting)
+    {
+        m_memory.setOrderParameSetting(setting);
+    }
     // The window stays open after every order, whatever the keep-open box
     // held (the box ticked and the choice remembered as ticked).
-    void setIsRemainOrder(bool remain);
-    bool isRemainOrder() const { return m_isRemainOrder; }
+    void setIsRemainOrder(bool remain) { m_memory.setIsRemainOrder(remain); }
 
     void refreshTitleBar() override { refreshTitleBarImages(); }
     void titleBarButtonsMoved() override { updateActivatePriceVisibleBtn(); }
@@ -277,20 +277,16 @@ private:
     bool m_closed = false;
 
     std::shared_ptr<OpenOrderParam> m_openOrderParam;
-    std::shared_ptr<OrderParamSetting> m_orderParameSetting;
     std::shared_ptr<OrderSettings> m_localOrderSettings;
     bool m_isActivatePriceVisible = false;
-    bool m_remainDialog = false;
-    bool m_remainDialogStreaming = false;
-    bool m_confirmScreenState = false;
     bool m_isBusyToOrder = false;
-    bool m_isRemainOrder = false;
     OptionalText m_currencyPair;
     std::shared_ptr<const PriceAndQuotationDtos> m_currentRate;
 
     Controls m_ui;
     StatisticViewController *m_statisticViewController = nullptr;
 
+    OrderWindowMemory m_memory{*this};
     std::unique_ptr<OrderPageHost> m_pageHost;
     // Last: its destructor waits for an order call under way, whose result
     // reaches the window only while the submission is there.

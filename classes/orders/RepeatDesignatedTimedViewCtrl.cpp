@@ -7,6 +7,8 @@
 #include <QRadioButton>
 
 #include "core/LocalizedText.h"
+#include "core/NumberText.h"
+#include "core/OrderRateRules.h"
 #include "core/TextHelpers.h"
 #include "core/Utils.h"
 #include "orders/ExpirationOrderViewCtrl.h"
@@ -70,15 +72,8 @@ void RepeatDesignatedSpecifyViewCtrl::awakeFromNib()
 {
     TimeSpecifyOrderTypeViewCtrl::awakeFromNib();
     const OptionalColor colour = ColorDataBases::colorString();
-    // The condition of a repeat order: market, as a fixed text.
     lblOrderTypeTitle1()->hide();
-    const orderpage::RadioBlock &block = conditionBlock();
-    m_lblExecutionMarket = new QLabel(block.container);
-    m_lblExecutionMarket->setText(text("ORD_Execution_Market_indicate"));
-    setTextColour(m_lblExecutionMarket, colour);
-    block.container->layout()->addWidget(m_lblExecutionMarket);
-    block.radioBackground->hide();
-    block.radio->selectCellWithTag(kConditionMarket);
+    conditionBlock().radio->selectCellWithTag(kConditionMarket);
     // The dates: the same span as the start date's, from the server's date
     // for 100 days.
     m_lblStartDate->setText(text("ORD_Start_Date"));
@@ -106,12 +101,16 @@ void RepeatDesignatedSpecifyViewCtrl::changeToolTip()
 
 // ---- The legs ----------------------------------------------------------------------
 
-void RepeatDesignatedSpecifyViewCtrl::loadInputMultiOrderDto()
+int RepeatDesignatedSpecifyViewCtrl::conditionOfLeg(const InputMultiOrderDto &first)
 {
-    // A repeat order is placed at market, whatever condition the leg names.
-    if (delegate())
-        delegate()->inputOrderDtoFirst().orderType = longText(kConditionMarket);
-    TimeSpecifyOrderTypeViewCtrl::loadInputMultiOrderDto();
+    const int type = leadingInt(first.orderType);
+    if (type == kConditionLimit || type == kConditionStop)
+        return type;
+    if (OrderRateRules::rateValue(first.price) > 0)
+        return kConditionLimit;
+    if (OrderRateRules::rateValue(first.triggerPrice) > 0)
+        return kConditionStop;
+    return kConditionMarket;
 }
 
 void RepeatDesignatedSpecifyViewCtrl::saveInputMultiOrderDto()
@@ -134,6 +133,8 @@ bool RepeatDesignatedSpecifyViewCtrl::isValidateInputMultiOrderDto()
     };
     if (const OptionalText error =
             orderpage::sizeError(pairTitle(), currencyPairAndLotNumberViewCtrl()->tfLotNumber()->text()))
+        return reject(*error);
+    if (const OptionalText error = conditionRateError())
         return reject(*error);
     const std::optional<QDateTime> start = startDatePicker()->dateValue();
     const std::optional<QDateTime> end = m_endDatePicker->dateValue();
@@ -185,7 +186,7 @@ OrderConfirmDlgRows RepeatDesignatedSpecifyViewCtrl::returnOrderConfirmDlg()
         sideRow();
         crossAndSize();
     }
-    add(conditionBlock().label->text(), m_lblExecutionMarket->text());
+    appendConditionRows(rows.viewList);
     add(lblCalendar()->text(),
         platform::format(QStringLiteral("%@%@ %@%@"), tfHour()->text(), text("ORD_Specify_hour"), tfMinute()->text(),
                          text("ORD_Specify_minute")));

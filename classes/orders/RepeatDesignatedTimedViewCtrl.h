@@ -13,15 +13,17 @@
 // with settlement orders it goes as an IFD pair ("4", "10") or an IFO triple
 // ("13", "14", "15"), the settlement legs on the other side.
 //
-// A repeat order is placed at market: the condition shows as the fixed text
-// "ORD_Execution_Market_indicate" and the condition cells are not shown (a
-// leg that names another condition is shown at market).
+// The condition is the time-specified page's: market (10), limit (11) or
+// stop (12), the rate section shown for a limit or a stop. The first leg
+// keeps its type "10" and carries a limit's rate in its price, a stop's in
+// its trigger price; a leg loaded names its condition by its type (11, 12)
+// or by the rate it carries (conditionOfLeg).
 //
 // Checks, in order, each with its message: the size (0 or less, above the
-// pair's maximum), the start date, the end date, the hour, the minute (each
-// there), the start date before the end date, the settlement distances
-// there. The time rule (the page's, on the start date) is the window's to
-// ask as the order is queued. GUI thread.
+// pair's maximum), the rate of a limit or stop, the start date, the end
+// date, the hour, the minute (each there), the start date before the end
+// date, the settlement distances there. The time rule (the page's, on the
+// start date) is the window's to ask as the order is queued. GUI thread.
 #include "orders/TimedOrderTypeViewCtrl.h"
 
 class QLabel;
@@ -33,8 +35,12 @@ public:
     explicit RepeatDesignatedSpecifyViewCtrl(QWidget *parent = nullptr);
     ~RepeatDesignatedSpecifyViewCtrl() override;
 
+    // The condition a first leg stands for: the type it names when that is
+    // a limit (11) or a stop (12), else a limit when it carries a price, a
+    // stop when it carries a trigger price, else market (10).
+    static int conditionOfLeg(const InputMultiOrderDto &first);
+
     // ---- Controls ----
-    QLabel *lblExecutionMarket() const { return m_lblExecutionMarket; }
     QLabel *lblStartDate() const { return m_lblStartDate; }
     QLabel *lblEndDate() const { return m_lblEndDate; }
     PopupDatePicker *startDatePicker() const { return timePicker(); }
@@ -42,7 +48,6 @@ public:
 
     // ---- Template operations ----
     void saveInputMultiOrderDto() override;
-    void loadInputMultiOrderDto() override;
     bool isValidateInputMultiOrderDto() override;
     OrderConfirmDlgRows returnOrderConfirmDlg() override;
     void saveOrderParamSetting() override;
@@ -58,9 +63,9 @@ protected:
     // missing start date, a missing hour or minute.
     virtual QString blankStartDateKey() const { return QStringLiteral("ERR_BLANK_DATE_TIME_INPUT"); }
     virtual QString blankTimeKey() const { return QStringLiteral("ERR_BLANK_DATE_TIME_INPUT"); }
+    int loadedCondition(const InputMultiOrderDto &first) const override { return conditionOfLeg(first); }
 
 private:
-    QLabel *m_lblExecutionMarket = nullptr;
     QLabel *m_lblStartDate = nullptr;
     QLabel *m_lblEndDate = nullptr;
     PopupDatePicker *m_endDatePicker = nullptr;

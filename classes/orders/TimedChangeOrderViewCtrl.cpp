@@ -60,15 +60,3 @@ void TimeSpecifyChangeOrderViewCtrl::saveInputMultiOrderDto()
     SettlementLegsBox::carryFirstLegInto(delegate()->inputOrderDtoFirst(), delegate()->inputOrderDtoSecond(),
                                          delegate()->inputOrderDtoThird());
 }
-
-bool TimeSpecifyChangeOrderViewCtrl::isHaveInputOrderDtoSecond() const
-{
-    const SettlementLegsBox *box = settlementBox();
-    return box && box->isComposite();
-}
-
-bool TimeSpecifyChangeOrderViewCtrl::isHaveInputOrderDtoThird() const
-{
-    const SettlementLegsBox *box = settlementBox();
-    return box && box->isLimitOn() && box->isStopOn();
-}

@@ -26,7 +26,4 @@ public:
     void disableComponents() override;
     bool checkContentIsModified() override;
     void saveInputMultiOrderDto() override;
-    // A settlement leg is on (the second); both are (the third).
-    bool isHaveInputOrderDtoSecond() const override;
-    bool isHaveInputOrderDtoThird() const override;
 };

@@ -194,6 +194,26 @@ int TimeSpecifyOrderTypeViewCtrl::selectedExecutionCondition() const
     return m_block.radio ? m_block.radio->selectedTag() : -1;
 }
 
+OptionalText TimeSpecifyOrderTypeViewCtrl::conditionRateError() const
+{
+    if (selectedExecutionCondition() == kConditionMarket)
+        return std::nullopt;
+    if (!m_orderRateViewCtrl || m_orderRateViewCtrl->rows().tfRate->text().isEmpty()
+        || m_orderRateViewCtrl->stepperValue()->rateFloatValue1() == 0)
+        return localizedString(QStringLiteral("ERR_RATE_INPUT"));
+    return std::nullopt;
+}
+
+void TimeSpecifyOrderTypeViewCtrl::appendConditionRows(QList<OrderConfirmItem> &list) const
+{
+    const QRadioButton *cell = m_block.radio->selectedCell();
+    list.append(OrderConfirmItem::withValue(m_block.label->text(), cell ? cell->text() : QString()));
+    if (selectedExecutionCondition() != kConditionMarket)
+        list.append(
+            OrderConfirmItem::withValue(localizedString(QStringLiteral("ORD_Rate")),
+                                        m_orderRateViewCtrl ? m_orderRateViewCtrl->rows().tfRate->text() : QString()));
+}
+
 // ---- Conditions -------------------------------------------------------------------
 
 void TimeSpecifyOrderTypeViewCtrl::selectRadioExecutionConditionByTag(int tag)
@@ -302,6 +322,11 @@ void TimeSpecifyOrderTypeViewCtrl::buildTimeExpiration()
     record->eraseDateTimeData();
 }
 
+int TimeSpecifyOrderTypeViewCtrl::loadedCondition(const InputMultiOrderDto &first) const
+{
+    return CustomNSFormatter::leadingInteger(textOrEmpty(first.orderType));
+}
+
 void TimeSpecifyOrderTypeViewCtrl::loadInputMultiOrderDto()
 {
     view();
@@ -313,8 +338,7 @@ void TimeSpecifyOrderTypeViewCtrl::loadInputMultiOrderDto()
         if (const auto initial = settings->orderInitial())
             m_currencyPairAndLotNumberViewCtrl->radioCrossOrder()->selectCellWithTag(initial->crossOrder);
     buildOrderRateContainerView(this);
-    selectRadioExecutionConditionByTag(
-        CustomNSFormatter::leadingInteger(textOrEmpty(delegate()->inputOrderDtoFirst().orderType)));
+    selectRadioExecutionConditionByTag(loadedCondition(delegate()->inputOrderDtoFirst()));
     selectCbHideDlg();
     loadLSTCompositData();
     updateLblPipInfo();
@@ -328,10 +352,8 @@ bool TimeSpecifyOrderTypeViewCtrl::isValidateInputMultiOrderDto()
     if (const OptionalText error =
             orderpage::sizeError(pairTitle(), m_currencyPairAndLotNumberViewCtrl->tfLotNumber()->text()))
         return rejectInput(*error);
-    if (selectedExecutionCondition() != kConditionMarket
-        && (!m_orderRateViewCtrl || m_orderRateViewCtrl->rows().tfRate->text().isEmpty()
-            || m_orderRateViewCtrl->stepperValue()->rateFloatValue1() == 0))
-        return rejectInput(localizedString(QStringLiteral("ERR_RATE_INPUT")));
+    if (const OptionalText error = conditionRateError())
+        return rejectInput(*error);
     if (!m_timePicker->dateValue())
         return rejectInput(localizedString(QStringLiteral("ERR_BLANK_DATE_INPUT")));
     if (m_tfHour->text().trimmed().isEmpty() || m_tfMinute->text().trimmed().isEmpty())
@@ -444,10 +466,6 @@ OrderConfirmDlgRows TimeSpecifyOrderTypeViewCtrl::returnOrderConfirmDlg()
         list.append(OrderConfirmItem::withImage(key("ORD_Sell_buy"), sideBadgeImage(tag)));
     };
     const QRadioButton *cross = pair->radioCrossOrder()->selectedCell();
-    const QRadioButton *cell = m_block.radio->selectedCell();
-    const QString conditionText = cell ? cell->text() : QString();
-    const bool market = selectedExecutionCondition() == kConditionMarket;
-    const QString rateText = m_orderRateViewCtrl ? m_orderRateViewCtrl->rows().tfRate->text() : QString();
     const QString dateText = orderpage::confirmDateText(m_timePicker->dateValue());
 
     if (!box->isComposite()) {
@@ -456,9 +474,7 @@ OrderConfirmDlgRows TimeSpecifyOrderTypeViewCtrl::returnOrderConfirmDlg()
         sideRow(rows.viewList, side);
         add(pair->lblCrossOrder()->text(), cross ? cross->text() : QString());
         add(pair->lblLotNumberTitle()->text(), pair->tfLotNumber()->text());
-        add(m_block.label->text(), conditionText);
-        if (!market)
-            add(key("ORD_Rate"), rateText);
+        appendConditionRows(rows.viewList);
         add(m_lblCalendar->text(), dateText);
         add(QString(),
             platform::format(QStringLiteral("%@%@ %@%@"), m_tfHour->text(), m_lblHour->text(), m_tfMinute->text(),
@@ -472,9 +488,7 @@ OrderConfirmDlgRows TimeSpecifyOrderTypeViewCtrl::returnOrderConfirmDlg()
     add(pair->lblLotNumberTitle()->text(), pair->tfLotNumber()->text());
     add(key("OPE_IFOCO_Confirm_IF"), QString());
     sideRow(rows.viewList, side);
-    add(m_block.label->text(), conditionText);
-    if (!market)
-        add(key("ORD_Rate"), rateText);
+    appendConditionRows(rows.viewList);
     add(key("ORD_Expiration"), dateText);
     add(QString(),
         platform::format(QStringLiteral("%@%@ %@%@"), m_tfHour->text(), key("ORD_Specify_hour"), m_tfMinute->text(),

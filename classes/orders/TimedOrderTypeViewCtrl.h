@@ -98,10 +98,18 @@ protected:
     // The date, hour and minute another page last held (the window's
     // date-time record, emptied once taken).
     void buildTimeExpiration();
+    // The condition a first leg loads with: the type it names.
+    virtual int loadedCondition(const InputMultiOrderDto &first) const;
     // The pair chosen in the pair sub-view ("" before it is loaded).
     QString pairTitle() const;
     // The caption of the settlement stop judged on the other side.
     QString bidAskCaption() const;
+    // The rate check of a limit or stop: "ERR_RATE_INPUT" when it has no
+    // rate (none typed, or 0); nothing for a market order.
+    OptionalText conditionRateError() const;
+    // The confirmation's condition row (the label, the condition chosen)
+    // and, for a limit or stop, its rate row ("ORD_Rate", the rate typed).
+    void appendConditionRows(QList<OrderConfirmItem> &list) const;
     const QList<QWidget *> &sections() const { return m_sections; }
 
 private:

@@ -363,7 +363,7 @@ void DataProvider::setProfitlossSummary(const std::optional<ProfitLossSummaryRes
     m_profitLossSummary.set(summary);
 }
 
-std::optional<ProfitLossSummaryResultDto> DataProvider::profitlossSummary() const
+std::optional<ProfitLossSummaryResultDto> DataProvider::getProfitLossSummary() const
 {
     return m_profitLossSummary.getCalculating();
 }

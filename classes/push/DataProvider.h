@@ -220,8 +220,7 @@ public:
 
     // Profit and loss summary of the trading day (nothing clears it).
     void setProfitlossSummary(const std::optional<ProfitLossSummaryResultDto> &summary);
-    std::optional<ProfitLossSummaryResultDto> profitlossSummary() const;
-    std::optional<ProfitLossSummaryResultDto> getProfitLossSummary() const { return profitlossSummary(); }
+    std::optional<ProfitLossSummaryResultDto> getProfitLossSummary() const;
 
     // Automatic-settlement setting. The given setting is merged into the
     // calculating one (created empty first when there is none); only when a

@@ -26,6 +26,11 @@
 #include "ui/widgets/MyBevelView.h"
 #include "ui/widgets/RadioMatrix.h"
 #include "ui/widgets/StepperValue.h"
+#include "quickorder/QuickOrderMakers.h"
+
+using quickorder::text;
+using quickorder::makeLabel;
+using quickorder::makeButton;
 
 namespace {
 
@@ -223,7 +228,7 @@ void QuickOrderHorizontalWinCtrl::buildUIFirstLoad()
         setTextColour(w, label);
     m_ui.radioCrossOrder->setTextColor(label);
     m_ui.radioStoplossTrail->setTextColor(label);
-    paintFill(m_ui.tfSpreadBg, ColorDataBases::colorViewItem());
+    setBackgroundColour(m_ui.tfSpreadBg, ColorDataBases::colorViewItem());
     for (QWidget *w : std::initializer_list<QWidget *>{m_ui.lblAllowableSpread, m_ui.txtAllowableSpread,
                                                        m_ui.stpAllowableSpreadUp, m_ui.stpAllowableSpreadDown})
         w->setVisible(m_core->choices().showAllowableSpread);
@@ -252,7 +257,7 @@ void QuickOrderHorizontalWinCtrl::buildDataFirstLoad()
         m_ui.cbCloseStoplossTrail->setChecked(false);
     }
     m_core->choices().stopLossTrailTag = m_ui.radioStoplossTrail->selectedTag();
-    setDisplayStopLossTrail();
+    inputs().setDisplayStopLossTrail();
 }
 
 QList<bool> QuickOrderHorizontalWinCtrl::areasToShow(bool restored) const

@@ -2,10 +2,14 @@
 
 #include <QCheckBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QWheelEvent>
+#include "core/NumberText.h"
 #include "core/Utils.h"
+#include "core/settings/OrderSettings.h"
+#include "platform/Format.h"
 #include "quickorder/QuickOrderWindow.h"
 #include "ui/formatters/ValidateWithCustomeFormat.h"
 #include "ui/widgets/RadioMatrix.h"
@@ -131,7 +135,7 @@ void QuickOrderInputs::bindInputs()
     });
     QObject::connect(m_window.controls().radioStoplossTrail, &RadioMatrix::activated, &m_window, [this] {
         m_window.core().choices().stopLossTrailTag = m_window.controls().radioStoplossTrail->selectedTag();
-        m_window.setDisplayStopLossTrail();
+        setDisplayStopLossTrail();
         m_window.updateInfoLabel();
     });
     QObject::connect(m_window.controls().radioCrossOrder, &RadioMatrix::activated, &m_window, [this] {
@@ -174,4 +178,64 @@ bool QuickOrderInputs::stepFocusedByWheel(QWidget *focus, int angleDeltaY)
     quickorder::stepByWheel(core.stepperValue(), *input, -angleDeltaY, core.localDecimal());
     m_window.updateInfoLabel();
     return true;
+}
+
+// ---- Values from the pair's settings ---------------------------------------------
+
+void QuickOrderInputs::setDataComponent(int decimals)
+{
+    const QuickOrderWindow::Controls &ui = m_window.controls();
+    QuickOrderCore &core = m_window.core();
+    core.setLocalDecimal(decimals);
+    if (auto *trail = ui.txtCloseTrailMargin->findChild<ValidateWithCustomeFormat *>())
+        trail->setNumberFormat(quickorder::trailPattern(decimals));
+    const auto record = core.market().pairOfText(m_window.currencyPair());
+    ui.labelLot1000->setText(platform::format(QStringLiteral("%@%@"), QStringLiteral("1Lot="),
+                                              groupedIntegerText(record ? record->lotAmount : std::nullopt)));
+    const OptionalText code = record ? record->symbolCode : std::nullopt;
+    const std::shared_ptr<OrderSettings> settings = OrderSettings::getOrderSettings();
+    const auto row = settings->getSettingsWithCurrencyCode(code);
+    const auto pip = settings->getPipSettingsWithCurrencyCode(code);
+    StepperValue &v = core.stepperValue();
+    v.setAllowSlipStr(row ? row->allowedSlip.value : QString());
+    v.setAllowSlip(row ? row->allowedSlip.valueNum : 0);
+    v.setAllowableSpreadStr(row ? row->allowableSpread.value : QString());
+    v.setAllowableSpread(row && !row->allowableSpread.value.isEmpty() ? row->allowableSpread.valueNum : 0);
+    v.setCloseLimitMarginStr(pip ? pip->closePipLimit.value : QString());
+    v.setCloseLimitMarginValue(pip ? leadingInt(pip->closePipLimit.value) : 0);
+    v.setCloseStoplossMarginStr(pip ? pip->closePipStoploss.value : QString());
+    v.setCloseStoplossMarginValue(pip ? leadingInt(pip->closePipStoploss.value) : 0);
+    v.setCloseTrailMarginStr(pip ? pip->closePipTrail.value : QString());
+    v.setCloseTrailMarginValue(pip ? leadingDouble(pip->closePipTrail.value) : 0);
+    setDisplayStopLossTrail();
+}
+
+void QuickOrderInputs::setDisplayStopLossTrail()
+{
+    const QuickOrderWindow::Controls &ui = m_window.controls();
+    const bool stopLoss = m_window.policy().isStopLossTag(ui.radioStoplossTrail->selectedTag());
+    for (QWidget *w : {static_cast<QWidget *>(ui.txtCloseStoplossMargin), static_cast<QWidget *>(ui.stpCloseStoplossUp),
+                       static_cast<QWidget *>(ui.stpCloseStoplossDown)}) {
+        w->setEnabled(stopLoss);
+        w->setVisible(stopLoss);
+    }
+    for (QWidget *w : {static_cast<QWidget *>(ui.txtCloseTrailMargin), static_cast<QWidget *>(ui.stpCloseTrailUp),
+                       static_cast<QWidget *>(ui.stpCloseTrailDown)}) {
+        w->setEnabled(!stopLoss);
+        w->setVisible(!stopLoss);
+    }
+}
+
+void QuickOrderInputs::buildPopupCrossOrder()
+{
+    RadioMatrix *cross = m_window.controls().radioCrossOrder;
+    const int tag = OrderSettings::getOrderSettings()->orderInitial()->crossOrder;
+    if (!cross->selectCellWithTag(tag))
+        cross->selectCellWithTag(1);
+    m_window.core().choices().crossOrderTag = cross->selectedTag();
+}
+
+void QuickOrderInputs::setLotValueFromInitialLot(int lot)
+{
+    quickorder::setLot(m_window.core().stepperValue(), QString::number(lot));
 }

@@ -3,7 +3,8 @@
 // close margins) tied to the order machine's stepper value: each field's
 // format and what typing, its step buttons, the arrow keys and the wheel do,
 // the fields following the stepper value, and the close choices and radio
-// matrices written into the machine's choices. One of the window's
+// matrices written into the machine's choices, and the values the pair's
+// settings give them. One of the window's
 // collaborators, made with it and living as long as it; it reaches the
 // window through its public face (controls(), core(), policy()). GUI thread.
 #include <optional>
@@ -37,6 +38,15 @@ public:
     // A wheel turn over the window steps the focused input: false when no
     // input has the focus.
     bool stepFocusedByWheel(QWidget *focus, int angleDeltaY);
+
+    // The pair's digits and its settings: the trail field's format, the
+    // lot's size and the slip, spread and close margins of the pair.
+    void setDataComponent(int decimals);
+    // The stop-loss or the trail margin shows, by the radio matrix.
+    void setDisplayStopLossTrail();
+    // The cross-order choice from the order settings (else yes).
+    void buildPopupCrossOrder();
+    void setLotValueFromInitialLot(int lot);
 
 private:
     QLineEdit *fieldOf(quickorder::Input input) const;

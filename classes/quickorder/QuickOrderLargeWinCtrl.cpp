@@ -11,6 +11,10 @@
 #include "ui/theme/WidgetColors.h"
 #include "ui/widgets/MyBevelView.h"
 #include "ui/widgets/RadioMatrix.h"
+#include "quickorder/QuickOrderMakers.h"
+
+using quickorder::makeLabel;
+using quickorder::makeButton;
 
 using quickorder::Input;
 

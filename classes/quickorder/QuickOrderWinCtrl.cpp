@@ -27,6 +27,11 @@
 #include "ui/widgets/MyBevelView.h"
 #include "ui/widgets/RadioMatrix.h"
 #include "ui/widgets/StepperValue.h"
+#include "quickorder/QuickOrderMakers.h"
+
+using quickorder::text;
+using quickorder::makeLabel;
+using quickorder::makeButton;
 
 namespace {
 
@@ -131,7 +136,7 @@ public:
     QString currencyPairOfLinkGroup(int group) const override
     {
         for (const QPointer<QuickOrderWindow> &w : QuickOrderWinCtrl::getListOfOrderListWindowController())
-            if (w && group != 0 && w->linkGroup() == group)
+            if (w && group != 0 && w->pairChooser().linkGroup() == group)
                 return w->currencyPair();
         return QString();
     }
@@ -429,7 +434,7 @@ void QuickOrderWinCtrl::buildUIFirstLoad()
         m_ui.valueCells[i]->changeFillColor(ColorDataBases::colorRowOddEvenList(true).value_or(QColor()),
                                             quickorder::bevelShade(header, 0.2), quickorder::bevelShade(header, -0.2),
                                             std::nullopt);
-    paintFill(m_ui.tfSpreadBg, ColorDataBases::colorViewItem());
+    setBackgroundColour(m_ui.tfSpreadBg, ColorDataBases::colorViewItem());
     if (!m_showBidAskStopLoss) {
         m_ui.radioStoplossTrail->setCellTransparent(m_ui.radioStoplossTrail->cellAtRow(1, 0), true);
         m_ui.lblBidAskStopLossExecCond->hide();
@@ -459,7 +464,7 @@ void QuickOrderWinCtrl::buildDataFirstLoad()
         m_ui.cbCloseStoplossTrail->setChecked(false);
     }
     m_core->choices().stopLossTrailTag = m_ui.radioStoplossTrail->selectedTag();
-    setDisplayStopLossTrail();
+    inputs().setDisplayStopLossTrail();
 }
 
 void QuickOrderWinCtrl::prepareToShow(bool restored)

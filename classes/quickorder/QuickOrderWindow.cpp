@@ -41,6 +41,13 @@
 #include "ui/widgets/RadioMatrix.h"
 #include "ui/kit/ActionAvailability.h"
 #include "core/Notifications.h"
+#include "quickorder/QuickOrderMakers.h"
+
+using quickorder::text;
+using quickorder::makeLabel;
+using quickorder::makeButton;
+using quickorder::makeStepButton;
+using quickorder::makeField;
 
 namespace {
 
@@ -179,11 +186,6 @@ QuickOrderWindow::~QuickOrderWindow()
     windowWillClose();
 }
 
-QString QuickOrderWindow::text(const char *key) const
-{
-    return localizedString(QString::fromLatin1(key));
-}
-
 void QuickOrderWindow::setInitialCurrencyPair(const QString &pair, bool isInitialLot, int initialLot)
 {
     m_initialCurrencyPair = pair;
@@ -216,50 +218,6 @@ void QuickOrderWindow::removeWindowMenuEntry(int tag)
 }
 
 // ---------------------------------------------------------------- controls
-
-QLabel *QuickOrderWindow::makeLabel(QWidget *parent, const char *objectName, const char *textKey)
-{
-    auto *l = new QLabel(parent);
-    l->setObjectName(QLatin1String(objectName));
-    l->setTextFormat(Qt::PlainText);
-    if (textKey)
-        l->setText(text(textKey));
-    return l;
-}
-
-QPushButton *QuickOrderWindow::makeButton(QWidget *parent, const char *objectName, const char *textKey)
-{
-    auto *b = new QPushButton(parent);
-    b->setObjectName(QLatin1String(objectName));
-    if (textKey)
-        b->setText(text(textKey));
-    return b;
-}
-
-QPushButton *QuickOrderWindow::makeStepButton(QWidget *parent, bool up)
-{
-    auto *b = new QPushButton(up ? QStringLiteral("▲") : QStringLiteral("▼"), parent);
-    b->setObjectName(up ? QStringLiteral("stepUp") : QStringLiteral("stepDown"));
-    b->setFocusPolicy(Qt::NoFocus);
-    b->setFlat(true);
-    QFont f = b->font();
-    f.setPointSizeF(6);
-    b->setFont(f);
-    return b;
-}
-
-QLineEdit *QuickOrderWindow::makeField(QWidget *parent, const char *objectName)
-{
-    auto *f = new QLineEdit(parent);
-    f->setObjectName(QLatin1String(objectName));
-    f->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return f;
-}
-
-void QuickOrderWindow::paintFill(QWidget *w, const std::optional<QColor> &color)
-{
-    setBackgroundColour(w, color);
-}
 
 void QuickOrderWindow::place(QWidget *w, double x, double y, double width, double height, double fontPoints,
                              bool fitText)
@@ -398,8 +356,9 @@ void QuickOrderWindow::buildCommonControls()
     m_ui.btnCancel = makeButton(p, "btnCancel", "button_close");
 
     connect(m_ui.btnCancel, &QPushButton::clicked, this, &QWidget::close);
-    connect(m_ui.btnCurrencyPair, &QPushButton::clicked, this, &QuickOrderWindow::actCurrencyPairClick);
-    connect(m_ui.pubCurrencyPairLink, &QComboBox::activated, this, [this] { actCurrencyPairLinkChange(); });
+    connect(m_ui.btnCurrencyPair, &QPushButton::clicked, this, [this] { m_pairChooser.actCurrencyPairClick(); });
+    connect(m_ui.pubCurrencyPairLink, &QComboBox::activated, this,
+            [this] { m_pairChooser.actCurrencyPairLinkChange(); });
     // The link's caption opens its groups.
     connect(m_ui.btnCurrencyPairLink, &QPushButton::clicked, m_ui.pubCurrencyPairLink, &QComboBox::showPopup);
 }
@@ -433,9 +392,9 @@ void QuickOrderWindow::buildGearMenu()
     connect(m_ui.menuFontNormal, &QAction::triggered, this, [this] { setBoldTextStyle(false); });
     connect(m_ui.menuFontBold, &QAction::triggered, this, [this] { setBoldTextStyle(true); });
     connect(m_ui.menuAggregationTargetAllPosition, &QAction::triggered, this,
-            &QuickOrderWindow::actMenuAggregationTargetAllPosition);
+            [this] { m_positionSummary.actMenuAggregationTargetAllPosition(); });
     connect(m_ui.menuAggregationTargetPositionWithoutLock, &QAction::triggered, this,
-            &QuickOrderWindow::actMenuAggregationTargetPositionWithoutLock);
+            [this] { m_positionSummary.actMenuAggregationTargetPositionWithoutLock(); });
 }
 
 void QuickOrderWindow::retitleMenus()
@@ -476,7 +435,7 @@ void QuickOrderWindow::windowDidLoad()
     buildLayout();
     m_ui.viewRightClick->setDelegate(this);
     setWindowTitle(localizedString(m_policy.menuTitleKey));
-    paintFill(this, ColorDataBases::colorTheme());
+    setBackgroundColour(this, ColorDataBases::colorTheme());
     m_showBidAskStopLoss = OrderSettings::getOrderSettings()->orderOperation()->bidAskStopLoss;
     m_core->choices().showAllowableSpread = m_orderParameSetting
         ? m_orderParameSetting->showAllowableSpread
@@ -488,8 +447,8 @@ void QuickOrderWindow::windowDidLoad()
     m_ui.labelBIDFrameTitle->setText(text("ORD_Sell_order"));
     m_ui.labelASKFrameTitle->setText(text("ORD_Buy_order"));
     buildDataFirstLoad();
-    applyDesignSettingForFlash();
-    applyDesignSettingForSpread();
+    m_ratePanes.applyDesignSettingForFlash();
+    m_ratePanes.applyDesignSettingForSpread();
     applyOrderOperationSettings();
     if (m_orderParameSetting)
         loadOrderParamFromSetting();
@@ -500,18 +459,19 @@ void QuickOrderWindow::windowDidLoad()
     setFocusOrderWinCtr();
     changeToolTip();
     if (m_isInitialLot) {
-        setLotValueFromInitialLot(m_initialLot);
+        m_inputs.setLotValueFromInitialLot(m_initialLot);
         updateInfoLabel();
     }
     setMinimumSize(sizeForScale(1.0));
-    lockAspectRatio();
+    m_aspectLocked = true;
 }
 
 QString QuickOrderWindow::firstPair() const
 {
     if (!m_initialCurrencyPair.isEmpty())
         return m_initialCurrencyPair;
-    return m_currencyPairList.isEmpty() ? QString() : m_currencyPairList.first();
+    const QStringList &pairs = m_pairChooser.currencyPairList();
+    return pairs.isEmpty() ? QString() : pairs.first();
 }
 
 // ---------------------------------------------------------------- showing
@@ -523,13 +483,14 @@ void QuickOrderWindow::observeNotifications()
     center.addObserver(this, TooltipSetting::kChangeTooltipNotification,
                        [this](const platform::Notification &) { changeToolTip(); });
     center.addObserver(this, NOTIFYCATION_CHANGE_CURRENCY_PAIR,
-                       [this](const platform::Notification &) { doUpdateCurrencyPairPopup(); });
+                       [this](const platform::Notification &) { m_pairChooser.doUpdateCurrencyPairPopup(); });
     center.addObserver(this, NOTIFICATION_CHANGE_DESIGN_SETTING,
                        [this](const platform::Notification &) { applyDesignSetting(); });
     center.addObserver(this, NOTIFICATION_CHANGE_ORDER_OPERATION_SETTING,
                        [this](const platform::Notification &) { applyOrderOperationSettings(); });
-    center.addObserver(this, NOTIFICATION_CHANGE_CURRENCY_PAIR_LINK,
-                       [this](const platform::Notification &n) { linkForceChangeCurrencyPair(n.object); });
+    center.addObserver(this, NOTIFICATION_CHANGE_CURRENCY_PAIR_LINK, [this](const platform::Notification &n) {
+        m_pairChooser.linkForceChangeCurrencyPair(n.object);
+    });
     center.addObserver(this, NOTIFICATION_CHANGE_LOT_NUMBER_SETTING,
                        [this](const platform::Notification &) { updateLotNumberFromSetting(); });
 }
@@ -649,7 +610,7 @@ void QuickOrderWindow::refreshTitleBar()
     if (!m_ui.tabar)
         return;
     m_ui.tabarBackGroundImgView->setPixmap(titleBarBackground());
-    paintFill(m_ui.tabar, isBecomeKey() ? ColorDataBases::darkColorTheme() : ColorDataBases::colorTheme());
+    setBackgroundColour(m_ui.tabar, isBecomeKey() ? ColorDataBases::darkColorTheme() : ColorDataBases::colorTheme());
     refreshTitleBarButtonImages();
     updateGearPaintButtonFrame();
 }
@@ -727,17 +688,6 @@ void QuickOrderWindow::showAllowableSpreadAlert()
     shellRequests().showAllowableSpreadAlert(this);
 }
 
-void QuickOrderWindow::animateAfterOrder(bool bidPane)
-{
-    (bidPane ? m_ui.leftFlashView : m_ui.rightFlashView)->doAnimAfterOrder();
-}
-
-void QuickOrderWindow::cancelPaneFlashes()
-{
-    m_ui.leftFlashView->stopFlash();
-    m_ui.rightFlashView->stopFlash();
-}
-
 void QuickOrderWindow::bringToFront()
 {
     if (!isVisible())
@@ -763,7 +713,7 @@ void QuickOrderWindow::showDealtMessage(const push::OrderDetails &details)
 void QuickOrderWindow::refreshSummary(const std::optional<push::SummaryRowList> &summary)
 {
     CVN_ASSERT(platform::isMainThread(), return );
-    updatePosition(summary);
+    m_positionSummary.updatePosition(summary);
 }
 
 void QuickOrderWindow::mouseLeftClick(TrackingView *view)
@@ -800,10 +750,7 @@ void QuickOrderWindow::windowWillClose()
     if (m_closed)
         return;
     m_closed = true;
-    if (m_popoverController) {
-        m_popoverController->close();
-        m_popoverController = nullptr;
-    }
+    m_pairChooser.closePopover();
     m_core->shutdown();
     platform::NotificationCenter::defaultCenter().removeObserver(this);
     if (m_ui.leftFlashView) {

@@ -6,7 +6,11 @@
 // (boxes, panes), the controls both layouts carry (pair chooser and link,
 // the six inputs, the rate panes, the position summary, the settle-all and
 // reverse buttons, the gear menu), the proportional scale, the design and
-// theme colours, tooltips and the order-dialog record.
+// theme colours, tooltips and the order-dialog record. The pair, the rate
+// panes, the position summary and the inputs are its collaborators
+// (pairChooser(), ratePanes(), positionSummary(), inputs()), each owning
+// its part; the window keeps what its delegates' protocols, the menu and
+// the push adapter call by name.
 //
 // A layout builds its own containers and places the shared controls in
 // them by design rectangles (QuickOrderDesign): the rectangles are those of
@@ -31,6 +35,9 @@
 #include "quickorder/QuickOrderCore.h"
 #include "quickorder/QuickOrderInputRules.h"
 #include "quickorder/QuickOrderInputs.h"
+#include "quickorder/QuickOrderPairChooser.h"
+#include "quickorder/QuickOrderPositionSummary.h"
+#include "quickorder/QuickOrderRatePanes.h"
 #include "ui/widgets/TrackingView.h"
 #include "ui/widgets/ViewHandlerRightClick.h"
 
@@ -107,50 +114,35 @@ public:
     // The window's close path (its close box, btnCancel, the menu).
     void windowWillClose();
 
-    // ---- The pair (pair chooser and link) ----
-    QString currencyPair() const { return m_core->currencyPair(); }
-    const QStringList &currencyPairList() const { return m_currencyPairList; }
-    void getCurrencyPairsList();
-    void updateCurrencyPairList();
-    bool checkCurrencyPairInSetting() const;
-    void doUpdateCurrencyPairPopup();
-    void selectCurrencyPair(const QString &pair);
-    void updateCurrencyPairMenu(const QString &pair);
-    void actCurrencyPairClick();
-    void actCurrencyPairLinkChange();
-    void linkForceChangeCurrencyPair(const QVariant &object);
-    // The pair-link group (the link pop-up's index; 0 none).
-    int linkGroup() const;
-    void setLinkGroup(int group);
-    CurrencyPairPopover *popoverController() const { return m_popoverController; }
-    CurrencyPairViewCtrl *currencyPairViewCtrl() const { return m_currencyPairViewCtrl; }
-    void actSelectCurrencyPair(const QString &currencyPair) override;
-    void actSetFirstResponder(QPushButton *button) override;
-    void selectNewItemWithTitle(const QString &item) override { actSelectCurrencyPair(item); }
-    bool dropCurrencyPair(const QString &currencyPair) override;
+    // The window has gone through its close path.
+    bool isClosed() const { return m_closed; }
 
-    // ---- Rates ----
-    void presentModifiedValues(const push::RateRow &rate, bool isNotify, bool isRefreshUpdate);
-    void setDataComponent(int decimals);
-    void refreshStreaming(bool isBid, bool isIncrease, const QString &newNumberString, bool needFlash);
-    void setBidFrameTextColor(const QColor &color);
-    void setAskFrameTextColor(const QColor &color);
-    void setDefaultBidFrameTextColor();
-    void setDefaultAskFrameTextColor();
+    // ---- Collaborators ----
+    // The pair, its list and pop-over, the link group.
+    QuickOrderPairChooser &pairChooser() { return m_pairChooser; }
+    // The rate panes and the spread.
+    QuickOrderRatePanes &ratePanes() { return m_ratePanes; }
+    QuickOrderPositionSummary &positionSummary() { return m_positionSummary; }
+    // The six inputs tied to the order machine.
+    QuickOrderInputs &inputs() { return m_inputs; }
+
+    // ---- The pair ----
+    QString currencyPair() const { return m_core->currencyPair(); }
+    // The Window-menu entry titled by the pair.
+    void updateCurrencyPairMenu(const QString &pair);
+    void actSelectCurrencyPair(const QString &currencyPair) override
+    {
+        m_pairChooser.actSelectCurrencyPair(currencyPair);
+    }
+    void actSetFirstResponder(QPushButton *button) override;
+    void selectNewItemWithTitle(const QString &item) override { m_pairChooser.actSelectCurrencyPair(item); }
+    bool dropCurrencyPair(const QString &currencyPair) override { return m_pairChooser.dropCurrencyPair(currencyPair); }
+    // The gear menu's alert item: a new alert at the current BID.
     void addAlert();
 
-    // ---- The position summary ----
-    void updatePosition(const std::optional<push::SummaryRowList> &rows);
-    void buildPostionData(const std::optional<push::SummaryRowList> &rows, const push::RateRow &rate);
-    void actMenuAggregationTargetAllPosition();
-    void actMenuAggregationTargetPositionWithoutLock();
-    bool aggregatesAllPositions() const;
-
-    // ---- Inputs ----
+    // ---- Settings ----
+    // The link controls show only with the link setting.
     void applyOrderOperationSettings();
-    void setDisplayStopLossTrail();
-    void buildPopupCrossOrder();
-    void setLotValueFromInitialLot(int lot);
     virtual void updateLotNumberFromSetting() {}
 
     // ---- Scale and text style ----
@@ -164,13 +156,9 @@ public:
     // The design rectangles are computed again (after a row or an area was
     // shown or hidden) and the window is laid out at its scale.
     void relayOut();
-    const QuickOrderDesign &design() const { return m_design; }
 
     // ---- Appearance ----
     void applyDesignSetting();
-    void applyDesignSettingForSpread();
-    void applyDesignSettingForFlash();
-    void applyDesignSettingForPosition(const std::optional<OtcPositionSummaryDtos> &row);
     void changeToolTip() override;
     // The info label of the layout.
     virtual void updateInfoLabel() = 0;
@@ -285,7 +273,6 @@ public:
         QPushButton *btnCancel = nullptr;
     };
     const Controls &controls() const { return m_ui; }
-    QStringList paneTexts(bool bid) const;
 
     // ---- QuickOrderView ----
     void showOrderError(const QString &message) override;
@@ -293,8 +280,8 @@ public:
     void showAlert(const QString &title, const QString &message, bool success = false) override;
     bool confirm(const QString &title, const QString &message) override;
     void showAllowableSpreadAlert() override;
-    void animateAfterOrder(bool bidPane) override;
-    void cancelPaneFlashes() override;
+    void animateAfterOrder(bool bidPane) override { m_ratePanes.animateAfterOrder(bidPane); }
+    void cancelPaneFlashes() override { m_ratePanes.cancelPaneFlashes(); }
     void bringToFront() override;
     bool isWindowVisible() const override { return isVisible(); }
     void showRate(const push::RateRow &rate) override;
@@ -307,7 +294,7 @@ public:
     // ---- FlashViewDelegate, ViewHandlerRightClickDelegate ----
     void mouseLeftClick(TrackingView *view) override;
     using FlashViewDelegate::mouseLeftClick;
-    void flashViewFinishedAnimating(TrackingView *view) override;
+    void flashViewFinishedAnimating(TrackingView *view) override { m_ratePanes.flashViewFinishedAnimating(view); }
     void rightClickOnView(ViewHandlerRightClick *view, QMouseEvent *event) override;
 
     // Tests: boxes are answered by the function (title, message) instead of
@@ -337,28 +324,18 @@ protected:
     // The first pair (the opening pair, else the first of the list).
     QString firstPair() const;
 
-    // Shared controls the layouts place.
+    // Shared controls the layouts place (made with quickorder/QuickOrderMakers.h).
     void place(QWidget *w, double x, double y, double width, double height, double fontPoints = 0,
                bool fitText = false);
-    // A label of the theme's label colour with a text key (none: no text).
-    QLabel *makeLabel(QWidget *parent, const char *objectName, const char *textKey = nullptr);
-    QPushButton *makeButton(QWidget *parent, const char *objectName, const char *textKey = nullptr);
-    QPushButton *makeStepButton(QWidget *parent, bool up);
-    QLineEdit *makeField(QWidget *parent, const char *objectName);
-    void paintFill(QWidget *w, const std::optional<QColor> &color);
-    QString text(const char *key) const;
     // The window's menu texts at 12 x scale points.
     void retitleMenus();
     // The title bar: its background and buttons for the key state.
     void refreshTitleBar() override;
     void titleBarButtonsMoved() override;
     virtual void updateGearPaintButtonFrame();
-    void setWindowScale(double scale) { m_windowScale = scale; }
-    void setPrevWindowSize(const QSize &size) { m_prevWindowSize = size; }
     // The window's size for the scale (the design size times the scale, rounded).
     QSize sizeForScale(double scale) const;
     void resizeToScale(double scale);
-    void lockAspectRatio() { m_aspectLocked = true; }
 
     void resizeEvent(QResizeEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
@@ -388,10 +365,6 @@ protected:
     QSize m_prevWindowSize;
     bool m_aspectLocked = false;
     bool m_resizing = false;
-    QStringList m_currencyPairList;
-    bool m_needToCurrencyPairListUpdate = false;
-    bool m_returnFromSetting = false;
-    bool m_isFirstChange = true;
     bool m_showBidAskStopLoss = false;
 
     // The controls (made by buildCommonControls; the layouts place them).
@@ -401,12 +374,10 @@ private:
     void buildCommonControls();
     void buildGearMenu();
     void observeNotifications();
-    void updatePositionToUI(const std::optional<OtcPositionSummaryDtos> &row, bool needFlash);
-    void flashRemainLot(MyBevelView *cell);
     void windowDidLoad();
 
-    QPointer<CurrencyPairPopover> m_popoverController;
-    QPointer<CurrencyPairViewCtrl> m_currencyPairViewCtrl;
-    // The inputs tied to the order machine.
+    QuickOrderPairChooser m_pairChooser{*this};
+    QuickOrderRatePanes m_ratePanes{*this};
+    QuickOrderPositionSummary m_positionSummary{*this};
     QuickOrderInputs m_inputs{*this};
 };

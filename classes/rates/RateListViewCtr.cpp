@@ -89,10 +89,6 @@ RateListViewCtr::RateListViewCtr(QWidget *parent)
 
 RateListViewCtr::~RateListViewCtr()
 {
-    // The dragged row's stepper belongs to the drag view once a drag has
-    // shown it; until then it is ours alone.
-    if (m_draggedTextStepperView && !m_draggedTextStepperView->parent())
-        delete m_draggedTextStepperView;
     m_flashClock.stopAll();
     for (const Row &row : std::as_const(m_dataList))
         if (row && row->animation)
@@ -119,12 +115,9 @@ void RateListViewCtr::buildViews()
     m_controls.idTableView->setItemDelegate(m_cell);
     m_controls.idTableView->setWillDisplayCell(true);
     m_controls.idTableView->horizontalHeader()->setHighlightSections(false);
-    // The columns: the fixed ones stay shown; the list never sorts.
-    m_columns = new ColumnBinding(m_controls.idTableView->horizontalHeader(), columnIdentifiers(), this);
-    m_columns->setSortable(false);
-    m_columns->setFixedColumns({kCurrPair, kBid, kAsk, kLot});
-    m_columns->setDefaultWidth([this](const QString &id) { return defaultColumnWidth(id); });
-    connect(m_columns, &ColumnBinding::columnsChanged, this, [this] { updateTableScrollers(m_controls.idTableView); });
+    m_listColumns.bind(m_controls.idTableView->horizontalHeader());
+    connect(m_listColumns.columnBinding(), &ColumnBinding::columnsChanged, this,
+            [this] { updateTableScrollers(m_controls.idTableView); });
     m_controls.idTableView->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_cell->setWillDisplayCell([this](CustomTextFieldCell::Look &look, const QModelIndex &index) {
         willDisplayCell(m_controls.idTableView, m_cell, index.column(), index.row(), look.background, look.text,
@@ -135,9 +128,8 @@ void RateListViewCtr::buildViews()
     m_controls.dragView = new QFrame(m_controls.contentView);
     m_controls.dragView->setFrameShape(QFrame::NoFrame);
     m_controls.dragView->hide();
-    m_dragModel = new RateListTableModel(this);
     m_controls.idTableDragView = new TableCustom(m_controls.dragView);
-    m_controls.idTableDragView->setModel(m_dragModel);
+    m_controls.idTableDragView->setModel(new RateListTableModel(this));
     m_controls.idTableDragView->horizontalHeader()->hide();
     m_controls.idTableDragView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_controls.idTableDragView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -183,8 +175,10 @@ void RateListViewCtr::buildMenus()
     m_controls.mnItemShowLot->setChecked(true); // the layout's mode: with the lot column
     m_controls.mnItemHideLot = m_controls.subIemLotMode->addAction(QString());
     m_controls.mnItemHideLot->setCheckable(true);
-    connect(m_controls.mnItemShowLot, &QAction::triggered, this, [this] { showLotColumn(m_controls.mnItemShowLot); });
-    connect(m_controls.mnItemHideLot, &QAction::triggered, this, [this] { hideLotColumn(m_controls.mnItemHideLot); });
+    connect(m_controls.mnItemShowLot, &QAction::triggered, this,
+            [this] { m_listColumns.showLotColumn(m_controls.mnItemShowLot); });
+    connect(m_controls.mnItemHideLot, &QAction::triggered, this,
+            [this] { m_listColumns.hideLotColumn(m_controls.mnItemHideLot); });
     m_controls.mnItemSelectColumns = m_controls.screenMenu->addAction(QString());
     connect(m_controls.mnItemSelectColumns, &QAction::triggered, this, [this] { selectColumnsShow(); });
     m_controls.screenMenu->addSeparator();
@@ -216,9 +210,7 @@ void RateListViewCtr::awakeFromNib()
     m_colours.read();
     loadSetting();
     initData();
-    m_draggedRowIndex = -1;
-    m_movedIntoRowIndex = -1;
-    m_draggedTextStepperView = newDraggedStepper();
+    m_rowDrag.reset();
     m_controls.idTableView->setMouseEventDelegate(this);
     mainViewResize();
 }
@@ -245,11 +237,6 @@ void RateListViewCtr::whenLoadWindowsDefault()
     observe(NOTIFICATION_CHANGE_DESIGN_SETTING, [this] { changeDesignSetting(); });
 }
 
-void RateListViewCtr::applyHeaderTitles()
-{
-    m_model->setTitles(m_titleDict);
-}
-
 void RateListViewCtr::setStringForToolTipsAndTitle()
 {
     m_contextTitles.clear();
@@ -264,8 +251,7 @@ void RateListViewCtr::setStringForToolTipsAndTitle()
                             "Rate_RightClick_ToolTip_TimeLimit", "Rate_RightClick_ToolTip_TimeStopLoss",
                             "Rate_Time_Add_Alert_Tooltip"})
         m_contextToolTips.append(localizedString(QString::fromLatin1(key)));
-    m_titleDict = RateListTableModel::columnCatalogue().titles();
-    m_columns->setTitles(m_titleDict);
+    m_listColumns.retitle();
 }
 
 void RateListViewCtr::setToolTips()
@@ -293,13 +279,6 @@ void RateListViewCtr::setToolTips()
 }
 
 // ---- Rows ----
-
-TextStepperViewForOrderSetting *RateListViewCtr::newDraggedStepper()
-{
-    auto *stepper = new TextStepperViewForOrderSetting;
-    stepper->setEnabled(false);
-    return stepper;
-}
 
 TextStepperViewForOrderSetting *RateListViewCtr::newStepper(const QString &currencyPairText, const QString &lot)
 {
@@ -609,9 +588,9 @@ void RateListViewCtr::willDisplayCell(TableCustom *table, CustomTextFieldCell *c
     const bool isDragTable = table == m_controls.idTableDragView;
     int index = row;
     if (isDragTable) {
-        if (m_draggedRowIndex < 0)
+        if (m_rowDrag.draggedRowIndex() < 0)
             return;
-        index = int(m_draggedRowIndex);
+        index = int(m_rowDrag.draggedRowIndex());
     }
     if (index < 0 || index >= m_dataList.size())
         return;
@@ -634,14 +613,14 @@ void RateListViewCtr::willDisplayCell(TableCustom *table, CustomTextFieldCell *c
     }
     QColor rowBackground = m_colours.rowColour(index % 2 == 0).value_or(background);
     const QColor baseText = m_colours.commonText().isValid() ? m_colours.commonText() : text;
-    if (!isDragTable && index == m_movedIntoRowIndex) {
+    if (!isDragTable && index == m_rowDrag.movedIntoRowIndex()) {
         const QColor select = tableColor(QStringLiteral("Cell.Select.Background"));
         if (select.isValid())
             rowBackground = select;
     }
     // A rise or a fall of a flashing row: its colours over the row's at the
     // frame's alpha.
-    const bool flashing = !isDragTable && index != m_movedIntoRowIndex && current->isFlashing();
+    const bool flashing = !isDragTable && index != m_rowDrag.movedIntoRowIndex() && current->isFlashing();
     const auto flashColours = [&](const QColor &back, const QColor &fore) {
         if (!flashing) {
             background = rowBackground;
@@ -691,9 +670,11 @@ void RateListViewCtr::changeFontSize()
     // The application font at the menu font size in both tables; the column
     // widths the user set stay as they are, the columns at their default
     // width take the default of the new size (an entry of width 0).
-    for (const auto &entry : m_columns->layout().shown)
+    for (const auto &entry : m_listColumns.columnBinding()->layout().shown)
         if (entry && entry->columnSelected
-            && std::abs(entry->columnSelected->width - defaultColumnWidth(entry->columnSelected->identifier)) < 0.5)
+            && std::abs(entry->columnSelected->width
+                        - m_listColumns.defaultColumnWidth(entry->columnSelected->identifier))
+                < 0.5)
             entry->columnSelected->width = 0;
     const int size = menuFontPointSize();
     const QFont font = UiSettings::appFontWithSize(size > 0 ? size : 12);

@@ -54,6 +54,8 @@
 #include "mainwindow/api/NSBaseViewController.h"
 #include "rates/MainViewRateList.h"
 #include "rates/RateListCellColours.h"
+#include "rates/RateListColumns.h"
+#include "rates/RateListRowDrag.h"
 #include "ui/kit/RateFlashClock.h"
 #include "rates/RateListModel.h"
 #include "rates/RatePanelConfirmDialog.h"
@@ -185,46 +187,25 @@ public:
     void showCurrencyPairPicker();
     void finishSetVisibleCurrPairs(const PairRecords &visible, const PairRecords &invisible) override;
 
-    // ---- Columns and the lot mode ----
-    ColumnSettingList dataColumnsToModeLotIsHidden(bool lotHidden, bool needColumnCopying) const;
-    void showLotColumn(QObject *sender);
-    void hideLotColumn(QObject *sender);
-    // After a switch by the menu: the widths the columns had, by identifier.
-    void fitColumnWidth(const QHash<QString, int> &widths);
+    // ---- Columns and the lot mode (the columns') ----
+    RateListColumns &columns() { return m_listColumns; }
+    const RateListColumns &columns() const { return m_listColumns; }
+    // The column chooser (the corner menu's item).
     void selectColumnsShow();
     void finishSetVisibleCurrPairs(const ColumnSettingList &visible, const ColumnSettingList &invisible,
                                    bool checkBoxAll) override;
     void setTitle();
     void loadSetting();
-    // The identifiers of the table's shown columns, in their order.
-    QStringList visibleColumnIdentifiers() const;
-    bool isLotModeShown() const;
-    const ColumnSettingList &arrayShowColumnModeLot() const;
-    const ColumnSettingList &arrayHideColumnModeLot() const;
-    const ColumnSettingList &arrayShowColumnModeNoLot() const;
-    const ColumnSettingList &arrayHideColumnModeNoLot() const;
-    ColumnBinding *columnBinding() const { return m_columns; }
-    // The width a column needs for its title and the widest text it shows
-    // in the fonts in force; a new column's width (at least the layout's),
-    // and the width a mode switch gives a column the other mode did not show
-    // (at least kFitColumnWidth).
-    double contentWidth(const QString &identifier) const;
-    double defaultColumnWidth(const QString &identifier) const;
-    double fittingWidth(const QString &identifier) const;
 
-    // ---- Dragging rows ----
-    void onMouseDownInRow(int row, const QPoint &windowPoint) override;
-    void onMouseDragged(const QMouseEvent &event) override;
-    void onMouseUpInRow(int row, const QPoint &windowPoint) override;
-    void setColumnDisplayForDragView();
-    static bool myCurrencyPairSettingContainsSymbolText(const QString &symbolText);
-    qint64 draggedRowIndex() const { return m_draggedRowIndex; }
-    qint64 movedIntoRowIndex() const { return m_movedIntoRowIndex; }
+    // ---- Dragging rows (the row drag's) ----
+    RateListRowDrag &rowDrag() { return m_rowDrag; }
+    void onMouseDownInRow(int row, const QPoint &windowPoint) override { m_rowDrag.onMouseDownInRow(row, windowPoint); }
+    void onMouseDragged(const QMouseEvent &event) override { m_rowDrag.onMouseDragged(event); }
+    void onMouseUpInRow(int row, const QPoint &windowPoint) override { m_rowDrag.onMouseUpInRow(row, windowPoint); }
 
     // ---- Menus ----
     QAction *orderMethodItem(qint16 code) const { return m_dictMIOrder.value(code); }
     void setToolTips();
-    QString titleOfColumn(const QString &identifier) const { return m_titleDict.value(identifier); }
 
 protected:
     // The set-up: columns, lot mode, order method and pairs from the saved
@@ -239,16 +220,9 @@ private:
     void buildMenus();
     void whenLoadWindowsDefault();
     void setStringForToolTipsAndTitle();
-    void applyHeaderTitles();
-    // The lists of a mode: the binding's for the mode in force.
-    const ColumnLayout &columnsOfMode(bool lotShown) const;
-    void switchLotMode(bool lotShown, QObject *sender);
     void setRows(QList<Row> rows, QList<Row> oldRows);
     TextStepperViewForOrderSetting *newStepper(const QString &currencyPairText, const QString &lot);
-    // The lot field shown in the drag row (disabled).
-    static TextStepperViewForOrderSetting *newDraggedStepper();
     void placeSteppers();
-    void endDrag();
     int rowIndexOf(const QString &symbolCode) const;
     RateOrderMethod::PriceClick priceClickAt(int row, int column) const;
     bool advanceFlash(const QString &symbolCode);
@@ -269,7 +243,6 @@ private:
     std::vector<char> m_flashRowsToRedraw;
 
     RateListTableModel *m_model = nullptr;
-    RateListTableModel *m_dragModel = nullptr;
     CustomTextFieldCell *m_cell = nullptr;
     CustomTextFieldCell *m_dragCell = nullptr;
     RateFlashClock m_flashClock;
@@ -282,17 +255,12 @@ private:
     Row m_lastModelRightClick;
     bool m_isKeyView = false;
     ValidateIntFrom0To999999999 *m_intFrom0To999999999Formatter = nullptr;
-    qint64 m_draggedRowIndex = -1;
-    qint64 m_movedIntoRowIndex = -1;
-    QPointer<TextStepperViewForOrderSetting> m_draggedTextStepperView;
     QPointer<AlertDlgCtrl> m_alertCtrl;
-
-    QHash<QString, QString> m_titleDict;
-    // The columns of the mode in force, and the other mode's lists.
-    ColumnBinding *m_columns = nullptr;
-    ColumnLayout m_otherModeColumns;
 
     // Context-menu texts.
     QStringList m_contextTitles;
     QStringList m_contextToolTips;
+
+    RateListColumns m_listColumns{*this};
+    RateListRowDrag m_rowDrag{*this};
 };

@@ -1,11 +1,9 @@
-// The rate list's columns, its two lot modes and its saved setting. The
-// columns of the mode in force are the column binding's (ui/kit/ColumnBinding.h),
-// which keeps them as the user drags and sizes them; the other mode's lists
-// wait beside it until the mode switches.
+// The rate list's column chooser, menu titles and saved setting; the columns
+// and the two lot modes themselves are the screen's collaborator
+// (RateListColumns).
 #include <QAction>
 #include <QHeaderView>
 #include <QMenu>
-#include <cmath>
 
 #include "WebService/dto/MarketConditionDtos.h"
 #include "core/Configuration.h"
@@ -21,169 +19,10 @@
 #include "ui/kit/ListWindowUtils.h"
 #include "ui/kit/ModalWindow.h"
 
-namespace {
-const QString kLot = QStringLiteral("lot");
-const QString kUnit = QStringLiteral("strUnit");
-const QString kCurrPair = QStringLiteral("currpairText");
-
-// The widths the window layout gives the columns: the least a new column
-// gets.
-double layoutWidth(const QString &identifier)
-{
-    const ColumnSpec *column = RateListTableModel::columnCatalogue().find(identifier);
-    return column ? column->width : RateListViewCtr::kFitColumnWidth;
-}
-
-// The widest text a column shows: prices of three and five decimals have
-// seven characters, the change of a five-decimal pair eight (digits share
-// one width). The pair column measures the pairs themselves; the lot
-// column's stepper has the layout's width.
-QString widestText(const QString &identifier)
-{
-    static const QHash<QString, QString> texts{
-        {QStringLiteral("bidRate"), QStringLiteral("000.000")},
-        {QStringLiteral("askRate"), QStringLiteral("000.000")},
-        {kUnit, QStringLiteral("000000")},
-        {QStringLiteral("openPrice"), QStringLiteral("000.000")},
-        {QStringLiteral("strRateTimeHigh"), QStringLiteral("000.000  (00:00:00)")},
-        {QStringLiteral("strRateTimeLow"), QStringLiteral("000.000  (00:00:00)")},
-        {QStringLiteral("changeRatio"), QStringLiteral("-0.00000")},
-        {QStringLiteral("previousClosePrice"), QStringLiteral("000.000")},
-        {QStringLiteral("strTimeCal"), QStringLiteral("00:00:00")},
-    };
-    return texts.value(identifier);
-}
-
-// Room around a title in its header cell, and around a text in its cell
-// (CustomTextFieldCell insets it by 3 points a side).
-constexpr int kTitleRoom = 10;
-constexpr int kTextRoom = 6 + 4;
-} // namespace
-
-// ---- Widths ----
-
-double RateListViewCtr::contentWidth(const QString &identifier) const
-{
-    const QFontMetrics title(m_controls.idTableView->horizontalHeader()->font());
-    const QFontMetrics cell(m_controls.idTableView->font());
-    int width = title.horizontalAdvance(m_titleDict.value(identifier)) + kTitleRoom;
-    QStringList texts{widestText(identifier)};
-    if (identifier == kCurrPair) {
-        texts = {QStringLiteral("EUR/USD")};
-        for (const auto &pair : Configuration::getConfiguration().rateListCurrencyPair())
-            if (pair && pair->symbolText)
-                texts.append(*pair->symbolText);
-        for (const PairRecordPtr &pair : std::as_const(m_dataDisplay))
-            if (pair && pair->symbolText)
-                texts.append(*pair->symbolText);
-    }
-    for (const QString &text : std::as_const(texts))
-        if (!text.isEmpty())
-            width = std::max(width, cell.horizontalAdvance(text) + kTextRoom);
-    return width;
-}
-
-double RateListViewCtr::defaultColumnWidth(const QString &identifier) const
-{
-    return std::max(layoutWidth(identifier), contentWidth(identifier));
-}
-
-double RateListViewCtr::fittingWidth(const QString &identifier) const
-{
-    return std::max(kFitColumnWidth, contentWidth(identifier));
-}
-
-// ---- Columns of the two modes ----
-
-QStringList RateListViewCtr::visibleColumnIdentifiers() const
-{
-    return m_columns->visibleIdentifiers();
-}
-
-bool RateListViewCtr::isLotModeShown() const
-{
-    return m_controls.mnItemShowLot->isChecked();
-}
-
-const ColumnLayout &RateListViewCtr::columnsOfMode(bool lotShown) const
-{
-    return lotShown == isLotModeShown() ? m_columns->layout() : m_otherModeColumns;
-}
-
-const ColumnSettingList &RateListViewCtr::arrayShowColumnModeLot() const
-{
-    return columnsOfMode(true).shown;
-}
-
-const ColumnSettingList &RateListViewCtr::arrayHideColumnModeLot() const
-{
-    return columnsOfMode(true).hidden;
-}
-
-const ColumnSettingList &RateListViewCtr::arrayShowColumnModeNoLot() const
-{
-    return columnsOfMode(false).shown;
-}
-
-const ColumnSettingList &RateListViewCtr::arrayHideColumnModeNoLot() const
-{
-    return columnsOfMode(false).hidden;
-}
-
-ColumnSettingList RateListViewCtr::dataColumnsToModeLotIsHidden(bool lotHidden, bool needColumnCopying) const
-{
-    ColumnSettingList out;
-    for (const auto &entry : m_columns->visibleColumns(needColumnCopying)) {
-        const QString id = entry->columnSelected->identifier;
-        if (!lotHidden || (id != kLot && id != kUnit))
-            out.append(entry);
-    }
-    return out;
-}
-
-void RateListViewCtr::switchLotMode(bool lotShown, QObject *sender)
-{
-    const QHash<QString, int> widths = m_columns->visibleWidths();
-    const bool switching = lotShown != isLotModeShown();
-    m_controls.mnItemShowLot->setChecked(lotShown);
-    m_controls.mnItemHideLot->setChecked(!lotShown);
-    if (switching)
-        m_columns->setLayout(std::exchange(m_otherModeColumns, m_columns->layout()));
-    else
-        m_columns->setLayout(m_columns->layout());
-    changeFontSize();
-    if (sender)
-        fitColumnWidth(widths);
-}
-
-void RateListViewCtr::showLotColumn(QObject *sender)
-{
-    switchLotMode(true, sender);
-}
-
-void RateListViewCtr::hideLotColumn(QObject *sender)
-{
-    switchLotMode(false, sender);
-}
-
-void RateListViewCtr::fitColumnWidth(const QHash<QString, int> &widths)
-{
-    // Columns both modes show keep the width the user last gave them; the
-    // lot and unit columns keep their mode's; the others fit their texts.
-    QHeaderView *header = m_controls.idTableView->horizontalHeader();
-    for (const QString &id : visibleColumnIdentifiers()) {
-        const int logical = m_columns->logicalIndexOf(id);
-        if (widths.contains(id))
-            header->resizeSection(logical, widths.value(id));
-        else if (id != kLot && id != kUnit)
-            header->resizeSection(logical, int(std::lround(fittingWidth(id))));
-    }
-}
-
 void RateListViewCtr::selectColumnsShow()
 {
     DisplayCurrencyPairChangeDlgCtr dialog;
-    dialog.setArrayTable(m_columns->layout().hidden, m_columns->layout().shown);
+    dialog.setArrayTable(m_listColumns.columnBinding()->layout().hidden, m_listColumns.columnBinding()->layout().shown);
     dialog.checkbox_isEnable = false;
     dialog.setDelegate(this);
     QWidget *parent = window();
@@ -198,11 +37,12 @@ void RateListViewCtr::finishSetVisibleCurrPairs(const ColumnSettingList &visible
                                                 bool checkBoxAll)
 {
     Q_UNUSED(checkBoxAll)
-    ColumnLayout next = m_columns->layout();
+    ColumnBinding *binding = m_listColumns.columnBinding();
+    ColumnLayout next = binding->layout();
     next.shown = visible;
     next.hidden = invisible;
-    const bool unchanged = next.shownIdentifiers() == visibleColumnIdentifiers();
-    m_columns->setLayout(next);
+    const bool unchanged = next.shownIdentifiers() == m_listColumns.visibleColumnIdentifiers();
+    binding->setLayout(next);
     if (unchanged)
         return;
     updateTableScrollers(m_controls.idTableView);
@@ -227,7 +67,7 @@ void RateListViewCtr::setTitle()
     m_controls.mnItemShowLot->setText(localizedString(QStringLiteral("Rate_Btn_MenuI_Lot")));
     m_controls.mnItemSelectColumns->setText(localizedString(QStringLiteral("TSS_Title")));
     m_controls.mnItemCommentChartList->setText(localizedString(QStringLiteral("CMW_COMMENT_ALERT_LIST_MENU")));
-    applyHeaderTitles();
+    m_model->setTitles(m_listColumns.titles());
 }
 
 // ---- The saved setting ----
@@ -252,10 +92,12 @@ void RateListViewCtr::loadSetting()
     // defaults of a mode without a saved list.
     m_controls.mnItemShowLot->setChecked(true);
     m_controls.mnItemHideLot->setChecked(false);
-    m_columns->setLayout(m_columns->allColumnsLayout());
+    ColumnBinding *binding = m_listColumns.columnBinding();
+    binding->setLayout(binding->allColumnsLayout());
     if (!saved) {
         setStateMenuAndTitle();
-        m_otherModeColumns = ColumnLayout::ofLists(dataColumnsToModeLotIsHidden(true, true));
+        m_listColumns.setOtherModeColumns(
+            ColumnLayout::ofLists(m_listColumns.dataColumnsToModeLotIsHidden(true, true)));
         return;
     }
     const auto savedColumns = [](const std::shared_ptr<OrderListSettingInfo> &table) {
@@ -264,18 +106,20 @@ void RateListViewCtr::loadSetting()
             : std::nullopt;
     };
     const ColumnLayout lot =
-        savedColumns(setting->tableSetting).value_or(ColumnLayout::ofLists(dataColumnsToModeLotIsHidden(false, false)));
-    const ColumnLayout noLot = savedColumns(setting->tableNoLotSetting)
-                                   .value_or(ColumnLayout::ofLists(dataColumnsToModeLotIsHidden(true, true)));
-    m_columns->setLayout(lot);
-    m_otherModeColumns = noLot;
+        savedColumns(setting->tableSetting)
+            .value_or(ColumnLayout::ofLists(m_listColumns.dataColumnsToModeLotIsHidden(false, false)));
+    const ColumnLayout noLot =
+        savedColumns(setting->tableNoLotSetting)
+            .value_or(ColumnLayout::ofLists(m_listColumns.dataColumnsToModeLotIsHidden(true, true)));
+    binding->setLayout(lot);
+    m_listColumns.setOtherModeColumns(noLot);
     // Titles follow the language in force, not the one saved.
     if (setting->lotSelection == 1) {
-        lot.retitle(m_titleDict);
-        showLotColumn(nullptr);
+        lot.retitle(m_listColumns.titles());
+        m_listColumns.showLotColumn(nullptr);
     } else {
-        noLot.retitle(m_titleDict);
-        hideLotColumn(nullptr);
+        noLot.retitle(m_listColumns.titles());
+        m_listColumns.hideLotColumn(nullptr);
     }
     setStateMenuAndTitle(setting->orderTypeSelection, true);
     changeFontSize();
@@ -291,10 +135,10 @@ void RateListViewCtr::writeSetting()
         setting->tableNoLotSetting = std::make_shared<OrderListSettingInfo>();
     for (const bool lotShown : {true, false}) {
         OrderListSettingInfo &table = lotShown ? *setting->tableSetting : *setting->tableNoLotSetting;
-        table.arrayVisibleColumn = columnsOfMode(lotShown).shown;
-        table.arrayInvisibleColumn = columnsOfMode(lotShown).hidden;
+        table.arrayVisibleColumn = m_listColumns.columnsOfMode(lotShown).shown;
+        table.arrayInvisibleColumn = m_listColumns.columnsOfMode(lotShown).hidden;
     }
-    setting->lotSelection = isLotModeShown() ? 1 : 0;
+    setting->lotSelection = m_listColumns.isLotModeShown() ? 1 : 0;
     setting->orderTypeSelection = getOrderMethodFromMenu();
     QList<platform::ObjectPtr> pairs;
     for (const PairRecordPtr &pair : std::as_const(m_dataDisplay))

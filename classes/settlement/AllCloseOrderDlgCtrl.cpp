@@ -24,6 +24,7 @@
 #include "settlement/SettlementReread.h"
 #include "settlement/SettlementUi.h"
 #include "ui/dialogs/AlertDlgCtrl.h"
+#include "ui/kit/ColumnCatalogue.h"
 #include "ui/dialogs/ConfirmDlgCtrl.h"
 #include "ui/kit/ListWindowUtils.h"
 #include "ui/kit/ModalWindow.h"
@@ -36,7 +37,16 @@ constexpr int kMargin = 10;
 constexpr int kWidth = 380;
 constexpr int kRowHeight = 22;
 constexpr int kVisibleRows = 8;
-const int kColumnWidths[3] = {150, 70, 120};
+// The list's columns (the last one stretches over the rest).
+const ColumnCatalogue &catalogue()
+{
+    static const ColumnCatalogue columns({
+        {"currencyPair", "ACO_Header_CurrencyPair", 150},
+        {"side", "ACO_Header_SellBuy", 70},
+        {"closedLot", "ACO_Header_ClosedLot", 120},
+    });
+    return columns;
+}
 
 } // namespace
 
@@ -86,14 +96,10 @@ void AllCloseOrderDlgCtrl::buildViews()
     m_lblAllClosePositionTitle = new QLabel(this);
     m_lblAllClosePositionTitle->setGeometry(kMargin, y, w - 2 * kMargin, 22);
     y += 24;
-    m_tblContent = new QTableWidget(0, 3, this);
+    m_tblContent = new QTableWidget(0, 0, this);
     m_tblContent->setObjectName(QStringLiteral("tblContent"));
     m_tblContent->setGeometry(kMargin, y, w - 2 * kMargin, kRowHeight * (kVisibleRows + 1) + 2);
-    for (int c = 0; c < 3; ++c)
-        m_tblContent->setColumnWidth(c, kColumnWidths[c]);
-    m_tblContent->setHorizontalHeaderLabels(
-        {text("ACO_Header_CurrencyPair"), text("ACO_Header_SellBuy"), text("ACO_Header_ClosedLot")});
-    settlementui::setUpListTable(m_tblContent);
+    settlementui::setUpListColumns(m_tblContent, catalogue());
     m_tblContent->horizontalHeader()->setStretchLastSection(true);
     y = m_tblContent->geometry().bottom() + 6;
     m_lblMessage = new QLabel(this);

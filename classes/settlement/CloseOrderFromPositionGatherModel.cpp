@@ -11,6 +11,7 @@
 #include "core/Utils.h"
 #include "settlement/PackagePosListModel.h"
 #include "settlement/SettlementUi.h"
+#include "ui/kit/ColumnCatalogue.h"
 #include "ui/theme/ColorDataBases.h"
 #include "ui/formatters/ValidateIntFrom0To999999999.h"
 #include "ui/theme/ImageSellBuyManager.h"
@@ -63,23 +64,25 @@ namespace gathertable {
 
 namespace {
 
-struct Column
+const ColumnCatalogue &catalogue()
 {
-    const char *identifier;
-    const char *headerKey;
-    int width;
-};
-constexpr Column kColumns[] = {
-    {"positionID", "CO_Header_Posid", 76},      {"currency", "CO_Header_Currency", 96},
-    {"sellBuy", "CO_Header_BuySell", 48},       {"remainLot", "CO_Header_RemainLot", 86},
-    {"closeLotNum", "CO_Header_CloseLot", 96},  {"dealPrice", "CO_Header_DealPrice", 84},
-    {"profitLoss", "CO_Header_Profitloss", 96}, {"expectedProfitLoss", "CLO_Label_Profit_Loss", 96},
-    {"tradeUnit", "CO_Header_TradeUnit", 84},   {"dealDate", "CO_Header_DealDate", 160},
-};
+    static const ColumnCatalogue columns({
+        {"positionID", "CO_Header_Posid", 76},
+        {"currency", "CO_Header_Currency", 96},
+        {"sellBuy", "CO_Header_BuySell", 48},
+        {"remainLot", "CO_Header_RemainLot", 86},
+        {"closeLotNum", "CO_Header_CloseLot", 96},
+        {"dealPrice", "CO_Header_DealPrice", 84},
+        {"profitLoss", "CO_Header_Profitloss", 96},
+        {"expectedProfitLoss", "CLO_Label_Profit_Loss", 96},
+        {"tradeUnit", "CO_Header_TradeUnit", 84},
+        {"dealDate", "CO_Header_DealDate", 160},
+    });
+    return columns;
+}
 
-bool shows(Kind kind, const char *identifier)
+bool shows(Kind kind, const QString &id)
 {
-    const QLatin1String id(identifier);
     if (kind == Kind::Window)
         return id != QLatin1String("tradeUnit");
     return id != QLatin1String("profitLoss") && id != QLatin1String("expectedProfitLoss");
@@ -90,28 +93,15 @@ bool shows(Kind kind, const char *identifier)
 QStringList columnIdentifiers(Kind kind)
 {
     QStringList out;
-    for (const Column &c : kColumns)
-        if (shows(kind, c.identifier))
-            out.append(QLatin1String(c.identifier));
+    for (const QString &id : catalogue().identifiers())
+        if (shows(kind, id))
+            out.append(id);
     return out;
 }
 
 int setUpTable(QTableWidget *table, Kind kind)
 {
-    const QStringList ids = columnIdentifiers(kind);
-    table->setColumnCount(int(ids.size()));
-    QStringList headers;
-    int width = 2;
-    int c = 0;
-    for (const Column &column : kColumns) {
-        if (!shows(kind, column.identifier))
-            continue;
-        headers.append(localizedString(QLatin1String(column.headerKey)));
-        table->setColumnWidth(c++, column.width);
-        width += column.width;
-    }
-    table->setHorizontalHeaderLabels(headers);
-    settlementui::setUpListTable(table);
+    const int width = 2 + settlementui::setUpListColumns(table, catalogue(), columnIdentifiers(kind));
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     return width;
 }

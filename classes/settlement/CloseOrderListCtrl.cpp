@@ -12,6 +12,7 @@
 #include "settlement/SettlementUi.h"
 #include "ui/design/DesignSettingData.h"
 #include "ui/formatters/ValidateIntFrom0To999999999.h"
+#include "ui/kit/ColumnCatalogue.h"
 #include "ui/kit/ListWindowUtils.h"
 #include "ui/theme/ColorDataBases.h"
 #include "ui/theme/ImageSellBuyManager.h"
@@ -21,17 +22,27 @@ namespace {
 
 enum Column { ColId, ColPair, ColSide, ColRemain, ColClosed, ColProfit, ColExecPrice, ColumnCount };
 constexpr int kRowHeight = 22;
-const int kWidths[ColumnCount] = {72, 92, 40, 66, 98, 86, 80};
+
+// The columns, in the order of Column.
+const ColumnCatalogue &catalogue()
+{
+    static const ColumnCatalogue columns({
+        {"positionId", "CLO_Header_Id", 72},
+        {"symbolCode", "CLO_Header_Currency", 92},
+        {"side", "CLO_Header_Side", 40},
+        {"remainLot", "CLO_Header_RemainedLot", 66},
+        {"exitPossibleQty", "CLO_Header_ClosedLot", 98},
+        {"totalProfitLoss", "PCO_Header_TotalProfit", 86},
+        {"execPrice", "CLO_Header_ExecPrice", 80},
+    });
+    return columns;
+}
 
 } // namespace
 
 const QStringList &CloseOrderListCtrl::columnIdentifiers()
 {
-    static const QStringList ids{
-        QStringLiteral("positionId"), QStringLiteral("symbolCode"),      QStringLiteral("side"),
-        QStringLiteral("remainLot"),  QStringLiteral("exitPossibleQty"), QStringLiteral("totalProfitLoss"),
-        QStringLiteral("execPrice")};
-    return ids;
+    return catalogue().identifiers();
 }
 
 CloseOrderListCtrl::CloseOrderListCtrl(const QString &nibName, QWidget *parent)
@@ -52,7 +63,7 @@ void CloseOrderListCtrl::buildTable()
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    m_idTblView = new QTableWidget(1, ColumnCount, this);
+    m_idTblView = new QTableWidget(1, 0, this);
     m_idTblView->setObjectName(QStringLiteral("idTblView"));
     layout->addWidget(m_idTblView);
     m_idTblView->verticalHeader()->hide();
@@ -64,13 +75,8 @@ void CloseOrderListCtrl::buildTable()
     m_idTblView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_idTblView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     disableScrollElasticity(m_idTblView);
-    int width = 2;
-    for (int c = 0; c < ColumnCount; ++c) {
-        m_idTblView->setColumnWidth(c, kWidths[c]);
-        width += kWidths[c];
-    }
+    const int width = 2 + setTableColumns(m_idTblView, catalogue());
     m_idTblView->horizontalHeader()->setStretchLastSection(true);
-    setToLanguage();
     setupTableHeader(m_idTblView);
     applyThemedHeaderCells(m_idTblView, false);
     const int height = m_idTblView->horizontalHeader()->height() + kRowHeight + 4;
@@ -80,13 +86,7 @@ void CloseOrderListCtrl::buildTable()
 
 void CloseOrderListCtrl::setToLanguage()
 {
-    static const char *const headers[ColumnCount] = {
-        "CLO_Header_Id",        "CLO_Header_Currency",    "CLO_Header_Side",     "CLO_Header_RemainedLot",
-        "CLO_Header_ClosedLot", "PCO_Header_TotalProfit", "CLO_Header_ExecPrice"};
-    QStringList titles;
-    for (const char *key : headers)
-        titles.append(localizedString(QString::fromLatin1(key)));
-    m_idTblView->setHorizontalHeaderLabels(titles);
+    m_idTblView->setHorizontalHeaderLabels(catalogue().titleList());
 }
 
 void CloseOrderListCtrl::setTagetClickItem(QObject *target, std::function<void(int)> action)

@@ -615,7 +615,7 @@ QWidget *CloseOrderNormalViewCtrl::setFocusControl(QWidget *window, QWidget *nex
     }
     QWidget *value = nullptr;
     if (isRateCondition(c) && profitLimitStoplossCtrl()) {
-        settlementui::linkKeyView(m_rdExecuteCondition, profitLimitStoplossCtrl()->rdRate());
+        settlementui::linkKeyView(m_rdExecuteCondition, profitLimitStoplossCtrl()->controls().rdRate);
         value = profitLimitStoplossCtrl()->setFocusCtrl(expiry ? expiry->radioExpiration() : nextView);
     } else if (c == 9 && m_profitTrailCtrl) {
         settlementui::linkKeyView(m_rdExecuteCondition, m_profitTrailCtrl->txtTrail());

@@ -381,7 +381,7 @@ QWidget *CloseOrderOCOViewCtrl::setFocusControl(QWidget *window, QWidget *nextVi
     CloseExpireViewCtrl *expiry = expireCtrl();
     QWidget *last = m_lotCtrl->txtLotNumber();
     if (m_profitLimitStoplossOCO1Ctrl) {
-        settlementui::linkKeyView(last, m_profitLimitStoplossOCO1Ctrl->rdRate());
+        settlementui::linkKeyView(last, m_profitLimitStoplossOCO1Ctrl->controls().rdRate);
         last = m_profitLimitStoplossOCO1Ctrl->setFocusCtrl(expiry ? expiry->radioExpiration() : nullptr);
     }
     if (expiry) {
@@ -392,7 +392,7 @@ QWidget *CloseOrderOCOViewCtrl::setFocusControl(QWidget *window, QWidget *nextVi
     last = m_rdExecuteConditionOCO2;
     const qint32 second = m_orderExecuteTypeOCO2;
     if ((second == 3 || second == 17) && m_profitLimitStoplossOCO2Ctrl) {
-        settlementui::linkKeyView(last, m_profitLimitStoplossOCO2Ctrl->rdRate());
+        settlementui::linkKeyView(last, m_profitLimitStoplossOCO2Ctrl->controls().rdRate);
         last = m_profitLimitStoplossOCO2Ctrl->setFocusCtrl(nextView);
     } else if (second == 9 && m_profitTrailCtrl) {
         settlementui::linkKeyView(last, m_profitTrailCtrl->txtTrail());

@@ -332,7 +332,7 @@ QWidget *CloseOrderTimeSpecificViewCtrl::setFocusControl(QWidget *window, QWidge
     if (c == 10) {
         settlementui::linkKeyView(m_rdExecuteCondition, m_dateTimePicker);
     } else if ((c == 11 || c == 12) && profitLimitStoplossCtrl()) {
-        settlementui::linkKeyView(m_rdExecuteCondition, profitLimitStoplossCtrl()->rdRate());
+        settlementui::linkKeyView(m_rdExecuteCondition, profitLimitStoplossCtrl()->controls().rdRate);
         QWidget *last = profitLimitStoplossCtrl()->setFocusCtrl(m_dateTimePicker);
         settlementui::linkKeyView(last, m_dateTimePicker);
     } else {

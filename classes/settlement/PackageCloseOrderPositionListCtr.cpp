@@ -20,6 +20,7 @@
 #include "settlement/SettlementUi.h"
 #include "ui/design/DesignSettingData.h"
 #include "ui/formatters/ValidateIntFrom0To999999999.h"
+#include "ui/kit/ColumnCatalogue.h"
 #include "ui/kit/TooltipSetting.h"
 #include "ui/theme/ColorDataBases.h"
 #include "ui/theme/ImageSellBuyManager.h"
@@ -33,31 +34,25 @@ constexpr int kCheckWidth = 26;
 constexpr int kTitleHeight = 28;
 constexpr int kTotalHeight = 24;
 
-struct ColumnSpec
-{
-    const char *identifier;
-    const char *headerKey;
-    int width;
-};
 // The dialog's columns; the confirmation shows the lots as text.
-constexpr ColumnSpec kColumns[] = {
-    {"positionId", "PCO_Header_Id", 74},
-    {"side", "PCO_Header_Side", 44},
-    {"remainLot", "PCO_Header_RemainedLot", 86},
-    {"exitPossibleQtyTxt", "PCO_Header_ClosedLot", 96},
-    {"execPrice", "PCO_Header_ExecPrice", 84},
-    {"totalProfitLoss", "PCO_Header_TotalProfit", 96},
-    {"expectedProfitLoss", "CLO_Label_Profit_Loss", 96},
-    {"execDateTime", "PCO_Header_ExecDate", 160},
-};
-constexpr int kColumnCount = int(std::size(kColumns));
+const ColumnCatalogue &catalogue()
+{
+    static const ColumnCatalogue columns({
+        {"positionId", "PCO_Header_Id", 74},
+        {"side", "PCO_Header_Side", 44},
+        {"remainLot", "PCO_Header_RemainedLot", 86},
+        {"exitPossibleQtyTxt", "PCO_Header_ClosedLot", 96},
+        {"execPrice", "PCO_Header_ExecPrice", 84},
+        {"totalProfitLoss", "PCO_Header_TotalProfit", 96},
+        {"expectedProfitLoss", "CLO_Label_Profit_Loss", 96},
+        {"execDateTime", "PCO_Header_ExecDate", 160},
+    });
+    return columns;
+}
 
 int columnOf(const char *identifier)
 {
-    for (int c = 0; c < kColumnCount; ++c)
-        if (qstrcmp(kColumns[c].identifier, identifier) == 0)
-            return c;
-    return -1;
+    return int(catalogue().identifiers().indexOf(QLatin1String(identifier)));
 }
 
 QString text(const char *key)
@@ -91,9 +86,7 @@ PackageCloseOrderPositionListCtr::~PackageCloseOrderPositionListCtr()
 
 QStringList PackageCloseOrderPositionListCtr::columns() const
 {
-    QStringList out;
-    for (const ColumnSpec &c : kColumns)
-        out.append(QLatin1String(c.identifier));
+    QStringList out = catalogue().identifiers();
     if (m_isCallFromConfirm)
         out[columnOf("exitPossibleQtyTxt")] = QStringLiteral("exitPossibleQty");
     return out;
@@ -104,8 +97,8 @@ QStringList PackageCloseOrderPositionListCtr::columns() const
 void PackageCloseOrderPositionListCtr::buildViews()
 {
     int tableWidth = 2;
-    for (const ColumnSpec &c : kColumns)
-        tableWidth += c.width;
+    for (const ColumnSpec &c : catalogue().columns())
+        tableWidth += int(c.width);
     const int left = m_isCallFromConfirm ? 0 : kCheckWidth;
     const int tableHeight = kRowHeight * (kVisibleRows + 1) + 2;
     const int top = m_isCallFromConfirm ? 0 : kTitleHeight;
@@ -131,16 +124,14 @@ void PackageCloseOrderPositionListCtr::buildViews()
     m_checkboxTable->setHorizontalHeaderLabels({QString()});
     m_checkboxTable->setColumnWidth(0, kCheckWidth - 2);
     m_checkboxTable->setVisible(!m_isCallFromConfirm);
-    m_idTableView = new QTableWidget(0, kColumnCount, this);
+    m_idTableView = new QTableWidget(0, 0, this);
     m_idTableView->setObjectName(QStringLiteral("idTableView"));
     m_idTableView->setGeometry(left, top, tableWidth + 16, tableHeight);
     m_idTableView->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    for (int c = 0; c < kColumnCount; ++c)
-        m_idTableView->setColumnWidth(c, kColumns[c].width);
-    for (QTableWidget *t : {m_checkboxTable, m_idTableView}) {
-        settlementui::setUpListTable(t);
+    settlementui::setUpListTable(m_checkboxTable);
+    settlementui::setUpListColumns(m_idTableView, catalogue());
+    for (QTableWidget *t : {m_checkboxTable, m_idTableView})
         t->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    }
     connect(m_checkboxTable, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *item) {
         if (item && item->row() < m_dataList.size())
             setChecked(item->row(), item->checkState() == Qt::Checked);
@@ -178,10 +169,7 @@ void PackageCloseOrderPositionListCtr::initData()
 
 void PackageCloseOrderPositionListCtr::setToLanguage()
 {
-    QStringList headers;
-    for (const ColumnSpec &c : kColumns)
-        headers.append(text(c.headerKey));
-    settlementui::setHeaderTitles(m_idTableView, headers);
+    settlementui::setHeaderTitles(m_idTableView, catalogue().titleList());
     m_posTitle->setText(text("PCO_Pos_Title"));
     m_selectAllBtn->setText(text("PCO_SelectAll_Btn"));
     m_deSelectAllBtn->setText(text("PCO_DeSelectAll_Btn"));
@@ -484,7 +472,7 @@ void PackageCloseOrderPositionListCtr::fillRow(int r)
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
     const Qt::Alignment centre = Qt::AlignCenter;
     const QStringList ids = columns();
-    for (int c = 0; c < kColumnCount; ++c) {
+    for (int c = 0; c < int(catalogue().size()); ++c) {
         const QString &id = ids.at(c);
         if (id == u"exitPossibleQtyTxt") {
             setTableCell(m_idTableView, r, c, QString(), right, common, background);

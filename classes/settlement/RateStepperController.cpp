@@ -51,9 +51,9 @@ void RateStepperController::loadView()
 {
     const int w = m_width;
     setFixedSize(w, 3 * kRowHeight + 4);
-    m_rdRate = new RadioMatrix(3, 1, this);
-    m_rdRate->setObjectName(QStringLiteral("rdRate"));
-    m_rdRate->setGeometry(10, 2, 122, 3 * kRowHeight);
+    m_ui.rdRate = new RadioMatrix(3, 1, this);
+    m_ui.rdRate->setObjectName(QStringLiteral("rdRate"));
+    m_ui.rdRate->setGeometry(10, 2, 122, 3 * kRowHeight);
 
     const auto row = [this, w](int index, QWidget *&container, TextFieldCatchScrollWheel *&field,
                                ArrowStepper *&stepper, NSCustomTextField *&label, const char *name) {
@@ -70,29 +70,29 @@ void RateStepperController::loadView()
         label->setGeometry(kValueX + 4, y + 5, 220, 22);
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     };
-    row(0, m_vRateStepper, m_txtRateValue, m_stepperRate, m_lblRate, "txtRateValue");
-    row(1, m_vProfitStepper, m_txtProfit, m_stepperProfit, m_lblProfit, "txtProfit");
-    row(2, m_vRateDiffStepper, m_txtRateDiff, m_steperRateDiff, m_lblRateDiff, "txtRateDiff");
-    for (NSCustomTextField *l : {m_lblRate, m_lblProfit, m_lblRateDiff})
+    row(0, m_ui.vRateStepper, m_ui.txtRateValue, m_ui.stepperRate, m_ui.lblRate, "txtRateValue");
+    row(1, m_ui.vProfitStepper, m_ui.txtProfit, m_ui.stepperProfit, m_ui.lblProfit, "txtProfit");
+    row(2, m_ui.vRateDiffStepper, m_ui.txtRateDiff, m_ui.steperRateDiff, m_ui.lblRateDiff, "txtRateDiff");
+    for (NSCustomTextField *l : {m_ui.lblRate, m_ui.lblProfit, m_ui.lblRateDiff})
         l->setFixedWidth(110);
 
-    connect(m_rdRate, &RadioMatrix::activated, this, &RateStepperController::doChangeRadioRate);
-    connect(m_stepperRate, &ArrowStepper::clicked, this, [this] {
-        m_rateValue = m_stepperRate->value();
+    connect(m_ui.rdRate, &RadioMatrix::activated, this, &RateStepperController::doChangeRadioRate);
+    connect(m_ui.stepperRate, &ArrowStepper::clicked, this, [this] {
+        m_rateValue = m_ui.stepperRate->value();
         rateStepperChanged();
         reportStep(m_rateValue);
     });
-    connect(m_stepperProfit, &ArrowStepper::clicked, this, [this] {
-        m_profitValue = qint64(m_stepperProfit->value());
+    connect(m_ui.stepperProfit, &ArrowStepper::clicked, this, [this] {
+        m_profitValue = qint64(m_ui.stepperProfit->value());
         profitStepperChanged();
         reportStep(double(m_profitValue));
     });
-    connect(m_steperRateDiff, &ArrowStepper::clicked, this, [this] {
-        m_rateDiffValue = qint64(m_steperRateDiff->value());
+    connect(m_ui.steperRateDiff, &ArrowStepper::clicked, this, [this] {
+        m_rateDiffValue = qint64(m_ui.steperRateDiff->value());
         rateDiffStepperChanged();
         reportStep(double(m_rateDiffValue));
     });
-    const QList<TextFieldCatchScrollWheel *> fields{m_txtRateValue, m_txtProfit, m_txtRateDiff};
+    const QList<TextFieldCatchScrollWheel *> fields{m_ui.txtRateValue, m_ui.txtProfit, m_ui.txtRateDiff};
     for (int tag = 0; tag < fields.size(); ++tag) {
         TextFieldCatchScrollWheel *field = fields.at(tag);
         connect(field, &QLineEdit::textEdited, this, [this, tag] { textDidChange(tag); });
@@ -104,18 +104,18 @@ void RateStepperController::loadView()
 void RateStepperController::awakeFromNib()
 {
     setUpFormater();
-    for (TextFieldCatchScrollWheel *f : {m_txtRateValue, m_txtProfit, m_txtRateDiff})
+    for (TextFieldCatchScrollWheel *f : {m_ui.txtRateValue, m_ui.txtProfit, m_ui.txtRateDiff})
         f->setTextFieldDelegate(this);
-    m_rdRate->setCell(0, 0, ChoiceRate, localizedString(QStringLiteral("CLO_Label_Rate")));
-    m_rdRate->setCell(1, 0, ChoiceProfit, localizedString(QStringLiteral("CLO_Label_Profit_Loss")));
-    m_rdRate->setCell(2, 0, ChoiceRateDiff, localizedString(QStringLiteral("CLO_Label_Rate_Diff")));
-    m_rdRate->setTextColor(m_colorText);
-    for (NSCustomTextField *l : {m_lblRate, m_lblProfit, m_lblRateDiff})
+    m_ui.rdRate->setCell(0, 0, ChoiceRate, localizedString(QStringLiteral("CLO_Label_Rate")));
+    m_ui.rdRate->setCell(1, 0, ChoiceProfit, localizedString(QStringLiteral("CLO_Label_Profit_Loss")));
+    m_ui.rdRate->setCell(2, 0, ChoiceRateDiff, localizedString(QStringLiteral("CLO_Label_Rate_Diff")));
+    m_ui.rdRate->setTextColor(m_colorText);
+    for (NSCustomTextField *l : {m_ui.lblRate, m_ui.lblProfit, m_ui.lblRateDiff})
         settlementui::paintText(l, m_colorText);
-    m_lblRate->setTarget(this, [this] { clickRate(); });
-    m_lblProfit->setTarget(this, [this] { clickProfit(); });
-    m_lblRateDiff->setTarget(this, [this] { clickRateDiff(); });
-    m_rdRate->selectCellWithTag(ChoiceRate);
+    m_ui.lblRate->setTarget(this, [this] { clickRate(); });
+    m_ui.lblProfit->setTarget(this, [this] { clickProfit(); });
+    m_ui.lblRateDiff->setTarget(this, [this] { clickRateDiff(); });
+    m_ui.rdRate->selectCellWithTag(ChoiceRate);
     doChangeRadioRate();
 }
 
@@ -125,18 +125,18 @@ void RateStepperController::setUpFormater()
     m_rateFormatter->setNumberFormat(OrderRateRules::inputPattern(10 - d, d));
     m_profitFormatter->setNumberFormat(QStringLiteral("^-?[0-9]{0,11}"));
     m_rateDiffFormatter->setNumberFormat(QStringLiteral("[0-9]{0,9}"));
-    m_txtRateValue->setValidator(m_rateFormatter);
-    m_txtProfit->setValidator(m_profitFormatter);
-    m_txtRateDiff->setValidator(m_rateDiffFormatter);
-    m_stepperRate->setIncrement(m_stepperRateStep);
-    m_stepperRate->setMinValue(0);
-    m_stepperRate->setMaxValue(OrderRateRules::rateMaximum(d));
-    m_stepperProfit->setIncrement(kProfitStep);
-    m_stepperProfit->setMinValue(-kProfitLimit);
-    m_stepperProfit->setMaxValue(kProfitLimit);
-    m_steperRateDiff->setIncrement(1);
-    m_steperRateDiff->setMinValue(0);
-    m_steperRateDiff->setMaxValue(kRateDiffMaximum);
+    m_ui.txtRateValue->setValidator(m_rateFormatter);
+    m_ui.txtProfit->setValidator(m_profitFormatter);
+    m_ui.txtRateDiff->setValidator(m_rateDiffFormatter);
+    m_ui.stepperRate->setIncrement(m_stepperRateStep);
+    m_ui.stepperRate->setMinValue(0);
+    m_ui.stepperRate->setMaxValue(OrderRateRules::rateMaximum(d));
+    m_ui.stepperProfit->setIncrement(kProfitStep);
+    m_ui.stepperProfit->setMinValue(-kProfitLimit);
+    m_ui.stepperProfit->setMaxValue(kProfitLimit);
+    m_ui.steperRateDiff->setIncrement(1);
+    m_ui.steperRateDiff->setMinValue(0);
+    m_ui.steperRateDiff->setMaxValue(kRateDiffMaximum);
 }
 
 // ---------------------------------------------------------------- set-up
@@ -169,7 +169,7 @@ void RateStepperController::updatePipDecimal(int digits)
     m_formatRate = OrderRateRules::rateFormat(digits);
     m_stepperRateStep = OrderRateRules::pipStep(digits);
     if (isViewLoaded())
-        m_stepperRate->setIncrement(m_stepperRateStep);
+        m_ui.stepperRate->setIncrement(m_stepperRateStep);
 }
 
 void RateStepperController::setTargetClickAndChange(QObject *target, std::function<void(double)> action,
@@ -202,7 +202,7 @@ void RateStepperController::calcForDisplayWithBid(double bidValue, double askVal
         return;
     }
     // A package's profit input counts from the average as shown.
-    const int choice = isViewLoaded() ? m_rdRate->selectedTag() : ChoiceRate;
+    const int choice = isViewLoaded() ? m_ui.rdRate->selectedTag() : ChoiceRate;
     m_baseAmount = choice == ChoiceProfit && m_callFromPackageCloseOrder ? m_avgDealtAfterFormat : m_dealtPrice;
 }
 
@@ -241,7 +241,7 @@ void RateStepperController::refeshUIWithBIDValue(double bidValue, double askValu
         [self] {
             if (!self)
                 return;
-            self->calc(self->isViewLoaded() ? self->m_rdRate->selectedTag() : ChoiceRate);
+            self->calc(self->isViewLoaded() ? self->m_ui.rdRate->selectedTag() : ChoiceRate);
             self->updateControl();
         },
         Qt::QueuedConnection);
@@ -251,10 +251,10 @@ QWidget *RateStepperController::setFocusCtrl(QWidget *nextView)
 {
     view();
     m_nextView = nextView;
-    QWidget *chosen = m_rateSelectValue == ChoiceProfit ? static_cast<QWidget *>(m_txtProfit)
-        : m_rateSelectValue == ChoiceRateDiff           ? static_cast<QWidget *>(m_txtRateDiff)
-                                                        : static_cast<QWidget *>(m_txtRateValue);
-    settlementui::linkKeyView(m_rdRate, chosen);
+    QWidget *chosen = m_rateSelectValue == ChoiceProfit ? static_cast<QWidget *>(m_ui.txtProfit)
+        : m_rateSelectValue == ChoiceRateDiff           ? static_cast<QWidget *>(m_ui.txtRateDiff)
+                                                        : static_cast<QWidget *>(m_ui.txtRateValue);
+    settlementui::linkKeyView(m_ui.rdRate, chosen);
     settlementui::linkKeyView(chosen, nextView);
     return chosen;
 }
@@ -263,7 +263,7 @@ void RateStepperController::setRateValue(double value)
 {
     m_rateValue = value;
     if (isViewLoaded())
-        m_stepperRate->setValue(value);
+        m_ui.stepperRate->setValue(value);
 }
 
 void RateStepperController::setRateValueStr(const QString &text)
@@ -338,25 +338,25 @@ void RateStepperController::showTexts()
         if (field->text() != text)
             field->setText(text);
     };
-    show(m_txtRateValue, m_rateValueStr);
-    show(m_txtProfit, m_profitValueStr);
-    show(m_txtRateDiff, m_rateDiffValueStr);
-    m_lblRate->setText(m_rateValueStr);
-    m_lblProfit->setText(m_profitValueFormatStr);
-    m_lblRateDiff->setText(m_rateDiffValueStr);
-    m_stepperRate->setValue(m_rateValue);
-    m_stepperProfit->setValue(double(m_profitValue));
-    m_steperRateDiff->setValue(double(m_rateDiffValue));
+    show(m_ui.txtRateValue, m_rateValueStr);
+    show(m_ui.txtProfit, m_profitValueStr);
+    show(m_ui.txtRateDiff, m_rateDiffValueStr);
+    m_ui.lblRate->setText(m_rateValueStr);
+    m_ui.lblProfit->setText(m_profitValueFormatStr);
+    m_ui.lblRateDiff->setText(m_rateDiffValueStr);
+    m_ui.stepperRate->setValue(m_rateValue);
+    m_ui.stepperProfit->setValue(double(m_profitValue));
+    m_ui.steperRateDiff->setValue(double(m_rateDiffValue));
 }
 
 void RateStepperController::updateControl()
 {
     if (!isViewLoaded())
         return;
-    const int choice = m_rdRate->selectedTag();
-    m_lblRate->setHidden(choice == ChoiceRate);
-    m_lblProfit->setHidden(choice == ChoiceProfit);
-    m_lblRateDiff->setHidden(choice == ChoiceRateDiff);
+    const int choice = m_ui.rdRate->selectedTag();
+    m_ui.lblRate->setHidden(choice == ChoiceRate);
+    m_ui.lblProfit->setHidden(choice == ChoiceProfit);
+    m_ui.lblRateDiff->setHidden(choice == ChoiceRateDiff);
     if (choice == ChoiceProfit && m_lotNumber <= 0) {
         m_rateValueStr = QString();
         m_rateDiffValueStr = QString();
@@ -370,26 +370,26 @@ void RateStepperController::doChangeRadioRate()
 {
     view();
     updateControl();
-    m_rateSelectValue = m_rdRate->selectedTag();
+    m_rateSelectValue = m_ui.rdRate->selectedTag();
     const int choice = int(m_rateSelectValue);
-    m_vRateStepper->setVisible(choice == ChoiceRate);
-    m_vProfitStepper->setVisible(choice == ChoiceProfit);
-    m_vRateDiffStepper->setVisible(choice == ChoiceRateDiff);
+    m_ui.vRateStepper->setVisible(choice == ChoiceRate);
+    m_ui.vProfitStepper->setVisible(choice == ChoiceProfit);
+    m_ui.vRateDiffStepper->setVisible(choice == ChoiceRateDiff);
     choiceChanged(choice);
     if (m_target && m_actionChange)
         m_actionChange(choice);
     QLineEdit *field = nullptr;
     if (choice == ChoiceRate) {
-        m_rateValue = settlementui::textValue(m_txtRateValue->text());
-        field = m_txtRateValue;
+        m_rateValue = settlementui::textValue(m_ui.txtRateValue->text());
+        field = m_ui.txtRateValue;
     } else if (choice == ChoiceProfit) {
-        m_profitValue = leadingInt64(m_txtProfit->text());
-        field = m_txtProfit;
+        m_profitValue = leadingInt64(m_ui.txtProfit->text());
+        field = m_ui.txtProfit;
     } else if (choice == ChoiceRateDiff) {
-        m_rateDiffValue = leadingInt64(m_txtRateDiff->text());
-        field = m_txtRateDiff;
+        m_rateDiffValue = leadingInt64(m_ui.txtRateDiff->text());
+        field = m_ui.txtRateDiff;
     }
-    settlementui::linkKeyView(m_rdRate, field);
+    settlementui::linkKeyView(m_ui.rdRate, field);
     if (m_isFirstResponse)
         m_isFirstResponse = false;
     else if (field && field->isVisible())
@@ -401,19 +401,19 @@ void RateStepperController::doChangeRadioRate()
 
 void RateStepperController::clickRate()
 {
-    m_rdRate->selectCellWithTag(ChoiceRate);
+    m_ui.rdRate->selectCellWithTag(ChoiceRate);
     doChangeRadioRate();
 }
 
 void RateStepperController::clickProfit()
 {
-    m_rdRate->selectCellWithTag(ChoiceProfit);
+    m_ui.rdRate->selectCellWithTag(ChoiceProfit);
     doChangeRadioRate();
 }
 
 void RateStepperController::clickRateDiff()
 {
-    m_rdRate->selectCellWithTag(ChoiceRateDiff);
+    m_ui.rdRate->selectCellWithTag(ChoiceRateDiff);
     doChangeRadioRate();
 }
 
@@ -459,15 +459,15 @@ void RateStepperController::stepWithTag(int tag, int direction)
         return direction > 0 ? next <= stepper->maxValue() : next >= stepper->minValue();
     };
     if (tag == ChoiceRate) {
-        const double next = roundToDigits(m_rateValue + direction * m_stepperRate->increment(), int(m_localDecimal));
-        if (!within(next, m_stepperRate))
+        const double next = roundToDigits(m_rateValue + direction * m_ui.stepperRate->increment(), int(m_localDecimal));
+        if (!within(next, m_ui.stepperRate))
             return;
         m_rateValue = next;
         rateStepperChanged();
         reportStep(m_rateValue);
     } else if (tag == ChoiceProfit) {
-        const qint64 next = qint64(double(m_profitValue) + direction * m_stepperProfit->increment());
-        if (!within(double(next), m_stepperProfit))
+        const qint64 next = qint64(double(m_profitValue) + direction * m_ui.stepperProfit->increment());
+        if (!within(double(next), m_ui.stepperProfit))
             return;
         m_profitValue = next;
         profitStepperChanged();
@@ -475,11 +475,11 @@ void RateStepperController::stepWithTag(int tag, int direction)
     } else if (tag == ChoiceRateDiff) {
         if (m_rateDiffValue < 0) {
             m_rateDiffValue = 0;
-            m_txtRateDiff->setText(QStringLiteral("0"));
+            m_ui.txtRateDiff->setText(QStringLiteral("0"));
             return;
         }
-        const qint64 next = qint64(double(m_rateDiffValue) + direction * m_steperRateDiff->increment());
-        if (!within(double(next), m_steperRateDiff))
+        const qint64 next = qint64(double(m_rateDiffValue) + direction * m_ui.steperRateDiff->increment());
+        if (!within(double(next), m_ui.steperRateDiff))
             return;
         m_rateDiffValue = next;
         rateDiffStepperChanged();
@@ -489,10 +489,10 @@ void RateStepperController::stepWithTag(int tag, int direction)
 
 bool RateStepperController::onTextFieldScrollWheelWithSender(QWheelEvent *event, TextFieldCatchScrollWheel *sender)
 {
-    const int tag = sender == m_txtRateValue ? ChoiceRate
-        : sender == m_txtProfit              ? ChoiceProfit
-        : sender == m_txtRateDiff            ? ChoiceRateDiff
-                                             : -1;
+    const int tag = sender == m_ui.txtRateValue ? ChoiceRate
+        : sender == m_ui.txtProfit              ? ChoiceProfit
+        : sender == m_ui.txtRateDiff            ? ChoiceRateDiff
+                                                : -1;
     if (tag < 0)
         return false;
     const double delta = TextFieldCatchScrollWheel::verticalDelta(event);
@@ -508,30 +508,30 @@ bool RateStepperController::onTextFieldScrollWheelWithSender(QWheelEvent *event,
 void RateStepperController::textDidChange(int tag)
 {
     if (tag == ChoiceRate) {
-        m_rateValueStr = m_txtRateValue->text();
+        m_rateValueStr = m_ui.txtRateValue->text();
         m_rateValue = settlementui::textValue(m_rateValueStr);
     } else if (tag == ChoiceProfit) {
-        m_profitValueStr = m_txtProfit->text();
+        m_profitValueStr = m_ui.txtProfit->text();
         m_profitValue = leadingInt64(m_profitValueStr);
     } else if (tag == ChoiceRateDiff) {
-        m_rateDiffValueStr = m_txtRateDiff->text();
+        m_rateDiffValueStr = m_ui.txtRateDiff->text();
         m_rateDiffValue = leadingInt64(m_rateDiffValueStr);
     }
-    calc(m_rdRate->selectedTag());
+    calc(m_ui.rdRate->selectedTag());
 }
 
 void RateStepperController::editingDidEnd(int tag)
 {
     if (tag == ChoiceRate) {
-        if (!m_txtRateValue->text().isEmpty())
+        if (!m_ui.txtRateValue->text().isEmpty())
             m_rateValueStr = OrderRateRules::formatRate(m_formatRate.value_or(QStringLiteral("%.0f")), m_rateValue);
         if (m_lotNumber <= 0)
             m_rateValueStr = QString();
     } else if (tag == ChoiceProfit) {
-        if (!m_txtProfit->text().isEmpty())
+        if (!m_ui.txtProfit->text().isEmpty())
             formatProfit();
     } else if (tag == ChoiceRateDiff) {
-        if (!m_txtRateDiff->text().isEmpty())
+        if (!m_ui.txtRateDiff->text().isEmpty())
             m_rateDiffValueStr = settlementui::intText(m_rateDiffValue);
     }
     showTexts();

@@ -117,19 +117,26 @@ public:
     void calc(int choice);
 
     // ---- Controls ----
-    RadioMatrix *rdRate() const { return m_rdRate; }
-    TextFieldCatchScrollWheel *txtRateValue() const { return m_txtRateValue; }
-    TextFieldCatchScrollWheel *txtProfit() const { return m_txtProfit; }
-    TextFieldCatchScrollWheel *txtRateDiff() const { return m_txtRateDiff; }
-    ArrowStepper *stepperRate() const { return m_stepperRate; }
-    ArrowStepper *stepperProfit() const { return m_stepperProfit; }
-    ArrowStepper *steperRateDiff() const { return m_steperRateDiff; }
-    QWidget *vRateStepper() const { return m_vRateStepper; }
-    QWidget *vProfitStepper() const { return m_vProfitStepper; }
-    QWidget *vRateDiffStepper() const { return m_vRateDiffStepper; }
-    NSCustomTextField *lblRate() const { return m_lblRate; }
-    NSCustomTextField *lblProfit() const { return m_lblProfit; }
-    NSCustomTextField *lblRateDiff() const { return m_lblRateDiff; }
+    // The views, named as their outlets (made when the view loads): the
+    // radio group, the three fields with their steppers and the views that
+    // hold them, the three labels that show the inputs not chosen.
+    struct Controls
+    {
+        RadioMatrix *rdRate = nullptr;
+        TextFieldCatchScrollWheel *txtRateValue = nullptr;
+        TextFieldCatchScrollWheel *txtProfit = nullptr;
+        TextFieldCatchScrollWheel *txtRateDiff = nullptr;
+        ArrowStepper *stepperRate = nullptr;
+        ArrowStepper *stepperProfit = nullptr;
+        ArrowStepper *steperRateDiff = nullptr;
+        QWidget *vRateStepper = nullptr;
+        QWidget *vProfitStepper = nullptr;
+        QWidget *vRateDiffStepper = nullptr;
+        NSCustomTextField *lblRate = nullptr;
+        NSCustomTextField *lblProfit = nullptr;
+        NSCustomTextField *lblRateDiff = nullptr;
+    };
+    const Controls &controls() const { return m_ui; }
 
     bool onTextFieldScrollWheelWithSender(QWheelEvent *event, TextFieldCatchScrollWheel *sender) override;
 
@@ -201,19 +208,7 @@ private:
     std::function<void(double)> m_action;
     std::function<void(int)> m_actionChange;
 
-    RadioMatrix *m_rdRate = nullptr;
-    TextFieldCatchScrollWheel *m_txtRateValue = nullptr;
-    TextFieldCatchScrollWheel *m_txtProfit = nullptr;
-    TextFieldCatchScrollWheel *m_txtRateDiff = nullptr;
-    ArrowStepper *m_stepperRate = nullptr;
-    ArrowStepper *m_stepperProfit = nullptr;
-    ArrowStepper *m_steperRateDiff = nullptr;
-    QWidget *m_vRateStepper = nullptr;
-    QWidget *m_vProfitStepper = nullptr;
-    QWidget *m_vRateDiffStepper = nullptr;
-    NSCustomTextField *m_lblRate = nullptr;
-    NSCustomTextField *m_lblProfit = nullptr;
-    NSCustomTextField *m_lblRateDiff = nullptr;
+    Controls m_ui;
     ValidateWithCustomeFormat *m_rateFormatter = nullptr;
     ValidateWithCustomeFormat *m_profitFormatter = nullptr;
     ValidateWithCustomeFormat *m_rateDiffFormatter = nullptr;

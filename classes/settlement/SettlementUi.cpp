@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include "WebService/MarketConditionLookup.h"
+#include "ui/kit/ColumnCatalogue.h"
 #include "WebService/WebService.h"
 #include "WebService/dto/InputOrderDto.h"
 #include "WebService/dto/MarketConditionDtos.h"
@@ -146,6 +147,13 @@ void setUpListTable(QTableWidget *table)
     setupTableHeader(table);
     applyThemedHeaderCells(table, false);
     paintBackground(table->viewport(), ColorDataBases::colorTableBackground());
+}
+
+int setUpListColumns(QTableWidget *table, const ColumnCatalogue &catalogue, const QStringList &identifiers)
+{
+    const int width = setTableColumns(table, catalogue, identifiers);
+    setUpListTable(table);
+    return width;
 }
 
 void removeFromPage(QWidget *view)

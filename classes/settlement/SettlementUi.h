@@ -14,6 +14,8 @@
 #include "platform/Types.h"
 #include "ui/theme/ColorCorvane.h"
 
+class ColumnCatalogue;
+
 class OrderSettings;
 class OrderSettingTableData;
 class PopupDatePicker;
@@ -64,6 +66,10 @@ void setHeaderTitles(QTableWidget *table, const QStringList &titles);
 // A table of the settlement lists: no vertical header, rows of 22 points, no
 // selection, editing or sorting, the themed header of 22 points.
 void setUpListTable(QTableWidget *table);
+// A settlement list's columns from its catalogue (all, or those of
+// identifiers in their order: see setTableColumns) on a table set up as
+// setUpListTable does. The sum of the widths set.
+int setUpListColumns(QTableWidget *table, const ColumnCatalogue &catalogue, const QStringList &identifiers = {});
 
 // ---- Views on pages ----
 // Takes a sub-view off the page that shows it: hidden, kept by the

@@ -6,6 +6,7 @@
 // change what is shown; none may reach a request family's base answer (a
 // fatal assert in the tests). A control of a window that is not built yet
 // stays out of the walk by being disabled; once its window exists, it joins.
+// The template manager, which the chart menu opens, is walked on its own.
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -13,6 +14,7 @@
 #include <QMenu>
 #include <QStyleHints>
 #include <QTableView>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include "WebService/ConnectionTestSupport.h"
@@ -21,18 +23,26 @@
 #include "WebService/dto/OrderSearchDtos.h"
 #include "WebService/dto/PositionSearchDtos.h"
 #include "core/NumberText.h"
+#include "core/OrderRateRules.h"
 #include "app/ControlWalk.h"
 #include "app/MainWindowSimFixture.h"
 #include "chart/container/ChartViewContainer.h"
 #include "chart/screen/ChartViewCtr.h"
+#include "chart/templates/TemplateManagementCtrl.h"
+#include "chartmodel/records/ChartSettings.h"
+#include "chartmodel/templates/ChartTemplateStore.h"
 #include "mainwindow/MovableViewCtr.h"
 #include "mainwindow/TabContentView.h"
 #include "mainwindow/api/NSBaseViewController.h"
 #include "mainwindow/api/OrderRequests.h"
+#include "menu/MainMenuCtr.h"
 #include "orders/ChangeRepeatDesignatedOrderWinCtrl.h"
+#include "orders/OrderRateViewCtrl.h"
 #include "orders/RepeatDesignatedOrderWinCtrl.h"
+#include "orders/RepeatDesignatedTimedViewCtrl.h"
 #include "push/DataProvider.h"
 #include "support/Wait.h"
+#include "ui/widgets/RadioMatrix.h"
 
 namespace apptest {
 namespace {
@@ -60,14 +70,14 @@ void rightClickChartIcons(QWidget *screen)
     if (!chart || !cache)
         return;
     ChartViewContainer *pane = chart->chartView();
-    pane->setMenusPopUp(false);
+    pane->menus().setMenusPopUp(false);
     for (const auto &order : cache->getSoftArrOrderListForUpdatingUI())
         if (order && leadingInt(order->orderDiv) != 1)
             pane->orderShapeRightMouseDown(nullptr, std::make_shared<OrderSearchDtos>(*order));
     for (const auto &position : cache->getSoftArrPositionListForUpdatingUI())
         if (position && position->symbolCode == OptionalText(QStringLiteral("1")))
             pane->positionShapeRightMouseDown(nullptr, std::make_shared<PositionSearchDtos>(*position));
-    pane->setMenusPopUp(true);
+    pane->menus().setMenusPopUp(true);
 }
 
 // The chart with its inline trend-line bar open, so that its tools are
@@ -118,6 +128,10 @@ const QHash<QString, QStringList> kMayBeIdle = {
     {QStringLiteral("ChangeTrendTypeDlg"), {QStringLiteral("btnApply")}},
     {QStringLiteral("DesignSettingWinCtrl"), {QStringLiteral("btnDefault"), QStringLiteral("btnApply")}},
     {QStringLiteral("ChartSettingRootWinCtrl"), {QStringLiteral("btnApply")}},
+    {QStringLiteral("ChartDesignSettingWinCtrl"), {QStringLiteral("btnApply")}},
+    // The automatic scale and the scale lines' automatic spacing are chosen
+    // already.
+    {QStringLiteral("PriceAxisScaleSettingDlgCtrl"), {QStringLiteral("rdAuto"), QStringLiteral("rdPipAuto")}},
     {QStringLiteral("ChartViewCtr"), {QStringLiteral("QAction:chart/Cross Line")}},
     // The lot's quick buttons: the lot is 1 already.
     {QStringLiteral("OrderWinCtrl"), {QStringLiteral("1")}},
@@ -128,6 +142,21 @@ const QHash<QString, QStringList> kMayBeIdle = {
 void PrintTo(const ScreenCase &screen, std::ostream *os)
 {
     *os << screen.name;
+}
+
+// Fails on a control that did nothing and may not; gives the walk's record,
+// one line a control, for a person to read.
+QString expectEveryControlDidSomething(const QList<controlwalk::Outcome> &outcomes)
+{
+    QStringList idle;
+    QStringList all;
+    for (const controlwalk::Outcome &o : outcomes) {
+        if (!o.didSomething() && !o.idleAllowed)
+            idle.append(o.describe());
+        all.append(o.describe());
+    }
+    EXPECT_TRUE(idle.isEmpty()) << idle.join(u'\n').toStdString();
+    return all.join(u'\n');
 }
 
 class ControlWalkSimTest : public MainWindowSimFixture, public ::testing::WithParamInterface<ScreenCase>
@@ -208,22 +237,11 @@ TEST_P(ControlWalkSimTest, EveryEnabledControlOfTheScreenAndItsWindowsDoesSometh
     walker = std::make_unique<controlwalk::Walker>(rules);
     const QList<controlwalk::Outcome> outcomes = walker->walk(screen);
     EXPECT_FALSE(outcomes.isEmpty());
-    QStringList idle;
-    for (const controlwalk::Outcome &o : outcomes)
-        if (!o.didSomething() && !o.idleAllowed)
-            idle.append(o.describe());
-    EXPECT_TRUE(idle.isEmpty()) << idle.join(u'\n').toStdString();
-    // The walk's record, for a person to read.
-    QStringList all;
-    for (const controlwalk::Outcome &o : outcomes)
-        all.append(o.describe());
-    std::cout << all.join(u'\n').toStdString() << std::endl;
+    std::cout << expectEveryControlDidSomething(outcomes).toStdString() << std::endl;
 }
 
-// The repeat-order windows: the new one as the main window's command opens
-// it (the notice switched off), and the change window of a pending repeat
-// order as its Change in the lists opens it.
-class RepeatWindowsWalkSimTest : public MainWindowSimFixture
+// A walk of windows of their own, on still rates.
+class WindowWalkSimTest : public MainWindowSimFixture
 {
 public:
     static void SetUpTestSuite()
@@ -234,9 +252,16 @@ public:
 
 protected:
     std::unique_ptr<controlwalk::Walker> walker;
+};
 
-    // A repeat order of 1 lot bought at 9:05 every day of the next week; its
-    // row once the order list holds it.
+// The repeat-order windows: the new one as the main window's command opens
+// it (the notice switched off), and the change window of a pending repeat
+// order as its Change in the lists opens it.
+class RepeatWindowsWalkSimTest : public WindowWalkSimTest
+{
+protected:
+    // A repeat limit order of 1 lot bought at 9:05 every day of the next
+    // week, below the market; its row once the order list holds it.
     std::shared_ptr<const OrderSearchDtos> placeRepeatOrder()
     {
         QDate day = QDate::currentDate().addDays(2);
@@ -254,6 +279,10 @@ protected:
         leg.orderExpireTime = QStringLiteral("9.5");
         leg.repeatInterval = QStringLiteral("1");
         leg.repeatEndDate = day.addDays(7).toString(QStringLiteral("yyyy.MM.dd"));
+        const auto rate = app->dataProvider()->getRateBySymbolCode(QStringLiteral("1"), false);
+        if (!rate)
+            return nullptr;
+        leg.price = QString::number(OrderRateRules::rateValue(rate->askRate) - 1, 'f', 3);
         WebService *client = app->service();
         const OptionalText id = runOnWorker([&] {
             NSCustomResult r;
@@ -277,6 +306,25 @@ protected:
         rules.skip = {QStringLiteral("QPushButton:cancel")};
         // The lot's quick button: the lot is 1 already.
         rules.mayBeIdle = {{QStringLiteral("RepeatDesignatedOrderWinCtrl"), {QStringLiteral("1")}}};
+        // Each control from a limit entered by rate, so that the other
+        // conditions, the entry by pips and the rate's buttons are pressed.
+        rules.prepare = [](QWidget *w) {
+            auto *orderWindow = qobject_cast<OrderWinCtrl *>(w);
+            auto *page = orderWindow
+                ? qobject_cast<TimeSpecifyOrderTypeViewCtrl *>(orderWindow->currentOrderTypeViewCtrl())
+                : nullptr;
+            if (!page)
+                return;
+            RadioMatrix *condition = page->radioExecutionCondition();
+            QRadioButton *limit = condition->cellWithTag(TimeSpecifyOrderTypeViewCtrl::kConditionLimit);
+            if (condition->isEnabled() && limit && !limit->isChecked())
+                condition->clickCell(limit);
+            if (OrderRateViewCtrl *rate = page->orderRateViewCtrl()) {
+                QRadioButton *byRate = rate->rows().radioRate->cellWithTag(OrderRateViewCtrl::kRadioRate);
+                if (byRate && !byRate->isChecked())
+                    rate->rows().radioRate->clickCell(byRate);
+            }
+        };
         rules.requestCount = [] {
             return int(
                 sim->get(QStringLiteral("sim/requests")).json.value(QStringLiteral("requests")).toArray().size());
@@ -284,17 +332,12 @@ protected:
         walker = std::make_unique<controlwalk::Walker>(rules);
         const QList<controlwalk::Outcome> outcomes = walker->walk(window);
         EXPECT_FALSE(outcomes.isEmpty());
-        QStringList idle;
-        QStringList all;
-        for (const controlwalk::Outcome &o : outcomes) {
-            if (!o.didSomething() && !o.idleAllowed)
-                idle.append(o.describe());
-            all.append(o.describe());
-        }
-        EXPECT_TRUE(idle.isEmpty()) << idle.join(u'\n').toStdString();
-        EXPECT_TRUE(all.join(u'\n').contains(QStringLiteral(":lblNotice: opened AlertDlgCtrl"))) << "the notice link";
-        std::cout << all.join(u'\n').toStdString() << std::endl;
+        walkRecord = expectEveryControlDidSomething(outcomes);
+        EXPECT_TRUE(walkRecord.contains(QStringLiteral(":lblNotice: opened AlertDlgCtrl"))) << "the notice link";
+        std::cout << walkRecord.toStdString() << std::endl;
     }
+    // The last walk's record, one line a control.
+    QString walkRecord;
 };
 
 TEST_F(RepeatWindowsWalkSimTest, EveryEnabledControlOfTheRepeatOrderWindowsDoesSomething)
@@ -309,8 +352,15 @@ TEST_F(RepeatWindowsWalkSimTest, EveryEnabledControlOfTheRepeatOrderWindowsDoesS
         repeat = open.isEmpty() ? nullptr : open.first();
         return repeat && repeat->isVisible();
     }));
+    ASSERT_TRUE(repeat->repeatDesignatedSpecifyViewCtrl());
+    // The walk starts from a limit (see prepare): its rate section is walked.
+    RadioMatrix *condition = repeat->repeatDesignatedSpecifyViewCtrl()->radioExecutionCondition();
+    condition->clickCell(condition->cellWithTag(TimeSpecifyOrderTypeViewCtrl::kConditionLimit));
     expectEveryControlDoesSomething(repeat);
     ASSERT_TRUE(repeat);
+    for (const char *pressed : {":Market: changed", ":Stop: changed", ":Pips: changed", ":Current: changed",
+                                ":+100: changed", ":-100: changed"})
+        EXPECT_TRUE(walkRecord.contains(QLatin1String(pressed))) << pressed;
     repeat->close();
 
     const std::shared_ptr<const OrderSearchDtos> row = placeRepeatOrder();
@@ -326,7 +376,66 @@ TEST_F(RepeatWindowsWalkSimTest, EveryEnabledControlOfTheRepeatOrderWindowsDoesS
     }));
     expectEveryControlDoesSomething(change);
     ASSERT_TRUE(change);
+    // The change of a limit: its rate's buttons are pressed.
+    EXPECT_TRUE(walkRecord.contains(QStringLiteral("ChangeRepeatDesignatedOrderWinCtrl QPushButton:+100: changed")));
     change->close();
+}
+
+// The template manager as the chart menu opens it, with four user templates
+// and the second chosen before each control (so that moving it up and down
+// has somewhere to go): every enabled control does something, those of the
+// rename dialog and of the delete confirmation included.
+using TemplateManagerWalkSimTest = WindowWalkSimTest;
+
+TEST_F(TemplateManagerWalkSimTest, EveryEnabledControlOfTheTemplateManagerDoesSomething)
+{
+    MainWinCtr *window = logIn();
+    ASSERT_NE(window, nullptr);
+    // Rows: 0 standard, 1 black, 2 white, 3 user, 4 to 7 the user templates.
+    ChartTemplateStore::settingsForNewChart();
+    ChartTemplateStore::Archives list = ChartTemplateStore::getDataTemplates();
+    for (int k = 4; k >= 1; --k) {
+        auto node = TemplateTreeNode::initWithName(QStringLiteral("Mine %1").arg(k));
+        node->setDisplayName(node->description());
+        node->setIsMovable(true);
+        node->setChartSettings(ChartSettings::initDefautValueWithBlackBG());
+        list.insert(4, ChartTemplateStore::archive(*node));
+    }
+    ChartTemplateStore::setDataTemplates(list);
+    QAction *manage = app->mainMenuCtr()->itemWithTag(MainMenuCtr::kMenuChart, 5442);
+    ASSERT_TRUE(manage && manage->isEnabled());
+
+    QList<controlwalk::Outcome> outcomes;
+    QTimer::singleShot(0, [&] {
+        QPointer<TemplateManagementCtrl> manager;
+        EXPECT_TRUE(waitFor([&] {
+            manager = qobject_cast<TemplateManagementCtrl *>(QApplication::activeModalWidget());
+            return bool(manager);
+        }));
+        if (!manager)
+            return;
+        // Walked inside its own modal run, not dismissed.
+        manager->setProperty("controlWalkWalking", true);
+        controlwalk::Rules rules;
+        rules.prepare = [](QWidget *w) {
+            if (auto *m = qobject_cast<TemplateManagementCtrl *>(w))
+                m->selectRow(5);
+        };
+        rules.prepare(manager); // (the commands are enabled by the row)
+        walker = std::make_unique<controlwalk::Walker>(rules);
+        outcomes = walker->walk(manager);
+        if (manager && manager->isVisible())
+            manager->closeDialog();
+    });
+    manage->trigger();
+
+    const QString record = expectEveryControlDidSomething(outcomes);
+    for (const char *expected : {"QPushButton:btnRename: opened TemplateChangeNameCtrl",
+                                 "TemplateChangeNameCtrl QPushButton:btnChange: opened AlertDlgCtrl",
+                                 "QPushButton:btnDelete: opened ConfirmDlgCtrl",
+                                 "TemplateManagementCtrl QPushButton:btnClose: closed the window"})
+        EXPECT_TRUE(record.contains(QLatin1String(expected))) << expected;
+    std::cout << record.toStdString() << std::endl;
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ControlWalkSimTest, ::testing::ValuesIn(kScreens),

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "app/AppDelegate.h"
+#include "chart/screen/ChartViewCtr.h"
 #include "core/settings/OrderSettings.h"
 #include "mainwindow/MainWinCtr.h"
 #include "session/AppTestSupport.h"
@@ -124,25 +125,39 @@ protected:
         return ids && !ids->isEmpty() && listed(ids->first()) ? ids->first() : QString();
     }
 
-    // A new limit order to buy USD/JPY far below the market, the first row of
-    // the order list; true once the list holds it.
-    bool placeWaitingOrder()
+    // The leg of a new order to buy 1 lot of USD/JPY, of the order type
+    // ("1" market, "2" limit).
+    static InputOrderDto buyLeg(const QString &orderType)
     {
         InputOrderDto leg;
         leg.orderSubId = QStringLiteral("1");
         leg.symbolCode = QStringLiteral("1");
         leg.orderQty = QStringLiteral("1");
-        leg.orderType = QStringLiteral("2");
+        leg.orderType = orderType;
         leg.side = QStringLiteral("1");
         leg.openClose = QStringLiteral("1");
         leg.straddle = QStringLiteral("1");
-        leg.price = QStringLiteral("50.000");
-        leg.orderExpireType = QStringLiteral("3");
+        return leg;
+    }
+    // The new order sent to the service; its id, or nothing.
+    OptionalText sendNewOrder(const InputOrderDto &leg)
+    {
         WebService *client = app->service();
-        const OptionalText id = runOnWorker([&] {
+        return runOnWorker([&] {
             NSCustomResult r;
             return client->executeNormalOrder(leg, r, QStringLiteral("test"));
         });
+    }
+
+    // A new limit order to buy USD/JPY at the price (far below the market
+    // unless given), the first row of the order list; true once the list
+    // holds it.
+    bool placeWaitingOrder(const QString &price = QStringLiteral("50.000"))
+    {
+        InputOrderDto leg = buyLeg(QStringLiteral("2"));
+        leg.price = price;
+        leg.orderExpireType = QStringLiteral("3");
+        const OptionalText id = sendNewOrder(leg);
         return id && !id->isEmpty() && listed(*id);
     }
 
@@ -177,6 +192,17 @@ protected:
         EXPECT_TRUE(testsupport::waitFor(
             [&] { return (screen = find()) != nullptr && screen->isVisible() && screen->isLoaded(); }, 10000));
         return screen;
+    }
+
+    // The chart screens of the main window's selected tab.
+    static QList<ChartViewCtr *> chartsOf(MainWinCtr *window)
+    {
+        QList<ChartViewCtr *> charts;
+        for (const ScreenInfoPtr &info : window->tabs().getSelectedTabContent()->arrScreenInfo())
+            if (TabContentView::checkNotNullScreenInfo(info.get()))
+                if (auto *chart = dynamic_cast<ChartViewCtr *>(info->screen->contentCtr()))
+                    charts.append(chart);
+        return charts;
     }
 
     std::unique_ptr<AppDelegate> app;

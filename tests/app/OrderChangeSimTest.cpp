@@ -104,7 +104,7 @@ TEST_F(OrderChangeSimTest, ASettlementOrderIsChangedFromTheListAndItsIconAndCanc
     QPointer<ChangeCloseOrderDlgCtrl> w = openChangeWindow();
     ASSERT_TRUE(w) << boxes.messages().join(u'|').toStdString();
     ASSERT_NE(rateInput(w), nullptr);
-    QLineEdit *rate = rateInput(w)->txtRateValue();
+    QLineEdit *rate = rateInput(w)->controls().txtRateValue;
     rate->selectAll();
     QTest::keyClicks(rate, QStringLiteral("198.500"));
     QJsonObject sent = send(w);
@@ -126,7 +126,7 @@ TEST_F(OrderChangeSimTest, ASettlementOrderIsChangedFromTheListAndItsIconAndCanc
     chart->chartView()->chartOrderChanged(dragged);
     w = openChangeWindow();
     ASSERT_TRUE(w);
-    EXPECT_EQ(rateInput(w)->txtRateValue()->text(), QStringLiteral("197.250"));
+    EXPECT_EQ(rateInput(w)->controls().txtRateValue->text(), QStringLiteral("197.250"));
     sent = send(w);
     EXPECT_EQ(sent.value(QStringLiteral("orderPrice")).toString(), QStringLiteral("197.250"));
     EXPECT_TRUE(listedAt(id, QStringLiteral("197.250")));
@@ -134,10 +134,10 @@ TEST_F(OrderChangeSimTest, ASettlementOrderIsChangedFromTheListAndItsIconAndCanc
 
     // The icon's menu: Cancel asks first, and OK cancels the order.
     ChartViewContainer *pane = chart->chartView();
-    pane->setMenusPopUp(false);
+    pane->menus().setMenusPopUp(false);
     pane->orderShapeRightMouseDown(nullptr, std::make_shared<OrderSearchDtos>(*cachedOrder(id)));
-    ASSERT_TRUE(pane->menuItem(pane->menuOrder(), ChartViewContainer::TagCancelOrder)->isEnabled());
-    pane->menuSelectedItem(ChartViewContainer::TagCancelOrder);
+    ASSERT_TRUE(pane->menus().menuItem(pane->menus().menuOrder(), ChartViewContainer::TagCancelOrder)->isEnabled());
+    pane->menus().menuSelectedItem(ChartViewContainer::TagCancelOrder);
     OrderCancelConfirmDlg *confirm = nullptr;
     ASSERT_TRUE(waitFor([&] {
         for (QWidget *top : QApplication::topLevelWidgets())

@@ -56,14 +56,14 @@ protected:
     {
         auto c = std::make_unique<ChartViewContainer>(QRectF(QPointF(), size), settings);
         c->setAttribute(Qt::WA_DontShowOnScreen);
-        c->setMenusPopUp(false);
+        c->menus().setMenusPopUp(false);
         c->show();
         EXPECT_TRUE(waitFor([&] { return c->firstLoaded(); }));
         return c;
     }
     static void install(ChartViewContainer &c, int bars)
     {
-        c.installBars(makeBars(bars, 150, 60, kNewest));
+        c.loading().installBars(makeBars(bars, 150, 60, kNewest));
         QCoreApplication::processEvents();
     }
 };
@@ -73,59 +73,59 @@ TEST_F(ChartContainerTest, BarRangeAndItsControls)
     auto c = makeContainer();
     // Three bars with 100 slots shown: 97 empty slots, nowhere to scroll.
     install(*c, 3);
-    EXPECT_EQ(c->gapDistance(), 97);
-    EXPECT_EQ(c->candleArr().size(), 100);
-    EXPECT_EQ(c->slider()->maximum(), 0);
+    EXPECT_EQ(c->range().gapDistance(), 97);
+    EXPECT_EQ(c->loading().candleArr().size(), 100);
+    EXPECT_EQ(c->range().slider()->maximum(), 0);
 
     // At 10 bars shown there is no empty slot; 20 from the newest end shows 10.
     install(*c, 300);
-    c->setUnitCount(10);
-    c->setUnitStart(0);
-    EXPECT_EQ(c->gapDistance(), 0);
-    c->increaseCount();
-    EXPECT_EQ(c->unitCount(), 20);
-    EXPECT_EQ(c->unitStart(), 0);
-    EXPECT_EQ(c->gapDistance(), 10);
+    c->range().setUnitCount(10);
+    c->range().setUnitStart(0);
+    EXPECT_EQ(c->range().gapDistance(), 0);
+    c->range().increaseCount();
+    EXPECT_EQ(c->range().unitCount(), 20);
+    EXPECT_EQ(c->range().unitStart(), 0);
+    EXPECT_EQ(c->range().gapDistance(), 10);
     const ChartSlots shown = c->chart()->candleArr();
     for (int i = 0; i < 10; ++i)
         EXPECT_FALSE(shown[i].has_value()) << i;
     EXPECT_TRUE(shown[10].has_value());
     // The slider: value 0 the oldest slots, its maximum the newest end.
-    EXPECT_EQ(c->slider()->maximum(), 310 - 20);
-    EXPECT_EQ(c->slider()->value(), c->slider()->maximum());
+    EXPECT_EQ(c->range().slider()->maximum(), 310 - 20);
+    EXPECT_EQ(c->range().slider()->value(), c->range().slider()->maximum());
 
     // The count stays within 10 and 1000; an unlisted count is kept as text.
-    c->decreaseCount();
-    c->decreaseCount();
-    EXPECT_EQ(c->unitCount(), 10);
-    c->setUnitCount(1000);
-    c->increaseCount();
-    EXPECT_EQ(c->unitCount(), 1000);
-    c->setUnitCount(15);
-    EXPECT_EQ(c->unitCountCb()->currentText(), QStringLiteral("15"));
-    c->increaseCount();
-    EXPECT_EQ(c->unitCount(), 25);
-    c->setUnitCount(15);
-    c->decreaseCount();
-    EXPECT_EQ(c->unitCount(), 10);
+    c->range().decreaseCount();
+    c->range().decreaseCount();
+    EXPECT_EQ(c->range().unitCount(), 10);
+    c->range().setUnitCount(1000);
+    c->range().increaseCount();
+    EXPECT_EQ(c->range().unitCount(), 1000);
+    c->range().setUnitCount(15);
+    EXPECT_EQ(c->range().controls().unitCountCb->currentText(), QStringLiteral("15"));
+    c->range().increaseCount();
+    EXPECT_EQ(c->range().unitCount(), 25);
+    c->range().setUnitCount(15);
+    c->range().decreaseCount();
+    EXPECT_EQ(c->range().unitCount(), 10);
 
     // A window at the oldest end stays there when a shorter series comes.
-    c->setUnitCount(100);
-    c->slider()->setValue(0);
-    c->changePosition();
-    EXPECT_EQ(c->unitStart(), 390 - 100);
+    c->range().setUnitCount(100);
+    c->range().slider()->setValue(0);
+    c->range().changePosition();
+    EXPECT_EQ(c->range().unitStart(), 390 - 100);
     install(*c, 200);
-    EXPECT_EQ(c->unitStart(), 290 - 100);
-    EXPECT_EQ(c->slider()->value(), 0);
+    EXPECT_EQ(c->range().unitStart(), 290 - 100);
+    EXPECT_EQ(c->range().slider()->value(), 0);
 
     // Dragging 40 points to the left shows 10 newer slots; the panes follow.
     c->dragChartByDeltaX(-40, 0);
-    EXPECT_EQ(c->unitStart(), 180);
+    EXPECT_EQ(c->range().unitStart(), 180);
     EXPECT_EQ(c->chart()->unitStart(), 180);
-    EXPECT_EQ(c->slider()->value(), 10);
+    EXPECT_EQ(c->range().slider()->value(), 10);
     // 3 points are less than a slot.
     c->dragChartByDeltaX(3, 0);
-    EXPECT_EQ(c->unitStart(), 180);
+    EXPECT_EQ(c->range().unitStart(), 180);
 }
 
 TEST_F(ChartContainerTest, PriceAxisZoomNarrowsThePricePaneOnly)
@@ -140,9 +140,9 @@ TEST_F(ChartContainerTest, PriceAxisZoomNarrowsThePricePaneOnly)
     EXPECT_NEAR(c->chart()->max(), c->chart()->getMaxCurrent() - 9 * step, 1e-9);
     EXPECT_GT(c->chart()->min(), low);
     EXPECT_LT(c->chart()->max(), high);
-    ASSERT_NE(c->techChart(1), nullptr);
-    EXPECT_EQ(c->techChart(1)->min(), 0);
-    EXPECT_EQ(c->techChart(1)->max(), 100);
+    ASSERT_NE(c->stack().techChart(1), nullptr);
+    EXPECT_EQ(c->stack().techChart(1)->min(), 0);
+    EXPECT_EQ(c->stack().techChart(1)->max(), 100);
 }
 
 TEST_F(ChartContainerTest, ShortSavedFractionsAreCompletedFromTheDefaults)
@@ -155,14 +155,14 @@ TEST_F(ChartContainerTest, ShortSavedFractionsAreCompletedFromTheDefaults)
     auto c = makeContainer(QSizeF(1000, 900));
     install(*c, 300);
     QCoreApplication::processEvents();
-    const QList<ChartView *> panes = c->stackedTechCharts();
+    const QList<ChartView *> panes = c->stack().stackedTechCharts();
     ASSERT_EQ(panes.size(), 3);
     int sum = 0;
     for (ChartView *pane : panes) {
         EXPECT_GT(pane->height(), 30) << pane->techType();
         sum += pane->height();
     }
-    EXPECT_LE(sum, c->splitter2()->height());
+    EXPECT_LE(sum, c->stack().splitter2()->height());
     EXPECT_GT(c->chart()->height(), 100);
     // The recorded fractions have one entry per pane.
     ASSERT_TRUE(c->settings()->percentArray2().has_value());
@@ -175,7 +175,7 @@ TEST_F(ChartContainerTest, ShortSavedFractionsAreCompletedFromTheDefaults)
 TEST_F(ChartContainerTest, AnAddedPaneIsSavedWithItsShareAndComesBackWithIt)
 {
     auto c = makeContainer();
-    ASSERT_TRUE(c->stackedTechCharts().isEmpty());
+    ASSERT_TRUE(c->stack().stackedTechCharts().isEmpty());
     auto edited = settings->copyWithZone();
     edited->techType1 = ChartSettings::TechRSI;
     c->applySetting(edited);
@@ -188,9 +188,9 @@ TEST_F(ChartContainerTest, AnAddedPaneIsSavedWithItsShareAndComesBackWithIt)
     settings = c->settings()->copyWithZone();
     auto again = makeContainer();
     QCoreApplication::processEvents();
-    const QList<ChartView *> panes = again->stackedTechCharts();
+    const QList<ChartView *> panes = again->stack().stackedTechCharts();
     ASSERT_EQ(panes.size(), 1);
-    EXPECT_NEAR(double(panes.at(0)->height()) / again->splitter()->height(), shares->at(1), 0.02);
+    EXPECT_NEAR(double(panes.at(0)->height()) / again->stack().splitter()->height(), shares->at(1), 0.02);
 }
 
 TEST_F(ChartContainerTest, ContextMenus)
@@ -199,41 +199,41 @@ TEST_F(ChartContainerTest, ContextMenus)
     auto c = makeContainer();
     c->setDelegate(&screen);
     install(*c, 300);
-    c->initMenuPopup();
-    QMenu *menu = c->menuChart();
+    c->menus().initMenuPopup();
+    QMenu *menu = c->menus().menuChart();
 
     // The price of a right click titles the buy, sell and alert items.
-    c->chartRightMouseDown(nullptr, 1.23456, c->candleArr()[120]);
-    EXPECT_EQ(c->menuItem(menu, ChartViewContainer::TagBuyAt)->text(),
+    c->chartRightMouseDown(nullptr, 1.23456, c->loading().candleArr()[120]);
+    EXPECT_EQ(c->menus().menuItem(menu, ChartViewContainer::TagBuyAt)->text(),
               QStringLiteral("1.235 ") + localizedString(QStringLiteral("CMW_BUY_CURRENT_MENU")));
-    EXPECT_TRUE(c->menuItem(menu, ChartViewContainer::TagAlertAt)->isEnabled());
-    EXPECT_TRUE(c->menuItem(menu, ChartViewContainer::TagComment)->isEnabled());
+    EXPECT_TRUE(c->menus().menuItem(menu, ChartViewContainer::TagAlertAt)->isEnabled());
+    EXPECT_TRUE(c->menus().menuItem(menu, ChartViewContainer::TagComment)->isEnabled());
     // Beside the bars only the comment item is greyed out.
     c->chartRightMouseDown(nullptr, 150, std::nullopt);
-    EXPECT_TRUE(c->menuItem(menu, ChartViewContainer::TagAlertAt)->isEnabled());
-    EXPECT_FALSE(c->menuItem(menu, ChartViewContainer::TagComment)->isEnabled());
+    EXPECT_TRUE(c->menus().menuItem(menu, ChartViewContainer::TagAlertAt)->isEnabled());
+    EXPECT_FALSE(c->menus().menuItem(menu, ChartViewContainer::TagComment)->isEnabled());
     // A tick chart greys out both.
     c->setInterval(std::nullopt, false);
-    c->chartRightMouseDown(nullptr, 150, c->candleArr()[120]);
-    EXPECT_FALSE(c->menuItem(menu, ChartViewContainer::TagAlertAt)->isEnabled());
-    EXPECT_FALSE(c->menuItem(menu, ChartViewContainer::TagComment)->isEnabled());
+    c->chartRightMouseDown(nullptr, 150, c->loading().candleArr()[120]);
+    EXPECT_FALSE(c->menus().menuItem(menu, ChartViewContainer::TagAlertAt)->isEnabled());
+    EXPECT_FALSE(c->menus().menuItem(menu, ChartViewContainer::TagComment)->isEnabled());
 
     // The cross-line item asks the screen to switch it off while ticked;
     // the tick follows in the chart and settings menus.
     c->updateMenuCrossline(true);
-    c->menuSelectedItem(ChartViewContainer::TagCrossline);
+    c->menus().menuSelectedItem(ChartViewContainer::TagCrossline);
     ASSERT_EQ(screen.crossline.size(), 1);
     EXPECT_EQ(screen.crossline[0], std::make_pair(false, true));
     c->updateMenuCrossline(false);
-    EXPECT_FALSE(c->menuItem(menu, ChartViewContainer::TagCrossline)->isChecked());
-    EXPECT_FALSE(c->menuItem(c->getMenuChartSettings(), ChartViewContainer::TagCrossline)->isChecked());
-    c->menuSelectedItem(ChartViewContainer::TagCrossline);
+    EXPECT_FALSE(c->menus().menuItem(menu, ChartViewContainer::TagCrossline)->isChecked());
+    EXPECT_FALSE(c->menus().menuItem(c->menus().getMenuChartSettings(), ChartViewContainer::TagCrossline)->isChecked());
+    c->menus().menuSelectedItem(ChartViewContainer::TagCrossline);
     EXPECT_EQ(screen.crossline.last(), std::make_pair(true, true));
 
     // The gear menu has no general-settings item; the two others have it.
-    EXPECT_EQ(c->menuItem(c->getGearMenu(), ChartViewContainer::TagGeneralSettings), nullptr);
-    EXPECT_NE(c->menuItem(menu, ChartViewContainer::TagGeneralSettings), nullptr);
-    EXPECT_NE(c->menuItem(c->getMenuChartSettings(), ChartViewContainer::TagGeneralSettings), nullptr);
+    EXPECT_EQ(c->menus().menuItem(c->getGearMenu(), ChartViewContainer::TagGeneralSettings), nullptr);
+    EXPECT_NE(c->menus().menuItem(menu, ChartViewContainer::TagGeneralSettings), nullptr);
+    EXPECT_NE(c->menus().menuItem(c->menus().getMenuChartSettings(), ChartViewContainer::TagGeneralSettings), nullptr);
 }
 
 TEST_F(ChartContainerTest, CsvFile)
@@ -250,8 +250,8 @@ TEST_F(ChartContainerTest, CsvFile)
     ASSERT_EQ(lines.size(), 2 + 40);
     EXPECT_EQ(lines[0], QStringLiteral("\"EUR,\"\"X\"\"\",,,,"));
     EXPECT_EQ(lines[1].count(u','), 4);
-    const ChartSlots bars = c->candleArr();
-    const CandleData &newest = *bars[c->candleArr().size() - 40];
+    const ChartSlots bars = c->loading().candleArr();
+    const CandleData &newest = *bars[c->loading().candleArr().size() - 40];
     EXPECT_TRUE(lines[2].endsWith(QStringLiteral(",%1,%2,%3,%4")
                                       .arg(newest.open, 0, 'f', 3)
                                       .arg(newest.high, 0, 'f', 3)
@@ -271,7 +271,7 @@ TEST_F(ChartContainerTest, CsvFile)
     ichi->stdLine = 26;
     ichi->turnLine = 9;
     ichi->precedind1stLine = 26;
-    c->setStdType(4);
+    c->containerSettings().setStdType(4);
     for (const auto &[count, future] : {std::pair{300, 25}, std::pair{30, 5}, std::pair{20, 0}}) {
         install(*c, count);
         const QString file = dir.filePath(QStringLiteral("ichimoku-%1.csv").arg(count));

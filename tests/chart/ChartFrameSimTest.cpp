@@ -10,6 +10,9 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QScopeGuard>
 #include <QPrinter>
 #include <QTimer>
 #include <random>
@@ -125,17 +128,17 @@ protected:
         frame = std::make_unique<ChartFrame>(settings);
         if (!showOnScreen)
             frame->setAttribute(Qt::WA_DontShowOnScreen);
-        frame->container->setMenusPopUp(showOnScreen);
+        frame->container->menus().setMenusPopUp(showOnScreen);
         frame->show();
         frame->joinFanOut(QStringLiteral("1"), QStringLiteral("USD/JPY"));
         ASSERT_TRUE(waitFor([&] { return frame->container->firstLoaded(); }, 20000));
-        ASSERT_GT(frame->container->validDataCount(), 100);
+        ASSERT_GT(frame->container->range().validDataCount(), 100);
     }
     // The newest bar of the container.
     CandleData newest() const
     {
-        const ChartSlots bars = frame->container->candleArr();
-        return *bars[bars.size() - frame->container->validDataCount()];
+        const ChartSlots bars = frame->container->loading().candleArr();
+        return *bars[bars.size() - frame->container->range().validDataCount()];
     }
 
     RecordingDelegate delegate;
@@ -154,7 +157,7 @@ TEST_F(ChartFrameSimTest, PushedRatesMoveTheNewestBarAndOpenANewOneAtTheMinute)
     startPush();
     openFrame();
     const CandleData first = newest();
-    const int count = frame->container->validDataCount();
+    const int count = frame->container->range().validDataCount();
     ASSERT_EQ(first.date, tokyo("2026.01.13.10.17.00"));
 
     // Inside the newest minute: the bar closes at the pushed bid, its high follows.
@@ -163,25 +166,26 @@ TEST_F(ChartFrameSimTest, PushedRatesMoveTheNewestBarAndOpenANewOneAtTheMinute)
     ASSERT_TRUE(waitFor([&] { return std::abs(newest().close - high) < 1e-9; }));
     EXPECT_EQ(newest().date, first.date);
     EXPECT_NEAR(newest().high, high, 1e-9);
-    EXPECT_EQ(frame->container->validDataCount(), count);
+    EXPECT_EQ(frame->container->range().validDataCount(), count);
     // The panes draw the same bars.
-    EXPECT_NEAR(frame->container->chart()->candleArr()[frame->container->candleArr().size() - count]->close, high,
-                1e-9);
-    ASSERT_NE(frame->container->techChart(1), nullptr);
-    EXPECT_EQ(frame->container->techChart(1)->candleArr().size(), frame->container->candleArr().size());
+    EXPECT_NEAR(frame->container->chart()->candleArr()[frame->container->loading().candleArr().size() - count]->close,
+                high, 1e-9);
+    ASSERT_NE(frame->container->stack().techChart(1), nullptr);
+    EXPECT_EQ(frame->container->stack().techChart(1)->candleArr().size(),
+              frame->container->loading().candleArr().size());
 
     // The next minute opens a new bar at its rate.
     pushRate("2026.01.13.10.18.02", high - 0.1);
     ASSERT_TRUE(waitFor([&] { return newest().date == tokyo("2026.01.13.10.18.00"); }));
-    const ChartSlots bars = frame->container->candleArr();
-    const qsizetype at = bars.size() - frame->container->validDataCount();
+    const ChartSlots bars = frame->container->loading().candleArr();
+    const qsizetype at = bars.size() - frame->container->range().validDataCount();
     EXPECT_EQ(bars[at + 1]->date, first.date);
     EXPECT_NEAR(bars[at + 1]->close, high, 1e-9);
     EXPECT_NEAR(newest().open, high - 0.1, 1e-9);
     EXPECT_NEAR(newest().close, high - 0.1, 1e-9);
     EXPECT_GT(frame->redraws.load(), 0);
     // The window keeps its 10 empty slots right of the newest bar.
-    EXPECT_EQ(frame->container->unitStart(), frame->container->unitCount() - 20);
+    EXPECT_EQ(frame->container->range().unitStart(), frame->container->range().unitCount() - 20);
 }
 
 TEST_F(ChartFrameSimTest, ChartClosedWhileItsLoadRunsIsLeftAloneByTheLoad)
@@ -192,25 +196,25 @@ TEST_F(ChartFrameSimTest, ChartClosedWhileItsLoadRunsIsLeftAloneByTheLoad)
     container->setAttribute(Qt::WA_DontShowOnScreen);
     container->show();
     // Before the first bars the slider has nothing to move.
-    container->changePosition();
-    EXPECT_GE(container->unitStart(), 0);
+    container->range().changePosition();
+    EXPECT_GE(container->range().unitStart(), 0);
     ASSERT_TRUE(waitFor([&] { return container->firstLoaded(); }, 20000));
 
     // A reload of another interval, held back by the service.
     arm({{"path", kChartLog}, {"mode", "delay"}, {"delayMs", 1500}});
-    const QString before = container->chartKey();
+    const QString before = container->loading().chartKey();
     container->setInterval(QStringLiteral("15"), true);
     QString key;
     ASSERT_TRUE(waitFor([&] {
-        key = container->chartKey();
+        key = container->loading().chartKey();
         return key != before && ChartDataProvider::getDataProvider()->checkDataIsLoading(key);
     }));
     EXPECT_TRUE(container->isResetData());
     // Scrolling while the load is pending changes nothing.
-    const int start = container->unitStart();
-    container->slider()->setValue(0);
-    container->changePosition();
-    EXPECT_EQ(container->unitStart(), start);
+    const int start = container->range().unitStart();
+    container->range().slider()->setValue(0);
+    container->range().changePosition();
+    EXPECT_EQ(container->range().unitStart(), start);
 
     // Closing does not wait for the load.
     QElapsedTimer closing;
@@ -223,6 +227,36 @@ TEST_F(ChartFrameSimTest, ChartClosedWhileItsLoadRunsIsLeftAloneByTheLoad)
 
     // A chart opened afterwards loads as usual.
     openFrame();
+}
+
+// A new chart starts loading the pair of its settings; the chart screen
+// then puts it on the first pair it offers, without asking for a reload.
+// The load of the first pair, which the service has no bars of and which
+// would be asked again until its time limit, stops asking, and the chart
+// loads the pair it shows.
+TEST_F(ChartFrameSimTest, APairChosenBeforeTheFirstLoadEndedIsTheOneLoaded)
+{
+    ChartDataProvider *provider = ChartDataProvider::getDataProvider();
+    provider->setLoadTimeLimit(120);
+    const auto restore = qScopeGuard([provider] { provider->setLoadTimeLimit(15); });
+    settings->setCode(QStringLiteral("2001")); // a pair the service does not list
+    settings->setAshi(QStringLiteral("30"));   // a series no other test keeps
+    const auto askedFor = [](const char *code) {
+        const QString pair = QStringLiteral("\"symbolCode\":\"%1\"").arg(QLatin1String(code));
+        for (const QJsonValue &v : sim->get(QStringLiteral("sim/requests")).json.value("requests").toArray())
+            if (v.toObject().value("path").toString().endsWith(kChartLog)
+                && v.toObject().value("body").toString().contains(pair))
+                return true;
+        return false;
+    };
+    auto container = std::make_unique<ChartViewContainer>(QRectF(0, 0, 900, 600), settings);
+    container->setAttribute(Qt::WA_DontShowOnScreen);
+    container->show();
+    ASSERT_TRUE(waitFor([&] { return askedFor("2001"); }));
+    container->setCurrencyPair(QStringLiteral("1"), false);
+    ASSERT_TRUE(waitFor([&] { return container->firstLoaded() && container->range().validDataCount() > 100; }, 20000));
+    EXPECT_EQ(container->code(), QStringLiteral("1"));
+    EXPECT_TRUE(askedFor("1"));
 }
 
 TEST_F(ChartFrameSimTest, AnEndedLoadDoesNotFinishTheLoadQueuedAfterIt)
@@ -238,28 +272,28 @@ TEST_F(ChartFrameSimTest, AnEndedLoadDoesNotFinishTheLoadQueuedAfterIt)
     // thread: the end is then posted to it, not yet handled.
     QElapsedTimer spun;
     spun.start();
-    while (container->pendingLoadsForTesting() > 0 && spun.elapsed() < 10000)
+    while (container->loading().pendingLoadsForTesting() > 0 && spun.elapsed() < 10000)
         std::this_thread::yield();
-    ASSERT_EQ(container->pendingLoadsForTesting(), 0);
-    ASSERT_GT(container->validDataCount(), 100);
+    ASSERT_EQ(container->loading().pendingLoadsForTesting(), 0);
+    ASSERT_GT(container->range().validDataCount(), 100);
     EXPECT_FALSE(container->firstLoaded());
 
     // The second load clears the bars and is held before it fetches them.
-    ASSERT_TRUE(container->holdHandOverForTesting(true));
-    container->drawChart();
-    ASSERT_EQ(container->pendingLoadsForTesting(), 1);
+    ASSERT_TRUE(container->loading().holdHandOverForTesting(true));
+    container->stack().drawChart();
+    ASSERT_EQ(container->loading().pendingLoadsForTesting(), 1);
     spun.restart();
-    while (container->validDataCount() > 0 && spun.elapsed() < 10000)
+    while (container->range().validDataCount() > 0 && spun.elapsed() < 10000)
         std::this_thread::yield();
-    ASSERT_EQ(container->validDataCount(), 0);
+    ASSERT_EQ(container->range().validDataCount(), 0);
     // The end of the first load arrives now and finishes nothing.
     processMainEvents(100);
     EXPECT_FALSE(container->firstLoaded());
     EXPECT_TRUE(container->isLoadingViewShown());
 
-    container->holdHandOverForTesting(false);
+    container->loading().holdHandOverForTesting(false);
     ASSERT_TRUE(waitFor([&] { return container->firstLoaded(); }, 20000));
-    EXPECT_GT(container->validDataCount(), 100);
+    EXPECT_GT(container->range().validDataCount(), 100);
     EXPECT_FALSE(container->isLoadingViewShown());
 }
 
@@ -267,11 +301,11 @@ TEST_F(ChartFrameSimTest, PrintsTheChartToAPdfFile)
 {
     openFrame();
     // The page shows what the screen shows: its bar count and position.
-    frame->container->increaseCount();
-    frame->container->increaseCount();
+    frame->container->range().increaseCount();
+    frame->container->range().increaseCount();
     frame->container->dragChartByDeltaX(200, 0);
-    ASSERT_EQ(frame->container->unitCount(), 120);
-    const int start = frame->container->unitStart();
+    ASSERT_EQ(frame->container->range().unitCount(), 120);
+    const int start = frame->container->range().unitStart();
     const QString path = testsupport::testOutputDir() + QStringLiteral("/chart-print.pdf");
     QFile::remove(path);
     int pages = 0, copies = 0;
@@ -283,13 +317,13 @@ TEST_F(ChartFrameSimTest, PrintsTheChartToAPdfFile)
         // The print copy as it was drawn: the screen's window, every pane with bars.
         for (QWidget *w : QApplication::topLevelWidgets())
             if (auto *copy = qobject_cast<ChartViewContainer *>(w); copy && copy->printMode()) {
-                EXPECT_EQ(copy->unitCount(), 120);
-                EXPECT_EQ(copy->unitStart(), start);
-                QList<ChartView *> panes = copy->stackedTechCharts();
+                EXPECT_EQ(copy->range().unitCount(), 120);
+                EXPECT_EQ(copy->range().unitStart(), start);
+                QList<ChartView *> panes = copy->stack().stackedTechCharts();
                 EXPECT_EQ(panes.size(), 2);
                 panes.prepend(copy->chart());
                 for (ChartView *pane : panes) {
-                    EXPECT_EQ(pane->validDataCount(), copy->validDataCount()) << pane->techType();
+                    EXPECT_EQ(pane->validDataCount(), copy->range().validDataCount()) << pane->techType();
                     EXPECT_EQ(pane->unitStart(), start) << pane->techType();
                     EXPECT_GT(pane->height(), 50) << pane->techType();
                 }
@@ -318,8 +352,8 @@ TEST_F(ChartFrameSimTest, ThePrintCopysFirstLoadIsAwaitedAtMostItsLimit)
     auto container = std::make_unique<ChartViewContainer>(QRectF(0, 0, 900, 600), settings);
     container->setAttribute(Qt::WA_DontShowOnScreen);
     container->show();
-    ASSERT_TRUE(
-        waitFor([&] { return ChartDataProvider::getDataProvider()->checkDataIsLoading(container->chartKey()); }));
+    ASSERT_TRUE(waitFor(
+        [&] { return ChartDataProvider::getDataProvider()->checkDataIsLoading(container->loading().chartKey()); }));
     bool panelRan = false;
     setPrintPanelForTesting([&](QPrinter &, const std::function<void(QPrinter &)> &) { return panelRan = true; });
     ChartPrinting::setFirstLoadLimitForTesting(300);
@@ -356,7 +390,7 @@ TEST_F(ChartFrameSimTest, ThePrintCopysFirstLoadIsAwaitedAtMostItsLimit)
         return true;
     }));
     ASSERT_TRUE(waitFor([&] { return container->firstLoaded(); }, 20000));
-    EXPECT_GT(container->validDataCount(), 100);
+    EXPECT_GT(container->range().validDataCount(), 100);
 }
 
 TEST_F(ChartFrameSimTest, ShownToTheUserWhenAsked)

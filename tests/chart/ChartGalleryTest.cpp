@@ -74,9 +74,9 @@ TEST_F(ChartGalleryTest, EveryChartTypeInBothThemesWithIndicatorsAndTrendLines)
             container.setAttribute(Qt::WA_DontShowOnScreen);
             container.show();
             ASSERT_TRUE(waitFor([&] { return container.firstLoaded(); }));
-            container.installBars(bars);
+            container.loading().installBars(bars);
             QCoreApplication::processEvents();
-            ASSERT_EQ(container.validDataCount(), 400);
+            ASSERT_EQ(container.range().validDataCount(), 400);
             const QImage picture = container.grab().toImage();
             const QString path =
                 folder + QStringLiteral("/%1-%2.png").arg(white ? "white" : "blue", QString::fromLatin1(names[type]));
@@ -86,7 +86,7 @@ TEST_F(ChartGalleryTest, EveryChartTypeInBothThemesWithIndicatorsAndTrendLines)
             EXPECT_EQ(container.chart()->data()->arrChartTypeInfoRect.size(),
                       std::popcount(unsigned(settings->stdType)))
                 << names[type];
-            EXPECT_EQ(container.stackedTechCharts().size(), 3);
+            EXPECT_EQ(container.stack().stackedTechCharts().size(), 3);
         }
     }
 }

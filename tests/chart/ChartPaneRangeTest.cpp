@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <QFontMetricsF>
 #include <QRegularExpression>
+#include <limits>
 #include "ChartViewTestSupport.h"
 #include "chartmodel/records/ChartSettingsPriceAxisScale.h"
 #include "chartmodel/records/ChartTexts.h"
@@ -82,6 +83,10 @@ TEST_F(ChartPaneRangeTest, PricePaneRangeWidenedZoomedAndReplacedByTheAxis)
     auto pips = axis(2, 0, 0, QStringLiteral("1"));
     pips->upPip = 500;
     pips->downPip = 500;
+    const double NaN = std::numeric_limits<double>::quiet_NaN();
+    auto noPips = axis(2, 0, 0, QStringLiteral("1"));
+    noPips->upPip = 0;
+    noPips->downPip = 0;
     const Case cases[] = {
         {"widened by a tenth, then five zoom levels", spanning(103.75, 141.25), nullptr, 5, 105, 140, 100, 145},
         {"flat bars: two last-digit units each side", barsOfRanges(flat, kNewest), nullptr, 0, 149.998, 150.002,
@@ -94,6 +99,16 @@ TEST_F(ChartPaneRangeTest, PricePaneRangeWidenedZoomedAndReplacedByTheAxis)
          100, 145, 100, 145},
         {"pips around the newest close whatever the zoom", barsOfRanges(flat, kNewest), pips, 7, 149.5, 150.5, 149.998,
          150.002},
+        // A fixed axis that gives no range scales automatically.
+        {"fixed axis without bounds", spanning(103.75, 141.25), axis(1, NaN, NaN, QStringLiteral("1")), 0, 100, 145,
+         100, 145},
+        {"fixed axis with one bound", spanning(103.75, 141.25), axis(1, 100, NaN, QStringLiteral("1")), 0, 100, 145,
+         100, 145},
+        {"fixed axis with its maximum at its minimum", spanning(103.75, 141.25), axis(1, 120, 120, QStringLiteral("1")),
+         0, 100, 145, 100, 145},
+        {"fixed axis with its maximum below its minimum", spanning(103.75, 141.25),
+         axis(1, 130, 110, QStringLiteral("1")), 0, 100, 145, 100, 145},
+        {"no pips above or below", barsOfRanges(flat, kNewest), noPips, 0, 149.998, 150.002, 149.998, 150.002},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

@@ -8,7 +8,11 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QCheckBox>
+#include <QMenu>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -21,6 +25,9 @@
 #include "chartmodel/records/ChartSettingDisplayDlg.h"
 #include "chart/container/ChartPrinting.h"
 #include "chartmodel/records/ChartSettingsGeneral.h"
+#include "chart/design/ChartDesignSettingWinCtrl.h"
+#include "chart/design/ChartDisplaySettingDlg.h"
+#include "chart/design/PriceAxisScaleSettingDlgCtrl.h"
 #include "chart/pane/ChartView.h"
 #include "chart/screen/ChartViewCtr.h"
 #include "chart/tools/TrendLineToolBarView.h"
@@ -181,7 +188,7 @@ protected:
         screen->show();
         screen->ensureLoaded();
         // The toolbar's pop-ups show with the next turn of the event loop.
-        EXPECT_TRUE(waitFor([&] { return screen->pubCurrencyPair()->isVisible(); }));
+        EXPECT_TRUE(waitFor([&] { return screen->toolbar().controls().pubCurrencyPair->isVisible(); }));
         screens.push_back(std::move(screen));
         return screens.back().get();
     }
@@ -191,13 +198,13 @@ protected:
     {
         const int index = box->findData(tag);
         ASSERT_GE(index, 0) << tag;
-        screen.actMenuPopupButtonsSelectedItem(popup, index);
+        screen.toolbar().actMenuPopupButtonsSelectedItem(popup, index);
     }
     static void pickPair(ChartViewCtr &screen, const QString &text)
     {
-        const int index = screen.pubCurrencyPair()->findText(text);
+        const int index = screen.toolbar().controls().pubCurrencyPair->findText(text);
         ASSERT_GE(index, 0) << qPrintable(text);
-        screen.actMenuPopupButtonsSelectedItem(ChartViewCtr::Popup::CurrencyPair, index);
+        screen.toolbar().actMenuPopupButtonsSelectedItem(ChartViewCtr::Popup::CurrencyPair, index);
     }
 
     DataProvider cache;
@@ -209,36 +216,36 @@ TEST_F(ChartScreenTest, PairIntervalAndTypeChangesReloadTheSeries)
     ChartViewCtr *screen = makeScreen();
     ChartViewContainer *chart = screen->chartView();
     EXPECT_EQ(chart->code(), QStringLiteral("1"));
-    const QString first = chart->chartKey();
+    const QString first = chart->loading().chartKey();
 
     pickPair(*screen, QStringLiteral("EUR/JPY"));
     EXPECT_EQ(chart->code(), QStringLiteral("2"));
     EXPECT_EQ(screen->settings()->code(), OptionalText(QStringLiteral("2")));
     EXPECT_TRUE(screen->checkScreenIsMatchCurrency(QStringLiteral("2")));
-    EXPECT_TRUE(waitFor([&] { return chart->chartKey() != first; }));
+    EXPECT_TRUE(waitFor([&] { return chart->loading().chartKey() != first; }));
 
-    pick(*screen, ChartViewCtr::Popup::Interval, screen->pubInterval(), 240);
+    pick(*screen, ChartViewCtr::Popup::Interval, screen->toolbar().controls().pubInterval, 240);
     EXPECT_EQ(chart->ashi(), OptionalText(QStringLiteral("240")));
-    EXPECT_TRUE(waitFor([&] { return chart->chartKey().startsWith(QStringLiteral("2 ")); }));
+    EXPECT_TRUE(waitFor([&] { return chart->loading().chartKey().startsWith(QStringLiteral("2 ")); }));
 
     // Ticks: candles give way to the bid line and the tick chart types.
-    pick(*screen, ChartViewCtr::Popup::ChartType, screen->pubChartType(), 1);
+    pick(*screen, ChartViewCtr::Popup::ChartType, screen->toolbar().controls().pubChartType, 1);
     EXPECT_TRUE(chart->ask());
-    pick(*screen, ChartViewCtr::Popup::Interval, screen->pubInterval(), ChartViewCtr::kTickTag);
+    pick(*screen, ChartViewCtr::Popup::Interval, screen->toolbar().controls().pubInterval, ChartViewCtr::kTickTag);
     EXPECT_FALSE(chart->ashi().has_value());
-    EXPECT_EQ(screen->pubChartType()->count(), 3);
-    EXPECT_EQ(screen->pubChartType()->currentData().toInt(), 2);
+    EXPECT_EQ(screen->toolbar().controls().pubChartType->count(), 3);
+    EXPECT_EQ(screen->toolbar().controls().pubChartType->currentData().toInt(), 2);
     EXPECT_EQ(chart->priType(), 1);
     // Back to bars: the bar chart types, the line kept.
-    pick(*screen, ChartViewCtr::Popup::Interval, screen->pubInterval(), 60);
-    EXPECT_EQ(screen->pubChartType()->count(), 7);
-    EXPECT_EQ(screen->pubChartType()->currentData().toInt(), 2);
+    pick(*screen, ChartViewCtr::Popup::Interval, screen->toolbar().controls().pubInterval, 60);
+    EXPECT_EQ(screen->toolbar().controls().pubChartType->count(), 7);
+    EXPECT_EQ(screen->toolbar().controls().pubChartType->currentData().toInt(), 2);
 
     // The day interval enables the date of a past search.
-    EXPECT_FALSE(screen->datePicker()->isEnabled());
-    pick(*screen, ChartViewCtr::Popup::Interval, screen->pubInterval(), 1440);
-    EXPECT_TRUE(screen->datePicker()->isEnabled());
-    EXPECT_FALSE(screen->chartSearchBtn()->isEnabled());
+    EXPECT_FALSE(screen->toolbar().controls().datePicker->isEnabled());
+    pick(*screen, ChartViewCtr::Popup::Interval, screen->toolbar().controls().pubInterval, 1440);
+    EXPECT_TRUE(screen->toolbar().controls().datePicker->isEnabled());
+    EXPECT_FALSE(screen->toolbar().controls().chartSearchBtn->isEnabled());
 }
 
 TEST_F(ChartScreenTest, TwoLinkedChartsFollowEachOther)
@@ -246,23 +253,23 @@ TEST_F(ChartScreenTest, TwoLinkedChartsFollowEachOther)
     ChartViewCtr *a = makeScreen();
     ChartViewCtr *b = makeScreen();
     ChartViewCtr *other = makeScreen();
-    pick(*a, ChartViewCtr::Popup::CurrencyPairLink, a->pubCurrencyPairLink(), 2);
-    pick(*b, ChartViewCtr::Popup::CurrencyPairLink, b->pubCurrencyPairLink(), 2);
-    pick(*a, ChartViewCtr::Popup::IntervalLink, a->pubIntervalLink(), 1);
-    pick(*b, ChartViewCtr::Popup::IntervalLink, b->pubIntervalLink(), 1);
+    pick(*a, ChartViewCtr::Popup::CurrencyPairLink, a->toolbar().controls().pubCurrencyPairLink, 2);
+    pick(*b, ChartViewCtr::Popup::CurrencyPairLink, b->toolbar().controls().pubCurrencyPairLink, 2);
+    pick(*a, ChartViewCtr::Popup::IntervalLink, a->toolbar().controls().pubIntervalLink, 1);
+    pick(*b, ChartViewCtr::Popup::IntervalLink, b->toolbar().controls().pubIntervalLink, 1);
 
     pickPair(*a, QStringLiteral("EUR/USD"));
     EXPECT_EQ(a->chartView()->code(), QStringLiteral("3")); // the poster follows its own link
     EXPECT_EQ(b->chartView()->code(), QStringLiteral("3"));
     EXPECT_EQ(other->chartView()->code(), QStringLiteral("1")); // not linked
 
-    pick(*b, ChartViewCtr::Popup::Interval, b->pubInterval(), 15);
+    pick(*b, ChartViewCtr::Popup::Interval, b->toolbar().controls().pubInterval, 15);
     EXPECT_EQ(a->chartView()->ashi(), OptionalText(QStringLiteral("15")));
     EXPECT_EQ(b->chartView()->ashi(), OptionalText(QStringLiteral("15")));
     EXPECT_EQ(other->chartView()->ashi(), settings->ashi());
 
     // A chart that joins the group takes the pair of the group.
-    pick(*other, ChartViewCtr::Popup::CurrencyPairLink, other->pubCurrencyPairLink(), 2);
+    pick(*other, ChartViewCtr::Popup::CurrencyPairLink, other->toolbar().controls().pubCurrencyPairLink, 2);
     EXPECT_EQ(other->chartView()->code(), QStringLiteral("3"));
 
     // A chart that is not in the selected tab (hidden) does not follow.
@@ -286,15 +293,15 @@ TEST_F(ChartScreenTest, LinkSettingZeroHidesTheLinkPopupsAndUnlinks)
 {
     ChartViewCtr *a = makeScreen();
     ChartViewCtr *b = makeScreen();
-    pick(*a, ChartViewCtr::Popup::CurrencyPairLink, a->pubCurrencyPairLink(), 1);
-    pick(*b, ChartViewCtr::Popup::CurrencyPairLink, b->pubCurrencyPairLink(), 1);
-    EXPECT_TRUE(a->pubCurrencyPairLink()->isVisible());
+    pick(*a, ChartViewCtr::Popup::CurrencyPairLink, a->toolbar().controls().pubCurrencyPairLink, 1);
+    pick(*b, ChartViewCtr::Popup::CurrencyPairLink, b->toolbar().controls().pubCurrencyPairLink, 1);
+    EXPECT_TRUE(a->toolbar().controls().pubCurrencyPairLink->isVisible());
 
     setLinkSetting(0);
     platform::NotificationCenter::defaultCenter().postNotificationName(NOTIFICATION_CHANGE_ORDER_OPERATION_SETTING);
     for (ChartViewCtr *screen : {a, b}) {
-        EXPECT_FALSE(screen->pubCurrencyPairLink()->isVisible());
-        EXPECT_FALSE(screen->pubIntervalLink()->isVisible());
+        EXPECT_FALSE(screen->toolbar().controls().pubCurrencyPairLink->isVisible());
+        EXPECT_FALSE(screen->toolbar().controls().pubIntervalLink->isVisible());
         EXPECT_EQ(screen->settings()->currencyPairLinkType, 0);
         EXPECT_EQ(screen->settings()->intervalLinkType, 0);
     }
@@ -307,7 +314,7 @@ TEST_F(ChartScreenTest, LinkSettingZeroHidesTheLinkPopupsAndUnlinks)
     stored->currencyPairLinkType = 3;
     ChartViewCtr *c = makeScreen(stored);
     EXPECT_EQ(c->settings()->currencyPairLinkType, 0);
-    EXPECT_FALSE(c->pubCurrencyPairLink()->isVisible());
+    EXPECT_FALSE(c->toolbar().controls().pubCurrencyPairLink->isVisible());
 }
 
 TEST_F(ChartScreenTest, OrdersAtTheClickedPriceOpenTheOrderWindow)
@@ -330,9 +337,9 @@ TEST_F(ChartScreenTest, OrdersAtTheClickedPriceOpenTheOrderWindow)
     for (const Case &c : cases) {
         const int side = c.tag == ChartViewContainer::TagBuyAt ? 1 : 2;
         if (side == 1)
-            screen->chartSelectMenuBuyAt(c.price, 150.0);
+            screen->commands().chartSelectMenuBuyAt(c.price, 150.0);
         else
-            screen->chartSelectMenuSellAt(c.price, 150.0);
+            screen->commands().chartSelectMenuSellAt(c.price, 150.0);
         ASSERT_FALSE(orders.opened.isEmpty());
         const OpenOrderParam p = orders.opened.takeLast();
         EXPECT_EQ(p.orderType, 0);
@@ -347,14 +354,14 @@ TEST_F(ChartScreenTest, OrdersAtTheClickedPriceOpenTheOrderWindow)
     auto initial = OrderSettings::getOrderSettings()->orderInitial();
     initial->openExeType = 100;
     initial->openMethod = 1;
-    screen->chartSelectMenuBuy();
+    screen->commands().chartSelectMenuBuy();
     ASSERT_EQ(orders.opened.size(), 1);
     EXPECT_EQ(orders.opened.first().orderType, 4);
     EXPECT_EQ(orders.opened.first().orderCondition, 100);
 
     // The menu's alert goes to the chart family with the pair's text.
     RecordingChartRequests charts;
-    screen->chartSelectMenuAlertAt(151.25);
+    screen->commands().chartSelectMenuAlertAt(151.25);
     ASSERT_EQ(charts.alerts.size(), 1);
     EXPECT_EQ(charts.alerts.first(), std::make_pair(QStringLiteral("USD/JPY"), 151.25));
 }
@@ -369,7 +376,7 @@ TEST_F(ChartScreenTest, ChangeAndCancelReachTheOrderAndPositionFamilies)
     order->correctableFlag = QStringLiteral("1");
     order->cancelableFlag = QStringLiteral("1");
     order->orderPrice = QStringLiteral("151.25");
-    screen->chartOrderChanged(order, true);
+    screen->commands().chartOrderChanged(order, true);
     ASSERT_EQ(orders.changes.size(), 1);
     EXPECT_EQ(orders.changes.first().first.orderPrice, order->orderPrice);
     EXPECT_TRUE(orders.changes.first().second);
@@ -381,30 +388,30 @@ TEST_F(ChartScreenTest, ChangeAndCancelReachTheOrderAndPositionFamilies)
     auto another = std::make_shared<OrderSearchDtos>();
     another->orderId = QStringLiteral("78");
     cache.setSoftArrOrderListForCalculating({leg1, another, leg2});
-    screen->chartOrderDelete(QStringLiteral("77"));
+    screen->commands().chartOrderDelete(QStringLiteral("77"));
     ASSERT_EQ(positions.cancels.size(), 1);
     EXPECT_EQ(positions.cancels.first().size(), 2);
-    screen->chartOrderDelete(QStringLiteral("99"));
+    screen->commands().chartOrderDelete(QStringLiteral("99"));
     EXPECT_EQ(positions.cancels.size(), 1);
 
     // The container's order menu reaches the same families.
     ChartViewContainer *pane = screen->chartView();
-    pane->setMenusPopUp(false);
+    pane->menus().setMenusPopUp(false);
     pane->orderShapeRightMouseDown(nullptr, order);
-    EXPECT_TRUE(pane->menuItem(pane->menuOrder(), ChartViewContainer::TagChangeOrder)->isEnabled());
-    pane->menuSelectedItem(ChartViewContainer::TagChangeOrder);
+    EXPECT_TRUE(pane->menus().menuItem(pane->menus().menuOrder(), ChartViewContainer::TagChangeOrder)->isEnabled());
+    pane->menus().menuSelectedItem(ChartViewContainer::TagChangeOrder);
     ASSERT_EQ(orders.changes.size(), 2);
     EXPECT_FALSE(orders.changes.last().second);
-    pane->menuSelectedItem(ChartViewContainer::TagCancelOrder);
+    pane->menus().menuSelectedItem(ChartViewContainer::TagCancelOrder);
     EXPECT_EQ(positions.cancels.size(), 2);
 
     // An order kind without a change window: its change item is disabled
     // and no change is asked for, neither from the menu nor from a drop.
     orders.unchangeableOrderId = QStringLiteral("77");
     pane->orderShapeRightMouseDown(nullptr, order);
-    EXPECT_FALSE(pane->menuItem(pane->menuOrder(), ChartViewContainer::TagChangeOrder)->isEnabled());
-    EXPECT_TRUE(pane->menuItem(pane->menuOrder(), ChartViewContainer::TagCancelOrder)->isEnabled());
-    screen->chartOrderChanged(order, true);
+    EXPECT_FALSE(pane->menus().menuItem(pane->menus().menuOrder(), ChartViewContainer::TagChangeOrder)->isEnabled());
+    EXPECT_TRUE(pane->menus().menuItem(pane->menus().menuOrder(), ChartViewContainer::TagCancelOrder)->isEnabled());
+    screen->commands().chartOrderChanged(order, true);
     EXPECT_EQ(orders.changes.size(), 2);
 }
 
@@ -438,21 +445,21 @@ TEST_F(ChartScreenTest, ThePositionMenuAndTheTurningPointAlertReachTheirFamilies
     } shell;
     ChartViewCtr *screen = makeScreen();
     ChartViewContainer *pane = screen->chartView();
-    pane->setMenusPopUp(false);
+    pane->menus().setMenusPopUp(false);
     auto position = std::make_shared<PositionSearchDtos>();
     position->positionId = QStringLiteral("P7");
     pane->positionShapeRightMouseDown(nullptr, position);
-    pane->menuSelectedItem(ChartViewContainer::TagMarketClose + 1); // limit
+    pane->menus().menuSelectedItem(ChartViewContainer::TagMarketClose + 1); // limit
     ASSERT_EQ(settlements.opened.size(), 1);
     EXPECT_EQ(settlements.opened.first(), std::make_pair(2, QStringLiteral("P7")));
     EXPECT_EQ(settlements.parent, screen->window());
 
     // Shown, the screen passes the alert on; hidden, it keeps it.
     screen->viewWillAppear();
-    EXPECT_TRUE(screen->showTurningPointAlert(QStringLiteral("turned")));
+    EXPECT_TRUE(screen->commands().showTurningPointAlert(QStringLiteral("turned")));
     EXPECT_EQ(shell.alerts, QStringList{QStringLiteral("turned")});
     screen->viewWillDisappear();
-    EXPECT_FALSE(screen->showTurningPointAlert(QStringLiteral("hidden")));
+    EXPECT_FALSE(screen->commands().showTurningPointAlert(QStringLiteral("hidden")));
     EXPECT_EQ(shell.alerts.size(), 1);
 }
 
@@ -462,13 +469,13 @@ TEST_F(ChartScreenTest, CommandsWithoutTheirWindowsAreDisabledUntilAnswered)
 {
     ChartViewCtr *screen = makeScreen();
     ChartViewContainer *pane = screen->chartView();
-    pane->setMenusPopUp(false);
+    pane->menus().setMenusPopUp(false);
     using T = ChartViewContainer;
     const QList<int> unbuilt{T::TagAlertAt,         T::TagComment,          T::TagGeneralSettings, T::TagPriceAxisScale,
                              T::TagDisplaySettings, T::TagCommentAlertList, T::TagTemplateApply,   T::TagTemplateSaving,
                              T::TagQuick,           T::TagOrderSettings};
     const auto enabled = [pane](int tag) {
-        QAction *item = pane->menuItem(pane->menuChart(), tag);
+        QAction *item = pane->menus().menuItem(pane->menus().menuChart(), tag);
         return item && item->isEnabled();
     };
     pane->chartRightMouseDown(nullptr, 150.0, std::nullopt);
@@ -486,24 +493,120 @@ TEST_F(ChartScreenTest, CommandsWithoutTheirWindowsAreDisabledUntilAnswered)
     EXPECT_FALSE(enabled(T::TagTemplateApply));
 }
 
+// The design, display and scale buttons answered by the chart area: each
+// runs its window on the chart and what it is left with reaches the pane;
+// another scale puts the price-axis zoom back to 0 and the chart to moving
+// sideways, the same scale again leaves both alone.
+TEST_F(ChartScreenTest, TheDesignDisplayAndScaleWindowsReachThePane)
+{
+    setChartRequests(&chartRequestsAnswer());
+    ChartViewCtr *screen = makeScreen();
+    ChartViewContainer *pane = screen->chartView();
+    ASSERT_TRUE(waitFor([&] { return pane->firstLoaded(); }));
+    pane->loading().installBars(makeBars(200, 150.0, 1, tokyo("2026.01.13.10.00.00")));
+    const auto button = [screen](const char *name) {
+        return screen->findChild<QToolButton *>(QString::fromLatin1(name));
+    };
+    for (const char *name : {"btnChartGeneralSetting", "btnPriceAxis", "btnChartDisplaySetting"})
+        EXPECT_TRUE(button(name)->isEnabled()) << name;
+    auto *slider = screen->findChild<QSlider *>(QStringLiteral("sliderPriceAxis"));
+    ASSERT_NE(slider, nullptr);
+
+    const auto runScale = [&](std::function<void(PriceAxisScaleSettingDlgCtrl *)> edit) {
+        auto *timer = new QTimer;
+        QObject::connect(timer, &QTimer::timeout, [timer, edit] {
+            auto *dialog = qobject_cast<PriceAxisScaleSettingDlgCtrl *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            timer->deleteLater();
+            timer->stop();
+            edit(dialog);
+        });
+        timer->start(5);
+        button("btnPriceAxis")->click();
+    };
+    slider->setValue(6);
+    screen->settings()->directionMode = ChartSettings::DirectionFree;
+    runScale([](PriceAxisScaleSettingDlgCtrl *dialog) {
+        dialog->rdFixed()->click();
+        dialog->txtMax()->setText(QStringLiteral("160"));
+        dialog->txtMin()->setText(QStringLiteral("140"));
+        dialog->btnDoneClicked();
+    });
+    EXPECT_EQ(slider->value(), 0);
+    EXPECT_EQ(screen->settings()->directionMode, ChartSettings::DirectionHorizontal);
+    ASSERT_TRUE(screen->settings()->priceAxisScaleSettings());
+    EXPECT_EQ(screen->settings()->priceAxisScaleSettings()->scaleType, 1);
+    EXPECT_EQ(pane->chart()->priceAxisScaleSettings(), screen->settings()->priceAxisScaleSettings());
+    EXPECT_DOUBLE_EQ(pane->chart()->max(), 160);
+    EXPECT_DOUBLE_EQ(pane->chart()->min(), 140);
+    // The same scale confirmed again: zoom and direction stay.
+    slider->setValue(4);
+    screen->settings()->directionMode = ChartSettings::DirectionFree;
+    runScale([](PriceAxisScaleSettingDlgCtrl *dialog) { dialog->btnDoneClicked(); });
+    EXPECT_EQ(slider->value(), 4);
+    EXPECT_EQ(screen->settings()->directionMode, ChartSettings::DirectionFree);
+    // Cancelled: the chart keeps its scale.
+    runScale([](PriceAxisScaleSettingDlgCtrl *dialog) {
+        dialog->rdAuto()->click();
+        dialog->btnCancelClicked();
+    });
+    EXPECT_EQ(screen->settings()->priceAxisScaleSettings()->scaleType, 1);
+
+    // The display switches: the current-rate line off.
+    auto *switches = new QTimer;
+    QObject::connect(switches, &QTimer::timeout, [switches] {
+        auto *dialog = qobject_cast<ChartDisplaySettingDlg *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        switches->deleteLater();
+        switches->stop();
+        dialog->cbDisplayCurrentRate()->click();
+        dialog->btnDecideClicked();
+    });
+    switches->start(5);
+    button("btnChartDisplaySetting")->click();
+    EXPECT_FALSE(pane->chart()->data()->displaySettings->displayCurrentRate);
+
+    // The design window from the paint menu's first item: a new background.
+    auto *design = new QTimer;
+    QObject::connect(design, &QTimer::timeout, [design] {
+        auto *window = qobject_cast<ChartDesignSettingWinCtrl *>(QApplication::activeModalWidget());
+        if (!window)
+            return;
+        design->deleteLater();
+        design->stop();
+        window->findChild<CustomColorWell *>(QStringLiteral("colorWellBG"))->setColor(QColor(0, 40, 0));
+        window->btnDone()->click();
+    });
+    design->start(5);
+    ASSERT_NE(screen->paintMenu(), nullptr);
+    QAction *first = screen->paintMenu()->actions().value(0);
+    ASSERT_TRUE(first && first->isEnabled());
+    first->trigger();
+    EXPECT_EQ(pane->chart()->data()->generalSettings->bgColor, QColor(0, 40, 0));
+    EXPECT_EQ(pane->settings(), screen->settings());
+    setChartRequests(nullptr);
+}
+
 TEST_F(ChartScreenTest, ASavedChartComesBackWithPairIntervalTypeIndicatorsAndTrendLines)
 {
     RecordingChartRequests charts;
     ChartViewCtr *screen = makeScreen();
     pickPair(*screen, QStringLiteral("EUR/USD"));
-    pick(*screen, ChartViewCtr::Popup::Interval, screen->pubInterval(), 30);
-    pick(*screen, ChartViewCtr::Popup::ChartType, screen->pubChartType(), 6);
+    pick(*screen, ChartViewCtr::Popup::Interval, screen->toolbar().controls().pubInterval, 30);
+    pick(*screen, ChartViewCtr::Popup::ChartType, screen->toolbar().controls().pubChartType, 6);
     // Indicators through the settings window: an RSI pane and Bollinger bands.
-    screen->openChartSettingsDlg();
+    screen->commands().openChartSettingsDlg();
     ASSERT_EQ(charts.settingsOpened, QList<int>{2});
     auto edited = std::dynamic_pointer_cast<ChartSettings>(charts.edited);
     ASSERT_TRUE(edited);
     edited->techType1 = ChartSettings::TechRSI;
     edited->stdType = ChartSettings::StdBoll;
     charts.applyEdited(edited);
-    EXPECT_EQ(screen->chartView()->techType(1), int(ChartSettings::TechRSI));
+    EXPECT_EQ(screen->chartView()->stack().techType(1), int(ChartSettings::TechRSI));
     screen->openTrendLine();
-    screen->chartSelectMenuCrossline(true, false);
+    screen->commands().chartSelectMenuCrossline(true, false);
 
     screen->saveLocalSetting();
     // Through the layout's archive, as a restart reads it.
@@ -514,14 +617,14 @@ TEST_F(ChartScreenTest, ASavedChartComesBackWithPairIntervalTypeIndicatorsAndTre
     ChartViewCtr *again = makeScreen(nullptr, restored);
     ChartViewContainer *chart = again->chartView();
     EXPECT_EQ(chart->code(), QStringLiteral("3"));
-    EXPECT_EQ(again->pubCurrencyPair()->currentText(), QStringLiteral("EUR/USD"));
+    EXPECT_EQ(again->toolbar().controls().pubCurrencyPair->currentText(), QStringLiteral("EUR/USD"));
     EXPECT_EQ(chart->ashi(), OptionalText(QStringLiteral("30")));
-    EXPECT_EQ(again->pubChartType()->currentData().toInt(), 6);
+    EXPECT_EQ(again->toolbar().controls().pubChartType->currentData().toInt(), 6);
     EXPECT_TRUE(chart->ask());
     EXPECT_FALSE(chart->bid());
     EXPECT_EQ(chart->priType(), 3);
-    EXPECT_EQ(chart->techType(1), int(ChartSettings::TechRSI));
-    EXPECT_EQ(chart->stdType(), int(ChartSettings::StdBoll));
+    EXPECT_EQ(chart->stack().techType(1), int(ChartSettings::TechRSI));
+    EXPECT_EQ(chart->containerSettings().stdType(), int(ChartSettings::StdBoll));
     EXPECT_TRUE(chart->getCrosslineEnabled());
     EXPECT_TRUE(again->trendLineBar()->isVisible());
 
@@ -531,8 +634,8 @@ TEST_F(ChartScreenTest, ASavedChartComesBackWithPairIntervalTypeIndicatorsAndTre
     auto goneInfo = std::make_shared<ChartSettingsInfo>();
     goneInfo->settings = gone;
     ChartViewCtr *old = makeScreen(nullptr, goneInfo);
-    EXPECT_EQ(old->pubCurrencyPair()->currentIndex(), 0);
-    EXPECT_EQ(old->pubCurrencyPair()->currentData().toString(), QStringLiteral("9"));
+    EXPECT_EQ(old->toolbar().controls().pubCurrencyPair->currentIndex(), 0);
+    EXPECT_EQ(old->toolbar().controls().pubCurrencyPair->currentData().toString(), QStringLiteral("9"));
     EXPECT_EQ(old->chartView()->code(), QStringLiteral("9"));
 
     // A new chart on a pair that is not shown starts on the first pair.
@@ -584,8 +687,8 @@ TEST_F(ChartScreenTest, ADroppedPairChangesTheChart)
 
     // On a linked chart the drop reaches its group.
     ChartViewCtr *other = makeScreen();
-    pick(*screen, ChartViewCtr::Popup::CurrencyPairLink, screen->pubCurrencyPairLink(), 4);
-    pick(*other, ChartViewCtr::Popup::CurrencyPairLink, other->pubCurrencyPairLink(), 4);
+    pick(*screen, ChartViewCtr::Popup::CurrencyPairLink, screen->toolbar().controls().pubCurrencyPairLink, 4);
+    pick(*other, ChartViewCtr::Popup::CurrencyPairLink, other->toolbar().controls().pubCurrencyPairLink, 4);
     EXPECT_TRUE(target->dropCurrencyPair(QStringLiteral("EUR/USD")));
     EXPECT_EQ(other->chartView()->code(), QStringLiteral("3"));
 }
@@ -610,13 +713,13 @@ TEST_F(ChartScreenTest, AHandOverThatWaitedTooLongLeavesThePaneAsItWas)
     screen->refreshUIWithData(first);
     ASSERT_EQ(shown(), 1);
 
-    ChartViewContainer::setHandOverWaitForTesting(50);
-    ASSERT_TRUE(chart->holdHandOverForTesting(true));
+    ChartContainerLoading::setHandOverWaitForTesting(50);
+    ASSERT_TRUE(chart->loading().holdHandOverForTesting(true));
     push::ChartRefreshData second; // no orders
     screen->refreshUIWithData(second);
     EXPECT_EQ(shown(), 1);
-    chart->holdHandOverForTesting(false);
-    ChartViewContainer::setHandOverWaitForTesting(0);
+    chart->loading().holdHandOverForTesting(false);
+    ChartContainerLoading::setHandOverWaitForTesting(0);
     // The permit is back once: the next hand-over goes through.
     screen->refreshUIWithData(second);
     EXPECT_EQ(shown(), 0);
@@ -631,7 +734,7 @@ TEST_F(ChartScreenTest, ChartsAndQuickOrderWindowsOfALinkGroupShareThePair)
     LinkedQuickOrders quick;
     quick.pairs = {{3, QStringLiteral("EUR/USD")}};
     ChartViewCtr *a = makeScreen();
-    pick(*a, ChartViewCtr::Popup::CurrencyPairLink, a->pubCurrencyPairLink(), 2);
+    pick(*a, ChartViewCtr::Popup::CurrencyPairLink, a->toolbar().controls().pubCurrencyPairLink, 2);
     pickPair(*a, QStringLiteral("EUR/JPY"));
 
     // What a quick-order window joining a group is told.
@@ -662,8 +765,9 @@ TEST_F(ChartScreenTest, ChartsAndQuickOrderWindowsOfALinkGroupShareThePair)
         quick.asked.clear();
         ChartViewCtr *joining = makeScreen();
         ASSERT_EQ(joining->chartView()->code(), QStringLiteral("1"));
-        pick(*joining, ChartViewCtr::Popup::CurrencyPairLink, joining->pubCurrencyPairLink(), c.group);
-        EXPECT_EQ(joining->pubCurrencyPair()->currentText(), QString::fromLatin1(c.pair));
+        pick(*joining, ChartViewCtr::Popup::CurrencyPairLink, joining->toolbar().controls().pubCurrencyPairLink,
+             c.group);
+        EXPECT_EQ(joining->toolbar().controls().pubCurrencyPair->currentText(), QString::fromLatin1(c.pair));
         EXPECT_EQ(quick.asked, c.asksQuickOrders ? std::vector<int>{c.group} : std::vector<int>());
         joining->hide(); // out of the way of the next case
     }
@@ -681,7 +785,7 @@ TEST_F(ChartScreenTest, OrderSettingsOpenOverTheChartsWindow)
 {
     RecordingSettings settingsWindows;
     ChartViewCtr *screen = makeScreen();
-    screen->chartSelectMenuOrderSettings();
+    screen->commands().chartSelectMenuOrderSettings();
     EXPECT_EQ(settingsWindows.overWindows, QList<QWidget *>{screen->window()});
     EXPECT_TRUE(settingsWindows.pages.isEmpty()) << "not the menu's opener, which knows no chart";
 }
@@ -731,7 +835,7 @@ TEST_F(ChartScreenTest, TheWheelMovesThePriceAxisOnceItsViewWasClicked)
 {
     ChartViewCtr *screen = makeScreen();
     ASSERT_TRUE(waitFor([&] { return screen->chartView()->firstLoaded(); }));
-    SLSlider *slider = screen->sliderPriceAxis();
+    SLSlider *slider = screen->toolbar().controls().sliderPriceAxis;
     ChartView *pane = screen->chartView()->getPrimaryChart();
     // A notch over the price pane. The window system's wheel goes from the
     // widget under the pointer to its parents until one takes it: none
@@ -749,12 +853,13 @@ TEST_F(ChartScreenTest, TheWheelMovesThePriceAxisOnceItsViewWasClicked)
         QWheelEvent event = notch(delta);
         QApplication::sendEvent(screen, &event);
     };
-    screen->setSlider(10);
+    screen->toolbar().setSlider(10);
     wheel(120);
     EXPECT_EQ(slider->value(), 10) << "the axis view was not clicked";
 
-    QTest::mouseClick(screen->customChangeAxisOriginView(), Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
-    ASSERT_EQ(screen->window()->focusWidget(), screen->customChangeAxisOriginView());
+    QTest::mouseClick(screen->toolbar().controls().customChangeAxisOriginView, Qt::LeftButton, Qt::NoModifier,
+                      QPoint(2, 2));
+    ASSERT_EQ(screen->window()->focusWidget(), screen->toolbar().controls().customChangeAxisOriginView);
     const struct
     {
         int from, delta, to;
@@ -766,7 +871,7 @@ TEST_F(ChartScreenTest, TheWheelMovesThePriceAxisOnceItsViewWasClicked)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << c.from << " by " << c.delta);
-        screen->setSlider(c.from);
+        screen->toolbar().setSlider(c.from);
         screen->chartView()->changePriceAxis(c.from, false);
         wheel(c.delta);
         EXPECT_EQ(slider->value(), c.to);
@@ -775,7 +880,7 @@ TEST_F(ChartScreenTest, TheWheelMovesThePriceAxisOnceItsViewWasClicked)
     }
 
     // A click elsewhere (the pane takes the focus) ends it.
-    screen->setSlider(10);
+    screen->toolbar().setSlider(10);
     pane->QWidget::setFocus();
     wheel(120);
     EXPECT_EQ(slider->value(), 10);
@@ -788,11 +893,11 @@ TEST_F(ChartScreenTest, APastSearchRunsOnceADateAndFollowsThePicker)
 {
     ChartViewCtr *screen = makeScreen();
     ChartViewContainer *chart = screen->chartView();
-    PopupDatePicker *picker = screen->datePicker();
-    QPushButton *search = screen->chartSearchBtn();
-    EXPECT_EQ(ChartViewCtr::earliestSearchDate().date(), QDate(1998, 1, 1));
+    PopupDatePicker *picker = screen->toolbar().controls().datePicker;
+    QPushButton *search = screen->toolbar().controls().chartSearchBtn;
+    EXPECT_EQ(ChartScreenToolbar::earliestSearchDate().date(), QDate(1998, 1, 1));
 
-    pick(*screen, ChartViewCtr::Popup::Interval, screen->pubInterval(), 1440);
+    pick(*screen, ChartViewCtr::Popup::Interval, screen->toolbar().controls().pubInterval, 1440);
     ASSERT_TRUE(picker->isEnabled());
     EXPECT_FALSE(search->isEnabled()) << "no date yet";
     const QDateTime day(QDate(2025, 3, 14), QTime(0, 0));
@@ -811,8 +916,8 @@ TEST_F(ChartScreenTest, APastSearchRunsOnceADateAndFollowsThePicker)
     search->click();
     EXPECT_EQ(chart->searchDate(), marker);
     // Another interval and back: the same date searches again.
-    pick(*screen, ChartViewCtr::Popup::Interval, screen->pubInterval(), 10080);
-    pick(*screen, ChartViewCtr::Popup::Interval, screen->pubInterval(), 1440);
+    pick(*screen, ChartViewCtr::Popup::Interval, screen->toolbar().controls().pubInterval, 10080);
+    pick(*screen, ChartViewCtr::Popup::Interval, screen->toolbar().controls().pubInterval, 1440);
     search->click();
     EXPECT_EQ(chart->searchDate(), day.date());
     screen->saveLocalSetting();
@@ -820,7 +925,7 @@ TEST_F(ChartScreenTest, APastSearchRunsOnceADateAndFollowsThePicker)
     EXPECT_EQ(screen->settings()->currentDate(), OptionalText(QStringLiteral("2025/03/14")));
 
     // A minute chart: no picker, no search.
-    pick(*screen, ChartViewCtr::Popup::Interval, screen->pubInterval(), 60);
+    pick(*screen, ChartViewCtr::Popup::Interval, screen->toolbar().controls().pubInterval, 60);
     EXPECT_FALSE(picker->isEnabled());
     EXPECT_FALSE(search->isEnabled());
 }
@@ -856,9 +961,10 @@ TEST_F(ChartScreenTest, ARestoredChartSearchesItsLastDateWhereItsIntervalAllows)
         info->settings = stored;
         ChartViewCtr *screen = makeScreen(nullptr, info);
         EXPECT_EQ(screen->chartView()->searchDate(), c.searched);
-        const std::optional<QDateTime> shown = screen->datePicker()->dateValue();
+        const std::optional<QDateTime> shown = screen->toolbar().controls().datePicker->dateValue();
         EXPECT_EQ(shown ? std::optional<QDate>(shown->date()) : std::nullopt, c.shown);
-        EXPECT_EQ(screen->chartSearchBtn()->isEnabled(), c.shown.has_value() && screen->datePicker()->isEnabled());
+        EXPECT_EQ(screen->toolbar().controls().chartSearchBtn->isEnabled(),
+                  c.shown.has_value() && screen->toolbar().controls().datePicker->isEnabled());
     }
 }
 
@@ -868,12 +974,12 @@ TEST_F(ChartScreenTest, EntriesCalledOffTheGuiThreadReportAndChangeNothing)
 {
     ChartViewCtr *screen = makeScreen();
     ChartViewContainer *chart = screen->chartView();
-    pick(*screen, ChartViewCtr::Popup::CurrencyPairLink, screen->pubCurrencyPairLink(), 1);
+    pick(*screen, ChartViewCtr::Popup::CurrencyPairLink, screen->toolbar().controls().pubCurrencyPairLink, 1);
     auto soft = std::make_unique<testsupport::SoftAssertScope>();
     const std::function<void()> calls[] = {
-        [&] { screen->actMenuPopupButtonsSelectedItem(ChartViewCtr::Popup::CurrencyPair, 1); },
+        [&] { screen->toolbar().actMenuPopupButtonsSelectedItem(ChartViewCtr::Popup::CurrencyPair, 1); },
         [&] {
-            screen->linkForceChangeCurrencyPair(QStringList{QStringLiteral("1"), QStringLiteral("EUR/USD")});
+            screen->toolbar().linkForceChangeCurrencyPair(QStringList{QStringLiteral("1"), QStringLiteral("EUR/USD")});
         },
         [&] { EXPECT_FALSE(screen->dropCurrencyPair(QStringLiteral("EUR/JPY"))); },
         [&] { EXPECT_EQ(chartRequestsAnswer().currencyPairOfLinkGroup(1), QString()); },
@@ -887,7 +993,7 @@ TEST_F(ChartScreenTest, EntriesCalledOffTheGuiThreadReportAndChangeNothing)
     EXPECT_EQ(reports.size(), qsizetype(std::size(calls)));
     EXPECT_EQ(chart->code(), QStringLiteral("1"));
     EXPECT_EQ(chart->ashi(), settings->ashi());
-    EXPECT_EQ(screen->pubCurrencyPair()->currentText(), QStringLiteral("USD/JPY"));
+    EXPECT_EQ(screen->toolbar().controls().pubCurrencyPair->currentText(), QStringLiteral("USD/JPY"));
 }
 
 // Today's values of USD/JPY for the value bar, the same on both sides.
@@ -916,16 +1022,18 @@ TEST_F(ChartScreenTest, TheValueBarsSliderMakesRoomForTodaysValuesWhenTheyArrive
     screen.ensureLoaded();
     ASSERT_TRUE(waitFor([&] { return screen.chartView()->firstLoaded(); }));
     QCoreApplication::processEvents();
-    const QLabel *values = screen.chartView()->valueBar();
+    const QLabel *values = screen.chartView()->range().controls().valueBar;
     const QString before = values->text();
 
     cache.setSoftChartOHLCDataForCalculating({std::make_shared<const OHLCData>(todaysValues())});
-    screen.chartView()->updateOHLCData();
+    screen.chartView()->loading().updateOHLCData();
     screen.chartView()->update();
     ASSERT_TRUE(waitFor([&] { return values->text() != before; }));
     EXPECT_GT(values->width(), QFontMetrics(values->font()).horizontalAdvance(before));
-    EXPECT_TRUE(waitFor([&] { return values->geometry().right() < screen.chartView()->slider()->geometry().left(); }))
-        << values->geometry().right() << " " << screen.chartView()->slider()->geometry().left();
+    EXPECT_TRUE(waitFor([&] {
+        return values->geometry().right() < screen.chartView()->range().slider()->geometry().left();
+    })) << values->geometry().right()
+        << " " << screen.chartView()->range().slider()->geometry().left();
 }
 
 // The chart screen docked (in a frame of the size of a main window's tab)
@@ -967,10 +1075,10 @@ TEST_F(ChartScreenTest, Gallery)
                 screen->openTrendLine();
                 // The first load (no service: no bars) ends; then the bars.
                 ASSERT_TRUE(waitFor([&] { return screen->chartView()->firstLoaded(); }));
-                ASSERT_TRUE(waitFor([&] { return screen->pubCurrencyPair()->isVisible(); }));
-                screen->chartView()->updateOHLCData();
-                screen->chartView()->installBars(bars);
-                screen->chartView()->recalcAndDraw();
+                ASSERT_TRUE(waitFor([&] { return screen->toolbar().controls().pubCurrencyPair->isVisible(); }));
+                screen->chartView()->loading().updateOHLCData();
+                screen->chartView()->loading().installBars(bars);
+                screen->chartView()->loading().recalcAndDraw();
                 QCoreApplication::processEvents();
                 const QImage image = shown->grab().toImage();
                 const QString path = testsupport::testOutputDir()
@@ -982,16 +1090,18 @@ TEST_F(ChartScreenTest, Gallery)
                 // narrower than the toolbar (which its edge cuts), the texts
                 // of the chart and its value bar.
                 if (small) {
-                    EXPECT_LT(screen->chartView()->valueBar()->font().pointSizeF(), 13) << "drawn smaller";
+                    EXPECT_LT(screen->chartView()->range().controls().valueBar->font().pointSizeF(), 13)
+                        << "drawn smaller";
                 }
                 // The slider stands beside the values, as long as they are now
                 // (it follows a paint that changed them at the next turn of
                 // the event loop).
                 ChartViewContainer *chart = screen->chartView();
                 EXPECT_TRUE(waitFor([chart] {
-                    return chart->valueBar()->geometry().right() <= chart->slider()->geometry().left();
-                })) << chart->valueBar()->geometry().right()
-                    << " " << chart->slider()->geometry().left();
+                    return chart->range().controls().valueBar->geometry().right()
+                        <= chart->range().slider()->geometry().left();
+                })) << chart->range().controls().valueBar->geometry().right()
+                    << " " << chart->range().slider()->geometry().left();
                 const auto clipped = testsupport::clippedTexts(small ? static_cast<QWidget *>(screen->chartView())
                                                                      : static_cast<QWidget *>(screen));
                 EXPECT_TRUE(clipped.isEmpty()) << qPrintable(testsupport::describeClippedTexts(clipped));
@@ -1016,17 +1126,17 @@ TEST_F(ChartScreenTest, ACommentShownFromTheListOpensItsPairDailyFromThreeMonths
     // Three months before the 31st of May is the 31st of February, which
     // carries into March (2024 is a leap year).
     comment->date = QDateTime(QDate(2024, 5, 31), QTime(14, 30), Qt::UTC);
-    screen->doChartCommentDisplayAction(comment);
+    screen->commands().doChartCommentDisplayAction(comment);
     EXPECT_EQ(screen->chartView()->code(), QStringLiteral("2"));
     EXPECT_EQ(screen->chartView()->ashi(), OptionalText(QStringLiteral("1440")));
-    ASSERT_TRUE(screen->datePicker()->dateValue().has_value());
-    EXPECT_EQ(screen->datePicker()->dateValue()->date(), QDate(2024, 3, 2));
+    ASSERT_TRUE(screen->toolbar().controls().datePicker->dateValue().has_value());
+    EXPECT_EQ(screen->toolbar().controls().datePicker->dateValue()->date(), QDate(2024, 3, 2));
     EXPECT_TRUE(screen->settings()->displayDlgSettings()->displayComment);
     EXPECT_TRUE(screen->chartView()->settings()->displayDlgSettings()->displayComment);
 
     // The alert list's display on chart: the pair, and the alerts shown.
     screen->settings()->displayDlgSettings()->displayAlert = false;
-    screen->showAlertOnChart(QStringLiteral("EUR/USD"));
+    screen->commands().showAlertOnChart(QStringLiteral("EUR/USD"));
     EXPECT_EQ(screen->chartView()->code(), QStringLiteral("3"));
     EXPECT_TRUE(screen->settings()->displayDlgSettings()->displayAlert);
 }

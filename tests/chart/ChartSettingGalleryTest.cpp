@@ -9,18 +9,6 @@
 
 namespace {
 
-int g_theme = 0;
-
-void loadTheme(int theme)
-{
-    g_theme = theme;
-    UiSettingsHooks hooks = uiSettingsHooks();
-    hooks.themeType = [] { return g_theme; };
-    setUiSettingsHooks(hooks);
-    ColorDataBases::reset();
-    ColorDataBases::loadColorDatabasesWithThemeName(theme == 0 ? QStringLiteral("blue") : QStringLiteral("white"));
-}
-
 class ChartSettingGallery : public ChartSettingWindowTest
 {
 protected:
@@ -29,7 +17,7 @@ protected:
         window.reset();
         SettingInfo::getSettingInfo()->setLanguageType(0);
         setUiSettingsHooks({});
-        loadTheme(0);
+        useGalleryTheme(0);
         ChartSettingWindowTest::TearDown();
     }
 };
@@ -42,7 +30,7 @@ TEST_F(ChartSettingGallery, EveryPageInBothThemesAndLanguages)
     ASSERT_NE(store, nullptr);
     const QString folder = testsupport::testOutputDir();
     for (int theme : {0, 1}) {
-        loadTheme(theme);
+        useGalleryTheme(theme);
         for (int language : {0, 1}) {
             SCOPED_TRACE(testing::Message() << "theme " << theme << " language " << language);
             store->setLanguageType(language);

@@ -19,8 +19,24 @@
 #include "mainwindow/api/ChartRequests.h"
 #include "core/LocalizedText.h"
 #include "platform/NotificationCenter.h"
+#include "appearance/UiSettingsHooks.h"
+#include "ui/design/DesignSettingData.h"
 #include "ui/kit/TooltipSetting.h"
 #include "ui/widgets/CustomColorWell.h"
+
+// The theme of a gallery's pictures (0 blue, 1 white): the theme setting
+// the windows ask for, its colour tables and the user's design colours.
+inline void useGalleryTheme(int theme)
+{
+    static int current = 0;
+    current = theme;
+    UiSettingsHooks hooks = uiSettingsHooks();
+    hooks.themeType = [] { return current; };
+    setUiSettingsHooks(hooks);
+    ColorDataBases::reset();
+    ColorDataBases::loadColorDatabasesWithThemeName(theme == 0 ? QStringLiteral("blue") : QStringLiteral("white"));
+    DesignSettingData::reset();
+}
 
 // What the chart was handed, and a copy of it as it was at that moment.
 class RecordingChart : public ChartSettingDelegate

@@ -1,17 +1,21 @@
 // The chart template windows on the template list: the management window's
-// commands and its write-back, the rename and save dialogs' checks, the
-// chooser and the new-chart window handing over a template's settings, and
-// the outline's selection and column rules they share.
+// commands, its renaming in place and its write-back, the rename and save
+// dialogs' checks, the chooser and the new-chart window handing over a
+// template's settings, and the outline's rows, selection and column rules
+// they share.
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
 #include <functional>
+#include "chart/screen/ChartRequestsAnswer.h"
 #include "chart/templates/AddNewChartCtrl.h"
 #include "chart/templates/TemplateApplyCtrl.h"
 #include "chart/templates/TemplateChangeNameCtrl.h"
+#include "chart/templates/TemplateCustomCellCtrl.h"
 #include "chart/templates/TemplateManagementCtrl.h"
 #include "chart/templates/TemplateSaveCtrl.h"
 #include "chartmodel/ChartPaneTestSupport.h"
@@ -19,12 +23,17 @@
 #include "chartmodel/records/ChartSettingsDetail.h"
 #include "chartmodel/records/ChartSettingsGeneral.h"
 #include "core/LocalizedText.h"
+#include "appearance/ColorDataBases.h"
 #include "support/BoxWatcher.h"
+#include "support/Contrast.h"
 #include "support/Wait.h"
+#include "support/WindowAreaServices.h"
 
 namespace {
 
 using Store = ChartTemplateStore;
+using RowView = TemplateCustomCellCtrl::RowView;
+using testsupport::waitFor;
 
 QString text(const char *key)
 {
@@ -123,19 +132,26 @@ TEST_F(ChartTemplateWindows, TheManagementCommandsFollowTheSelectedRow)
     ManagementWindow window;
     window.show();
     ASSERT_EQ(window.rowCount(), 7);
+    // Move up and down only where a user template is there to change places.
     struct Case
     {
         int row;
         bool setDefault;
         bool userCommands;
+        bool up;
+        bool down;
     };
-    for (const Case &c : {Case{0, false, false}, Case{1, true, false}, Case{2, true, false}, Case{3, false, false},
-                          Case{4, true, true}, Case{6, false, false}}) {
+    for (const Case &c :
+         {Case{0, false, false, false, false}, Case{1, true, false, false, false}, Case{2, true, false, false, false},
+          Case{3, false, false, false, false}, Case{4, true, true, false, true}, Case{5, true, true, true, false},
+          Case{6, false, false, false, false}}) {
         SCOPED_TRACE(c.row);
         window.selectRow(c.row);
         EXPECT_EQ(window.btnDefault()->isEnabled(), c.setDefault);
-        for (QPushButton *button : {window.btnRename(), window.btnMoveUp(), window.btnMoveDown(), window.btnDelete()})
-            EXPECT_EQ(button->isEnabled(), c.userCommands);
+        EXPECT_EQ(window.btnRename()->isEnabled(), c.userCommands);
+        EXPECT_EQ(window.btnDelete()->isEnabled(), c.userCommands);
+        EXPECT_EQ(window.btnMoveUp()->isEnabled(), c.up);
+        EXPECT_EQ(window.btnMoveDown()->isEnabled(), c.down);
     }
     EXPECT_TRUE(window.btnClose()->isEnabled());
 }
@@ -191,6 +207,7 @@ TEST_F(ChartTemplateWindows, MovingAndDeletingUserTemplatesWithTheStandardFolder
         window.selectRow(2);
         window.deleteTemplate();
         EXPECT_EQ(window.rowCount(), 3);
+        EXPECT_EQ(window.cellViewController(window.nodeAtRow(1))->rowView(), RowView::GroupNoChild);
         window.close();
     }
     ASSERT_EQ(Store::getDataTemplates().size(), 5);
@@ -226,6 +243,207 @@ TEST_F(ChartTemplateWindows, RenamingThroughTheDialogKeepsTheDefaultMark)
     EXPECT_EQ(node->displayName(), QStringLiteral("Swing") + text("TM_TXT_default"));
     EXPECT_TRUE(*node == *a);
     EXPECT_EQ(window.outlineView()->topLevelItem(1)->child(0)->text(0), node->displayName());
+}
+
+// A click first: the view takes a double click only on the row it saw pressed.
+void doubleClickRow(TemplateOutlineWindow &window, int row)
+{
+    QWidget *viewport = window.outlineView()->viewport();
+    const QPoint at = window.rowRect(row).center();
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, at);
+    QTest::mouseDClick(viewport, Qt::LeftButton, {}, at);
+}
+
+TEST_F(ChartTemplateWindows, RenamingInPlaceTakesANewNameAndRefusesTheRestKeepingTheText)
+{
+    struct Case
+    {
+        QString typed;
+        const char *refusal; // the rename dialog's message, or none
+        QString nameAfter;
+    };
+    const Case cases[] = {
+        {QString(), "TCN_DLG_MSG_Null_Info", QStringLiteral("a")},
+        {QStringLiteral(" \t "), "TCN_DLG_MSG_Space_Info", QStringLiteral("a")},
+        {QStringLiteral("b"), "TCN_DLG_MSG_Duplicate_Info", QStringLiteral("a")},
+        {QStringLiteral("a"), nullptr, QStringLiteral("a")},
+        {QStringLiteral(" Swing "), nullptr, QStringLiteral(" Swing ")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        testsupport::BoxWatcher boxes;
+        ManagementWindow window;
+        window.show();
+        window.selectRow(4);
+        QTest::keyClick(window.outlineView(), Qt::Key_F2);
+        QLineEdit *field = window.cell()->editor();
+        ASSERT_TRUE(field);
+        EXPECT_EQ(field->text(), QStringLiteral("a"));
+        field->setText(c.typed);
+        QTest::keyClick(field, Qt::Key_Return);
+        if (c.refusal) {
+            // The message, then the field again with what was typed.
+            ASSERT_TRUE(waitFor([&] { return !boxes.messages().isEmpty() && window.cell()->editor(); }));
+            EXPECT_EQ(boxes.messages(), QStringList{text(c.refusal)});
+            EXPECT_EQ(window.cell()->editor()->text(), c.typed);
+            EXPECT_EQ(window.selectedRow(), 4);
+        } else {
+            ASSERT_TRUE(
+                waitFor([&] { return !window.cell()->editor() && window.nodeAtRow(4)->name() == c.nameAfter; }));
+            EXPECT_TRUE(window.takeEditedName());
+            EXPECT_TRUE(boxes.messages().isEmpty());
+        }
+        EXPECT_TRUE(window.isVisible()); // Enter is the field's, not the Close button's
+        const auto node = window.nodeAtRow(4);
+        EXPECT_EQ(node->name(), c.nameAfter);
+        EXPECT_EQ(node->displayName(), c.nameAfter);
+        EXPECT_EQ(window.outlineView()->topLevelItem(1)->child(0)->text(0), c.nameAfter);
+        EXPECT_EQ(window.cellViewController(node)->title(), c.nameAfter);
+    }
+}
+
+TEST_F(ChartTemplateWindows, TheNameFieldOpensOnUserTemplatesOnlyHoldsThirtyTwoAndEscapeKeepsTheName)
+{
+    testsupport::BoxWatcher boxes;
+    ManagementWindow window;
+    window.show();
+    // The standard templates, the folders and the last-chart entry keep their
+    // names (a double click on a folder with templates opens or closes it).
+    for (int row : {0, 1, 2, 3, 6}) {
+        SCOPED_TRACE(row);
+        window.selectRow(row);
+        QTest::keyClick(window.outlineView(), Qt::Key_F2);
+        EXPECT_FALSE(window.cell()->editor());
+    }
+    for (int row : {1, 2, 6}) {
+        SCOPED_TRACE(row);
+        doubleClickRow(window, row);
+        EXPECT_FALSE(window.cell()->editor());
+    }
+    ASSERT_EQ(window.rowCount(), 7);
+    // The default template keeps its mark.
+    window.selectRow(5);
+    window.setDefaultTemplate();
+    doubleClickRow(window, 5);
+    QLineEdit *field = window.cell()->editor();
+    ASSERT_TRUE(field);
+    EXPECT_EQ(field->text(), QStringLiteral("b"));
+    field->clear();
+    QTest::keyClicks(field, QString(33, QLatin1Char('x')));
+    EXPECT_EQ(field->text(), QString(32, QLatin1Char('x')));
+    QTest::keyClick(field, Qt::Key_Escape);
+    EXPECT_FALSE(window.cell()->editor());
+    EXPECT_TRUE(window.takeEditedName());
+    EXPECT_EQ(window.nodeAtRow(5)->name(), QStringLiteral("b"));
+
+    window.selectRow(5);
+    window.editTemplateName();
+    ASSERT_TRUE(window.cell()->editor());
+    window.cell()->editor()->setText(QStringLiteral("Trend"));
+    // Leaving the field for another row takes the name.
+    QTest::mouseClick(window.outlineView()->viewport(), Qt::LeftButton, {}, window.rowRect(1).center());
+    ASSERT_TRUE(waitFor([&] { return window.nodeAtRow(5)->name() == QStringLiteral("Trend"); }));
+    EXPECT_EQ(window.nodeAtRow(5)->displayName(), QStringLiteral("Trend") + text("TM_TXT_default"));
+    EXPECT_EQ(window.selectedRow(), 1);
+    EXPECT_TRUE(boxes.messages().isEmpty());
+}
+
+TEST_F(ChartTemplateWindows, CommandsAndClosingFirstTakeOrRefuseTheNameBeingEdited)
+{
+    testsupport::BoxWatcher boxes;
+    {
+        ManagementWindow window;
+        window.show();
+        window.selectRow(4);
+        window.editTemplateName();
+        ASSERT_TRUE(window.cell()->editor());
+        window.cell()->editor()->setText(QStringLiteral("Swing"));
+        QTest::mouseClick(window.btnMoveDown(), Qt::LeftButton);
+        EXPECT_EQ(window.nodeAtRow(5)->name(), QStringLiteral("Swing"));
+        EXPECT_EQ(window.selectedRow(), 5);
+
+        // A refused name stops the command and the closing; the field keeps it.
+        window.editTemplateName();
+        ASSERT_TRUE(window.cell()->editor());
+        window.cell()->editor()->setText(QStringLiteral("b"));
+        QTest::mouseClick(window.btnDelete(), Qt::LeftButton);
+        EXPECT_EQ(window.asked, 0);
+        EXPECT_EQ(window.rowCount(), 7);
+        ASSERT_TRUE(window.cell()->editor());
+        EXPECT_EQ(window.cell()->editor()->text(), QStringLiteral("b"));
+        window.close();
+        EXPECT_TRUE(window.isVisible());
+        ASSERT_TRUE(window.cell()->editor());
+        EXPECT_EQ(window.cell()->editor()->text(), QStringLiteral("b"));
+        EXPECT_EQ(boxes.messages(),
+                  QStringList({text("TCN_DLG_MSG_Duplicate_Info"), text("TCN_DLG_MSG_Duplicate_Info")}));
+
+        // A good name is taken by the closing.
+        window.cell()->editor()->setText(QStringLiteral("Range"));
+        QTest::mouseClick(window.btnClose(), Qt::LeftButton);
+        EXPECT_FALSE(window.isVisible());
+    }
+    ASSERT_EQ(Store::getDataTemplates().size(), 7);
+    EXPECT_EQ(nodeAt(4)->name(), QStringLiteral("b"));
+    EXPECT_EQ(nodeAt(5)->name(), QStringLiteral("Range"));
+    EXPECT_TRUE(*nodeAt(5) == *a);
+}
+
+TEST_F(ChartTemplateWindows, RowsShowTheirViewTextFolderImageAndSelectionColoursInBothThemes)
+{
+    const QStyle *style = QApplication::style();
+    const auto image = [](const QIcon &icon) { return icon.pixmap(16).toImage(); };
+    ASSERT_NE(image(style->standardIcon(QStyle::SP_DirOpenIcon)), image(style->standardIcon(QStyle::SP_DirClosedIcon)));
+    struct Row
+    {
+        RowView view;
+        QString title;
+    };
+    const Row rows[] = {{RowView::Group, text("TM_TXT_standardTemplate")},
+                        {RowView::Detail, text("TM_TXT_standardTemplateBlack") + text("TM_TXT_default")},
+                        {RowView::Detail, text("TM_TXT_standardTemplateWhite")},
+                        {RowView::Group, text("TM_TXT_userTemplate")},
+                        {RowView::Detail, QStringLiteral("a")},
+                        {RowView::Detail, QStringLiteral("b")},
+                        {RowView::GroupNoChild, text("TM_TXT_lastTemplate")}};
+    for (int theme : {0, 1}) {
+        SCOPED_TRACE(theme);
+        testsupport::loadTheme(theme);
+        ManagementWindow window;
+        window.show();
+        window.selectRow(4);
+        const QImage shot = window.outlineView()->viewport()->grab().toImage();
+        const QColor selection = ColorDataBases::colorHightLightOddEvenList().value();
+        for (int row = 0; row < 7; ++row) {
+            SCOPED_TRACE(row);
+            TemplateCustomCellCtrl *controller = window.cellViewController(window.nodeAtRow(row));
+            EXPECT_EQ(controller->rowView(), rows[row].view);
+            EXPECT_EQ(controller->title(), rows[row].title);
+            const bool selected = row == 4;
+            EXPECT_EQ(controller->backgroundColor(), selected ? selection : QColor(Qt::transparent));
+            EXPECT_EQ(controller->textColor(), selected && theme == 0 ? QColor(Qt::white) : QColor(Qt::black));
+            // (Inside the focus frame of the current row.)
+            const QRect title =
+                TemplateCustomCellCtrl::titleRect(window.rowRect(row), rows[row].view).adjusted(0, 2, -2, -2);
+            const testsupport::TextColours seen = testsupport::textColoursIn(shot, title);
+            EXPECT_EQ(seen.background, selected ? selection : QColor(Qt::white));
+            // (The ink is the row's own: one-letter names leave too few
+            // full-strength pixels to read it off the picture.)
+            EXPECT_TRUE(seen.text.isValid());
+            EXPECT_GE(testsupport::contrastRatio(controller->textColor(), seen.background),
+                      testsupport::kReadableContrast);
+        }
+        // A folder's image follows its opening and closing.
+        TemplateCustomCellCtrl *user = window.cellViewController(window.nodeAtRow(3));
+        EXPECT_EQ(image(user->folderIcon()), image(style->standardIcon(QStyle::SP_DirOpenIcon)));
+        window.outlineView()->topLevelItem(1)->setExpanded(false);
+        EXPECT_EQ(image(user->folderIcon()), image(style->standardIcon(QStyle::SP_DirClosedIcon)));
+        window.outlineView()->topLevelItem(1)->setExpanded(true);
+        EXPECT_EQ(image(user->folderIcon()), image(style->standardIcon(QStyle::SP_DirOpenIcon)));
+        EXPECT_EQ(image(window.cellViewController(window.nodeAtRow(6))->folderIcon()),
+                  image(style->standardIcon(QStyle::SP_DirClosedIcon)));
+    }
+    testsupport::loadTheme(0);
 }
 
 TEST_F(ChartTemplateWindows, TheRenameDialogRefusesEmptyAndBlankNamesAndLongOnes)
@@ -349,11 +567,39 @@ TEST_F(ChartTemplateWindows, TheChooserHandsOverTheChosenSettingsOrItsCancel)
     EXPECT_EQ(Store::getDataTemplates().size(), 7); // only read
 }
 
+// What the chart screen, the indicator settings window and the design window
+// get through the chart family: the chosen template's ChartSettings, decoded
+// for this chooser alone, so an opener may keep it or take one part of it.
+TEST_F(ChartTemplateWindows, TheChartFamilysChooserHandsOverSettingsOfTheirOwn)
+{
+    QList<platform::ObjectPtr> handed;
+    int cancelled = 0;
+    const auto hand = [&](const platform::ObjectPtr &record) { handed.append(record); };
+    whenShown<TemplateApplyCtrl>([](TemplateApplyCtrl *chooser) {
+        chooser->selectRow(4);
+        chooser->applySeletedTemplate();
+    });
+    chartRequestsAnswer().showTemplateApply(nullptr, hand, [&] { ++cancelled; });
+    ASSERT_EQ(handed.size(), 1);
+    const auto settings = std::dynamic_pointer_cast<ChartSettings>(handed.at(0));
+    ASSERT_TRUE(settings);
+    EXPECT_EQ(settings->unitCount, 101);
+    settings->detailSettings()->priceAxisTextSize = 40;
+    settings->unitCount = 5;
+    EXPECT_EQ(nodeAt(4)->chartSettings()->unitCount, 101);
+    EXPECT_NE(nodeAt(4)->chartSettings()->detailSettings()->priceAxisTextSize, 40);
+
+    whenShown<TemplateApplyCtrl>([](TemplateApplyCtrl *chooser) { chooser->cancelDialog(); });
+    chartRequestsAnswer().showTemplateApply(nullptr, hand, [&] { ++cancelled; });
+    EXPECT_EQ(handed.size(), 1);
+    EXPECT_EQ(cancelled, 1);
+}
+
 TEST_F(ChartTemplateWindows, TheNewChartWindowOpensTheWhiteTemplateWithDefaultDetails)
 {
     auto list = Store::getDataTemplates();
     auto white = Store::decodeNode(list[2]);
-    white->chartSettings()->detailSettings()->priceAxisTextSize = 40;
+    white->chartSettings()->detailSettings()->priceAxisTextSize = 22;
     list[2] = Store::archive(*white);
     Store::setDataTemplates(list);
     QList<std::shared_ptr<ChartSettings>> opened;
@@ -371,7 +617,7 @@ TEST_F(ChartTemplateWindows, TheNewChartWindowOpensTheWhiteTemplateWithDefaultDe
               ChartSettings::initDefautValueWithWhiteBG()->generalSettings()->bgColor);
     EXPECT_EQ(opened[0]->detailSettings()->priceAxisTextSize, ChartSettingsDetail::init()->priceAxisTextSize);
     EXPECT_EQ(Store::decodeNode(Store::getDataTemplates()[2])->chartSettings()->detailSettings()->priceAxisTextSize,
-              40);
+              22);
 }
 
 TEST_F(ChartTemplateWindows, ClosingAFolderMovesTheSelectionOntoItAndEmptySpaceKeepsIt)

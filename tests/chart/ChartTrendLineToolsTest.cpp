@@ -112,8 +112,8 @@ protected:
         screen->show();
         screen->ensureLoaded();
         EXPECT_TRUE(waitFor([&] { return screen->chartView()->firstLoaded(); }));
-        screen->chartView()->installBars(bars);
-        screen->chartView()->recalcAndDraw();
+        screen->chartView()->loading().installBars(bars);
+        screen->chartView()->loading().recalcAndDraw();
         QCoreApplication::processEvents();
         screens.push_back(std::move(screen));
         return screens.back().get();
@@ -188,7 +188,7 @@ TEST_F(ChartTrendLineToolsTest, OnePaletteServesEveryChartAndFollowsTheOneSelect
     EXPECT_EQ(c->settings()->trendLineDisplay, int(ChartSettings::TrendLineToolPalette));
 
     // Any chart's trend-line button closes it for all.
-    a->toolButton(QStringLiteral("btnTrendline"))->click();
+    a->toolbar().controls().btnTrendline->click();
     EXPECT_FALSE(TrendLinePalette::isShown());
     EXPECT_FALSE(palette->isVisible());
     for (ChartViewCtr *screen : {a, b, c}) {
@@ -196,7 +196,7 @@ TEST_F(ChartTrendLineToolsTest, OnePaletteServesEveryChartAndFollowsTheOneSelect
         EXPECT_FALSE(pane(screen)->drawingMode());
     }
     // The next press opens the chart's inline bar again.
-    a->toolButton(QStringLiteral("btnTrendline"))->click();
+    a->toolbar().controls().btnTrendline->click();
     EXPECT_TRUE(a->trendLineBar()->isVisible());
 }
 

@@ -42,6 +42,19 @@ QByteArray archiveOf(const platform::ObjectPtr &record)
 class ChartSettingsRecord : public ChartStoreTest
 {};
 
+// A number of one of the settings' records: stored as a damaged file may
+// hold it, and read back.
+struct RangeCase
+{
+    const char *what;
+    std::function<void(ChartSettings &, double)> set;
+    std::function<double(const ChartSettings &)> get;
+    double stored, read;
+};
+#define CVN_FIELD(record, field, Type)                               \
+    [](ChartSettings &s, double v) { s.record()->field = Type(v); }, \
+        [](const ChartSettings &s) { return double(s.record()->field); }
+
 TEST_F(ChartSettingsRecord, BothDefaultSets)
 {
     for (const auto &s : {ChartSettings::initDefautValueWithBlackBG(), ChartSettings::initDefautValueWithWhiteBG()}) {
@@ -184,17 +197,7 @@ TEST_F(ChartSettingsRecord, IndicatorValuesOutsideTheirRangesComeBackInside)
 {
     const double NaN = std::numeric_limits<double>::quiet_NaN();
     const double int32Max = std::numeric_limits<qint32>::max(), int32Min = std::numeric_limits<qint32>::min();
-    struct Case
-    {
-        const char *what;
-        std::function<void(ChartSettings &, double)> set;
-        std::function<double(const ChartSettings &)> get;
-        double stored, read;
-    };
-#define CVN_FIELD(record, field, Type)                               \
-    [](ChartSettings &s, double v) { s.record()->field = Type(v); }, \
-        [](const ChartSettings &s) { return double(s.record()->field); }
-    const Case cases[] = {
+    const RangeCase cases[] = {
         {"Williams period", CVN_FIELD(willamSettings, mediumPeriod, qint32), int32Max, 1000},
         {"RSI period, slot 3", CVN_FIELD(rsiSettings3, shortPeriod, qint32), -5, 1},
         {"RCI period, slot 8", CVN_FIELD(rciSettings8, longPeriod, qint32), 0, 1},
@@ -228,20 +231,71 @@ TEST_F(ChartSettingsRecord, IndicatorValuesOutsideTheirRangesComeBackInside)
         {"stochastics line style inside", CVN_FIELD(stoSettings, kLineType, qint32), 5, 5},
         {"parabolic line style", CVN_FIELD(paraSettings, sellLineType, qint32), 40, 0},
     };
-#undef CVN_FIELD
     auto s = ChartSettings::initDefautValueWithBlackBG();
-    for (const Case &c : cases)
+    for (const RangeCase &c : cases)
         c.set(*s, c.stored);
     // The records themselves store what they are given.
     EXPECT_EQ(s->willamSettings()->mediumPeriod, std::numeric_limits<qint32>::max());
     const auto back = roundTrip(*s);
     ASSERT_TRUE(back);
-    for (const Case &c : cases)
+    for (const RangeCase &c : cases)
         EXPECT_EQ(c.get(*back), c.read) << c.what;
     // Nothing else of a record changes.
     EXPECT_EQ(back->willamSettings()->shortPeriod, s->willamSettings()->shortPeriod);
     EXPECT_EQ(back->bollSettings()->showPreA, s->bollSettings()->showPreA);
 }
+
+// The design, display and price-axis records as a damaged settings file may
+// hold them come back as the design window, the display switches and the
+// scale dialog can show them.
+TEST_F(ChartSettingsRecord, AppearanceValuesOutsideTheirRangesComeBackInside)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    const RangeCase cases[] = {
+        {"grid line style", CVN_FIELD(generalSettings, verCycleLineType3, qint32), 9, 0},
+        {"grid line style inside", CVN_FIELD(generalSettings, horScaleLineType, qint32), 4, 4},
+        {"rate line style", CVN_FIELD(primarySettings, lineRateType, qint32), -1, 0},
+        {"order line style", CVN_FIELD(displaySettings, openOrderLineType, qint32), 40, 0},
+        {"average price line style", CVN_FIELD(displaySettings, sellAverageContractPriceLineType, qint32), 6, 0},
+        {"price axis text size", CVN_FIELD(detailSettings, priceAxisTextSize, qint32), 0, 10},
+        {"time axis text size", CVN_FIELD(detailSettings, timeAxisTextSize, qint32), 400, 22},
+        {"current rate text size inside", CVN_FIELD(detailSettings, currentRateTextSize, qint32), 13, 13},
+        {"average label place", CVN_FIELD(displayDlgSettings, averagePriceDisplayPosition, qint32), 7, 1},
+        {"average label left", CVN_FIELD(displayDlgSettings, averagePriceDisplayPosition, qint32), 0, 0},
+        {"scale type", CVN_FIELD(priceAxisScaleSettings, scaleType, qint32), 5, 0},
+        {"pips above", CVN_FIELD(priceAxisScaleSettings, upPip, qint32), 20000, 9999},
+        {"pips below", CVN_FIELD(priceAxisScaleSettings, downPip, qint32), -4, 0},
+        {"scale line spacing", CVN_FIELD(priceAxisScaleSettings, pipVal, qint32), 123456, 9999},
+    };
+    auto s = ChartSettings::initDefautValueWithBlackBG();
+    for (const RangeCase &c : cases) {
+        c.set(*s, c.stored);
+        const auto back = roundTrip(*s);
+        ASSERT_TRUE(back);
+        EXPECT_EQ(c.get(*back), c.read) << c.what;
+    }
+    // A bound that is no number reads as not set.
+    s->priceAxisScaleSettings()->maxVal = inf;
+    EXPECT_TRUE(std::isnan(roundTrip(*s)->priceAxisScaleSettings()->maxVal));
+
+    // An older file's colour objects: an opacity the colour wells cannot hold
+    // is raised to theirs, another kept.
+    const ArchivedColor faint(QColor::fromRgbF(1, 0, 0, 0.05));
+    const ArchivedColor half(QColor::fromRgbF(0, 1, 0, 0.5));
+    const auto older = readFixture<ChartSettings>([&](platform::KeyedArchiver &c) {
+        const testsupport::FixtureRecord display(QStringLiteral("ChartSettingsDisplay"),
+                                                 [&](platform::KeyedArchiver &d) {
+                                                     d.encodeObject(&faint, "iconPositionColorKey");
+                                                     d.encodeObject(&half, "lineOpenOrderColorKey");
+                                                 });
+        c.encodeObject(&display, "displaySettingKey");
+    });
+    ASSERT_TRUE(older && older->displaySettings());
+    EXPECT_NEAR(older->displaySettings()->iconPositionColor->alphaF(), 0.3, 1e-3);
+    EXPECT_NEAR(older->displaySettings()->lineOpenOrderColor->alphaF(), 0.5, 1e-3);
+}
+
+#undef CVN_FIELD
 
 TEST_F(ChartSettingsRecord, ArchiveWithoutKeys)
 {
@@ -433,12 +487,23 @@ TEST_F(ChartSettingsSummaries, WholeSettingInOneLine)
                   + t("CSCD_SMA") + ", " + t("CSCD_EMA") + ", " + t("CSCD_MACD") + ", " + t("CSCD_STO") + ", "
                   + t("CSCD_MACD"));
 
-    // An unknown pair and an unknown interval: empty pieces, separators stay.
-    s->setCode(QStringLiteral("9999"));
-    s->setAshi(QStringLiteral("2"));
+    // A pair or an interval without text leaves no separator behind.
     s->stdType = 0;
     s->techType1 = s->techType3 = s->techType6 = 0;
-    EXPECT_EQ(s->chartSettingDetailsToString(), ", , " + t("CINF_CANDLE") + "(BID), 100" + t("CINF_ITEM_COUNT"));
+    const QString rest = t("CINF_CANDLE") + "(BID), 100" + t("CINF_ITEM_COUNT");
+    struct Case
+    {
+        const char *code;
+        const char *ashi;
+        QString expected;
+    };
+    for (const Case &c : {Case{"9999", "2", rest}, Case{"9999", "5", "5" + t("CINF_MIN") + ", " + rest},
+                          Case{"2001", "2", "USD/JPY, " + rest}}) {
+        SCOPED_TRACE(std::string(c.code) + " " + c.ashi);
+        s->setCode(QString::fromLatin1(c.code));
+        s->setAshi(QString::fromLatin1(c.ashi));
+        EXPECT_EQ(s->chartSettingDetailsToString(), c.expected);
+    }
 }
 
 } // namespace

@@ -212,7 +212,7 @@ TEST_F(ChartTemplateStoreTest, EachWindowMarksTheDefaultAndTreatsStandardTemplat
     Store::Archives list = listWith({mine, userTemplate(QStringLiteral("other"), 60)});
     auto black = nodeAt(list, 1);
     auto detail = black->chartSettings()->detailSettings();
-    detail->priceAxisTextSize = 31; // the user's own detail settings
+    detail->priceAxisTextSize = 17; // the user's own detail settings
     list[1] = Store::archive(*black);
     Store::saveLastChartTemplate(ChartSettings::initDefautValueWithBlackBG());
     list.append(Store::getDataTemplates().last());
@@ -227,7 +227,7 @@ TEST_F(ChartTemplateStoreTest, EachWindowMarksTheDefaultAndTreatsStandardTemplat
         int topLevel;
     };
     const Case cases[] = {
-        {Variant::Management, QStringLiteral("mine") + mark, 31, 3},
+        {Variant::Management, QStringLiteral("mine") + mark, 17, 3},
         {Variant::NewChart, QStringLiteral("mine") + mark, defaultSize, 3},
         {Variant::Chooser, QStringLiteral("mine ") + mark, defaultSize, 3},
         {Variant::Save, QStringLiteral("mine ") + mark, 0, 1},

@@ -59,10 +59,10 @@ TEST_F(FrameFocusClose, ClickingATitleBarMakesThatFrameTheTopAndOnlySelectedOne)
 
 TEST(FrameImages, ActiveAndInactiveFormsOfAnImageName)
 {
-    EXPECT_EQ(MovableViewCtr::getSubStringFrom("minimize_click", u'_', true), "minimize");
-    EXPECT_EQ(MovableViewCtr::getSubStringFrom("minimize_deactive", u'_', true), "minimize");
-    EXPECT_EQ(MovableViewCtr::getSubStringFrom("normal", u'_', false), "normal_deactive");
-    EXPECT_EQ(MovableViewCtr::getSubStringFrom("close_click", u'_', false), "close_deactive");
+    EXPECT_EQ(FrameTitleBar::getSubStringFrom("minimize_click", u'_', true), "minimize");
+    EXPECT_EQ(FrameTitleBar::getSubStringFrom("minimize_deactive", u'_', true), "minimize");
+    EXPECT_EQ(FrameTitleBar::getSubStringFrom("normal", u'_', false), "normal_deactive");
+    EXPECT_EQ(FrameTitleBar::getSubStringFrom("close_click", u'_', false), "close_deactive");
     // Every image the frames name exists in both themes.
     for (int theme : {0, 1}) {
         ThemeScope scope(theme);
@@ -102,7 +102,7 @@ TEST_F(FrameFocusClose, ClosingTheSelectedFrameSelectsTheTopMostOther)
     EXPECT_FALSE(watch);
 
     // Closing a frame that is not selected changes no selection.
-    bottom->onCloseMenuItem();
+    bottom->closeMDIWindow();
     EXPECT_EQ(selectedViews(tab), QList<MainView *>{middle->view()});
 }
 
@@ -210,25 +210,25 @@ TEST(FrameHooks, TheHooksOfAWindowThatHasGoneAreDropped)
 {
     auto window = std::make_unique<QWidget>();
     int calls = 0;
-    MovableViewCtr::Hooks hooks;
+    FrameHooks hooks;
     hooks.tabViewSize = [&calls] { ++calls; return QSizeF(800, 600); };
     hooks.mainWindow = [w = window.get()] { return w; };
-    MovableViewCtr::setHooks(hooks);
-    EXPECT_TRUE(bool(MovableViewCtr::hooks().tabViewSize));
+    FrameHooks::setHooks(hooks);
+    EXPECT_TRUE(bool(FrameHooks::hooks().tabViewSize));
 
     // Another window's hooks replace them; the first one going changes nothing.
     QWidget other;
     hooks.mainWindow = [&other] { return &other; };
-    MovableViewCtr::setHooks(hooks);
+    FrameHooks::setHooks(hooks);
     window.reset();
-    ASSERT_TRUE(bool(MovableViewCtr::hooks().mainWindow));
-    EXPECT_EQ(MovableViewCtr::hooks().mainWindow(), &other);
+    ASSERT_TRUE(bool(FrameHooks::hooks().mainWindow));
+    EXPECT_EQ(FrameHooks::hooks().mainWindow(), &other);
 
     auto third = std::make_unique<QWidget>();
     hooks.mainWindow = [w = third.get()] { return w; };
-    MovableViewCtr::setHooks(hooks);
+    FrameHooks::setHooks(hooks);
     third.reset();
-    EXPECT_FALSE(bool(MovableViewCtr::hooks().tabViewSize));
-    EXPECT_FALSE(bool(MovableViewCtr::hooks().mainWindow));
+    EXPECT_FALSE(bool(FrameHooks::hooks().tabViewSize));
+    EXPECT_FALSE(bool(FrameHooks::hooks().mainWindow));
     EXPECT_EQ(calls, 0);
 }

@@ -90,7 +90,7 @@ TEST_P(FrameGallery, FramesInEachState)
         MovableViewCtr::Ptr frame = galleryFrame(tab, QRectF(40, 40, 420, 260), QStringLiteral("Detached"));
         frame->switcherBtnClick();
         rendercheck::saveAndCheck(frame->switcherWindow()->window(), "Frame-detached-" + themeName());
-        frame->windowFloatingClick();
+        frame->detacher().windowFloatingClick();
         rendercheck::saveAndCheck(frame->switcherWindow()->window(), "Frame-detached-in-front-" + themeName());
         tab.frames.clear();
     }

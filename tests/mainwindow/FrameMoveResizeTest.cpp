@@ -100,7 +100,7 @@ TEST_F(FrameMoveResize, EachEdgeAndCornerResizesWithTheOppositeSideFixedAndNever
         // The release gives every edge and corner back and the frame moves again.
         EXPECT_TRUE(frame->controls().borderTop->enabled() && frame->controls().borderLeft->enabled()
                     && frame->controls().borderRight->enabled() && frame->controls().borderBottom->enabled());
-        EXPECT_TRUE(frame->canMoving());
+        EXPECT_TRUE(frame->mover().canMoving());
         frame->closeBtnClick();
     }
 }
@@ -172,10 +172,11 @@ TEST_F(FrameMoveResize, CornerCursorsShowWhereTheFrameCanStillGrow)
     MovableViewCtr::Ptr frame = tab.addFrame(QRectF(0, 0, 400, 300));
     drag(frame->controls().lowerRightCorner, &tab, {398, 298}, {500, 350});
     EXPECT_EQ(frame->controls().upperLeftCorner->cursorType(), CornerView::SE);
-    EXPECT_EQ(frame->getCursorFromCorner(CornerView::UpperLeft)->shape(), Qt::ArrowCursor); // until the pointer comes
+    EXPECT_EQ(frame->mover().getCursorFromCorner(CornerView::UpperLeft)->shape(),
+              Qt::ArrowCursor); // until the pointer comes
     frame->controls().upperLeftCorner->updateHiddenAtCursor(tab.mapToGlobal(QPoint(3, 3)));
-    EXPECT_EQ(frame->getCursorFromCorner(CornerView::UpperLeft)->shape(), Qt::BitmapCursor);
-    EXPECT_FALSE(frame->getCursorFromCorner(7).has_value());
+    EXPECT_EQ(frame->mover().getCursorFromCorner(CornerView::UpperLeft)->shape(), Qt::BitmapCursor);
+    EXPECT_FALSE(frame->mover().getCursorFromCorner(7).has_value());
 }
 
 TEST_F(FrameMoveResize, AnEdgeUnderAnotherFrameShowsTheArrow)
@@ -194,14 +195,14 @@ TEST_F(FrameMoveResize, AnEdgeUnderAnotherFrameShowsTheArrow)
 TEST_F(FrameMoveResize, DisabledEdgesAndCornersIgnoreDrags)
 {
     MovableViewCtr::Ptr frame = tab.addFrame(QRectF(100, 100, 400, 300));
-    frame->setBorderEnable(false, BorderView::Right);
-    frame->setCornerEnable(false, CornerView::LowerRight);
+    frame->states().setBorderEnable(false, BorderView::Right);
+    frame->states().setCornerEnable(false, CornerView::LowerRight);
     drag(frame->controls().borderRight, &tab, {498, 250}, {700, 250});
     drag(frame->controls().lowerRightCorner, &tab, {498, 398}, {700, 600});
     EXPECT_EQ(frameRect(frame), QRectF(100, 100, 400, 300));
     // Numbers that name no edge or corner change nothing.
-    frame->setBorderEnable(false, 4);
-    frame->setCornerEnable(false, -1);
+    frame->states().setBorderEnable(false, 4);
+    frame->states().setCornerEnable(false, -1);
     EXPECT_TRUE(frame->controls().borderLeft->enabled());
 }
 
@@ -246,13 +247,13 @@ TEST_F(FrameMoveResize, TheMagnetTakesTheNearestSideAndTheFirstOfEqualOnes)
     MovableViewCtr::Ptr first = tab.addFrame(QRectF(100, 100, 196, 300)); // right side at 296
     MovableViewCtr::Ptr second = tab.addFrame(QRectF(304, 100, 100, 300)); // left side at 304
     const QRectF trial(300, 150, 200, 100);
-    EXPECT_EQ(frame->magnetProccess(trial, false, false, true, false), QSizeF(-4, 0));
+    EXPECT_EQ(frame->mover().magnetProccess(trial, false, false, true, false), QSizeF(-4, 0));
     // The tab's own edges count: 6 points from the top edge.
-    EXPECT_EQ(frame->magnetProccess(QRectF(700, 6, 200, 100), true, false, false, false), QSizeF(0, -6));
+    EXPECT_EQ(frame->mover().magnetProccess(QRectF(700, 6, 200, 100), true, false, false, false), QSizeF(0, -6));
     // A side far from everything does not move.
-    EXPECT_EQ(frame->magnetProccess(QRectF(700, 300, 150, 100), true, true, true, true), QSizeF(0, 0));
+    EXPECT_EQ(frame->mover().magnetProccess(QRectF(700, 300, 150, 100), true, true, true, true), QSizeF(0, 0));
     // Sides that do not face each other along their length do not snap.
-    EXPECT_EQ(MovableViewCtr::getVerticalOffset({0, 0}, {100, 0}, {200, 5}, {300, 5}, 10.0f), 10.0f);
-    EXPECT_EQ(MovableViewCtr::getVerticalOffset({0, 0}, {100, 0}, {105, 5}, {300, 5}, 10.0f), 5.0f);
-    EXPECT_EQ(MovableViewCtr::getHorizonOffset({0, 0}, {0, 100}, {-3, 50}, {-3, 80}, 10.0f), -3.0f);
+    EXPECT_EQ(FrameMover::getVerticalOffset({0, 0}, {100, 0}, {200, 5}, {300, 5}, 10.0f), 10.0f);
+    EXPECT_EQ(FrameMover::getVerticalOffset({0, 0}, {100, 0}, {105, 5}, {300, 5}, 10.0f), 5.0f);
+    EXPECT_EQ(FrameMover::getHorizonOffset({0, 0}, {0, 100}, {-3, 50}, {-3, 80}, 10.0f), -3.0f);
 }

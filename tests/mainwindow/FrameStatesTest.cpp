@@ -41,7 +41,7 @@ struct TitleBar
 
 void expectTitleBar(const MovableViewCtr::Ptr &frame, const TitleBar &t)
 {
-    EXPECT_EQ(frame->btnClicked(), t.btnClicked);
+    EXPECT_EQ(frame->states().btnClicked(), t.btnClicked);
     EXPECT_EQ(frame->controls().maxBtn->tag(), t.maxTag);
     EXPECT_EQ(frame->controls().minBtn->tag(), t.minTag);
     // The selected frame shows the active forms, with the pressed images.
@@ -53,7 +53,7 @@ void expectTitleBar(const MovableViewCtr::Ptr &frame, const TitleBar &t)
     EXPECT_EQ(!frame->controls().switcherBtn->isHidden(), t.detachShown);
     EXPECT_EQ(frame->controls().borderLeft->enabled(), t.edgesEnabled);
     EXPECT_EQ(frame->controls().lowerRightCorner->enabled(), t.edgesEnabled);
-    EXPECT_EQ(frame->canMoving(), t.canMove);
+    EXPECT_EQ(frame->mover().canMoving(), t.canMove);
     EXPECT_EQ(frame->controls().restoreMenuItem->isEnabled(), t.restoreItem);
     EXPECT_EQ(frame->controls().minimizeMenuItem->isEnabled(), t.minimizeItem);
     EXPECT_EQ(frame->controls().maximizeMenuItem->isEnabled(), t.maximizeItem);
@@ -77,7 +77,7 @@ TEST_F(FrameStates, MinimisingAndRestoringByTheButton)
     // The first bar takes the tab's bottom-left corner.
     EXPECT_EQ(frameRect(frame), QRectF(0, 670, 200, 30));
     expectTitleBar(frame, kMinimized);
-    EXPECT_TRUE(frame->isMinimized());
+    EXPECT_TRUE(frame->states().isMinimized());
     EXPECT_EQ(tab.minimized, QList<MovableViewCtr *>{frame.get()});
     EXPECT_EQ(frame->view()->autoresizingMask(), MainView::MaxXMargin | MainView::MinYMargin);
     EXPECT_EQ(screen->hooks.mid(screen->hooks.size() - 2), (QStringList{"will 102", "did 102"}));
@@ -91,7 +91,7 @@ TEST_F(FrameStates, MinimisingAndRestoringByTheButton)
     EXPECT_EQ(screen->hooks.mid(screen->hooks.size() - 2), (QStringList{"will 101", "did 101"}));
     // The restored frame stays in the tab's list and keeps its slot.
     EXPECT_EQ(tab.minimized.size(), 1);
-    frame->onMinimizeMenuItem();
+    frame->minBtnClick();
     EXPECT_EQ(frameRect(frame), QRectF(300, 470, 200, 30));
     frame->onRestoreMenuItem();
     EXPECT_EQ(frameRect(frame), QRectF(100, 100, 400, 300));
@@ -172,10 +172,10 @@ TEST_F(FrameStates, ADoubleClickOnTheTitleBarMaximisesAndRestores)
 {
     MovableViewCtr::Ptr frame = tab.addFrame(QRectF(100, 100, 400, 300));
     doubleClickTitle(frame);
-    EXPECT_EQ(frame->btnClicked(), 104);
+    EXPECT_EQ(frame->states().btnClicked(), 104);
     EXPECT_EQ(frameRect(frame), QRectF(0, 0, 1000, 700));
     doubleClickTitle(frame);
-    EXPECT_EQ(frame->btnClicked(), 101);
+    EXPECT_EQ(frame->states().btnClicked(), 101);
     EXPECT_EQ(frameRect(frame), QRectF(100, 100, 400, 300));
     // The tab arranging its frames brings a maximised one back first.
     frame->maxBtnClick();
@@ -183,7 +183,7 @@ TEST_F(FrameStates, ADoubleClickOnTheTitleBarMaximisesAndRestores)
     EXPECT_EQ(frameRect(frame), QRectF(100, 100, 400, 300));
     EXPECT_TRUE(frame->view()->selected());
     frame->backToNormalMDI(); // not maximised: nothing
-    EXPECT_EQ(frame->btnClicked(), 101);
+    EXPECT_EQ(frame->states().btnClicked(), 101);
 }
 
 TEST_F(FrameStates, TheRecordKeepsTheRectangleBeforeAMinimiseOrMaximise)
@@ -227,7 +227,7 @@ TEST_F(FrameStates, TheRecordKeepsTheRectangleBeforeAMinimiseOrMaximise)
             r.minimizeFrame = saved->minimizeFrame;
             r.parentRectAtCalcTime = saved->parentRectAtCalcTime;
         });
-        EXPECT_EQ(rebuilt->btnClicked(), c.btnClickedState);
+        EXPECT_EQ(rebuilt->states().btnClicked(), c.btnClickedState);
         if (c.stateRestoreWindow != 0) {
             EXPECT_EQ(rebuilt->screenSetting()->stateRestoreWindow, -1); // applied
         }
@@ -238,7 +238,7 @@ TEST_F(FrameStates, TheRecordKeepsTheRectangleBeforeAMinimiseOrMaximise)
         }
         rebuilt->onRestoreMenuItem();
         // A bar minimised from the maximised state restores to maximised.
-        EXPECT_EQ(rebuilt->btnClicked(), c.btnClickedState == 103 ? 104 : 101);
+        EXPECT_EQ(rebuilt->states().btnClicked(), c.btnClickedState == 103 ? 104 : 101);
         if (c.btnClickedState != 103) {
             EXPECT_EQ(frameRect(rebuilt), QRectF(120, 80, 400, 300));
         }
@@ -281,7 +281,7 @@ TEST_F(FrameStates, TheFrameKeepsACopyOfItsRecordAndTheScreensOwnSetting)
 TEST_F(FrameStates, WithZoomOnFramesKeepTheirShareOfTheMainWindow)
 {
     MovableViewCtr::Ptr frame = tab.addFrame(QRectF(100, 70, 250, 140));
-    EXPECT_EQ(frame->ratioZoom(), QRectF(0.1, 0.1, 0.25, 0.2));
+    EXPECT_EQ(frame->states().ratioZoom(), QRectF(0.1, 0.1, 0.25, 0.2));
     auto &center = platform::NotificationCenter::defaultCenter();
 
     tab.resize(2000, 1400);
@@ -297,7 +297,7 @@ TEST_F(FrameStates, WithZoomOnFramesKeepTheirShareOfTheMainWindow)
     // Never below 200 x 80: a share of 0.1 of 1000 points is 200, not 100.
     frame->setFramesize(QSizeF(200, 140));
     tab.resize(1000, 700);
-    EXPECT_NEAR(frame->ratioZoom().width(), 0.1, 1e-9);
+    EXPECT_NEAR(frame->states().ratioZoom().width(), 0.1, 1e-9);
     tab.resize(800, 560);
     center.postNotificationName(MovableViewCtr::kZoomingNotification);
     EXPECT_EQ(frameRect(frame).size(), QSizeF(200, 80));

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "core/settings/SettingScreen.h"
+#include "mainwindow/FrameHooks.h"
 #include "mainwindow/MainView.h"
 #include "mainwindow/MovableViewCtr.h"
 #include "mainwindow/api/MenuRequests.h"
@@ -190,11 +191,11 @@ struct HookScope : MenuRequests
     explicit HookScope(FakeTab *tab, QWidget *mainWindow = nullptr)
         : m_outer(innermost())
     {
-        MovableViewCtr::Hooks hooks;
+        FrameHooks hooks;
         hooks.tabViewSize = [tab] { return QSizeF(tab->size()); };
         hooks.isZooming = [this] { return zooming; };
         hooks.mainWindow = [mainWindow] { return mainWindow; };
-        MovableViewCtr::setHooks(hooks);
+        FrameHooks::setHooks(hooks);
         if (m_outer)
             setMenuRequests(nullptr);
         setMenuRequests(this);
@@ -206,7 +207,7 @@ struct HookScope : MenuRequests
         if (m_outer)
             setMenuRequests(m_outer);
         innermost() = m_outer;
-        MovableViewCtr::setHooks(MovableViewCtr::Hooks());
+        FrameHooks::setHooks(FrameHooks());
     }
     void removeStateSubmenuInTag(int menu, int item) override { removedMenus.append({menu, item}); }
     bool zooming = false;

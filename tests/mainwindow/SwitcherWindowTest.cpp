@@ -65,7 +65,7 @@ TEST_F(SwitcherWindow, TheFirstDetachOpensTheWindowOverTheFramesPlace)
     EXPECT_EQ(window->windowTitle(), "Rate list");
     // The detached title bar: keep in front instead of minimise, maximise
     // and close; the detach button attaches now.
-    EXPECT_TRUE(frame->isSDI());
+    EXPECT_TRUE(frame->detacher().isSDI());
     EXPECT_TRUE(frame->controls().minBtn->isHidden() && frame->controls().maxBtn->isHidden()
                 && frame->controls().closeBtn->isHidden());
     EXPECT_FALSE(frame->controls().windowFloatingButton->isHidden());
@@ -76,7 +76,7 @@ TEST_F(SwitcherWindow, TheFirstDetachOpensTheWindowOverTheFramesPlace)
     EXPECT_TRUE(frame->controls().icon->isHidden());
     EXPECT_TRUE(frame->controls().labelTitle->isHidden());
     EXPECT_FALSE(frame->controls().borderLeft->enabled());
-    EXPECT_FALSE(frame->canMoving());
+    EXPECT_FALSE(frame->mover().canMoving());
     // The record and the tab know.
     const std::shared_ptr<SettingScreen> &record = frame->screenSetting();
     EXPECT_FALSE(record->isMDI);
@@ -114,7 +114,7 @@ TEST_F(SwitcherWindow, AttachingReturnsTheFrameWhereItWasAndTheWindowKeepsItsPla
     EXPECT_FALSE(frame->controls().icon->isHidden());
     EXPECT_FALSE(frame->controls().labelTitle->isHidden());
     EXPECT_TRUE(frame->controls().borderLeft->enabled());
-    EXPECT_TRUE(frame->canMoving());
+    EXPECT_TRUE(frame->mover().canMoving());
     EXPECT_TRUE(tab.calls.contains("reshowView"));
     EXPECT_TRUE(tab.calls.contains("updateMDI yes"));
     EXPECT_EQ(screen->count("viewDidChangedToMDI"), 1);
@@ -140,7 +140,7 @@ TEST_F(SwitcherWindow, TheCloseBoxClosesTheScreenAndHidingOnlyHides)
     // The tab is left: the window is hidden, the screen stays.
     frame->setHidenSwitcherWindow(true);
     EXPECT_FALSE(window->isVisible());
-    EXPECT_FALSE(frame->isHidenSwitcherWindow());
+    EXPECT_FALSE(frame->detacher().isHidenSwitcherWindow());
     EXPECT_EQ(tab.frames.size(), 1);
     // Selected again: shown again where it was.
     const QRectF place = frame->screenSetting()->rectSDI;
@@ -185,11 +185,11 @@ TEST_F(SwitcherWindow, KeepingInFrontSurvivesAnAttachAndFollowsTheForegroundSett
     foreground->otherScreen = false;
     settings->setForegroundSetting(foreground);
     center.postNotificationName(MovableViewCtr::kForegroundSettingNotification, false);
-    EXPECT_TRUE(frame->isNeedUpdateForegroundSettingWhenReturnMDI());
+    EXPECT_TRUE(frame->detacher().isNeedUpdateForegroundSettingWhenReturnMDI());
     EXPECT_EQ(frame->switcherWindow()->level(), 7);
     clickSwitcher(frame);
     EXPECT_EQ(frame->screenSetting()->isFloatingWindow, 0);
-    EXPECT_FALSE(frame->isNeedUpdateForegroundSettingWhenReturnMDI());
+    EXPECT_FALSE(frame->detacher().isNeedUpdateForegroundSettingWhenReturnMDI());
     // While attached the choice waits for the next detach.
     center.postNotificationName(MovableViewCtr::kForegroundSettingNotification, true);
     EXPECT_EQ(frame->screenSetting()->isFloatingWindow, 7);

@@ -246,11 +246,11 @@ TEST_F(MenuScreensTest, StateSubmenuCommandsOnAnAttachedScreen)
     ASSERT_NE(holder, nullptr);
 
     stateCommand(holder, MainMenuCtr::kMinimize)->trigger();
-    EXPECT_EQ(frame->btnClicked(), MovableViewCtr::kStateMinimized);
+    EXPECT_EQ(frame->states().btnClicked(), MovableViewCtr::kStateMinimized);
     stateCommand(holder, MainMenuCtr::kRestore)->trigger();
-    EXPECT_EQ(frame->btnClicked(), MovableViewCtr::kStateNormal);
+    EXPECT_EQ(frame->states().btnClicked(), MovableViewCtr::kStateNormal);
     stateCommand(holder, MainMenuCtr::kMaximize)->trigger();
-    EXPECT_EQ(frame->btnClicked(), MovableViewCtr::kStateMaximized);
+    EXPECT_EQ(frame->states().btnClicked(), MovableViewCtr::kStateMaximized);
     stateCommand(holder, MainMenuCtr::kRestore)->trigger();
     frame->view()->move(120, 90);
     stateCommand(holder, MainMenuCtr::kTopLeft)->trigger();
@@ -260,10 +260,10 @@ TEST_F(MenuScreensTest, StateSubmenuCommandsOnAnAttachedScreen)
     // the entry's submenu then attaches it back.
     stateCommand(holder, MainMenuCtr::kMinimize)->trigger();
     stateCommand(holder, MainMenuCtr::kSeparate)->trigger();
-    EXPECT_TRUE(frame->isSDI());
-    EXPECT_EQ(frame->btnClicked(), MovableViewCtr::kStateNormal);
+    EXPECT_TRUE(frame->detacher().isSDI());
+    EXPECT_EQ(frame->states().btnClicked(), MovableViewCtr::kStateNormal);
     stateCommand(menu->itemWithTag(621, 5331), MainMenuCtr::kCancelSeparate)->trigger();
-    EXPECT_FALSE(frame->isSDI());
+    EXPECT_FALSE(frame->detacher().isSDI());
 
     // Close: the screen goes with its entry and its item's submenu.
     stateCommand(menu->itemWithTag(621, 5331), MainMenuCtr::kClose)->trigger();
@@ -285,7 +285,7 @@ TEST_F(MenuScreensTest, ChoosingAnEntryBringsItsChartForward)
 
     // Detached: its window comes to the front.
     stateCommand(entry, MainMenuCtr::kSeparate)->trigger();
-    ASSERT_TRUE(first->isSDI());
+    ASSERT_TRUE(first->detacher().isSDI());
     QWidget *detached = first->switcherWindow()->window();
     detached->showMinimized();
     menu->screenEntries().refocusSubScreen(entry);
@@ -372,7 +372,8 @@ TEST_F(MenuScreensTest, TheAllWindowsCommandReachesEveryScreenAndWindow)
     QAction *all = item(522, MainMenuCtr::kAllWindowsTag);
     stateCommand(all, MainMenuCtr::kSeparate)->trigger();
     // The commands run after the menu action returns.
-    EXPECT_TRUE(testsupport::waitFor([&] { return main->frameOf(0, 3)->isSDI() && main->frameOf(0, 0)->isSDI(); }));
+    EXPECT_TRUE(testsupport::waitFor(
+        [&] { return main->frameOf(0, 3)->detacher().isSDI() && main->frameOf(0, 0)->detacher().isSDI(); }));
     EXPECT_TRUE(order->sdi);
     stateCommand(all, MainMenuCtr::kClose)->trigger();
     EXPECT_TRUE(testsupport::waitFor([&] { return main->typesIn(0).isEmpty(); }));

@@ -1,7 +1,8 @@
 // The change window of a repeat order against the local trading service:
 // the order's legs loaded with what a change may not alter locked, nothing
 // sent for an unchanged form, each edit alone as the three change records
-// the service receives (every key, exact texts), one such window on show
+// the service receives (every key, exact texts), the rate of a limit or
+// stop repeat order changed with its condition locked, one such window on show
 // at a time beside a change-order window, and a refusal or a lost reply
 // (the orders read again, the change never sent twice).
 #include <QAbstractButton>
@@ -13,6 +14,7 @@
 #include "RepeatOrderTestSupport.h"
 #include "core/LocalizedText.h"
 #include "orders/ChangeRepeatDesignatedTimedViewCtrl.h"
+#include "orders/OrderRateViewCtrl.h"
 #include "orders/OrderTypeTabStrip.h"
 #include "ui/widgets/CustomOrderTypeView.h"
 
@@ -36,17 +38,7 @@ protected:
     // date, with a limit 40 pips away; its id.
     QString placeRepeat(bool withLimit = true)
     {
-        const Fields first{{"orderSubId", withLimit ? "4" : "1"},
-                           {"symbolCode", kUsdJpyCode},
-                           {"orderQty", "2"},
-                           {"orderType", "10"},
-                           {"side", "1"},
-                           {"openClose", "1"},
-                           {"straddle", "1"},
-                           {"orderExpireDate", dotted(start)},
-                           {"orderExpireTime", "9.5"},
-                           {"repeatInterval", "1"},
-                           {"repeatEndDate", dotted(end)}};
+        const Fields first = repeatFirstLeg(withLimit ? "4" : "1", start, end);
         if (!withLimit)
             return place(leg(first));
         return place(leg(first),
@@ -195,6 +187,64 @@ TEST_F(ChangeRepeatOrderSimTest, EachEditAloneGoesOutAsTheThreeChangeRecords)
         expectRecord(lastRecord("correctOrderDtoOfSecond"), kFollowOnChangeKeys, e.second, "second");
         expectRecord(lastRecord("correctOrderDtoOfThird"), kFollowOnChangeKeys, {}, "third");
         ASSERT_TRUE(testsupport::waitFor([&] { return !w; }));
+    }
+}
+
+// A limit or stop repeat order, its rate changed.
+struct RateEdit
+{
+    const char *name;
+    int condition;
+    const char *legKey;    // the key of the first leg that carries the rate
+    const char *recordKey; // the key of the change record that carries it
+};
+
+TEST_F(ChangeRepeatOrderSimTest, TheRateOfALimitOrStopChangesWithTheConditionLocked)
+{
+    const QList<RateEdit> edits = {{"a limit", 11, "price", "orderPrice"},
+                                   {"a stop", 12, "triggerPrice", "triggerPrice"}};
+    for (const RateEdit &e : edits) {
+        SCOPED_TRACE(e.name);
+        const QString placed = price(bid() + (e.condition == 11 ? -1 : 1));
+        Fields first = repeatFirstLeg("1", start, end);
+        first.insert(QLatin1String(e.legKey), placed);
+        const QString id = place(leg(first));
+        QPointer<ChangeRepeatDesignatedOrderWinCtrl> w = openChange(id);
+        ChangeRepeatDesignatedSpecifyViewCtrl *panel = panelOf(w);
+        ASSERT_TRUE(panel);
+        // The condition as the order has it, locked; its rate shown, open.
+        RadioMatrix *condition = panel->radioExecutionCondition();
+        EXPECT_EQ(condition->selectedTag(), e.condition);
+        EXPECT_FALSE(condition->isEnabled());
+        ASSERT_TRUE(panel->orderRateViewCtrl());
+        TextFieldCatchScrollWheel *rate = panel->orderRateViewCtrl()->rows().tfRate;
+        EXPECT_TRUE(rate->isVisibleTo(w));
+        EXPECT_TRUE(rate->isEnabled());
+        EXPECT_EQ(rate->text(), placed);
+        EXPECT_FALSE(panel->checkContentIsModified());
+
+        const QString changed = price(bid() + (e.condition == 11 ? -2 : 2));
+        typeInto(rate, changed);
+        EXPECT_TRUE(panel->checkContentIsModified());
+        const int before = session.countOf(kCorrect);
+        w->controls().btnOrder->click();
+        ASSERT_EQ(session.countOf(kCorrect), before + 1) << boxes.messages().join(u'|').toStdString();
+        expectRecord(lastRecord("correctOrderDtoOfFirst"), kFirstChangeKeys,
+                     {{"orderId", id},
+                      {"orderQty", "2"},
+                      {"openClose", "1"},
+                      {"orderExpireDate", dotted(start)},
+                      {"orderExpireTime", "9.5"},
+                      {e.recordKey, changed},
+                      {"repeatEndDate", dotted(end)}},
+                     "first");
+        ASSERT_TRUE(testsupport::waitFor([&] { return !w; }));
+        // The service keeps the order as its condition, at the new rate.
+        ASSERT_TRUE(reload());
+        const std::shared_ptr<const OrderSearchDtos> row = rowOf(id, QStringLiteral("1"));
+        ASSERT_TRUE(row);
+        EXPECT_EQ(textOrEmpty(row->orderType), QString::number(e.condition));
+        EXPECT_EQ(textOrEmpty(e.condition == 11 ? row->orderPrice : row->triggerPrice), changed);
     }
 }
 

@@ -261,8 +261,8 @@ TEST_F(OrderTypePanelsSimTest, TheWindowsMemoryReopensEachTypeWithItsInput)
         ASSERT_TRUE(field);
         type(field, c.typed);
         Q_EMIT field->editingFinished();
-        window->getOrderParamSetting();
-        const auto record = std::dynamic_pointer_cast<OrderParamSetting>(window->orderParameSetting());
+        window->memory().getOrderParamSetting();
+        const auto record = std::dynamic_pointer_cast<OrderParamSetting>(window->memory().orderParameSetting());
         ASSERT_TRUE(record);
         EXPECT_EQ(record->orderMethod, c.type);
         window->close();

@@ -287,7 +287,7 @@ TEST_F(OrderWinCtrlShellSimTest, TheSavedRecordReopensTheWindowAsItWas)
     store->updateUserSettingWithUserId(QString());
     OrderDialogsSetting::saveSetting();
     store->saveUserSettingWithUserId(QString());
-    const auto record = std::dynamic_pointer_cast<OrderParamSetting>(w->orderParameSetting());
+    const auto record = std::dynamic_pointer_cast<OrderParamSetting>(w->memory().orderParameSetting());
     ASSERT_TRUE(record);
     EXPECT_EQ(record->dialogType, 0);
     EXPECT_EQ(record->currencyPair, QStringLiteral("EUR/JPY"));
@@ -350,11 +350,11 @@ TEST_F(OrderWinCtrlShellSimTest, TheStreamingPageSavesTheRememberedConfirmation)
     w->selectOrderTypeByTag(4);
     EXPECT_FALSE(w->controls().confirmScreen->isChecked());
     w->controls().remainOrder->setChecked(true); // the streaming page's own keep-open choice
-    w->getOrderParamSetting();
-    EXPECT_TRUE(w->orderParameSetting()->checkShowConfirm);
-    EXPECT_EQ(w->orderParameSetting()->orderMethod, 4);
-    EXPECT_TRUE(w->orderParameSetting()->checkRemainDialogStreaming);
-    EXPECT_FALSE(w->orderParameSetting()->checkRemainDialog);
+    w->memory().getOrderParamSetting();
+    EXPECT_TRUE(w->memory().orderParameSetting()->checkShowConfirm);
+    EXPECT_EQ(w->memory().orderParameSetting()->orderMethod, 4);
+    EXPECT_TRUE(w->memory().orderParameSetting()->checkRemainDialogStreaming);
+    EXPECT_FALSE(w->memory().orderParameSetting()->checkRemainDialog);
     w->selectOrderTypeByTag(0);
     EXPECT_FALSE(w->controls().remainOrder->isChecked());
 }

@@ -75,20 +75,15 @@ TEST_F(OrderWindowGallerySimTest, TheWindowAndItsConfirmationInBothThemesAndLang
         ASSERT_TRUE(testsupport::waitFor([&] { return w->isVisible(); }));
         rendercheck::saveAndCheck(w, QStringLiteral("OrderWinCtrl-normal-detached-") + name);
 
-        // The confirmation, kept up to be drawn, then answered Back.
-        ConfirmAnswer keep(ConfirmAnswer::Keep);
+        // The confirmation, drawn from its own modal loop, then answered Back.
         bool drawn = false;
-        QTimer::singleShot(0, [&] {
-            EXPECT_TRUE(testsupport::waitFor([] { return ConfirmAnswer::visibleDialog() != nullptr; }));
-            if (DynamicWindow *dialog = ConfirmAnswer::visibleDialog()) {
-                rendercheck::saveAndCheck(dialog, QStringLiteral("OrderConfirmDlg-normal-") + name);
-                drawn = true;
-                dialog->findChild<QPushButton *>(QStringLiteral("btnBack"))->click();
-            }
+        ConfirmAnswer back(ConfirmAnswer::Back, [&](DynamicWindow *dialog) {
+            rendercheck::saveAndCheck(dialog, QStringLiteral("OrderConfirmDlg-normal-") + name);
+            drawn = true;
         });
         w->controls().btnOrder->click();
+        ASSERT_TRUE(testsupport::waitFor([&] { return back.seen() == 1 && !w->isBusyToOrder(); }));
         EXPECT_TRUE(drawn);
-        EXPECT_FALSE(w->isBusyToOrder());
 
         // Sent without the confirmation: the dealt price in its box.
         w->controls().confirmScreen->setChecked(false);

@@ -1,11 +1,12 @@
 #pragma once
 // Helpers for the order window tests: opening parameters, answering the
-// confirmation dialog as it comes up, closing the open windows, and the
+// confirmation dialog from within its modal loop, closing the open windows, and the
 // theme the window is drawn in.
 #include <QApplication>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
+#include <functional>
 #include <memory>
 
 #include "OrderSimSession.h"
@@ -52,19 +53,27 @@ inline void closeAllOrderWindows()
     processMainEvents(20);
 }
 
-// Answers each confirmation dialog that comes up while it lives.
+// Answers each confirmation dialog that comes up while it lives. The
+// dialog is looked for from a timer, so that the answer (and the callback
+// given, which is run on the dialog first, to draw or read it) comes from
+// within the dialog's own modal loop: a step a test takes outside that loop
+// may run in another nested loop (a request to the local service) before
+// the dialog is up, and then nothing would be left to answer it.
 class ConfirmAnswer
 {
 public:
-    enum Answer { Order, Back, CloseWindow, Keep };
-    explicit ConfirmAnswer(Answer answer)
-        : m_answer(answer)
+    enum Answer { Order, Back, CloseWindow };
+    using OnShown = std::function<void(DynamicWindow *dialog)>;
+    explicit ConfirmAnswer(Answer answer, OnShown onShown = {})
+        : m_answer(answer),
+          m_onShown(std::move(onShown))
     {
         QObject::connect(&m_timer, &QTimer::timeout, [this] { poll(); });
         m_timer.start(10);
     }
     int seen() const { return m_seen; }
-    // The dialog on show (Keep leaves it up).
+
+private:
     static DynamicWindow *visibleDialog()
     {
         for (QWidget *w : QApplication::topLevelWidgets())
@@ -72,8 +81,6 @@ public:
                 return qobject_cast<DynamicWindow *>(w);
         return nullptr;
     }
-
-private:
     void poll()
     {
         DynamicWindow *dialog = visibleDialog();
@@ -81,15 +88,19 @@ private:
             return;
         m_last = dialog;
         ++m_seen;
+        if (m_onShown)
+            m_onShown(dialog);
         switch (m_answer) {
         case Order: dialog->findChild<QPushButton *>(QStringLiteral("btnOrder"))->click(); break;
         case Back: dialog->findChild<QPushButton *>(QStringLiteral("btnBack"))->click(); break;
-        case CloseWindow: dialog->close(); break;
-        case Keep: break;
+        case CloseWindow:
+            dialog->close();
+            break;
         }
     }
 
     Answer m_answer;
+    OnShown m_onShown;
     QTimer m_timer;
     QPointer<DynamicWindow> m_last;
     int m_seen = 0;

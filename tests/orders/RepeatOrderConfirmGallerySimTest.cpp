@@ -1,9 +1,9 @@
 // The repeat-order windows shown: the confirmation rows the panel lists for
 // each layout of settlement legs (titles, values, the side badges, the
-// second column of two legs), and the new window and the
-// change window drawn in both themes and both languages to the tests'
-// output folder, every text fitting and every caption reading on its
-// background.
+// second column of two legs, the condition and its rate), and the new
+// window, its confirmation and the change window drawn in both themes and
+// both languages to the tests' output folder, every text fitting and every
+// caption reading on its background.
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QLabel>
@@ -32,20 +32,12 @@ protected:
         RepeatOrderSimTest::SetUp();
         OrderSimSession::setOperation([](OrderOperationSettings &o) { o.bidAskStopLoss = true; });
     }
-    // A repeat order with both settlement legs, for the change window; its id.
+    // A repeat limit order with both settlement legs, for the change
+    // window; its id.
     QString placeRepeatWithTwoLegs(const QDateTime &start)
     {
-        const Fields first{{"orderSubId", "13"},
-                           {"symbolCode", kUsdJpyCode},
-                           {"orderQty", "2"},
-                           {"orderType", "10"},
-                           {"side", "1"},
-                           {"openClose", "1"},
-                           {"straddle", "1"},
-                           {"orderExpireDate", dotted(start)},
-                           {"orderExpireTime", "9.5"},
-                           {"repeatInterval", "1"},
-                           {"repeatEndDate", dotted(start.addDays(14))}};
+        Fields first = repeatFirstLeg("13", start, start.addDays(14));
+        first.insert(QStringLiteral("price"), price(bid() - 1));
         return place(
             leg(first),
             leg({{"orderSubId", "14"},
@@ -103,18 +95,31 @@ TEST_F(RepeatOrderConfirmGallerySimTest, TheConfirmationListsTheOrderAndEachSett
     QPointer<RepeatDesignatedOrderWinCtrl> w = openRepeat();
     ASSERT_TRUE(w);
     RepeatDesignatedSpecifyViewCtrl *panel = w->repeatDesignatedSpecifyViewCtrl();
-    const auto with = [](int side, std::optional<QString> limit, int stopKind, std::optional<QString> stop) {
+    const auto with = [](int side, std::optional<QString> limit, int stopKind, std::optional<QString> stop,
+                         int condition = 10, std::optional<QString> rate = {}) {
         RepeatInput in;
         in.side = side;
         in.limit = std::move(limit);
         in.stopKind = stopKind;
         in.stop = std::move(stop);
+        in.condition = condition;
+        in.rate = std::move(rate);
         return in;
     };
     const QString gtc = text("ORD_Expiration_GTC");
     const QString limitCondition = text("ORD_done_Execution_Limit");
     const QList<ConfirmCase> cases = {
         {"no settlement leg", with(1, {}, 3, {}), "OPE_TIME_Confirm", {}, {}},
+        {"a limit, no settlement leg", with(1, {}, 3, {}, 11, QStringLiteral("140.250")), "OPE_TIME_Confirm", {}, {}},
+        {"a stop with a trail",
+         with(2, {}, 9, QStringLiteral("0.300"), 12, QStringLiteral("139.500")),
+         "OPE_IFDONE_Confirm_IFDONE",
+         {{"OPE_IFDONE_Confirm_DONE", QString()},
+          badge(1),
+          {"ORD_Execution_condition", text("ORD_done_Execution_Trail")},
+          {"ORD_done_Trail_label", QStringLiteral("0.300")},
+          {"ORD_Expiration", gtc}},
+         {}},
         {"a limit alone",
          with(2, QStringLiteral("40"), 3, {}),
          "OPE_IFDONE_Confirm_IFDONE",
@@ -181,8 +186,13 @@ TEST_F(RepeatOrderConfirmGallerySimTest, TheConfirmationListsTheOrderAndEachSett
         } else {
             expected << badge(c.input.side) << crossAndSize;
         }
-        expected << Row{"ORD_Execution_condition", text("ORD_Execution_Market_indicate")}
-                 << Row{"ORD_Specify_time", time} << Row{"ORD_Start_Date", start} << Row{"ORD_End_Date", end};
+        static const QHash<int, const char *> conditionKeys{{10, "ORD_Execution_Market_indicate"},
+                                                            {11, "ORD_Execution_Limit_indicate"},
+                                                            {12, "ORD_Execution_Stoplost_indicate"}};
+        expected << Row{"ORD_Execution_condition", text(conditionKeys.value(c.input.condition))};
+        if (c.input.rate)
+            expected << Row{"ORD_Rate", *c.input.rate};
+        expected << Row{"ORD_Specify_time", time} << Row{"ORD_Start_Date", start} << Row{"ORD_End_Date", end};
         const qsizetype orderRows = expected.size();
         expected << c.settlement;
         const OrderConfirmDlgRows rows = panel->returnOrderConfirmDlg();
@@ -195,7 +205,7 @@ TEST_F(RepeatOrderConfirmGallerySimTest, TheConfirmationListsTheOrderAndEachSett
 
 // Every text fits, and the captions of the controls a user may act on read
 // on their background.
-void expectReadable(OrderWinCtrl *w, const QString &picture)
+void expectReadable(QWidget *w, const QString &picture)
 {
     processMainEvents(50);
     const QList<testsupport::ClippedText> clipped = testsupport::clippedTexts(w);
@@ -236,9 +246,28 @@ TEST_F(RepeatOrderConfirmGallerySimTest, TheWindowsInBothThemesAndLanguages)
         in.limit = QStringLiteral("40");
         in.stopKind = SettlementLegsBox::kBidAskStopLoss;
         in.stop = QStringLiteral("30");
+        in.condition = TimeSpecifyOrderTypeViewCtrl::kConditionLimit;
+        in.rate = price(bid() - 1);
         fillIn(w->repeatDesignatedSpecifyViewCtrl(), in);
         w->repeatDesignatedSpecifyViewCtrl()->settlementBox()->cbCloseDlg()->setChecked(true);
         expectReadable(w, QStringLiteral("RepeatDesignatedOrderWinCtrl-") + name);
+
+        // Its confirmation, drawn from within its own modal loop, then
+        // answered Back: nothing is sent.
+        if (!w->controls().confirmScreen->isChecked())
+            w->controls().confirmScreen->click();
+        const int sent = ordersSent();
+        bool drawn = false;
+        {
+            ConfirmAnswer back(ConfirmAnswer::Back, [&](DynamicWindow *dialog) {
+                expectReadable(dialog, QStringLiteral("RepeatOrderConfirmDlg-") + name);
+                drawn = true;
+            });
+            w->controls().btnOrder->click();
+            ASSERT_TRUE(testsupport::waitFor([&] { return back.seen() == 1 && !w->isBusyToOrder(); }));
+        }
+        EXPECT_TRUE(drawn);
+        EXPECT_EQ(ordersSent(), sent);
 
         w->close();
         ASSERT_TRUE(testsupport::waitFor([&] { return !w; }));

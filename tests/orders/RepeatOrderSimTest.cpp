@@ -1,6 +1,7 @@
 // The repeat-order window against the local trading service: the panel's
 // input as the legs the service receives (every key of every leg, exact
-// texts, for each layout of settlement legs), the checks in their order with
+// texts, for each layout of settlement legs and each condition, and the
+// condition's type the service keeps), the checks in their order with
 // their texts, the time rule on the start date after the confirmation, the
 // outcomes (accepted told or not, refused, no reply: never sent again), the
 // limit of 3 windows and the restore that is not held back by it, and the
@@ -40,7 +41,26 @@ void expectLeg(const QJsonObject &leg, const QStringList &keys, const Fields &na
 }
 
 class RepeatOrderWindowSimTest : public RepeatOrderSimTest<RepeatOrderWindowSimTest>
-{};
+{
+protected:
+    double ask() const
+    {
+        return OrderRateRules::rateValue(session.cache.getRateBySymbolCode(kUsdJpyCode, false)->askRate);
+    }
+    // The id of the newest order in the cache ("" without one).
+    QString newestOrderId() const
+    {
+        QString newest;
+        for (const auto &row : session.cache.getSoftArrOrderListForCalculating())
+            if (row && textOrEmpty(row->orderId) > newest)
+                newest = textOrEmpty(row->orderId);
+        return newest;
+    }
+    static QString orderAccepted()
+    {
+        return text("ORD_Confirm_message_not_normal_1") + u'\n' + text("ORD_Confirm_message_not_normal_2");
+    }
+};
 
 // One input, the request it makes.
 struct LegCase
@@ -54,12 +74,7 @@ struct LegCase
 TEST_F(RepeatOrderWindowSimTest, TheInputGoesOutAsTheLegsOfEachLayout)
 {
     const RepeatInput base;
-    const QString start = dotted(*base.start);
-    const QString end = dotted(*base.end);
-    const Fields first{
-        {"symbolCode", kUsdJpyCode}, {"orderQty", "2"},     {"orderType", "10"},        {"side", "1"},
-        {"openClose", "1"},          {"straddle", "1"},     {"orderExpireDate", start}, {"orderExpireTime", "9.5"},
-        {"repeatInterval", "1"},     {"repeatEndDate", end}};
+    const Fields first = repeatFirstLeg("1", *base.start, *base.end);
     const auto with = [](Fields f, const Fields &changes) {
         for (auto it = changes.cbegin(); it != changes.cend(); ++it)
             f.insert(it.key(), it.value());
@@ -132,6 +147,61 @@ TEST_F(RepeatOrderWindowSimTest, TheInputGoesOutAsTheLegsOfEachLayout)
     }
 }
 
+// One condition, its first leg and the row the service keeps of it.
+struct ConditionCase
+{
+    const char *name;
+    int condition;
+    double offset; // the rate typed, from the ask (limit, stop)
+    bool withLimit;
+    const char *rateKey; // the first leg's key that carries the rate
+    const char *keptType;
+};
+
+TEST_F(RepeatOrderWindowSimTest, EachConditionGoesOutAsTypeTenWithItsRateAndIsKeptAsItsType)
+{
+    const QList<ConditionCase> cases = {
+        {"at market", 10, 0, false, nullptr, "10"},
+        {"a limit below the market", 11, -1, false, "price", "11"},
+        {"a stop above the market, with a settlement limit", 12, 1, true, "triggerPrice", "12"},
+    };
+    QPointer<RepeatDesignatedOrderWinCtrl> w = openRepeat();
+    ASSERT_TRUE(w);
+    for (const ConditionCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        RepeatInput in;
+        in.condition = c.condition;
+        const QString rate = price(ask() + c.offset);
+        if (c.rateKey)
+            in.rate = rate;
+        if (c.withLimit)
+            in.limit = QStringLiteral("30");
+        fillIn(w->repeatDesignatedSpecifyViewCtrl(), in);
+        const QString before = newestOrderId();
+        orderRepeat(w);
+        ASSERT_TRUE(boxes.boxes().size() == 1 && boxes.boxes()[0].message == orderAccepted())
+            << boxes.messages().join(u'|').toStdString();
+        boxes.clear();
+        const QJsonObject first = c.withLimit
+            ? session.requestsTo(kCompositeOrder).last().value(QStringLiteral("inputOrderDtoOfFirst")).toObject()
+            : session.requestsTo(kNormalOrder).last().value(QStringLiteral("inputOrderDto")).toObject();
+        Fields named = repeatFirstLeg(c.withLimit ? "4" : "1", *in.start, *in.end);
+        if (c.rateKey)
+            named.insert(QLatin1String(c.rateKey), rate);
+        expectLeg(first, kFirstLegKeys, named, "first");
+        // The service keeps it as the condition's type, with its rate.
+        ASSERT_TRUE(reload());
+        const QString id = newestOrderId();
+        ASSERT_NE(id, before);
+        const std::shared_ptr<const OrderSearchDtos> row = rowOf(id, c.withLimit ? "4" : "1");
+        ASSERT_TRUE(row);
+        EXPECT_EQ(textOrEmpty(row->orderType), QLatin1String(c.keptType));
+        EXPECT_EQ(textOrEmpty(row->orderPrice), c.rateKey ? rate : QString());
+        EXPECT_EQ(textOrEmpty(row->triggerPrice), c.condition == 12 ? rate : QString());
+        EXPECT_EQ(textOrEmpty(row->repeatInterval), u"1");
+    }
+}
+
 // One broken input, the message it gets.
 struct CheckCase
 {
@@ -152,6 +222,19 @@ TEST_F(RepeatOrderWindowSimTest, TheChecksRefuseInTheirOrderWithTheirTexts)
         {"a size of 0", [](RepeatInput &in) { in.lot = QStringLiteral("0"); }, text("ERR_LOT_NUMBER_IS_0")},
         {"one lot above the maximum", [max](RepeatInput &in) { in.lot = QString::number(max.toLongLong() + 1); },
          tooMany},
+        {"a limit without a rate",
+         [](RepeatInput &in) {
+             in.condition = 11;
+             in.rate = QString();
+         },
+         text("ERR_RATE_INPUT")},
+        {"a stop at 0 (and no start date)",
+         [](RepeatInput &in) {
+             in.condition = 12;
+             in.rate = QStringLiteral("0");
+             in.start.reset();
+         },
+         text("ERR_RATE_INPUT")},
         {"no start date (and no end date)",
          [](RepeatInput &in) {
              in.start.reset();
@@ -283,8 +366,8 @@ TEST_F(RepeatOrderWindowSimTest, AtMostThreeAreOpenedButEverySavedOneComesBack)
     EXPECT_EQ(boxes.boxes()[0].message, text("ORDER_MAXIMUM_NUMBER_WARNING_MESSAGE"));
     // A change window of a repeat order is no repeat-order window.
     EXPECT_EQ(ChangeRepeatDesignatedOrderWinCtrl::getListOfOrderListWindowController().size(), 0);
-    open.first()->getOrderParamSetting();
-    const std::shared_ptr<OrderParamSetting> saved = open.first()->orderParameSetting();
+    open.first()->memory().getOrderParamSetting();
+    const std::shared_ptr<OrderParamSetting> saved = open.first()->memory().orderParameSetting();
     ASSERT_TRUE(saved);
     EXPECT_EQ(saved->dialogType, OrderDialogKind::RepeatOrder);
     for (const auto &w : open)
@@ -328,11 +411,13 @@ TEST_F(RepeatOrderWindowSimTest, TheWindowsMemoryBringsItsInputBack)
     in.limit = QStringLiteral("30");
     in.stopKind = SettlementLegsBox::kTrail;
     in.stop = QStringLiteral("0.400");
+    in.condition = TimeSpecifyOrderTypeViewCtrl::kConditionStop;
+    in.rate = QStringLiteral("150.250");
     fillIn(panel, in);
     panel->settlementBox()->cbCloseDlg()->click();
     boxes.clear();
-    w->getOrderParamSetting();
-    const std::shared_ptr<OrderParamSetting> saved = w->orderParameSetting();
+    w->memory().getOrderParamSetting();
+    const std::shared_ptr<OrderParamSetting> saved = w->memory().orderParameSetting();
     ASSERT_TRUE(saved);
     w->close();
     ASSERT_TRUE(testsupport::waitFor([&] { return !w; }));
@@ -352,6 +437,10 @@ TEST_F(RepeatOrderWindowSimTest, TheWindowsMemoryBringsItsInputBack)
     EXPECT_EQ(panel->endDatePicker()->dateValue()->date(), in.end->date());
     EXPECT_EQ(panel->tfHour()->text(), QStringLiteral("10"));
     EXPECT_EQ(panel->tfMinute()->text(), QStringLiteral("20"));
+    EXPECT_EQ(panel->radioExecutionCondition()->selectedTag(), TimeSpecifyOrderTypeViewCtrl::kConditionStop);
+    ASSERT_TRUE(panel->orderRateViewCtrl());
+    EXPECT_TRUE(panel->orderRateContainerView()->isVisibleTo(back));
+    EXPECT_EQ(panel->orderRateViewCtrl()->rows().tfRate->text(), QStringLiteral("150.250"));
     SettlementLegsBox *box = panel->settlementBox();
     EXPECT_TRUE(box->cbCloseDlg()->isChecked());
     EXPECT_TRUE(box->cbCloseLimit()->isChecked());

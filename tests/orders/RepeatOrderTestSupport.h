@@ -1,8 +1,8 @@
 #pragma once
 // Helpers for the repeat-order tests against the local trading service: a
 // repeat-order window opened as the main window's command opens it, its
-// panel filled in (pair, side, cross order, size, the two dates, the hour
-// and minute, the settlement legs), the days the tests order for, and the
+// panel filled in (pair, side, cross order, size, condition and rate, the
+// two dates, the hour and minute, the settlement legs), the days the tests order for, and the
 // windows closed after each test.
 #include <QApplication>
 #include <QCheckBox>
@@ -14,6 +14,7 @@
 #include "core/LocalizedText.h"
 #include "orders/ChangeRepeatDesignatedOrderWinCtrl.h"
 #include "orders/CurrencyPairAndLotNumberViewCtrl.h"
+#include "orders/OrderRateViewCtrl.h"
 #include "orders/OrderSubmission.h"
 #include "orders/RepeatDesignatedOrderWinCtrl.h"
 #include "orders/RepeatDesignatedTimedViewCtrl.h"
@@ -21,6 +22,7 @@
 #include "ui/calendar/PopupDatePicker.h"
 #include "ui/widgets/CustomFocusTextField.h"
 #include "ui/widgets/RadioMatrix.h"
+#include "ui/widgets/TextFieldCatchScrollWheel.h"
 
 namespace ordertest {
 
@@ -48,6 +50,24 @@ inline QString dotted(const QDateTime &day)
     return day.toString(QStringLiteral("yyyy.MM.dd"));
 }
 
+// The first leg of a repeat order of 2 lots of USD/JPY bought (cross
+// order yes) at 9:05 every day from the start to the end date, as the
+// service receives it.
+inline Fields repeatFirstLeg(const char *subId, const QDateTime &start, const QDateTime &end)
+{
+    return {{"orderSubId", subId},
+            {"symbolCode", kUsdJpyCode},
+            {"orderQty", "2"},
+            {"orderType", "10"},
+            {"side", "1"},
+            {"openClose", "1"},
+            {"straddle", "1"},
+            {"orderExpireDate", dotted(start)},
+            {"orderExpireTime", "9.5"},
+            {"repeatInterval", "1"},
+            {"repeatEndDate", dotted(end)}};
+}
+
 inline void choose(RadioMatrix *radio, int tag)
 {
     ASSERT_TRUE(radio && radio->cellWithTag(tag));
@@ -64,6 +84,10 @@ struct RepeatInput
     std::optional<QDateTime> end = nextWeekday(Qt::Wednesday).addDays(7);
     QString hour = QStringLiteral("09");
     QString minute = QStringLiteral("05");
+    // The condition (10 market, 11 limit, 12 stop) and, for a limit or a
+    // stop, the rate typed (nothing: left as the page shows it).
+    int condition = TimeSpecifyOrderTypeViewCtrl::kConditionMarket;
+    std::optional<QString> rate;
     // Settlement legs: the limit in pips, the stop's kind (3, 9, 17) and its
     // pips or width; nothing: that leg is not ticked.
     std::optional<QString> limit;
@@ -78,6 +102,11 @@ inline void fillIn(RepeatDesignatedSpecifyViewCtrl *panel, const RepeatInput &in
     choose(pair->radioSellBuy(), in.side);
     choose(pair->radioCrossOrder(), in.cross);
     typeInto(pair->tfLotNumber(), in.lot);
+    choose(panel->radioExecutionCondition(), in.condition);
+    if (in.rate) {
+        ASSERT_TRUE(panel->orderRateViewCtrl());
+        typeInto(panel->orderRateViewCtrl()->rows().tfRate, *in.rate);
+    }
     panel->startDatePicker()->setDateValue(in.start);
     panel->endDatePicker()->setDateValue(in.end);
     typeInto(panel->tfHour(), in.hour);

@@ -126,7 +126,8 @@ TEST_F(QuickOrderGallerySimTest, EveryLayoutInBothThemesAndLanguages)
             QuickOrderLargeWinCtrl::showQuickOrder(&mainWindow, QStringLiteral("USD/JPY"), true, 5);
         ASSERT_TRUE(standard && horizontal && large);
         for (QuickOrderWindow *w : {standard.data(), horizontal.data(), large.data()}) {
-            ASSERT_TRUE(testsupport::waitFor([&] { return w->isVisible() && !w->paneTexts(true).at(1).isEmpty(); }));
+            ASSERT_TRUE(testsupport::waitFor(
+                [&] { return w->isVisible() && !w->ratePanes().paneTexts(true).at(1).isEmpty(); }));
             const QString layout = w->policy().className;
             expectReadable(w, layout + QStringLiteral("-attached-") + name);
             if (w == large) {

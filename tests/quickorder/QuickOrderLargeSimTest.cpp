@@ -331,7 +331,7 @@ TEST_F(QuickOrderLargeSimTest, ItComesBackAtTheNextStartAsItWasLeft)
     w->controls().radioStoplossTrail->clickCell(w->controls().radioStoplossTrail->cellAtRow(1, 0)); // bid/ask stop loss
     w->btnAllowedSlipPlus10()->click();
     const QString slip = w->controls().txtAllowedSlip->text();
-    w->actMenuAggregationTargetPositionWithoutLock();
+    w->positionSummary().actMenuAggregationTargetPositionWithoutLock();
     if (w->cbCloseDlg()->isChecked())
         w->cbCloseDlg()->click(); // the close area hidden, its boxes kept
     const double scale = w->windowScale();
@@ -359,7 +359,7 @@ TEST_F(QuickOrderLargeSimTest, ItComesBackAtTheNextStartAsItWasLeft)
     EXPECT_EQ(r->controls().radioStoplossTrail->selectedTag(), 17);
     EXPECT_FALSE(
         r->controls().radioStoplossTrail->isCellTransparent(r->controls().radioStoplossTrail->cellAtRow(1, 0)));
-    EXPECT_FALSE(r->aggregatesAllPositions());
+    EXPECT_FALSE(r->positionSummary().aggregatesAllPositions());
     EXPECT_EQ(r->controls().lblBlank->text(), text("QOrder_Target_Position_Without_Lock"));
 }
 
@@ -473,7 +473,8 @@ TEST_F(QuickOrderLargeSimTest, EveryEnabledControlDoesSomething)
         for (const QWidget *c : w->findChildren<QWidget *>())
             out << QString::number(c->isVisibleTo(w));
         out << QString::number(w->isSDI()) << QString::number(w->windowLevel()) << QString::number(w->height())
-            << QString::number(w->linkGroup()) << QString::number(bool(w->popoverController()))
+            << QString::number(w->pairChooser().linkGroup())
+            << QString::number(bool(w->pairChooser().popoverController()))
             << QString::number(session.services.boxes.size())
             << QString::number(session.countOf(QStringLiteral("allSettlementService/executeAllSettlement")))
             << QString::number(session.countOf(QStringLiteral("allSettlementService/executeAllSettlementFOK")))
@@ -502,8 +503,8 @@ TEST_F(QuickOrderLargeSimTest, EveryEnabledControlDoesSomething)
         QApplication::processEvents();
         EXPECT_NE(seen(), before);
         ++clicked;
-        if (w->popoverController())
-            w->popoverController()->close();
+        if (w->pairChooser().popoverController())
+            w->pairChooser().popoverController()->close();
         for (QWidget *top : QApplication::topLevelWidgets())
             if (auto *popup = qobject_cast<QMenu *>(top); popup && popup->isVisible())
                 popup->close();

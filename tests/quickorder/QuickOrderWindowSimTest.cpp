@@ -363,7 +363,7 @@ TEST_F(QuickOrderWindowSimTest, WindowsComeBackAtTheNextStartAsTheyWereLeft)
     standard->controls().cbCloseLimit->setChecked(true);
     standard->controls().radioStoplossTrail->clickCell(standard->controls().radioStoplossTrail->cellAtRow(0, 1));
     standard->controls().txtAllowedSlip->setText(QStringLiteral("7"));
-    standard->actMenuAggregationTargetPositionWithoutLock();
+    standard->positionSummary().actMenuAggregationTargetPositionWithoutLock();
     static_cast<QuickOrderHorizontalWinCtrl *>(horizontal)
         ->applyAreaMenuResult({true, true, false, true, true, true, true, false, false});
     const double scale = standard->windowScale();
@@ -388,7 +388,7 @@ TEST_F(QuickOrderWindowSimTest, WindowsComeBackAtTheNextStartAsTheyWereLeft)
     EXPECT_EQ(s->controls().radioStoplossTrail->selectedTag(), 0);
     EXPECT_EQ(s->controls().txtAllowedSlip->text(), u"7");
     EXPECT_EQ(s->controls().txtLotNumber->text(), u"4");
-    EXPECT_FALSE(s->aggregatesAllPositions());
+    EXPECT_FALSE(s->positionSummary().aggregatesAllPositions());
     EXPECT_EQ(h->currencyPair(), u"USD/JPY");
     EXPECT_FALSE(h->isAreaShown(QuickOrderHorizontalWinCtrl::Area3));
     EXPECT_TRUE(h->isAreaShown(QuickOrderHorizontalWinCtrl::DotenArea));
@@ -408,8 +408,8 @@ TEST_F(QuickOrderWindowSimTest, APairChosenInALinkGroupMovesTheWholeGroup)
     QuickOrderWindow *c = open(QStringLiteral("GBP/JPY"), 1);
     ASSERT_TRUE(a && b && c);
     EXPECT_TRUE(a->controls().pubCurrencyPairLink->isVisibleTo(a));
-    a->setLinkGroup(1);
-    b->setLinkGroup(1);
+    a->pairChooser().setLinkGroup(1);
+    b->pairChooser().setLinkGroup(1);
     a->actSelectCurrencyPair(QStringLiteral("AUD/JPY"));
     EXPECT_EQ(a->currencyPair(), u"AUD/JPY");
     EXPECT_EQ(b->currencyPair(), u"AUD/JPY");
@@ -423,21 +423,21 @@ TEST_F(QuickOrderWindowSimTest, APairChosenInALinkGroupMovesTheWholeGroup)
     EXPECT_GT(b->core().mBIDValue(), 0);
     EXPECT_EQ(a->core().localDecimal(), 3);
     // Joining the group takes the group's pair.
-    c->setLinkGroup(1);
-    c->actCurrencyPairLinkChange();
+    c->pairChooser().setLinkGroup(1);
+    c->pairChooser().actCurrencyPairLinkChange();
     EXPECT_EQ(c->currencyPair(), u"AUD/JPY");
     // The chooser offers the shown pairs; a grid click chooses as the group does.
-    a->actCurrencyPairClick();
-    ASSERT_TRUE(a->currencyPairViewCtrl());
-    EXPECT_EQ(a->currencyPairViewCtrl()->arrCurrencyPair(), a->currencyPairList());
-    const auto &buttons = a->currencyPairViewCtrl()->arrButton();
+    a->pairChooser().actCurrencyPairClick();
+    ASSERT_TRUE(a->pairChooser().currencyPairViewCtrl());
+    EXPECT_EQ(a->pairChooser().currencyPairViewCtrl()->arrCurrencyPair(), a->pairChooser().currencyPairList());
+    const auto &buttons = a->pairChooser().currencyPairViewCtrl()->arrButton();
     const auto usdJpy =
         std::find_if(buttons.begin(), buttons.end(), [](QPushButton *p) { return p->text() == u"USD/JPY"; });
     ASSERT_NE(usdJpy, buttons.end());
     (*usdJpy)->click();
     EXPECT_EQ(b->currencyPair(), u"USD/JPY");
     EXPECT_EQ(c->currencyPair(), u"USD/JPY");
-    EXPECT_FALSE(a->popoverController());
+    EXPECT_FALSE(a->pairChooser().popoverController());
 }
 
 } // namespace

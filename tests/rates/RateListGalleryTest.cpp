@@ -64,14 +64,14 @@ QStringList cutTexts(RateListViewCtr &list)
     TableCustom *table = list.idTableView();
     auto *header = qobject_cast<CVNTableHeaderView *>(table->horizontalHeader());
     const QFontMetrics cellFont(table->font());
-    for (const QString &id : list.visibleColumnIdentifiers()) {
-        const int column = list.columnBinding()->logicalIndexOf(id);
+    for (const QString &id : list.columns().visibleColumnIdentifiers()) {
+        const int column = list.columns().columnBinding()->logicalIndexOf(id);
         const int width = header->sectionSize(column);
         const auto cell = header ? header->headerCell(column) : nullptr;
         // The header cell draws its own title in its own font.
         const QFont titleFont = cell && cell->font ? *cell->font : table->horizontalHeader()->font();
-        const QString title = cell ? cell->title : list.titleOfColumn(id);
-        EXPECT_EQ(title, list.titleOfColumn(id));
+        const QString title = cell ? cell->title : list.columns().titleOfColumn(id);
+        EXPECT_EQ(title, list.columns().titleOfColumn(id));
         if (QFontMetrics(titleFont).horizontalAdvance(title) > width)
             cut.append(title);
         for (int row = 0; row < table->model()->rowCount(); ++row) {
@@ -118,9 +118,9 @@ TEST(RateListGallery, EveryTitleAndTextFitsInBothLanguagesAndThemes)
             // is wide: the header's sections are what fits, the rest is room.
             EXPECT_LT(list.idTableView()->horizontalHeader()->length(), list.width());
             // Without the lot column as well.
-            list.hideLotColumn(list.controls().mnItemHideLot);
+            list.columns().hideLotColumn(list.controls().mnItemHideLot);
             EXPECT_EQ(cutTexts(list), QStringList());
-            list.showLotColumn(list.controls().mnItemShowLot);
+            list.columns().showLotColumn(list.controls().mnItemShowLot);
             QCoreApplication::processEvents();
             const QString name = QStringLiteral("%1/rate-list-%2-%3.png")
                                      .arg(folder, theme == 0 ? QStringLiteral("blue") : QStringLiteral("white"),

@@ -921,41 +921,42 @@ TEST_F(RateListViewTest, SwitchingTheLotModeCarriesTheCommonWidthsAndKeepsEachMo
 {
     RateListViewCtr &list = open();
     const QStringList all = RateListViewCtr::columnIdentifiers();
-    EXPECT_EQ(list.visibleColumnIdentifiers(), all);
+    EXPECT_EQ(list.columns().visibleColumnIdentifiers(), all);
     QHeaderView *header = list.idTableView()->horizontalHeader();
     header->resizeSection(column("bidRate"), 90);
-    list.hideLotColumn(list.controls().mnItemHideLot);
+    list.columns().hideLotColumn(list.controls().mnItemHideLot);
     QStringList noLot = all;
     noLot.removeAll(QStringLiteral("lot"));
     noLot.removeAll(QStringLiteral("strUnit"));
-    EXPECT_EQ(list.visibleColumnIdentifiers(), noLot);
+    EXPECT_EQ(list.columns().visibleColumnIdentifiers(), noLot);
     EXPECT_EQ(header->sectionSize(column("bidRate")), 90);
     EXPECT_TRUE(list.controls().mnItemHideLot->isChecked());
     EXPECT_FALSE(list.stepperAt(0)->isVisible());
 
     // The chooser's answer changes the mode in force only.
-    ColumnSettingList shown = list.arrayShowColumnModeNoLot();
+    ColumnSettingList shown = list.columns().arrayShowColumnModeNoLot();
     ColumnSettingList hidden;
     hidden.append(shown.takeLast()); // the time column
     list.finishSetVisibleCurrPairs(shown, hidden, false);
-    EXPECT_EQ(list.visibleColumnIdentifiers(), idsOf(shown));
-    EXPECT_EQ(idsOf(list.arrayHideColumnModeNoLot()), QStringList{QStringLiteral("strTimeCal")});
-    EXPECT_TRUE(list.arrayHideColumnModeLot().isEmpty());
+    EXPECT_EQ(list.columns().visibleColumnIdentifiers(), idsOf(shown));
+    EXPECT_EQ(idsOf(list.columns().arrayHideColumnModeNoLot()), QStringList{QStringLiteral("strTimeCal")});
+    EXPECT_TRUE(list.columns().arrayHideColumnModeLot().isEmpty());
 
-    list.showLotColumn(list.controls().mnItemShowLot);
-    EXPECT_EQ(list.visibleColumnIdentifiers(), all);
+    list.columns().showLotColumn(list.controls().mnItemShowLot);
+    EXPECT_EQ(list.columns().visibleColumnIdentifiers(), all);
     EXPECT_EQ(header->sectionSize(column("bidRate")), 90);
     // A column the no-lot mode did not show gets the fitting width: its
     // title and texts fit, and it is never narrower than 68.3.
     EXPECT_EQ(header->sectionSize(column("strTimeCal")),
-              std::lround(std::max(RateListViewCtr::kFitColumnWidth, list.contentWidth(QStringLiteral("strTimeCal")))));
+              std::lround(std::max(RateListViewCtr::kFitColumnWidth,
+                                   list.columns().contentWidth(QStringLiteral("strTimeCal")))));
 }
 
 TEST_F(RateListViewTest, TheSavedSettingRestoresColumnsModeMethodAndPairs)
 {
     RateListViewCtr &list = open();
     list.idTableView()->horizontalHeader()->resizeSection(column("askRate"), 101);
-    list.hideLotColumn(list.controls().mnItemHideLot);
+    list.columns().hideLotColumn(list.controls().mnItemHideLot);
     list.buttonPressed(RatePanelConfirmDialog::kYesButtonTag, RateOrderMethod::OneClickStopLoss);
     PairRecords pairs = list.dataDisplay();
     std::swap(pairs[0], pairs[3]);
@@ -973,8 +974,8 @@ TEST_F(RateListViewTest, TheSavedSettingRestoresColumnsModeMethodAndPairs)
     // written back for every rate list.
     setMethod(0);
     RateListViewCtr &again = open(reread);
-    EXPECT_FALSE(again.isLotModeShown());
-    EXPECT_EQ(again.visibleColumnIdentifiers(), idsOf(record->tableNoLotSetting->arrayVisibleColumn));
+    EXPECT_FALSE(again.columns().isLotModeShown());
+    EXPECT_EQ(again.columns().visibleColumnIdentifiers(), idsOf(record->tableNoLotSetting->arrayVisibleColumn));
     EXPECT_EQ(again.idTableView()->horizontalHeader()->sectionSize(column("askRate")), 101);
     EXPECT_EQ(again.getOrderMethodFromMenu(), RateOrderMethod::OneClickStopLoss);
     // The load wrote the method back for every rate list.
@@ -1005,26 +1006,26 @@ TEST_F(RateListViewTest, DraggingARowToAnotherRowMovesThePairThere)
     RateListViewCtr &list = open();
     QWidget *viewport = list.idTableView()->viewport();
     QTest::mousePress(viewport, Qt::LeftButton, {}, cellCenter(0, QStringLiteral("currpairText")));
-    EXPECT_EQ(list.draggedRowIndex(), 0);
+    EXPECT_EQ(list.rowDrag().draggedRowIndex(), 0);
     QMouseEvent move(QEvent::MouseMove, cellCenter(2, QStringLiteral("openPrice")),
                      viewport->mapToGlobal(cellCenter(2, QStringLiteral("openPrice"))), Qt::NoButton, Qt::LeftButton,
                      Qt::NoModifier);
     QApplication::sendEvent(viewport, &move);
-    EXPECT_EQ(list.movedIntoRowIndex(), 2);
+    EXPECT_EQ(list.rowDrag().movedIntoRowIndex(), 2);
     EXPECT_FALSE(list.controls().dragView->isHidden());
     // The row under the drag draws in the select colour, without change colours.
     EXPECT_NE(lookOf(2, QStringLiteral("bidRate")).background, *ColorDataBases::colorRowOddEvenList(true));
     QTest::mouseRelease(viewport, Qt::LeftButton, {}, cellCenter(2, QStringLiteral("openPrice")));
     EXPECT_EQ(codesOf(list.dataDisplay()), (QStringList{"EURJPY", "GBPJPY", "USDJPY", "AUDJPY"}));
     EXPECT_EQ(list.dataList().at(2)->symbolCode, QStringLiteral("USDJPY"));
-    EXPECT_EQ(list.draggedRowIndex(), -1);
+    EXPECT_EQ(list.rowDrag().draggedRowIndex(), -1);
     EXPECT_TRUE(list.controls().dragView->isHidden());
     EXPECT_FALSE(RatePairDrag::dragWindowFor(RatePairDrag::RateList).isVisible());
     EXPECT_TRUE(requests.drops.isEmpty());
 
     // A press on a price or lot cell starts no drag.
     QTest::mousePress(viewport, Qt::LeftButton, {}, cellCenter(0, QStringLiteral("bidRate")));
-    EXPECT_EQ(list.draggedRowIndex(), -1);
+    EXPECT_EQ(list.rowDrag().draggedRowIndex(), -1);
     QTest::mouseRelease(viewport, Qt::LeftButton, {}, cellCenter(0, QStringLiteral("bidRate")));
 }
 

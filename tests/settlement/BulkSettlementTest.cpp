@@ -486,8 +486,8 @@ TEST_F(BulkSettlementViewsTest, ThePackagesRateInputMeasuresItsProfitFromTheAver
     // The profit input: the rate from the average as shown (from the
     // unrounded one it would be 110.113).
     rate.clickProfit();
-    rate.txtProfit()->setText(QStringLiteral("3015"));
-    emit rate.txtProfit()->textEdited(QStringLiteral("3015"));
+    rate.controls().txtProfit->setText(QStringLiteral("3015"));
+    emit rate.controls().txtProfit->textEdited(QStringLiteral("3015"));
     EXPECT_EQ(rate.rateValueStr(), u"110.112");
 }
 

@@ -168,7 +168,7 @@ TEST_F(ChangeCloseOrderSimTest, EachFieldChangedAloneIsSent)
          {{"orderQty", "1"}, {"orderPrice", rate}, {"orderExpireType", "3"}}},
         {"the rate",
          [otherRate](ChangeCloseOrderNormalViewCtrl &p) {
-             typeInto(p.profitLimitStoplossCtrl()->txtRateValue(), otherRate);
+             typeInto(p.profitLimitStoplossCtrl()->controls().txtRateValue, otherRate);
          },
          {{"orderQty", "2"}, {"orderPrice", otherRate}, {"orderExpireType", "3"}}},
         {"the expiry",
@@ -327,7 +327,7 @@ TEST_F(ChangeCloseOrderSimTest, AnOcoOrderSendsBothLegsUnderOneOrderId)
     EXPECT_EQ(page->orderExecuteTypeOCO2(), 3);
     EXPECT_EQ(page->profitLimitStoplossOCO2Ctrl()->rateValueStr(), price(bid() - 1));
     EXPECT_FALSE(page->checkContentIsModified());
-    typeInto(page->profitLimitStoplossOCO2Ctrl()->txtRateValue(), price(bid() - 2));
+    typeInto(page->profitLimitStoplossOCO2Ctrl()->controls().txtRateValue, price(bid() - 2));
     EXPECT_TRUE(page->checkContentIsModified());
     w->btnOrder()->click();
     ASSERT_EQ(session.countOf(kCorrect), 1) << boxes.messages().join(u'|').toStdString();

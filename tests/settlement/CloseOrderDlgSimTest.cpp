@@ -143,13 +143,13 @@ TEST_F(CloseOrderDlgSimTest, NormalPageInputsBecomeTheRequestTheServiceRecords)
         {"limit",
          2,
          [](CloseOrderNormalViewCtrl &p, double b) {
-             typeInto(p.profitLimitStoplossCtrl()->txtRateValue(), price(b + 1));
+             typeInto(p.profitLimitStoplossCtrl()->controls().txtRateValue, price(b + 1));
          },
          {{"orderType", "2"}, {"orderExpireType", "3"}, {"triggerPrice", ""}, {"orderExpireDate", ""}}},
         {"stop",
          3,
          [](CloseOrderNormalViewCtrl &p, double b) {
-             typeInto(p.profitLimitStoplossCtrl()->txtRateValue(), price(b - 1));
+             typeInto(p.profitLimitStoplossCtrl()->controls().txtRateValue, price(b - 1));
          },
          {{"orderType", "3"}, {"price", ""}, {"orderExpireType", "3"}}},
         {"trailing stop",
@@ -161,7 +161,7 @@ TEST_F(CloseOrderDlgSimTest, NormalPageInputsBecomeTheRequestTheServiceRecords)
         {"limit until a date",
          2,
          [day](CloseOrderNormalViewCtrl &p, double b) {
-             typeInto(p.profitLimitStoplossCtrl()->txtRateValue(), price(b + 1));
+             typeInto(p.profitLimitStoplossCtrl()->controls().txtRateValue, price(b + 1));
              RadioMatrix *radio = p.expireCtrl()->radioExpiration();
              radio->clickCell(radio->cellWithTag(8));
              p.expireCtrl()->datePickerGTDD()->setDateValue(day);
@@ -173,7 +173,7 @@ TEST_F(CloseOrderDlgSimTest, NormalPageInputsBecomeTheRequestTheServiceRecords)
         {"stop until a date and time",
          3,
          [day](CloseOrderNormalViewCtrl &p, double b) {
-             typeInto(p.profitLimitStoplossCtrl()->txtRateValue(), price(b - 1));
+             typeInto(p.profitLimitStoplossCtrl()->controls().txtRateValue, price(b - 1));
              RadioMatrix *radio = p.expireCtrl()->radioExpiration();
              radio->clickCell(radio->cellWithTag(6));
              p.expireCtrl()->timePickerGTD()->setDateValue(day);
@@ -188,7 +188,7 @@ TEST_F(CloseOrderDlgSimTest, NormalPageInputsBecomeTheRequestTheServiceRecords)
         {"limit with an activation price",
          10,
          [](CloseOrderNormalViewCtrl &p, double b) {
-             typeInto(p.profitLimitStoplossCtrl()->txtRateValue(), price(b + 1));
+             typeInto(p.profitLimitStoplossCtrl()->controls().txtRateValue, price(b + 1));
              typeInto(p.txtTriggerPrice(), price(b + 0.5));
          },
          {{"orderType", "14"}}},
@@ -234,7 +234,7 @@ TEST_F(CloseOrderDlgSimTest, ThePagesRefusesIncompleteInputAndSendNothing)
          "CLO_ERR_LOT_NUMBER_IS_0"},
         {"a limit at 0", 2,
          [](CloseOrderNormalViewCtrl &p) {
-             typeInto(p.profitLimitStoplossCtrl()->txtRateValue(), QStringLiteral("0"));
+             typeInto(p.profitLimitStoplossCtrl()->controls().txtRateValue, QStringLiteral("0"));
          },
          "CLO_ERR_RATE_INPUT_NORMAL"},
         {"a trail of 0", 4, [](CloseOrderNormalViewCtrl &p) { typeInto(p.profitTrailCtrl()->txtTrail(), "0"); },
@@ -283,7 +283,7 @@ TEST_F(CloseOrderDlgSimTest, TimeSpecifiedAndOcoPagesSendTheirLegs)
         QPointer<CloseOrderDlgCtrl> w = open(7);
         auto *p = page<CloseOrderTimeSpecificViewCtrl>(w);
         ASSERT_TRUE(p);
-        typeInto(p->profitLimitStoplossCtrl()->txtRateValue(), price(bid() + 1));
+        typeInto(p->profitLimitStoplossCtrl()->controls().txtRateValue, price(bid() + 1));
         p->dateTimePicker()->setDateValue(day);
         typeInto(p->tfDateHour(), QStringLiteral("09"));
         typeInto(p->tfDateMinute(), QStringLiteral("05"));
@@ -321,12 +321,12 @@ TEST_F(CloseOrderDlgSimTest, TimeSpecifiedAndOcoPagesSendTheirLegs)
         QPointer<CloseOrderDlgCtrl> w = open(9);
         auto *p = page<CloseOrderOCOViewCtrl>(w);
         ASSERT_TRUE(p);
-        typeInto(p->profitLimitStoplossOCO1Ctrl()->txtRateValue(), price(bid() + 1));
+        typeInto(p->profitLimitStoplossOCO1Ctrl()->controls().txtRateValue, price(bid() + 1));
         if (trail) {
             p->rdExecuteConditionOCO2()->clickCell(p->rdExecuteConditionOCO2()->cellWithTag(9));
             typeInto(p->profitTrailCtrl()->txtTrail(), QStringLiteral("0.300"));
         } else {
-            typeInto(p->profitLimitStoplossOCO2Ctrl()->txtRateValue(), price(bid() - 1));
+            typeInto(p->profitLimitStoplossOCO2Ctrl()->controls().txtRateValue, price(bid() - 1));
         }
         w->btnOrder()->click();
         const QJsonObject first = lastLeg("inputOrderDtoOfFirst");
@@ -431,7 +431,8 @@ TEST_F(CloseOrderDlgSimTest, WithoutAReplyThePositionIsReadAgainAndTheSettlement
         QPointer<CloseOrderDlgCtrl> w = limit ? open(2) : open(1, kEurUsd, "2");
         ASSERT_TRUE(w);
         if (limit)
-            typeInto(page<CloseOrderNormalViewCtrl>(w)->profitLimitStoplossCtrl()->txtRateValue(), price(bid() + 1));
+            typeInto(page<CloseOrderNormalViewCtrl>(w)->profitLimitStoplossCtrl()->controls().txtRateValue,
+                     price(bid() + 1));
         session.fault(kExit, QString::fromLatin1(c.fault));
         w->btnOrder()->click();
         ASSERT_TRUE(testsupport::waitFor([&] { return !boxes.boxes().isEmpty(); }));
@@ -522,7 +523,8 @@ TEST_F(CloseOrderDlgSimTest, WithoutAnImmediateExecutionThereIsNoWait)
     // A limit with deal acceptance on: accepted at once, its OK closes the window.
     {
         QPointer<CloseOrderDlgCtrl> w = open(2);
-        typeInto(page<CloseOrderNormalViewCtrl>(w)->profitLimitStoplossCtrl()->txtRateValue(), price(bid() + 1));
+        typeInto(page<CloseOrderNormalViewCtrl>(w)->profitLimitStoplossCtrl()->controls().txtRateValue,
+                 price(bid() + 1));
         w->btnOrder()->click();
         ASSERT_EQ(boxes.boxes().size(), 1);
         EXPECT_EQ(boxes.boxes()[0].message, text("RESULT_ORDER_SUCCESSFUL"));
@@ -561,7 +563,7 @@ TEST_F(CloseOrderDlgSimTest, TheConfirmationComesFirstAndBackSendsNothing)
     QPointer<CloseOrderDlgCtrl> w = open(2);
     ASSERT_TRUE(w->chkDisplayConfirm()->isChecked());
     EXPECT_EQ(w->btnOrder()->text(), text("Order_Button_In_Confirm_State"));
-    typeInto(page<CloseOrderNormalViewCtrl>(w)->profitLimitStoplossCtrl()->txtRateValue(), price(bid() + 1));
+    typeInto(page<CloseOrderNormalViewCtrl>(w)->profitLimitStoplossCtrl()->controls().txtRateValue, price(bid() + 1));
     {
         ConfirmAnswer back(ConfirmAnswer::Back);
         w->btnOrder()->click();

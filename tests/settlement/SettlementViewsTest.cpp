@@ -114,7 +114,7 @@ TEST_F(SettlementViewsTest, TheRateSubViewOpensAtTheDefaultDistanceAndLinksItsTh
     const auto euro = position("9", "1", "1.10000");
     auto eur = rateView(euro, "EUR/USD", true, false, 2, 1.10000, 1.10002, 1);
     eur->clickProfit();
-    QLineEdit *profit = eur->txtProfit();
+    QLineEdit *profit = eur->controls().txtProfit;
     profit->selectAll();
     QTest::keyClicks(profit, QStringLiteral("10000"));
     // 10000 yen / (10000 x 110.000 x 1) = 0.0090909... above 1.10000, cut to 1.10909.

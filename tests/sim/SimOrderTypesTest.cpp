@@ -2,7 +2,8 @@
 // repeat orders as the client sends them: what it takes (OCO legs both
 // working, the follow-on legs of IFD and IFO waiting for the first, a
 // streaming order filled at once, a repeat order's next round placed as a
-// round fills) and what it refuses with which code, placing nothing then.
+// round fills, a repeat order with a rate working as a limit or a stop)
+// and what it refuses with which code, placing nothing then.
 #include "support/SimProcess.h"
 #include "support/Wait.h"
 
@@ -109,6 +110,13 @@ protected:
                     {{QStringLiteral("inputOrderDtoOfFirst"), first},
                      {QStringLiteral("inputOrderDtoOfSecond"), second},
                      {QStringLiteral("inputOrderDtoOfThird"), third}});
+    }
+    QJsonObject correct(const QJsonObject &first, const QJsonObject &second, const QJsonObject &third)
+    {
+        return call(QStringLiteral("orderCorrectService/correctOrder"),
+                    {{QStringLiteral("correctOrderDtoOfFirst"), first},
+                     {QStringLiteral("correctOrderDtoOfSecond"), second},
+                     {QStringLiteral("correctOrderDtoOfThird"), third}});
     }
     QJsonObject normal(const QJsonObject &leg)
     {
@@ -272,10 +280,7 @@ TEST_F(SimOrderTypesTest, ARepeatOrderPlacesItsNextRoundAsARoundFillsUntilItsEnd
     changeSecond.insert(QStringLiteral("pipSpread"), QStringLiteral("45"));
     QJsonObject noThird = change;
     noThird.insert(QStringLiteral("orderId"), QString());
-    const QJsonObject changed = call(QStringLiteral("orderCorrectService/correctOrder"),
-                                     {{QStringLiteral("correctOrderDtoOfFirst"), changeFirst},
-                                      {QStringLiteral("correctOrderDtoOfSecond"), changeSecond},
-                                      {QStringLiteral("correctOrderDtoOfThird"), noThird}});
+    const QJsonObject changed = correct(changeFirst, changeSecond, noThird);
     ASSERT_EQ(str(changed, "result"), u"OK") << str(changed, "message").toStdString();
 
     // The last round: filled as changed, and no round after the end date.
@@ -292,6 +297,77 @@ TEST_F(SimOrderTypesTest, ARepeatOrderPlacesItsNextRoundAsARoundFillsUntilItsEnd
         }
     }
     EXPECT_EQ(repeats, 0);
+    pinClock(QString());
+}
+
+// A repeat order's first leg comes as type "10"; a rate makes it a limit
+// (price) or a stop (trigger price), which works from its moment as that
+// type, and its next round keeps the rate as last changed.
+TEST_F(SimOrderTypesTest, ARepeatOrderWithARateWorksAsALimitOrStopFromItsMoment)
+{
+    const QDate day = QDate::currentDate().addDays(3);
+    const QString first = day.toString(QStringLiteral("yyyy.MM.dd"));
+    const QString second = day.addDays(1).toString(QStringLiteral("yyyy.MM.dd"));
+    pinClock(first + QStringLiteral(".08.00.00"));
+    const auto repeatLeg = [&](const char *rateKey, const QString &rateText) {
+        QJsonObject leg = firstLeg("1", "10", "1", QString());
+        leg.insert(QLatin1String(rateKey), rateText);
+        leg.insert(QStringLiteral("orderExpireType"), QString());
+        leg.insert(QStringLiteral("orderExpireDate"), first);
+        leg.insert(QStringLiteral("orderExpireTime"), QStringLiteral("9.5"));
+        leg.insert(QStringLiteral("repeatInterval"), QStringLiteral("1"));
+        leg.insert(QStringLiteral("repeatEndDate"), second);
+        const QJsonObject r = normal(leg);
+        EXPECT_EQ(str(r, "result"), u"OK") << str(r, "message").toStdString();
+        return str(r, "orderId");
+    };
+    const QString reached = repeatLeg("price", rate(ask + 0.5));   // a buy limit the ask lies below
+    const QString waiting = repeatLeg("price", rate(ask - 1));     // a buy limit below the ask
+    const QString stop = repeatLeg("triggerPrice", rate(ask + 1)); // a buy stop above the ask
+    const auto rowOf = [&](const QString &id) {
+        for (const QJsonObject &row : openRows())
+            if (str(row, "orderId") == id)
+                return row;
+        return QJsonObject();
+    };
+    EXPECT_EQ(str(rowOf(reached), "orderType"), u"11");
+    EXPECT_EQ(str(rowOf(waiting), "orderType"), u"11");
+    EXPECT_EQ(str(rowOf(stop), "orderType"), u"12");
+    EXPECT_EQ(str(rowOf(stop), "triggerPrice"), rate(ask + 1));
+    // Before its moment a limit the rate has reached waits.
+    EXPECT_EQ(openLegs(reached), QStringList{"1:3"});
+
+    // The limit changed before its moment; the next round keeps that rate.
+    QJsonObject change;
+    for (const char *k : {"orderQty", "openClose", "orderExpireType", "orderExpireDate", "orderExpireTime",
+                          "orderPrice", "triggerPrice", "adjPrice", "activatePrice", "repeatEndDate"})
+        change.insert(QLatin1String(k), QString());
+    change.insert(QStringLiteral("orderId"), reached);
+    change.insert(QStringLiteral("orderQty"), QStringLiteral("2"));
+    change.insert(QStringLiteral("orderExpireDate"), first);
+    change.insert(QStringLiteral("orderExpireTime"), QStringLiteral("9.5"));
+    change.insert(QStringLiteral("orderPrice"), rate(ask + 0.4));
+    change.insert(QStringLiteral("repeatEndDate"), second);
+    QJsonObject none;
+    none.insert(QStringLiteral("orderId"), QString());
+    const QJsonObject changed = correct(change, none, none);
+    ASSERT_EQ(str(changed, "result"), u"OK") << str(changed, "message").toStdString();
+
+    // At its moment the limit the rate lies within fills; the others work on.
+    const int positions = positionCount();
+    pinClock(first + QStringLiteral(".09.06.00"));
+    ASSERT_TRUE(testsupport::waitFor([&] { return positionCount() == positions + 1; }, 10000));
+    EXPECT_TRUE(openLegs(reached).isEmpty());
+    EXPECT_EQ(openLegs(waiting), QStringList{"1:3"});
+    EXPECT_EQ(openLegs(stop), QStringList{"1:3"});
+    QList<QJsonObject> rounds;
+    for (const QJsonObject &row : openRows())
+        if (str(row, "orderExpireDate") == second && str(row, "repeatInterval") == u"1")
+            rounds.append(row);
+    ASSERT_EQ(rounds.size(), 1);
+    EXPECT_EQ(str(rounds[0], "orderType"), u"11");
+    EXPECT_EQ(str(rounds[0], "orderPrice"), rate(ask + 0.4));
+    EXPECT_EQ(str(rounds[0], "orderStatus"), u"3");
     pinClock(QString());
 }
 

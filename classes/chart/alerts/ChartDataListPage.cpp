@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include "ui/kit/ColumnCatalogue.h"
 #include "appearance/ColorDataBases.h"
 #include "core/LocalizedText.h"
 #include "platform/NotificationCenter.h"
@@ -51,19 +52,13 @@ void ChartDataListPage::setUp(const QList<QPushButton *> &extraButtons)
     m_deleteButton = makeButton("deleteButton", "ALV_Button_delete");
     m_chartDisplayButton = makeButton("chartDisplayButton", "ALV_Button_displayOnChart");
 
-    const QStringList keys = headerKeys();
-    m_contentTable->setColumnCount(int(keys.size()) + 1);
-    QStringList headers{QString()};
-    for (const QString &key : keys)
-        headers.append(localizedString(key));
-    m_contentTable->setHorizontalHeaderLabels(headers);
+    setTableColumns(m_contentTable, columns());
     m_contentTable->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_contentTable->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_contentTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_contentTable->verticalHeader()->hide();
     m_contentTable->verticalHeader()->setDefaultSectionSize(tableRowHeight());
     m_contentTable->horizontalHeader()->setStretchLastSection(true);
-    m_contentTable->setColumnWidth(0, 28);
     // Selected rows show through their background colour.
     QPalette pal = m_contentTable->palette();
     pal.setColor(QPalette::Base, colorOr(ColorDataBases::colorTableBackground(), pal.color(QPalette::Base)));

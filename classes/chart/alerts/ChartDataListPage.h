@@ -10,6 +10,8 @@
 #include <QList>
 #include <QWidget>
 
+class ColumnCatalogue;
+
 class ChartDataSender;
 class QCheckBox;
 class QHBoxLayout;
@@ -49,7 +51,8 @@ protected:
     virtual int recordCount() const = 0;
     virtual bool isChecked(int row) const = 0;
     virtual void setChecked(int row, bool on) = 0;
-    virtual QStringList headerKeys() const = 0;
+    // The list's columns, the tick column first (no title).
+    virtual const ColumnCatalogue &columns() const = 0;
     // Fills the content cells of the row (columns from 1).
     virtual void fillRow(int row) = 0;
     virtual void reloadModels() = 0;

@@ -8,6 +8,7 @@
 #include "chartmodel/drawn/CommentShapeObject.h"
 #include "core/LocalizedText.h"
 #include "platform/NotificationCenter.h"
+#include "ui/kit/ColumnCatalogue.h"
 #include "ui/kit/TooltipSetting.h"
 
 namespace {
@@ -50,10 +51,16 @@ AlertListView::AlertListView(int selectedIndex, ChartDataSender *sender, QWidget
     center.addObserver(this, kAlertFiredNotification, [this](const platform::Notification &) { refreshTable(); });
 }
 
-QStringList AlertListView::headerKeys() const
+const ColumnCatalogue &AlertListView::columns() const
 {
-    return {QStringLiteral("ALV_text_status"), QStringLiteral("ALV_text_currencyPair"), QStringLiteral("ALV_text_bid"),
-            QStringLiteral("ALV_text_rate")};
+    static const ColumnCatalogue list({
+        {"check", "", 28},
+        {"status", "ALV_text_status", 0},
+        {"code", "ALV_text_currencyPair", 0},
+        {"bid", "ALV_text_bid", 0},
+        {"alertVal", "ALV_text_rate", 0},
+    });
+    return list;
 }
 
 void AlertListView::fillRow(int row)
@@ -123,10 +130,16 @@ CommentListView::CommentListView(int selectedIndex, ChartDataSender *sender, QWi
     setUp({});
 }
 
-QStringList CommentListView::headerKeys() const
+const ColumnCatalogue &CommentListView::columns() const
 {
-    return {QStringLiteral("CLV_text_date"), QStringLiteral("ALV_text_currencyPair"),
-            QStringLiteral("CLV_text_comment"), QStringLiteral("CLV_text_display")};
+    static const ColumnCatalogue list({
+        {"check", "", 28},
+        {"date", "CLV_text_date", 0},
+        {"code", "ALV_text_currencyPair", 0},
+        {"strComment", "CLV_text_comment", 0},
+        {"displayMethod", "CLV_text_display", 0},
+    });
+    return list;
 }
 
 void CommentListView::fillRow(int row)

@@ -31,7 +31,7 @@ protected:
     int recordCount() const override { return int(m_models.size()); }
     bool isChecked(int row) const override { return m_models[row]->check; }
     void setChecked(int row, bool on) override { m_models[row]->check = on; }
-    QStringList headerKeys() const override;
+    const ColumnCatalogue &columns() const override;
     void fillRow(int row) override;
     void reloadModels() override { m_models = ChartAlertData::getDataAlert(); }
     void editRecord(int row) override;
@@ -59,7 +59,7 @@ protected:
     int recordCount() const override { return int(m_models.size()); }
     bool isChecked(int row) const override { return m_models[row]->check; }
     void setChecked(int row, bool on) override { m_models[row]->check = on; }
-    QStringList headerKeys() const override;
+    const ColumnCatalogue &columns() const override;
     void fillRow(int row) override;
     void reloadModels() override { m_models = ChartCommentData::getDataComments(); }
     void editRecord(int row) override;

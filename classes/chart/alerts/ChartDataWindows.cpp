@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QPalette>
+#include <QPushButton>
 #include <QWidget>
 #include "WebService/MarketConditionLookup.h"
 #include "WebService/dto/MarketConditionDtos.h"
@@ -33,6 +34,17 @@ void ChartDataWindows::applyTheme(QWidget *window, std::initializer_list<QWidget
     }
 }
 
+void ChartDataWindows::applyDisabledButtonText(QWidget *window)
+{
+    for (QPushButton *button : window->findChildren<QPushButton *>()) {
+        QPalette p = button->palette();
+        const QColor face = p.color(QPalette::Disabled, QPalette::Button);
+        p.setColor(QPalette::Disabled, QPalette::ButtonText,
+                   face.lightness() > 127 ? QColor(100, 100, 100) : QColor(185, 185, 185));
+        button->setPalette(p);
+    }
+}
+
 void ChartDataWindows::runModal(QDialog *dialog, QWidget *parent)
 {
     dialog->adjustSize();
@@ -56,9 +68,9 @@ int ChartDataWindows::decimalDigitOfText(const QString &pairText)
     return decimalDigitOf(marketConditionLookup()->searchMarketConditionFromText(pairText));
 }
 
-int ChartDataWindows::decimalDigitOfCode(const QString &symbolCode)
+int ChartDataWindows::decimalDigitOfCode(const OptionalText &code)
 {
-    return decimalDigitOf(marketConditionLookup()->searchMarketConditionFromCode(symbolCode));
+    return code ? decimalDigitOf(marketConditionLookup()->searchMarketConditionFromCode(*code)) : 0;
 }
 
 QString ChartDataWindows::pairTextOfCode(const OptionalText &code)

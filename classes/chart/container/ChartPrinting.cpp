@@ -42,7 +42,7 @@ void printCopy(ChartViewContainer *copy, int unitStart, const std::function<void
             setShowUpFill(*copy->settings(), true);
             copy->setChangeColorWhenPrint(false);
         }
-        copy->setUnitStart(unitStart);
+        copy->range().setUnitStart(unitStart);
         copy->redraw();
         const bool landscape = target.pageLayout().orientation() == QPageLayout::Landscape;
         copy->resize(landscape ? 800 : 500, landscape ? 500 : 700);
@@ -75,11 +75,11 @@ void openPrintDlg(ChartViewContainer &shown, std::function<void(bool)> done)
     copy->show();
     copy->copyTrendLineData(shown.getTrendLineDdata());
     setShowUpFill(*settings, false);
-    copy->setUnitCount(shown.unitCount());
+    copy->range().setUnitCount(shown.range().unitCount());
     copy->setCrosslineEnabled(false, false);
     copy->drawChartToPrint();
-    copy->syncInfoIsHidden(shown);
-    const int unitStart = shown.unitStart();
+    copy->stack().syncInfoIsHidden(shown.stack());
+    const int unitStart = shown.range().unitStart();
     if (copy->firstLoaded()) {
         printCopy(copy, unitStart, done);
         return;
@@ -90,14 +90,14 @@ void openPrintDlg(ChartViewContainer &shown, std::function<void(bool)> done)
     auto *limit = new QTimer(copy);
     limit->setSingleShot(true);
     QObject::connect(
-        copy, &ChartViewContainer::firstLoadFinished, copy,
+        &copy->loading(), &ChartContainerLoading::firstLoadFinished, copy,
         [copy, limit, unitStart, done] {
             limit->stop();
             QTimer::singleShot(0, copy, [copy, unitStart, done] { printCopy(copy, unitStart, done); });
         },
         Qt::SingleShotConnection);
     QObject::connect(limit, &QTimer::timeout, copy, [copy, done] {
-        QObject::disconnect(copy, &ChartViewContainer::firstLoadFinished, nullptr, nullptr);
+        QObject::disconnect(&copy->loading(), &ChartContainerLoading::firstLoadFinished, nullptr, nullptr);
         copy->stopThread();
         copy->deleteLater();
         AlertDlgCtrl alert(localizedString(QStringLiteral("CMW_PRINT_MENU")),

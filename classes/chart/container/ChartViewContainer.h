@@ -8,6 +8,14 @@
 // chart's settings record, whose sub-records it hands to the panes by
 // reference.
 //
+// It is a coordinator: the named operations its screen, its panes and the
+// print flow call stay on it as one- or two-line forwards; their bodies and
+// state are its collaborators': the pane stack (ChartPaneStack), the strip
+// and window of bars (ChartRangeControls), the loads (ChartContainerLoading),
+// what it shows and its settings (ChartContainerSettings) and the menus
+// (ChartContainerMenus). They reach each other through the container's
+// public face.
+//
 // Threads. Widgets, menus and layout run on the GUI thread. Loads run on the
 // container's own operation queue (as many at once as the machine has
 // processors); a live refresh runs on a background queue too. Both work on
@@ -21,32 +29,23 @@
 // (onRateUpdated, redrawChartWithNewData, notificationDataUpdateAndRedraw),
 // is its ChartViewContainerDelegate and its trend-line tool state.
 #include <QDate>
-#include <QPointer>
 #include <QWidget>
 #include <memory>
 #include <optional>
 #include "chartmodel/records/ChartSettings.h"
+#include "chart/container/ChartContainerLoading.h"
+#include "chart/container/ChartContainerMenus.h"
+#include "chart/container/ChartContainerSettings.h"
+#include "chart/container/ChartPaneStack.h"
+#include "chart/container/ChartRangeControls.h"
 #include "chart/pane/ChartViewDelegate.h"
-#include "chartmodel/bars/OpenHighLowClose.h"
 #include "chartmodel/drawn/TrendlineData.h"
 #include "push/PushReceivers.h"
 
-class ChartLoadState;
 class ChartView;
 class ChartViewContainerDelegate;
-class CVNSplitView;
-class QComboBox;
-class QLabel;
 class QMenu;
-class QAction;
-class QPrinter;
-class QToolButton;
-class QPushButton;
-class SliderCustom;
 class TrendLineToolBarViewDelegate;
-namespace platform {
-class OperationQueue;
-}
 
 // The loading overlay: takes the clicks, drags and right clicks over the
 // panes while data loads.
@@ -108,47 +107,39 @@ public:
     // no delegate and loads by itself.
     std::unique_ptr<ChartViewContainer> copyWithZone() const;
 
+    // ---- The collaborators ----
+    // The panes, the two split views and the layout of their stack.
+    ChartPaneStack &stack() const { return *m_stack; }
+    // The strip under the panes (value bar, slider, bar count) and the
+    // window of slots it moves.
+    ChartRangeControls &range() const { return *m_range; }
+    // The loads, the loading queue and cover, the live refresh.
+    ChartContainerLoading &loading() const { return *m_loading; }
+    // What the chart shows (pair, interval, sides, kinds, slots) and the
+    // settings record, with their setters.
+    ChartContainerSettings &containerSettings() const { return *m_containerSettings; }
+    // The four menus, what the last right click was on, command enabling and
+    // dispatch.
+    ChartContainerMenus &menus() const { return *m_menus; }
+
     // ---- Links ----
     ChartViewContainerDelegate *delegate() const { return m_delegate; }
     void setDelegate(ChartViewContainerDelegate *delegate) { m_delegate = delegate; }
     void setTlDelegate(TrendLineToolBarViewDelegate *tlDelegate);
-    std::shared_ptr<ChartSettings> settings() const { return m_settings; }
+    std::shared_ptr<ChartSettings> settings() const;
 
     // ---- Panes ----
-    ChartView *chart() const { return m_chart; }
-    ChartView *getPrimaryChart() const { return m_chart; }
-    // The pane of slot 1 to 8 (null until the slot first had a type).
-    ChartView *techChart(int slot) const;
-    // The technical panes in the order they were created; a pane leaves when
-    // its slot is set to 0 (and does not come back).
-    QList<ChartView *> techChartArr() const { return m_techChartArr; }
-    // The technical panes of the lower split view, top first.
-    QList<ChartView *> stackedTechCharts() const;
-    CVNSplitView *splitter() const { return m_splitter; }
-    CVNSplitView *splitter2() const { return m_splitter2; }
-    void createIfNotExistChart(int slot, int techType, bool isInfoHidden);
-    void syncChart(ChartView *pane);
+    ChartView *chart() const { return m_stack->chart(); }
+    ChartView *getPrimaryChart() const { return m_stack->chart(); }
     void setFocus(bool focus);
-    bool focus() const { return m_focus; }
     void copyTrendLineData(const TrendlineData::TrendLines &lines);
     TrendlineData::TrendLines getTrendLineDdata() const;
-    void syncInfoIsHidden(const ChartViewContainer &other);
-    // Antialiasing of every pane (off: pictures whose pixels tests read).
-    void setAntialiasingAllowed(bool allowed);
-
-    // ---- Pane stack layout ----
-    void drawChart();
-    void drawPrimaryChart();
-    void splitViewDidResizeSubviews(CVNSplitView *splitView);
-    bool isManualResizeSplit() const;
+    void changePriceAxis(double level, bool isRedraw);
+    void handleToolDialogChanged();
+    void trendLinePropertiesDidChanged(const std::shared_ptr<TrendLine> &line);
 
     // ---- Loading and live update ----
-    void startThread();
     void stopThread();
-    // Installs a series got elsewhere (benchmarks, tests) as a load would,
-    // on the calling thread.
-    void installBars(const ChartSlots &bars);
-    void resetData();
     // Pushed rates of the chart's pair (any thread): kept by the bar cache
     // while a load runs.
     void onRateUpdated(const push::RateRow &rate);
@@ -158,50 +149,19 @@ public:
     // The order and position lists for the price pane's icons; nothing: the
     // data cache's lists for the screens. Any thread.
     void notificationDataUpdateAndRedraw(bool needRedraw, const std::optional<push::ChartRefreshData> &lists);
-    // Tests: the wait of a hand-over for the one before (0: 30 s again), and
-    // a hand-over held (true: the permit taken; false: given back).
-    static void setHandOverWaitForTesting(int milliseconds);
-    bool holdHandOverForTesting(bool hold);
-    // Tests: the loads queued or running whose end has not been counted yet.
-    int pendingLoadsForTesting() const;
-    void recalcAndDraw();
-    void recalcMinMaxAndDraw();
+    // The slider's range brought up to date and the container marked for
+    // display (a print copy redraws its panes too).
     void redraw();
     void redrawAfterSettingDisplay();
+    // The shown start into the settings record, which the screen saves.
     void saveAllLocalSetting();
-    void loadAllLocalSetting() {}
     bool firstLoaded() const;
     bool isResetData() const;
-    QString chartKey() const;
     bool isLoadingViewShown() const;
 
-    // ---- Bar range ----
-    int validDataCount() const;
-    int gapDistance() const;
-    int unitStart() const;
-    int unitCount() const;
-    void setUnitStart(int value);
-    void setUnitCount(int value);
-    void changeChart(int start, int count);
-    void setSliderValue();
-    void changePosition();
-    void increaseCount();
-    void decreaseCount();
-    void comboBoxSelectionDidChange(int index);
-    void btnUnitCountFakeClicked();
-    SliderCustom *slider() const { return m_slider; }
-    QLabel *valueBar() const { return m_valueBar; }
-    QComboBox *unitCountCb() const { return m_unitCountCb; }
-    QToolButton *incBut() const { return m_incBut; }
-    QToolButton *decBut() const { return m_decBut; }
-    ChartSlots candleArr() const;
-
-    // ---- Settings ----
-    void setPriType(int value);
-    void setStdType(int value);
+    // ---- Settings (the chart screen's choices and dialogs) ----
     void setBidAsk(bool bid, bool ask, int chartType, bool needReset);
     void setCurrencyPair(const QString &code, bool needReset);
-    void setCode(const QString &code);
     void setInterval(const OptionalText &interval, bool needReset);
     void changeSearchDate(const QDate &date);
     void setCrosslineEnabled(bool enabled, bool needRedraw);
@@ -209,77 +169,40 @@ public:
     void setSettingsAxisScale(const std::shared_ptr<ChartSettingsPriceAxisScale> &axis);
     double getMinPriceCurrent() const;
     double getMaxPriceCurrent() const;
-    void setTechType(int slot, int type);
-    void setTechType1(int type) { setTechType(1, type); }
-    void setTechType2(int type) { setTechType(2, type); }
-    void setTechType3(int type) { setTechType(3, type); }
-    void setTechType4(int type) { setTechType(4, type); }
-    void setTechType5(int type) { setTechType(5, type); }
-    void setTechType6(int type) { setTechType(6, type); }
-    void setTechType7(int type) { setTechType(7, type); }
-    void setTechType8(int type) { setTechType(8, type); }
-    void removeFromTechChartArrayObject(ChartView *pane);
     void applySetting(const std::shared_ptr<ChartSettings> &settings);
     void setSettings(const std::shared_ptr<ChartSettings> &settings);
-    QString code() const { return m_code; }
-    QString codeText() const { return m_codeText; }
-    OptionalText ashi() const { return m_ashi; }
-    int decimalDigit() const { return m_decimalDigit; }
-    int priType() const { return m_priType; }
-    int stdType() const { return m_stdType; }
-    int techType(int slot) const;
-    bool bid() const { return m_bid; }
-    bool ask() const { return m_ask; }
+    QString code() const;
+    QString codeText() const;
+    OptionalText ashi() const;
+    int priType() const;
+    bool bid() const;
+    bool ask() const;
     std::optional<QDate> searchDate() const;
-    OpenHighLowClose OHLC() const;
-
-    // Codes of a request.
-    static int ashiToChartType(const OptionalText &ashi);
-    static int askbidToMakeingType(bool ask, bool bid);
-    void updateOHLCData();
-    void changePriceAxis(double level, bool isRedraw);
-    void dragHorizontal(double deltaX);
-    void dragVertical(double deltaY);
 
     // ---- Menus and tooltips ----
-    void initMenuPopup();
-    void menuSelectedItem(int tag);
-    QMenu *menuChart() const { return m_menuChart; }
-    QMenu *menuPosition() const { return m_menuPosition; }
-    QMenu *menuOrder() const { return m_menuOrder; }
-    QMenu *getMenuChartSettings() const { return m_menuChartSettings; }
-    // A copy of the settings menu without the design item, for the frame.
     QMenu *getGearMenu();
-    QAction *menuItem(QMenu *menu, int tag) const;
-    // Each item of the menus enabled as its command has a window to open
-    // (the delegate's isCommandAvailable).
-    void enableAvailableCommands();
     void updateMenuCrossline(bool on);
     void updateMenuWhenTrendlineOpened();
     void updateMenuWhenTrendlineClosed();
     void changeToolTip();
     void updateTooltipRect();
-    void showCloseOrderWithType(int closeType, const std::shared_ptr<PositionSearchDtos> &position);
-    double valueRightClick() const { return m_valueRightClick; }
-    // Pops the menus up (tests close them again).
-    void setMenusPopUp(bool popUp) { m_menusPopUp = popUp; }
 
-    // ---- Printing ----
+    // ---- Printing and CSV export ----
     void setPrintMode(bool printMode);
     bool printMode() const { return m_printMode; }
-    bool isPrinting() const { return m_printing; }
     void drawChartToPrint();
     void setChangeColorWhenPrint(bool change);
     // Draws the whole container (panes and title) into a painter of its size.
     void renderForPrint(QPainter &painter);
-
-    // ---- CSV export ----
     // Writes the chart's bars and shown indicators to the file in the
     // encoding (platform::TextEncoding identifiers). Nothing when it was
     // written; the reason otherwise (the file could not be created or
     // written), and the file is left as it was.
     std::optional<QString> exportCSV(const QString &path, unsigned long encoding);
-    static QString getRowFromCandleData(const ChartSlots &series, qsizetype index, int digits);
+    // The loading cover, the strip's controls and value bar and the upper
+    // split view placed in the container (after a resize, a new pair or
+    // interval, the print layout).
+    void layoutValueBar();
 
     // ---- ChartViewDelegate (the panes' owner) ----
     void moveOverChart(ChartView *chartView, double xMouse) override;
@@ -296,118 +219,19 @@ public:
     void resetChartScaleType() override;
     void openChartSettingsDlgWithChartType(int chartType, ChartView *chartView) override;
     QCursor chartStateDragged() override;
-    void handleToolDialogChanged();
-    void trendLinePropertiesDidChanged(const std::shared_ptr<TrendLine> &line);
-
-    // The notification handlers.
-    void notificationCommentUpdated();
-    void notificationAlertUpdated();
-    void notificationPositionUpdated();
-    void notificationOrderDataUpdated();
-
-signals:
-    // The loading queue ran empty without a pending reload.
-    void firstLoadFinished();
-    // A load or refresh installed bars.
-    void barsInstalled();
-    // The user worked a control of the value bar (the empty mouse-down the
-    // chart screen receives).
-    void controlUsed();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    friend class ChartLoadState;
-    void build(const QRectF &frame, std::shared_ptr<ChartSettings> settings);
-    // The steps of build: the bar-range controls under the panes, the
-    // chart's kinds, pair and panes from its settings (the defaults
-    // without), the loading cover, the observers of the icons' lists.
-    void buildRangeControls();
-    void applyStartSettings(const std::shared_ptr<ChartSettings> &settings);
-    void buildLoadingView(int W, int H);
-    void observeMarkers();
-    void layoutValueBar();
-    void updateValueBar(const QString &text, const QFont &font, const QRectF &rect);
-    QString valueBarText() const;
-    void addPaneToLoad(ChartView *pane);
-    QList<ChartView *> allTechPanes() const;
-    // The GUI side of an installed series.
-    void afterBarsInstalled(bool printModeNow, const ChartSlots &bars);
-    // The slider's range and place from the bar window.
-    void syncSlider();
-    // The value bar repainted (a live refresh; the panes ask for their own).
-    void redrawValueBar();
-    void endOfLoading();
-    // 13.103 steps under the lock.
-    void setStartCountAndReDrawChart();
-    void applyPercentArrayToUpper();
-    void stackFromSavedFractions();
-    void restackLower(int n);
-    bool reshowLower(int n);
-    void settleSplitters();
-    void layoutLowerFromFractions(bool growForLast);
-    void recordFractions();
-
-    std::shared_ptr<ChartLoadState> m_load;
-    // The loading queue; handed to a background thread to be released when
-    // the container goes while a load runs.
-    std::shared_ptr<platform::OperationQueue> m_queueGetDataFromServer;
+    // The collaborators; the loading goes last (it cuts the loads off).
+    std::unique_ptr<ChartContainerLoading> m_loading;
+    std::unique_ptr<ChartContainerSettings> m_containerSettings;
+    std::unique_ptr<ChartPaneStack> m_stack;
+    std::unique_ptr<ChartRangeControls> m_range;
+    std::unique_ptr<ChartContainerMenus> m_menus;
     ChartViewContainerDelegate *m_delegate = nullptr;
-    std::shared_ptr<ChartSettings> m_settings;
-
-    ChartView *m_chart = nullptr;
-    ChartView *m_techCharts[8] = {};
-    QList<ChartView *> m_techChartArr;
-    int m_techTypes[8] = {};
-    CVNSplitView *m_splitter = nullptr;
-    CVNSplitView *m_splitter2 = nullptr;
-    NSViewWithoutMouseEvent *m_loadingView = nullptr;
-    QLabel *m_loadingText = nullptr;
-    SliderCustom *m_slider = nullptr;
-    QLabel *m_valueBar = nullptr; // today's open, high, low and close
-    QComboBox *m_unitCountCb = nullptr;
-    QPushButton *m_unitCountFakeBtn = nullptr;
-    QToolButton *m_incBut = nullptr;
-    QToolButton *m_decBut = nullptr;
-    QMenu *m_menuChart = nullptr;
-    QMenu *m_menuPosition = nullptr;
-    QMenu *m_menuOrder = nullptr;
-    QMenu *m_menuChartSettings = nullptr;
-    QMenu *m_gearMenu = nullptr;
-    bool m_menusPopUp = true;
-
-    // Identity (GUI thread; the load state keeps its own copy).
-    QString m_code;
-    QString m_codeText;
-    OptionalText m_ashi;
-    int m_decimalDigit = 0;
-    int m_dataType = 0;
-    int m_priType = 0;
-    int m_stdType = 0;
-    bool m_bid = true;
-    bool m_ask = false;
     bool m_focus = false;
-    bool m_printing = false;
     bool m_printMode = false;
-
-    // Layout.
-    int m_numberOfTechChart = 0;
-    int m_numberOfTechChartOld = 0;
-    std::optional<QList<double>> m_percentArray;
-    std::optional<QList<double>> m_percentArray2;
-    QList<double> m_backupHeightArray;
-    QList<double> m_backupHeightArray2;
-    double m_splitterheight = -1;
-    double m_splitter2height = -1;
-    bool m_isLoadedFromSetting = true;
-    int m_allHideType = 0;
-    double m_splitter2Rate = 0;
-
-    // Right clicks.
-    double m_valueRightClick = 0;
-    ChartSlot m_dataRightClick;
-    std::shared_ptr<PositionSearchDtos> m_positionRightClicked;
-    std::shared_ptr<OrderSearchDtos> m_orderRightClicked;
 };

@@ -6,28 +6,24 @@
 #include "chartmodel/series/ChartCsvExport.h"
 #include "core/LocalizedText.h"
 
-QString ChartViewContainer::getRowFromCandleData(const ChartSlots &series, qsizetype index, int digits)
-{
-    return ChartCsvExport::rowFromBar(series, index, digits);
-}
-
 std::optional<QString> ChartViewContainer::exportCSV(const QString &path, unsigned long encoding)
 {
-    platform::Locker lock(*m_load->synchronizedCandleArr);
-    if (!m_settings)
+    platform::Locker lock(*m_loading->load()->synchronizedCandleArr);
+    const ChartContainerSettings &shown = *m_containerSettings;
+    if (!shown.settings())
         return localizedString(QStringLiteral("CMW_CSV_WRITE_ERROR"));
     ChartCsvExport::Chart chart;
-    chart.codeText = m_codeText;
-    chart.settings = m_settings;
-    chart.bars = m_load->candleArr;
-    chart.validDataCount = m_load->validDataCount;
-    chart.decimalDigit = m_decimalDigit;
-    chart.priType = m_priType;
-    chart.pricePane = m_chart->data();
-    for (int slot = 0; slot < 8; ++slot) {
-        if (m_techCharts[slot])
-            chart.techPanes[slot] = m_techCharts[slot]->data();
-        chart.techTypes[slot] = m_techTypes[slot];
+    chart.codeText = shown.codeText();
+    chart.settings = shown.settings();
+    chart.bars = m_loading->load()->candleArr;
+    chart.validDataCount = m_loading->load()->validDataCount;
+    chart.decimalDigit = shown.decimalDigit();
+    chart.priType = shown.priType();
+    chart.pricePane = m_stack->chart()->data();
+    for (int slot = 1; slot <= 8; ++slot) {
+        if (ChartView *pane = m_stack->techChart(slot))
+            chart.techPanes[slot - 1] = pane->data();
+        chart.techTypes[slot - 1] = m_stack->techType(slot);
     }
     return ChartCsvExport(std::move(chart)).write(path, encoding);
 }

@@ -33,8 +33,10 @@ public:
     }
 
     // ---- ChartDataRequester (any thread) ----
+    // The key of the series the chart shows now (its pair, interval, sides
+    // and past date, as they stand): a load asked for before they changed
+    // is wanted no more.
     QString chartKey() const override;
-    void setChartKey(const QString &key);
     void setNeedCachingRate(bool value) override { needCachingRate = value; }
     void setIsResetData(bool value) override { isResetData = value; }
 
@@ -69,6 +71,10 @@ public:
     // recomputes and redraws them.
     void setStartCountAndReDrawChart(bool recalcNow);
     qsizetype slotCount() const { return qsizetype(validDataCount) + gapDistance; }
+    // The newest bar's close (0 without bars), read under the lock; what the
+    // caller does with it runs without the lock (a command may open a modal
+    // window, and loads must not wait).
+    double newestClose() const;
 
     // ---- The loading queue's operations ----
     // A ticket per queued load: the loading has ended when the last one
@@ -109,8 +115,4 @@ public:
     QSemaphore semaphore{1};
     // How long a hand-over waits for the one before (tests shorten it).
     static inline std::atomic<int> handOverWaitMs{30000};
-
-private:
-    mutable QMutex m_keyMutex;
-    QString m_chartKey;
 };

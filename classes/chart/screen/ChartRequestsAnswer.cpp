@@ -18,24 +18,6 @@
 
 namespace {
 
-// The opener's handler as the window's delegate, for one modal run.
-class ApplyHandler : public ChartSettingDelegate
-{
-public:
-    explicit ApplyHandler(std::function<void(const platform::ObjectPtr &)> apply)
-        : m_apply(std::move(apply))
-    {
-    }
-    void applySetting(const std::shared_ptr<ChartSettings> &settings) override
-    {
-        if (m_apply)
-            m_apply(settings);
-    }
-
-private:
-    std::function<void(const platform::ObjectPtr &)> m_apply;
-};
-
 // Runs a template window modally over the parent. On the heap: should the
 // parent go during the run, it takes the window.
 template <class Window>
@@ -55,7 +37,7 @@ void ChartRequestsAnswer::openChartSettings(const platform::ObjectPtr &settings,
     const auto chart = std::dynamic_pointer_cast<ChartSettings>(settings);
     if (!chart)
         return;
-    ApplyHandler handler(std::move(apply));
+    ChartSettingApplyHandler handler(std::move(apply));
     // On the heap: should the parent go during the run, it takes the window.
     QPointer<ChartSettingRootWinCtrl> window = new ChartSettingRootWinCtrl(chart, selectedChart, parent);
     window->setDelegate(&handler);

@@ -3,9 +3,10 @@
 // the indicator settings window, which a chart screen opens on its own
 // settings, the chart templates' windows (chart/templates/) with the
 // last-chart template, and the price alert and comment windows
-// (chart/alerts/), which every screen opens, and the trend-line limit dialog
-// (chart/tools/) that a price pane runs. The application installs it while a
-// session lives.
+// (chart/alerts/), which every screen opens, the chart screen's design,
+// display and price-axis windows (chart/design/), and the trend-line limit
+// dialog (chart/tools/) that a price pane runs. The application installs it
+// while a session lives.
 //
 // GUI thread.
 #include "mainwindow/api/ChartRequests.h"
@@ -44,6 +45,20 @@ public:
     void showCommentAsAddNew(const QString &symbolCode, double barDate, QWidget *parent) override;
     void showOtherChartData(int tabIndex, int selectedIndex, QWidget *parent) override;
     bool canShowComments() const override { return true; }
+    // ---- Design, display switches, price axis (chart/design/ChartDesignRequests.cpp) ----
+    // The design window on the chart's ChartSettings, centred over the
+    // parent and run modally on its own.
+    void showChartDesignSetting(const platform::ObjectPtr &settings, QWidget *parent, ObjectHandler apply) override;
+    bool canShowChartDesignSetting() const override { return true; }
+    // The switches dialog on the chart's switches record, modal over the
+    // parent; a chart without one gets the record at Decide.
+    void showChartDisplaySetting(const platform::ObjectPtr &settings, QWidget *parent,
+                                 std::function<void()> decided) override;
+    bool canShowChartDisplaySetting() const override { return true; }
+    // The scale dialog on the record (a ChartSettingsPriceAxisScale), modal
+    // over the parent; `done` gets it at Done.
+    void showPriceAxisScaleSetting(const platform::ObjectPtr &axis, QWidget *parent, ObjectHandler done) override;
+    bool canShowPriceAxisScaleSetting() const override { return true; }
     // ---- The trend-line limit (chart/tools/TrendlineLimitationDlg) ----
     // Modal over the parent's window; what the user chose.
     TrendlineLimitation runTrendlineLimitationDlg(QWidget *parent, const QString &currencyText) override;

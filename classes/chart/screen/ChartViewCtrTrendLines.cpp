@@ -39,18 +39,13 @@ void ChartViewCtr::showTrendLineToolDlg(bool shown)
 
 bool ChartViewCtr::isShowTrendLineTool() const
 {
-    return m_settings->trendLineDisplay == ChartSettings::TrendLineToolBar;
-}
-
-void ChartViewCtr::chartSelectMenuTrendline()
-{
-    openTrendLineToolDlg();
+    return settings()->trendLineDisplay == ChartSettings::TrendLineToolBar;
 }
 
 void ChartViewCtr::openTrendLineToolDlg()
 {
     // The palette shown: it closes, and every chart shows no tools.
-    if (m_settings->trendLineDisplay == ChartSettings::TrendLineToolPalette && isShowTrendLineToolDlg()) {
+    if (settings()->trendLineDisplay == ChartSettings::TrendLineToolPalette && isShowTrendLineToolDlg()) {
         TrendLineToolDlg::getTrendLineTool()->close();
         return;
     }
@@ -61,8 +56,9 @@ void ChartViewCtr::openTrendLineToolDlg()
     const std::shared_ptr<SettingTrendLineToolBarView> own = ownTrendLineState();
     // A frame still at its default goes beside the trend-line button (where
     // the palette opens from this state).
-    if (own->rect.topLeft() == QPointF(465, 630) && m_btnTrendline) {
-        const QPoint below = m_btnTrendline->mapToGlobal(QPoint(12, m_btnTrendline->height() + 38));
+    QToolButton *button = m_toolbar->controls().btnTrendline;
+    if (own->rect.topLeft() == QPointF(465, 630) && button) {
+        const QPoint below = button->mapToGlobal(QPoint(12, button->height() + 38));
         own->rect.moveTopLeft(QPointF(below.x(), below.y() - own->rect.height()));
     }
     if (own->rect.width() != 536)
@@ -76,25 +72,25 @@ void ChartViewCtr::openTrendLineToolDlg()
 
 void ChartViewCtr::openTrendLine()
 {
-    m_settings->trendLineDisplay = ChartSettings::TrendLineToolBar;
+    settings()->trendLineDisplay = ChartSettings::TrendLineToolBar;
     m_trendLineBar->show();
     m_trendLineBar->viewDidLoad();
     m_isTrendLineToolOpenedOneTime = true;
     m_chartView->updateMenuWhenTrendlineOpened();
-    setTrendlineButtonImages(true);
+    m_toolbar->setTrendlineButtonImages(true);
     handleToolDialogChanged();
     mainViewResize();
 }
 
 void ChartViewCtr::closeTrendLine()
 {
-    if (m_settings->trendLineDisplay == ChartSettings::TrendLineToolBar)
-        m_settings->trendLineDisplay = ChartSettings::TrendLineToolHidden;
+    if (settings()->trendLineDisplay == ChartSettings::TrendLineToolBar)
+        settings()->trendLineDisplay = ChartSettings::TrendLineToolHidden;
     if (m_trendLineBar->isVisibleTo(this))
         m_trendLineBar->viewDidHideFromParentView();
     m_trendLineBar->hide();
-    if (m_settings->trendLineDisplay == ChartSettings::TrendLineToolHidden)
-        setTrendlineButtonImages(false);
+    if (settings()->trendLineDisplay == ChartSettings::TrendLineToolHidden)
+        m_toolbar->setTrendlineButtonImages(false);
     m_chartView->updateMenuWhenTrendlineClosed();
     handleToolDialogChanged();
     mainViewResize();
@@ -104,34 +100,32 @@ void ChartViewCtr::closeTrendLine()
 
 void ChartViewCtr::trendLineToolDlgOpened()
 {
-    setTrendlineButtonImages(true);
+    m_toolbar->setTrendlineButtonImages(true);
     const bool hadBar = isShowTrendLineTool();
-    m_settings->trendLineDisplay = ChartSettings::TrendLineToolPalette;
+    settings()->trendLineDisplay = ChartSettings::TrendLineToolPalette;
     if (hadBar)
         closeTrendLine();
 }
 
 void ChartViewCtr::trendLineToolDlgClosed()
 {
-    m_settings->trendLineDisplay = ChartSettings::TrendLineToolHidden;
-    setTrendlineButtonImages(false);
+    settings()->trendLineDisplay = ChartSettings::TrendLineToolHidden;
+    m_toolbar->setTrendlineButtonImages(false);
 }
 
 void ChartViewCtr::showTrendLineToolsOfTemplate()
 {
     // A shown palette keeps precedence; otherwise the template's inline bar
     // or no tools.
-    m_isTemplateApplying = true;
     if (isShowTrendLineToolDlg()) {
-        m_settings->trendLineDisplay = ChartSettings::TrendLineToolPalette;
+        settings()->trendLineDisplay = ChartSettings::TrendLineToolPalette;
         closeTrendLine();
     } else if (isShowTrendLineTool()) {
         openTrendLine();
     } else {
-        m_settings->trendLineDisplay = ChartSettings::TrendLineToolHidden;
+        settings()->trendLineDisplay = ChartSettings::TrendLineToolHidden;
         closeTrendLine();
     }
-    m_isTemplateApplying = false;
     if (isShowTrendLineTool())
         showChangeTrendTypeDlgIfNeeded(true);
 }
@@ -167,10 +161,10 @@ void ChartViewCtr::setUpTrendLinePalette()
                        [this](const platform::Notification &) { trendLineToolDlgClosed(); });
     // A new chart while the palette is shown takes its tools there.
     if (m_isFistLoading && isShowTrendLineToolDlg())
-        m_settings->trendLineDisplay = ChartSettings::TrendLineToolPalette;
-    if (m_settings->trendLineDisplay == ChartSettings::TrendLineToolPalette) {
+        settings()->trendLineDisplay = ChartSettings::TrendLineToolPalette;
+    if (settings()->trendLineDisplay == ChartSettings::TrendLineToolPalette) {
         if (isShowTrendLineToolDlg()) {
-            setTrendlineButtonImages(true);
+            m_toolbar->setTrendlineButtonImages(true);
             return;
         }
         // A chart saved in palette mode opens the palette again, on the
@@ -200,10 +194,10 @@ void ChartViewCtr::followTrendLinePalette()
 
 std::shared_ptr<SettingTrendLineToolBarView> ChartViewCtr::ownTrendLineState()
 {
-    std::shared_ptr<SettingTrendLineToolBarView> state = m_settings->trendLineToolBarViewSettings();
+    std::shared_ptr<SettingTrendLineToolBarView> state = settings()->trendLineToolBarViewSettings();
     if (!state) {
         state = std::make_shared<SettingTrendLineToolBarView>();
-        m_settings->setTrendLineToolBarViewSettings(state);
+        settings()->setTrendLineToolBarViewSettings(state);
     }
     return state;
 }
@@ -337,13 +331,13 @@ void ChartViewCtr::setChangeTrendTypeDlgLastPosition(const QPointF &position)
 
 void ChartViewCtr::setupChangeTrendTypeDlgWithTrendLine(const std::shared_ptr<TrendLine> &line)
 {
-    m_settings->setLastTrendLineSelected(line);
+    settings()->setLastTrendLineSelected(line);
     getChangeTrendTypeDlg()->setupWithTrendLine(line);
 }
 
 void ChartViewCtr::trendLinePropertiesDidChanged(const std::shared_ptr<TrendLine> &line)
 {
-    m_settings->setLastTrendLineSelected(line);
+    settings()->setLastTrendLineSelected(line);
     m_chartView->trendLinePropertiesDidChanged(line);
 }
 
@@ -359,7 +353,7 @@ void ChartViewCtr::showChangeTrendTypeDlgIfNeeded(bool afterTemplate)
         dlg->setDelegate(this);
         ChildWindows::setWindowLevel(dlg, afterTemplate ? 3 : 8);
         dlg->move(own->changeTrendTypeLastPosition.toPoint());
-        dlg->setupWithTrendLine(m_settings->lastTrendLineSelected());
+        dlg->setupWithTrendLine(settings()->lastTrendLineSelected());
     }
     if (afterTemplate || checkIfChartViewCtrlIsInSelectedTab())
         dlg->show();

@@ -1,45 +1,35 @@
 #include "chart/settings/ChartSettingCustomCell.h"
 
-#include <QPainter>
 #include "chart/settings/ChartSettingCustomCellCtrl.h"
 #include "chart/settings/ChartSettingOutlineDataSource.h"
 #include "chart/settings/ChartSettingOutlineModel.h"
 
 ChartSettingCustomCell::ChartSettingCustomCell(ChartSettingOutlineDataSource *dataSource, QObject *parent)
-    : QStyledItemDelegate(parent),
+    : OutlineRowCell(parent),
       m_dataSource(dataSource)
 {
 }
 
-void ChartSettingCustomCell::setBackgroundColor(const QColor &color)
+void ChartSettingCustomCell::setController(ChartSettingCustomCellCtrl *controller)
 {
-    if (m_controller)
-        m_controller->setBackgroundColor(color);
+    OutlineRowCell::setController(controller);
 }
 
-void ChartSettingCustomCell::setTextColor(const QColor &color)
+ChartSettingCustomCellCtrl *ChartSettingCustomCell::controller() const
 {
-    if (m_controller)
-        m_controller->setTextColor(color);
+    // Only this class sets the controller.
+    return static_cast<ChartSettingCustomCellCtrl *>(OutlineRowCell::controller());
 }
 
-void ChartSettingCustomCell::paint(QPainter *painter, const QStyleOptionViewItem &option,
-                                   const QModelIndex &index) const
+void ChartSettingCustomCell::prepareRow(const QModelIndex &index)
 {
-    const std::shared_ptr<ChartSettingTreeNode> node = ChartSettingOutlineModel::nodeOf(index);
-    if (!node || !m_dataSource)
-        return;
-    // The window sets the controller and the colours of this row.
-    auto *self = const_cast<ChartSettingCustomCell *>(this);
-    m_dataSource->willDisplayCell(*self, node);
-    if (m_controller)
-        m_controller->showViews(painter, option.rect, option.state.testFlag(QStyle::State_Selected), option.widget);
+    if (const std::shared_ptr<ChartSettingTreeNode> node = ChartSettingOutlineModel::nodeOf(index);
+        node && m_dataSource)
+        m_dataSource->willDisplayCell(*this, node);
 }
 
-QSize ChartSettingCustomCell::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
+double ChartSettingCustomCell::rowHeight(const QModelIndex &index) const
 {
-    QSize size = QStyledItemDelegate::sizeHint(option, index);
-    if (const auto node = ChartSettingOutlineModel::nodeOf(index); node && m_dataSource)
-        size.setHeight(qRound(m_dataSource->heightOfRowByItem(*node)));
-    return size;
+    const auto node = ChartSettingOutlineModel::nodeOf(index);
+    return node && m_dataSource ? m_dataSource->heightOfRowByItem(*node) : 17.0;
 }

@@ -2,15 +2,16 @@
 // The one cell of the indicator settings outline's column: before each row
 // is drawn the window hands it the row's controller and colours (through
 // the outline's data source), and the cell has the controller draw the row
-// in its rectangle. The cell draws nothing of its own and edits nothing.
+// in its rectangle (the outline kit's OutlineRowCell). The cell draws
+// nothing of its own and edits nothing.
 //
 // GUI thread.
-#include <QStyledItemDelegate>
+#include "ui/kit/OutlineRowCell.h"
 
 class ChartSettingCustomCellCtrl;
 class ChartSettingOutlineDataSource;
 
-class ChartSettingCustomCell : public QStyledItemDelegate
+class ChartSettingCustomCell : public OutlineRowCell
 {
     Q_OBJECT
 public:
@@ -21,21 +22,14 @@ public:
     bool isEditable() const { return m_editable; }
 
     // The controller of the row about to be drawn (not owned).
-    void setController(ChartSettingCustomCellCtrl *controller) { m_controller = controller; }
-    ChartSettingCustomCellCtrl *controller() const { return m_controller; }
-    // Passed on to the controller.
-    void setBackgroundColor(const QColor &color);
-    void setTextColor(const QColor &color);
+    void setController(ChartSettingCustomCellCtrl *controller);
+    ChartSettingCustomCellCtrl *controller() const;
 
-    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
-    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
-    QWidget *createEditor(QWidget *, const QStyleOptionViewItem &, const QModelIndex &) const override
-    {
-        return nullptr;
-    }
+protected:
+    void prepareRow(const QModelIndex &index) override;
+    double rowHeight(const QModelIndex &index) const override;
 
 private:
     ChartSettingOutlineDataSource *m_dataSource;
-    ChartSettingCustomCellCtrl *m_controller = nullptr;
     bool m_editable = false;
 };

@@ -35,30 +35,21 @@ void ChartSettingCustomCellCtrl::showViews(QPainter *painter, const QRect &frame
     const quint64 kind = m_node->viewType();
     if (kind > ChartSettingTreeNode::RadioItem)
         return;
-    const QStyle *style = view ? view->style() : QApplication::style();
-    const QString text = m_node->description();
-    painter->save();
-    if (m_backgroundColor.alpha() > 0)
-        painter->fillRect(frame, m_backgroundColor);
-    QFont font = view ? view->font() : QApplication::font();
+    RowPainter row(*this, painter, frame, view);
     QRect textRect = frame.adjusted(kButtonLeft, 0, 0, 0);
     if (kind == ChartSettingTreeNode::CheckItem || kind == ChartSettingTreeNode::RadioItem) {
         QStyleOptionButton button;
-        button.rect = buttonRect(frame, style);
+        button.rect = buttonRect(frame, row.style());
         button.state = QStyle::State_Enabled | (m_node->boolValue() ? QStyle::State_On : QStyle::State_Off);
         button.palette = view ? view->palette() : QApplication::palette();
-        style->drawPrimitive(kind == ChartSettingTreeNode::CheckItem ? QStyle::PE_IndicatorCheckBox
-                                                                     : QStyle::PE_IndicatorRadioButton,
-                             &button, painter, view);
+        row.style()->drawPrimitive(kind == ChartSettingTreeNode::CheckItem ? QStyle::PE_IndicatorCheckBox
+                                                                           : QStyle::PE_IndicatorRadioButton,
+                                   &button, painter, view);
         textRect.setLeft(button.rect.right() + 1 + kTextGap);
-        painter->setPen(m_textColor);
+        row.drawText(textRect, m_node->description());
     } else {
-        font.setBold(true);
-        painter->setPen(kHeadingColor);
+        row.drawText(textRect, m_node->description(), kHeadingColor, true);
     }
-    painter->setFont(font);
-    painter->drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);
-    painter->restore();
 }
 
 void ChartSettingCustomCellCtrl::checkOnRadioBtn()

@@ -6,13 +6,14 @@
 //
 // The rows are drawn, not made of child widgets: the outline's one cell
 // (ChartSettingCustomCell) asks the row's controller to draw the row at the
-// row's rectangle, in the colours the window set for it.
+// row's rectangle, in the colours the window set for it (the outline kit's
+// OutlineRowCtrl).
 //
 // GUI thread.
-#include <QColor>
 #include <QRect>
 #include <memory>
 #include "chart/settings/ChartSettingTreeNode.h"
+#include "ui/kit/OutlineRowCtrl.h"
 
 class QPainter;
 class QStyle;
@@ -28,7 +29,7 @@ public:
     virtual void checkBoxClickedAt(qint32 index, qint32 group) = 0;
 };
 
-class ChartSettingCustomCellCtrl
+class ChartSettingCustomCellCtrl : public OutlineRowCtrl
 {
 public:
     explicit ChartSettingCustomCellCtrl(std::shared_ptr<ChartSettingTreeNode> node);
@@ -39,17 +40,11 @@ public:
     // Not owned.
     void setDelegate(ChartSettingRadioBtnDelegate *delegate) { m_delegate = delegate; }
 
-    // The colours of a check-box or radio row (the headings keep theirs): the
-    // fill behind the row (a transparent colour: none) and its text.
-    void setBackgroundColor(const QColor &color) { m_backgroundColor = color; }
-    void setTextColor(const QColor &color) { m_textColor = color; }
-    QColor backgroundColor() const { return m_backgroundColor; }
-    QColor textColor() const { return m_textColor; }
-
     // Draws the row of the node's kind in the rectangle (nothing for an
-    // unknown kind). The highlight flag does not change the drawing: the
-    // window's colours say whether the row is selected.
-    void showViews(QPainter *painter, const QRect &frame, bool highlight, const QWidget *view) const;
+    // unknown kind): the colours (setRowSelected) are those of a check-box
+    // or radio row; a heading keeps its black text on the row's fill. The
+    // highlight flag does not change the drawing.
+    void showViews(QPainter *painter, const QRect &frame, bool highlight, const QWidget *view) const override;
     // Where the row's check box or radio button is drawn in the rectangle.
     static QRect buttonRect(const QRect &frame, const QStyle *style);
 
@@ -63,6 +58,4 @@ public:
 private:
     std::shared_ptr<ChartSettingTreeNode> m_node;
     ChartSettingRadioBtnDelegate *m_delegate = nullptr;
-    QColor m_backgroundColor = Qt::transparent;
-    QColor m_textColor = Qt::black;
 };

@@ -80,15 +80,26 @@ void ChartSettingPageView::addColumnTitles(bool field, bool lineType, bool colou
 
 void ChartSettingPageView::addRow(QWidget *caption, QWidget *field, QWidget *lineType, QWidget *colour)
 {
-    const QList<QPair<QWidget *, int>> cells{
-        {caption, CaptionColumn}, {field, FieldColumn}, {lineType, LineTypeColumn}, {colour, ColorColumn}};
-    for (const auto &[widget, column] : cells) {
+    addCells({caption, field, lineType, colour});
+}
+
+void ChartSettingPageView::addCells(const QList<QWidget *> &cells)
+{
+    for (int column = 0; column < cells.size() && column < kMaxColumns; ++column) {
+        QWidget *widget = cells.at(column);
         if (!widget)
             continue;
         widget->setParent(m_box);
         m_grid->addWidget(widget, m_rows, column, Qt::AlignLeft | Qt::AlignVCenter);
     }
     ++m_rows;
+}
+
+void ChartSettingPageView::centreTableInBox()
+{
+    m_grid->setColumnStretch(ColorColumn + 1, 0);
+    if (auto *box = qobject_cast<QBoxLayout *>(m_box->layout()))
+        box->setAlignment(m_grid, Qt::AlignHCenter);
 }
 
 QWidget *ChartSettingPageView::label(const char *objectName, const char *key)
@@ -118,7 +129,7 @@ int ChartSettingPageView::tablePosition(const QWidget *control) const
         return -1;
     int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
     m_grid->getItemPosition(i, &row, &column, &rowSpan, &columnSpan);
-    return row * (ColorColumn + 1) + column;
+    return row * kMaxColumns + column;
 }
 
 void ChartSettingPageView::registerTextField(QLineEdit *field, bool decimal)

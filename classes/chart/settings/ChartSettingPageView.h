@@ -1,9 +1,9 @@
 #pragma once
 // The base of the pages of the indicator settings window, overlay and
-// technical alike: a titled box holding the page's table of lines, one row
-// per line of the indicator (its check box or caption, its number field,
-// its line-type pop-up, its colour well), and the rows of the page's other
-// parameters. A page shows one record at a time (fillFrom) and reads its
+// technical alike, and of the chart design window's pages of lines: a
+// titled box holding the page's table of lines, one row per line of the
+// indicator (its check box or caption, its number field, its line-type
+// pop-up, its colour well), and the rows of the page's other parameters. A page shows one record at a time (fillFrom) and reads its
 // controls back into a record (readInto); a number outside the range its
 // record declares for it is refused before anything is read back
 // (fieldOutOfRange). ChartSettingPage<Record> adds the typed controls; each
@@ -62,10 +62,17 @@ public:
 
 protected:
     enum Column { CaptionColumn = 0, FieldColumn = 1, LineTypeColumn = 2, ColorColumn = 3 };
+    static constexpr int kMaxColumns = 8;
     // The titles of the field, line-type and colour columns over the rows.
     void addColumnTitles(bool field = true, bool lineType = true, bool colour = true);
     // One row of the table; null cells stay empty.
     void addRow(QWidget *caption, QWidget *field = nullptr, QWidget *lineType = nullptr, QWidget *colour = nullptr);
+    // One row of cells from the first column on, for a table of other
+    // columns (at most kMaxColumns); null cells stay empty.
+    void addCells(const QList<QWidget *> &cells);
+    // The table keeps its natural width, centred in the box, rather than
+    // standing at its left.
+    void centreTableInBox();
     // A caption in the theme's label colour.
     QWidget *label(const char *objectName, const char *key);
     void registerTextField(QLineEdit *field, bool decimal);

@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QEvent>
 #include <QFocusEvent>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,6 +18,7 @@
 #include "mainwindow/api/ChartRequests.h"
 #include "platform/NotificationCenter.h"
 #include "ui/kit/ListWindowUtils.h"
+#include "ui/kit/SettingsButtons.h"
 #include "ui/kit/TooltipSetting.h"
 #include "ui/theme/ApplicationFont.h"
 #include "appearance/ColorDataBases.h"
@@ -131,17 +131,13 @@ void ChartSettingRootWinCtrl::windowDidLoad()
     setTextColour(m_rangeMessage, refusalColour());
     m_rangeMessage->hide();
 
-    m_btnDone = new QPushButton(localizedString(QStringLiteral("CSCD_DoneBtn")), this);
-    m_btnCancel = new QPushButton(localizedString(QStringLiteral("CSCD_CancelBtn")), this);
-    m_btnApply = new QPushButton(localizedString(QStringLiteral("CSCD_ApplyBtn")), this);
+    const SettingsButtons buttons(this, {"CSCD_DoneBtn", "CSCD_CancelBtn", "CSCD_ApplyBtn"});
+    m_btnDone = buttons.done();
+    m_btnCancel = buttons.cancel();
+    m_btnApply = buttons.apply();
     m_btnApplyExistTemplate = new QPushButton(localizedString(QStringLiteral("CSCD_ApplyTemplateBtn")), this);
-    m_btnDone->setObjectName(QStringLiteral("btnDone"));
-    m_btnCancel->setObjectName(QStringLiteral("btnCancel"));
-    m_btnApply->setObjectName(QStringLiteral("btnApply"));
     m_btnApplyExistTemplate->setObjectName(QStringLiteral("btnApplyExistTemplate"));
-    for (QPushButton *b : {m_btnCancel, m_btnApply, m_btnApplyExistTemplate})
-        b->setAutoDefault(false);
-    m_btnDone->setDefault(true);
+    m_btnApplyExistTemplate->setAutoDefault(false);
     m_btnApplyExistTemplate->setEnabled(chartRequests().canUseTemplates());
     m_cbIsHiddenAllTechnicalChart =
         new QCheckBox(localizedString(QStringLiteral("CSCD_IsHiddenAllTechnicalChartBtn")), this);
@@ -153,24 +149,9 @@ void ChartSettingRootWinCtrl::windowDidLoad()
     auto *right = new QVBoxLayout;
     right->addWidget(m_rightView, 1);
     right->addWidget(m_rangeMessage);
-    auto *top = new QHBoxLayout;
-    top->addWidget(m_outlineView);
-    top->addLayout(right, 1);
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(m_cbIsHiddenAllTechnicalChart);
-    buttons->addStretch(1);
-    buttons->addWidget(m_btnApplyExistTemplate);
-    buttons->addSpacing(16);
-    buttons->addWidget(m_btnCancel);
-    buttons->addWidget(m_btnApply);
-    buttons->addWidget(m_btnDone);
-    auto *layout = new QVBoxLayout(this);
-    layout->addLayout(top, 1);
-    layout->addLayout(buttons);
-
-    connect(m_btnDone, &QPushButton::clicked, this, &ChartSettingRootWinCtrl::pushBtnDone);
-    connect(m_btnApply, &QPushButton::clicked, this, &ChartSettingRootWinCtrl::pushBtnApply);
-    connect(m_btnCancel, &QPushButton::clicked, this, &ChartSettingRootWinCtrl::pushBtnCancel);
+    buttons.layOut(this, m_outlineView, right, {m_cbIsHiddenAllTechnicalChart}, {m_btnApplyExistTemplate});
+    buttons.onClicked(
+        this, [this] { pushBtnDone(); }, [this] { pushBtnApply(); }, [this] { pushBtnCancel(); });
     connect(m_btnApplyExistTemplate, &QPushButton::clicked, this,
             &ChartSettingRootWinCtrl::btnApplyExistTemplateClicked);
     connect(m_outlineView, &QAbstractItemView::clicked, this, &ChartSettingRootWinCtrl::clickItem);
@@ -450,10 +431,7 @@ void ChartSettingRootWinCtrl::willDisplayCell(ChartSettingCustomCell &cell,
                                               const std::shared_ptr<ChartSettingTreeNode> &item)
 {
     cell.setController(cellViewController(item));
-    const bool selected = item && shownRowOf(item.get()) == selectedRow() && selectedRow() >= 0;
-    const OptionalColor highlight = ColorDataBases::colorHightLightOddEvenList();
-    cell.setBackgroundColor(selected && highlight ? *highlight : QColor(Qt::transparent));
-    cell.setTextColor(selected && isBlueTheme() ? QColor(Qt::white) : QColor(Qt::black));
+    cell.setRowSelected(item && shownRowOf(item.get()) == selectedRow() && selectedRow() >= 0);
 }
 
 void ChartSettingRootWinCtrl::outlineViewItemDidExpand(const QModelIndex &index)

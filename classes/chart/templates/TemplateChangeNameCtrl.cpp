@@ -49,12 +49,8 @@ TemplateChangeNameCtrl::TemplateChangeNameCtrl(const QString &templateName, cons
 void TemplateChangeNameCtrl::changeName()
 {
     const QString name = m_txtName->text();
-    if (TemplateNames::refuse(this, "TCN_", TemplateNames::problemOf(name)))
+    if (TemplateNames::refuse(this, "TCN_", TemplateNames::problemOf(name, m_nameArr)))
         return;
-    if (m_nameArr.contains(name)) {
-        TemplateNames::showRefusal(this, "TCN_", "Duplicate");
-        return;
-    }
     if (m_delegate)
         m_delegate(name);
     accept();

@@ -2,7 +2,9 @@
 
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QTreeWidget>
 #include "chart/templates/TemplateChangeNameCtrl.h"
+#include "chart/templates/TemplateNames.h"
 #include "core/LocalizedText.h"
 #include "platform/NotificationCenter.h"
 #include "ui/dialogs/ConfirmDlgCtrl.h"
@@ -22,6 +24,7 @@ TemplateManagementCtrl::TemplateManagementCtrl(QWidget *parent)
     m_btnClose = addButton("TM_BTN_Title_Close", "btnClose");
     m_btnClose->setDefault(true);
     disbleAllButtons();
+    setRenamesInPlace(true);
     connect(m_btnDefault, &QPushButton::clicked, this, &TemplateManagementCtrl::setDefaultTemplate);
     connect(m_btnRename, &QPushButton::clicked, this, &TemplateManagementCtrl::renameTemplate);
     connect(m_btnMoveUp, &QPushButton::clicked, this, &TemplateManagementCtrl::moveUpTemplate);
@@ -56,8 +59,10 @@ void TemplateManagementCtrl::rowSelected(const Node &node)
     if (!isTemplate(node))
         return;
     m_btnDefault->setEnabled(true);
-    for (QPushButton *b : {m_btnRename, m_btnMoveUp, m_btnMoveDown, m_btnDelete})
-        b->setEnabled(node->isMovable());
+    m_btnRename->setEnabled(node->isMovable());
+    m_btnDelete->setEnabled(node->isMovable());
+    m_btnMoveUp->setEnabled(canMove(selectedRow(), -1));
+    m_btnMoveDown->setEnabled(canMove(selectedRow(), 1));
 }
 
 void TemplateManagementCtrl::disbleAllButtons()
@@ -94,6 +99,8 @@ void TemplateManagementCtrl::afterChange()
 
 void TemplateManagementCtrl::setDefaultTemplate()
 {
+    if (!takeEditedName())
+        return;
     const Node node = selectedNode();
     if (!isTemplate(node))
         return;
@@ -102,20 +109,36 @@ void TemplateManagementCtrl::setDefaultTemplate()
     afterChange();
 }
 
+QStringList TemplateManagementCtrl::userTemplateNames(const Node &besides) const
+{
+    QStringList names;
+    if (const Node user = userFolder())
+        for (int k = 0; k < user->countOfChildren(); ++k)
+            if (const Node child = user->childAt(k); child && !(besides && child->isEqual(*besides)))
+                names.append(child->description());
+    return names;
+}
+
 void TemplateManagementCtrl::renameTemplate()
 {
-    const Node node = selectedNode();
-    const Node user = userFolder();
-    if (!isTemplate(node) || !node->isMovable() || !user)
+    if (!takeEditedName())
         return;
-    QStringList names;
-    for (int k = 0; k < user->countOfChildren(); ++k)
-        if (const Node child = user->childAt(k))
-            names.append(child->description());
+    const Node node = selectedNode();
+    if (!isTemplate(node) || !node->isMovable() || !userFolder())
+        return;
+    // The unchanged name is among the taken ones.
     TemplateChangeNameCtrl dialog(
-        node->description(), names, [this](const QString &name) { changeTemplateName(name); }, this);
+        node->description(), userTemplateNames(), [this](const QString &name) { changeTemplateName(name); }, this);
     centerWindowOnWindow(&dialog, this);
     showModalWindowAboveParent(&dialog, this);
+}
+
+void TemplateManagementCtrl::renameNode(const Node &node, const QString &name)
+{
+    node->setName(name);
+    node->setDisplayName(name);
+    if (node->isDefault())
+        setDefaultNode(node);
 }
 
 void TemplateManagementCtrl::changeTemplateName(const QString &name)
@@ -123,12 +146,70 @@ void TemplateManagementCtrl::changeTemplateName(const QString &name)
     const Node node = selectedNode();
     if (!isTemplate(node) || !node->isMovable())
         return;
-    node->setName(name);
-    node->setDisplayName(name);
-    if (node->isDefault())
-        setDefaultNode(node);
+    renameNode(node, name);
     // The row shows the new text at once.
     afterChange();
+}
+
+void TemplateManagementCtrl::editTemplateName()
+{
+    if (takeEditedName())
+        editRow(selectedRow());
+}
+
+QString TemplateManagementCtrl::nameToEdit(const QModelIndex &index) const
+{
+    if (m_textToOpenWith)
+        return *std::exchange(m_textToOpenWith, std::nullopt);
+    return TemplateOutlineWindow::nameToEdit(index);
+}
+
+void TemplateManagementCtrl::nameEdited(const QModelIndex &index, const QString &name)
+{
+    const Node node = nodeOf(index);
+    if (!renamesInPlace(node))
+        return;
+    m_editedName = EditedName{node, name};
+    // A field left by the user: the name is taken once the field has gone
+    // (a refusal's message must not meet an open field), unless a command
+    // or the closing takes it first.
+    if (!m_takingEditedName)
+        QMetaObject::invokeMethod(
+            this, [this] { takeWaitingName(); }, Qt::QueuedConnection);
+}
+
+bool TemplateManagementCtrl::takeEditedName()
+{
+    m_takingEditedName = true;
+    cell()->commitEditor();
+    m_takingEditedName = false;
+    return takeWaitingName();
+}
+
+bool TemplateManagementCtrl::takeWaitingName()
+{
+    if (!m_editedName)
+        return true;
+    const auto [node, name] = *std::exchange(m_editedName, std::nullopt);
+    // (A template deleted meanwhile keeps no name.)
+    if (!TemplateOutlineModel::rowsOfTree(treeModel()).contains(node))
+        return true;
+    if (name == node->description())
+        return true;
+    if (TemplateNames::refuse(this, "TCN_", TemplateNames::problemOf(name, userTemplateNames(node)))) {
+        // Opened again on the template's row, holding what was typed.
+        if (rowOfNode(node) < 0)
+            if (QTreeWidgetItem *user = outlineView()->topLevelItem(int(treeModel().indexOf(userFolder()))))
+                user->setExpanded(true);
+        selectRow(rowOfNode(node));
+        m_textToOpenWith = name;
+        editRow(rowOfNode(node));
+        return false;
+    }
+    renameNode(node, name);
+    refreshRow(node);
+    sizeColumn();
+    return true;
 }
 
 void TemplateManagementCtrl::moveUpTemplate()
@@ -141,13 +222,22 @@ void TemplateManagementCtrl::moveDownTemplate()
     moveTemplate(1);
 }
 
+bool TemplateManagementCtrl::canMove(int row, int step) const
+{
+    const Node node = nodeAtRow(row);
+    const Node neighbour = nodeAtRow(row + step);
+    return row >= 0 && isTemplate(node) && node->isMovable() && isTemplate(neighbour) && neighbour->isMovable();
+}
+
 void TemplateManagementCtrl::moveTemplate(int step)
 {
+    if (!takeEditedName())
+        return;
     const int row = selectedRow();
     const Node node = nodeAtRow(row);
     const Node neighbour = nodeAtRow(row + step);
     const Node user = userFolder();
-    if (!isTemplate(node) || !node->isMovable() || !isTemplate(neighbour) || !neighbour->isMovable() || !user)
+    if (!canMove(row, step) || !user)
         return;
     const auto children = user->children();
     const qsizetype from = children->indexOf(node);
@@ -161,6 +251,8 @@ void TemplateManagementCtrl::moveTemplate(int step)
 
 void TemplateManagementCtrl::deleteTemplate()
 {
+    if (!takeEditedName())
+        return;
     if (!isTemplate(selectedNode()) || !selectedNode()->isMovable())
         return;
     if (confirmDelete())
@@ -188,6 +280,7 @@ void TemplateManagementCtrl::actOkClickedOnConfirmDlgCtrl()
         setDefaultNode(standard ? standard->childAt(0) : nullptr);
     }
     user->removeObjectFromChildren(node);
+    dropCellViewController(node);
     afterChange();
 }
 

@@ -6,9 +6,20 @@
 // template list (the central save stores it later).
 //
 // The standard templates can only be made the default; folders and the
-// last-chart entry enable no command.
+// last-chart entry enable no command. Move up and move down are enabled
+// where the neighbouring row holds a user template to change places with.
+//
+// A user template is also renamed in place: a double click or F2 on its row
+// opens a name field (at most 32 characters) holding its name; Enter or
+// leaving the field takes the name, Escape keeps the old one. A taken name
+// goes through the rename dialog's checks: an empty or blank name, or
+// another user template's, is refused with the dialog's message and the
+// field opens again holding what was typed; the unchanged name changes
+// nothing. Every command, and closing the window, first takes or refuses
+// the name being edited (a refused one keeps the window open).
 //
 // GUI thread.
+#include <optional>
 #include "chart/templates/TemplateOutlineWindow.h"
 
 class TemplateManagementCtrl : public TemplateOutlineWindow
@@ -30,6 +41,12 @@ public:
     void actOkClickedOnConfirmDlgCtrl();
     // Sets or removes the buttons' tooltips by the tooltip setting.
     void changeToolTip();
+    // Opens the name field on the selected user template's row.
+    void editTemplateName();
+    // Takes the name edited in a row's field (an open field is closed
+    // first), or refuses it and opens the field again holding it: false
+    // then. True when no name was waiting.
+    bool takeEditedName();
 
     QPushButton *btnDefault() const { return m_btnDefault; }
     QPushButton *btnRename() const { return m_btnRename; }
@@ -40,7 +57,10 @@ public:
 
 protected:
     void rowSelected(const Node &node) override;
+    bool windowShouldClose() override { return takeEditedName(); }
     void windowWillClose() override;
+    QString nameToEdit(const QModelIndex &index) const override;
+    void nameEdited(const QModelIndex &index, const QString &name) override;
     // Asks before a delete (the confirmation box); true to delete.
     virtual bool confirmDelete();
 
@@ -50,6 +70,23 @@ private:
     void disbleAllButtons();
     void afterChange();
     void moveTemplate(int step);
+    bool canMove(int row, int step) const;
+    // The new name of a user template, its default mark kept.
+    void renameNode(const Node &node, const QString &name);
+    // The names of the user templates but the node's.
+    QStringList userTemplateNames(const Node &besides = nullptr) const;
+    bool takeWaitingName();
+
+    struct EditedName
+    {
+        Node node;
+        QString name;
+    };
+    // The name of a field that closed, not taken yet.
+    std::optional<EditedName> m_editedName;
+    bool m_takingEditedName = false;
+    // What the next name field opens with instead of the name (a refused text).
+    mutable std::optional<QString> m_textToOpenWith;
 
     QPushButton *m_btnDefault = nullptr;
     QPushButton *m_btnRename = nullptr;

@@ -1,6 +1,7 @@
 #include "chart/templates/TemplateNames.h"
 
 #include <QLineEdit>
+#include <algorithm>
 #include "chartmodel/templates/ChartTemplateStore.h"
 #include "core/LocalizedText.h"
 #include "ui/dialogs/AlertDlgCtrl.h"
@@ -8,14 +9,15 @@
 
 namespace TemplateNames {
 
-Problem problemOf(const QString &name)
+Problem problemOf(const QString &name, const QStringList &taken)
 {
     if (name.isEmpty())
         return Problem::Empty;
-    for (const QChar c : name)
-        if (c != QLatin1Char(' ') && c != QLatin1Char('\t'))
-            return Problem::None;
-    return Problem::Blank;
+    const bool blank = std::all_of(name.cbegin(), name.cend(),
+                                   [](QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); });
+    if (blank)
+        return Problem::Blank;
+    return taken.contains(name) ? Problem::Taken : Problem::None;
 }
 
 void showRefusal(QWidget *dialog, const char *prefix, const char *what)
@@ -28,9 +30,19 @@ void showRefusal(QWidget *dialog, const char *prefix, const char *what)
 
 bool refuse(QWidget *dialog, const char *prefix, Problem problem)
 {
-    if (problem == Problem::None)
+    switch (problem) {
+    case Problem::None:
         return false;
-    showRefusal(dialog, prefix, problem == Problem::Empty ? "Null" : "Space");
+    case Problem::Empty:
+        showRefusal(dialog, prefix, "Null");
+        break;
+    case Problem::Blank:
+        showRefusal(dialog, prefix, "Space");
+        break;
+    case Problem::Taken:
+        showRefusal(dialog, prefix, "Duplicate");
+        break;
+    }
     return true;
 }
 

@@ -12,11 +12,11 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include "appearance/ColorDataBases.h"
+#include "chart/templates/TemplateCustomCellCtrl.h"
 #include "chartmodel/records/ChartSettings.h"
 #include "core/LocalizedText.h"
 #include "ui/kit/ModalWindow.h"
 #include "ui/theme/DialogThemeColors.h"
-#include "ui/theme/ThemeUtils.h"
 #include "ui/theme/WidgetColors.h"
 
 namespace {
@@ -24,6 +24,8 @@ namespace {
 constexpr int kOutlineWidth = 260;
 constexpr int kOutlineHeight = 240;
 constexpr int kRowHeight = 17;
+// Where an item keeps its node's identity.
+constexpr int kHashRole = Qt::UserRole + 1;
 
 } // namespace
 
@@ -59,15 +61,19 @@ void TemplateOutlineWindow::buildWidgets(const char *titleKey)
     m_outlineView->setMinimumSize(kOutlineWidth, kOutlineHeight);
     m_outlineView->setIndentation(16);
     {
+        // The rows draw their own selection; the branch area beside a
+        // selected row takes the same colour.
         QPalette p = m_outlineView->palette();
         for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive}) {
             p.setColor(g, QPalette::Base, Qt::white);
             p.setColor(g, QPalette::Text, Qt::black);
-            p.setColor(g, QPalette::Highlight, ColorDataBases::colorHightLightOddEvenList().value_or(Qt::darkBlue));
-            p.setColor(g, QPalette::HighlightedText, isBlueTheme() ? Qt::white : Qt::black);
+            p.setColor(g, QPalette::Highlight, TemplateCustomCellCtrl::selectedBackground());
+            p.setColor(g, QPalette::HighlightedText, TemplateCustomCellCtrl::selectedText());
         }
         m_outlineView->setPalette(p);
     }
+    m_cell = new TemplateCustomCell(this, m_outlineView);
+    m_outlineView->setItemDelegate(m_cell);
     m_defaultColumnWidth = kOutlineWidth - 2 * m_outlineView->frameWidth() - 2;
 
     m_boxTemplateInfo = new QFrame(this);
@@ -122,6 +128,8 @@ void TemplateOutlineWindow::closeDialog()
 
 void TemplateOutlineWindow::done(int result)
 {
+    if (!m_closed && !windowShouldClose())
+        return;
     if (!m_closed) {
         m_closed = true;
         windowWillClose();
@@ -135,10 +143,15 @@ void TemplateOutlineWindow::addItems(QTreeWidgetItem *parent, const Node &node)
 {
     auto *item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(m_outlineView);
     m_nodes.insert(item, node);
+    m_nodeOfHash.insert(node->hashValue(), node);
+    item->setData(0, kHashRole, QVariant::fromValue(node->hashValue()));
     item->setText(0, node->isGroup() ? node->description() : node->displayName());
     item->setSizeHint(0, QSize(0, kRowHeight));
-    if (node->isGroup())
-        item->setIcon(0, style()->standardIcon(QStyle::SP_DirClosedIcon));
+    if (m_renamesInPlace && renamesInPlace(node))
+        item->setFlags(item->flags() | Qt::ItemIsEditable);
+    // A folder without templates never opens.
+    if (node->isGroup() && node->countOfChildren() == 0)
+        setFolderIcon(item, false);
     for (int k = 0; k < node->countOfChildren(); ++k)
         if (auto child = node->childAt(k))
             addItems(item, child);
@@ -155,10 +168,11 @@ void TemplateOutlineWindow::reloadOutline()
     m_reloading = true;
     m_outlineView->clear();
     m_nodes.clear();
+    m_nodeOfHash.clear();
     for (const auto &node : m_treeModel)
         addItems(nullptr, node);
     for (auto it = m_nodes.cbegin(); it != m_nodes.cend(); ++it)
-        if (it.value()->isGroup() && (first || open.contains(it.value()->hashValue())))
+        if (it.value()->isGroup() && it.key()->childCount() > 0 && (first || open.contains(it.value()->hashValue())))
             it.key()->setExpanded(true);
     m_reloading = false;
     if (selected >= 0)
@@ -272,7 +286,7 @@ void TemplateOutlineWindow::folderCollapsed(QTreeWidgetItem *item)
 {
     if (!m_nodes.value(item) || !m_nodes.value(item)->isGroup())
         return;
-    item->setIcon(0, style()->standardIcon(QStyle::SP_DirClosedIcon));
+    setFolderIcon(item, false);
     const QList<QTreeWidgetItem *> selected = m_outlineView->selectedItems();
     if (!selected.isEmpty() && selected.first()->parent() == item) {
         // The selection moves onto the closing folder's row.
@@ -286,9 +300,10 @@ void TemplateOutlineWindow::folderCollapsed(QTreeWidgetItem *item)
 
 void TemplateOutlineWindow::folderExpanded(QTreeWidgetItem *item)
 {
-    if (!m_nodes.value(item) || !m_nodes.value(item)->isGroup())
+    // (A folder without templates does not open.)
+    if (!m_nodes.value(item) || !m_nodes.value(item)->isGroup() || item->childCount() == 0)
         return;
-    item->setIcon(0, style()->standardIcon(QStyle::SP_DirOpenIcon));
+    setFolderIcon(item, true);
     m_curSelectedIndex = selectedRow();
     if (m_nodes.value(item) == userFolder())
         sizeColumn();
@@ -325,3 +340,86 @@ QString TemplateOutlineWindow::detailText() const
     const Node node = selectedNode();
     return node && node->chartSettings() ? node->chartSettings()->chartSettingDetailsToString() : QString();
 }
+
+// ---- row controllers ----------------------------------------------------------------------
+
+TemplateCustomCellCtrl *TemplateOutlineWindow::cellViewController(const Node &node)
+{
+    if (!node)
+        return nullptr;
+    auto &controller = m_cellViewControllers[node->hashValue()];
+    if (!controller) {
+        controller = std::make_shared<TemplateCustomCellCtrl>(node);
+        if (node->isGroup())
+            controller->changeFolderIcon(style()->standardIcon(QStyle::SP_DirClosedIcon));
+    }
+    return controller.get();
+}
+
+void TemplateOutlineWindow::dropCellViewController(const Node &node)
+{
+    if (node)
+        m_cellViewControllers.remove(node->hashValue());
+}
+
+void TemplateOutlineWindow::setFolderIcon(QTreeWidgetItem *item, bool open)
+{
+    if (TemplateCustomCellCtrl *row = cellViewController(m_nodes.value(item)))
+        row->changeFolderIcon(style()->standardIcon(open ? QStyle::SP_DirOpenIcon : QStyle::SP_DirClosedIcon));
+}
+
+TemplateOutlineWindow::Node TemplateOutlineWindow::nodeOf(const QModelIndex &index) const
+{
+    return index.isValid() ? m_nodeOfHash.value(index.data(kHashRole).toULongLong()) : nullptr;
+}
+
+void TemplateOutlineWindow::willDisplayCell(TemplateCustomCell &cell, const QModelIndex &index)
+{
+    cell.setController(cellViewController(nodeOf(index)));
+    cell.setRowSelected(m_outlineView->selectionModel()->isSelected(index));
+}
+
+QRect TemplateOutlineWindow::rowRect(int row) const
+{
+    const QList<QTreeWidgetItem *> items = shownItems();
+    return row >= 0 && row < items.size() ? m_outlineView->visualItemRect(items.at(row)) : QRect();
+}
+
+void TemplateOutlineWindow::refreshRow(const Node &node)
+{
+    for (auto it = m_nodes.cbegin(); it != m_nodes.cend(); ++it)
+        if (node && it.value() && it.value()->isEqual(*node))
+            it.key()->setText(0, node->isGroup() ? node->description() : node->displayName());
+    m_outlineView->viewport()->update();
+}
+
+// ---- renaming in place ---------------------------------------------------------------------
+
+void TemplateOutlineWindow::setRenamesInPlace(bool renames)
+{
+    m_renamesInPlace = renames;
+    m_outlineView->setEditTriggers(renames ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
+                                           : QAbstractItemView::NoEditTriggers);
+    for (auto it = m_nodes.cbegin(); it != m_nodes.cend(); ++it) {
+        const Qt::ItemFlags flags = it.key()->flags();
+        const bool editable = renames && renamesInPlace(it.value());
+        it.key()->setFlags(editable ? flags | Qt::ItemIsEditable : flags & ~Qt::ItemIsEditable);
+    }
+}
+
+void TemplateOutlineWindow::editRow(int row)
+{
+    const QList<QTreeWidgetItem *> items = shownItems();
+    if (!m_renamesInPlace || row < 0 || row >= items.size() || !renamesInPlace(m_nodes.value(items.at(row))))
+        return;
+    m_outlineView->scrollToItem(items.at(row));
+    m_outlineView->editItem(items.at(row));
+}
+
+QString TemplateOutlineWindow::nameToEdit(const QModelIndex &index) const
+{
+    const Node node = nodeOf(index);
+    return node ? node->description() : QString();
+}
+
+void TemplateOutlineWindow::nameEdited(const QModelIndex &, const QString &) {}

@@ -7,12 +7,19 @@
 // the selection itself). The outline column widens to the longest user
 // template's text (13 points, plus 45) while the user folder is open.
 //
+// Rows are drawn by one row controller per node (TemplateCustomCellCtrl,
+// made when the row is first drawn, kept while the window lives) through
+// the outline's one cell (TemplateCustomCell): a selected row in the
+// theme's selection colours, a folder with its open or closed image.
+//
 // Each window gives its variant, its buttons (addButton) and what a
-// selection and a double click do.
+// selection and a double click do; a window that renames in place
+// (setRenamesInPlace) gets a name field on its user templates' rows.
 //
 // GUI thread.
 #include <QDialog>
 #include <QHash>
+#include "chart/templates/TemplateCustomCell.h"
 #include "chartmodel/templates/TemplateOutlineModel.h"
 
 class QFrame;
@@ -23,7 +30,7 @@ class QTreeWidget;
 class QTreeWidgetItem;
 class QVBoxLayout;
 
-class TemplateOutlineWindow : public QDialog
+class TemplateOutlineWindow : public QDialog, public TemplateOutlineDataSource
 {
     Q_OBJECT
 public:
@@ -53,6 +60,12 @@ public:
     // The outline column's width now and as laid out.
     int columnWidth() const;
     int defaultColumnWidth() const { return m_defaultColumnWidth; }
+    // The outline's cell and the row controller of a node shown (made on
+    // first use).
+    TemplateCustomCell *cell() const { return m_cell; }
+    TemplateCustomCellCtrl *cellViewController(const Node &node);
+    // The rows' place in the outline's viewport.
+    QRect rowRect(int row) const;
 
     // The theme's caption text and window background colours of the
     // template windows.
@@ -71,8 +84,29 @@ protected:
     virtual void rowSelected(const Node &node) = 0;
     // A double click on a row.
     virtual void rowActivated() {}
+    // Asked before the window closes, by any way: false keeps it open.
+    virtual bool windowShouldClose() { return true; }
     // Runs when the window closes, by any way, before the modal run ends.
     virtual void windowWillClose() {}
+
+    // The rows of user templates get a name field: a double click or F2
+    // opens it (nameToEdit and nameEdited are the window's).
+    void setRenamesInPlace(bool renames);
+    static bool renamesInPlace(const Node &node) { return isTemplate(node) && node->isMovable(); }
+    // Opens the name field on the row (a user template's, in a window that
+    // renames in place).
+    void editRow(int row);
+    // The row's text shown again after its node changed.
+    void refreshRow(const Node &node);
+    // The node of an outline index.
+    Node nodeOf(const QModelIndex &index) const;
+    // Forgets the row controller of a node that is gone.
+    void dropCellViewController(const Node &node);
+
+    // The cell's questions (TemplateOutlineDataSource).
+    void willDisplayCell(TemplateCustomCell &cell, const QModelIndex &index) override;
+    QString nameToEdit(const QModelIndex &index) const override;
+    void nameEdited(const QModelIndex &index, const QString &name) override;
 
     QPushButton *addButton(const char *titleKey, const char *objectName);
     // The row of buttons under the outline (the windows add to it).
@@ -100,13 +134,17 @@ private:
     void folderCollapsed(QTreeWidgetItem *item);
     void folderExpanded(QTreeWidgetItem *item);
     void updateTemplateDetail();
+    void setFolderIcon(QTreeWidgetItem *item, bool open);
     QList<QTreeWidgetItem *> shownItems() const;
 
     Variant m_variant;
     QString m_captionKey;
     TemplateOutlineModel::Nodes m_treeModel;
     QHash<QTreeWidgetItem *, Node> m_nodes;
+    QHash<quint64, Node> m_nodeOfHash;
+    QHash<quint64, std::shared_ptr<TemplateCustomCellCtrl>> m_cellViewControllers;
     QTreeWidget *m_outlineView = nullptr;
+    TemplateCustomCell *m_cell = nullptr;
     QLabel *m_lblTemplate = nullptr;
     QLabel *m_lblTemplateDetail = nullptr;
     QFrame *m_boxTemplateInfo = nullptr;
@@ -117,4 +155,5 @@ private:
     bool m_isDeselectByCalled = false;
     bool m_reloading = false;
     bool m_closed = false;
+    bool m_renamesInPlace = false;
 };

@@ -395,8 +395,7 @@ void ChangeTrendTypeDlg::setRate(double rate, TextFieldCatchScrollWheel *field, 
     if (!point || !stepper)
         return;
     // A line without a pair, or of a pair the service does not know: whole numbers.
-    m_localDecimal =
-        m_trendLine && m_trendLine->currency ? ChartDataWindows::decimalDigitOfCode(*m_trendLine->currency) : 0;
+    m_localDecimal = m_trendLine ? ChartDataWindows::decimalDigitOfCode(m_trendLine->currency) : 0;
     m_format = platform::format(QStringLiteral("%%.%df"), m_localDecimal);
     const double unit = std::pow(10.0, -m_localDecimal);
     m_rateMaximum = std::pow(10.0, 10 - m_localDecimal) - unit;

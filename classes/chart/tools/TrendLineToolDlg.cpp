@@ -75,9 +75,10 @@ void nameChartToClear()
 std::optional<QString> pairTextOfChartWillClearTrendLine()
 {
     ChartViewCtr *screen = state().willClear;
-    if (!screen || !screen->pubCurrencyPair())
+    QComboBox *pairs = screen ? screen->toolbar().controls().pubCurrencyPair : nullptr;
+    if (!pairs)
         return std::nullopt;
-    return screen->pubCurrencyPair()->currentText();
+    return pairs->currentText();
 }
 
 bool propertiesWindowShouldClose(QWidget *window)

@@ -4,9 +4,11 @@
 // colour the plain initialiser falls back to. Defaults, theme colours and the
 // keyed archive all follow from that one list.
 //
-// Numbers may carry the range the indicator settings window lets the user
-// give them; a record read from an archive or a template is brought into it
-// before a chart uses it (ChartSettings does that for every record it reads).
+// Numbers may carry the range the settings windows let the user give them,
+// and a record may name the lowest opacity its colours may hold (that of
+// the colour wells); a record read from an archive or a template is brought
+// into them before a chart uses it (ChartSettings does that for every
+// record it reads).
 //
 // Colours are optional colours (an empty colour is no colour). The defaults
 // come from the section of the record in the theme's "Chart.BaseSetting"
@@ -90,10 +92,15 @@ ChartRecordField<O> real(double O::*m, QString key, double def, bool optional = 
     return {m, std::move(key), def, {}, {}, optional, {}};
 }
 
-// The ranges of the indicator settings window's fields: periods 1 to 1000
-// bars, line styles 0 to 5, band factors from 0 to the largest its field takes.
+// The ranges of the settings windows' fields: periods 1 to 1000 bars, line
+// styles 0 to 5, band factors from 0 to the largest its field takes, the
+// text sizes of a chart's labels from the smallest to the largest the design
+// window offers (10 to 22 points).
 inline constexpr ChartValueRange kPeriodRange{1, 1000, false};
 inline constexpr ChartValueRange kLineTypeRange{0, 5, true};
+inline constexpr ChartValueRange kTextSizeRange{10, 22, false};
+// The lowest opacity the colour wells of the design window hold.
+inline constexpr double kColorWellMinimumAlpha = 0.3;
 
 template <class O>
 ChartRecordField<O> period(qint32 O::*m, QString key, qint32 def)
@@ -109,6 +116,11 @@ template <class O>
 ChartRecordField<O> lineType(qint32 O::*m, QString key, qint32 def, bool optional = false)
 {
     return {m, std::move(key), double(def), {}, {}, optional, kLineTypeRange};
+}
+template <class O>
+ChartRecordField<O> textSize(qint32 O::*m, QString key, qint32 def, bool optional = false)
+{
+    return {m, std::move(key), double(def), {}, {}, optional, kTextSizeRange};
 }
 template <class O>
 ChartRecordField<O> factor(double O::*m, QString key, double def, double high, bool optional = false)
@@ -131,6 +143,9 @@ struct ChartRecordLayout
     QString section;                       // the record's dictionary in "Chart.BaseSetting"
     bool themeSuffix = true;               // false: one entry serves both backgrounds
     QList<ChartRecordField<Owner>> fields; // the first colour field decides the colour form
+    // The lowest opacity a colour read may keep (0: any); one below it is
+    // raised to it.
+    double minimumAlpha = 0;
 
     // init(): numbers and flags, then the black-background colours, then the
     // fallback of every colour the theme left empty.
@@ -192,10 +207,17 @@ struct ChartRecordLayout
         }
     }
 
-    // Every number that has a range brought into it (see ChartValueRange).
+    // Every number that has a range brought into it (see ChartValueRange),
+    // every colour's opacity raised to minimumAlpha.
     void bringIntoRange(Owner &r) const
     {
         for (const auto &f : fields) {
+            if (auto m = std::get_if<OptionalColor Owner::*>(&f.member)) {
+                OptionalColor &colour = r.**m;
+                if (colour && colour->alphaF() < minimumAlpha)
+                    colour->setAlphaF(minimumAlpha);
+                continue;
+            }
             if (!f.range)
                 continue;
             std::visit(

@@ -19,7 +19,10 @@ void ChartSettingDisplayDlg::initWithCoder(const platform::KeyedUnarchiver &code
                                                                        : coder.decodeBoolForKey(QStringLiteral(key));
     CVN_CHART_DISPLAY_DLG_FLAGS(CVN_DECODE_FLAG)
 #undef CVN_DECODE_FLAG
+    // The pane puts the label on the price axis for every value but 0: a
+    // stored value other than 0 reads as 1, the one other place there is.
     averagePriceDisplayPosition = coder.containsValueForKey(kAveragePriceDisplayPosition)
-        ? coder.decodeInt32ForKey(kAveragePriceDisplayPosition)
+            && coder.decodeInt32ForKey(kAveragePriceDisplayPosition) == 0
+        ? 0
         : 1;
 }

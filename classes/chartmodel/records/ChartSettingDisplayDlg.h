@@ -26,7 +26,8 @@ public:
 
     void encodeWithCoder(platform::KeyedArchiver &coder) const override;
     // Starts from an empty record: absent flags read off, except the two
-    // later keys (average contract price: off, label position: 1).
+    // later keys (average contract price: off, label position: 1); a label
+    // position other than 0 reads 1.
     void initWithCoder(const platform::KeyedUnarchiver &coder) override;
 
 #define CVN_DECLARE_FLAG(field, key, def, guarded) bool field = def;

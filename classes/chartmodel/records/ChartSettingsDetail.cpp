@@ -9,13 +9,13 @@ const ChartRecordLayout<ChartSettingsDetail> &ChartSettingsDetail::layout()
         QStringLiteral("Chart.BaseSetting.DetailSetting"),
         false,
         {
-            int32(&D::priceAxisTextSize, "priceAxisTextSize", 11),
-            int32(&D::priceCrosslineTextSize, "priceCrosslineTextSize", 11, kLater),
-            int32(&D::timeCrosslineTextSize, "timeCrosslineTextSize", 11, kLater),
-            int32(&D::timeAxisTextSize, "timeAxisTextSize", 12),
-            int32(&D::currentRateTextSize, "currentRateTextSize", 11, kLater),
-            int32(&D::displayTechnicalTextSize, "displayTechnicalTextSize", 11),
-            int32(&D::topLeft4ValueTextSize, "topLeft4ValueTextSize", 11),
+            textSize(&D::priceAxisTextSize, "priceAxisTextSize", 11),
+            textSize(&D::priceCrosslineTextSize, "priceCrosslineTextSize", 11, kLater),
+            textSize(&D::timeCrosslineTextSize, "timeCrosslineTextSize", 11, kLater),
+            textSize(&D::timeAxisTextSize, "timeAxisTextSize", 12),
+            textSize(&D::currentRateTextSize, "currentRateTextSize", 11, kLater),
+            textSize(&D::displayTechnicalTextSize, "displayTechnicalTextSize", 11),
+            textSize(&D::topLeft4ValueTextSize, "topLeft4ValueTextSize", 11),
             color(&D::priceAxisTextColor, "priceAxisTextColor", "priceAxisTextColor"),
             color(&D::priceAxisAndTimeAxisBackgroundColor, "priceAxisAndTimeAxisBackgroundColor",
                   "priceAxisAndTimeAxisBackgroundColor"),
@@ -37,7 +37,8 @@ const ChartRecordLayout<ChartSettingsDetail> &ChartSettingsDetail::layout()
             color(&D::bottomLeft4ValueBackgroundColor, "bottomLeft4ValueBackgroundColor",
                   "bottomLeft4ValueBackgroundColor"),
             color(&D::bottomLeft4ValueTextColor, "bottomLeft4ValueTextColor", "bottomLeft4ValueTextColor"),
-        }};
+        },
+        kColorWellMinimumAlpha};
     return l;
 }
 

@@ -31,14 +31,14 @@ const ChartRecordLayout<ChartSettingsDisplay> &ChartSettingsDisplay::layout()
                   kLater),
             color(&D::lineSellAverageContractPriceColor, "lineSellAverageContractPriceColorKey", {}, kSellAverageColor,
                   kLater),
-            int32(&D::positionLineType, "positionLineTypeKey", 0),
-            int32(&D::openOrderLineType, "openOrderLineTypeKey", 1),
-            int32(&D::openOrderTriggerLineType, "openOrderTriggerLineTypeKey", 1),
-            int32(&D::closeOrderLineType, "closeOrderLineTypeKey", 1),
-            int32(&D::closeOrderTriggerLineType, "closeOrderTriggerLineTypeKey", 1),
-            int32(&D::triggerRateLineType, "triggerRateLineTypeKey", 1),
-            int32(&D::buyAverageContractPriceLineType, "buyAverageContractPriceLineTypeKey", 0, kLater),
-            int32(&D::sellAverageContractPriceLineType, "sellAverageContractPriceLineTypeKey", 0, kLater),
+            lineType(&D::positionLineType, "positionLineTypeKey", 0),
+            lineType(&D::openOrderLineType, "openOrderLineTypeKey", 1),
+            lineType(&D::openOrderTriggerLineType, "openOrderTriggerLineTypeKey", 1),
+            lineType(&D::closeOrderLineType, "closeOrderLineTypeKey", 1),
+            lineType(&D::closeOrderTriggerLineType, "closeOrderTriggerLineTypeKey", 1),
+            lineType(&D::triggerRateLineType, "triggerRateLineTypeKey", 1),
+            lineType(&D::buyAverageContractPriceLineType, "buyAverageContractPriceLineTypeKey", 0, kLater),
+            lineType(&D::sellAverageContractPriceLineType, "sellAverageContractPriceLineTypeKey", 0, kLater),
             flag(&D::showIconPosition, "showIconPositionKey", true),
             flag(&D::showIconOpenOrder, "showIconOpenOrderKey", true),
             flag(&D::showIconOpenOrderTrigger, "showIconOpenOrderTriggerKey", true),
@@ -53,7 +53,8 @@ const ChartRecordLayout<ChartSettingsDisplay> &ChartSettingsDisplay::layout()
             flag(&D::showLineTriggerRate, "showLineTriggerRateKey", true),
             flag(&D::showLineBuyAverageContractPrice, "showLineBuyAverageContractPriceKey", true, kLater),
             flag(&D::showLineSellAverageContractPrice, "showLineSellAverageContractPriceKey", true, kLater),
-        }};
+        },
+        kColorWellMinimumAlpha};
     return l;
 }
 

@@ -25,15 +25,15 @@ const ChartRecordLayout<ChartSettingsGeneral> &ChartSettingsGeneral::layout()
                                             color(&G::horMiniScaleColor, "horMiniScaleColorKey", "horMiniScaleColor"),
                                             color(&G::horScaleColor, "horScaleColorKey", "horScaleColor"),
                                             // The keys are written as they stand, "Typer" included.
-                                            int32(&G::verMiniScaleLineType, "verMiniScaleLineTypeKey", 0),
-                                            int32(&G::verScaleLineType, "verScaleLineTypeKey", 0),
-                                            int32(&G::verSubScaleLineType, "verSubScaleLineTyperKey", 0),
-                                            int32(&G::verCycleLineType1, "verCycleLineType1Key", 0),
-                                            int32(&G::verCycleLineType2, "verCycleLineTyper2Key", 0),
-                                            int32(&G::verCycleLineType3, "verCycleLineType3Key", 0),
-                                            int32(&G::verCycleLineType4, "verCycleLineType4Key", 0),
-                                            int32(&G::horMiniScaleLineType, "horMiniScaleLineTypeKey", 0),
-                                            int32(&G::horScaleLineType, "horScaleLineTypeKey", 0),
+                                            lineType(&G::verMiniScaleLineType, "verMiniScaleLineTypeKey", 0),
+                                            lineType(&G::verScaleLineType, "verScaleLineTypeKey", 0),
+                                            lineType(&G::verSubScaleLineType, "verSubScaleLineTyperKey", 0),
+                                            lineType(&G::verCycleLineType1, "verCycleLineType1Key", 0),
+                                            lineType(&G::verCycleLineType2, "verCycleLineTyper2Key", 0),
+                                            lineType(&G::verCycleLineType3, "verCycleLineType3Key", 0),
+                                            lineType(&G::verCycleLineType4, "verCycleLineType4Key", 0),
+                                            lineType(&G::horMiniScaleLineType, "horMiniScaleLineTypeKey", 0),
+                                            lineType(&G::horScaleLineType, "horScaleLineTypeKey", 0),
                                             flag(&G::showVerMiniScale, "showVerMiniKey", false),
                                             flag(&G::showVerScale, "showVerScaleKey", true),
                                             flag(&G::showVerSubScale, "showVerSubKey", false),
@@ -43,7 +43,8 @@ const ChartRecordLayout<ChartSettingsGeneral> &ChartSettingsGeneral::layout()
                                             flag(&G::showVerCycle4, "showVerCycle4Key", true),
                                             flag(&G::showHorMiniScale, "showHorMiniKey", false),
                                             flag(&G::showHorScale, "showHorScaleKey", true),
-                                        }};
+                                        },
+                                        kColorWellMinimumAlpha};
     return l;
 }
 

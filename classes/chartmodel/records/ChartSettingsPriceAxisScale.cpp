@@ -1,5 +1,8 @@
 #include "chartmodel/records/ChartSettingsPriceAxisScale.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 const QString kAutoWidthLine = QStringLiteral("autoWidthLineKey");
 const QString kUpPip = QStringLiteral("upPipKey");
@@ -71,4 +74,32 @@ void ChartSettingsPriceAxisScale::initWithCoder(const platform::KeyedUnarchiver 
         scaleType = coder.decodeBoolForKey(kAutoScale) ? 0 : 1;
     else
         scaleType = 0;
+    bringIntoRange();
+}
+
+void ChartSettingsPriceAxisScale::bringIntoRange()
+{
+    if (scaleType < 0 || scaleType > 2)
+        scaleType = 0;
+    upPip = std::clamp(upPip, 0, kMaxPips);
+    downPip = std::clamp(downPip, 0, kMaxPips);
+    pipVal = std::clamp(pipVal, 0, kMaxPips);
+    if (!std::isfinite(minVal))
+        minVal = std::numeric_limits<double>::quiet_NaN();
+    if (!std::isfinite(maxVal))
+        maxVal = std::numeric_limits<double>::quiet_NaN();
+}
+
+std::optional<std::pair<double, double>> ChartSettingsPriceAxisScale::fixedRange() const
+{
+    if (std::isfinite(minVal) && std::isfinite(maxVal) && maxVal > minVal)
+        return std::make_pair(minVal, maxVal);
+    return std::nullopt;
+}
+
+bool ChartSettingsPriceAxisScale::sameScale(const ChartSettingsPriceAxisScale &other) const
+{
+    const auto same = [](double x, double y) { return x == y || (std::isnan(x) && std::isnan(y)); };
+    return scaleType == other.scaleType && same(maxVal, other.maxVal) && same(minVal, other.minVal)
+        && upPip == other.upPip && downPip == other.downPip;
 }

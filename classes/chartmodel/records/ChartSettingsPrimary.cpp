@@ -11,10 +11,10 @@ const ChartRecordLayout<ChartSettingsPrimary> &ChartSettingsPrimary::layout()
             flag(&P::showUpFill, "showUpFillKey", true),
             flag(&P::showDownFill, "showDownFillKey", true),
             flag(&P::showLineFill, "showLineFillKey", true),
-            int32(&P::lineType, "lineTypeKey", 0),
-            int32(&P::lineBidType, "lineBidTypeKey", 0),
-            int32(&P::lineAskType, "lineAskTypeKey", 0),
-            int32(&P::lineRateType, "lineRateTypeKey", 0),
+            ChartFields::lineType(&P::lineType, "lineTypeKey", 0),
+            ChartFields::lineType(&P::lineBidType, "lineBidTypeKey", 0),
+            ChartFields::lineType(&P::lineAskType, "lineAskTypeKey", 0),
+            ChartFields::lineType(&P::lineRateType, "lineRateTypeKey", 0),
             color(&P::candleUpBorderColor, "candleUpBorderColorKey", "candleUpBorderColor"),
             color(&P::candleUpFillColor, "candleUpFillColorKey", "candleUpFillColor"),
             color(&P::candleDownBorderColor, "candleDownBorderColorKey", "candleDownBorderColor"),
@@ -27,7 +27,8 @@ const ChartRecordLayout<ChartSettingsPrimary> &ChartSettingsPrimary::layout()
             color(&P::turningPointMountainColor, "turningPointMountainColorKey", "turningPointMountainColor"),
             color(&P::turningPointValleyColor, "turningPointValleyColorKey", "turningPointValleyColor"),
             color(&P::lineRateColor, "lineRateColorKey", "lineRateColor"),
-        }};
+        },
+        kColorWellMinimumAlpha};
     return l;
 }
 

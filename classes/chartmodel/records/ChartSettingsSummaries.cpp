@@ -118,17 +118,11 @@ QString ChartSettings::getTechChartText(qint32 techType)
 
 QString ChartSettings::chartSettingDetailsToString() const
 {
-    QString summary = getComCodeText();
-    summary += QStringLiteral(", ") + getAshiText();
-    summary += QStringLiteral(", ") + getChartTypeText();
-    summary += QStringLiteral(", ") + getCountText();
-    const QString overlays = getStdChartText();
-    if (!overlays.isEmpty())
-        summary += QStringLiteral(", ") + overlays;
-    for (int slot = 1; slot <= kTechSlotCount; ++slot) {
-        const QString name = getTechChartText(techTypeForSlot(slot));
-        if (!name.isEmpty())
-            summary += QStringLiteral(", ") + name;
-    }
-    return summary;
+    // A piece without text (a pair or an interval the lookups do not know)
+    // leaves no separator behind.
+    QStringList pieces{getComCodeText(), getAshiText(), getChartTypeText(), getCountText(), getStdChartText()};
+    for (int slot = 1; slot <= kTechSlotCount; ++slot)
+        pieces.append(getTechChartText(techTypeForSlot(slot)));
+    pieces.removeAll(QString());
+    return pieces.join(QStringLiteral(", "));
 }

@@ -239,12 +239,16 @@ void ChartViewData::computeRange()
     if (chartView == PricePane && priceAxisScaleSettings && priceAxisScaleSettings->code
         && *priceAxisScaleSettings->code == code) {
         const ChartSettingsPriceAxisScale &axis = *priceAxisScaleSettings;
-        if (axis.scaleType == 1) {
-            const double step = (axis.maxVal - axis.minVal) / 45;
-            max = axis.maxVal - priceAxisLevel * step;
-            min = axis.minVal + priceAxisLevel * step;
+        // A fixed range without both bounds, or with a maximum not above its
+        // minimum, and a band of no pips scale automatically: they would
+        // give no scale (or one that is not a number).
+        const auto bounds = axis.fixedRange();
+        if (axis.scaleType == 1 && bounds) {
+            const double step = (bounds->second - bounds->first) / 45;
+            max = bounds->second - priceAxisLevel * step;
+            min = bounds->first + priceAxisLevel * step;
             fixed = true;
-        } else if (axis.scaleType == 2 && validDataCount > 0 && isBar(newestIndex())) {
+        } else if (axis.scaleType == 2 && axis.upPip + axis.downPip > 0 && validDataCount > 0 && isBar(newestIndex())) {
             const double reference = std::as_const(candleArr)[newestIndex()]->close;
             const double unit = std::pow(10.0, decimalDigit);
             max = reference + axis.upPip / unit;

@@ -76,8 +76,11 @@ public:
     // Whether the comment editor and the comment and alert list exist.
     virtual bool canShowComments() const { return false; }
     // The template chooser, modal over parent: `apply` gets the chosen
-    // template's settings (the chooser's own copy), `cancelled` runs when
-    // it is cancelled. Its existence is canUseTemplates.
+    // template's settings, a ChartSettings decoded for this chooser alone
+    // (the opener may keep it whole, as a chart does, or take one part of
+    // it, as the indicator settings and design windows do for the page they
+    // show), `cancelled` runs when it is cancelled by its cancel button.
+    // Its existence is canUseTemplates.
     virtual void showTemplateApply(QWidget *parent, ObjectHandler apply, std::function<void()> cancelled = {})
     {
         (void)parent, (void)apply, (void)cancelled;

@@ -1,7 +1,6 @@
 #include "ui/design/DesignSettingWinCtrl.h"
 
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QTableWidget>
 #include <QPushButton>
@@ -18,6 +17,7 @@
 #include "ui/design/DesignSettingStreammingOrderViewCtrl.h"
 #include "ui/theme/DialogThemeColors.h"
 #include "ui/kit/ListWindowUtils.h"
+#include "ui/kit/SettingsButtons.h"
 #include "ui/theme/ThemeUtils.h"
 #include "ui/kit/TooltipSetting.h"
 
@@ -25,8 +25,6 @@ namespace {
 
 QColor themeTextColour() { return ColorDataBases::colorString().value_or(DialogThemeColors::colorString()); }
 QColor themeBackground() { return ColorDataBases::colorTheme().value_or(DialogThemeColors::colorTheme()); }
-
-constexpr int kPageListRowHeight = 22;
 
 const char *const kPageTitleKeys[] = {"DSS_RATE_PANEL", "DSS_ORDER_SCREEN_RATE", "DSS_STREAMING_ORDER",
                                       "DSS_LIST_SCREEN"};
@@ -69,37 +67,10 @@ void DesignSettingWinCtrl::windowDidLoad()
         setWindowIcon(icon);
     setWindowTitle(localizedString(QStringLiteral("DSS_TITLE")));
 
-    m_tableLeftPart = new QTableWidget(int(std::size(kPageTitleKeys)), 1, this);
-    m_tableLeftPart->setObjectName(QStringLiteral("tableLeftPart"));
-    m_tableLeftPart->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_tableLeftPart->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_tableLeftPart->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_tableLeftPart->setShowGrid(false);
-    m_tableLeftPart->setFixedWidth(180);
-    m_tableLeftPart->setHorizontalHeaderLabels({QString()});
-    m_tableLeftPart->horizontalHeader()->setStretchLastSection(true);
-    m_tableLeftPart->verticalHeader()->setVisible(false);
-    m_tableLeftPart->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    m_tableLeftPart->verticalHeader()->setDefaultSectionSize(kPageListRowHeight);
-    for (int i = 0; i < int(std::size(kPageTitleKeys)); ++i) {
-        auto *item = new QTableWidgetItem(pageTitle(i));
-        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-        m_tableLeftPart->setItem(i, 0, item);
-    }
-    disableScrollElasticity(m_tableLeftPart);
-    applyCustomHeaderCells(m_tableLeftPart);
-    {
-        // Selected rows in the theme's highlight; others black on white.
-        QPalette p = m_tableLeftPart->palette();
-        for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive}) {
-            p.setColor(g, QPalette::Base, Qt::white);
-            p.setColor(g, QPalette::Text, Qt::black);
-            if (const OptionalColor hl = ColorDataBases::colorHightLightOddEvenList())
-                p.setColor(g, QPalette::Highlight, *hl);
-            p.setColor(g, QPalette::HighlightedText, themeTextColour());
-        }
-        m_tableLeftPart->setPalette(p);
-    }
+    QList<QString> titles;
+    for (int i = 0; i < int(std::size(kPageTitleKeys)); ++i)
+        titles.append(pageTitle(i));
+    m_tableLeftPart = SettingsButtons::makePageList(this, titles);
 
     m_box = new QGroupBox(this);
     m_box->setObjectName(QStringLiteral("box"));
@@ -111,29 +82,13 @@ void DesignSettingWinCtrl::windowDidLoad()
     boxLayout->addWidget(m_viewDisplay);
 
     m_btnDefault = new QPushButton(localizedString(QStringLiteral("DSS_BACK_TO_DEFAULT")), this);
-    m_btnDone = new QPushButton(localizedString(QStringLiteral("DSS_DONE")), this);
-    m_btnCancel = new QPushButton(localizedString(QStringLiteral("DSS_CANCEL")), this);
-    m_btnApply = new QPushButton(localizedString(QStringLiteral("DSS_APPLY")), this);
     m_btnDefault->setObjectName(QStringLiteral("btnDefault"));
-    m_btnDone->setObjectName(QStringLiteral("btnDone"));
-    m_btnCancel->setObjectName(QStringLiteral("btnCancel"));
-    m_btnApply->setObjectName(QStringLiteral("btnApply"));
-    for (QPushButton *b : {m_btnDefault, m_btnCancel, m_btnApply})
-        b->setAutoDefault(false);
-    m_btnDone->setDefault(true);
-
-    auto *top = new QHBoxLayout;
-    top->addWidget(m_tableLeftPart);
-    top->addWidget(m_box, 1);
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(m_btnDefault);
-    buttons->addStretch(1);
-    buttons->addWidget(m_btnCancel);
-    buttons->addWidget(m_btnApply);
-    buttons->addWidget(m_btnDone);
-    auto *layout = new QVBoxLayout(this);
-    layout->addLayout(top, 1);
-    layout->addLayout(buttons);
+    m_btnDefault->setAutoDefault(false);
+    const SettingsButtons buttons(this, {"DSS_DONE", "DSS_CANCEL", "DSS_APPLY"});
+    m_btnDone = buttons.done();
+    m_btnCancel = buttons.cancel();
+    m_btnApply = buttons.apply();
+    buttons.layOut(this, m_tableLeftPart, m_box, {m_btnDefault});
 
     QPalette windowPalette = palette();
     windowPalette.setColor(QPalette::Window, themeBackground());

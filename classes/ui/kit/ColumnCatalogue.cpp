@@ -1,5 +1,6 @@
 #include "ui/kit/ColumnCatalogue.h"
 
+#include <QTableWidget>
 #include "core/LocalizedText.h"
 
 ColumnCatalogue::ColumnCatalogue(QList<ColumnSpec> columns, double fallbackWidth)
@@ -37,4 +38,41 @@ QHash<QString, QString> ColumnCatalogue::titles() const
     for (const ColumnSpec &c : m_columns)
         out.insert(c.identifier, localizedString(c.headerKey));
     return out;
+}
+
+QList<ColumnSpec> ColumnCatalogue::select(const QStringList &identifiers) const
+{
+    if (identifiers.isEmpty())
+        return m_columns;
+    QList<ColumnSpec> out;
+    for (const QString &identifier : identifiers)
+        if (const ColumnSpec *c = find(identifier))
+            out.append(*c);
+    return out;
+}
+
+QStringList ColumnCatalogue::titleList(const QStringList &identifiers) const
+{
+    QStringList out;
+    for (const ColumnSpec &c : select(identifiers))
+        out.append(localizedString(c.headerKey));
+    return out;
+}
+
+int setTableColumns(QTableWidget *table, const ColumnCatalogue &catalogue, const QStringList &identifiers)
+{
+    const QList<ColumnSpec> columns = catalogue.select(identifiers);
+    table->setColumnCount(int(columns.size()));
+    QStringList titles;
+    int width = 0;
+    for (int c = 0; c < columns.size(); ++c) {
+        titles.append(localizedString(columns.at(c).headerKey));
+        const int w = int(columns.at(c).width);
+        if (w > 0) {
+            table->setColumnWidth(c, w);
+            width += w;
+        }
+    }
+    table->setHorizontalHeaderLabels(titles);
+    return width;
 }

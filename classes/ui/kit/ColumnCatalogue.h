@@ -4,14 +4,22 @@
 // localised texts, its width at the default text size and the alignment of
 // its cells. A list names its columns once, here, and reads from the
 // catalogue its identifiers, titles and default widths: what the column
-// binding (ui/kit/ColumnBinding.h) and the saved layouts (ColumnLayout) take.
+// binding (ui/kit/ColumnBinding.h) and the saved layouts (ColumnLayout) take,
+// or, for a plain table, setTableColumns below.
 //
-// Plain data: any thread, once made.
+//     static const ColumnCatalogue columns({{"pair", "ACO_Header_CurrencyPair", 150},
+//                                           {"lot", "ACO_Header_ClosedLot", 0}});
+//     setTableColumns(table, columns); // two columns, "lot" as wide as the table's default
+//
+// The catalogue is plain data: any thread, once made; setTableColumns on
+// the GUI thread.
 #include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <Qt>
+
+class QTableWidget;
 
 struct ColumnSpec
 {
@@ -45,9 +53,21 @@ public:
     double defaultWidth(const QString &identifier) const;
     // The titles in the language in force, by identifier.
     QHash<QString, QString> titles() const;
+    // The titles in the language in force of the columns, or of those of
+    // identifiers in their order (one the catalogue lacks is left out).
+    QStringList titleList(const QStringList &identifiers = {}) const;
+    // The catalogue's columns, or those of identifiers in their order (one
+    // the catalogue lacks is left out).
+    QList<ColumnSpec> select(const QStringList &identifiers = {}) const;
 
 private:
     QList<ColumnSpec> m_columns;
     QStringList m_identifiers;
     double m_fallbackWidth;
 };
+
+// The table takes the catalogue's columns, or those of identifiers in their
+// order (an identifier the catalogue lacks gives no column): their count,
+// their titles in the language in force and their widths; a column of width
+// 0 keeps the width the table gives it. Answers the sum of the widths set.
+int setTableColumns(QTableWidget *table, const ColumnCatalogue &catalogue, const QStringList &identifiers = {});

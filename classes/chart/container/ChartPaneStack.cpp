@@ -2,10 +2,20 @@
 // panes of the slots with a type in the lower split view (slot order, top
 // first), their heights kept as fractions of their split views, re-applied
 // when the window is resized and recorded when the user drags a divider.
+#include "chart/container/ChartPaneStack.h"
+
+#include <QPointer>
 #include <cmath>
 #include "chart/pane/ChartView.h"
 #include "chart/container/ChartViewContainer.h"
 #include "chart/container/ChartViewContainer_p.h"
+#include "chartmodel/drawn/ChartAlertData.h"
+#include "chartmodel/drawn/ChartCommentData.h"
+#include "chartmodel/drawn/ChartOrderData.h"
+#include "chartmodel/drawn/ChartPositionData.h"
+#include "core/Notifications.h"
+#include "platform/MainThread.h"
+#include "platform/NotificationCenter.h"
 #include "ui/widgets/CVNSplitView.h"
 
 namespace {
@@ -43,7 +53,195 @@ QList<double> completedFractions(const std::optional<QList<double>> &saved, int 
 
 } // namespace
 
-void ChartViewContainer::applyPercentArrayToUpper()
+ChartPaneStack::ChartPaneStack(ChartViewContainer &container, std::shared_ptr<ChartLoadState> load, bool printing)
+    : m_container(container),
+      m_load(std::move(load)),
+      m_printing(printing)
+{
+}
+
+ChartPaneStack::~ChartPaneStack()
+{
+    platform::NotificationCenter::defaultCenter().removeObserver(this);
+}
+
+void ChartPaneStack::build(int W, int H)
+{
+    m_splitter = new CVNSplitView(&m_container);
+    m_splitter->setGeometry(0, 0, W, std::max(0, H - 30));
+    connect(m_splitter, &CVNSplitView::subviewsResized, this, &ChartPaneStack::splitViewDidResizeSubviews);
+
+    m_chart = new ChartView(QRectF(0, 0, 400, 0), ChartViewData::PricePane, m_load->synchronizedCandleArr, m_splitter);
+    m_splitter->addWidget(m_chart);
+    m_chart->setDelegate(&m_container);
+    m_load->price = m_chart->data();
+    m_chart->updateCommentShapes();
+    m_chart->updatePositionData();
+    m_chart->updateOrderData();
+
+    m_splitter2 = new CVNSplitView(&m_container);
+    m_splitter2->setGeometry(0, 0, W, int(H * 0.5));
+    m_splitter2->hide();
+    connect(m_splitter2, &CVNSplitView::subviewsResized, this, &ChartPaneStack::splitViewDidResizeSubviews);
+}
+
+void ChartPaneStack::observeMarkers()
+{
+    auto &center = platform::NotificationCenter::defaultCenter();
+    const auto observe = [this, &center](const QString &name, void (ChartView::*update)()) {
+        QPointer<ChartPaneStack> self(this);
+        center.addObserver(this, name, [self, update](const platform::Notification &) {
+            if (platform::isMainThread()) {
+                if (self)
+                    (self->m_chart->*update)();
+                return;
+            }
+            platform::runOnMain(self.data(), [self, update] {
+                if (self)
+                    (self->m_chart->*update)();
+            });
+        });
+    };
+    observe(kCommentUpdatedNotification, &ChartView::updateCommentShapes);
+    observe(kAlertUpdatedNotification, &ChartView::updateAlertShapes);
+    observe(kAlertFiredNotification, &ChartView::updateAlertShapes);
+    observe(BROADCAST_NOTIFICATION_POSITION_UPDATED, &ChartView::updatePositionData);
+    observe(BROADCAST_NOTIFICATION_ORDER_UPDATED, &ChartView::updateOrderData);
+}
+
+// ---- The panes -----------------------------------------------------------------------
+
+ChartView *ChartPaneStack::techChart(int slot) const
+{
+    return slot >= 1 && slot <= 8 ? m_techCharts[slot - 1] : nullptr;
+}
+
+int ChartPaneStack::techType(int slot) const
+{
+    return slot >= 1 && slot <= 8 ? m_techTypes[slot - 1] : 0;
+}
+
+void ChartPaneStack::setTechTypeOfSlot(int slot, int type)
+{
+    if (slot >= 1 && slot <= 8)
+        m_techTypes[slot - 1] = type;
+}
+
+int ChartPaneStack::slotOf(const ChartView *pane) const
+{
+    for (int slot = 1; slot <= 8; ++slot)
+        if (pane && m_techCharts[slot - 1] == pane)
+            return slot;
+    return 0;
+}
+
+void ChartPaneStack::removeFromTechChartArrayObject(ChartView *pane)
+{
+    QList<ChartView *> list = m_techChartArr;
+    list.removeAll(pane);
+    m_techChartArr = list;
+}
+
+QList<ChartView *> ChartPaneStack::allTechPanes() const
+{
+    QList<ChartView *> panes;
+    for (ChartView *pane : m_techCharts)
+        if (pane)
+            panes.append(pane);
+    return panes;
+}
+
+QList<ChartView *> ChartPaneStack::stackedTechCharts() const
+{
+    QList<ChartView *> panes;
+    for (int i = 0; i < m_splitter2->count(); ++i)
+        if (auto *pane = qobject_cast<ChartView *>(m_splitter2->widget(i)))
+            panes.append(pane);
+    return panes;
+}
+
+QList<ChartView *> ChartPaneStack::shownPanes() const
+{
+    QList<ChartView *> panes = stackedTechCharts();
+    panes.prepend(m_chart);
+    return panes;
+}
+
+void ChartPaneStack::createIfNotExistChart(int slot, int type, bool isInfoHidden)
+{
+    if (slot < 1 || slot > 8 || m_techCharts[slot - 1])
+        return;
+    const std::shared_ptr<ChartSettings> settings = m_container.settings();
+    auto *pane =
+        new ChartView(QRectF(0, 0, 400, 0), ChartViewData::TechnicalPane, m_load->synchronizedCandleArr, &m_container);
+    pane->hide();
+    pane->setDelegate(&m_container);
+    pane->setMarginRight(settings ? (settings->marginRight > 0 ? settings->marginRight : 63) : 63);
+    pane->setCode(m_container.code());
+    pane->setCrosslineEnable(settings && settings->crosslineEnable);
+    pane->setIsInfoHidden(isInfoHidden);
+    pane->setTechType(type);
+    m_techCharts[slot - 1] = pane;
+    QList<ChartView *> list = m_techChartArr;
+    list.append(pane);
+    m_techChartArr = list;
+}
+
+void ChartPaneStack::addPaneToLoad()
+{
+    // The loads recompute the panes of the lower split view. A pane that
+    // joins after the bars came gets them now, with the window, so that the
+    // next recomputation (a print copy's page, a scroll) finds them.
+    platform::Locker l(*m_load->synchronizedCandleArr);
+    const QList<std::shared_ptr<ChartViewData>> before = m_load->technical;
+    m_load->technical.clear();
+    for (ChartView *shown : stackedTechCharts()) {
+        const std::shared_ptr<ChartViewData> &v = shown->data();
+        if (!before.contains(v) && m_load->validDataCount > 0) {
+            v->candleArr = m_load->candleArr;
+            v->validDataCount = m_load->validDataCount;
+            v->unitStart = m_load->unitStart;
+            v->unitCount = m_load->unitCount;
+            v->recalc();
+        }
+        m_load->technical.append(v);
+    }
+}
+
+void ChartPaneStack::syncInfoIsHidden(const ChartPaneStack &other)
+{
+    if (m_splitter->count() >= 1)
+        m_chart->setIsInfoHidden(other.chart()->isInfoHidden());
+    if (m_splitter->count() == 2) {
+        const QList<ChartView *> mine = stackedTechCharts();
+        const QList<ChartView *> theirs = other.stackedTechCharts();
+        for (qsizetype i = 0; i < mine.size() && i < theirs.size(); ++i)
+            mine[i]->setIsInfoHidden(theirs[i]->isInfoHidden());
+    }
+}
+
+void ChartPaneStack::setAntialiasingAllowed(bool allowed)
+{
+    m_chart->setAntialiasingAllowed(allowed);
+    for (ChartView *pane : allTechPanes())
+        pane->setAntialiasingAllowed(allowed);
+}
+
+// ---- The layout ----------------------------------------------------------------------
+
+void ChartPaneStack::layoutFromNewSettings()
+{
+    m_isLoadedFromSetting = false;
+    m_splitter2height = m_splitterheight = -1;
+}
+
+bool ChartPaneStack::savedLayoutWaits() const
+{
+    const std::shared_ptr<ChartSettings> settings = m_container.settings();
+    return !m_isLoadedFromSetting && settings && settings->percentArray();
+}
+
+void ChartPaneStack::applyPercentArrayToUpper()
 {
     const double t1 = m_splitter->dividerThickness();
     const QList<double> fractions = completedFractions(m_percentArray, 2, {0.8, 0.2});
@@ -54,7 +252,7 @@ void ChartViewContainer::applyPercentArrayToUpper()
     m_backupHeightArray = {upper, lower};
 }
 
-void ChartViewContainer::layoutLowerFromFractions(bool growForLast)
+void ChartPaneStack::layoutLowerFromFractions(bool growForLast)
 {
     const QList<ChartView *> panes = stackedTechCharts();
     const int n = int(panes.size());
@@ -92,16 +290,17 @@ void ChartViewContainer::layoutLowerFromFractions(bool growForLast)
 // The stack of a saved layout: the panes of the slots with a type in the
 // lower split view, then the fractions applied (the lower split view laid
 // out first, so that the upper one sizes it with its panes in it).
-void ChartViewContainer::stackFromSavedFractions()
+void ChartPaneStack::stackFromSavedFractions()
 {
-    m_percentArray = m_settings->percentArray();
-    m_percentArray2 = m_settings->percentArray2();
+    const std::shared_ptr<ChartSettings> settings = m_container.settings();
+    m_percentArray = settings->percentArray();
+    m_percentArray2 = settings->percentArray2();
     const int n = m_numberOfTechChart;
     if (n > 0 || m_printing) {
         m_numberOfTechChartOld = n;
         for (ChartView *pane : m_techChartArr) {
             pane->hide();
-            pane->setParent(this);
+            pane->setParent(&m_container);
         }
         if (m_splitter2->parent() != m_splitter)
             m_splitter->addWidget(m_splitter2);
@@ -120,7 +319,7 @@ void ChartViewContainer::stackFromSavedFractions()
         settleSplitters();
         applyPercentArrayToUpper();
     }
-    addPaneToLoad(nullptr);
+    addPaneToLoad();
     m_splitter2height = -2;
     m_backupHeightArray2.clear();
     if (m_splitter2->height() >= (n - 1) * m_splitter2->dividerThickness()) {
@@ -134,50 +333,52 @@ void ChartViewContainer::stackFromSavedFractions()
 // A split view lays out what was added or shown in it at its next layout
 // request; a nested one that was empty has no height to give until then.
 // Laid out now, their sizes are the ones just set.
-void ChartViewContainer::settleSplitters()
+void ChartPaneStack::settleSplitters()
 {
     m_splitter2->refresh();
     m_splitter->refresh();
 }
 
-void ChartViewContainer::drawChart()
+void ChartPaneStack::drawChart()
 {
-    if (!m_settings)
+    const std::shared_ptr<ChartSettings> settings = m_container.settings();
+    if (!settings)
         return;
-    if (m_settings->isHiddenAllTechnicalChart) {
+    if (settings->isHiddenAllTechnicalChart) {
         drawPrimaryChart();
         return;
     }
     const int n = m_numberOfTechChart;
-    if (!m_isLoadedFromSetting && m_settings->percentArray()) {
+    if (savedLayoutWaits()) {
         m_isLoadedFromSetting = true;
         stackFromSavedFractions();
-        startThread();
+        m_container.loading().startThread();
         return;
     }
 
     if (n != m_numberOfTechChartOld || m_printing) {
         restackLower(n);
     } else if (!reshowLower(n)) {
-        addPaneToLoad(nullptr);
+        addPaneToLoad();
         return;
     }
-    addPaneToLoad(nullptr);
+    addPaneToLoad();
     recordFractions();
 }
 
 // A new number of technical panes (or a print): the lower stack gets each
 // pane's last height (a new pane a fifth of the chart), or equal shares
 // where the price pane would keep less than a fifth.
-void ChartViewContainer::restackLower(int n)
+void ChartPaneStack::restackLower(int n)
 {
+    const std::shared_ptr<ChartSettings> settings = m_container.settings();
     const double t1 = m_splitter->dividerThickness();
     const double t2 = m_splitter2->dividerThickness();
     if (n < 1)
         m_percentArray2.reset();
     else
         m_percentArray2 = QList<double>(n, 1.0 / n);
-    m_settings->setPercentArray2(m_percentArray2);
+    settings->setPercentArray2(m_percentArray2);
     double kept = 0;
     int keptCount = 0;
     QList<ChartView *> wasInLower;
@@ -200,7 +401,7 @@ void ChartViewContainer::restackLower(int n)
     }
     for (ChartView *pane : wasInLower) {
         pane->hide();
-        pane->setParent(this);
+        pane->setParent(&m_container);
     }
     if (n >= 1 && m_splitter2->parent() != m_splitter) {
         m_splitter->addWidget(m_splitter2);
@@ -211,7 +412,7 @@ void ChartViewContainer::restackLower(int n)
     double H2 = 0;
     if (n < 1) {
         m_splitter2->hide();
-        m_splitter2->setParent(this);
+        m_splitter2->setParent(&m_container);
         m_splitter->adjustSubviews();
     } else {
         const double q = m_numberOfTechChartOld != 0 ? (kept + keptCount * t2) / S : 0;
@@ -258,14 +459,14 @@ void ChartViewContainer::restackLower(int n)
         for (int v : m_splitter2->sizes())
             shares.append(quotient(v, sum));
         m_percentArray2 = shares;
-        m_settings->setPercentArray2(m_percentArray2);
+        settings->setPercentArray2(m_percentArray2);
     }
     m_numberOfTechChartOld = n;
 }
 
 // The same number of panes: the shown panes in slot order with the heights
 // the lower stack had; false when no pane is shown.
-bool ChartViewContainer::reshowLower(int n)
+bool ChartPaneStack::reshowLower(int n)
 {
     const double t1 = m_splitter->dividerThickness();
     if (n == 0)
@@ -287,7 +488,7 @@ bool ChartViewContainer::reshowLower(int n)
     for (ChartView *pane : m_techCharts) {
         if (pane && pane->parent() == m_splitter2) {
             pane->hide();
-            pane->setParent(this);
+            pane->setParent(&m_container);
         }
     }
     QList<int> heights;
@@ -300,12 +501,13 @@ bool ChartViewContainer::reshowLower(int n)
     return true;
 }
 
-void ChartViewContainer::recordFractions()
+void ChartPaneStack::recordFractions()
 {
+    const std::shared_ptr<ChartSettings> settings = m_container.settings();
     const double t1 = m_splitter->dividerThickness();
     if (m_splitter->count() < 2) {
         m_percentArray.reset();
-        m_settings->setPercentArray(std::nullopt);
+        settings->setPercentArray(std::nullopt);
     } else {
         QList<double> fractions;
         m_splitterheight = m_splitter->height();
@@ -325,7 +527,7 @@ void ChartViewContainer::recordFractions()
             }
         }
         m_percentArray = fractions;
-        m_settings->setPercentArray(fractions);
+        settings->setPercentArray(fractions);
     }
     m_splitter2height = m_splitter2->height();
     m_backupHeightArray2.clear();
@@ -333,19 +535,35 @@ void ChartViewContainer::recordFractions()
         m_backupHeightArray2.append(h);
 }
 
-void ChartViewContainer::drawPrimaryChart()
+void ChartPaneStack::drawPrimaryChart()
 {
     m_allHideType = 1;
     m_splitter2Rate = quotient(m_splitter2->height(), m_splitter->height());
-    if (m_splitter2->parent() == m_splitter) {
-        m_splitter2->hide();
-        m_splitter2->setParent(this);
-    }
-    m_splitter->adjustSubviews();
-    addPaneToLoad(nullptr);
+    hideLower();
 }
 
-bool ChartViewContainer::isManualResizeSplit() const
+void ChartPaneStack::hideLower()
+{
+    if (m_splitter2->parent() == m_splitter) {
+        m_splitter2->hide();
+        m_splitter2->setParent(&m_container);
+    }
+    m_splitter->adjustSubviews();
+    addPaneToLoad();
+}
+
+void ChartPaneStack::drawChartToPrint()
+{
+    const std::shared_ptr<ChartSettings> settings = m_container.settings();
+    if (!settings)
+        return;
+    if (settings->isHiddenAllTechnicalChart)
+        hideLower();
+    else if (settings->percentArray())
+        stackFromSavedFractions();
+}
+
+bool ChartPaneStack::isManualResizeSplit() const
 {
     if (m_backupHeightArray.size() < 2 || m_splitter->count() == 1)
         return false;
@@ -359,9 +577,10 @@ bool ChartViewContainer::isManualResizeSplit() const
     return false;
 }
 
-void ChartViewContainer::splitViewDidResizeSubviews(CVNSplitView *splitView)
+void ChartPaneStack::splitViewDidResizeSubviews(CVNSplitView *splitView)
 {
-    if (!m_settings)
+    const std::shared_ptr<ChartSettings> settings = m_container.settings();
+    if (!settings)
         return;
     const int n = int(stackedTechCharts().size());
     const double t1 = m_splitter->dividerThickness();
@@ -376,7 +595,7 @@ void ChartViewContainer::splitViewDidResizeSubviews(CVNSplitView *splitView)
             for (int v : m_splitter2->sizes())
                 fractions.append(quotient(v, A));
             m_percentArray2 = fractions;
-            m_settings->setPercentArray2(fractions);
+            settings->setPercentArray2(fractions);
         } else if (h >= (n - 1) * t2) {
             m_splitter2height = h;
             layoutLowerFromFractions(false);
@@ -393,7 +612,7 @@ void ChartViewContainer::splitViewDidResizeSubviews(CVNSplitView *splitView)
             if (isManualResizeSplit()) {
                 const QList<int> sizes = m_splitter->sizes();
                 m_percentArray = QList<double>{quotient(sizes.value(0), A), quotient(sizes.value(1), A)};
-                m_settings->setPercentArray(m_percentArray);
+                settings->setPercentArray(m_percentArray);
             }
         } else if (h >= t1) {
             m_splitterheight = h;
@@ -409,5 +628,5 @@ void ChartViewContainer::splitViewDidResizeSubviews(CVNSplitView *splitView)
         if (v != 0)
             shares.append(quotient(v, lower));
     if (n > 0 && shares.size() == n)
-        m_settings->setPercentArray2(shares);
+        settings->setPercentArray2(shares);
 }

@@ -9,6 +9,9 @@
 #include "chartmodel/bars/ChartDataProvider.h"
 #include "chartmodel/ChartUtils.h"
 #include "chart/pane/ChartView.h"
+#include "chart/container/ChartContainerLoading.h"
+
+#include <QLabel>
 #include "chart/container/ChartViewContainer.h"
 #include "chart/container/ChartViewContainer_p.h"
 #include "platform/MainThread.h"
@@ -30,6 +33,19 @@ platform::OperationQueue &chartRefreshQueue()
     return queue;
 }
 
+// The bar cache's key of the series of a pair, interval, sides and past
+// date (a day or longer interval with a date asks for the past from it).
+QString requestKey(const QString &symbol, const OptionalText &interval, bool withAsk, bool withBid,
+                   const std::optional<QDate> &search)
+{
+    const QString making = QString::number(ChartContainerLoading::askbidToMakeingType(withAsk, withBid));
+    const QString type =
+        interval ? QString::number(ChartContainerLoading::ashiToChartType(interval)) : QStringLiteral("1");
+    if (interval && search && isDayOrLonger(interval))
+        return symbol + type + making + search->toString(QStringLiteral("yyyy.MM.dd"));
+    return ChartDataProvider::seriesKey(symbol, type, making);
+}
+
 double priceOf(const OptionalText &text)
 {
     return text ? text->toDouble() : 0;
@@ -41,14 +57,8 @@ double priceOf(const OptionalText &text)
 
 QString ChartLoadState::chartKey() const
 {
-    QMutexLocker l(&m_keyMutex);
-    return m_chartKey;
-}
-
-void ChartLoadState::setChartKey(const QString &key)
-{
-    QMutexLocker l(&m_keyMutex);
-    m_chartKey = key;
+    platform::Locker lock(*synchronizedCandleArr);
+    return requestKey(code, ashi, ask, bid, searchDate);
 }
 
 void ChartLoadState::onOwner(std::function<void(ChartViewContainer &)> fn)
@@ -69,7 +79,7 @@ ChartLoadState::Ticket::Ticket(std::shared_ptr<ChartLoadState> s)
 ChartLoadState::Ticket::~Ticket()
 {
     if (--state->pendingLoads == 0)
-        state->onOwner([](ChartViewContainer &c) { c.endOfLoading(); });
+        state->onOwner([](ChartViewContainer &c) { c.loading().endOfLoading(); });
 }
 
 void ChartLoadState::updateOHLCData()
@@ -85,7 +95,7 @@ void ChartLoadState::updateOHLCData()
         withAsk = ask;
         withBid = bid;
     }
-    const int making = ChartViewContainer::askbidToMakeingType(withAsk, withBid);
+    const int making = ChartContainerLoading::askbidToMakeingType(withAsk, withBid);
     for (const DataProvider::OHLCRow &row : cache->getSoftChartOHLCDataForUpdatingUI()) {
         if (!row || !row->symbolCode || *row->symbolCode != pair)
             continue;
@@ -115,8 +125,8 @@ void ChartLoadState::resetLocalVariable()
     // (a move here would take the window to the oldest slots of the bars
     // shown meanwhile).
     onOwner([](ChartViewContainer &c) {
-        QSignalBlocker blocker(c.slider());
-        c.slider()->setMaximum(0);
+        QSignalBlocker blocker(c.range().slider());
+        c.range().slider()->setMaximum(0);
     });
     {
         platform::Locker lock(*synchronizedCandleArr);
@@ -190,27 +200,25 @@ std::optional<ChartSlots> ChartLoadState::getDataFromProvider()
         withBid = bid;
         search = searchDate;
     }
-    const int making = ChartViewContainer::askbidToMakeingType(withAsk, withBid);
+    const int making = ChartContainerLoading::askbidToMakeingType(withAsk, withBid);
     std::shared_ptr<ChartSavedData> series;
     ChartDataProvider *provider = ChartDataProvider::getDataProvider();
     if (interval && search && isDayOrLonger(interval)) {
         PastChartDataDtos info;
         info.symbolCode = symbol;
-        info.chartType = QString::number(ChartViewContainer::ashiToChartType(interval));
+        info.chartType = QString::number(ChartContainerLoading::ashiToChartType(interval));
         info.makingType = QString::number(making);
         info.futureCount = QStringLiteral("1000");
         info.pastCount = QStringLiteral("0");
         info.baseDate = search->toString(QStringLiteral("yyyy.MM.dd"));
-        setChartKey(*info.symbolCode + *info.chartType + *info.makingType + *info.baseDate);
         series = provider->chartDataWithPastInfo(info, this);
     } else {
         ChartDataDtos info;
         info.symbolCode = symbol;
         info.chartType =
-            interval ? QString::number(ChartViewContainer::ashiToChartType(interval)) : QStringLiteral("1");
+            interval ? QString::number(ChartContainerLoading::ashiToChartType(interval)) : QStringLiteral("1");
         info.makingType = QString::number(making);
         info.maxCount = QStringLiteral("1000");
-        setChartKey(ChartDataProvider::seriesKey(info.symbolCode, info.chartType, info.makingType));
         series = provider->chartDataWithInfo(info, this);
     }
     if (!series)
@@ -251,7 +259,7 @@ void ChartLoadState::drawChartWithData(ChartSlots bars, bool live)
         validDataCount = count;
         recorrectChartDataCount(bars, false);
         candleArr = bars;
-        const int making = ChartViewContainer::askbidToMakeingType(ask, bid);
+        const int making = ChartContainerLoading::askbidToMakeingType(ask, bid);
         price->candleArr = bars;
         price->makingType = making;
         price->validDataCount = validDataCount;
@@ -269,10 +277,17 @@ void ChartLoadState::drawChartWithData(ChartSlots bars, bool live)
                 pane->recalc();
         }
     }
-    onOwner([printing, bars](ChartViewContainer &c) { c.afterBarsInstalled(printing, bars); });
+    onOwner([printing, bars](ChartViewContainer &c) { c.loading().afterBarsInstalled(printing, bars); });
 }
 
 // ---- The bar window --------------------------------------------------------------------
+
+double ChartLoadState::newestClose() const
+{
+    platform::Locker lock(*synchronizedCandleArr);
+    const qsizetype newest = candleArr.size() - validDataCount;
+    return newest >= 0 && newest < candleArr.size() && candleArr[newest] ? candleArr[newest]->close : 0;
+}
 
 void ChartLoadState::calculateGapDistance()
 {
@@ -299,12 +314,12 @@ void ChartLoadState::reCalculateUnitStart(ChartSlots &bars, bool recalcNow)
         for (qsizetype i = 0; i < unitCount - total; ++i)
             bars.prepend(std::nullopt);
         unitStart = 0;
-        onOwner([](ChartViewContainer &c) { c.slider()->setMaximum(0); });
+        onOwner([](ChartViewContainer &c) { c.range().slider()->setMaximum(0); });
         setStartCountAndReDrawChart(recalcNow);
     } else if (total < qsizetype(unitStart) + unitCount) {
         unitStart = int(total) - unitCount;
         const int value = int(total) - unitCount - unitStart;
-        onOwner([value](ChartViewContainer &c) { c.slider()->setValue(value); });
+        onOwner([value](ChartViewContainer &c) { c.range().slider()->setValue(value); });
         setStartCountAndReDrawChart(recalcNow);
     }
 }
@@ -329,13 +344,63 @@ void ChartLoadState::setStartCountAndReDrawChart(bool recalcNow)
     if (recalcNow) {
         for (const auto &pane : panes)
             pane->recalc();
-        onOwner([](ChartViewContainer &c) { c.recalcAndDraw(); });
+        onOwner([](ChartViewContainer &c) { c.loading().recalcAndDraw(); });
     }
 }
 
 // ---- The container's side ----------------------------------------------------------------
 
-void ChartViewContainer::startThread()
+ChartContainerLoading::ChartContainerLoading(ChartViewContainer &container)
+    : m_container(container),
+      m_load(std::make_shared<ChartLoadState>(std::make_shared<platform::LockObject>())),
+      m_queueGetDataFromServer(std::make_shared<platform::OperationQueue>(
+          QStringLiteral("Corvane.Chart.GetDataFromServer"), ChartUtils::getNumProcessor()))
+{
+    m_load->owner = &container;
+}
+
+ChartContainerLoading::~ChartContainerLoading()
+{
+    // Later work of the loads finds no owner; queued loads never start.
+    m_load->owner = nullptr;
+    m_load->closed = true;
+    m_queueGetDataFromServer->cancelAllOperations();
+    if (m_queueGetDataFromServer->operationCount() > 0) {
+        // A load still runs: its queue is released on another thread once it
+        // has finished, so closing never waits for it.
+        auto queue = m_queueGetDataFromServer;
+        m_queueGetDataFromServer.reset();
+        platform::SerialQueue::named(QStringLiteral("Corvane.Chart.ReleaseLoadingQueue")).async([queue]() mutable {
+            queue.reset();
+        });
+    }
+}
+
+void ChartContainerLoading::buildLoadingView(int W, int H)
+{
+    m_loadingView = new NSViewWithoutMouseEvent(&m_container);
+    m_loadingView->setGeometry(0, 0, W, std::max(0, H - 30));
+    m_loadingView->setAutoFillBackground(false);
+    m_loadingText = new QLabel(QStringLiteral("Now loading..."), m_loadingView);
+    m_loadingText->setStyleSheet(QStringLiteral("background: white; color: black;"));
+    m_loadingText->setGeometry(1, 1, std::max(0, W - 2), std::max(0, H - 32));
+    m_loadingView->raise();
+}
+
+void ChartContainerLoading::layoutLoadingView(int W, int H)
+{
+    if (!m_loadingView)
+        return;
+    m_loadingView->setGeometry(0, 0, W, std::max(0, H - 30));
+    m_loadingText->setGeometry(1, 1, std::max(0, W - 2), std::max(0, H - 32));
+}
+
+bool ChartContainerLoading::isLoadingViewShown() const
+{
+    return m_loadingView && !m_loadingView->isHidden();
+}
+
+void ChartContainerLoading::startThread()
 {
     m_loadingView->show();
     m_loadingView->raise();
@@ -349,24 +414,91 @@ void ChartViewContainer::startThread()
     });
 }
 
-void ChartViewContainer::installBars(const ChartSlots &bars)
-{
-    m_load->drawChartWithData(bars);
-}
-
-void ChartViewContainer::stopThread()
+void ChartContainerLoading::stopThread()
 {
     m_queueGetDataFromServer->cancelAllOperations();
 }
 
-void ChartViewContainer::resetData()
+void ChartContainerLoading::resetData()
 {
     m_load->isResetData = true;
     stopThread();
     startThread();
 }
 
-void ChartViewContainer::endOfLoading()
+void ChartContainerLoading::installBars(const ChartSlots &bars)
+{
+    m_load->drawChartWithData(bars);
+}
+
+bool ChartContainerLoading::firstLoaded() const
+{
+    return m_load->firstLoaded;
+}
+
+bool ChartContainerLoading::isResetData() const
+{
+    return m_load->isResetData;
+}
+
+QString ChartContainerLoading::chartKey() const
+{
+    return m_load->chartKey();
+}
+
+ChartSlots ChartContainerLoading::candleArr() const
+{
+    platform::Locker l(*m_load->synchronizedCandleArr);
+    return m_load->candleArr;
+}
+
+OpenHighLowClose ChartContainerLoading::OHLC() const
+{
+    platform::Locker lock(*m_load->synchronizedCandleArr);
+    return m_load->OHLC;
+}
+
+void ChartContainerLoading::updateOHLCData()
+{
+    m_load->updateOHLCData();
+}
+
+void ChartContainerLoading::onRateUpdated(const push::RateRow &rate)
+{
+    if (m_load->needCachingRate && rate)
+        ChartDataProvider::getDataProvider()->cacheRateUpdated(rate);
+}
+
+void ChartContainerLoading::redrawChartWithNewData(const QString &symbolCode)
+{
+    std::shared_ptr<ChartLoadState> state = m_load;
+    bool pastDays;
+    {
+        platform::Locker lock(*state->synchronizedCandleArr);
+        if (symbolCode != state->code)
+            return;
+        pastDays = state->searchDate && isDayOrLonger(state->ashi);
+    }
+    state->updateOHLCData();
+    if (pastDays) {
+        state->onOwner([](ChartViewContainer &c) { c.redraw(); });
+        return;
+    }
+    if (state->refreshQueued.exchange(true))
+        return;
+    chartRefreshQueue().addOperation([state] {
+        state->refreshQueued = false;
+        state->refresh();
+    });
+}
+
+void ChartContainerLoading::notificationDataUpdateAndRedraw(bool needRedraw,
+                                                            const std::optional<push::ChartRefreshData> &lists)
+{
+    m_load->handOverOrders(lists, needRedraw);
+}
+
+void ChartContainerLoading::endOfLoading()
 {
     // The end of a load reaches the GUI thread later than it happened: a load
     // queued meanwhile clears the bars again and ends the loading itself.
@@ -377,12 +509,11 @@ void ChartViewContainer::endOfLoading()
     emit firstLoadFinished();
 }
 
-void ChartViewContainer::afterBarsInstalled(bool printModeNow, const ChartSlots &bars)
+void ChartContainerLoading::afterBarsInstalled(bool printModeNow, const ChartSlots &bars)
 {
     bool live = false;
-    m_chart->checkAndShowTurningPointAlert(bars);
-    QList<ChartView *> panes = stackedTechCharts();
-    panes.prepend(m_chart);
+    m_container.chart()->checkAndShowTurningPointAlert(bars);
+    const QList<ChartView *> panes = m_container.stack().shownPanes();
     if (printModeNow) {
         for (ChartView *pane : panes)
             pane->setIsPrintMode(true);
@@ -407,99 +538,25 @@ void ChartViewContainer::afterBarsInstalled(bool printModeNow, const ChartSlots 
         }
     }
     if (live)
-        redrawValueBar();
+        m_container.range().redrawValueBar();
     else
-        redraw();
+        m_container.redraw();
     emit barsInstalled();
 }
 
-bool ChartViewContainer::firstLoaded() const
+void ChartContainerLoading::recalcAndDraw()
 {
-    return m_load->firstLoaded;
-}
-bool ChartViewContainer::isResetData() const
-{
-    return m_load->isResetData;
-}
-QString ChartViewContainer::chartKey() const
-{
-    return m_load->chartKey();
-}
-bool ChartViewContainer::isLoadingViewShown() const
-{
-    return m_loadingView && !m_loadingView->isHidden();
-}
-
-void ChartViewContainer::onRateUpdated(const push::RateRow &rate)
-{
-    if (m_load->needCachingRate && rate)
-        ChartDataProvider::getDataProvider()->cacheRateUpdated(rate);
-}
-
-void ChartViewContainer::redrawChartWithNewData(const QString &symbolCode)
-{
-    std::shared_ptr<ChartLoadState> state = m_load;
-    bool pastDays;
-    {
-        platform::Locker lock(*state->synchronizedCandleArr);
-        if (symbolCode != state->code)
-            return;
-        pastDays = state->searchDate && isDayOrLonger(state->ashi);
-    }
-    state->updateOHLCData();
-    if (pastDays) {
-        state->onOwner([](ChartViewContainer &c) { c.redraw(); });
-        return;
-    }
-    if (state->refreshQueued.exchange(true))
-        return;
-    chartRefreshQueue().addOperation([state] {
-        state->refreshQueued = false;
-        state->refresh();
-    });
-}
-
-void ChartViewContainer::setHandOverWaitForTesting(int milliseconds)
-{
-    ChartLoadState::handOverWaitMs = milliseconds > 0 ? milliseconds : 30000;
-}
-
-int ChartViewContainer::pendingLoadsForTesting() const
-{
-    return m_load->pendingLoads;
-}
-
-bool ChartViewContainer::holdHandOverForTesting(bool hold)
-{
-    if (hold)
-        return m_load->semaphore.tryAcquire(1);
-    m_load->semaphore.release();
-    return true;
-}
-
-void ChartViewContainer::notificationDataUpdateAndRedraw(bool needRedraw,
-                                                         const std::optional<push::ChartRefreshData> &lists)
-{
-    m_load->handOverOrders(lists, needRedraw);
-}
-
-void ChartViewContainer::recalcAndDraw()
-{
-    QList<ChartView *> panes = stackedTechCharts();
-    panes.prepend(m_chart);
-    for (ChartView *pane : panes) {
+    for (ChartView *pane : m_container.stack().shownPanes()) {
         pane->recalc();
         pane->setNeedReDrawing(true);
         pane->redraw();
     }
 }
 
-void ChartViewContainer::recalcMinMaxAndDraw()
+void ChartContainerLoading::recalcMinMaxAndDraw()
 {
     platform::Locker lock(*m_load->synchronizedCandleArr);
-    QList<ChartView *> panes = stackedTechCharts();
-    panes.prepend(m_chart);
-    for (ChartView *pane : panes) {
+    for (ChartView *pane : m_container.stack().shownPanes()) {
         pane->setCandleArr(m_load->candleArr);
         pane->recalcMinMax();
         pane->setNeedReDrawing(true);
@@ -507,52 +564,25 @@ void ChartViewContainer::recalcMinMaxAndDraw()
     }
 }
 
-void ChartViewContainer::syncSlider()
+void ChartContainerLoading::setHandOverWaitForTesting(int milliseconds)
 {
-    platform::Locker lock(*m_load->synchronizedCandleArr);
-    const int maximum = int(m_load->slotCount()) - m_load->unitCount;
-    if (m_slider->maximum() != maximum) {
-        QSignalBlocker blocker(m_slider);
-        m_slider->setMaximum(std::max(0, maximum));
-        m_slider->setValue(maximum - m_load->unitStart);
-    }
+    ChartLoadState::handOverWaitMs = milliseconds > 0 ? milliseconds : 30000;
 }
 
-void ChartViewContainer::redraw()
+int ChartContainerLoading::pendingLoadsForTesting() const
 {
-    syncSlider();
-    if (m_printMode) {
-        m_chart->redraw();
-        for (ChartView *pane : stackedTechCharts())
-            pane->redraw();
-    }
-    update();
+    return m_load->pendingLoads;
 }
 
-void ChartViewContainer::redrawAfterSettingDisplay()
+bool ChartContainerLoading::holdHandOverForTesting(bool hold)
 {
-    m_chart->redrawAfterSettingDisplay();
+    if (hold)
+        return m_load->semaphore.tryAcquire(1);
+    m_load->semaphore.release();
+    return true;
 }
 
-void ChartViewContainer::saveAllLocalSetting()
-{
-    platform::Locker lock(*m_load->synchronizedCandleArr);
-    if (m_settings)
-        m_settings->unitStart = m_load->unitStart;
-}
-
-void ChartViewContainer::updateOHLCData()
-{
-    m_load->updateOHLCData();
-}
-
-OpenHighLowClose ChartViewContainer::OHLC() const
-{
-    platform::Locker lock(*m_load->synchronizedCandleArr);
-    return m_load->OHLC;
-}
-
-int ChartViewContainer::ashiToChartType(const OptionalText &ashi)
+int ChartContainerLoading::ashiToChartType(const OptionalText &ashi)
 {
     if (!ashi)
         return 1;
@@ -565,7 +595,7 @@ int ChartViewContainer::ashiToChartType(const OptionalText &ashi)
     return types.value(*ashi, -1);
 }
 
-int ChartViewContainer::askbidToMakeingType(bool ask, bool bid)
+int ChartContainerLoading::askbidToMakeingType(bool ask, bool bid)
 {
     if (ask && bid)
         return 9;

@@ -1,7 +1,9 @@
 // The chart's four menus (chart, settings, position and order), their
-// dispatch to the chart screen and the main window, the tick marks of the
-// cross-line and trend-line items, the tooltips, and the right-click
+// dispatch to the chart screen and the settlement family, the tick marks of
+// the cross-line and trend-line items, the tooltips, and the right-click
 // handlers that prepare and pop the menus up.
+#include "chart/container/ChartContainerMenus.h"
+
 #include <QMenu>
 #include <QMouseEvent>
 #include "WebService/dto/OrderSearchDtos.h"
@@ -121,7 +123,16 @@ bool textBoolValue(const OptionalText &t)
 
 } // namespace
 
-void ChartViewContainer::initMenuPopup()
+using Tag = ChartViewContainer::MenuTag;
+
+ChartContainerMenus::ChartContainerMenus(ChartViewContainer &container, std::shared_ptr<ChartLoadState> load)
+    : QObject(&container),
+      m_container(container),
+      m_load(std::move(load))
+{
+}
+
+void ChartContainerMenus::initMenuPopup()
 {
     const QFont font = UiSettings::appFontWithSize(12);
     const auto build = [this, &font](QMenu *menu, const auto &items) {
@@ -137,26 +148,27 @@ void ChartViewContainer::initMenuPopup()
             connect(action, &QAction::triggered, this, [this, tag] { menuSelectedItem(tag); });
         }
     };
-    m_menuChartSettings = new QMenu(QStringLiteral("chartSettings"), this);
+    QWidget *owner = &m_container;
+    m_menuChartSettings = new QMenu(QStringLiteral("chartSettings"), owner);
     build(m_menuChartSettings, kSettingsItems);
-    m_menuChart = new QMenu(QStringLiteral("chart"), this);
+    m_menuChart = new QMenu(QStringLiteral("chart"), owner);
     build(m_menuChart, kChartItems);
     build(m_menuChart, kSettingsItems);
-    m_menuPosition = new QMenu(this);
+    m_menuPosition = new QMenu(owner);
     build(m_menuPosition, kPositionItems);
-    m_menuOrder = new QMenu(this);
+    m_menuOrder = new QMenu(owner);
     build(m_menuOrder, kOrderItems);
     for (QMenu *menu : {m_menuChart, m_menuChartSettings}) {
-        menuItem(menu, TagCrossline)->setCheckable(true);
-        menuItem(menu, TagTrendline)->setCheckable(true);
+        menuItem(menu, Tag::TagCrossline)->setCheckable(true);
+        menuItem(menu, Tag::TagTrendline)->setCheckable(true);
         menu->setToolTipsVisible(true);
     }
     m_menuPosition->setToolTipsVisible(true);
     m_menuOrder->setToolTipsVisible(true);
-    connect(m_menuChartSettings, &QMenu::aboutToShow, this, &ChartViewContainer::enableAvailableCommands);
+    connect(m_menuChartSettings, &QMenu::aboutToShow, this, &ChartContainerMenus::enableAvailableCommands);
 }
 
-QAction *ChartViewContainer::menuItem(QMenu *menu, int tag) const
+QAction *ChartContainerMenus::menuItem(QMenu *menu, int tag)
 {
     if (!menu)
         return nullptr;
@@ -166,18 +178,18 @@ QAction *ChartViewContainer::menuItem(QMenu *menu, int tag) const
     return nullptr;
 }
 
-QMenu *ChartViewContainer::getGearMenu()
+QMenu *ChartContainerMenus::getGearMenu()
 {
     if (m_gearMenu)
         return m_gearMenu;
-    m_gearMenu = new QMenu(this);
+    m_gearMenu = new QMenu(&m_container);
     for (QAction *source : m_menuChartSettings->actions()) {
         if (source->isSeparator()) {
             m_gearMenu->addSeparator();
             continue;
         }
         const int tag = source->data().toInt();
-        if (tag == TagGeneralSettings)
+        if (tag == Tag::TagGeneralSettings)
             continue;
         QAction *action = m_gearMenu->addAction(source->text());
         action->setData(tag);
@@ -186,119 +198,114 @@ QMenu *ChartViewContainer::getGearMenu()
         action->setChecked(source->isChecked());
         connect(action, &QAction::triggered, this, [this, tag] { menuSelectedItem(tag); });
     }
-    connect(m_gearMenu, &QMenu::aboutToShow, this, &ChartViewContainer::enableAvailableCommands);
+    connect(m_gearMenu, &QMenu::aboutToShow, this, &ChartContainerMenus::enableAvailableCommands);
     enableAvailableCommands();
     return m_gearMenu;
 }
 
-void ChartViewContainer::enableAvailableCommands()
+bool ChartContainerMenus::isCommandAvailable(int tag) const
 {
-    const auto available = [this](int tag) { return !m_delegate || m_delegate->isCommandAvailable(tag); };
+    ChartViewContainerDelegate *delegate = m_container.delegate();
+    return !delegate || delegate->isCommandAvailable(tag);
+}
+
+void ChartContainerMenus::enableAvailableCommands()
+{
     for (QMenu *menu : {m_menuChart, m_menuChartSettings, m_gearMenu, m_menuPosition})
         if (menu)
             for (QAction *action : menu->actions())
                 if (!action->isSeparator())
-                    action->setEnabled(available(action->data().toInt()));
+                    action->setEnabled(isCommandAvailable(action->data().toInt()));
     // An alert needs a bar interval (no ticks), a comment the bar right-clicked.
     if (m_menuChart) {
-        QAction *alert = menuItem(m_menuChart, TagAlertAt);
-        QAction *comment = menuItem(m_menuChart, TagComment);
-        alert->setEnabled(alert->isEnabled() && m_ashi);
-        comment->setEnabled(comment->isEnabled() && m_ashi && m_dataRightClick.has_value());
+        const bool bars = m_container.ashi().has_value();
+        QAction *alert = menuItem(m_menuChart, Tag::TagAlertAt);
+        QAction *comment = menuItem(m_menuChart, Tag::TagComment);
+        alert->setEnabled(alert->isEnabled() && bars);
+        comment->setEnabled(comment->isEnabled() && bars && m_dataRightClick.has_value());
     }
 }
 
-void ChartViewContainer::menuSelectedItem(int tag)
+void ChartContainerMenus::menuSelectedItem(int tag)
 {
     CVN_ASSERT(platform::isMainThread(), return );
-    ChartViewContainerDelegate *delegate = m_delegate;
-    // The newest bar's close is read under the lock; the command itself runs
-    // without it (it may open a modal window, and loads must not wait).
-    const auto newestClose = [this]() -> double {
-        platform::Locker lock(*m_load->synchronizedCandleArr);
-        const ChartSlots &bars = m_load->candleArr;
-        const qsizetype newest = bars.size() - m_load->validDataCount;
-        return newest >= 0 && newest < bars.size() && bars[newest] ? bars[newest]->close : 0;
-    };
-    if (tag >= TagMarketClose && tag <= TagTrialTriggerClose) {
+    ChartViewContainerDelegate *delegate = m_container.delegate();
+    if (tag >= Tag::TagMarketClose && tag <= Tag::TagTrialTriggerClose) {
         showCloseOrderWithType(tag - 19, m_positionRightClicked);
         return;
     }
-    if (!delegate && tag != TagCrossline)
+    if (!delegate && tag != Tag::TagCrossline)
         return;
     switch (tag) {
-    case TagQuick:
+    case Tag::TagQuick:
         delegate->chartSelectMenuQuick();
         break;
-    case TagBuy:
+    case Tag::TagBuy:
         delegate->chartSelectMenuBuy();
         break;
-    case TagSell:
+    case Tag::TagSell:
         delegate->chartSelectMenuSell();
         break;
-    case TagBuyAt:
-        delegate->chartSelectMenuBuyAt(m_valueRightClick, newestClose());
+    case Tag::TagBuyAt:
+        delegate->chartSelectMenuBuyAt(m_valueRightClick, m_load->newestClose());
         break;
-    case TagSellAt:
-        delegate->chartSelectMenuSellAt(m_valueRightClick, newestClose());
+    case Tag::TagSellAt:
+        delegate->chartSelectMenuSellAt(m_valueRightClick, m_load->newestClose());
         break;
-    case TagAlertAt:
+    case Tag::TagAlertAt:
         delegate->chartSelectMenuAlertAt(m_valueRightClick);
         break;
-    case TagComment:
+    case Tag::TagComment:
         if (m_dataRightClick)
             delegate->chartSelectMenuComment(m_dataRightClick->date);
         break;
-    case TagOrderSettings:
+    case Tag::TagOrderSettings:
         delegate->chartSelectMenuOrderSettings();
         break;
-    case TagCrossline: {
-        const bool on = menuItem(m_menuChart, TagCrossline)->isChecked();
+    case Tag::TagCrossline: {
+        const bool on = menuItem(m_menuChart, Tag::TagCrossline)->isChecked();
         if (delegate)
             delegate->chartSelectMenuCrossline(!on, true);
         else
-            setCrosslineEnabled(!on, true);
+            m_container.setCrosslineEnabled(!on, true);
         break;
     }
-    case TagTrendline: {
-        const bool on = menuItem(m_menuChart, TagTrendline)->isChecked();
-        menuItem(m_menuChart, TagTrendline)->setChecked(!on);
-        menuItem(m_menuChartSettings, TagTrendline)->setChecked(!on);
+    case Tag::TagTrendline:
+        setTrendlineTicked(!menuItem(m_menuChart, Tag::TagTrendline)->isChecked());
         delegate->chartSelectMenuTrendline();
         break;
-    }
-    case TagChartSettings:
+    case Tag::TagChartSettings:
         delegate->chartSelectMenuChartSettings();
         break;
-    case TagGeneralSettings:
+    case Tag::TagGeneralSettings:
         delegate->chartSelectMenuGeneralChartSettings();
         break;
-    case TagPriceAxisScale:
+    case Tag::TagPriceAxisScale:
         delegate->chartSelectMenuPriceAxisScaleSettings();
         break;
-    case TagDisplaySettings:
+    case Tag::TagDisplaySettings:
         delegate->chartSelectMenuDisplaySettings();
         break;
-    case TagCommentAlertList:
+    case Tag::TagCommentAlertList:
         delegate->chartSelectMenuCommentAlertList(-1);
         break;
-    case TagTemplateApply:
+    case Tag::TagTemplateApply:
         delegate->chartSelectMenuTemplateApply();
         break;
-    case TagTemplateSaving:
-        delegate->chartSelectMenuTemplateSaving(m_settings);
+    case Tag::TagTemplateSaving:
+        delegate->chartSelectMenuTemplateSaving(m_container.settings());
         break;
-    case TagPrint:
+    case Tag::TagPrint:
         delegate->chartSelectMenuPrint();
         break;
-    case TagCSV:
+    case Tag::TagCSV:
         delegate->chartSelectMenuCSV();
         break;
-    case TagChangeOrder:
+    case Tag::TagChangeOrder:
         if (m_orderRightClicked)
             delegate->chartOrderChanged(m_orderRightClicked, false);
         break;
-    case TagCancelOrder:
+    case Tag::TagCancelOrder:
         if (m_orderRightClicked)
             delegate->chartOrderDelete(m_orderRightClicked->orderId.value_or(QString()));
         break;
@@ -307,34 +314,27 @@ void ChartViewContainer::menuSelectedItem(int tag)
     }
 }
 
-void ChartViewContainer::showCloseOrderWithType(int closeType, const std::shared_ptr<PositionSearchDtos> &position)
+void ChartContainerMenus::showCloseOrderWithType(int closeType, const std::shared_ptr<PositionSearchDtos> &position)
 {
     if (position)
-        settlementRequests().openCloseOrderWithType(closeType, position, window());
+        settlementRequests().openCloseOrderWithType(closeType, position, m_container.window());
 }
 
-void ChartViewContainer::updateMenuCrossline(bool on)
+void ChartContainerMenus::updateMenuCrossline(bool on)
 {
     for (QMenu *menu : {m_menuChart, m_menuChartSettings})
-        if (QAction *item = menuItem(menu, TagCrossline))
+        if (QAction *item = menuItem(menu, Tag::TagCrossline))
             item->setChecked(on);
 }
 
-void ChartViewContainer::updateMenuWhenTrendlineOpened()
+void ChartContainerMenus::setTrendlineTicked(bool on)
 {
     for (QMenu *menu : {m_menuChart, m_menuChartSettings})
-        if (QAction *item = menuItem(menu, TagTrendline))
-            item->setChecked(true);
+        if (QAction *item = menuItem(menu, Tag::TagTrendline))
+            item->setChecked(on);
 }
 
-void ChartViewContainer::updateMenuWhenTrendlineClosed()
-{
-    for (QMenu *menu : {m_menuChart, m_menuChartSettings})
-        if (QAction *item = menuItem(menu, TagTrendline))
-            item->setChecked(false);
-}
-
-void ChartViewContainer::changeToolTip()
+void ChartContainerMenus::changeToolTip()
 {
     const bool show = TooltipSetting::isShowTooltip();
     for (const Tip &tip : kTips) {
@@ -361,22 +361,22 @@ void ChartViewContainer::changeToolTip()
 
 // ---- Right clicks ----------------------------------------------------------------------
 
-void ChartViewContainer::chartRightMouseDown(QMouseEvent *event, double value, const ChartSlot &bar)
+void ChartContainerMenus::chartRightMouseDown(QMouseEvent *event, double value, const ChartSlot &bar)
 {
     m_valueRightClick = value;
     m_dataRightClick = bar;
-    const QString price = charttexts::fixed(value, m_decimalDigit);
+    const QString price = charttexts::fixed(value, m_container.containerSettings().decimalDigit());
     for (const auto &[tag, key] :
-         {std::pair{int(TagBuyAt), "CMW_BUY_CURRENT_MENU"}, std::pair{int(TagSellAt), "CMW_SELL_CURRENT_MENU"},
-          std::pair{int(TagAlertAt), "CMW_ALERT_MENU"}})
+         {std::pair{int(Tag::TagBuyAt), "CMW_BUY_CURRENT_MENU"},
+          std::pair{int(Tag::TagSellAt), "CMW_SELL_CURRENT_MENU"}, std::pair{int(Tag::TagAlertAt), "CMW_ALERT_MENU"}})
         menuItem(m_menuChart, tag)->setText(price + u' ' + localizedString(QString::fromLatin1(key)));
     enableAvailableCommands();
     if (m_menusPopUp && event)
         m_menuChart->popup(event->globalPosition().toPoint());
 }
 
-void ChartViewContainer::positionShapeRightMouseDown(QMouseEvent *event,
-                                                     const std::shared_ptr<PositionSearchDtos> &position)
+void ChartContainerMenus::positionShapeRightMouseDown(QMouseEvent *event,
+                                                      const std::shared_ptr<PositionSearchDtos> &position)
 {
     m_positionRightClicked = position;
     enableAvailableCommands();
@@ -384,15 +384,15 @@ void ChartViewContainer::positionShapeRightMouseDown(QMouseEvent *event,
         m_menuPosition->popup(event->globalPosition().toPoint());
 }
 
-void ChartViewContainer::orderShapeRightMouseDown(QMouseEvent *event, const std::shared_ptr<OrderSearchDtos> &order)
+void ChartContainerMenus::orderShapeRightMouseDown(QMouseEvent *event, const std::shared_ptr<OrderSearchDtos> &order)
 {
     m_orderRightClicked = order;
-    menuItem(m_menuOrder, TagChangeOrder)
-        ->setEnabled(order && textBoolValue(order->correctableFlag) && m_chart->canOrderChartIconChangeOrder(*order)
-                     && canChangeOrder(*order));
-    menuItem(m_menuOrder, TagCancelOrder)
-        ->setEnabled(order && textBoolValue(order->cancelableFlag)
-                     && (!m_delegate || m_delegate->isCommandAvailable(TagCancelOrder)));
+    menuItem(m_menuOrder, Tag::TagChangeOrder)
+        ->setEnabled(order && textBoolValue(order->correctableFlag)
+                     && m_container.chart()->canOrderChartIconChangeOrder(*order)
+                     && m_container.canChangeOrder(*order));
+    menuItem(m_menuOrder, Tag::TagCancelOrder)
+        ->setEnabled(order && textBoolValue(order->cancelableFlag) && isCommandAvailable(Tag::TagCancelOrder));
     if (m_menusPopUp && event)
         m_menuOrder->popup(event->globalPosition().toPoint());
 }

@@ -1,6 +1,6 @@
 // The order window's memory: the record saved with the user's settings and
 // restored at the next start, and the keep-open choice of each page kind.
-#include "orders/OrderWinCtrl.h"
+#include "orders/OrderWindowMemory.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -13,8 +13,7 @@
 #include "orders/CurrencyPairAndLotNumberViewCtrl.h"
 #include "orders/OrderPageHost.h"
 #include "orders/OrderTypePages.h"
-#include "platform/Assert.h"
-#include "platform/MainThread.h"
+#include "orders/OrderWinCtrl.h"
 #include "ui/widgets/RadioMatrix.h"
 #include "ui/widgets/StepperValue.h"
 
@@ -32,20 +31,13 @@ qint64 lotOfText(const OptionalText &text)
 
 } // namespace
 
-platform::ObjectPtr OrderWinCtrl::orderParamSettingForSave()
+void OrderWindowMemory::getOrderParamSetting()
 {
-    CVN_ASSERT(platform::isMainThread(), return nullptr);
-    getOrderParamSetting();
-    return m_orderParameSetting;
-}
-
-void OrderWinCtrl::getOrderParamSetting()
-{
-    loadWindow();
+    m_window.loadWindow();
     auto record = OrderParamSetting::initWithDefaultValue();
     m_orderParameSetting = record;
-    record->dialogType = dialogType();
-    BaseOrderTypeViewCtrl *page = currentOrderTypeViewCtrl();
+    record->dialogType = m_window.dialogType();
+    BaseOrderTypeViewCtrl *page = m_window.currentOrderTypeViewCtrl();
     CurrencyPairAndLotNumberViewCtrl *pair = page ? page->currencyPairAndLotNumberViewCtrl() : nullptr;
     if (pair && pair->popupCurrencyPair())
         record->currencyPair = pair->popupCurrencyPair()->currentText();
@@ -56,13 +48,13 @@ void OrderWinCtrl::getOrderParamSetting()
     if (page && page->orderType() == OrderTypePages::kStreaming) {
         record->checkShowConfirm = m_confirmScreenState;
     } else {
-        m_confirmScreenState = m_ui.confirmScreen->isChecked();
+        m_confirmScreenState = m_window.controls().confirmScreen->isChecked();
         record->checkShowConfirm = m_confirmScreenState;
     }
-    const SavedPlacement placement = placementToSave();
+    const auto placement = m_window.placementToSave();
     record->windowLevel = placement.windowLevel;
     record->isSDI = placement.isSDI;
-    record->isActivatePriceVisible = m_isActivatePriceVisible;
+    record->isActivatePriceVisible = m_window.isActivatePriceVisible();
     record->windowFrame = placement.frame;
     if (page)
         page->setOrderParamSetting(record);
@@ -74,7 +66,7 @@ void OrderWinCtrl::getOrderParamSetting()
         if (pair->radioCrossOrder())
             record->crossOrder = pair->radioCrossOrder()->selectedTag();
     }
-    if (ActivatePriceOpenOrderVC *vc = m_pageHost->heldActivatePriceOpenOrderVC()) {
+    if (ActivatePriceOpenOrderVC *vc = m_window.pageHost().heldActivatePriceOpenOrderVC()) {
         record->isSaveCurrentActivatePriceVC = true;
         record->isCbEnableActivatePrice = vc->cbEnableActivateRate() && vc->cbEnableActivateRate()->isChecked();
         record->activatePriceStr = vc->tfRate() ? vc->tfRate()->text() : QString();
@@ -84,24 +76,23 @@ void OrderWinCtrl::getOrderParamSetting()
         page->saveOrderParamSetting();
 }
 
-void OrderWinCtrl::loadOrderParamFromSetting()
+void OrderWindowMemory::loadOrderParamFromSetting()
 {
     const std::shared_ptr<OrderParamSetting> record = m_orderParameSetting;
     if (!record)
         return;
-    m_isActivatePriceVisible = record->isActivatePriceVisible;
-    if (m_statisticViewController) {
-        m_statisticViewController->setIsOrderChange(false);
-        m_statisticViewController->setCurrencyPair(record->currencyPair);
+    m_window.setIsActivatePriceVisible(record->isActivatePriceVisible);
+    if (StatisticViewController *header = m_window.statisticViewController()) {
+        header->setIsOrderChange(false);
+        header->setCurrencyPair(record->currencyPair);
     }
-    m_currencyPair = record->currencyPair;
-    if (BaseOrderTypeViewCtrl *page = currentOrderTypeViewCtrl())
+    if (BaseOrderTypeViewCtrl *page = m_window.currentOrderTypeViewCtrl())
         page->setIsFirstLoadCurrencyPair(1);
-    m_pageHost->inputOrderDtoFirst().symbolCode =
+    m_window.pageHost().inputOrderDtoFirst().symbolCode =
         marketConditionLookup()->searchSymbolCodeFromText(textOrEmpty(record->currencyPair)).value_or(QString());
 
     const auto pairView = [this]() -> CurrencyPairAndLotNumberViewCtrl * {
-        BaseOrderTypeViewCtrl *page = currentOrderTypeViewCtrl();
+        BaseOrderTypeViewCtrl *page = m_window.currentOrderTypeViewCtrl();
         return page ? page->currencyPairAndLotNumberViewCtrl() : nullptr;
     };
     if (CurrencyPairAndLotNumberViewCtrl *pair = pairView()) {
@@ -113,23 +104,24 @@ void OrderWinCtrl::loadOrderParamFromSetting()
                 popup->setCurrentIndex(at);
         }
     }
-    selectOrderTypeByTag(record->orderMethod);
-    if (BaseOrderTypeViewCtrl *page = currentOrderTypeViewCtrl())
+    m_window.selectOrderTypeByTag(record->orderMethod);
+    if (BaseOrderTypeViewCtrl *page = m_window.currentOrderTypeViewCtrl())
         page->setOrderParamSetting(record);
     if (CurrencyPairAndLotNumberViewCtrl *pair = pairView()) {
         if (StepperValue *lot = pair->stepperValue()) {
             lot->setLotValueStr(record->lotNumber);
-            lot->setLotValue(qint32(std::clamp<qint64>(lotOfText(record->lotNumber), 0, std::numeric_limits<qint32>::max())));
+            lot->setLotValue(
+                qint32(std::clamp<qint64>(lotOfText(record->lotNumber), 0, std::numeric_limits<qint32>::max())));
         }
         if (pair->radioSellBuy())
             pair->radioSellBuy()->selectCellWithTag(record->sellBuy1);
         if (pair->radioCrossOrder())
             pair->radioCrossOrder()->selectCellWithTag(record->crossOrder);
     }
-    if (ActivatePriceOpenOrderVC *vc = m_pageHost->getCurrentActivatePriceOpenOrderVC()) {
+    if (ActivatePriceOpenOrderVC *vc = m_window.pageHost().getCurrentActivatePriceOpenOrderVC()) {
         CurrencyPairAndLotNumberViewCtrl *pair = pairView();
-        vc->setCPairFromSetting(pair && pair->popupCurrencyPair() ? OptionalText(pair->popupCurrencyPair()->currentText())
-                                                                   : std::nullopt);
+        vc->setCPairFromSetting(
+            pair && pair->popupCurrencyPair() ? OptionalText(pair->popupCurrencyPair()->currentText()) : std::nullopt);
         if (vc->cbEnableActivateRate())
             vc->cbEnableActivateRate()->setChecked(record->isCbEnableActivatePrice);
         vc->setActivateRateDouble(record->activatePriceDouble);
@@ -137,44 +129,53 @@ void OrderWinCtrl::loadOrderParamFromSetting()
         if (vc->tfRate())
             vc->tfRate()->setText(textOrEmpty(record->activatePriceStr));
     }
-    if (BaseOrderTypeViewCtrl *page = currentOrderTypeViewCtrl())
+    if (BaseOrderTypeViewCtrl *page = m_window.currentOrderTypeViewCtrl())
         page->loadOrderParamSetting();
     if (CurrencyPairAndLotNumberViewCtrl *pair = pairView())
         if (pair->popupCurrencyPair())
             pair->popupCurrencyPair()->setFocus();
 }
 
-void OrderWinCtrl::setIsRemainOrder(bool remain)
+void OrderWindowMemory::setChoices(bool remainDialog, bool remainDialogStreaming, bool confirmScreen)
+{
+    m_remainDialog = remainDialog;
+    m_remainDialogStreaming = remainDialogStreaming;
+    m_confirmScreenState = confirmScreen;
+}
+
+void OrderWindowMemory::setIsRemainOrder(bool remain)
 {
     m_isRemainOrder = remain;
     loadRemainDialog();
 }
 
-void OrderWinCtrl::saveAllRemainDialog()
+void OrderWindowMemory::saveAllRemainDialog()
 {
     if (m_isRemainOrder) {
         m_remainDialog = true;
         return;
     }
-    if (!m_ui.remainOrder)
+    QCheckBox *box = m_window.controls().remainOrder;
+    if (!box)
         return;
-    const bool ticked = m_ui.remainOrder->isChecked();
-    const BaseOrderTypeViewCtrl *page = currentOrderTypeViewCtrl();
+    const bool ticked = box->isChecked();
+    const BaseOrderTypeViewCtrl *page = m_window.currentOrderTypeViewCtrl();
     if (page && page->orderType() == OrderTypePages::kStreaming)
         m_remainDialogStreaming = ticked;
     else
         m_remainDialog = ticked;
 }
 
-void OrderWinCtrl::loadRemainDialog()
+void OrderWindowMemory::loadRemainDialog()
 {
-    if (!m_ui.remainOrder)
+    QCheckBox *box = m_window.controls().remainOrder;
+    if (!box)
         return;
     if (m_isRemainOrder) {
-        m_ui.remainOrder->setChecked(true);
+        box->setChecked(true);
         return;
     }
-    const BaseOrderTypeViewCtrl *page = currentOrderTypeViewCtrl();
+    const BaseOrderTypeViewCtrl *page = m_window.currentOrderTypeViewCtrl();
     const bool streaming = page && page->orderType() == OrderTypePages::kStreaming;
-    m_ui.remainOrder->setChecked(streaming ? m_remainDialogStreaming : m_remainDialog);
+    box->setChecked(streaming ? m_remainDialogStreaming : m_remainDialog);
 }
