@@ -54,16 +54,26 @@ WebService::WebService(const QUrl &url, const QUrl &urlFree, const QUrl &urlPush
     install();
 }
 
+namespace {
+// The client whose login gives the server time (the last one made).
+const WebService *g_serverTimeSource = nullptr;
+} // namespace
+
 void WebService::install()
 {
     setMarketConditionLookup(this);
+    g_serverTimeSource = this;
     setServerDateTimeProvider([this] { return serverDateTime(); });
 }
 
 WebService::~WebService()
 {
-    if (marketConditionLookup() == this) {
+    if (marketConditionLookup() == this)
         setMarketConditionLookup(nullptr);
+    // Whatever lookup replaced this one since: a client that goes no longer
+    // answers the server time.
+    if (g_serverTimeSource == this) {
+        g_serverTimeSource = nullptr;
         setServerDateTimeProvider({});
     }
 }

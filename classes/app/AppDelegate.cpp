@@ -19,6 +19,7 @@
 #include "chartmodel/records/ChartSettings.h"
 #include "chart/screen/ChartViewCtr.h"
 #include "chartmodel/drawn/TrendlineData.h"
+#include "chartmodel/records/SettingTrendLineToolBarView.h"
 #include "chartmodel/templates/ChartTemplateStore.h"
 #include "core/ServerTime.h"
 #include "history/HistoryWindows.h"
@@ -522,6 +523,8 @@ void AppDelegate::saveWindowAreaSettings()
     ChartCommentData::save();
     if (TrendlineData *trendLines = TrendlineData::getInstance())
         trendLines->save();
+    // The floating palette's tool state.
+    SettingTrendLineToolBarView::saveSettingForTrendLineTool();
     // The template list without its last-chart entry.
     ChartTemplateStore::saveTemplatesToFile(true);
     NewsDetailsSetting::saveSetting();

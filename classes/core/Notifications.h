@@ -76,6 +76,10 @@ inline const QString TRENDLINE_NOTIFICATION = QStringLiteral("corvane.trendline.
 inline const QString kDrawTrendLineNotification = QStringLiteral("DRAW_TREND_LINE_NOTIFICATION");
 // A trend line's properties were edited; the object is the edited line.
 inline const QString kTrendLineChangeComplete = QStringLiteral("TREND_LINE_CHANGE_COMPLETE");
+// The floating trend-line palette was opened (every chart screen shows its
+// tools there) or closed (every chart screen shows none). No object.
+inline const QString kTrendLineIsOpenedNotification = QStringLiteral("TREND_LINE_IS_OPENED_NOTIFICATION");
+inline const QString kTrendLineIsClosedNotification = QStringLiteral("TREND_LINE_IS_CLOSED_NOTIFICATION");
 // A saved position or order icon placement changed. No object.
 inline const QString BROADCAST_NOTIFICATION_POSITION_UPDATED =
     QStringLiteral("BROADCAST_NOTIFICATION_POSITION_UPDATED");

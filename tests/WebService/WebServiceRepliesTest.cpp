@@ -12,6 +12,7 @@
 #include <QTimeZone>
 
 #include "WebService/ConnectionTestSupport.h"
+#include "core/ServerTime.h"
 #include "core/TimeZoneGuard.h"
 #include "WebService/WebService.h"
 #include "WebService/dto/AccountMarginInfoDto.h"
@@ -104,6 +105,30 @@ QString dotted(const QDateTime &t)
 }
 
 const QTimeZone kTokyo(QByteArrayLiteral("Asia/Tokyo"));
+
+// The server time comes from the client's login until the client goes, even
+// when another pair lookup replaced the client's in the meantime (the
+// client that went was asked before).
+TEST_F(WebServiceRepliesTest, AClientThatWentNoLongerAnswersTheServerTime)
+{
+    EXPECT_EQ(serverDateTimeText(), OptionalText(QStringLiteral("2021.01.15.10.00.00")));
+    class OtherLookup : public MarketConditionLookup
+    {
+    public:
+        std::shared_ptr<const MarketConditionDtos> searchMarketConditionFromCode(const QString &) const override
+        {
+            return nullptr;
+        }
+        std::shared_ptr<const MarketConditionDtos> searchMarketConditionFromText(const QString &) const override
+        {
+            return nullptr;
+        }
+    } other;
+    setMarketConditionLookup(&other);
+    service.reset();
+    EXPECT_EQ(serverDateTimeText(), std::nullopt);
+    setMarketConditionLookup(nullptr);
+}
 
 TEST_F(WebServiceRepliesTest, LoginKeepsTheMessageAsReceivedAndMeasuresTheClockGap)
 {

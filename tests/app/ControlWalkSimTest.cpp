@@ -80,13 +80,23 @@ void rightClickChartIcons(QWidget *screen)
     pane->menus().setMenusPopUp(true);
 }
 
+// The chart with its inline trend-line bar open, so that its tools are
+// walked too (the change-properties tool, clear-all, the palette switch).
+void prepareChart(QWidget *screen)
+{
+    rightClickChartIcons(screen);
+    auto *chart = qobject_cast<ChartViewCtr *>(screen);
+    if (chart && !chart->isShowTrendLineTool() && !ChartViewCtr::isShowTrendLineToolDlg())
+        chart->openTrendLine();
+}
+
 // The screens, one row each. The rows' own buttons (the one-click columns
 // of the position lists) settle positions at once and have their tests in
 // the positions area; the walk presses the screens' bars and menus.
 const ScreenCase kScreens[] = {
     {0, "OrderList", {}},
     {1, "PositionsAndOrders", {}},
-    {2, "Chart", {}, &rightClickChartIcons},
+    {2, "Chart", {}, &prepareChart},
     {3, "RateList", {}},
     {4, "RatePanel", {}},
     {5, "MarginStatus", {}},
@@ -111,9 +121,11 @@ const QHash<QString, QStringList> kChildWindowSkips = {
 
 // What may do nothing the walk can see in the walk's state: nothing was
 // edited before it, a value is at what the control sets, or what it shows
-// needs the mouse over the chart. (Matched as the whole key or its part
+// needs the mouse over the chart (the properties window's Apply before a
+// line was picked on the chart). (Matched as the whole key or its part
 // after the class.)
 const QHash<QString, QStringList> kMayBeIdle = {
+    {QStringLiteral("ChangeTrendTypeDlg"), {QStringLiteral("btnApply")}},
     {QStringLiteral("DesignSettingWinCtrl"), {QStringLiteral("btnDefault"), QStringLiteral("btnApply")}},
     {QStringLiteral("ChartSettingRootWinCtrl"), {QStringLiteral("btnApply")}},
     {QStringLiteral("ChartDesignSettingWinCtrl"), {QStringLiteral("btnApply")}},
@@ -206,6 +218,9 @@ TEST_P(ControlWalkSimTest, EveryEnabledControlOfTheScreenAndItsWindowsDoesSometh
     controlwalk::Rules rulesForCount;
     EXPECT_TRUE(waitFor([&] { return !controlwalk::enabledControls(screen, rulesForCount).isEmpty(); }, 15000));
     chooseFirstRows(screen);
+    // What the screen's controls are walked from (the chart's trend-line bar open).
+    if (screenCase.prepare)
+        screenCase.prepare(screen);
 
     controlwalk::Rules rules;
     rules.skip = screenCase.skip;

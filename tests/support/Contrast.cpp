@@ -94,4 +94,17 @@ std::optional<CaptionColours> captionColours(const QImage &rootPicture, const QW
     return out;
 }
 
+QStringList unreadableCaptions(const QImage &rootPicture, const QWidget *root)
+{
+    QStringList out;
+    for (const QWidget *widget : root->findChildren<QWidget *>()) {
+        if (!widget->isVisibleTo(root) || !widget->isEnabled())
+            continue;
+        const auto seen = captionColours(rootPicture, root, widget);
+        if (seen && seen->contrast() < kReadableContrast)
+            out.append(widget->objectName() + u' ' + QString::fromStdString(seen->describe()));
+    }
+    return out;
+}
+
 } // namespace testsupport

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 #include <optional>
 #include <string>
 
@@ -47,5 +48,9 @@ struct CaptionColours
 };
 // Nothing for other widgets and captions without text.
 std::optional<CaptionColours> captionColours(const QImage &rootPicture, const QWidget *root, const QWidget *widget);
+// The captions under root (labels, check boxes, radio buttons) shown and
+// enabled whose contrast on the picture of root is below kReadableContrast,
+// one line each (object name, then the colours); empty when all read.
+QStringList unreadableCaptions(const QImage &rootPicture, const QWidget *root);
 
 } // namespace testsupport

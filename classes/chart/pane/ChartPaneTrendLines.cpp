@@ -21,12 +21,14 @@
 #include "chartmodel/records/ChartSettingsDetail.h"
 #include "chartmodel/records/ChartSettingsGeneral.h"
 #include "chartmodel/series/ChartViewColors.h"
+#include "core/settings/DeleteTrendlineSetting.h"
 #include "core/settings/OrderSettings.h"
 #include "platform/NotificationCenter.h"
 #include "ui/theme/TextContrast.h"
 #include "ui/dialogs/AlertDlgCtrl.h"
 #include "mainwindow/api/ChartRequests.h"
 #include "core/LocalizedText.h"
+#include "chart/tools/ChangeTrendTypeDlg.h"
 #include "chart/tools/TrendLinePalette.h"
 #include "chart/pane/LastSelectedChart.h"
 
@@ -64,7 +66,7 @@ int deleteMethodOfSettings()
 {
     const auto settings = OrderSettings::copyDataFromInstance();
     const auto deletion = settings ? settings->DeleteSetting() : nullptr;
-    return deletion ? deletion->deleteMethod : 0;
+    return deletion ? deletion->deleteMethod : int(DeleteTrendlineSetting::DeleteNothing);
 }
 
 void putTrendLine(QByteArray &key, const TrendLine *line)
@@ -568,17 +570,14 @@ ChartPaneTrendLines::LimitResult ChartPaneTrendLines::limitCheck(qint64 bound, b
             ++n;
     if (n <= bound)
         return LimitResult::Below;
-    const int method = deleteMethodOfSettings();
-    if (method == 1) {
+    // "The oldest line" goes by itself; every other setting asks. "Ask
+    // which lines to delete" asks whatever horizontal lines there are (it
+    // never drops a line unasked), "delete nothing" asks too, and a value
+    // out of range reads as the default, "delete nothing".
+    if (deleteMethodOfSettings() == DeleteTrendlineSetting::DeletePast) {
         deleteFirstTrendLine(1);
         return LimitResult::Continue;
     }
-    if (method == 2 && isNot75LineHorizontal()) {
-        deleteLastTrendLine(1);
-        return LimitResult::Continue;
-    }
-    if (method != 2 && method != 3)
-        return LimitResult::Ended;
     const ChartRequests::TrendlineLimitation answer = runLimitationDialog(m_pane.window(), m_pane.codeText());
     if (dialogConfirmed)
         *dialogConfirmed = answer.isOKPush;
@@ -661,8 +660,10 @@ void ChartPaneTrendLines::trendLinePress(const QPointF &p, QMouseEvent *event, b
             m_currentLine = m_selectLine->copyValues();
             m_selectPoint = p;
             m_indexSelectedForChange = m_selectIndex;
-            // The palette, not built, would load its own properties window.
-            if (!TrendLinePalette::isShown() && m_tlDelegate)
+            // While the palette is shown, its shared properties window.
+            if (TrendLinePalette::isShown())
+                ChangeTrendTypeDlg::getChangeTrendTypeDlg()->setupWithTrendLine(m_currentLine);
+            else if (m_tlDelegate)
                 m_tlDelegate->setupChangeTrendTypeDlgWithTrendLine(m_currentLine);
         }
         break;
@@ -689,12 +690,9 @@ void ChartPaneTrendLines::startTrendLine(const QPointF &p, const QPointF &plotPo
         } else if (limit == LimitResult::Continue) {
             checkCurrentLineTypeHorizontalOrVertical(plotBox, p);
             *endPress = true;
-        } else if (limit == LimitResult::DialogShown) {
-            m_currentLine.reset();
-            publish();
-            *endPress = true;
         } else {
             m_currentLine.reset();
+            publish();
             *endPress = true;
         }
     }
@@ -706,7 +704,7 @@ void ChartPaneTrendLines::pastePress(const QPointF &p, QMouseEvent *event, bool 
 {
     if (!m_selectLine)
         return;
-    if (!isNot75LineHorizontal() && deleteMethodOfSettings() == 2) {
+    if (!isNot75LineHorizontal() && deleteMethodOfSettings() == DeleteTrendlineSetting::DeleteOld) {
         limitCheck(-1);
         m_selectLine.reset();
         m_pane.redraw();
@@ -742,22 +740,15 @@ void ChartPaneTrendLines::trendLineDrag(const QPointF &p, QMouseEvent *event, bo
             break;
         const LimitResult limit = limitCheck(kLinesPerPair - 1);
         if (limit == LimitResult::Continue) {
-            if (deleteMethodOfSettings() == 1) {
-                m_currentLine->pEnd =
-                    m_pane.points().getMyPointInMagnetFromPoint(QPointF(p.x() - plot.x(), p.y() - plot.y()));
-                checkCurrentLineTypeHorizontalOrVertical(plotBox, p);
-            }
+            m_currentLine->pEnd =
+                m_pane.points().getMyPointInMagnetFromPoint(QPointF(p.x() - plot.x(), p.y() - plot.y()));
+            checkCurrentLineTypeHorizontalOrVertical(plotBox, p);
             *endDrag = true;
             break;
         }
         if (limit == LimitResult::DialogShown) {
             m_currentLine.reset();
             publish();
-            *endDrag = true;
-            break;
-        }
-        if (limit == LimitResult::Ended) {
-            m_currentLine.reset();
             *endDrag = true;
             break;
         }
@@ -816,7 +807,7 @@ void ChartPaneTrendLines::trendLineRelease(const QPointF &p, QMouseEvent *event,
     case 2: {
         if (!m_currentLine || !m_selectLine)
             break;
-        if (control && !isNot75LineHorizontal() && deleteMethodOfSettings() == 2) {
+        if (control && !isNot75LineHorizontal() && deleteMethodOfSettings() == DeleteTrendlineSetting::DeleteOld) {
             limitCheck(-1);
             m_selectLine.reset();
             m_pane.redraw();

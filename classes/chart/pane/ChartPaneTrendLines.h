@@ -90,9 +90,10 @@ private:
     int findTrendLineAt(const QPointF &p, bool fullTest) const;
     void selectTrendLine(int index, const QPointF &p, bool rotationHandles);
     // The limit of lines per pair, over `bound` lines of the pane's pair:
-    // Below, Continue (a line was deleted by the delete method), Ended (the
-    // method deletes nothing), DialogShown (the user chose).
-    enum class LimitResult { Below, Continue, Ended, DialogShown };
+    // Below, Continue (the delete method "the oldest line" deleted one),
+    // DialogShown (every other method: the user chose what goes, or was told
+    // that the line was not added).
+    enum class LimitResult { Below, Continue, DialogShown };
     LimitResult limitCheck(qint64 bound, bool *dialogConfirmed = nullptr, int *dialogRow = nullptr,
                            const std::function<void(bool, int)> &beforeDeleting = {});
     void startTrendLine(const QPointF &p, const QPointF &plotPoint, const QRectF &plotBox, bool *endPress);

@@ -9,6 +9,7 @@
 #include "chart/templates/TemplateApplyCtrl.h"
 #include "chart/templates/TemplateManagementCtrl.h"
 #include "chart/templates/TemplateSaveCtrl.h"
+#include "chart/tools/TrendlineLimitationDlg.h"
 #include "chartmodel/templates/ChartTemplateStore.h"
 #include "mainwindow/api/ScreenRequests.h"
 #include "mainwindow/api/ShellRequests.h"
@@ -94,6 +95,24 @@ void ChartRequestsAnswer::saveLastChartTemplate(const platform::ObjectPtr &setti
     CVN_ASSERT(platform::isMainThread(), return );
     if (const auto chart = std::dynamic_pointer_cast<ChartSettings>(settings))
         ChartTemplateStore::saveLastChartTemplate(chart);
+}
+
+ChartRequests::TrendlineLimitation ChartRequestsAnswer::runTrendlineLimitationDlg(QWidget *parent,
+                                                                                  const QString &currencyText)
+{
+    CVN_ASSERT(platform::isMainThread(), return {});
+    // On the heap: should the parent go during the run, it takes the dialog.
+    QPointer<TrendlineLimitationDlg> dialog =
+        new TrendlineLimitationDlg(currencyText, parent ? parent->window() : nullptr);
+    dialog->showModalWindowWithParentWindow(parent);
+    TrendlineLimitation chosen;
+    if (dialog) {
+        chosen.isOKPush = dialog->isOKPush();
+        chosen.selectedRow = int(dialog->selectedRow());
+        chosen.clearNumber = int(dialog->clearNumber());
+    }
+    delete dialog.data();
+    return chosen;
 }
 
 ChartRequestsAnswer &chartRequestsAnswer()

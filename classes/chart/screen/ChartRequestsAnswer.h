@@ -3,9 +3,10 @@
 // the indicator settings window, which a chart screen opens on its own
 // settings, the chart templates' windows (chart/templates/) with the
 // last-chart template, and the price alert and comment windows
-// (chart/alerts/), which every screen opens, and the chart screen's design,
-// display and price-axis windows (chart/design/). The application installs
-// it while a session lives.
+// (chart/alerts/), which every screen opens, the chart screen's design,
+// display and price-axis windows (chart/design/), and the trend-line limit
+// dialog (chart/tools/) that a price pane runs. The application installs it
+// while a session lives.
 //
 // GUI thread.
 #include "mainwindow/api/ChartRequests.h"
@@ -58,6 +59,10 @@ public:
     // over the parent; `done` gets it at Done.
     void showPriceAxisScaleSetting(const platform::ObjectPtr &axis, QWidget *parent, ObjectHandler done) override;
     bool canShowPriceAxisScaleSetting() const override { return true; }
+    // ---- The trend-line limit (chart/tools/TrendlineLimitationDlg) ----
+    // Modal over the parent's window; what the user chose.
+    TrendlineLimitation runTrendlineLimitationDlg(QWidget *parent, const QString &currencyText) override;
+    bool canRunTrendlineLimitationDlg() const override { return true; }
 };
 
 ChartRequestsAnswer &chartRequestsAnswer();

@@ -201,10 +201,7 @@ void ChartScreenCommands::actApplyTemplate(const std::shared_ptr<ChartSettings> 
     if (t->intervalLinkType != 0)
         bars.postIntervalLink(t->intervalLinkType, bars.controls().pubInterval->currentIndex());
     m_isTemplateApplying = true;
-    if (t->trendLineDisplay == 1)
-        m_screen.openTrendLine();
-    else
-        m_screen.closeTrendLine();
+    m_screen.showTrendLineToolsOfTemplate();
     m_isTemplateApplying = false;
 }
 
@@ -311,9 +308,5 @@ void ChartScreenCommands::chartSelectMenuCrossline(bool on, bool needRedraw)
 
 void ChartScreenCommands::chartSelectMenuTrendline()
 {
-    // The shared palette comes later: the inline tool bar opens and closes.
-    if (m_screen.trendLineBar()->isVisible() && m_screen.isShowTrendLineTool())
-        m_screen.closeTrendLine();
-    else
-        m_screen.openTrendLine();
+    m_screen.openTrendLineToolDlg();
 }

@@ -361,6 +361,12 @@ void ChartScreenToolbar::setCrosslineButtonImages(bool on)
         m_ui.btnCrossline->setIcon(toolIcon(QStringLiteral("crossline"), on));
 }
 
+void ChartScreenToolbar::setTrendlineButtonImages(bool on)
+{
+    if (m_ui.btnTrendline)
+        m_ui.btnTrendline->setIcon(toolIcon(QStringLiteral("trendline"), on));
+}
+
 void ChartScreenToolbar::setIconForDirectionBtn()
 {
     if (!m_ui.btnChangeDirection)

@@ -94,6 +94,8 @@ public:
     QToolButton *toolButton(const QString &name) const;
     void initButtonImages();
     void setCrosslineButtonImages(bool on);
+    // The trend-line button on while the chart shows its tools.
+    void setTrendlineButtonImages(bool on);
     void setIconForDirectionBtn();
     void resetToDefaultMoveDirection();
     // The buttons that open a window enabled as the window exists.

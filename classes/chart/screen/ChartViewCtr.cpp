@@ -19,6 +19,8 @@
 #include "chart/pane/ChartView.h"
 #include "chart/container/ChartViewContainer.h"
 #include "chart/tools/TrendLineToolBarView.h"
+#include "chart/tools/TrendLineToolDlg.h"
+#include "chartmodel/records/SettingTrendLineToolBarView.h"
 #include "core/LocalizedText.h"
 #include "core/Notifications.h"
 #include "core/settings/ChartSettingsInfo.h"
@@ -77,6 +79,7 @@ ChartViewCtr::~ChartViewCtr()
     if (m_chartView)
         m_chartView->setDelegate(nullptr);
     screens().removeAll(this);
+    delete m_changeTrendTypeDlg.data();
 }
 
 QList<ChartViewCtr *> ChartViewCtr::allChartScreens()
@@ -94,6 +97,8 @@ void ChartViewCtr::setLastChartViewCtrlIsSelected(ChartViewCtr *screen)
 {
     ChartView *pricePane = screen && screen->chartView() ? screen->chartView()->getPrimaryChart() : nullptr;
     LastSelectedChart::set(pricePane, screen);
+    if (screen)
+        screen->followTrendLinePalette();
 }
 
 std::shared_ptr<ChartSettings> ChartViewCtr::settings() const
@@ -165,6 +170,7 @@ void ChartViewCtr::awakeFromNib()
     center.addObserver(this, NOTIFICATION_CHANGE_INTERVAL_LINK,
                        [&bars](const platform::Notification &n) { bars.linkForceChangeInterval(n.object); });
 
+    setUpTrendLinePalette();
     if (isShowTrendLineTool())
         openTrendLine();
     else
@@ -213,6 +219,7 @@ void ChartViewCtr::buildViews()
     root->addLayout(body, 1);
     connect(&m_chartView->range(), &ChartRangeControls::controlUsed, this,
             [this] { setLastChartViewCtrlIsSelected(this); });
+    connect(m_trendLineBar, &TrendLineToolBarView::controlUsed, this, [this] { setLastChartViewCtrlIsSelected(this); });
     m_trendLineBar->initialize();
     m_toolbar->setIconForDirectionBtn();
     m_toolbar->enableAvailableCommands();
@@ -266,6 +273,7 @@ void ChartViewCtr::viewWillAppear()
     }
     if (m_chartView && !m_chartView->firstLoaded() && !m_chartView->isResetData() && !m_chartView->isLoadingViewShown())
         m_chartView->redraw();
+    showChangeTrendTypeDlgIfNeeded(false);
 }
 
 void ChartViewCtr::viewWillDisappear()
@@ -282,6 +290,8 @@ void ChartViewCtr::viewWillClose()
         chartRequests().saveLastChartTemplate(m_chartView->settings()->copyWithZone());
     if (m_trendLineBar)
         m_trendLineBar->destroyWithParentView();
+    if (m_changeTrendTypeDlg)
+        m_changeTrendTypeDlg->closeWindow();
     if (lastChartViewCtrlIsSelected() == this)
         setLastChartViewCtrlIsSelected(nullptr);
 }
@@ -330,6 +340,10 @@ void ChartViewCtr::saveLocalSetting()
     settings->setLastDateSearch(m_toolbar->lastDateSearch());
     if (PopupDatePicker *picker = m_toolbar->controls().datePicker; picker && picker->dateValue())
         settings->setCurrentDate(picker->dateValue()->date().toString(QStringLiteral("yyyy/MM/dd")));
+    // Where the palette stands goes with the shared tool state.
+    if (TrendLineToolDlg::exists())
+        SettingTrendLineToolBarView::getSettingTrendLineTool()->rect =
+            QRectF(TrendLineToolDlg::getTrendLineTool()->frameGeometry());
     auto info = std::make_shared<ChartSettingsInfo>();
     info->settings = settings->copyWithZone();
     setLocalSetting(info);

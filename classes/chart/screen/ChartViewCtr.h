@@ -19,6 +19,13 @@
 // chart family, the turning-point alert the main window's (the shell
 // family). The screen itself keeps the trend-line tool state.
 //
+// Trend-line tools (ChartViewCtrTrendLines.cpp): each chart shows its tools
+// inline (its own tool state, trendLineDisplay 1), in the floating palette
+// that all charts share (the shared state, 2) or nowhere (0). The palette
+// follows the chart selected last: it is a child of the window that hosts
+// that chart. The chart's own properties window serves its inline bar; the
+// palette has one of its own.
+//
 // The chart's settings record (ChartSettings) is the one the container
 // holds; the screen saves it with the layout as a ChartSettingsInfo
 // ("CHART_SETTINGS") and starts from the saved one.
@@ -31,6 +38,7 @@
 #include <memory>
 #include "chart/screen/ChartScreenCommands.h"
 #include "chart/screen/ChartScreenToolbar.h"
+#include "chart/tools/ChangeTrendTypeDlg.h"
 #include "chart/tools/TrendLineToolBarViewDelegate.h"
 #include "mainwindow/api/NSBaseViewController.h"
 #include "mainwindow/api/ScreenRequests.h"
@@ -38,11 +46,15 @@
 #include "core/Notifications.h"
 
 class ChartSettings;
+class SettingTrendLineToolBarView;
 class ChartViewContainer;
 class QAction;
 class TrendLineToolBarView;
 
-class ChartViewCtr : public NSBaseViewController, public TrendLineToolBarViewDelegate, public PairDropTarget
+class ChartViewCtr : public NSBaseViewController,
+                     public TrendLineToolBarViewDelegate,
+                     public ChangeTrendTypeDlgDelegate,
+                     public PairDropTarget
 {
     Q_OBJECT
 public:
@@ -59,7 +71,11 @@ public:
     static QList<ChartViewCtr *> allChartScreens();
     // The chart screen the user worked in last.
     static ChartViewCtr *lastChartViewCtrlIsSelected();
+    // Also moves a shown palette onto the window that hosts the screen.
     static void setLastChartViewCtrlIsSelected(ChartViewCtr *screen);
+    // The floating trend-line palette is shown (one flag for every chart).
+    static bool isShowTrendLineToolDlg();
+    static void showTrendLineToolDlg(bool shown);
     // The pair (its display text) of the first chart of the selected tab in
     // the pair-link group; empty for group 0 or when no such chart shows.
     static QString currencyPairOfLinkGroup(int group);
@@ -93,10 +109,23 @@ public:
     // Between viewWillAppear and viewWillDisappear.
     bool isActive() const { return m_isActive; }
 
-    // ---- Trend-line tools ----
+    // ---- Trend-line tools (ChartViewCtrTrendLines.cpp) ----
+    // The trend-line button and menu item: closes the palette when the chart
+    // shows it, closes the inline bar when open, opens it otherwise.
+    void openTrendLineToolDlg();
     void openTrendLine();
     void closeTrendLine();
     bool isShowTrendLineTool() const;
+    // The palette opened or closed (every chart screen hears it).
+    void trendLineToolDlgOpened();
+    void trendLineToolDlgClosed();
+    // The window that hosts the screen (chartWindow).
+    QWidget *getCustomParentWindow() { return chartWindow(); }
+    // The screen's own properties window, made on the first call.
+    ChangeTrendTypeDlg *getChangeTrendTypeDlg();
+    // After a template was applied: its tools as its settings say (a shown
+    // palette keeps precedence).
+    void showTrendLineToolsOfTemplate();
 
     // ---- NSBaseViewController ----
     bool checkScreenIsMatchCurrency(const QString &symbolCode) const override;
@@ -128,11 +157,21 @@ public:
     void setTrendLineColor(const QColor &color) override;
     QColor getTrendLineColor() override;
     void handleToolDialogChanged() override;
+    void openChangeTrendTypeDlg() override;
+    void closeChangeTrendTypeDlg() override;
+    bool isChangeTrendTypeDlgVisible() override;
+    void setChangeTrendTypeDlgLastPosition(const QPointF &position) override;
+    void setupChangeTrendTypeDlgWithTrendLine(const std::shared_ptr<TrendLine> &line) override;
     int getLineWidth() override;
     void setLineWidth(int width) override;
     int getLineStyle() override;
     void setLineStyle(int style) override;
+    void actOpenTrendLineToolDlg() override;
     bool checkIfChartViewCtrlIsInSelectedTab() override;
+
+    // ---- ChangeTrendTypeDlgDelegate ----
+    // Kept as the chart's lastTrendLineSelected and applied by the price pane.
+    void trendLinePropertiesDidChanged(const std::shared_ptr<TrendLine> &line) override;
 
 protected:
     void awakeFromNib() override;
@@ -142,6 +181,17 @@ protected:
 
 private:
     void buildViews();
+    // The chart's own tool state (the inline bar's), made when missing.
+    std::shared_ptr<SettingTrendLineToolBarView> ownTrendLineState();
+    // The palette on this screen's window, shown and loaded, announced.
+    void attachTrendLinePalette();
+    // Trend-line parts of the set-up and of becoming the selected chart.
+    void setUpTrendLinePalette();
+    void followTrendLinePalette();
+    // The properties window shown again while the chart's own tool is the
+    // change-properties tool and its bar is open: when the screen appears
+    // (in the selected tab) and after a template.
+    void showChangeTrendTypeDlgIfNeeded(bool afterTemplate);
 
     std::shared_ptr<ChartSettings> m_settings;
     ChartViewContainer *m_chartView = nullptr;
@@ -151,6 +201,9 @@ private:
     // The paint menu's design item: enabled while its window exists.
     QAction *m_designAction = nullptr;
     TrendLineToolBarView *m_trendLineBar = nullptr;
+    QPointer<ChangeTrendTypeDlg> m_changeTrendTypeDlg;
+    bool m_isTrendLineToolOpenedOneTime = false;
+    bool m_isChangeTrendTypeOpenedOneTime = false;
 
     bool m_isFistLoading = false;
     bool m_isSDI = false;

@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QVBoxLayout>
 #include <QSpinBox>
 #include <QToolButton>
 #include <QWheelEvent>
@@ -18,6 +19,7 @@ namespace {
 
 struct Tool
 {
+    const char *name;
     int option;
     const char *image; // base name; "_click", "_on", "_on_click" follow
     const char *tooltip;
@@ -25,17 +27,17 @@ struct Tool
 };
 
 const Tool kTools[] = {
-    {1, "trendline", "TLTD_tooltipDrawTraightLine", "/"},
-    {6, "borderline", "TLTD_tooltipDrawHorizontalLine", "\u2014"},
-    {7, "straightline", "TLTD_tooltipDrawVerticalLine", "|"},
-    {2, "fibonacci-retrace", "TLTD_tooltipDrawFibonaci", "Fr"},
-    {3, "fibonacci-fans", "TLTD_tooltipDrawFibonaciFan", "Ff"},
-    {11, "fibonacci-expan", "TLTD_tooltipDrawFibonaciExpan", "Fe"},
-    {4, "cursor", "TLTD_tooltipSelectionMode", "\u2196"},
-    {5, "eraser", "TLTD_tooltipCancleTrend", "\u232B"},
-    {8, "linecopy", "TLTD_tooltipCopyTrendline", "\u2398"},
-    {9, "linechange", "TLTD_tooltipChangeMode", "\u270E"},
-    {10, "lineclear", "TLTD_tooltipClearLine", "\u2715"},
+    {"btnDrawTraightLine", 1, "trendline", "TLTD_tooltipDrawTraightLine", "/"},
+    {"btnDrawHorizontalLine", 6, "borderline", "TLTD_tooltipDrawHorizontalLine", "\u2014"},
+    {"btnDrawVerticalLine", 7, "straightline", "TLTD_tooltipDrawVerticalLine", "|"},
+    {"btnDrawFibonaci", 2, "fibonacci-retrace", "TLTD_tooltipDrawFibonaci", "Fr"},
+    {"btnDrawFibonaciFan", 3, "fibonacci-fans", "TLTD_tooltipDrawFibonaciFan", "Ff"},
+    {"btnDrawFibonaciExpan", 11, "fibonacci-expan", "TLTD_tooltipDrawFibonaciExpan", "Fe"},
+    {"btnTrendSelectionMode", 4, "cursor", "TLTD_tooltipSelectionMode", "\u2196"},
+    {"btnCancelTrendLine", 5, "eraser", "TLTD_tooltipCancleTrend", "\u232B"},
+    {"btnCopyTrendLine", 8, "linecopy", "TLTD_tooltipCopyTrendline", "\u2398"},
+    {"btnChangeTrendType", 9, "linechange", "TLTD_tooltipChangeMode", "\u270E"},
+    {"btnClearTrendLine", 10, "lineclear", "TLTD_tooltipClearLine", "\u2715"},
 };
 
 // The eight preset colours of new lines.
@@ -52,21 +54,40 @@ const Tool *toolOf(int option)
 
 } // namespace
 
-TrendLineToolBarView::TrendLineToolBarView(QWidget *parent)
-    : QWidget(parent)
+TrendLineToolBarView::TrendLineToolBarView(QWidget *parent, Host host)
+    : QWidget(parent),
+      m_host(host)
 {
-    auto *layout = new QHBoxLayout(this);
-    layout->setContentsMargins(2, 2, 2, 2);
-    layout->setSpacing(2);
+    // Inline one row; the palette puts the colours, width and type under
+    // the tools.
+    auto *tools = new QHBoxLayout;
+    tools->setContentsMargins(0, 0, 0, 0);
+    tools->setSpacing(2);
+    QHBoxLayout *layout = tools;
+    if (host == Host::Palette) {
+        layout = new QHBoxLayout;
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSpacing(2);
+        auto *rows = new QVBoxLayout(this);
+        rows->setContentsMargins(2, 2, 2, 2);
+        rows->setSpacing(2);
+        rows->addLayout(tools);
+        rows->addLayout(layout);
+    } else {
+        setLayout(tools);
+        tools->setContentsMargins(2, 2, 2, 2);
+    }
     for (const Tool &tool : kTools) {
         auto *button = new QToolButton(this);
+        button->setObjectName(QString::fromLatin1(tool.name));
         button->setAutoRaise(true);
         button->setCheckable(true);
         button->setFocusPolicy(Qt::NoFocus);
         m_tools.insert(tool.option, button);
-        layout->addWidget(button);
+        tools->addWidget(button);
         const int option = tool.option;
         connect(button, &QToolButton::clicked, this, [this, option] {
+            emit controlUsed();
             switch (option) {
             case 9:
                 actChangeTrendType();
@@ -81,11 +102,17 @@ TrendLineToolBarView::TrendLineToolBarView(QWidget *parent)
         });
     }
     m_btnMagnet = new QToolButton(this);
+    m_btnMagnet->setObjectName(QStringLiteral("btnMagnet"));
     m_btnMagnet->setAutoRaise(true);
     m_btnMagnet->setCheckable(true);
     m_btnMagnet->setFocusPolicy(Qt::NoFocus);
-    layout->addWidget(m_btnMagnet);
-    connect(m_btnMagnet, &QToolButton::clicked, this, &TrendLineToolBarView::actMagnet);
+    tools->addWidget(m_btnMagnet);
+    if (host == Host::Palette)
+        tools->addStretch(1);
+    connect(m_btnMagnet, &QToolButton::clicked, this, [this] {
+        emit controlUsed();
+        actMagnet();
+    });
     for (int i = 0; i < 8; ++i) {
         auto *well = new CustomColorWell(this);
         well->setColor(kPresets[i]);
@@ -107,13 +134,24 @@ TrendLineToolBarView::TrendLineToolBarView(QWidget *parent)
     m_puTrendLineType = new QComboBox(this);
     layout->addWidget(m_puTrendLineType);
     m_btnChangeDisplayFormat = new QToolButton(this);
+    m_btnChangeDisplayFormat->setObjectName(QStringLiteral("btnChangeDisplayFormat"));
     m_btnChangeDisplayFormat->setAutoRaise(true);
+    m_btnChangeDisplayFormat->setFocusPolicy(Qt::NoFocus);
     m_btnChangeDisplayFormat->setText(QStringLiteral("\u29C9"));
     layout->addWidget(m_btnChangeDisplayFormat);
     layout->addStretch(1);
-    connect(m_btnChangeDisplayFormat, &QToolButton::clicked, this, &TrendLineToolBarView::actChangeDisplayFormat);
-    connect(m_spTrendLineWidth, &QSpinBox::valueChanged, this, &TrendLineToolBarView::actSpTrendLineWidthClicked);
-    connect(m_puTrendLineType, &QComboBox::activated, this, [this] { actPuTrendLineTypeClicked(); });
+    connect(m_btnChangeDisplayFormat, &QToolButton::clicked, this, [this] {
+        emit controlUsed();
+        actChangeDisplayFormat();
+    });
+    connect(m_spTrendLineWidth, &QSpinBox::valueChanged, this, [this](int value) {
+        emit controlUsed();
+        actSpTrendLineWidthClicked(value);
+    });
+    connect(m_puTrendLineType, &QComboBox::activated, this, [this] {
+        emit controlUsed();
+        actPuTrendLineTypeClicked();
+    });
     connect(m_tfTrendLineWidth, &QLineEdit::textEdited, this, &TrendLineToolBarView::widthTyped);
     m_tfTrendLineWidth->setCommandHandler([this](TextFieldCatchScrollWheel::Command command) {
         if (command == TextFieldCatchScrollWheel::Command::MoveUp) {
@@ -143,7 +181,9 @@ TrendLineToolBarView::~TrendLineToolBarView()
 
 void TrendLineToolBarView::initialize()
 {
-    m_lastTrendlineTypeForClear = m_lastTrendlineTypeForChange = -1;
+    // The palette returns to no tool (0, a white straight line for the
+    // panes) until one was chosen; the inline bar to the copy tool.
+    m_lastTrendlineTypeForClear = m_lastTrendlineTypeForChange = m_host == Host::Palette ? 0 : -1;
     m_resourcePath = isBlueTheme() ? QStringLiteral("blue_") : QStringLiteral("white_");
     QPointer<TrendLineToolBarView> self(this);
     platform::NotificationCenter::defaultCenter().addObserver(this, TooltipSetting::kChangeTooltipNotification,
@@ -311,8 +351,8 @@ void TrendLineToolBarView::actClearTrendLine()
 {
     if (!m_delegate)
         return;
-    // The palette learns on which chart the clear-all was asked (the chart
-    // screens answer it through their services).
+    // The chart worked in last is the one whose pair's lines go.
+    TrendLinePalette::nameChartToClear();
     if (!m_confirm || !m_confirm(window())) {
         setFocus(m_lastTrendlineTypeForClear);
         return;
@@ -326,7 +366,7 @@ void TrendLineToolBarView::actClearTrendLine()
 
 void TrendLineToolBarView::selectLastTrendlineType(int option)
 {
-    if (!m_delegate)
+    if (!m_delegate || (option == -1 && m_host == Host::Palette))
         return;
     const int chosen = option == -1 ? 8 : option;
     m_delegate->setIsOpen(true);
@@ -373,7 +413,9 @@ void TrendLineToolBarView::saveAndSendNotification()
     if (!m_delegate)
         return;
     m_delegate->setTrendLineColor(m_colorSelected->color());
-    if (!TrendLinePalette::isShown())
+    // While the palette is shown its state rules the panes: an inline bar
+    // only stores.
+    if (m_host == Host::Palette || !TrendLinePalette::isShown())
         m_delegate->handleToolDialogChanged();
 }
 
@@ -470,8 +512,10 @@ bool TrendLineToolBarView::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
         const qsizetype index = m_presetWells.indexOf(qobject_cast<CustomColorWell *>(watched));
         if (index >= 0) {
-            if (event->type() == QEvent::MouseButtonPress)
+            if (event->type() == QEvent::MouseButtonPress) {
+                emit controlUsed();
                 colorWellClicked(int(index));
+            }
             return true;
         }
     }

@@ -1,11 +1,18 @@
 #pragma once
-// The inline trend-line tool bar of a chart screen: the drawing tools
-// (straight, horizontal and vertical lines, Fibonacci retracement, fan and
-// expansion, selection, eraser, copy, line properties, clear all), the
-// magnet, the colour, width and line type of new lines, and the switch to
-// the floating palette. It keeps no tool state of its own beyond its
-// controls and the two tools it returns to: it reads and writes the chart's
-// tool state through its delegate and tells the delegate after each change.
+// The trend-line tool bar: the drawing tools (straight, horizontal and
+// vertical lines, Fibonacci retracement, fan and expansion, selection,
+// eraser, copy, line properties, clear all), the magnet, the colour, width
+// and line type of new lines, and the display button. It keeps no tool
+// state of its own beyond its controls and the two tools it returns to: it
+// reads and writes the tool state through its delegate and tells the
+// delegate after each change.
+//
+// Two hosts: a chart screen shows it inline, on its chart's own tool state
+// (the display button switches to the floating palette; while the palette
+// is shown the bar only stores), and the floating palette is one, on the
+// shared state, laid out in two rows (the display button closes the
+// palette; it returns to no tool after the properties window, where the
+// inline bar returns to the copy tool).
 // GUI thread.
 #include <QColor>
 #include <QHash>
@@ -23,9 +30,12 @@ class TrendLineToolBarView : public QWidget, public CustomColorWellDelegate, pub
 {
     Q_OBJECT
 public:
-    explicit TrendLineToolBarView(QWidget *parent = nullptr);
+    enum class Host { ChartScreen, Palette };
+
+    explicit TrendLineToolBarView(QWidget *parent = nullptr, Host host = Host::ChartScreen);
     ~TrendLineToolBarView() override;
 
+    Host host() const { return m_host; }
     TrendLineToolBarViewDelegate *delegate() const { return m_delegate; }
     void setDelegate(TrendLineToolBarViewDelegate *delegate) { m_delegate = delegate; }
 
@@ -70,6 +80,7 @@ public:
     // ---- Controls (tests) ----
     QToolButton *toolButton(int option) const { return m_tools.value(option); }
     QToolButton *btnMagnet() const { return m_btnMagnet; }
+    QToolButton *btnChangeDisplayFormat() const { return m_btnChangeDisplayFormat; }
     CustomColorWell *colorSelected() const { return m_colorSelected; }
     TextFieldCatchScrollWheel *tfTrendLineWidth() const { return m_tfTrendLineWidth; }
     QComboBox *puTrendLineType() const { return m_puTrendLineType; }
@@ -87,6 +98,10 @@ public:
     void colorChanged(CustomColorWell *well) override;
     bool onTextFieldScrollWheelWithSender(QWheelEvent *event, TextFieldCatchScrollWheel *sender) override;
 
+signals:
+    // A control of the bar was used (before it acts).
+    void controlUsed();
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -95,6 +110,7 @@ private:
     void setButtonImages(int option, bool highlighted);
     void widthTyped(const QString &text);
 
+    Host m_host;
     TrendLineToolBarViewDelegate *m_delegate = nullptr;
     QString m_resourcePath;
     int m_lastTrendlineTypeForClear = -1;

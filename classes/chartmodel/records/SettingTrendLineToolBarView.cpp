@@ -90,6 +90,18 @@ OptionalColor SettingTrendLineToolBarView::chosenTrendLineColor() const
     return trendLineColorChosen ? trendLineColor : std::nullopt;
 }
 
+QColor SettingTrendLineToolBarView::shownTrendLineColor(const QColor &unchosen) const
+{
+    return chosenTrendLineColor().value_or(unchosen);
+}
+
+void SettingTrendLineToolBarView::takeShownTrendLineColor(const QColor &shown, const QColor &unchosen)
+{
+    if (!trendLineColorChosen && shown == unchosen)
+        return;
+    chooseTrendLineColor(shown);
+}
+
 std::shared_ptr<SettingTrendLineToolBarView> SettingTrendLineToolBarView::copyValues() const
 {
     auto copy = std::make_shared<SettingTrendLineToolBarView>();

@@ -66,6 +66,13 @@ public:
     void chooseTrendLineColor(const QColor &color);
     // The chosen colour, or nothing while the user has chosen none.
     OptionalColor chosenTrendLineColor() const;
+    // The colour a tool shows for new lines: the chosen one, or `unchosen`
+    // (the pane's own) while none is chosen.
+    QColor shownTrendLineColor(const QColor &unchosen) const;
+    // What a tool writes back with every change of it: the colour it shows
+    // becomes the chosen one, unless it is `unchosen` shown while nothing
+    // was chosen (that colour keeps following the pane).
+    void takeShownTrendLineColor(const QColor &shown, const QColor &unchosen);
 
     bool isOpen = false; // not archived
     bool isMagnet = false;
