@@ -202,7 +202,7 @@ TEST_F(ChartFrameSimTest, ChartClosedWhileItsLoadRunsIsLeftAloneByTheLoad)
     ASSERT_TRUE(waitFor([&] { return container->firstLoaded(); }, 20000));
 
     // A reload of another interval, held back by the service.
-    arm({{"path", kChartLog}, {"mode", "delay"}, {"delayMs", 1500}});
+    arm({{"path", kChartLog}, {"mode", "delay"}, {"delayMs", 4000}});
     const QString before = container->loading().chartKey();
     container->setInterval(QStringLiteral("15"), true);
     QString key;
@@ -217,11 +217,10 @@ TEST_F(ChartFrameSimTest, ChartClosedWhileItsLoadRunsIsLeftAloneByTheLoad)
     container->range().changePosition();
     EXPECT_EQ(container->range().unitStart(), start);
 
-    // Closing does not wait for the load.
-    QElapsedTimer closing;
-    closing.start();
+    // Closing does not wait for the load: it is still held back once the
+    // chart has gone.
     container.reset();
-    EXPECT_LT(closing.elapsed(), 750);
+    EXPECT_TRUE(ChartDataProvider::getDataProvider()->checkDataIsLoading(key));
     // The load ends later and finds nothing of the chart to touch.
     ASSERT_TRUE(waitFor([&] { return !ChartDataProvider::getDataProvider()->checkDataIsLoading(key); }, 20000));
     processMainEvents(200);
@@ -349,12 +348,12 @@ TEST_F(ChartFrameSimTest, ThePrintCopysFirstLoadIsAwaitedAtMostItsLimit)
 {
     // A series the service holds back: the print copy waits for the same load.
     settings->setAshi(QStringLiteral("30"));
-    arm({{"path", kChartLog}, {"mode", "delay"}, {"delayMs", 2500}});
+    arm({{"path", kChartLog}, {"mode", "delay"}, {"delayMs", 6000}});
     auto container = std::make_unique<ChartViewContainer>(QRectF(0, 0, 900, 600), settings);
     container->setAttribute(Qt::WA_DontShowOnScreen);
     container->show();
-    ASSERT_TRUE(waitFor(
-        [&] { return ChartDataProvider::getDataProvider()->checkDataIsLoading(container->loading().chartKey()); }));
+    const QString key = container->loading().chartKey();
+    ASSERT_TRUE(waitFor([&] { return ChartDataProvider::getDataProvider()->checkDataIsLoading(key); }));
     bool panelRan = false;
     setPrintPanelForTesting([&](QPrinter &, const std::function<void(QPrinter &)> &) { return panelRan = true; });
     ChartPrinting::setFirstLoadLimitForTesting(300);
@@ -370,15 +369,13 @@ TEST_F(ChartFrameSimTest, ThePrintCopysFirstLoadIsAwaitedAtMostItsLimit)
     });
     closer.start(20);
     std::optional<bool> printed;
-    QElapsedTimer waited;
-    waited.start();
     ChartPrinting::openPrintDlg(*container, [&](bool done) { printed = done; });
     // The GUI thread goes on while the copy loads.
     EXPECT_FALSE(printed.has_value());
-    EXPECT_LT(waited.elapsed(), 200);
+    // The print gives up at its limit, while the service still holds the load.
     ASSERT_TRUE(waitFor([&] { return printed.has_value(); }, 10000));
     EXPECT_FALSE(*printed);
-    EXPECT_LT(waited.elapsed(), 2000);
+    EXPECT_TRUE(ChartDataProvider::getDataProvider()->checkDataIsLoading(key));
     EXPECT_FALSE(panelRan);
     EXPECT_TRUE(boxShown);
     ChartPrinting::setFirstLoadLimitForTesting(0);
