@@ -16,6 +16,7 @@
 #include "chartmodel/records/ChartSettings.h"
 #include "chart/container/ChartViewContainer.h"
 #include "chart/screen/ChartViewCtr.h"
+#include "chart/tools/ChartToolIcons.h"
 #include "chart/tools/TrendLineToolBarView.h"
 #include "core/LocalizedText.h"
 #include "core/Notifications.h"
@@ -110,68 +111,7 @@ bool isTooltipShown()
     return TooltipSetting::isShowTooltip();
 }
 
-// The glyph of a tool button, drawn in the theme's label colour (the
-// buttons have no images of their own).
-QIcon toolIcon(const QString &name, bool on)
-{
-    QPixmap pixmap(22, 22);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QColor ink = on ? QColor(80, 160, 255) : ColorDataBases::colorString().value_or(QColor(60, 64, 72));
-    p.setPen(QPen(ink, 1.6));
-    p.setBrush(Qt::NoBrush);
-    if (name == QLatin1String("crossline")) {
-        p.drawLine(11, 3, 11, 19);
-        p.drawLine(3, 11, 19, 11);
-    } else if (name == QLatin1String("trendline")) {
-        p.drawLine(4, 18, 18, 4);
-        p.drawEllipse(QPointF(4, 18), 2, 2);
-        p.drawEllipse(QPointF(18, 4), 2, 2);
-    } else if (name == QLatin1String("technical")) {
-        p.drawPolyline(QPolygonF({QPointF(3, 16), QPointF(8, 9), QPointF(12, 13), QPointF(19, 5)}));
-        p.drawLine(3, 19, 19, 19);
-    } else if (name == QLatin1String("design")) {
-        p.drawEllipse(QRectF(4, 4, 14, 14));
-        p.setBrush(ink);
-        p.drawEllipse(QPointF(9, 9), 1.5, 1.5);
-        p.drawEllipse(QPointF(14, 10), 1.5, 1.5);
-    } else if (name == QLatin1String("scale")) {
-        p.drawLine(11, 3, 11, 19);
-        for (int y = 5; y <= 17; y += 4)
-            p.drawLine(7, y, 15, y);
-    } else if (name == QLatin1String("datalist")) {
-        for (int y = 6; y <= 16; y += 5)
-            p.drawLine(4, y, 18, y);
-    } else if (name == QLatin1String("setting")) {
-        p.drawRect(QRectF(4, 4, 14, 14));
-        p.drawLine(8, 11, 10, 14);
-        p.drawLine(10, 14, 15, 7);
-    } else if (name == QLatin1String("print")) {
-        p.drawRect(QRectF(4, 9, 14, 7));
-        p.drawRect(QRectF(7, 4, 8, 5));
-        p.drawRect(QRectF(7, 14, 8, 5));
-    } else if (name == QLatin1String("csv")) {
-        p.drawRect(QRectF(5, 3, 12, 16));
-        p.drawLine(8, 8, 14, 8);
-        p.drawLine(8, 11, 14, 11);
-        p.drawLine(8, 14, 14, 14);
-    } else if (name == QLatin1String("free-move")) {
-        p.drawLine(11, 3, 11, 19);
-        p.drawLine(3, 11, 19, 11);
-        p.drawLine(8, 6, 11, 3);
-        p.drawLine(14, 6, 11, 3);
-        p.drawLine(8, 16, 11, 19);
-        p.drawLine(14, 16, 11, 19);
-    } else { // horizontal-move
-        p.drawLine(3, 11, 19, 11);
-        p.drawLine(6, 8, 3, 11);
-        p.drawLine(6, 14, 3, 11);
-        p.drawLine(16, 8, 19, 11);
-        p.drawLine(16, 14, 19, 11);
-    }
-    return QIcon(pixmap);
-}
+using charttools::toolIcon;
 } // namespace
 
 // ---------------------------------------------------------------------------

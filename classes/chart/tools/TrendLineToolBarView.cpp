@@ -6,7 +6,9 @@
 #include <QSpinBox>
 #include <QToolButton>
 #include <QWheelEvent>
+#include "chart/tools/ChartToolIcons.h"
 #include "chart/tools/TrendLineToolBarViewDelegate.h"
+#include "appearance/ColorDataBases.h"
 #include "core/LocalizedText.h"
 #include "platform/NotificationCenter.h"
 #include "ui/dialogs/ConfirmDlgCtrl.h"
@@ -23,21 +25,20 @@ struct Tool
     int option;
     const char *image; // base name; "_click", "_on", "_on_click" follow
     const char *tooltip;
-    const char *glyph; // shown when the image is missing
 };
 
 const Tool kTools[] = {
-    {"btnDrawTraightLine", 1, "trendline", "TLTD_tooltipDrawTraightLine", "/"},
-    {"btnDrawHorizontalLine", 6, "borderline", "TLTD_tooltipDrawHorizontalLine", "\u2014"},
-    {"btnDrawVerticalLine", 7, "straightline", "TLTD_tooltipDrawVerticalLine", "|"},
-    {"btnDrawFibonaci", 2, "fibonacci-retrace", "TLTD_tooltipDrawFibonaci", "Fr"},
-    {"btnDrawFibonaciFan", 3, "fibonacci-fans", "TLTD_tooltipDrawFibonaciFan", "Ff"},
-    {"btnDrawFibonaciExpan", 11, "fibonacci-expan", "TLTD_tooltipDrawFibonaciExpan", "Fe"},
-    {"btnTrendSelectionMode", 4, "cursor", "TLTD_tooltipSelectionMode", "\u2196"},
-    {"btnCancelTrendLine", 5, "eraser", "TLTD_tooltipCancleTrend", "\u232B"},
-    {"btnCopyTrendLine", 8, "linecopy", "TLTD_tooltipCopyTrendline", "\u2398"},
-    {"btnChangeTrendType", 9, "linechange", "TLTD_tooltipChangeMode", "\u270E"},
-    {"btnClearTrendLine", 10, "lineclear", "TLTD_tooltipClearLine", "\u2715"},
+    {"btnDrawTraightLine", 1, "trendline", "TLTD_tooltipDrawTraightLine"},
+    {"btnDrawHorizontalLine", 6, "borderline", "TLTD_tooltipDrawHorizontalLine"},
+    {"btnDrawVerticalLine", 7, "straightline", "TLTD_tooltipDrawVerticalLine"},
+    {"btnDrawFibonaci", 2, "fibonacci-retrace", "TLTD_tooltipDrawFibonaci"},
+    {"btnDrawFibonaciFan", 3, "fibonacci-fans", "TLTD_tooltipDrawFibonaciFan"},
+    {"btnDrawFibonaciExpan", 11, "fibonacci-expan", "TLTD_tooltipDrawFibonaciExpan"},
+    {"btnTrendSelectionMode", 4, "cursor", "TLTD_tooltipSelectionMode"},
+    {"btnCancelTrendLine", 5, "eraser", "TLTD_tooltipCancleTrend"},
+    {"btnCopyTrendLine", 8, "linecopy", "TLTD_tooltipCopyTrendline"},
+    {"btnChangeTrendType", 9, "linechange", "TLTD_tooltipChangeMode"},
+    {"btnClearTrendLine", 10, "lineclear", "TLTD_tooltipClearLine"},
 };
 
 // The eight preset colours of new lines.
@@ -50,6 +51,18 @@ const Tool *toolOf(int option)
         if (tool.option == option)
             return &tool;
     return nullptr;
+}
+
+// The drawn image of a tool whose own image is missing, on the theme's
+// background when the tool is on (checked), so that it reads either way.
+void showDrawnImage(QToolButton *button, const QString &name, bool on)
+{
+    button->setText(QString());
+    button->setIcon(charttools::toolIcon(name, on));
+    QPalette palette = button->palette();
+    if (const auto ground = ColorDataBases::colorTheme())
+        palette.setColor(QPalette::Button, *ground);
+    button->setPalette(palette);
 }
 
 } // namespace
@@ -137,7 +150,7 @@ TrendLineToolBarView::TrendLineToolBarView(QWidget *parent, Host host)
     m_btnChangeDisplayFormat->setObjectName(QStringLiteral("btnChangeDisplayFormat"));
     m_btnChangeDisplayFormat->setAutoRaise(true);
     m_btnChangeDisplayFormat->setFocusPolicy(Qt::NoFocus);
-    m_btnChangeDisplayFormat->setText(QStringLiteral("\u29C9"));
+    showDrawnImage(m_btnChangeDisplayFormat, QStringLiteral("display-format"), false);
     layout->addWidget(m_btnChangeDisplayFormat);
     layout->addStretch(1);
     connect(m_btnChangeDisplayFormat, &QToolButton::clicked, this, [this] {
@@ -261,10 +274,8 @@ void TrendLineToolBarView::setButtonImages(int option, bool highlighted)
     const QString pressed = normal + QStringLiteral("_click");
     m_imageNames.insert(option, m_resourcePath + normal);
     setThemedButtonImages(button, normal, pressed);
-    if (button->icon().isNull() || button->icon().pixmap(16).isNull()) {
-        button->setIcon(QIcon());
-        button->setText(QString::fromUtf8(tool->glyph));
-    }
+    if (button->icon().isNull() || button->icon().pixmap(16).isNull())
+        showDrawnImage(button, base, highlighted && canHighlight);
     button->setChecked(highlighted && canHighlight);
 }
 
@@ -312,7 +323,7 @@ void TrendLineToolBarView::setFocusMagnet()
     const QString name = on ? QStringLiteral("magnet_click") : QStringLiteral("magnet");
     m_btnMagnet->setIcon(themePrefixedImageNamed(name));
     if (m_btnMagnet->icon().isNull())
-        m_btnMagnet->setText(QStringLiteral("\u2229"));
+        showDrawnImage(m_btnMagnet, QStringLiteral("magnet"), on);
     m_btnMagnet->setChecked(on);
 }
 
