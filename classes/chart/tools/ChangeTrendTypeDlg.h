@@ -24,6 +24,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <array>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include "ui/widgets/CustomColorWell.h"
@@ -37,6 +38,7 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QPushButton;
+class QGridLayout;
 class QTabWidget;
 class RadioMatrix;
 class StepperController;
@@ -178,6 +180,26 @@ private:
     void buildStandardSetting(QWidget *page);
     void buildDisplaySetting(QWidget *page);
     void buildAdvanceSetting();
+    void buildHorizontalAndVerticalPages();
+    void buildStraightPage();
+    void buildFiboPages();
+    // How a Fibonacci tool's page is laid out.
+    struct FiboLayout
+    {
+        Kind kind;
+        const char *prefix;
+        bool withPosition;
+        const char *displayKey;
+    };
+    void addFiboLevels(AdvancedItem &item, const FiboLayout &layout);
+    void addPointRow(AdvancedItem &item, QGridLayout *grid, int row, const char *captionKey, const QString &prefix,
+                     const char *pickerName, int slot, bool withTime);
+    void addPointTime(AdvancedItem &item, PointControls &point, QGridLayout *grid, int row, const QString &prefix,
+                      const char *pickerName);
+    void addPointRate(AdvancedItem &item, PointControls &point, QGridLayout *grid, int row, const QString &prefix);
+    // A row of the page under its points: the widgets, then the rest of the
+    // width (labels are kept for the theme).
+    void addLabelRow(AdvancedItem &item, std::initializer_list<QWidget *> widgets);
     void buildTimePicker(PointControls &point);
     void applyTheme();
     // What the window does when it closes, and the owner's close path.

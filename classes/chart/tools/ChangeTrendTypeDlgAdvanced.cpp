@@ -104,6 +104,41 @@ RadioMatrix *radioRow(const char *name, std::initializer_list<std::pair<int, con
 
 // ---- Building ----------------------------------------------------------------------
 
+namespace {
+
+// A page's grid of points, in a column that takes the rows under it.
+QGridLayout *newPointGrid(QWidget *page)
+{
+    auto *grid = new QGridLayout;
+    grid->setHorizontalSpacing(6);
+    grid->setVerticalSpacing(8);
+    auto *column = new QVBoxLayout(page);
+    column->setContentsMargins(12, 12, 12, 8);
+    column->setSpacing(10);
+    column->addLayout(grid);
+    return grid;
+}
+
+void finishPage(QWidget *page)
+{
+    if (auto *column = qobject_cast<QVBoxLayout *>(page->layout()))
+        column->addStretch(1);
+}
+
+} // namespace
+
+void ChangeTrendTypeDlg::addLabelRow(AdvancedItem &item, std::initializer_list<QWidget *> widgets)
+{
+    auto *row = new QHBoxLayout;
+    for (QWidget *w : widgets) {
+        row->addWidget(w);
+        if (auto *label = qobject_cast<QLabel *>(w))
+            item.labels.append(label);
+    }
+    row->addStretch(1);
+    qobject_cast<QVBoxLayout *>(item.page->layout())->addLayout(row);
+}
+
 void ChangeTrendTypeDlg::buildAdvanceSetting()
 {
     const char *identifiers[] = {"advanceSetting4Horizontal", "advanceSetting4Vertical",    "advanceSetting4Straight",
@@ -114,182 +149,184 @@ void ChangeTrendTypeDlg::buildAdvanceSetting()
         item.page = new QWidget;
         item.page->setObjectName(QString::fromLatin1(identifiers[k]));
     }
+    buildHorizontalAndVerticalPages();
+    buildStraightPage();
+    buildFiboPages();
+    for (AdvancedItem &item : m_advanced) {
+        for (RadioMatrix *radio : {item.axis, item.levelDisplay}) {
+            if (radio)
+                connect(radio, &RadioMatrix::activated, this, [this, radio] { doSelectionHorPriceAxis(radio); });
+        }
+        // Before any line: 0 digits, so the slots show "0".
+        for (PointControls &point : item.points)
+            if (point.rate)
+                setRate(0, point.rate, point.stepper);
+    }
+}
 
-    // One row of a point: caption, time (date, hour, minute), rate.
-    const auto pointRow = [this](AdvancedItem &item, QGridLayout *grid, int row, const char *captionKey,
-                                 const QString &prefix, const char *pickerName, int slot, bool withTime) {
-        PointControls point;
-        point.slot = slot;
-        QWidget *page = item.page;
-        if (captionKey) {
-            point.caption = caption(captionKey, qPrintable(QStringLiteral("lbl%1Point").arg(prefix)), page);
-            grid->addWidget(point.caption, row, 0);
-            item.labels.append(point.caption);
-        }
-        if (withTime) {
-            point.lblTime = caption("TLS_TIME_LABEL", qPrintable(QStringLiteral("lbl%1Time").arg(prefix)), page);
-            point.picker = new PopupDatePicker(page);
-            point.picker->setObjectName(QString::fromLatin1(pickerName));
-            point.picker->setFixedWidth(116);
-            point.hour = new CustomFocusTextField(page);
-            point.hour->setObjectName(QStringLiteral("tf%1Hour").arg(prefix));
-            (new ValidatePositiveIntergerFrom0To23(point.hour))->attachTo(point.hour);
-            point.lblHour = caption("ORD_Specify_hour", qPrintable(QStringLiteral("lbl%1Hour").arg(prefix)), page);
-            point.minute = new CustomFocusTextField(page);
-            point.minute->setObjectName(QStringLiteral("tf%1Minute").arg(prefix));
-            (new ValidatePositiveIntergerFrom0To59(point.minute))->attachTo(point.minute);
-            point.lblMinute =
-                caption("ORD_Specify_minute", qPrintable(QStringLiteral("lbl%1Minute").arg(prefix)), page);
-            for (QLineEdit *field : {static_cast<QLineEdit *>(point.hour), static_cast<QLineEdit *>(point.minute)}) {
-                field->setFixedWidth(32);
-                field->setAlignment(Qt::AlignRight);
-            }
-            grid->addWidget(point.lblTime, row, 1);
-            grid->addWidget(point.picker, row, 2);
-            grid->addWidget(point.hour, row, 3);
-            grid->addWidget(point.lblHour, row, 4);
-            grid->addWidget(point.minute, row, 5);
-            grid->addWidget(point.lblMinute, row, 6);
-            item.labels += {point.lblTime, point.lblHour, point.lblMinute};
-            buildTimePicker(point);
-        }
-        if (slot > 0) {
-            point.lblRate = caption("ORD_Rate", qPrintable(QStringLiteral("lbl%1Rate").arg(prefix)), page);
-            point.rate = new TextFieldCatchScrollWheel(page);
-            point.rate->setObjectName(QStringLiteral("tf%1Rate").arg(prefix));
-            point.rate->setFixedWidth(104);
-            point.rate->setAlignment(Qt::AlignRight);
-            point.rate->setTextFieldDelegate(this);
-            point.stepper = new ArrowStepper(page);
-            point.stepper->setObjectName(QStringLiteral("stepper%1Rate").arg(prefix));
-            point.stepper->setMinValue(0);
-            auto *rate = new QHBoxLayout;
-            rate->setSpacing(2);
-            rate->addWidget(point.rate);
-            rate->addWidget(point.stepper);
-            grid->addWidget(point.lblRate, row, 7);
-            grid->addLayout(rate, row, 8);
-            item.labels.append(point.lblRate);
-            m_stepperController->bindText(point.rate, textOfSlot(slot));
-            m_stepperController->bindNumber(point.stepper, numberOfSlot(slot));
-            // After the binding: the stepper has written its slot's number.
-            connect(point.stepper, &ArrowStepper::clicked, this, [this, slot] { clickStepperRate(slot); });
-            TextFieldCatchScrollWheel *field = point.rate;
-            connect(point.rate, &QLineEdit::textEdited, this, [this, field] {
-                if (const PointControls *p = pointOfField(field))
-                    slotTextTyped(*p);
-            });
-            point.rate->setCommandHandler([this, field](TextFieldCatchScrollWheel::Command command) {
-                const PointControls *p = pointOfField(field);
-                if (p && command == TextFieldCatchScrollWheel::Command::MoveUp)
-                    stepRate(*p, 1);
-                else if (p && command == TextFieldCatchScrollWheel::Command::MoveDown)
-                    stepRate(*p, -1);
-                // The key goes on to the field.
-                return false;
-            });
-        }
-        item.points.append(point);
-    };
-    const auto newGrid = [](QWidget *page) {
-        auto *grid = new QGridLayout;
-        grid->setHorizontalSpacing(6);
-        grid->setVerticalSpacing(8);
-        auto *column = new QVBoxLayout(page);
-        column->setContentsMargins(12, 12, 12, 8);
-        column->setSpacing(10);
-        column->addLayout(grid);
-        return grid;
-    };
-    const auto finish = [](QWidget *page) {
-        if (auto *column = qobject_cast<QVBoxLayout *>(page->layout()))
-            column->addStretch(1);
-    };
-    const auto labelRow = [](AdvancedItem &item, QWidget *page, std::initializer_list<QWidget *> widgets) {
-        auto *row = new QHBoxLayout;
-        for (QWidget *w : widgets) {
-            row->addWidget(w);
-            if (auto *label = qobject_cast<QLabel *>(w))
-                item.labels.append(label);
-        }
-        row->addStretch(1);
-        qobject_cast<QVBoxLayout *>(page->layout())->addLayout(row);
-    };
+// One row of a point: caption, time (date, hour, minute), rate.
+void ChangeTrendTypeDlg::addPointRow(AdvancedItem &item, QGridLayout *grid, int row, const char *captionKey,
+                                     const QString &prefix, const char *pickerName, int slot, bool withTime)
+{
+    PointControls point;
+    point.slot = slot;
+    if (captionKey) {
+        point.caption = caption(captionKey, qPrintable(QStringLiteral("lbl%1Point").arg(prefix)), item.page);
+        grid->addWidget(point.caption, row, 0);
+        item.labels.append(point.caption);
+    }
+    if (withTime)
+        addPointTime(item, point, grid, row, prefix, pickerName);
+    if (slot > 0)
+        addPointRate(item, point, grid, row, prefix);
+    item.points.append(point);
+}
 
-    // Horizontal line: its rate, and where its price label sits.
+void ChangeTrendTypeDlg::addPointTime(AdvancedItem &item, PointControls &point, QGridLayout *grid, int row,
+                                      const QString &prefix, const char *pickerName)
+{
+    QWidget *page = item.page;
+    point.lblTime = caption("TLS_TIME_LABEL", qPrintable(QStringLiteral("lbl%1Time").arg(prefix)), page);
+    point.picker = new PopupDatePicker(page);
+    point.picker->setObjectName(QString::fromLatin1(pickerName));
+    point.picker->setFixedWidth(116);
+    point.hour = new CustomFocusTextField(page);
+    point.hour->setObjectName(QStringLiteral("tf%1Hour").arg(prefix));
+    (new ValidatePositiveIntergerFrom0To23(point.hour))->attachTo(point.hour);
+    point.lblHour = caption("ORD_Specify_hour", qPrintable(QStringLiteral("lbl%1Hour").arg(prefix)), page);
+    point.minute = new CustomFocusTextField(page);
+    point.minute->setObjectName(QStringLiteral("tf%1Minute").arg(prefix));
+    (new ValidatePositiveIntergerFrom0To59(point.minute))->attachTo(point.minute);
+    point.lblMinute = caption("ORD_Specify_minute", qPrintable(QStringLiteral("lbl%1Minute").arg(prefix)), page);
+    for (QLineEdit *field : {static_cast<QLineEdit *>(point.hour), static_cast<QLineEdit *>(point.minute)}) {
+        field->setFixedWidth(32);
+        field->setAlignment(Qt::AlignRight);
+    }
+    grid->addWidget(point.lblTime, row, 1);
+    grid->addWidget(point.picker, row, 2);
+    grid->addWidget(point.hour, row, 3);
+    grid->addWidget(point.lblHour, row, 4);
+    grid->addWidget(point.minute, row, 5);
+    grid->addWidget(point.lblMinute, row, 6);
+    item.labels += {point.lblTime, point.lblHour, point.lblMinute};
+    buildTimePicker(point);
+}
+
+void ChangeTrendTypeDlg::addPointRate(AdvancedItem &item, PointControls &point, QGridLayout *grid, int row,
+                                      const QString &prefix)
+{
+    QWidget *page = item.page;
+    const int slot = point.slot;
+    point.lblRate = caption("ORD_Rate", qPrintable(QStringLiteral("lbl%1Rate").arg(prefix)), page);
+    point.rate = new TextFieldCatchScrollWheel(page);
+    point.rate->setObjectName(QStringLiteral("tf%1Rate").arg(prefix));
+    point.rate->setFixedWidth(104);
+    point.rate->setAlignment(Qt::AlignRight);
+    point.rate->setTextFieldDelegate(this);
+    point.stepper = new ArrowStepper(page);
+    point.stepper->setObjectName(QStringLiteral("stepper%1Rate").arg(prefix));
+    point.stepper->setMinValue(0);
+    auto *rate = new QHBoxLayout;
+    rate->setSpacing(2);
+    rate->addWidget(point.rate);
+    rate->addWidget(point.stepper);
+    grid->addWidget(point.lblRate, row, 7);
+    grid->addLayout(rate, row, 8);
+    item.labels.append(point.lblRate);
+    m_stepperController->bindText(point.rate, textOfSlot(slot));
+    m_stepperController->bindNumber(point.stepper, numberOfSlot(slot));
+    // After the binding: the stepper has written its slot's number.
+    connect(point.stepper, &ArrowStepper::clicked, this, [this, slot] { clickStepperRate(slot); });
+    TextFieldCatchScrollWheel *field = point.rate;
+    connect(point.rate, &QLineEdit::textEdited, this, [this, field] {
+        if (const PointControls *p = pointOfField(field))
+            slotTextTyped(*p);
+    });
+    point.rate->setCommandHandler([this, field](TextFieldCatchScrollWheel::Command command) {
+        const PointControls *p = pointOfField(field);
+        if (p && command == TextFieldCatchScrollWheel::Command::MoveUp)
+            stepRate(*p, 1);
+        else if (p && command == TextFieldCatchScrollWheel::Command::MoveDown)
+            stepRate(*p, -1);
+        // The key goes on to the field.
+        return false;
+    });
+}
+
+// A horizontal line: its rate, and where its price label sits; a vertical
+// line: its time, and where its time label sits.
+void ChangeTrendTypeDlg::buildHorizontalAndVerticalPages()
+{
     {
         AdvancedItem &item = m_advanced[int(Kind::Horizontal)];
-        QGridLayout *grid = newGrid(item.page);
-        pointRow(item, grid, 0, nullptr, QString(), nullptr, 1, false);
+        QGridLayout *grid = newPointGrid(item.page);
+        addPointRow(item, grid, 0, nullptr, QString(), nullptr, 1, false);
         item.points[0].rate->setObjectName(QStringLiteral("tfRate"));
         item.points[0].stepper->setObjectName(QStringLiteral("stepperRate"));
         grid->setColumnStretch(9, 1);
-        labelRow(item, item.page, {caption("TLS_LABEL_DISPLAY_POSITION", "lblLabelDisplayPosition", item.page)});
+        addLabelRow(item, {caption("TLS_LABEL_DISPLAY_POSITION", "lblLabelDisplayPosition", item.page)});
         item.axis = radioRow("radioHorPriceAxis",
                              {{0, "TLS_HOR_LEFT"}, {1, "TLS_HOR_MIDDLE"}, {2, "TLS_HOR_RIGHT"}, {3, "TLS_HOR_NONE"}},
                              item.page);
-        labelRow(item, item.page, {caption("TLS_HOR_PRICE_AXIS", "lblHorPriceAxis", item.page), item.axis});
-        finish(item.page);
+        addLabelRow(item, {caption("TLS_HOR_PRICE_AXIS", "lblHorPriceAxis", item.page), item.axis});
+        finishPage(item.page);
     }
-    // Vertical line: its time, and where its time label sits.
     {
         AdvancedItem &item = m_advanced[int(Kind::Vertical)];
-        QGridLayout *grid = newGrid(item.page);
-        pointRow(item, grid, 0, nullptr, QString(), "timePicker", 0, true);
+        QGridLayout *grid = newPointGrid(item.page);
+        addPointRow(item, grid, 0, nullptr, QString(), "timePicker", 0, true);
         grid->setColumnStretch(9, 1);
-        labelRow(item, item.page, {caption("TLS_LABEL_DISPLAY_POSITION", "lblLabelDisplayPosition2", item.page)});
+        addLabelRow(item, {caption("TLS_LABEL_DISPLAY_POSITION", "lblLabelDisplayPosition2", item.page)});
         item.axis =
             radioRow("radioVerTimeAxis",
                      {{0, "TLS_VER_UP"}, {1, "TLS_HOR_MIDDLE"}, {2, "TLS_VER_DOWN"}, {3, "TLS_HOR_NONE"}}, item.page);
-        labelRow(item, item.page, {caption("TLS_VER_TIME_AXIS", "lblVerTimeAxis", item.page), item.axis});
-        finish(item.page);
+        addLabelRow(item, {caption("TLS_VER_TIME_AXIS", "lblVerTimeAxis", item.page), item.axis});
+        finishPage(item.page);
     }
-    // Straight line: two points, each with its extension.
-    {
-        AdvancedItem &item = m_advanced[int(Kind::Straight)];
-        QGridLayout *grid = newGrid(item.page);
-        const char *ends[] = {"Start", "End"};
-        for (int e = 0; e < 2; ++e) {
-            const QString prefix = QStringLiteral("Straight") + QLatin1String(ends[e]);
-            pointRow(item, grid, 2 * e, e == 0 ? "TLS_START_POINT" : "TLS_END_POINT", prefix,
-                     e == 0 ? "straightStartTimePicker" : "straightEndTimePicker", e + 1, true);
-            item.extend[e] = checkBox(text("TLS_EXTEND_LINE"), QStringLiteral("cb%1ExtendLine").arg(prefix), item.page);
-            QLabel *style = caption("CTT_Trend_Line_Type",
-                                    qPrintable(QStringLiteral("lbl%1ExtendLineType").arg(prefix)), item.page);
-            item.labels.append(style);
-            item.extendStyle[e] =
-                lineTypePopup(e == 0 ? "cbStraightStartExtendLineType" : "cbStraightEndExtendLineType", item.page);
-            item.extendStyle[e]->setCurrentIndex(1);
-            auto *extension = new QHBoxLayout;
-            extension->addWidget(item.extend[e]);
-            extension->addSpacing(12);
-            extension->addWidget(style);
-            extension->addWidget(item.extendStyle[e]);
-            extension->addStretch(1);
-            grid->addLayout(extension, 2 * e + 1, 1, 1, 8);
-            QComboBox *popup = item.extendStyle[e];
-            connect(popup, &QComboBox::activated, this, [this, popup] { actComboboxLineTypeChanged(popup); });
-        }
-        grid->setColumnStretch(9, 1);
-        finish(item.page);
+}
+
+// A straight line: two points, each with its extension.
+void ChangeTrendTypeDlg::buildStraightPage()
+{
+    AdvancedItem &item = m_advanced[int(Kind::Straight)];
+    QGridLayout *grid = newPointGrid(item.page);
+    const char *ends[] = {"Start", "End"};
+    for (int e = 0; e < 2; ++e) {
+        const QString prefix = QStringLiteral("Straight") + QLatin1String(ends[e]);
+        addPointRow(item, grid, 2 * e, e == 0 ? "TLS_START_POINT" : "TLS_END_POINT", prefix,
+                    e == 0 ? "straightStartTimePicker" : "straightEndTimePicker", e + 1, true);
+        item.extend[e] = checkBox(text("TLS_EXTEND_LINE"), QStringLiteral("cb%1ExtendLine").arg(prefix), item.page);
+        QLabel *style =
+            caption("CTT_Trend_Line_Type", qPrintable(QStringLiteral("lbl%1ExtendLineType").arg(prefix)), item.page);
+        item.labels.append(style);
+        item.extendStyle[e] =
+            lineTypePopup(e == 0 ? "cbStraightStartExtendLineType" : "cbStraightEndExtendLineType", item.page);
+        item.extendStyle[e]->setCurrentIndex(1);
+        auto *extension = new QHBoxLayout;
+        extension->addWidget(item.extend[e]);
+        extension->addSpacing(12);
+        extension->addWidget(style);
+        extension->addWidget(item.extendStyle[e]);
+        extension->addStretch(1);
+        grid->addLayout(extension, 2 * e + 1, 1, 1, 8);
+        QComboBox *popup = item.extendStyle[e];
+        connect(popup, &QComboBox::activated, this, [this, popup] { actComboboxLineTypeChanged(popup); });
     }
-    // The Fibonacci tools: points, levels, how the levels are labelled.
-    struct FiboLayout
-    {
-        Kind kind;
-        const char *prefix;
-        bool withPosition;
-        const char *displayKey;
-    };
+    grid->setColumnStretch(9, 1);
+    finishPage(item.page);
+}
+
+// The Fibonacci tools: points, levels, how the levels are labelled.
+void ChangeTrendTypeDlg::buildFiboPages()
+{
     const FiboLayout fibos[] = {{Kind::FiboFan, "FiboFan", false, "TLS_FIBO_LEVEL_DISPLAY_VALUE_FIBOFAN"},
                                 {Kind::FiboRetrace, "FiboRetrace", true, "TLS_FIBO_LEVEL_DISPLAY_VALUE"},
                                 {Kind::FiboExpan, "FiboExpan", true, "TLS_FIBO_LEVEL_DISPLAY_VALUE"}};
     for (const FiboLayout &f : fibos) {
         AdvancedItem &item = m_advanced[int(f.kind)];
-        QWidget *page = item.page;
         const QString prefix = QString::fromLatin1(f.prefix);
         const QString pickerBase = prefix.left(1).toLower() + prefix.mid(1);
-        QGridLayout *grid = newGrid(page);
+        QGridLayout *grid = newPointGrid(item.page);
         const bool expansion = f.kind == Kind::FiboExpan;
         // The expansion measures the move from pStart to pEnd, its vertex,
         // and lays its levels off from pExpan, its end.
@@ -302,65 +339,59 @@ void ChangeTrendTypeDlg::buildAdvanceSetting()
                       {"Vertex", "TLS_END_POINT"}};
         const int pointCount = expansion ? 3 : 2;
         for (int p = 0; p < pointCount; ++p)
-            pointRow(item, grid, p, points[p].caption, prefix + QLatin1String(points[p].name),
-                     qPrintable(pickerBase + QLatin1String(points[p].name) + QStringLiteral("TimePicker")), p + 1,
-                     true);
+            addPointRow(item, grid, p, points[p].caption, prefix + QLatin1String(points[p].name),
+                        qPrintable(pickerBase + QLatin1String(points[p].name) + QStringLiteral("TimePicker")), p + 1,
+                        true);
         grid->setColumnStretch(9, 1);
-        auto *column = qobject_cast<QVBoxLayout *>(page->layout());
-        item.levelDefault =
-            checkBox(text("TLS_FIBO_LEVEL_DEFAULT"), QStringLiteral("cb%1LevelDefault").arg(prefix), page);
-        labelRow(item, page,
-                 {caption("TLS_FIBO_LEVEL_LABEL", qPrintable(QStringLiteral("lbl%1Level").arg(prefix)), page),
-                  item.levelDefault});
-        auto *levels = new QGridLayout;
-        levels->setContentsMargins(16, 0, 0, 0);
-        levels->setHorizontalSpacing(16);
-        int at = 0;
-        for (const Level &level : levelsOf(f.kind)) {
-            QCheckBox *box =
-                checkBox(QString::fromLatin1(kLevelTexts[level.index]),
-                         QStringLiteral("cb%1Level%2").arg(prefix, QLatin1String(kLevelNames[level.index])), page);
-            levels->addWidget(box, at / 5, at % 5);
-            ++at;
-            item.levels.append({level.index, box});
-            connect(box, &QCheckBox::clicked, this, &ChangeTrendTypeDlg::actCbFiboLevelChecked);
-        }
-        levels->setColumnStretch(5, 1);
-        column->addLayout(levels);
-        item.levelDisplay =
-            radioRow(qPrintable(QStringLiteral("radio%1LevelDisplay").arg(prefix)),
-                     {{0, "TLS_FIBO_LEVEL_DISPLAY_VALUE_YES"}, {1, "TLS_FIBO_LEVEL_DISPLAY_VALUE_NO"}}, page);
-        labelRow(item, page,
-                 {caption(f.displayKey, qPrintable(QStringLiteral("lbl%1LevelDisplay").arg(prefix)), page),
-                  item.levelDisplay});
-        if (f.withPosition) {
-            // The position cells carry their captions as their titles.
-            item.levelPosition = radioRow(
-                qPrintable(QStringLiteral("radio%1LevelDisplayPosition").arg(prefix)),
-                {{0, "TLS_HOR_LEFT"}, {1, "TLS_HOR_RIGHT"}, {2, "TLS_FIBO_LEVEL_DISPLAY_POSITION_OPPOSITE"}}, page);
-            QLabel *position = caption("TLS_FIBO_LEVEL_DISPLAY_POSITION",
-                                       qPrintable(QStringLiteral("lbl%1LevelDisplayPosition").arg(prefix)), page);
-            item.positionLabels.append(position);
-            labelRow(item, page, {position, item.levelPosition});
-            RadioMatrix *positionRadio = item.levelPosition;
-            connect(positionRadio, &RadioMatrix::activated, this,
-                    [this, positionRadio] { doSelectionHorPriceAxis(positionRadio); });
-        }
-        QCheckBox *levelDefault = item.levelDefault;
-        connect(levelDefault, &QCheckBox::clicked, this,
-                [this, levelDefault] { actCbFiboLevelDefaultChecked(levelDefault); });
-        finish(page);
+        addFiboLevels(item, f);
+        finishPage(item.page);
     }
-    for (AdvancedItem &item : m_advanced) {
-        for (RadioMatrix *radio : {item.axis, item.levelDisplay}) {
-            if (radio)
-                connect(radio, &RadioMatrix::activated, this, [this, radio] { doSelectionHorPriceAxis(radio); });
-        }
-        // Before any line: 0 digits, so the slots show "0".
-        for (PointControls &point : item.points)
-            if (point.rate)
-                setRate(0, point.rate, point.stepper);
+}
+
+void ChangeTrendTypeDlg::addFiboLevels(AdvancedItem &item, const FiboLayout &f)
+{
+    QWidget *page = item.page;
+    const QString prefix = QString::fromLatin1(f.prefix);
+    auto *column = qobject_cast<QVBoxLayout *>(page->layout());
+    item.levelDefault = checkBox(text("TLS_FIBO_LEVEL_DEFAULT"), QStringLiteral("cb%1LevelDefault").arg(prefix), page);
+    addLabelRow(item, {caption("TLS_FIBO_LEVEL_LABEL", qPrintable(QStringLiteral("lbl%1Level").arg(prefix)), page),
+                       item.levelDefault});
+    auto *levels = new QGridLayout;
+    levels->setContentsMargins(16, 0, 0, 0);
+    levels->setHorizontalSpacing(16);
+    int at = 0;
+    for (const Level &level : levelsOf(f.kind)) {
+        QCheckBox *box =
+            checkBox(QString::fromLatin1(kLevelTexts[level.index]),
+                     QStringLiteral("cb%1Level%2").arg(prefix, QLatin1String(kLevelNames[level.index])), page);
+        levels->addWidget(box, at / 5, at % 5);
+        ++at;
+        item.levels.append({level.index, box});
+        connect(box, &QCheckBox::clicked, this, &ChangeTrendTypeDlg::actCbFiboLevelChecked);
     }
+    levels->setColumnStretch(5, 1);
+    column->addLayout(levels);
+    item.levelDisplay =
+        radioRow(qPrintable(QStringLiteral("radio%1LevelDisplay").arg(prefix)),
+                 {{0, "TLS_FIBO_LEVEL_DISPLAY_VALUE_YES"}, {1, "TLS_FIBO_LEVEL_DISPLAY_VALUE_NO"}}, page);
+    addLabelRow(item, {caption(f.displayKey, qPrintable(QStringLiteral("lbl%1LevelDisplay").arg(prefix)), page),
+                       item.levelDisplay});
+    if (f.withPosition) {
+        // The position cells carry their captions as their titles.
+        item.levelPosition = radioRow(
+            qPrintable(QStringLiteral("radio%1LevelDisplayPosition").arg(prefix)),
+            {{0, "TLS_HOR_LEFT"}, {1, "TLS_HOR_RIGHT"}, {2, "TLS_FIBO_LEVEL_DISPLAY_POSITION_OPPOSITE"}}, page);
+        QLabel *position = caption("TLS_FIBO_LEVEL_DISPLAY_POSITION",
+                                   qPrintable(QStringLiteral("lbl%1LevelDisplayPosition").arg(prefix)), page);
+        item.positionLabels.append(position);
+        addLabelRow(item, {position, item.levelPosition});
+        RadioMatrix *positionRadio = item.levelPosition;
+        connect(positionRadio, &RadioMatrix::activated, this,
+                [this, positionRadio] { doSelectionHorPriceAxis(positionRadio); });
+    }
+    QCheckBox *levelDefault = item.levelDefault;
+    connect(levelDefault, &QCheckBox::clicked, this,
+            [this, levelDefault] { actCbFiboLevelDefaultChecked(levelDefault); });
 }
 
 void ChangeTrendTypeDlg::buildTimePicker(PointControls &point)
