@@ -90,6 +90,23 @@ TrendLineToolBarView::TrendLineToolBarView(QWidget *parent, Host host)
         setLayout(tools);
         tools->setContentsMargins(2, 2, 2, 2);
     }
+    buildToolButtons(tools);
+    if (host == Host::Palette)
+        tools->addStretch(1);
+    buildLineControls(layout);
+    m_confirm = [](QWidget *window) {
+        ConfirmDlgCtrl confirm(localizedString(QStringLiteral("TLTD_tooltipConfirmTitle")),
+                               localizedString(QStringLiteral("TLTD_tooltipConfirmMsg")),
+                               localizedString(QStringLiteral("TLLM_ok_button_title")),
+                               localizedString(QStringLiteral("TLLM_cancel_button_title")));
+        confirm.showConfirmWindow(window);
+        return confirm.buttonResult() == ConfirmDlgCtrl::AnsweredOk;
+    };
+}
+
+// The tools and the magnet.
+void TrendLineToolBarView::buildToolButtons(QHBoxLayout *tools)
+{
     for (const Tool &tool : kTools) {
         auto *button = new QToolButton(this);
         button->setObjectName(QString::fromLatin1(tool.name));
@@ -120,12 +137,15 @@ TrendLineToolBarView::TrendLineToolBarView(QWidget *parent, Host host)
     m_btnMagnet->setCheckable(true);
     m_btnMagnet->setFocusPolicy(Qt::NoFocus);
     tools->addWidget(m_btnMagnet);
-    if (host == Host::Palette)
-        tools->addStretch(1);
     connect(m_btnMagnet, &QToolButton::clicked, this, [this] {
         emit controlUsed();
         actMagnet();
     });
+}
+
+// The new line's colour, width and type, and the switch to the palette.
+void TrendLineToolBarView::buildLineControls(QHBoxLayout *layout)
+{
     for (int i = 0; i < 8; ++i) {
         auto *well = new CustomColorWell(this);
         well->setColor(kPresets[i]);
@@ -177,14 +197,6 @@ TrendLineToolBarView::TrendLineToolBarView(QWidget *parent, Host host)
         }
         return false;
     });
-    m_confirm = [](QWidget *window) {
-        ConfirmDlgCtrl confirm(localizedString(QStringLiteral("TLTD_tooltipConfirmTitle")),
-                               localizedString(QStringLiteral("TLTD_tooltipConfirmMsg")),
-                               localizedString(QStringLiteral("TLLM_ok_button_title")),
-                               localizedString(QStringLiteral("TLLM_cancel_button_title")));
-        confirm.showConfirmWindow(window);
-        return confirm.buttonResult() == ConfirmDlgCtrl::AnsweredOk;
-    };
 }
 
 TrendLineToolBarView::~TrendLineToolBarView()

@@ -22,6 +22,7 @@
 #include "ui/widgets/TextFieldCatchScrollWheel.h"
 
 class QComboBox;
+class QHBoxLayout;
 class QToolButton;
 class QSpinBox;
 class TrendLineToolBarViewDelegate;
@@ -106,6 +107,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void buildToolButtons(QHBoxLayout *tools);
+    void buildLineControls(QHBoxLayout *layout);
     void chooseTool(int option);
     void setButtonImages(int option, bool highlighted);
     void widthTyped(const QString &text);
