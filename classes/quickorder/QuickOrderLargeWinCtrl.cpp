@@ -75,7 +75,7 @@ void QuickOrderLargeWinCtrl::buildLayout()
         m_disclosureLotNumber[n]->setAlignment(Qt::AlignCenter);
         m_disclosureLotNumber[n]->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
-    const auto amount = [this](QWidget *parent, const char *name, int steps) {
+    const auto amount = [](QWidget *parent, const char *name, int steps) {
         QPushButton *b = makeButton(parent, name);
         b->setText(steps > 0 ? QStringLiteral("+%1").arg(steps) : QString::number(steps));
         return b;

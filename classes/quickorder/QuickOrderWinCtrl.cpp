@@ -793,7 +793,7 @@ void QuickOrderWinCtrl::changeToolTip()
         return;
     QuickOrderWindow::changeToolTip();
     const bool show = TooltipSetting::isShowTooltip();
-    const auto tip = [show, this](QWidget *w, const char *key) { w->setToolTip(show ? text(key) : QString()); };
+    const auto tip = [show](QWidget *w, const char *key) { w->setToolTip(show ? text(key) : QString()); };
     tip(m_ui.radioCrossOrder, "ORDER_Cross_order_Tip");
     tip(m_cbCloseDlg, "CloseDlg");
     tip(m_cbDisplayConfirmAllClosebyCurrency, "ORDER_AllCloseConfirmCheckboxTip");

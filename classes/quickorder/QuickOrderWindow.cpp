@@ -301,7 +301,7 @@ void QuickOrderWindow::buildCommonControls()
     m_ui.leftFlashView->setObjectName(QStringLiteral("leftFlashView"));
     m_ui.rightFlashView = new TrackingView(p);
     m_ui.rightFlashView->setObjectName(QStringLiteral("rightFlashView"));
-    const auto paneLabel = [this](TrackingView *pane, const char *name, Qt::Alignment align) {
+    const auto paneLabel = [](TrackingView *pane, const char *name, Qt::Alignment align) {
         QLabel *l = makeLabel(pane, name);
         l->setAlignment(align);
         l->setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -130,7 +130,7 @@ void QuickOrderWindow::changeToolTip()
         return;
     AttachableWindow::changeToolTip();
     const bool show = TooltipSetting::isShowTooltip();
-    const auto tip = [show, this](QWidget *w, const char *key) { w->setToolTip(show ? text(key) : QString()); };
+    const auto tip = [show](QWidget *w, const char *key) { w->setToolTip(show ? text(key) : QString()); };
     tip(m_ui.btnCurrencyPair, "ORDER_Currency_pair_Tip");
     tip(m_ui.pubCurrencyPairLink, "CURRENCY_PAIR_LINKAGE_TOOLTIP");
     tip(m_ui.cbCloseLimit, "ORDER_CloseLimitTip");
