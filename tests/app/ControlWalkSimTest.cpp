@@ -17,6 +17,9 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iostream>
+
 #include "WebService/ConnectionTestSupport.h"
 #include "WebService/WebService.h"
 #include "WebService/dto/InputOrderDto.h"
@@ -358,9 +361,16 @@ TEST_F(RepeatWindowsWalkSimTest, EveryEnabledControlOfTheRepeatOrderWindowsDoesS
     condition->clickCell(condition->cellWithTag(TimeSpecifyOrderTypeViewCtrl::kConditionLimit));
     expectEveryControlDoesSomething(repeat);
     ASSERT_TRUE(repeat);
-    for (const char *pressed : {":Market: changed", ":Stop: changed", ":Pips: changed", ":Current: changed",
-                                ":+100: changed", ":-100: changed"})
-        EXPECT_TRUE(walkRecord.contains(QLatin1String(pressed))) << pressed;
+    // A click's line lists all it did (a request the window had due may
+    // go out meanwhile); what counts is that the view changed.
+    const auto changedTheView = [this](const QString &control) {
+        const QStringList lines = walkRecord.split(QLatin1Char('\n'));
+        return std::any_of(lines.cbegin(), lines.cend(), [&](const QString &line) {
+            return line.contains(control + QLatin1String(": ")) && line.contains(QLatin1String("changed the view"));
+        });
+    };
+    for (const char *pressed : {":Market", ":Stop", ":Pips", ":Current", ":+100", ":-100"})
+        EXPECT_TRUE(changedTheView(QLatin1String(pressed))) << pressed;
     repeat->close();
 
     const std::shared_ptr<const OrderSearchDtos> row = placeRepeatOrder();
@@ -377,7 +387,7 @@ TEST_F(RepeatWindowsWalkSimTest, EveryEnabledControlOfTheRepeatOrderWindowsDoesS
     expectEveryControlDoesSomething(change);
     ASSERT_TRUE(change);
     // The change of a limit: its rate's buttons are pressed.
-    EXPECT_TRUE(walkRecord.contains(QStringLiteral("ChangeRepeatDesignatedOrderWinCtrl QPushButton:+100: changed")));
+    EXPECT_TRUE(changedTheView(QStringLiteral("ChangeRepeatDesignatedOrderWinCtrl QPushButton:+100")));
     change->close();
 }
 

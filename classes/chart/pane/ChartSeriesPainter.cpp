@@ -826,6 +826,8 @@ void ChartSeriesPainter::collectShown(ShownKind kind, int start, int count,
     double *out = shown.values.data() + block.offset;
     size_t line = 0;
     for (const ChartValues *values : series) {
+        if (block.gathered == 0)
+            break; // nothing gathered: no room to point into
         const double *in = values->data();
         const qsizetype size = qsizetype(values->size());
         double *to = out + line++;
