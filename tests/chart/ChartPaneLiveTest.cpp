@@ -424,3 +424,39 @@ TEST_F(ChartPaneLiveTest, LiveRefreshAsksForTheLegendTextsThatChanged)
                               << d.box.top() << ".." << d.box.bottom();
     }
 }
+
+// A turning-point price is centred on its bar, but one at the pane's left
+// edge is moved inside, drawn whole rather than cut by the pane's edge; a
+// live refresh then patches it as a fresh pane draws it.
+TEST_F(ChartPaneLiveTest, ATurningPriceAtThePanesEdgeIsDrawnWhole)
+{
+    for (ChartSlot &slot : bars)
+        if (slot)
+            slot->highTurningPoint = slot->lowTurningPoint = false;
+    const QImage unmarked = drawnWhole(*pane(bars, false));
+    // Where the price of one bar is drawn: what differs from the pane without it.
+    const auto priceBox = [&](qsizetype slot) {
+        ChartSlots marked = bars;
+        marked[slot]->highTurningPoint = true;
+        return difference(unmarked, drawnWhole(*pane(marked, false))).box;
+    };
+    const QRect middle = priceBox(80);
+    const QRect edge = priceBox(149); // the oldest of the 150 slots shown
+    ASSERT_FALSE(middle.isEmpty());
+    ASSERT_FALSE(edge.isEmpty());
+    const double plotLeft = pane(bars, false)->points().getBoundsChart().x();
+    EXPECT_GE(edge.left(), std::floor(plotLeft));
+    EXPECT_NEAR(edge.width(), middle.width(), 1);
+
+    // The newest bar's price at the right edge, set by a pushed rate.
+    ChartSlots series = bars;
+    auto live = pane(series, false);
+    screen = drawnWhole(*live);
+    setNewest(series, [](CandleData &c) {
+        c.close += 0.002;
+        c.highTurningPoint = true;
+    });
+    liveRefresh(*live, series);
+    const Difference d = difference(screen, drawnWhole(*pane(series, false)));
+    EXPECT_EQ(d.count, 0) << "differing pixels in x " << d.box.left() << ".." << d.box.right();
+}

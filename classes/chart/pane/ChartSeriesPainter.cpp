@@ -238,7 +238,10 @@ void ChartSeriesPainter::drawTurningMarks(ChartContext &context, const QList<Can
         const QString text = QString::number(ChartUtils::round(m.price, v.decimalDigit), 'f', v.decimalDigit);
         const QSizeF size = ChartUtils::stringToSize(text, font);
         const double tw = std::ceil(size.width()), th = std::ceil(size.height());
-        const QRectF rect = m.low ? QRectF(m.x - tw / 2, m.y - th, tw, th) : QRectF(m.x - tw / 2, m.y, tw, th);
+        // Centred on its bar, kept inside the pane where the bar is near an
+        // edge (moved by at most half its width: see turningMarkReach).
+        const double x = std::max(v.xChart, std::min(m.x - tw / 2, v.xChart + v.wChart - tw));
+        const QRectF rect = m.low ? QRectF(x, m.y - th, tw, th) : QRectF(x, m.y, tw, th);
         m_texts.drawStringInRectWithContext(context, text, rect, font, m.low ? valley : mountain);
     }
 }
@@ -895,9 +898,10 @@ double ChartSeriesPainter::turningMarkReach() const
     const ChartViewData &v = *d;
     if (!v.displaySettings || !v.displaySettings->displayPriceAtTurningPoint)
         return 0;
-    // Half the widest price text a mark can show, and a pixel.
+    // The widest price text a mark can show, and a pixel: centred on its
+    // bar it reaches half as far, but near the pane's edge it moves inside.
     const QString widest = QString(qMax(1, v.decimalDigit + 6), u'8') + u'.';
-    return std::ceil(ChartUtils::stringToSize(widest, UiSettings::appFontWithSize(11)).width()) / 2 + 1;
+    return std::ceil(ChartUtils::stringToSize(widest, UiSettings::appFontWithSize(11)).width()) + 1;
 }
 
 std::optional<QList<QPair<double, double>>> ChartSeriesPainter::changedSpans(const ShownValues &before,
