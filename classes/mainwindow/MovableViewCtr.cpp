@@ -313,7 +313,7 @@ void MovableViewCtr::setDelegate(MovableViewCtrDelegate *delegate)
     // that has gone.
     m_delegate = delegate;
     m_delegateObject = dynamic_cast<QObject *>(delegate);
-    CVN_ASSERT(!delegate || m_delegateObject, return);
+    CVN_ASSERT(!delegate || m_delegateObject, return );
 }
 
 QSizeF MovableViewCtr::tabSize() const

@@ -112,8 +112,8 @@ TEST_F(ChartDisplaySimTest, EachSwitchShowsItsMarksAndSettingItBackRestoresThePi
     ASSERT_GE(at, 0);
     chart->toolbar().actMenuPopupButtonsSelectedItem(ChartViewCtr::Popup::CurrencyPair, at);
     ChartView *pane = chart->chartView()->chart();
-    ASSERT_TRUE(
-        waitFor([&] { return chart->chartView()->firstLoaded() && chart->chartView()->range().validDataCount() > 10; }, 30000));
+    ASSERT_TRUE(waitFor(
+        [&] { return chart->chartView()->firstLoaded() && chart->chartView()->range().validDataCount() > 10; }, 30000));
     // A comment on the newest bar but two.
     const ChartSlots bars = chart->chartView()->loading().candleArr();
     const qsizetype newest = bars.size() - chart->chartView()->range().validDataCount();

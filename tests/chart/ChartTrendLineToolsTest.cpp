@@ -127,7 +127,8 @@ protected:
     static ChartView *pane(ChartViewCtr *screen) { return screen->chartView()->getPrimaryChart(); }
     static QPointF middleOf(ChartView &pane, const TrendLine &line)
     {
-        return (pane.points().getLocationFromMyPoint(line.pStart) + pane.points().getLocationFromMyPoint(line.pEnd)) / 2;
+        return (pane.points().getLocationFromMyPoint(line.pStart) + pane.points().getLocationFromMyPoint(line.pEnd))
+            / 2;
     }
 
     DataProvider cache;

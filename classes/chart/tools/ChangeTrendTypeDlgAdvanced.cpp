@@ -354,8 +354,9 @@ void ChangeTrendTypeDlg::addFiboLevels(AdvancedItem &item, const FiboLayout &f)
     const QString prefix = QString::fromLatin1(f.prefix);
     auto *column = qobject_cast<QVBoxLayout *>(page->layout());
     item.levelDefault = checkBox(text("TLS_FIBO_LEVEL_DEFAULT"), QStringLiteral("cb%1LevelDefault").arg(prefix), page);
-    addLabelRow(item, {caption("TLS_FIBO_LEVEL_LABEL", qPrintable(QStringLiteral("lbl%1Level").arg(prefix)), page),
-                       item.levelDefault});
+    addLabelRow(item,
+                {caption("TLS_FIBO_LEVEL_LABEL", qPrintable(QStringLiteral("lbl%1Level").arg(prefix)), page),
+                 item.levelDefault});
     auto *levels = new QGridLayout;
     levels->setContentsMargins(16, 0, 0, 0);
     levels->setHorizontalSpacing(16);
@@ -374,8 +375,9 @@ void ChangeTrendTypeDlg::addFiboLevels(AdvancedItem &item, const FiboLayout &f)
     item.levelDisplay =
         radioRow(qPrintable(QStringLiteral("radio%1LevelDisplay").arg(prefix)),
                  {{0, "TLS_FIBO_LEVEL_DISPLAY_VALUE_YES"}, {1, "TLS_FIBO_LEVEL_DISPLAY_VALUE_NO"}}, page);
-    addLabelRow(item, {caption(f.displayKey, qPrintable(QStringLiteral("lbl%1LevelDisplay").arg(prefix)), page),
-                       item.levelDisplay});
+    addLabelRow(
+        item,
+        {caption(f.displayKey, qPrintable(QStringLiteral("lbl%1LevelDisplay").arg(prefix)), page), item.levelDisplay});
     if (f.withPosition) {
         // The position cells carry their captions as their titles.
         item.levelPosition = radioRow(
