@@ -7,9 +7,10 @@
 # headless, once in each of three time zones (the service's clock is Tokyo's,
 # whatever the machine's zone: UTC, Tokyo itself and New York, with its
 # summer time); each test runs once there, and a test that fails once fails the run.
-# Then the same suite built with AddressSanitizer and UndefinedBehaviorSanitizer,
-# in New York's zone, and every fuzz program for a short while from that same
-# build.
+# The plain build runs the suite in UTC and Tokyo; the same suite built with
+# AddressSanitizer and UndefinedBehaviorSanitizer runs in New York's zone
+# (with CVN_SKIP_SANITIZE=1 the plain build runs it there too), and every fuzz
+# program for a short while from that same build.
 #   CVN_FUZZ_SECONDS   seconds per fuzz program (default 15; 0 skips fuzzing)
 #   CVN_SKIP_SANITIZE  1 runs the plain suite only
 set -euo pipefail
@@ -30,7 +31,9 @@ cmake --build "$build" --parallel "${CVN_JOBS:-$(nproc)}" --target headers-compi
     "$build/bin/rate_screens_bench" --short
     "$build/bin/history_screens_bench" --short
     "$build/bin/client_stream_bench" --short
-    for zone in UTC Asia/Tokyo America/New_York; do
+    zones="UTC Asia/Tokyo"
+    [ "${CVN_SKIP_SANITIZE:-0}" = 1 ] && zones="$zones America/New_York"
+    for zone in $zones; do
         echo "== The suite with TZ=$zone"
         TZ=$zone ctest --output-on-failure --parallel "${CVN_JOBS:-$(nproc)}" --timeout 300
     done
