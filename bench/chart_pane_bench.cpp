@@ -153,6 +153,19 @@ TrendlineData::TrendLines trendLines(const ChartSlots &bars, int shown)
     return lines;
 }
 
+// The GUI thread's share of a pushed rate: the region the pane asks for,
+// and a pass painted under it into the image the last pass left. Kept out
+// of line, so that a profile can take it alone
+// (`valgrind --tool=callgrind --toggle-collect='*liveRepaint*'`).
+[[gnu::noinline]] QRegion liveRepaint(ChartView &pane, QImage &image)
+{
+    const QRegion region = pane.drawing().liveUpdateRegion();
+    QPainter painter(&image);
+    painter.setClipRegion(region);
+    pane.drawing().drawWithPainter(painter);
+    return region;
+}
+
 void runCase(const char *title, int held, int shown, int rounds, bool fullOnly = false, bool liveOnly = false,
              const char *save = nullptr)
 {
@@ -232,15 +245,12 @@ void runCase(const char *title, int held, int shown, int rounds, bool fullOnly =
         }));
         const int patchesBefore = pane.series().patches(), wholesBefore = pane.series().draws();
         pushedPaint.push_back(measure([&] {
-            const QRegion region = pane.drawing().liveUpdateRegion();
+            const QRegion region = liveRepaint(pane, image);
             if (r == rounds - 1 && qEnvironmentVariableIsSet("CVN_BENCH_REGION"))
                 for (const QRect &part : region)
                     std::printf("    region %d %d %d %d\n", part.x(), part.y(), part.width(), part.height());
             for (const QRect &part : region)
                 regionShare += double(part.width()) * part.height() / (1600.0 * 900.0) / rounds;
-            QPainter painter(&image);
-            painter.setClipRegion(region);
-            pane.drawing().drawWithPainter(painter);
         }));
         patches += pane.series().patches() - patchesBefore;
         wholes += pane.series().draws() - wholesBefore;

@@ -5,6 +5,7 @@
 #include <QTransform>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 ChartContext::ChartContext(QPainter &painter, double paneHeight)
     : m_painter(painter),
@@ -294,17 +295,131 @@ void ChartContext::strokeSolidOnDevice(const QPainterPath &path)
 {
     if (path.isEmpty())
         return;
-    if (m_touched) {
-        // A mitred join reaches two widths out, antialiasing a pixel more.
-        const double reach = 2 * std::max(1.0, m_state.lineWidth) + 2;
+    // A mitred join reaches two widths out, antialiasing a pixel more.
+    const double reach = 2 * std::max(1.0, m_state.lineWidth) + 2;
+    if (m_touched)
         noteTouched(path.boundingRect().adjusted(-reach, -reach, reach, reach));
-    }
+    const QPainterPath drawn = m_hasDrawnRegion ? cutToDrawnRegion(path, reach) : path;
+    if (drawn.isEmpty())
+        return;
     m_painter.save();
     applyToPainter();
     QPen solid = pen();
     solid.setStyle(Qt::SolidLine);
-    m_painter.strokePath(path, solid);
+    m_painter.strokePath(drawn, solid);
     m_painter.restore();
+}
+
+QPainterPath ChartContext::cutToDrawnRegion(const QPainterPath &path, double reach) const
+{
+    // Only while pane x and y stay the painter's axes (a scale at most).
+    if (m_painter.deviceTransform().type() > QTransform::TxScale)
+        return path;
+    const auto meetsRegion = [this](const QRectF &r) {
+        for (const QRect &part : m_drawnRegion)
+            if (r.left() <= part.right() + 1 && r.right() >= part.left() && r.top() <= part.bottom() + 1
+                && r.bottom() >= part.top())
+                return true;
+        return false;
+    };
+    const auto finite = [](double x0, double y0, double x1, double y1) {
+        return std::isfinite(x0) && std::isfinite(y0) && std::isfinite(x1) && std::isfinite(y1)
+            && std::max({std::abs(x0), std::abs(y0), std::abs(x1), std::abs(y1)}) <= 1e6;
+    };
+    // Nothing of a stroke that meets no part of the region shows, nor of
+    // one subpath of it (its outline is closed: it adds nothing to the
+    // coverage of the pixels beside it either).
+    const int count = path.elementCount();
+    bool segments = count % 2 == 0;
+    for (int i = 0; segments && i < count; i += 2)
+        segments = path.elementAt(i).isMoveTo() && path.elementAt(i + 1).isLineTo();
+    if (!segments) {
+        const QRectF bounds = path.controlPointRect();
+        if (finite(bounds.left(), bounds.top(), bounds.right(), bounds.bottom())
+            && !meetsRegion(bounds.adjusted(-reach, -reach, reach, reach)))
+            return QPainterPath();
+        return path;
+    }
+
+    // A path of single segments (a line, the dashes of one): each segment
+    // kept, left out, or (straight across or up) cut into the pieces the
+    // region's rows or columns hold.
+    struct Piece
+    {
+        double from, to;
+    };
+    enum class Fate { Keep, Drop, Cut };
+    std::vector<Piece> pieces;
+    const auto fateOf = [&](const QPainterPath::Element &a, const QPainterPath::Element &b) {
+        const double left = std::min(a.x, b.x), right = std::max(a.x, b.x);
+        const double top = std::min(a.y, b.y), bottom = std::max(a.y, b.y);
+        if (!finite(left, top, right, bottom))
+            return Fate::Keep;
+        if (!meetsRegion(QRectF(QPointF(left - reach, top - reach), QPointF(right + reach, bottom + reach))))
+            return Fate::Drop;
+        const bool across = a.y == b.y;
+        if (!across && a.x != b.x)
+            return Fate::Keep;
+        const double lo = across ? left : top, hi = across ? right : bottom;
+        if (!(lo < hi))
+            return Fate::Keep;
+        // A straight segment across (or up) draws the same pixels along
+        // its length wherever its ends lie: only the pixels within a
+        // stroke's reach of its ends depend on them. Each part of the
+        // region beside it takes the piece from a reach before it to a
+        // reach after it.
+        pieces.clear();
+        for (const QRect &part : m_drawnRegion) {
+            const bool beside = across ? a.y - reach <= part.bottom() + 1 && a.y + reach >= part.top()
+                                       : a.x - reach <= part.right() + 1 && a.x + reach >= part.left();
+            if (!beside)
+                continue;
+            const double s = (across ? part.left() : part.top()) - reach;
+            const double e = (across ? part.right() : part.bottom()) + 1 + reach;
+            if (e > lo && s < hi)
+                pieces.push_back({std::max(lo, s), std::min(hi, e)});
+        }
+        if (pieces.empty())
+            return Fate::Drop;
+        std::sort(pieces.begin(), pieces.end(), [](const Piece &p, const Piece &q) { return p.from < q.from; });
+        size_t merged = 0;
+        for (size_t k = 1; k < pieces.size(); ++k) {
+            if (pieces[k].from <= pieces[merged].to)
+                pieces[merged].to = std::max(pieces[merged].to, pieces[k].to);
+            else
+                pieces[++merged] = pieces[k];
+        }
+        pieces.resize(merged + 1);
+        if (pieces.size() == 1 && pieces[0].from == lo && pieces[0].to == hi)
+            return Fate::Keep;
+        return Fate::Cut;
+    };
+    // Most strokes within the region keep every segment: those are handed
+    // on as they are, not copied.
+    bool changes = false;
+    for (int i = 0; i < count && !changes; i += 2)
+        changes = fateOf(path.elementAt(i), path.elementAt(i + 1)) != Fate::Keep;
+    if (!changes)
+        return path;
+    QPainterPath out;
+    for (int i = 0; i < count; i += 2) {
+        const QPainterPath::Element a = path.elementAt(i), b = path.elementAt(i + 1);
+        const Fate fate = fateOf(a, b);
+        if (fate == Fate::Keep) {
+            out.moveTo(a.x, a.y);
+            out.lineTo(b.x, b.y);
+        } else if (fate == Fate::Cut) {
+            // Each piece runs the way the segment ran.
+            const bool across = a.y == b.y;
+            const bool forward = across ? a.x < b.x : a.y < b.y;
+            for (const Piece &piece : pieces) {
+                const double first = forward ? piece.from : piece.to, last = forward ? piece.to : piece.from;
+                out.moveTo(across ? QPointF(first, a.y) : QPointF(a.x, first));
+                out.lineTo(across ? QPointF(last, a.y) : QPointF(a.x, last));
+            }
+        }
+    }
+    return out;
 }
 
 void ChartContext::fillPath(const QPainterPath &path)

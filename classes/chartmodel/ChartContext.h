@@ -137,6 +137,11 @@ private:
     void strokeSolid(const QPainterPath &path);
     // A solid stroke of a path in the painter's coordinates.
     void strokeSolidOnDevice(const QPainterPath &path);
+    // The path (painter coordinates) with what the region the pass draws
+    // on cannot show left out, the pixels within it the same: subpaths
+    // whose stroke (up to `reach` beside them) meets none of it, and of a
+    // segment straight across or up the lengths away from it.
+    QPainterPath cutToDrawnRegion(const QPainterPath &path, double reach) const;
     std::optional<QList<QRectF>> dashKeep() const;
 
     struct State

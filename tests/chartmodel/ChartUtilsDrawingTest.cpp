@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
 #include <cmath>
 #include "chartmodel/ChartContext.h"
 #include "chartmodel/ChartUtils.h"
@@ -130,6 +132,79 @@ TEST(ChartUtils, DrawLineFlipsYAndRestoresTheState)
     EXPECT_EQ(c.strokeColor(), QColor(Qt::green));
     EXPECT_EQ(canvas.colorAt(50, 20.5), QColor(Qt::red)); // device row 79
     EXPECT_FALSE(canvas.inkAt(50, 80));
+}
+
+// A pass that draws only a region (a live repaint) cuts and leaves out what
+// the region cannot show: under it, every stroke must set the pixels the
+// whole stroke sets, whether it runs across, up or aslant, thin or wide,
+// solid or dashed, antialiased or not, as one line or as a path of several.
+TEST(ChartUtils, AStrokeUnderADrawnRegionSetsThereWhatTheWholeStrokeSets)
+{
+    const struct
+    {
+        const char *what;
+        QList<QPointF> points; // pane coordinates; a pair of equal points starts a new subpath
+        double width;
+        QList<double> dash;
+    } strokes[] = {
+        {"across, thin", {{3.3, 40.5}, {236.7, 40.5}}, 1, {}},
+        {"across, backwards, between rows", {{236.2, 61.25}, {3.1, 61.25}}, 1, {}},
+        {"up, thin", {{30.5, 2}, {30.5, 118}}, 1, {}},
+        {"across, wide", {{2, 70.3}, {238, 70.3}}, 3, {}},
+        {"across, dashed", {{1.5, 90.5}, {239, 90.5}}, 1, {3, 2}},
+        {"across, wide and dashed", {{1.5, 30.7}, {239, 30.7}}, 2.5, {6, 3}},
+        {"aslant", {{4, 8}, {236, 113}}, 1, {}},
+        {"aslant, wide and dashed", {{236, 10}, {5, 100}}, 2, {4, 4}},
+        {"a broken line", {{5, 20}, {80, 20}, {120, 50}, {230, 50}}, 1.5, {}},
+        {"two lines in one path", {{5, 100.5}, {235, 100.5}, {0, 0}, {0, 0}, {150.5, 5}, {150.5, 115}}, 1, {}},
+    };
+    // A column, a band of rows and a square apart, as a live repaint's
+    // region has them (device coordinates).
+    QRegion region(QRect(140, 0, 20, 120));
+    region += QRect(0, 50, 60, 12);
+    region += QRect(200, 85, 9, 9);
+    for (const auto &stroke : strokes) {
+        for (const bool antialias : {true, false}) {
+            const auto draw = [&stroke, antialias](QImage &image, const QRegion *drawn) {
+                QPainter painter(&image);
+                if (drawn)
+                    painter.setClipRegion(*drawn);
+                ChartContext c(painter, 120);
+                if (drawn)
+                    c.setDrawnRegion(*drawn);
+                c.setShouldAntialias(antialias);
+                c.setLineWidth(stroke.width);
+                c.setLineDash(stroke.dash);
+                c.setStrokeColor(QColor(20, 90, 200));
+                QPainterPath path;
+                for (qsizetype i = 0; i < stroke.points.size(); ++i) {
+                    const QPointF &p = stroke.points[i];
+                    if (p == QPointF(0, 0))
+                        continue;
+                    if (i == 0 || stroke.points[i - 1] == QPointF(0, 0))
+                        path.moveTo(p);
+                    else
+                        path.lineTo(p);
+                }
+                c.strokePath(path);
+            };
+            QImage whole(240, 120, QImage::Format_RGB32);
+            whole.fill(Qt::white);
+            QImage part = whole;
+            draw(whole, nullptr);
+            draw(part, &region);
+            int differ = 0, ink = 0;
+            for (const QRect &r : region)
+                for (int y = r.top(); y <= r.bottom(); ++y)
+                    for (int x = r.left(); x <= r.right(); ++x) {
+                        differ += whole.pixel(x, y) != part.pixel(x, y);
+                        ink += whole.pixel(x, y) != QColor(Qt::white).rgb();
+                    }
+            EXPECT_EQ(differ, 0) << stroke.what << (antialias ? ", antialiased" : "");
+            EXPECT_GT(ink, 0) << stroke.what << ": the stroke reaches the region";
+            EXPECT_NE(whole, part) << stroke.what << ": the stroke reaches beyond the region";
+        }
+    }
 }
 
 TEST(ChartUtils, UnderlineReachesUpToTheFirstColon)

@@ -52,6 +52,16 @@ void ChartPaneDrawing::paintEvent(QPaintEvent *event)
 
 void ChartPaneDrawing::drawWithPainter(QPainter &painter)
 {
+    // Each drawing of the pass sets the painter's antialiasing for itself
+    // (a stroke, fill or text within its own saved state). The pass starts
+    // with the setting most of them take: the raster engine makes its clip
+    // anew from the clip operations whenever antialiasing changes, and
+    // under a clip of many rectangles (a live repaint's region) that took
+    // a third of the repaint. The kept pictures are drawn with the same
+    // setting, and a drawing that takes the other makes the clip anew as
+    // before, so every pixel stays as it was.
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, m_antialiasingAllowed);
     ChartContext context(painter, m_pane.height());
     context.setAntialiasingAllowed(m_antialiasingAllowed);
     if (painter.hasClipping())
@@ -60,6 +70,7 @@ void ChartPaneDrawing::drawWithPainter(QPainter &painter)
     m_legend.forgetChanged();
     m_pane.lines().forgetCurrentLineRects();
     drawRect(context);
+    painter.restore();
     emit m_pane.drawn();
 }
 
