@@ -89,8 +89,7 @@ void ChartSeriesPainter::drawCandleWithContext(ChartContext &context, const Char
     if (columnsDense())
         gatherCandleColumns(shapes, data, start, firstSlot, lastSlot, reach);
     else
-        gatherCandleStrokes(shapes, data, start, count, firstSlot, lastSlot, reach, showUpFillColor,
-                            showDownFillColor);
+        gatherCandleStrokes(shapes, data, start, count, firstSlot, lastSlot, reach, showUpFillColor, showDownFillColor);
     context.setFillColor(upBorderColor);
     context.fillRects(shapes.upColumns);
     context.setFillColor(downBorderColor);
