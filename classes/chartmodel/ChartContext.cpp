@@ -310,22 +310,85 @@ void ChartContext::strokeSolidOnDevice(const QPainterPath &path)
     m_painter.restore();
 }
 
+namespace {
+
+bool meetsRegion(const QRegion &region, const QRectF &r)
+{
+    for (const QRect &part : region)
+        if (r.left() <= part.right() + 1 && r.right() >= part.left() && r.top() <= part.bottom() + 1
+            && r.bottom() >= part.top())
+            return true;
+    return false;
+}
+
+bool finiteCoordinates(double x0, double y0, double x1, double y1)
+{
+    return std::isfinite(x0) && std::isfinite(y0) && std::isfinite(x1) && std::isfinite(y1)
+        && std::max({std::abs(x0), std::abs(y0), std::abs(x1), std::abs(y1)}) <= 1e6;
+}
+
+struct Piece
+{
+    double from, to;
+};
+enum class Fate { Keep, Drop, Cut };
+
+// What becomes of the segment a-b of a stroke reaching `reach` beyond it
+// under `region`: kept, left out, or (straight across or up) cut into the
+// pieces of `pieces`.
+Fate fateOf(const QRegion &region, const QPainterPath::Element &a, const QPainterPath::Element &b, double reach,
+            std::vector<Piece> &pieces)
+{
+    const double left = std::min(a.x, b.x), right = std::max(a.x, b.x);
+    const double top = std::min(a.y, b.y), bottom = std::max(a.y, b.y);
+    if (!finiteCoordinates(left, top, right, bottom))
+        return Fate::Keep;
+    if (!meetsRegion(region, QRectF(QPointF(left - reach, top - reach), QPointF(right + reach, bottom + reach))))
+        return Fate::Drop;
+    const bool across = a.y == b.y;
+    if (!across && a.x != b.x)
+        return Fate::Keep;
+    const double lo = across ? left : top, hi = across ? right : bottom;
+    if (!(lo < hi))
+        return Fate::Keep;
+    // A straight segment across (or up) draws the same pixels along its
+    // length wherever its ends lie: only the pixels within a stroke's reach
+    // of its ends depend on them. Each part of the region beside it takes
+    // the piece from a reach before it to a reach after it.
+    pieces.clear();
+    for (const QRect &part : region) {
+        const bool beside = across ? a.y - reach <= part.bottom() + 1 && a.y + reach >= part.top()
+                                   : a.x - reach <= part.right() + 1 && a.x + reach >= part.left();
+        if (!beside)
+            continue;
+        const double s = (across ? part.left() : part.top()) - reach;
+        const double e = (across ? part.right() : part.bottom()) + 1 + reach;
+        if (e > lo && s < hi)
+            pieces.push_back({std::max(lo, s), std::min(hi, e)});
+    }
+    if (pieces.empty())
+        return Fate::Drop;
+    std::sort(pieces.begin(), pieces.end(), [](const Piece &p, const Piece &q) { return p.from < q.from; });
+    size_t merged = 0;
+    for (size_t k = 1; k < pieces.size(); ++k) {
+        if (pieces[k].from <= pieces[merged].to)
+            pieces[merged].to = std::max(pieces[merged].to, pieces[k].to);
+        else
+            pieces[++merged] = pieces[k];
+    }
+    pieces.resize(merged + 1);
+    if (pieces.size() == 1 && pieces[0].from == lo && pieces[0].to == hi)
+        return Fate::Keep;
+    return Fate::Cut;
+}
+
+} // namespace
+
 QPainterPath ChartContext::cutToDrawnRegion(const QPainterPath &path, double reach) const
 {
     // Only while pane x and y stay the painter's axes (a scale at most).
     if (m_painter.deviceTransform().type() > QTransform::TxScale)
         return path;
-    const auto meetsRegion = [this](const QRectF &r) {
-        for (const QRect &part : m_drawnRegion)
-            if (r.left() <= part.right() + 1 && r.right() >= part.left() && r.top() <= part.bottom() + 1
-                && r.bottom() >= part.top())
-                return true;
-        return false;
-    };
-    const auto finite = [](double x0, double y0, double x1, double y1) {
-        return std::isfinite(x0) && std::isfinite(y0) && std::isfinite(x1) && std::isfinite(y1)
-            && std::max({std::abs(x0), std::abs(y0), std::abs(x1), std::abs(y1)}) <= 1e6;
-    };
     // Nothing of a stroke that meets no part of the region shows, nor of
     // one subpath of it (its outline is closed: it adds nothing to the
     // coverage of the pixels beside it either).
@@ -335,76 +398,26 @@ QPainterPath ChartContext::cutToDrawnRegion(const QPainterPath &path, double rea
         segments = path.elementAt(i).isMoveTo() && path.elementAt(i + 1).isLineTo();
     if (!segments) {
         const QRectF bounds = path.controlPointRect();
-        if (finite(bounds.left(), bounds.top(), bounds.right(), bounds.bottom())
-            && !meetsRegion(bounds.adjusted(-reach, -reach, reach, reach)))
+        if (finiteCoordinates(bounds.left(), bounds.top(), bounds.right(), bounds.bottom())
+            && !meetsRegion(m_drawnRegion, bounds.adjusted(-reach, -reach, reach, reach)))
             return QPainterPath();
         return path;
     }
 
     // A path of single segments (a line, the dashes of one): each segment
-    // kept, left out, or (straight across or up) cut into the pieces the
-    // region's rows or columns hold.
-    struct Piece
-    {
-        double from, to;
-    };
-    enum class Fate { Keep, Drop, Cut };
+    // kept, left out, or cut into the pieces the region's rows or columns
+    // hold. Most strokes within the region keep every segment: those are
+    // handed on as they are, not copied.
     std::vector<Piece> pieces;
-    const auto fateOf = [&](const QPainterPath::Element &a, const QPainterPath::Element &b) {
-        const double left = std::min(a.x, b.x), right = std::max(a.x, b.x);
-        const double top = std::min(a.y, b.y), bottom = std::max(a.y, b.y);
-        if (!finite(left, top, right, bottom))
-            return Fate::Keep;
-        if (!meetsRegion(QRectF(QPointF(left - reach, top - reach), QPointF(right + reach, bottom + reach))))
-            return Fate::Drop;
-        const bool across = a.y == b.y;
-        if (!across && a.x != b.x)
-            return Fate::Keep;
-        const double lo = across ? left : top, hi = across ? right : bottom;
-        if (!(lo < hi))
-            return Fate::Keep;
-        // A straight segment across (or up) draws the same pixels along
-        // its length wherever its ends lie: only the pixels within a
-        // stroke's reach of its ends depend on them. Each part of the
-        // region beside it takes the piece from a reach before it to a
-        // reach after it.
-        pieces.clear();
-        for (const QRect &part : m_drawnRegion) {
-            const bool beside = across ? a.y - reach <= part.bottom() + 1 && a.y + reach >= part.top()
-                                       : a.x - reach <= part.right() + 1 && a.x + reach >= part.left();
-            if (!beside)
-                continue;
-            const double s = (across ? part.left() : part.top()) - reach;
-            const double e = (across ? part.right() : part.bottom()) + 1 + reach;
-            if (e > lo && s < hi)
-                pieces.push_back({std::max(lo, s), std::min(hi, e)});
-        }
-        if (pieces.empty())
-            return Fate::Drop;
-        std::sort(pieces.begin(), pieces.end(), [](const Piece &p, const Piece &q) { return p.from < q.from; });
-        size_t merged = 0;
-        for (size_t k = 1; k < pieces.size(); ++k) {
-            if (pieces[k].from <= pieces[merged].to)
-                pieces[merged].to = std::max(pieces[merged].to, pieces[k].to);
-            else
-                pieces[++merged] = pieces[k];
-        }
-        pieces.resize(merged + 1);
-        if (pieces.size() == 1 && pieces[0].from == lo && pieces[0].to == hi)
-            return Fate::Keep;
-        return Fate::Cut;
-    };
-    // Most strokes within the region keep every segment: those are handed
-    // on as they are, not copied.
     bool changes = false;
     for (int i = 0; i < count && !changes; i += 2)
-        changes = fateOf(path.elementAt(i), path.elementAt(i + 1)) != Fate::Keep;
+        changes = fateOf(m_drawnRegion, path.elementAt(i), path.elementAt(i + 1), reach, pieces) != Fate::Keep;
     if (!changes)
         return path;
     QPainterPath out;
     for (int i = 0; i < count; i += 2) {
         const QPainterPath::Element a = path.elementAt(i), b = path.elementAt(i + 1);
-        const Fate fate = fateOf(a, b);
+        const Fate fate = fateOf(m_drawnRegion, a, b, reach, pieces);
         if (fate == Fate::Keep) {
             out.moveTo(a.x, a.y);
             out.lineTo(b.x, b.y);
