@@ -258,13 +258,6 @@ bool OrderWinCtrl::isDisplaying()
     return false;
 }
 
-void OrderWinCtrl::refreshUIOfOpenWindows()
-{
-    for (const auto &w : getListOfOrderListWindowController())
-        if (w)
-            w->refreshUI();
-}
-
 std::optional<QDateTime> OrderWinCtrl::getDateFromString(const QString &text)
 {
     return getDateFromString(text, QStringLiteral("yyyy.MM.dd.HH.mm.ss"));

@@ -137,8 +137,6 @@ public:
     static QList<QPointer<OrderWinCtrl>> getListOfOrderListWindowController();
     // Some open window is visible.
     static bool isDisplaying();
-    // refreshUI on every open window.
-    static void refreshUIOfOpenWindows();
     // Dates read with "yyyy.MM.dd.HH.mm.ss" (or the given format), locale
     // "en_US"; nothing when the text does not match.
     static std::optional<QDateTime> getDateFromString(const QString &text);
