@@ -200,9 +200,7 @@ void ChartScreenCommands::actApplyTemplate(const std::shared_ptr<ChartSettings> 
         bars.postPairLink(t->currencyPairLinkType, bars.controls().pubCurrencyPair->currentText());
     if (t->intervalLinkType != 0)
         bars.postIntervalLink(t->intervalLinkType, bars.controls().pubInterval->currentIndex());
-    m_isTemplateApplying = true;
     m_screen.showTrendLineToolsOfTemplate();
-    m_isTemplateApplying = false;
 }
 
 // ---------------------------------------------------------------------------

@@ -87,6 +87,4 @@ private:
     void openNewOrder(int side);
 
     ChartViewCtr &m_screen;
-    // A template opens or closes the trend-line bar.
-    bool m_isTemplateApplying = false;
 };

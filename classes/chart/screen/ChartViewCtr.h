@@ -203,6 +203,9 @@ private:
     TrendLineToolBarView *m_trendLineBar = nullptr;
     QPointer<ChangeTrendTypeDlg> m_changeTrendTypeDlg;
     bool m_isTrendLineToolOpenedOneTime = false;
+    // A template opens a bar already shown, or closes one already hidden:
+    // the next open or close keeps the layout.
+    bool m_isTemplateApplying = false;
     bool m_isChangeTrendTypeOpenedOneTime = false;
 
     bool m_isFistLoading = false;

@@ -79,7 +79,9 @@ void ChartViewCtr::openTrendLine()
     m_chartView->updateMenuWhenTrendlineOpened();
     m_toolbar->setTrendlineButtonImages(true);
     handleToolDialogChanged();
-    mainViewResize();
+    if (!m_isTemplateApplying)
+        mainViewResize();
+    m_isTemplateApplying = false;
 }
 
 void ChartViewCtr::closeTrendLine()
@@ -93,7 +95,9 @@ void ChartViewCtr::closeTrendLine()
         m_toolbar->setTrendlineButtonImages(false);
     m_chartView->updateMenuWhenTrendlineClosed();
     handleToolDialogChanged();
-    mainViewResize();
+    if (!m_isTemplateApplying)
+        mainViewResize();
+    m_isTemplateApplying = false;
     if (m_changeTrendTypeDlg)
         m_changeTrendTypeDlg->closeWindow();
 }
@@ -121,9 +125,11 @@ void ChartViewCtr::showTrendLineToolsOfTemplate()
         settings()->trendLineDisplay = ChartSettings::TrendLineToolPalette;
         closeTrendLine();
     } else if (isShowTrendLineTool()) {
+        m_isTemplateApplying = m_trendLineBar->isVisibleTo(this);
         openTrendLine();
     } else {
         settings()->trendLineDisplay = ChartSettings::TrendLineToolHidden;
+        m_isTemplateApplying = !m_trendLineBar->isVisibleTo(this);
         closeTrendLine();
     }
     if (isShowTrendLineTool())
