@@ -6,7 +6,10 @@
 // bars draws, and so it does after a change of settings, scroll or zoom.
 #include <gtest/gtest.h>
 #include <functional>
+#include <QPainter>
+#include <QPainterPath>
 #include "ChartViewTestSupport.h"
+#include "chartmodel/ChartContext.h"
 #include "chartmodel/indicators/ChartSettingsBoll.h"
 #include "chartmodel/indicators/ChartSettingsEMA.h"
 #include "chartmodel/indicators/ChartSettingsIchimoku.h"
@@ -459,4 +462,66 @@ TEST_F(ChartPaneLiveTest, ATurningPriceAtThePanesEdgeIsDrawnWhole)
     liveRefresh(*live, series);
     const Difference d = difference(screen, drawnWhole(*pane(series, false)));
     EXPECT_EQ(d.count, 0) << "differing pixels in x " << d.box.left() << ".." << d.box.right();
+}
+
+// With several slots a pixel column a fill's outline keeps only the vertices
+// that pixels tell apart; it sets the pixels the whole outline sets, for
+// bands that wiggle within a column, cross themselves and pass pixel centres.
+TEST_F(ChartPaneLiveTest, AFillOfDenseColumnsSetsThePixelsOfItsWholeOutline)
+{
+    bars = makeBars(2400, 150.0, 60, newest);
+    auto p = pane(bars, false, 0, 1500);
+    drawnWhole(*p);
+    ASSERT_TRUE(p->series().columnsDense());
+    struct Outline
+    {
+        const char *name;
+        double first;     // the first vertex's x
+        double step;      // pixels from one vertex to the next
+        double wiggle;    // of y between neighbouring vertices
+        bool crossing;    // the way back crosses the way out
+        double keptShare; // of the vertices at most (those near a centre stay)
+    };
+    for (const Outline &o : {Outline{"a band, a third of a pixel a vertex", 20.25, 1.0 / 3, 3, false, 0.7},
+                             Outline{"a band, a twentieth of a pixel a vertex", 20.01, 0.05, 9, false, 0.3},
+                             Outline{"on the pixel centres and edges", 20.5, 0.5, 4, false, 1.0},
+                             Outline{"crossing itself", 20.3, 0.13, 6, true, 0.45}}) {
+        SCOPED_TRACE(o.name);
+        std::mt19937 random(7);
+        std::uniform_real_distribution<double> move(-o.wiggle, o.wiggle);
+        QPolygonF lower, upper;
+        double a = 200, b = 260;
+        for (double x = o.first; x < 700; x += o.step) {
+            a += move(random);
+            b += move(random);
+            lower.append(QPointF(x, a));
+            upper.prepend(QPointF(x, o.crossing ? 2 * 230 - b : b));
+        }
+        const QPolygonF outline = lower + upper;
+        const auto filled = [&](const QPolygonF &polygon) {
+            QImage image(800, 500, QImage::Format_RGB32);
+            image.fill(Qt::black);
+            QPainter painter(&image);
+            ChartContext context(painter, 500);
+            context.setShouldAntialias(false);
+            context.setFillColor(QColor(40, 160, 255));
+            QPainterPath path;
+            path.addPolygon(polygon);
+            path.closeSubpath();
+            context.fillPath(path);
+            return image;
+        };
+        QImage scratch(1, 1, QImage::Format_RGB32);
+        QPainter scratchPainter(&scratch);
+        ChartContext context(scratchPainter, 500);
+        context.setShouldAntialias(false);
+        const QPolygonF kept = p->series().fillOutlineOfColumns(context, outline);
+        EXPECT_LE(kept.size(), o.keptShare * outline.size());
+        const Difference d = difference(filled(outline), filled(kept));
+        EXPECT_EQ(d.count, 0) << "differing pixels in x " << d.box.left() << ".." << d.box.right() << ", y "
+                              << d.box.top() << ".." << d.box.bottom();
+        // Drawn antialiased, the outline stays whole.
+        context.setShouldAntialias(true);
+        EXPECT_EQ(p->series().fillOutlineOfColumns(context, outline), outline);
+    }
 }

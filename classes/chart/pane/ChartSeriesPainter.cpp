@@ -339,10 +339,15 @@ void ChartSeriesPainter::drawPolylineRangeWithContext(ChartContext &context, con
         return QPointF(v.slotCenter(j), std::min(v.yOfValue(value), top));
     });
     if (points.size() >= 2)
-        strokePolyline(context, points);
+        strokeLinePoints(context, points, true);
 }
 
 void ChartSeriesPainter::strokePolyline(ChartContext &context, const QPolygonF &line) const
+{
+    strokeLinePoints(context, line, false);
+}
+
+void ChartSeriesPainter::strokeLinePoints(ChartContext &context, const QPolygonF &line, bool keptPerColumnAlready) const
 {
     // Lines are stroked from their left end: a dash pattern and the pieces
     // below start at the oldest point, so that new values at the newest end
@@ -350,7 +355,7 @@ void ChartSeriesPainter::strokePolyline(ChartContext &context, const QPolygonF &
     QPolygonF points = line;
     if (points.size() >= 2 && points.first().x() > points.last().x())
         std::reverse(points.begin(), points.end());
-    if (columnsDense())
+    if (columnsDense() && !keptPerColumnAlready)
         points = keptPerColumn(points);
     // Lines wider than a point are stroked in pieces of 32 segments: the
     // outline of a long wide line makes the rasteriser several times slower
@@ -410,7 +415,7 @@ void ChartSeriesPainter::drawPolylineRangeIncludeBrokenWithContext(ChartContext 
     QPolygonF piece;
     const auto flush = [&] {
         if (!together)
-            strokePolyline(context, piece);
+            strokeLinePoints(context, piece, true);
         else if (piece.size() >= 2 && reachesPatch(piece.boundingRect().left(), piece.boundingRect().right()))
             all.addPolygon(piece);
         piece.clear();
@@ -456,12 +461,70 @@ struct AreaRegion
     bool line1Above = false;
 };
 
+// The strip of a vertex for ChartSeriesPainter::fillOutlineOfColumns: s for
+// x within (s + 0.5, s + 1.5), kept clear of the centres by more than the
+// rasteriser's rounding of coordinates (a 64th of a pixel); none (not a
+// number, equal to no strip) for a vertex near a centre or not finite.
+double stripOf(double x)
+{
+    constexpr double margin = 1.0 / 16;
+    if (!std::isfinite(x))
+        return kChartNoValue;
+    const double s = std::floor(x - 0.5);
+    const double within = x - 0.5 - s;
+    if (within < margin || within > 1 - margin)
+        return kChartNoValue;
+    return s;
+}
+
+// Whether fillOutlineOfColumns keeps a part of an outline: a fill without
+// antialiasing over dense columns, the device's pixels a whole-pixel shift
+// of the pane's.
+bool keepsOutlineOfColumns(const ChartViewData &v, const ChartContext &context)
+{
+    return v.unitWidth < 1 && !context.shouldAntialias() && ChartContext::shiftsByWholePixels(context.painter());
+}
+
+// Appends the vertices of an outline keeping, while `kept`, of each run in
+// one strip its first and last alone, as fillOutlineOfColumns keeps them.
+class OutlineBuilder
+{
+public:
+    OutlineBuilder(QPolygonF &outline, bool kept)
+        : m_outline(outline),
+          m_kept(kept)
+    {
+    }
+    void append(const QPointF &p)
+    {
+        if (!m_kept) {
+            m_outline.append(p);
+            return;
+        }
+        const double strip = stripOf(p.x());
+        if (strip == m_strip && m_run >= 2) {
+            m_outline.last() = p;
+            return;
+        }
+        m_run = strip == m_strip ? m_run + 1 : 1;
+        m_strip = strip;
+        m_outline.append(p);
+    }
+
+private:
+    QPolygonF &m_outline;
+    bool m_kept;
+    double m_strip = kChartNoValue;
+    int m_run = 0;
+};
+
 } // namespace
 
 // With `oldest`, the walk ends at that slot: the regions as far as it,
-// closed there.
+// closed there. With `kept`, each outline as fillOutlineOfColumns keeps it.
 static QList<AreaRegion> areaRegions(const ChartViewData &v, const ChartValues &line1, const ChartValues &line2,
-                                     int start, int count, std::optional<qsizetype> oldest = std::nullopt)
+                                     int start, int count, std::optional<qsizetype> oldest = std::nullopt,
+                                     bool kept = false)
 {
     QList<AreaRegion> regions;
     const qsizetype end = std::min(qsizetype(start) + count, oldest ? *oldest + 1 : qsizetype(start) + count);
@@ -471,14 +534,15 @@ static QList<AreaRegion> areaRegions(const ChartViewData &v, const ChartValues &
     if (m >= end)
         return regions;
     AreaRegion region;
+    std::optional<OutlineBuilder> outline(std::in_place, region.outline, kept);
     region.line1Above = valueAt(line1, m) > valueAt(line2, m);
-    region.outline.append(QPointF(v.slotCenter(m), v.yOfValue(valueAt(line1, m))));
+    outline->append(QPointF(v.slotCenter(m), v.yOfValue(valueAt(line1, m))));
     qsizetype last = m;
-    const auto backAlongLine2 = [&](AreaRegion &r, qsizetype from, qsizetype to) {
+    const auto backAlongLine2 = [&](qsizetype from, qsizetype to) {
         for (qsizetype k = from; k >= to; --k) {
             const double b = valueAt(line2, k);
             if (isNumber(b))
-                r.outline.append(QPointF(v.slotCenter(k), v.yOfValue(b)));
+                outline->append(QPointF(v.slotCenter(k), v.yOfValue(b)));
         }
     };
     for (qsizetype j = m + 1; j < end; ++j) {
@@ -487,23 +551,24 @@ static QList<AreaRegion> areaRegions(const ChartViewData &v, const ChartValues &
             break;
         const bool above = a > b;
         if (above == region.line1Above) {
-            region.outline.append(QPointF(v.slotCenter(j), v.yOfValue(a)));
+            outline->append(QPointF(v.slotCenter(j), v.yOfValue(a)));
         } else {
             const QPointF cross = ChartSeriesPainter::intersectPoint(
                 v.slotCenter(j - 1), v.yOfValue(valueAt(line1, j - 1)), v.slotCenter(j), v.yOfValue(a),
                 v.slotCenter(j - 1), v.yOfValue(valueAt(line2, j - 1)), v.slotCenter(j), v.yOfValue(b));
-            region.outline.append(cross);
-            backAlongLine2(region, j - 1, m);
+            outline->append(cross);
+            backAlongLine2(j - 1, m);
             regions.append(region);
             region = AreaRegion();
+            outline.emplace(region.outline, kept);
             region.line1Above = above;
-            region.outline.append(cross);
-            region.outline.append(QPointF(v.slotCenter(j), v.yOfValue(a)));
+            outline->append(cross);
+            outline->append(QPointF(v.slotCenter(j), v.yOfValue(a)));
             m = j;
         }
         last = j;
     }
-    backAlongLine2(region, last, m);
+    backAlongLine2(last, m);
     regions.append(region);
     return regions;
 }
@@ -531,17 +596,26 @@ void ChartSeriesPainter::drawAreaWithContext(ChartContext &context, const ChartV
         std::optional<qsizetype> oldest;
         if (isPatching())
             oldest = qsizetype(start) + patchSlots(count, kStrokeReach).second + 2;
-        for (const AreaRegion &region : areaRegions(*d, data, line2, start, count, oldest)) {
+        // The regions never overlap (neighbours meet at their crossing
+        // alone), so the regions of one colour filled as one path set the
+        // pixels that one region after the other would.
+        QPainterPath below, above;
+        const bool kept = keepsOutlineOfColumns(*d, context);
+        for (const AreaRegion &region : areaRegions(*d, data, line2, start, count, oldest, kept)) {
             // A patch fills the regions that reach it, each outline cut
             // to its edges near the patch.
             const QRectF bounds = region.outline.boundingRect();
             if (!reachesPatch(bounds.left(), bounds.right()))
                 continue;
-            QPainterPath path;
-            path.addPolygon(patchedFillOutline(context, region.outline));
+            QPainterPath &path = region.line1Above ? above : below;
+            path.addPolygon(patchedFillOutline(context, fillOutlineOfColumns(context, region.outline)));
             path.closeSubpath();
-            context.setFillColor(region.line1Above ? fillColor2 : fillColor1);
-            context.fillPath(path);
+        }
+        for (const auto &[path, color] : {std::pair{&below, &fillColor1}, std::pair{&above, &fillColor2}}) {
+            if (path->isEmpty())
+                continue;
+            context.setFillColor(*color);
+            context.fillPath(*path);
         }
     }
     if (showLine1)
@@ -570,9 +644,11 @@ struct BandWindow
     std::pair<qsizetype, qsizetype> lowerSlots, upperSlots;
 };
 
+// Without `withOutline`, the lines alone (a band drawn without its fill);
+// with `keptOutline`, the outline as fillOutlineOfColumns keeps it.
 BandShape bandShape(const ChartViewData &v, const ChartValues &upper, const ChartValues &lower, int start, int count,
                     const std::function<BandWindow(qsizetype first, qsizetype end)> &window = {},
-                    const ChartSeriesPainter *painter = nullptr)
+                    const ChartSeriesPainter *painter = nullptr, bool withOutline = true, bool keptOutline = false)
 {
     BandShape shape;
     const qsizetype e = qsizetype(start) + count;
@@ -585,15 +661,18 @@ BandShape bandShape(const ChartViewData &v, const ChartValues &upper, const Char
         return shape;
     shape.valid = true;
     const BandWindow w = window ? window(f, e) : BandWindow{e - 1, {f, e - 1}, {f, e - 1}};
-    qsizetype last = f;
-    shape.outline.append(QPointF(v.slotCenter(f), v.yOfValue(valueAt(lower, f))));
-    for (qsizetype i = f + 1; i <= w.outlineTo && isNumber(valueAt(lower, i)); ++i) {
-        shape.outline.append(QPointF(v.slotCenter(i), v.yOfValue(valueAt(lower, i))));
-        last = i;
+    if (withOutline) {
+        OutlineBuilder outline(shape.outline, keptOutline);
+        qsizetype last = f;
+        outline.append(QPointF(v.slotCenter(f), v.yOfValue(valueAt(lower, f))));
+        for (qsizetype i = f + 1; i <= w.outlineTo && isNumber(valueAt(lower, i)); ++i) {
+            outline.append(QPointF(v.slotCenter(i), v.yOfValue(valueAt(lower, i))));
+            last = i;
+        }
+        for (qsizetype i = last; i >= f; --i)
+            if (isNumber(valueAt(upper, i)))
+                outline.append(QPointF(v.slotCenter(i), v.yOfValue(valueAt(upper, i))));
     }
-    for (qsizetype i = last; i >= f; --i)
-        if (isNumber(valueAt(upper, i)))
-            shape.outline.append(QPointF(v.slotCenter(i), v.yOfValue(valueAt(upper, i))));
     // Each line starts at the band's first slot, then joins the values.
     const auto line = [&](QPolygonF &points, const ChartValues &values, std::pair<qsizetype, qsizetype> taken) {
         const auto at = [&](qsizetype i, double value) { return QPointF(v.slotCenter(i), v.yOfValue(value)); };
@@ -649,14 +728,16 @@ void ChartSeriesPainter::drawEnvelopPreLineWithContext(ChartContext &context, co
             return BandWindow{to, lineSlots(context, downLine, f, e, start, count),
                               lineSlots(context, data, f, e, start, count)};
         };
-    const BandShape shape = bandShape(*d, data, downLine, start, count, window, this);
+    // The fill is drawn without antialiasing.
+    const bool keptOutline = showFill && columnsDense() && ChartContext::shiftsByWholePixels(context.painter());
+    const BandShape shape = bandShape(*d, data, downLine, start, count, window, this, showFill, keptOutline);
     if (!shape.valid)
         return;
     if (showFill) {
         ChartContextStateSaver fillSaver(context);
         context.setShouldAntialias(false);
         QPainterPath path;
-        path.addPolygon(patchedFillOutline(context, shape.outline));
+        path.addPolygon(patchedFillOutline(context, fillOutlineOfColumns(context, shape.outline)));
         path.closeSubpath();
         context.setFillColor(fillColor);
         context.fillPath(path);
@@ -831,12 +912,22 @@ void ChartSeriesPainter::collectShown(ShownKind kind, int start, int count,
         if (block.gathered == 0)
             break; // nothing gathered: no room to point into
         const double *in = values->data();
+        // The slots k0 .. k1 - 1 hold values; the others none.
         const qsizetype size = qsizetype(values->size());
+        const qsizetype k0 = std::clamp<qsizetype>(-qsizetype(start), 0, block.gathered);
+        const qsizetype k1 = std::clamp<qsizetype>(size - start, k0, block.gathered);
         double *to = out + line++;
-        for (int k = 0; k < block.gathered; ++k, to += perSlot) {
-            const qsizetype i = qsizetype(start) + k;
-            *to = i >= 0 && i < size ? in[i] : kChartNoValue;
+        for (qsizetype k = 0; k < k0; ++k)
+            to[size_t(k) * perSlot] = kChartNoValue;
+        if (k1 > k0 && perSlot == 1) {
+            std::copy_n(in + (start + k0), k1 - k0, to + k0);
+        } else if (k1 > k0) {
+            const double *from = in + (start + k0);
+            for (qsizetype k = k0; k < k1; ++k)
+                to[size_t(k) * perSlot] = from[k - k0];
         }
+        for (qsizetype k = k1; k < block.gathered; ++k)
+            to[size_t(k) * perSlot] = kChartNoValue;
     }
     shown.blocks.push_back(block);
 }
@@ -847,20 +938,28 @@ void ChartSeriesPainter::collectShownBars(const ChartSlots &bars, int start, int
     const int perSlot = bidAsk ? 3 : 7;
     ShownBlock block{bidAsk ? ShownLine : ShownBars, start, std::max(0, count), perSlot, shown.values.size(), 0};
     block.gathered = gatheredOf(start, count);
-    for (int k = 0; k < block.gathered; ++k) {
+    shown.values.resize(block.offset + size_t(block.gathered) * size_t(perSlot));
+    double *to = shown.values.data() + block.offset;
+    for (int k = 0; k < block.gathered; ++k, to += perSlot) {
         const qsizetype i = qsizetype(start) + k;
         const bool bar = i >= 0 && i < bars.size() && bars[i];
         if (!bar) {
-            shown.values.insert(shown.values.end(), size_t(perSlot), kChartNoValue);
+            std::fill_n(to, perSlot, kChartNoValue);
             continue;
         }
         const CandleData &b = *bars[i];
-        if (bidAsk)
-            shown.values.insert(shown.values.end(), {1.0, b.bidClose, b.askClose});
-        else
-            shown.values.insert(
-                shown.values.end(),
-                {1.0, b.open, b.high, b.low, b.close, b.lowTurningPoint ? 1.0 : 0.0, b.highTurningPoint ? 1.0 : 0.0});
+        to[0] = 1.0;
+        if (bidAsk) {
+            to[1] = b.bidClose;
+            to[2] = b.askClose;
+            continue;
+        }
+        to[1] = b.open;
+        to[2] = b.high;
+        to[3] = b.low;
+        to[4] = b.close;
+        to[5] = b.lowTurningPoint ? 1.0 : 0.0;
+        to[6] = b.highTurningPoint ? 1.0 : 0.0;
     }
     shown.blocks.push_back(block);
 }
@@ -1163,6 +1262,18 @@ std::pair<qsizetype, qsizetype> ChartSeriesPainter::lineSlots(const ChartContext
     return {a, b};
 }
 
+QPolygonF ChartSeriesPainter::fillOutlineOfColumns(const ChartContext &context, const QPolygonF &outline) const
+{
+    if (!keepsOutlineOfColumns(*d, context) || outline.size() < 4)
+        return outline;
+    QPolygonF kept;
+    kept.reserve(std::min<qsizetype>(outline.size(), 4 * 4096));
+    OutlineBuilder builder(kept, true);
+    for (const QPointF &p : outline)
+        builder.append(p);
+    return kept;
+}
+
 QPolygonF ChartSeriesPainter::patchedFillOutline(const ChartContext &context, const QPolygonF &outline) const
 {
     // A fill without antialiasing sets a pixel by the edges crossing its
@@ -1194,6 +1305,10 @@ ChartSeriesPainter::ShownValues ChartSeriesPainter::collectShownValues(
     ChartContext &context, const std::function<void(ChartContext &)> &drawSeries, qsizetype upTo)
 {
     ShownValues shown;
+    // A gathering of every slot takes about the room of the last one (its
+    // blocks grow the values block by block).
+    if (upTo < 0)
+        shown.values.reserve(m_shown.values.size());
     m_collecting = &shown;
     m_collectUpTo = upTo;
     drawSeries(context);

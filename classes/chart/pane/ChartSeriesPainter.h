@@ -162,6 +162,14 @@ public:
     // it: the runs of edges that reach no patched column, all on one side
     // of them, joined by one edge there; the outline itself otherwise.
     QPolygonF patchedFillOutline(const ChartContext &context, const QPolygonF &outline) const;
+    // The closed outline of a fill without antialiasing with the vertices
+    // no pixel tells apart left out, while the columns are dense: the
+    // rasteriser sets a pixel by its centre, and a run of vertices strictly
+    // between two neighbouring centres' x (c + 0.5 and c + 1.5) can go for
+    // the straight edge from its first to its last, which differs from the
+    // run only inside that strip, where no centre lies. The outline itself
+    // otherwise.
+    QPolygonF fillOutlineOfColumns(const ChartContext &context, const QPolygonF &outline) const;
 
 private:
     // What one pass of candles draws: the bodies to fill, the columns of a
@@ -185,6 +193,9 @@ private:
         QList<Mark> marks;
     };
     bool showsTurningPrices() const;
+    // strokePolyline of a line whose points keep at most four a pixel
+    // column already (appendLinePoints).
+    void strokeLinePoints(ChartContext &context, const QPolygonF &line, bool keptPerColumnAlready) const;
     void gatherCandleColumns(CandleShapes &shapes, const ChartSlots &data, int start, int firstSlot, int lastSlot,
                              double reach) const;
     void gatherCandleStrokes(CandleShapes &shapes, const ChartSlots &data, int start, int count, int firstSlot,
@@ -213,9 +224,30 @@ private:
         size_t offset = 0;
         int gathered = 0;
     };
+    // Room for gathered values left unset until they are written (each
+    // block writes every value of its room).
+    template <typename T>
+    struct UnsetAllocator : std::allocator<T>
+    {
+        template <typename U>
+        struct rebind
+        {
+            using other = UnsetAllocator<U>;
+        };
+        template <typename U>
+        void construct(U *p) noexcept
+        {
+            ::new (static_cast<void *>(p)) U;
+        }
+        template <typename U, typename... Args>
+        void construct(U *p, Args &&...args)
+        {
+            ::new (static_cast<void *>(p)) U(std::forward<Args>(args)...);
+        }
+    };
     struct ShownValues
     {
-        std::vector<double> values;
+        std::vector<double, UnsetAllocator<double>> values;
         std::vector<ShownBlock> blocks;
     };
     enum ShownKind { ShownBars, ShownColumns, ShownLine };
