@@ -204,6 +204,10 @@ void runCase(const char *title, int held, int shown, int rounds, bool fullOnly =
     };
     paint(); // the first pass measures the geometry
     pane.recalc();
+    // The pushed rates alone: the first of them meets a picture of the
+    // bars, as after the full redraw of the other rounds.
+    if (liveOnly)
+        paint();
 
     std::printf("%s: %d bars held, %d shown\n", title, held, shown);
     std::vector<Sample> full, newBars, pushed, pushedPaint, paintOnly;
