@@ -166,6 +166,14 @@ TrendlineData::TrendLines trendLines(const ChartSlots &bars, int shown)
     return region;
 }
 
+// A pass over the whole pane with nothing changed, out of line for a
+// profile (`--toggle-collect='*paintUnchanged*'`).
+[[gnu::noinline]] void paintUnchanged(ChartView &pane, QImage &image)
+{
+    QPainter painter(&image);
+    pane.drawing().drawWithPainter(painter);
+}
+
 void runCase(const char *title, int held, int shown, int rounds, bool fullOnly = false, bool liveOnly = false,
              const char *save = nullptr)
 {
@@ -259,7 +267,7 @@ void runCase(const char *title, int held, int shown, int rounds, bool fullOnly =
         patches += pane.series().patches() - patchesBefore;
         wholes += pane.series().draws() - wholesBefore;
         if (!liveOnly)
-            paintOnly.push_back(measure(paint));
+            paintOnly.push_back(measure([&] { paintUnchanged(pane, image); }));
     }
     if (!liveOnly) {
         report("full redraw", full);
