@@ -166,6 +166,14 @@ TrendlineData::TrendLines trendLines(const ChartSlots &bars, int shown)
     return region;
 }
 
+// A pass over the whole pane with nothing changed, out of line for a
+// profile (`--toggle-collect='*paintUnchanged*'`).
+[[gnu::noinline]] void paintUnchanged(ChartView &pane, QImage &image)
+{
+    QPainter painter(&image);
+    pane.drawing().drawWithPainter(painter);
+}
+
 void runCase(const char *title, int held, int shown, int rounds, bool fullOnly = false, bool liveOnly = false,
              const char *save = nullptr)
 {
@@ -204,6 +212,10 @@ void runCase(const char *title, int held, int shown, int rounds, bool fullOnly =
     };
     paint(); // the first pass measures the geometry
     pane.recalc();
+    // The pushed rates alone: the first of them meets a picture of the
+    // bars, as after the full redraw of the other rounds.
+    if (liveOnly)
+        paint();
 
     std::printf("%s: %d bars held, %d shown\n", title, held, shown);
     std::vector<Sample> full, newBars, pushed, pushedPaint, paintOnly;
@@ -255,7 +267,7 @@ void runCase(const char *title, int held, int shown, int rounds, bool fullOnly =
         patches += pane.series().patches() - patchesBefore;
         wholes += pane.series().draws() - wholesBefore;
         if (!liveOnly)
-            paintOnly.push_back(measure(paint));
+            paintOnly.push_back(measure([&] { paintUnchanged(pane, image); }));
     }
     if (!liveOnly) {
         report("full redraw", full);

@@ -306,7 +306,11 @@ void ChartContext::strokeSolidOnDevice(const QPainterPath &path)
     applyToPainter();
     QPen solid = pen();
     solid.setStyle(Qt::SolidLine);
-    m_painter.strokePath(drawn, solid);
+    if (m_hasDrawnRegion && m_state.lineWidth >= 0 && m_state.lineWidth <= 1 && m_painter.opacity() >= 1.0
+        && m_painter.compositionMode() == QPainter::CompositionMode_SourceOver && shiftsByWholePixels(m_painter))
+        strokeHairlinesByRegionParts(drawn, solid);
+    else
+        m_painter.strokePath(drawn, solid);
     m_painter.restore();
 }
 
@@ -433,6 +437,82 @@ QPainterPath ChartContext::cutToDrawnRegion(const QPainterPath &path, double rea
         }
     }
     return out;
+}
+
+void ChartContext::strokeHairlinesByRegionParts(const QPainterPath &path, const QPen &pen)
+{
+    // Under a clip of many rectangles (a live repaint's region) the raster
+    // engine hands each pixel of a one-pixel line to the clip's spans on its
+    // own; under a clip of one rectangle it sets the pixels itself, with the
+    // same blend, as it does with no clip at all. A segment straight across
+    // or up sets the same pixels along its length wherever its ends lie
+    // (those within a reach of its ends aside), so each rectangle of the
+    // region beside it takes the piece from a reach before the rectangle to
+    // a reach after it, stroked under the clip narrowed to the rectangle:
+    // every pixel the segment sets in the region is set once, as the whole
+    // segment sets it. The segments are stroked in their order (a one-pixel
+    // pen strokes each subpath as it would alone; the pieces of one segment
+    // set pixels apart).
+    const int count = path.elementCount();
+    bool segments = count % 2 == 0;
+    for (int i = 0; segments && i < count; i += 2)
+        segments = path.elementAt(i).isMoveTo() && path.elementAt(i + 1).isLineTo();
+    if (!segments || m_drawnRegion.rectCount() < 2) {
+        m_painter.strokePath(path, pen);
+        return;
+    }
+    // The pixels a one-pixel line sets lie within a pixel of it.
+    constexpr double near = 2;
+    constexpr double endReach = 4;
+    QPainterPath run;
+    const QRect *runPart = nullptr;
+    bool runClipped = false;
+    const auto flush = [&] {
+        if (run.isEmpty())
+            return;
+        if (runClipped) {
+            m_painter.save();
+            m_painter.setClipRect(*runPart, Qt::IntersectClip);
+            m_painter.strokePath(run, pen);
+            m_painter.restore();
+        } else {
+            m_painter.strokePath(run, pen);
+        }
+        run = QPainterPath();
+    };
+    const auto add = [&](const QRect *part, bool clipped, const QPointF &from, const QPointF &to) {
+        if (clipped != runClipped || part != runPart)
+            flush();
+        runPart = part;
+        runClipped = clipped;
+        run.moveTo(from);
+        run.lineTo(to);
+    };
+    for (int i = 0; i < count; i += 2) {
+        const QPainterPath::Element a = path.elementAt(i), b = path.elementAt(i + 1);
+        const bool across = a.y == b.y, up = a.x == b.x;
+        if (across == up || !finiteCoordinates(a.x, a.y, b.x, b.y)) {
+            add(nullptr, false, QPointF(a.x, a.y), QPointF(b.x, b.y));
+            continue;
+        }
+        const double at = across ? a.y : a.x;
+        const double from = across ? a.x : a.y, to = across ? b.x : b.y;
+        const double lo = std::min(from, to), hi = std::max(from, to);
+        for (const QRect &part : m_drawnRegion) {
+            const double sideLo = across ? part.top() : part.left();
+            const double sideHi = (across ? part.bottom() : part.right()) + 1;
+            const double alongLo = across ? part.left() : part.top();
+            const double alongHi = (across ? part.right() : part.bottom()) + 1;
+            if (at + near < sideLo || at - near > sideHi || hi + near < alongLo || lo - near > alongHi)
+                continue;
+            const double s = std::max(lo, alongLo - endReach), e = std::min(hi, alongHi + endReach);
+            // Each piece runs the way the segment ran.
+            const double first = from < to ? s : e, last = from < to ? e : s;
+            add(&part, true, across ? QPointF(first, at) : QPointF(at, first),
+                across ? QPointF(last, at) : QPointF(at, last));
+        }
+    }
+    flush();
 }
 
 void ChartContext::fillPath(const QPainterPath &path)

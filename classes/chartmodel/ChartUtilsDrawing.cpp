@@ -250,18 +250,70 @@ QSizeF ChartUtils::getTextSize(const QString &text, int fontSize)
 
 namespace {
 
-// The font by its key: a kept QFont would hold on to the font engines past
-// the application's end.
+// The font by what it asks of the font database (a kept QFont would hold on
+// to the font engines past the application's end). Read field by field:
+// QFont::key() writes the font's description out as a text every time,
+// which cost more than the look-up it keyed.
+struct FontKey
+{
+    QStringList families;
+    QString styleName;
+    double pointSize;
+    double letterSpacing;
+    double wordSpacing;
+    int pixelSize;
+    int weight;
+    int style;
+    int stretch;
+    int styleHint;
+    int styleStrategy;
+    int hinting;
+    int capitalization;
+    int spacingType;
+    int flags;
+
+    explicit FontKey(const QFont &font)
+        : families(font.families()),
+          styleName(font.styleName()),
+          pointSize(font.pointSizeF()),
+          letterSpacing(font.letterSpacing()),
+          wordSpacing(font.wordSpacing()),
+          pixelSize(font.pixelSize()),
+          weight(font.weight()),
+          style(font.style()),
+          stretch(font.stretch()),
+          styleHint(font.styleHint()),
+          styleStrategy(font.styleStrategy()),
+          hinting(font.hintingPreference()),
+          capitalization(font.capitalization()),
+          spacingType(font.letterSpacingType()),
+          flags(int(font.kerning()) | int(font.fixedPitch()) << 1 | int(font.underline()) << 2
+                | int(font.overline()) << 3 | int(font.strikeOut()) << 4)
+    {
+    }
+    bool operator==(const FontKey &other) const
+    {
+        return pointSize == other.pointSize && pixelSize == other.pixelSize && weight == other.weight
+            && style == other.style && stretch == other.stretch && styleHint == other.styleHint
+            && styleStrategy == other.styleStrategy && hinting == other.hinting
+            && capitalization == other.capitalization && spacingType == other.spacingType && flags == other.flags
+            && letterSpacing == other.letterSpacing && wordSpacing == other.wordSpacing && families == other.families
+            && styleName == other.styleName;
+    }
+};
+
 struct TextKey
 {
     QString text;
-    QString font;
+    FontKey font;
     bool operator==(const TextKey &other) const { return text == other.text && font == other.font; }
 };
 
 size_t qHash(const TextKey &key, size_t seed = 0)
 {
-    return qHashMulti(seed, key.text, key.font);
+    const FontKey &f = key.font;
+    return qHashMulti(seed, key.text, f.pointSize, f.pixelSize, f.weight, f.style, f.flags,
+                      f.families.isEmpty() ? QString() : f.families.first());
 }
 
 struct TextExtents
@@ -277,7 +329,7 @@ TextExtents &textExtents(const QString &text, const QFont &font)
     thread_local QHash<TextKey, TextExtents> known;
     if (known.size() > 4096)
         known.clear();
-    return known[TextKey{text, font.key()}];
+    return known[TextKey{text, FontKey(font)}];
 }
 
 } // namespace

@@ -157,6 +157,14 @@ TEST(ChartUtils, AStrokeUnderADrawnRegionSetsThereWhatTheWholeStrokeSets)
         {"aslant, wide and dashed", {{236, 10}, {5, 100}}, 2, {4, 4}},
         {"a broken line", {{5, 20}, {80, 20}, {120, 50}, {230, 50}}, 1.5, {}},
         {"two lines in one path", {{5, 100.5}, {235, 100.5}, {0, 0}, {0, 0}, {150.5, 5}, {150.5, 115}}, 1, {}},
+        // Ends within a part of the region, rows shared by two parts or
+        // split between a part and none.
+        {"across, ending within the column", {{3.3, 25.5}, {150.6, 25.5}}, 1, {}},
+        {"across, on the band's edge, ending in the column", {{2.2, 70}, {150.3, 70}}, 1, {}},
+        {"across, half in the band", {{1.2, 58.6}, {238.4, 58.6}}, 1, {}},
+        {"up, ending within the band", {{30.5, 119}, {30.5, 64.6}}, 1, {}},
+        {"up, dashed, on the band's edge", {{59.7, 3.4}, {59.7, 117.2}}, 1, {3, 2}},
+        {"across, dashed, ending within the square", {{120.7, 30.3}, {204.4, 30.3}}, 1, {1, 2, 4, 2}},
     };
     // A column, a band of rows and a square apart, as a live repaint's
     // region has them (device coordinates).

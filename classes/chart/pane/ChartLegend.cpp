@@ -266,9 +266,16 @@ void ChartLegend::drawBarLine(ChartContext &context, Cursor cursor)
     const int dd = v.decimalDigit;
     // A line wider than the pane ends in an ellipsis rather than at the
     // pane's edge.
+    // A line that fits is the line itself: its advance (kept per text and
+    // font, and measured for its drawing anyway) tells so without the
+    // elision's own layout of the text. The advance stops at a variant
+    // separator, which the elision handles on its own.
     const QFontMetricsF metrics(font);
     const auto fitted = [&](const QString &line, double x) {
-        return metrics.elidedText(line, Qt::ElideRight, std::max(0.0, W - x - 2));
+        const double room = std::max(0.0, W - x - 2);
+        if (!line.contains(QChar(0x9c)) && ChartUtils::stringAdvance(line, font) <= room)
+            return line;
+        return metrics.elidedText(line, Qt::ElideRight, room);
     };
     if (v.makingType == 9) {
         const QString bid =

@@ -64,8 +64,16 @@ void ChartPaneDrawing::drawWithPainter(QPainter &painter)
     painter.setRenderHint(QPainter::Antialiasing, m_antialiasingAllowed);
     ChartContext context(painter, m_pane.height());
     context.setAntialiasingAllowed(m_antialiasingAllowed);
-    if (painter.hasClipping())
+    if (painter.hasClipping()) {
         context.setDrawnRegion(painter.clipRegion());
+    } else if (painter.deviceTransform().isIdentity() && painter.device()) {
+        // A pass with no clip at all (into an image) takes the device as its
+        // clip: the raster engine sets the pixels of a one-pixel line itself
+        // under a clip of one rectangle, and hands them to its span blends
+        // one by one without any; the pixels are the same (a widget's paint
+        // always has its region as the clip).
+        painter.setClipRect(QRect(0, 0, painter.device()->width(), painter.device()->height()));
+    }
     m_pane.series().forgetChanged();
     m_legend.forgetChanged();
     m_pane.lines().forgetCurrentLineRects();
