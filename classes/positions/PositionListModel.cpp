@@ -298,10 +298,10 @@ void PositionListModel::SortKeyOf::read(const PositionListModel &row, SortKeyVal
     }
 }
 
-void PositionListModel::SortKeyOf::readRecord(const PositionSearchDtos &record, SortKeyValue &out) const
+void PositionListModel::SortKeyOf::readRecord(const PositionSearchDtos &from, SortKeyValue &out) const
 {
     // The row's figure is the record's text as it is (copyTexts).
     out = SortKeyValue();
     if (m_figure)
-        out.number = leadingDouble(record.*m_figure);
+        out.number = leadingDouble(from.*m_figure);
 }

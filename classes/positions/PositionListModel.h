@@ -99,7 +99,7 @@ struct PositionListModel
         // A column whose cells a rate changes (isFigureColumn): its key is
         // that of the row made of a record, read from the record alone.
         bool isFigure() const { return m_figure != nullptr; }
-        void readRecord(const PositionSearchDtos &record, SortKeyValue &out) const;
+        void readRecord(const PositionSearchDtos &from, SortKeyValue &out) const;
         // The position's id: the same in every row of the position.
         bool isPositionId() const { return m_text == &PositionListModel::positionId; }
 
