@@ -9,7 +9,9 @@
 // the share of the time the GUI thread was busy (its processor time over
 // the wall time) and the time of one tick's refresh on the GUI thread, hook
 // and the paint of what it made dirty (p50 and max, the thread's processor
-// time, so that a loaded machine does not count), of the positions-and-
+// time, so that a loaded machine does not count; a tick that sorted the
+// position table anew lays its tables out at once, which they would do
+// on a timer of theirs next), of the positions-and-
 // orders screen and of the order list, with the records each tick found
 // new, and on a line of its own what the tick's read of the data cache
 // costs the timers' thread, which hands both screens its copies. Each size
@@ -58,6 +60,8 @@
 #include "push/PushReceiverRegistry.h"
 #include "push/RatePushData.h"
 #include "positions/ListTableView.h"
+#include "ui/widgets/TableCustomForRightClick.h"
+#include <QTableView>
 #include "ui/kit/ColumnBinding.h"
 #include "ui/kit/KeyedSortFilterProxy.h"
 
@@ -133,12 +137,25 @@ public:
     std::vector<qint64> ticks;
     qint64 changed = 0;
     using PositionAndOrderListCtr::refreshUIWithData;
+    // A new order of the position table's rows (a sort) lays its tables out
+    // again on a timer of theirs; the tick does it at once, so that the
+    // repaint it asks for counts.
+    void watchLayout()
+    {
+        QObject::connect(positionList()->listTable()->proxy(), &QAbstractItemModel::layoutChanged, this,
+                         [this] { m_laidOut = true; });
+    }
     // The tick hands the screen the timers' thread's copies (it reads
     // nothing of the data cache itself).
     void refreshUIWithData(const std::optional<push::ChartRefreshData> &lists) override
     {
         const qint64 start = guiThreadCpuNs();
+        m_laidOut = false;
         PositionAndOrderListCtr::refreshUIWithData(lists);
+        if (m_laidOut) {
+            positionList()->listTable()->contentTable()->doItemsLayout();
+            positionList()->listTable()->checkboxTable()->doItemsLayout();
+        }
         paintPending(this);
         ticks.push_back(guiThreadCpuNs() - start);
         if (lists)
@@ -147,6 +164,7 @@ public:
 
 private:
     push::PositionList m_seen;
+    bool m_laidOut = false;
 };
 
 class TimedOrders : public OrderListViewCtr
@@ -335,6 +353,7 @@ int main(int argc, char **argv)
                 TimedOrders list;
                 combined.ensureLoaded();
                 list.ensureLoaded();
+                combined.watchLayout();
                 // The reference: a tick makes every row anew, as it did.
                 combined.positionList()->setEveryRowAtTick(everyRow);
                 if (sorted)
