@@ -768,7 +768,7 @@ bool PositionListCtrl::refreshRowsInView(const PositionRecords &positions, const
     }
     if (byFigures)
         m_keptFigureColumn = figureColumn;
-    // Sorted by a figure, the rows in view after the sort are made when drawn.
+    // (Sorted by a figure, the rows in view are those of the new order: below.)
     if (!byFigures) {
         const std::vector<char> shown = rowsInView();
         for (qsizetype i = 0; i < count; ++i)
