@@ -228,6 +228,7 @@ bool KeyedSortFilterProxy::keysKept() const
     m_keptRows = rows;
     m_keysKept = true;
     m_ranked = false;
+    m_comparedSinceChange = 0;
     return true;
 }
 
@@ -241,8 +242,10 @@ void KeyedSortFilterProxy::sourceCellsChanged(const QModelIndex &topLeft, const 
         if (keys.column < topLeft.column() || keys.column > bottomRight.column())
             continue;
         for (int row = first; row <= last; ++row)
-            if (keepKey(keys, row))
+            if (keepKey(keys, row)) {
                 m_ranked = false;
+                m_comparedSinceChange = 0;
+            }
     }
 }
 
@@ -267,8 +270,14 @@ bool KeyedSortFilterProxy::lessThan(const QModelIndex &left, const QModelIndex &
     const int l = left.row(), r = right.row();
     if (!keysKept() || l < 0 || r < 0 || l >= m_keptRows || r >= m_keptRows)
         return l < r;
-    if (!m_ranked)
-        rankRows();
+    if (m_ranked)
+        return m_rank[size_t(l)] < m_rank[size_t(r)];
+    // A few rows placed after a change are compared by their keys; once as
+    // many comparisons as rows have been asked for (a sort of many rows),
+    // the rows are ranked.
+    if (++m_comparedSinceChange <= m_keptRows)
+        return before(l, r);
+    rankRows();
     return m_rank[size_t(l)] < m_rank[size_t(r)];
 }
 

@@ -16,10 +16,11 @@
 //
 // The keys of the sort in force are read once a row (the keyed model's
 // reader, else the cells' roles) and kept, a number or a text a row and
-// key, and ranked by them once a change (one sort of numbers): a
-// comparison of the proxy's sort reads two places. The rows a change tells (dataChanged of
-// a key's column) are read again before the proxy sorts them; a new list,
-// rows inserted, removed or moved, a new sort or filter read them all.
+// key; a sort of many rows ranks the rows by them once a change (one sort
+// of numbers), and its comparisons then read two places. The rows a change
+// tells (dataChanged of a key's column) are read again before the proxy
+// sorts them; a new list, rows inserted, removed or moved, a new sort or
+// filter read them all.
 //
 //     KeyedSortFilterProxy proxy;
 //     proxy.setSourceModel(&model);
@@ -129,5 +130,6 @@ private:
     mutable std::vector<int> m_ranking; // rows in the order of the last ranking
     mutable std::vector<int> m_rank;
     mutable bool m_ranked = false;
+    mutable int m_comparedSinceChange = 0;
     QList<QMetaObject::Connection> m_sourceConnections;
 };
