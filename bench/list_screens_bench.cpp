@@ -9,14 +9,18 @@
 // the share of the time the GUI thread was busy (its processor time over
 // the wall time) and the time of one tick's refresh on the GUI thread, hook
 // and the paint of what it made dirty (p50 and max, the thread's processor
-// time, so that a loaded machine does not count), of the positions-and-
+// time, so that a loaded machine does not count; a tick that sorted the
+// position table anew lays its tables out at once, which they would do
+// on a timer of theirs next), of the positions-and-
 // orders screen and of the order list, with the records each tick found
 // new, and on a line of its own what the tick's read of the data cache
 // costs the timers' thread, which hands both screens its copies. Each size
 // runs twice in turn, alike: as the screen is (a tick makes the rows in
 // view) and, the reference, with every row made at each tick as it was
 // (PositionListCtrl::setEveryRowAtTick), and a line gives the two side by
-// side. By default
+// side. With --sorted each size runs also with the position table sorted
+// by the yen profit, descending (a column every rate changes), printed
+// beside the unsorted runs. By default
 // every pair's rate moves, and so nearly every position's figures at each
 // tick; --moving K moves K pairs only. Goal: at 10,000 positions and 1,000
 // orders a tick's refresh of each screen at most 3 ms.
@@ -55,6 +59,11 @@
 #include "push/PushManager.h"
 #include "push/PushReceiverRegistry.h"
 #include "push/RatePushData.h"
+#include "positions/ListTableView.h"
+#include "ui/widgets/TableCustomForRightClick.h"
+#include <QTableView>
+#include "ui/kit/ColumnBinding.h"
+#include "ui/kit/KeyedSortFilterProxy.h"
 
 namespace {
 
@@ -128,12 +137,25 @@ public:
     std::vector<qint64> ticks;
     qint64 changed = 0;
     using PositionAndOrderListCtr::refreshUIWithData;
+    // A new order of the position table's rows (a sort) lays its tables out
+    // again on a timer of theirs; the tick does it at once, so that the
+    // repaint it asks for counts.
+    void watchLayout()
+    {
+        QObject::connect(positionList()->listTable()->proxy(), &QAbstractItemModel::layoutChanged, this,
+                         [this] { m_laidOut = true; });
+    }
     // The tick hands the screen the timers' thread's copies (it reads
     // nothing of the data cache itself).
     void refreshUIWithData(const std::optional<push::ChartRefreshData> &lists) override
     {
         const qint64 start = guiThreadCpuNs();
+        m_laidOut = false;
         PositionAndOrderListCtr::refreshUIWithData(lists);
+        if (m_laidOut) {
+            positionList()->listTable()->contentTable()->doItemsLayout();
+            positionList()->listTable()->checkboxTable()->doItemsLayout();
+        }
         paintPending(this);
         ticks.push_back(guiThreadCpuNs() - start);
         if (lists)
@@ -142,6 +164,7 @@ public:
 
 private:
     push::PositionList m_seen;
+    bool m_laidOut = false;
 };
 
 class TimedOrders : public OrderListViewCtr
@@ -247,6 +270,9 @@ int main(int argc, char **argv)
     int moving = kPairs;
     options.count("--moving", &moving, 1, kPairs,
                   "pairs whose rates move (default: all 14); the others' positions keep their figures");
+    bool sortedToo = false;
+    options.flag("--sorted", &sortedToo,
+                 "each size also with the position table sorted by the yen profit, descending (printed beside)");
     options.note("Goal (a figure, not a test): at 10,000 positions and 1,000 orders a tick's refresh of each\n"
                  "screen at most 3 ms.");
     if (const std::optional<int> exit = options.parse(argc, argv))
@@ -303,110 +329,123 @@ int main(int argc, char **argv)
 
     std::printf("list screens: %d pushed rates/s over %d of %d pairs, %d s per size\n", perSecond, moving, kPairs,
                 seconds);
-    std::printf("%9s %7s %-9s %8s %10s | %-39s | %-39s\n", "positions", "orders", "rows made", "rates", "gui busy",
-                "positions+orders tick p50/max (new/tick)", "order list tick p50/max (new/tick)");
+    std::printf("%9s %7s %-9s %-8s %8s %10s | %-39s | %-39s\n", "positions", "orders", "rows made", "order", "rates",
+                "gui busy", "positions+orders tick p50/max (new/tick)", "order list tick p50/max (new/tick)");
     std::vector<int> sizes{100, 1000, 5000, 10000};
     if (onlyPositions > 0)
         sizes = {onlyPositions};
     double goalFigure = -1;
+    std::vector<bool> sortings{false};
+    if (sortedToo)
+        sortings.push_back(true);
     for (int n : sizes) {
-        double inViewP50 = 0, everyRowP50 = 0;
-        for (const bool everyRow : {false, true}) {
-            const int orderRows = orderCount > 0 ? orderCount : std::min(n, 1000);
-            cache.setSoftArrPositionListForCalculating(positions(n, &lookup));
-            cache.setSoftArrOrderListForCalculating(orders(orderRows));
-            // As the client does once the lists are read: the calculation learns
-            // the pairs of the positions (without it no position's figures move).
-            manager.calculator().getDistinctSymbolCode();
-            manager.calculator().reCalculatingPositionSummaryFirstLoad();
-            TimedPositions combined;
-            TimedOrders list;
-            combined.ensureLoaded();
-            list.ensureLoaded();
-            // The reference: a tick makes every row anew, as it did.
-            combined.positionList()->setEveryRowAtTick(everyRow);
-            combined.resize(1400, 700);
-            list.resize(1400, 700);
-            combined.openFanOut(PositionAndOrderListCtr::kScreenType, 0);
-            list.openFanOut(OrderListViewCtr::kScreenType, 0);
-            combined.show();
-            list.show();
-            combined.refreshUI();
-            list.updateListInScreen(cache.getSoftArrOrderListForUpdatingUI());
-            QCoreApplication::processEvents();
-            combined.ticks.clear();
-            list.ticks.clear();
-            combined.changed = 0;
-            list.changed = 0;
+        for (const bool sorted : sortings) {
+            double inViewP50 = 0, everyRowP50 = 0;
+            for (const bool everyRow : {false, true}) {
+                const int orderRows = orderCount > 0 ? orderCount : std::min(n, 1000);
+                cache.setSoftArrPositionListForCalculating(positions(n, &lookup));
+                cache.setSoftArrOrderListForCalculating(orders(orderRows));
+                // As the client does once the lists are read: the calculation learns
+                // the pairs of the positions (without it no position's figures move).
+                manager.calculator().getDistinctSymbolCode();
+                manager.calculator().reCalculatingPositionSummaryFirstLoad();
+                TimedPositions combined;
+                TimedOrders list;
+                combined.ensureLoaded();
+                list.ensureLoaded();
+                combined.watchLayout();
+                // The reference: a tick makes every row anew, as it did.
+                combined.positionList()->setEveryRowAtTick(everyRow);
+                if (sorted)
+                    combined.positionList()->listTable()->columns()->sortBy(QStringLiteral("unfixedYenProfitLoss"),
+                                                                            KeyedSortFilterProxy::Descending);
+                combined.resize(1400, 700);
+                list.resize(1400, 700);
+                combined.openFanOut(PositionAndOrderListCtr::kScreenType, 0);
+                list.openFanOut(OrderListViewCtr::kScreenType, 0);
+                combined.show();
+                list.show();
+                combined.refreshUI();
+                list.updateListInScreen(cache.getSoftArrOrderListForUpdatingUI());
+                QCoreApplication::processEvents();
+                combined.ticks.clear();
+                list.ticks.clear();
+                combined.changed = 0;
+                list.changed = 0;
 
-            manager.startTimerUpdateUI();
-            qint64 timersStart = -1;
-            std::atomic<bool> stop{false};
-            std::atomic<int> pushed{0};
-            std::thread feeder([&] {
-                QRandomGenerator random(7);
-                QList<double> m;
-                for (int i = 0; i < kPairs; ++i)
-                    m.append(100.0 + i);
-                const auto start = std::chrono::steady_clock::now();
-                for (int k = 0; !stop.load(); ++k) {
-                    std::this_thread::sleep_until(start + std::chrono::microseconds(qint64(k) * 1000000 / perSecond));
-                    const int i = k % moving;
-                    m[i] += (random.bounded(3) - 1) * 0.001;
-                    const QString bid = QString::number(m[i], 'f', 3);
-                    const QString ask = QString::number(m[i] + 0.003, 'f', 3);
-                    RatePushData r = RatePushData::initWithString(
-                        QStringLiteral("%1,2026.12.27.10.00.01,%2,%3,1").arg(QString::number(i + 1), ask, bid));
-                    r.marketCondition = lookup.byCode.value(QString::number(i + 1));
-                    receive.async([&manager, r]() mutable { manager.pushHandler(PushRecord(std::move(r)), false); });
-                    pushed.fetch_add(1);
-                }
-            });
-            const qint64 cpuStart = guiThreadCpuNs();
-            // The timers' thread starts with its first task, at once.
-            QTimer::singleShot(50, [&] { timersStart = threadCpuNs("Corvane.updateUIQueue.Push"); });
-            QElapsedTimer run;
-            run.start();
-            QEventLoop loop;
-            QTimer::singleShot(seconds * 1000, &loop, &QEventLoop::quit);
-            loop.exec();
-            const double share = double(guiThreadCpuNs() - cpuStart) / double(run.nsecsElapsed());
-            const qint64 timersEnd = threadCpuNs("Corvane.updateUIQueue.Push");
-            stop.store(true);
-            feeder.join();
-            receive.sync([] {});
-            manager.stopTimerUpdateUI();
-            manager.waitUntilScreenQueuesIdle();
-            QCoreApplication::processEvents();
-            const double tickP50 = std::max(percentileMs(combined.ticks, 0.5), percentileMs(list.ticks, 0.5));
-            if (n == 10000 && orderRows == 1000 && !everyRow)
-                goalFigure = tickP50;
-            (everyRow ? everyRowP50 : inViewP50) = tickP50;
-            const auto perTick = [](qint64 records, size_t ticks) {
-                return ticks ? double(records) / double(ticks) : 0.0;
-            };
-            std::printf(
-                "%9d %7d %-9s %8d %9.1f%% | %9.2f ms %9.2f ms (%3zu, %6.0f) | %9.2f ms %9.2f ms (%3zu, %6.0f)\n", n,
-                orderRows, everyRow ? "every" : "in view", pushed.load(), share * 100.0,
-                percentileMs(combined.ticks, 0.5), percentileMs(combined.ticks, 1.0), combined.ticks.size(),
-                perTick(combined.changed, combined.ticks.size()), percentileMs(list.ticks, 0.5),
-                percentileMs(list.ticks, 1.0), list.ticks.size(), perTick(list.changed, list.ticks.size()));
-            // What the tick reads of the data cache for the screens (the lists
-            // with the figures the rates left written, the summary, the
-            // account), on the timers' thread, which hands the copies over.
-            if (timersStart >= 0 && timersEnd >= timersStart && !combined.ticks.empty())
-                std::printf("%9s   the tick's read of the data cache (timers' thread): %.2f ms a tick (mean of %zu)\n",
-                            "", double(timersEnd - timersStart) / 1e6 / double(combined.ticks.size()),
-                            combined.ticks.size());
-            std::fflush(stdout);
-            combined.closeScreen();
-            list.closeScreen();
-            QCoreApplication::processEvents();
+                manager.startTimerUpdateUI();
+                qint64 timersStart = -1;
+                std::atomic<bool> stop{false};
+                std::atomic<int> pushed{0};
+                std::thread feeder([&] {
+                    QRandomGenerator random(7);
+                    QList<double> m;
+                    for (int i = 0; i < kPairs; ++i)
+                        m.append(100.0 + i);
+                    const auto start = std::chrono::steady_clock::now();
+                    for (int k = 0; !stop.load(); ++k) {
+                        std::this_thread::sleep_until(start
+                                                      + std::chrono::microseconds(qint64(k) * 1000000 / perSecond));
+                        const int i = k % moving;
+                        m[i] += (random.bounded(3) - 1) * 0.001;
+                        const QString bid = QString::number(m[i], 'f', 3);
+                        const QString ask = QString::number(m[i] + 0.003, 'f', 3);
+                        RatePushData r = RatePushData::initWithString(
+                            QStringLiteral("%1,2026.12.27.10.00.01,%2,%3,1").arg(QString::number(i + 1), ask, bid));
+                        r.marketCondition = lookup.byCode.value(QString::number(i + 1));
+                        receive.async(
+                            [&manager, r]() mutable { manager.pushHandler(PushRecord(std::move(r)), false); });
+                        pushed.fetch_add(1);
+                    }
+                });
+                const qint64 cpuStart = guiThreadCpuNs();
+                // The timers' thread starts with its first task, at once.
+                QTimer::singleShot(50, [&] { timersStart = threadCpuNs("Corvane.updateUIQueue.Push"); });
+                QElapsedTimer run;
+                run.start();
+                QEventLoop loop;
+                QTimer::singleShot(seconds * 1000, &loop, &QEventLoop::quit);
+                loop.exec();
+                const double share = double(guiThreadCpuNs() - cpuStart) / double(run.nsecsElapsed());
+                const qint64 timersEnd = threadCpuNs("Corvane.updateUIQueue.Push");
+                stop.store(true);
+                feeder.join();
+                receive.sync([] {});
+                manager.stopTimerUpdateUI();
+                manager.waitUntilScreenQueuesIdle();
+                QCoreApplication::processEvents();
+                const double tickP50 = std::max(percentileMs(combined.ticks, 0.5), percentileMs(list.ticks, 0.5));
+                if (n == 10000 && orderRows == 1000 && !everyRow && !sorted)
+                    goalFigure = tickP50;
+                (everyRow ? everyRowP50 : inViewP50) = tickP50;
+                const auto perTick = [](qint64 records, size_t ticks) {
+                    return ticks ? double(records) / double(ticks) : 0.0;
+                };
+                std::printf(
+                    "%9d %7d %-9s %-8s %8d %9.1f%% | %9.2f ms %9.2f ms (%3zu, %6.0f) | %9.2f ms %9.2f ms (%3zu, %6.0f)\n",
+                    n, orderRows, everyRow ? "every" : "in view", sorted ? "profit" : "default", pushed.load(),
+                    share * 100.0, percentileMs(combined.ticks, 0.5), percentileMs(combined.ticks, 1.0),
+                    combined.ticks.size(), perTick(combined.changed, combined.ticks.size()),
+                    percentileMs(list.ticks, 0.5), percentileMs(list.ticks, 1.0), list.ticks.size(),
+                    perTick(list.changed, list.ticks.size()));
+                // What the tick reads of the data cache for the screens (the lists
+                // with the figures the rates left written, the summary, the
+                // account), on the timers' thread, which hands the copies over.
+                if (timersStart >= 0 && timersEnd >= timersStart && !combined.ticks.empty())
+                    std::printf(
+                        "%9s   the tick's read of the data cache (timers' thread): %.2f ms a tick (mean of %zu)\n", "",
+                        double(timersEnd - timersStart) / 1e6 / double(combined.ticks.size()), combined.ticks.size());
+                std::fflush(stdout);
+                combined.closeScreen();
+                list.closeScreen();
+                QCoreApplication::processEvents();
+            }
+            if (inViewP50 > 0)
+                std::printf(
+                    "%9s   the tick in view against every row made (the slower screen's p50, %s order): %.2f ms "
+                    "against %.2f ms, %.1f times faster\n",
+                    "", sorted ? "profit" : "default", inViewP50, everyRowP50, everyRowP50 / inViewP50);
         }
-        if (inViewP50 > 0)
-            std::printf("%9s   the tick in view against every row made (the slower screen's p50): %.2f ms against "
-                        "%.2f ms, %.1f times faster\n",
-                        "", inViewP50, everyRowP50, everyRowP50 / inViewP50);
     }
     if (goalFigure >= 0)
         std::printf("goal: a tick at 10,000 positions and 1,000 orders at most 3 ms (p50 of the slower screen): "

@@ -275,6 +275,16 @@ void PositionListCtrl::buildViews()
     std::vector<PositionListModel::CellDiff> diffs;
     for (const QString &id : catalogue().identifiers())
         diffs.emplace_back(id);
+    for (const QString &id : catalogue().identifiers()) {
+        m_sortKeys.emplace_back(id);
+        if (PositionListModel::isFigureColumn(id)) {
+            const int column = int(m_sortKeys.size()) - 1;
+            m_firstFigureColumn = m_firstFigureColumn < 0 ? column : std::min(m_firstFigureColumn, column);
+            m_lastFigureColumn = std::max(m_lastFigureColumn, column);
+        }
+    }
+    m_model->setSortKeyReader(
+        [this](int place, int column, SortKeyValue &out) { return readSortKey(place, column, out); });
     m_model->setChangedCells(
         [diffs = std::move(diffs)](const PositionListModel &a, const PositionListModel &b, std::vector<char> &changed) {
             for (size_t i = 0; i < diffs.size(); ++i)
@@ -318,14 +328,15 @@ void PositionListCtrl::buildViews()
     proxy->setDefaultOrder({{positionIdColumn, false}});
     proxy->setTieBreakers({{positionIdColumn, false}});
     proxy->setFilter([this](int sourceRow) {
-        const PositionListModel::Ptr row = m_model->rowAt(sourceRow);
+        // The row as held: a row out of date keeps its pair and side.
+        const PositionListModel *row = m_model->heldRowAt(sourceRow);
         if (!row)
             return false;
-        if (m_controls.currencyPairPopUpButton->currentIndex() > 0
-            && row->symbolCodeString != m_controls.currencyPairPopUpButton->currentText())
+        const bool byPair = m_controls.currencyPairPopUpButton->currentIndex() > 0;
+        const bool bySide = m_controls.sellBuyPopUpButton->currentIndex() > 0;
+        if (byPair && row->symbolCodeString != m_controls.currencyPairPopUpButton->currentText())
             return false;
-        if (m_controls.sellBuyPopUpButton->currentIndex() > 0
-            && textOrEmpty(sideText(row->side)) != m_controls.sellBuyPopUpButton->currentText())
+        if (bySide && textOrEmpty(sideText(row->side)) != m_controls.sellBuyPopUpButton->currentText())
             return false;
         return true;
     });
@@ -642,6 +653,34 @@ PositionListCtrl::BuiltKey PositionListCtrl::BuiltKey::of(const PositionSearchDt
     return {at(record.positionId), at(record.symbolCode), at(record.side)};
 }
 
+bool PositionListCtrl::readSortKey(int place, int column, SortKeyValue &out) const
+{
+    if (column < 0 || size_t(column) >= m_sortKeys.size())
+        return false;
+    const PositionListModel::SortKeyOf &key = m_sortKeys[size_t(column)];
+    if (m_model->isOutOfDate(place)) {
+        // The row's figures are its newest record's; its id is its row's.
+        if (key.isFigure()) {
+            if (column == m_keptFigureColumn && size_t(place) < m_keptFigures.size()) {
+                out = SortKeyValue();
+                out.number = m_keptFigures[size_t(place)];
+                return true;
+            }
+            if (place >= m_builtFrom.size() || !m_builtFrom.at(place))
+                return false;
+            key.readRecord(*m_builtFrom.at(place), out);
+            return true;
+        }
+        if (!key.isPositionId())
+            return false;
+    }
+    const PositionListModel *row = m_model->heldRowAt(place);
+    if (!row)
+        return false;
+    key.read(*row, out);
+    return true;
+}
+
 PositionListModel::Ptr PositionListCtrl::makeOutOfDateRow(int place)
 {
     if (place < 0 || place >= m_dataListOrigin.size() || place >= m_builtFrom.size() || !m_builtFrom.at(place))
@@ -672,7 +711,7 @@ bool PositionListCtrl::refreshRowsInView(const PositionRecords &positions, const
     const qsizetype count = positions.size();
     if (m_everyRowAtTick || count == 0 || count != m_builtFrom.size() || count != m_dataListOrigin.size()
         || size_t(count) != m_built.size() || size_t(count) != size_t(m_model->rowCount())
-        || !sameRecords(orders, m_builtOrders) || sortsByFigures())
+        || !sameRecords(orders, m_builtOrders))
         return false;
     if (m_builtKeys.size() != size_t(count))
         return false;
@@ -680,35 +719,62 @@ bool PositionListCtrl::refreshRowsInView(const PositionRecords &positions, const
     // holds the texts of the one before (the calculation copies the record),
     // so the id, pair and side are compared by where their characters are,
     // and read only when they moved. A row left out of date keeps what the
-    // sort and the filter read of it: in the default order (by id) its pair
-    // and side, sorted by another column every field but the figures.
+    // sort and the filter read of it: in the default order (by id) and
+    // sorted by a figure (whose keys readSortKey takes from the newest
+    // record) its pair and side, sorted by another column every field but
+    // the figures.
     const bool sorted = m_controls.table->proxy()->sortState() != KeyedSortFilterProxy::DefaultOrder;
+    // Sorted by a figure, the key of each new record is read with it and
+    // kept (of every record when the keys kept are of another column).
+    const bool byFigures = sortsByFigures();
+    const int figureColumn = byFigures ? m_controls.table->proxy()->sortColumnInForce() : -1;
+    const bool keepEvery = byFigures && (m_keptFigureColumn != figureColumn || m_keptFigures.size() != size_t(count));
+    m_keptFigureColumn = -1; // (until every record is read)
+    if (byFigures)
+        m_keptFigures.resize(size_t(count));
+    const auto keepFigure = [&](qsizetype i, const PositionSearchDtos &record) {
+        SortKeyValue key;
+        m_sortKeys[size_t(figureColumn)].readRecord(record, key);
+        m_keptFigures[size_t(i)] = key.number;
+    };
     std::vector<int> changed;
     std::vector<char> makeNow(size_t(count), 0);
     for (qsizetype i = 0; i < count; ++i) {
         const auto &record = positions.at(i);
-        if (record == m_builtFrom.at(i))
+        if (record == m_builtFrom.at(i)) {
+            if (keepEvery && record)
+                keepFigure(i, *record);
             continue;
+        }
         if (!record)
             return false;
+        if (byFigures)
+            keepFigure(i, *record);
         const BuiltKey now = BuiltKey::of(*record);
         BuiltKey &was = m_builtKeys[size_t(i)];
-        if (now.id != was.id || now.pair != was.pair || now.side != was.side || sorted) {
+        // (Sorted by another column, every other field is compared.)
+        const bool byOther = sorted && !byFigures;
+        if (now.id != was.id || now.pair != was.pair || now.side != was.side || byOther) {
             const PositionListModel::Ptr &row = m_dataListOrigin.at(i);
             if (!row || !row->record || record->positionId != row->record->positionId)
                 return false;
             const PositionSearchDtos &held = *row->record;
-            if (sorted ? !PositionListModel::differsOnlyInFigures(held, *record)
-                       : held.symbolCode != record->symbolCode || held.side != record->side)
+            if (byOther ? !PositionListModel::differsOnlyInFigures(held, *record)
+                        : held.symbolCode != record->symbolCode || held.side != record->side)
                 makeNow[size_t(i)] = 1;
         }
         was = now;
         changed.push_back(int(i));
     }
-    const std::vector<char> shown = rowsInView();
-    for (qsizetype i = 0; i < count; ++i)
-        if (shown[size_t(i)] && m_dataListOrigin.at(i)->record != positions.at(i))
-            makeNow[size_t(i)] = 1;
+    if (byFigures)
+        m_keptFigureColumn = figureColumn;
+    // (Sorted by a figure, the rows in view are those of the new order: below.)
+    if (!byFigures) {
+        const std::vector<char> shown = rowsInView();
+        for (qsizetype i = 0; i < count; ++i)
+            if (shown[size_t(i)] && m_dataListOrigin.at(i)->record != positions.at(i))
+                makeNow[size_t(i)] = 1;
+    }
 
     PositionRecords before = std::exchange(m_builtFrom, positions);
     m_builtOrders = orders;
@@ -725,10 +791,28 @@ bool PositionListCtrl::refreshRowsInView(const PositionRecords &positions, const
     for (const int i : changed)
         if (!makeNow[size_t(i)])
             m_model->markOutOfDate(i);
-    if (made) {
+    if (made)
         m_model->setRows(m_dataListOrigin);
-        m_controls.table->rebindRowViews();
+    // Sorted by a figure: one change of every row's figures (one sort), and
+    // then the rows in view in the new order made and told.
+    const bool resorted = byFigures && !changed.empty();
+    if (resorted) {
+        m_model->tellColumnsChanged(m_firstFigureColumn, m_lastFigureColumn);
+        const std::vector<char> shown = rowsInView();
+        bool madeInView = false;
+        for (qsizetype i = 0; i < count; ++i) {
+            if (!shown[size_t(i)] || !m_model->isOutOfDate(int(i)))
+                continue;
+            PositionListModel::Ptr &row = m_dataListOrigin[i];
+            row = PositionListModel::updatedWith(*row, positions.at(i));
+            m_built[size_t(i)].row = row;
+            madeInView = true;
+        }
+        if (madeInView)
+            m_model->setRows(m_dataListOrigin);
     }
+    if (made || resorted)
+        m_controls.table->rebindRowViews();
     if (qsizetype(changed.size()) >= kReleaseApartFrom)
         releaseApart(std::move(before));
     setButtonAndMenuState();
@@ -813,6 +897,7 @@ void PositionListCtrl::refreshWith(const PositionRecords &positions, const Order
         if (positions.at(i))
             m_builtKeys[size_t(i)] = BuiltKey::of(*positions.at(i));
     PositionRecords before = std::exchange(m_builtFrom, positions);
+    m_keptFigureColumn = -1;
     m_builtOrders = orders;
     if (before.size() >= kReleaseApartFrom)
         releaseApart(std::move(before));

@@ -23,7 +23,13 @@
 // others keep their rows, marked out of date in the model, and are made
 // from their newest record when something reads them (a paint after a
 // scroll, rowAt, a sort, the CSV, a pushed position). Such a tick costs
-// the rows in view, not the positions held.
+// the rows in view, not the positions held. Sorted by a column a rate
+// changes (sortsByFigures), such a tick keeps each new record's key of that
+// column (m_keptFigures, read with the record), marks the rows out of date
+// but those whose pair or side changed, and tells the figures of every row
+// changed in one range: the sort proxy reads each row's key once (a row out
+// of date gives the kept one, readSortKey) and sorts once; then the rows in
+// view in the new order are made and told.
 //
 // Actions. The settle commands open the settlement windows through the
 // settlement family (settlementRequests()) with a close type, 0 to 12; lock
@@ -216,6 +222,10 @@ private:
     bool sortsByFigures() const;
     // The row of the last tick's record at a place marked out of date.
     PositionListModel::Ptr makeOutOfDateRow(int place);
+    // The sort key of a model column of the row at a place, read without
+    // making a row out of date (its figures from its newest record, its id
+    // from the row); false where only the row made anew can tell.
+    bool readSortKey(int place, int column, SortKeyValue &out) const;
     void bindRowButtons(QWidget *view, int row);
     void setVisibleButtonColumnOneClickClose();
     void setVisibleButtonColumnOneClickDotenOrder();
@@ -272,6 +282,15 @@ private:
     };
     std::vector<BuiltKey> m_builtKeys;
     OrderRecords m_builtOrders;
+    // The sort keys of the content columns, by model column.
+    std::vector<PositionListModel::SortKeyOf> m_sortKeys;
+    // The sort keys of the figure column the table is sorted by
+    // (m_keptFigureColumn; -1: none kept), of each of m_builtFrom's records.
+    int m_keptFigureColumn = -1;
+    std::vector<double> m_keptFigures;
+    // The model columns from the first to the last a rate changes.
+    int m_firstFigureColumn = -1;
+    int m_lastFigureColumn = -1;
 
     QPointer<AlertDlgCtrl> m_warningBox;
 

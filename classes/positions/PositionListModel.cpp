@@ -7,6 +7,7 @@
 #include "core/NumberText.h"
 #include "core/Utils.h"
 #include "ui/kit/KeyedSortFilterProxy.h"
+#include "ui/kit/KeyedTableModel.h"
 
 namespace {
 
@@ -239,4 +240,68 @@ QVariant PositionListModel::sortKey(const QString &identifier) const
         return plain.isEmpty() ? KeyedSortFilterProxy::absentKey() : QVariant(leadingDouble(plain));
     }
     return leadingDouble(text(identifier));
+}
+
+PositionListModel::SortKeyOf::SortKeyOf(const QString &identifier)
+{
+    if (identifier == u"execDateTime") {
+        m_kind = Kind::time;
+    } else if (identifier == u"positionLockStatus") {
+        m_kind = Kind::lock;
+    } else if (identifier == u"symbolCodeString") {
+        m_kind = Kind::pair;
+    } else if (const SettleField settle = settleFields().value(identifier)) {
+        m_kind = Kind::settle;
+        m_settle = settle;
+    } else if (const TextField field = textFields().value(identifier)) {
+        m_kind = Kind::text;
+        m_text = field;
+    }
+    if (identifier == u"evaluationPrice")
+        m_figure = &PositionSearchDtos::evaluationPrice;
+    else if (identifier == u"pipProfitLoss")
+        m_figure = &PositionSearchDtos::pipProfitLoss;
+    else if (identifier == u"unfixedYenProfitLoss")
+        m_figure = &PositionSearchDtos::unfixedYenProfitLoss;
+    else if (identifier == u"totalProfitLoss")
+        m_figure = &PositionSearchDtos::totalProfitLoss;
+}
+
+void PositionListModel::SortKeyOf::read(const PositionListModel &row, SortKeyValue &out) const
+{
+    // As sortKey gives them.
+    out = SortKeyValue();
+    switch (m_kind) {
+    case Kind::none:
+        return;
+    case Kind::text:
+        out.number = leadingDouble(row.*m_text);
+        return;
+    case Kind::settle: {
+        const QString plain = plainText(row.*m_settle);
+        if (plain.isEmpty())
+            out.kind = SortKeyValue::Kind::absent;
+        else
+            out.number = leadingDouble(plain);
+        return;
+    }
+    case Kind::time:
+        out.kind = SortKeyValue::Kind::text;
+        out.text = textOrEmpty(row.execDateTime);
+        return;
+    case Kind::lock:
+        out.number = row.positionLockStatus;
+        return;
+    case Kind::pair:
+        out.number = row.symbolSequence;
+        return;
+    }
+}
+
+void PositionListModel::SortKeyOf::readRecord(const PositionSearchDtos &from, SortKeyValue &out) const
+{
+    // The row's figure is the record's text as it is (copyTexts).
+    out = SortKeyValue();
+    if (m_figure)
+        out.number = leadingDouble(from.*m_figure);
 }

@@ -17,6 +17,7 @@
 #include "platform/Types.h"
 
 struct PositionSearchDtos;
+struct SortKeyValue;
 
 struct PositionListModel
 {
@@ -87,6 +88,28 @@ struct PositionListModel
     QVariant sortKey(const QString &identifier) const;
 
     bool operator==(const PositionListModel &other) const = default;
+
+    // A column's sort key (sortKey) read without the column's identifier,
+    // as the sort proxy compares it: a sort reads every row's key.
+    class SortKeyOf
+    {
+    public:
+        explicit SortKeyOf(const QString &identifier);
+        void read(const PositionListModel &row, SortKeyValue &out) const;
+        // A column whose cells a rate changes (isFigureColumn): its key is
+        // that of the row made of a record, read from the record alone.
+        bool isFigure() const { return m_figure != nullptr; }
+        void readRecord(const PositionSearchDtos &from, SortKeyValue &out) const;
+        // The position's id: the same in every row of the position.
+        bool isPositionId() const { return m_text == &PositionListModel::positionId; }
+
+    private:
+        enum class Kind { none, text, settle, time, lock, pair };
+        Kind m_kind = Kind::none;
+        QString PositionListModel::*m_text = nullptr;
+        SettleText PositionListModel::*m_settle = nullptr;
+        OptionalText PositionSearchDtos::*m_figure = nullptr;
+    };
 
     // The columns whose cells a rate changes (the valuation's figures).
     static bool isFigureColumn(const QString &identifier);

@@ -41,11 +41,7 @@ class ChartDisplaySimTest : public MainWindowSimFixture
 {
 public:
     // Still rates: the pane's picture changes only by what the switches do.
-    static void SetUpTestSuite()
-    {
-        tickMs = 0;
-        MainWindowSimFixture::SetUpTestSuite();
-    }
+    static void SetUpTestSuite() { SetUpTestSuiteWithStillRates(); }
 
 protected:
     static double bid()

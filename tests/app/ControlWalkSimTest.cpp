@@ -166,11 +166,7 @@ class ControlWalkSimTest : public MainWindowSimFixture, public ::testing::WithPa
 {
 public:
     // Still rates: a screen's picture changes only by what a control does.
-    static void SetUpTestSuite()
-    {
-        tickMs = 0;
-        MainWindowSimFixture::SetUpTestSuite();
-    }
+    static void SetUpTestSuite() { SetUpTestSuiteWithStillRates(); }
 
 protected:
     void SetUp() override
@@ -247,11 +243,7 @@ TEST_P(ControlWalkSimTest, EveryEnabledControlOfTheScreenAndItsWindowsDoesSometh
 class WindowWalkSimTest : public MainWindowSimFixture
 {
 public:
-    static void SetUpTestSuite()
-    {
-        tickMs = 0;
-        MainWindowSimFixture::SetUpTestSuite();
-    }
+    static void SetUpTestSuite() { SetUpTestSuiteWithStillRates(); }
 
 protected:
     std::unique_ptr<controlwalk::Walker> walker;

@@ -29,10 +29,19 @@ namespace apptest {
 class MainWindowSimFixture : public SimSuiteTest<MainWindowSimFixture, AppFixture>
 {
 public:
+    // Each suite starts a service of its own. Its rates move every 200 ms;
+    // a suite that needs still rates (only what a test pushes moves) calls
+    // SetUpTestSuiteWithStillRates from its own SetUpTestSuite, which puts
+    // the tick back once its service has started, so the suites after it
+    // get moving rates again.
+    static constexpr int kMovingTickMs = 200;
     static QStringList simArguments() { return {QStringLiteral("--tick-ms"), QString::number(tickMs)}; }
-    // The service's rate moves (a suite that needs still rates sets 0 before
-    // the service starts, in its own SetUpTestSuite).
-    static inline int tickMs = 200;
+    static void SetUpTestSuiteWithStillRates()
+    {
+        tickMs = 0;
+        SimSuiteTest::SetUpTestSuite();
+        tickMs = kMovingTickMs;
+    }
 
 protected:
     void SetUp() override
@@ -206,6 +215,10 @@ protected:
     }
 
     std::unique_ptr<AppDelegate> app;
+
+private:
+    // The tick the next suite's service starts with.
+    static inline int tickMs = kMovingTickMs;
 };
 
 } // namespace apptest

@@ -25,8 +25,7 @@ class PriceAlertSimTest : public MainWindowSimFixture
 public:
     static void SetUpTestSuite()
     {
-        tickMs = 0; // only the rates the test pushes move
-        MainWindowSimFixture::SetUpTestSuite();
+        SetUpTestSuiteWithStillRates(); // only the rates the test pushes move
     }
 
 protected:

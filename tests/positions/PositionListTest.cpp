@@ -3,7 +3,7 @@
 // settlement family), what the selection enables, the filters, the
 // one-click columns and lock controls that follow the order settings, the
 // screen's order table following the selected positions, and the tick that
-// makes only the rows in view.
+// makes only the rows in view, in the default order and sorted by a figure.
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -12,8 +12,10 @@
 #include <QPushButton>
 #include <QSplitter>
 #include <QSet>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTest>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -26,6 +28,7 @@
 #include "positions/PositionAndOrderListCtr.h"
 #include "positions/PositionListCtrl.h"
 #include "push/DataProvider.h"
+#include "support/Wait.h"
 #include "ui/kit/ColumnBinding.h"
 #include "ui/kit/KeyedSortFilterProxy.h"
 #include "ui/widgets/ButtonView.h"
@@ -452,15 +455,19 @@ TEST(PositionListTickTest, OnlyTheRowsInViewAreMadeAndToldTheOthersWhenRead)
         EXPECT_EQ(told, inView());
         EXPECT_FALSE(told.intersects(shown));
 
-        // Sorted by a figure, every row is sorted by the tick's and each
-        // tick makes them all.
+        // Sorted by a figure, every row is sorted by the tick's figures and
+        // only the rows in view in the new order are made and told.
         const auto fourth = revalued(third, [](int i) { return i % 2 ? i : -i; });
         list.refreshWith(fourth, {});
         proxy->sortBy(profit, KeyedSortFilterProxy::Descending);
         EXPECT_EQ(list.dataList().first()->positionId, QString::number(kPositions - 1));
         const auto fifth = revalued(fourth, [](int i) { return i == 2 ? 5000 : i; });
+        told.clear();
         list.refreshWith(fifth, {});
-        EXPECT_FALSE(list.model()->hasOutOfDateRows());
+        EXPECT_TRUE(list.model()->hasOutOfDateRows());
+        for (const int r : inView())
+            EXPECT_FALSE(list.model()->isOutOfDate(r)) << r;
+        EXPECT_EQ(list.model()->rowAt(1)->record, fifth.at(1));
         EXPECT_EQ(list.dataList().first()->positionId, u"2");
 
         // Sorted by the lots, a new lot of a row out of view moves it at the
@@ -476,4 +483,220 @@ TEST(PositionListTickTest, OnlyTheRowsInViewAreMadeAndToldTheOthersWhenRead)
         EXPECT_EQ(list.dataList().first()->positionId, u"41");
     }
     setDataProvider(nullptr);
+}
+
+namespace {
+
+// The positions 1..n of USD/JPY, each with the figures of `figures` (one
+// text a position: its yen and total profit, pips and evaluation price).
+PositionListCtrl::PositionRecords withFigures(const std::vector<const char *> &figures)
+{
+    PositionListCtrl::PositionRecords out;
+    for (size_t i = 0; i < figures.size(); ++i) {
+        const QByteArray id = QByteArray::number(qulonglong(i + 1));
+        out.append(pos(id.constData(), "1", "1",
+                       {{"unfixedYenProfitLoss", figures[i]},
+                        {"totalProfitLoss", figures[i]},
+                        {"pipProfitLoss", figures[i]},
+                        {"evaluationPrice", figures[i]}}));
+    }
+    return out;
+}
+
+// Newer records of the positions (the other texts shared, as the
+// calculation writes them) with the figures of `figures`.
+PositionListCtrl::PositionRecords refigured(const PositionListCtrl::PositionRecords &records,
+                                            const std::vector<const char *> &figures)
+{
+    PositionListCtrl::PositionRecords out;
+    for (qsizetype i = 0; i < records.size(); ++i) {
+        auto next = std::make_shared<PositionSearchDtos>(*records.at(i));
+        const QString figure = QString::fromUtf8(figures[size_t(i)]);
+        next->unfixedYenProfitLoss = figure;
+        next->totalProfitLoss = figure;
+        next->pipProfitLoss = figure;
+        next->evaluationPrice = figure;
+        out.append(next);
+    }
+    return out;
+}
+
+QStringList shownIds(const PositionListCtrl &list)
+{
+    QStringList ids;
+    for (const auto &row : list.dataList())
+        ids.append(row->positionId);
+    return ids;
+}
+
+// The order a sort by the column's sortKey gives the rows (rows without a
+// value last, then the ids newest first, then the list's order), from rows
+// made afresh of the records.
+QStringList referenceOrder(const PositionListCtrl::PositionRecords &records, const QString &column, bool ascending)
+{
+    PositionListCtrl::Rows rows = PositionListCtrl::buildRows(records, {});
+    std::stable_sort(rows.begin(), rows.end(), [&](const auto &a, const auto &b) {
+        const QVariant x = a->sortKey(column), y = b->sortKey(column);
+        const bool xAbsent = KeyedSortFilterProxy::isAbsentKey(x), yAbsent = KeyedSortFilterProxy::isAbsentKey(y);
+        if (xAbsent != yAbsent)
+            return yAbsent;
+        if (!xAbsent && x.toDouble() != y.toDouble())
+            return ascending == (x.toDouble() < y.toDouble());
+        return a->positionId.toDouble() > b->positionId.toDouble();
+    });
+    QStringList ids;
+    for (const auto &row : rows)
+        ids.append(row->positionId);
+    return ids;
+}
+
+class PositionListSortedTickTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        setDataProvider(&cache);
+        list = std::make_unique<PositionListCtrl>();
+        list->ensureLoaded();
+        // Room for a few rows: the others are out of view.
+        list->resize(900, 150);
+        list->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(list.get()));
+    }
+    void TearDown() override
+    {
+        list.reset();
+        setDataProvider(nullptr);
+    }
+    void sortBy(const char *column, qint32 state)
+    {
+        list->listTable()->columns()->sortBy(QLatin1String(column), state);
+    }
+
+    Pairs pairs;
+    DataProvider cache;
+    FakeSettlement settlement;
+    FakeAccount account;
+    std::unique_ptr<PositionListCtrl> list;
+};
+
+} // namespace
+
+// Sorted by a figure, ticks that move rows across each other leave the
+// rows in the order the sort keys give: the figures of the newest tick,
+// rows out of view as well as in view, equal figures by the id (newest
+// first), an empty figure as 0.
+TEST_F(PositionListSortedTickTest, TicksThatMoveRowsAcrossEachOtherLeaveThemInTheSortKeysOrder)
+{
+    struct Case
+    {
+        const char *name;
+        const char *column;
+        qint32 state;
+        std::vector<std::vector<const char *>> ticks; // the first: the list built
+        QStringList order;
+    };
+    const Case cases[] = {
+        {"the first and the last change places",
+         "unfixedYenProfitLoss",
+         KeyedSortFilterProxy::Descending,
+         {{"8", "7", "6", "5", "4", "3", "2", "1"}, {"1", "7", "6", "5", "4", "3", "2", "8"}},
+         {"8", "2", "3", "4", "5", "6", "7", "1"}},
+        {"the order turned over, then turned back in part",
+         "totalProfitLoss",
+         KeyedSortFilterProxy::Descending,
+         {{"1", "2", "3", "4", "5", "6", "7", "8"},
+          {"8", "7", "6", "5", "4", "3", "2", "1"},
+          {"8", "7", "6", "5", "40", "30", "20", "10"}},
+         {"5", "6", "7", "8", "1", "2", "3", "4"}},
+        {"equal figures, newest id first",
+         "unfixedYenProfitLoss",
+         KeyedSortFilterProxy::Descending,
+         {{"1", "2", "3", "4", "5", "6", "7", "8"}, {"3", "3", "1", "3", "1", "2", "2", "3"}},
+         {"8", "4", "2", "1", "7", "6", "5", "3"}},
+        {"ascending, an empty figure as 0",
+         "pipProfitLoss",
+         KeyedSortFilterProxy::Ascending,
+         {{"5", "4", "3", "2", "1", "0", "-1", "-2"}, {"", "-1.5", "2", "0", "-0.1", "", "3", "-1.5"}},
+         {"8", "2", "5", "6", "4", "1", "3", "7"}},
+        {"the evaluation price over three ticks",
+         "evaluationPrice",
+         KeyedSortFilterProxy::Ascending,
+         {{"150.100", "150.200", "150.300", "150.400", "150.500", "150.600", "150.700", "150.800"},
+          {"150.900", "150.200", "150.300", "150.400", "150.500", "150.600", "150.700", "150.050"},
+          {"150.900", "150.650", "150.300", "150.400", "150.500", "150.600", "150.700", "150.050"}},
+         {"8", "3", "4", "5", "6", "2", "7", "1"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        auto records = withFigures(c.ticks.front());
+        list->refreshWith(records, {});
+        sortBy(c.column, c.state);
+        for (size_t t = 1; t < c.ticks.size(); ++t) {
+            records = refigured(records, c.ticks[t]);
+            list->refreshWith(records, {});
+        }
+        ASSERT_TRUE(list->model()->hasOutOfDateRows()) << "the rows out of view are left to be made when read";
+        EXPECT_EQ(shownIds(*list), c.order);
+        EXPECT_EQ(c.order,
+                  referenceOrder(records, QLatin1String(c.column), c.state == KeyedSortFilterProxy::Ascending));
+        // Read afresh, every row is of the newest tick.
+        for (const auto &row : list->dataList())
+            EXPECT_EQ(row->record, records.at(row->positionId.toInt() - 1));
+        sortBy(c.column, KeyedSortFilterProxy::DefaultOrder);
+    }
+}
+
+// Many rows, few in view, ticks of figures with many ties: the order is
+// the one the sort keys give, the selected rows stay selected, the scroll
+// stays where it was, and a row whose lots change out of view shows them
+// once in view.
+TEST_F(PositionListSortedTickTest, ManyTicksKeepTheOrderTheSelectionAndTheScroll)
+{
+    constexpr int kPositions = 120;
+    std::vector<QByteArray> texts(kPositions);
+    const auto figures = [&](int tick) {
+        std::vector<const char *> out;
+        for (int i = 0; i < kPositions; ++i) {
+            texts[size_t(i)] = QByteArray::number(((i + 1) * (tick + 3) * 7919) % 23 - 11);
+            out.push_back(texts[size_t(i)].constData());
+        }
+        return out;
+    };
+    auto records = withFigures(figures(0));
+    list->refreshWith(records, {});
+    sortBy("unfixedYenProfitLoss", KeyedSortFilterProxy::Descending);
+    auto *table = list->listTable()->contentTable();
+    ASSERT_TRUE(testsupport::waitFor([&] { return table->verticalScrollBar()->maximum() > 0; }, 5000));
+    table->verticalScrollBar()->setValue(table->verticalScrollBar()->maximum() / 2);
+    const int scrolled = table->verticalScrollBar()->value();
+    ASSERT_GT(scrolled, 0);
+    const QStringList selected{QStringLiteral("7"), QStringLiteral("64")};
+    QList<int> rows;
+    for (const QString &id : selected)
+        rows.append(list->listTable()->rowOfSourceRow(list->model()->rowOfKey(id)));
+    list->listTable()->selectRows(rows);
+
+    for (int tick = 1; tick <= 6; ++tick) {
+        SCOPED_TRACE(tick);
+        records = refigured(records, figures(tick));
+        list->refreshWith(records, {});
+        EXPECT_EQ(table->verticalScrollBar()->value(), scrolled);
+        QStringList now;
+        for (const auto &row : list->selectedRows())
+            now.append(row->positionId);
+        now.sort();
+        EXPECT_EQ(now, (QStringList{QStringLiteral("64"), QStringLiteral("7")}));
+        EXPECT_EQ(shownIds(*list), referenceOrder(records, QStringLiteral("unfixedYenProfitLoss"), false));
+    }
+
+    // A new lot of a row out of view: its row is made when it is read.
+    const int lastSource = list->listTable()->sourceRow(list->listTable()->rowCount() - 1);
+    auto more = std::make_shared<PositionSearchDtos>(*records.at(lastSource));
+    more->exitPossibleQty = QStringLiteral("9");
+    records[lastSource] = more;
+    records = refigured(records, figures(7));
+    list->refreshWith(records, {});
+    EXPECT_EQ(shownIds(*list), referenceOrder(records, QStringLiteral("unfixedYenProfitLoss"), false));
+    EXPECT_EQ(list->model()->rowAt(lastSource)->exitPossibleQty, u"9");
 }

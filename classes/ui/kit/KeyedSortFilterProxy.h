@@ -14,6 +14,14 @@
 // The proxy sorts and filters again by itself when the model's rows change
 // (whole rows, as the keyed model tells them).
 //
+// The keys of the sort in force are read once a row (the keyed model's
+// reader, else the cells' roles) and kept, a number or a text a row and
+// key; a sort of many rows ranks the rows by them once a change (one sort
+// of numbers), and its comparisons then read two places. The rows a change
+// tells (dataChanged of a key's column) are read again before the proxy
+// sorts them; a new list, rows inserted, removed or moved, a new sort or
+// filter read them all.
+//
 //     KeyedSortFilterProxy proxy;
 //     proxy.setSourceModel(&model);
 //     proxy.setTieBreakers({{kReceivedColumn, false}, {kSubIdColumn, true}});
@@ -26,8 +34,10 @@
 #include <QList>
 #include <QSortFilterProxyModel>
 #include <functional>
+#include <vector>
 
 class KeyedTableModelBase;
+struct SortKeyValue;
 
 class KeyedSortFilterProxy : public QSortFilterProxyModel
 {
@@ -51,6 +61,9 @@ public:
     using Filter = std::function<bool(int sourceRow)>;
 
     explicit KeyedSortFilterProxy(QObject *parent = nullptr);
+    ~KeyedSortFilterProxy() override;
+
+    void setSourceModel(QAbstractItemModel *model) override;
 
     // The order of state 2 and of the start; empty: the model's order.
     void setDefaultOrder(SortKeys keys);
@@ -80,9 +93,29 @@ protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const override;
 
 private:
-    // -1, 0 or 1 for the rows by one key.
-    int compare(int leftRow, int rightRow, const SortKey &key) const;
+    // The kept keys of one key of the sort in force, a row each.
+    struct KeptKeys
+    {
+        int column = 0;
+        bool ascending = true;
+        std::vector<double> numbers;
+        std::vector<quint8> kinds;  // SortKeyValue::Kind
+        std::vector<QString> texts; // empty until a row's key is a text
+    };
+    // -1, 0 or 1 for the rows (both with a value) by one key.
+    static int compare(const KeptKeys &keys, int leftRow, int rightRow);
     void resort();
+    void readKey(int row, int column, SortKeyValue &out) const;
+    // False when the row's key is the one kept.
+    bool keepKey(KeptKeys &keys, int row) const;
+    // The kept keys of every row, read again when they are not kept.
+    bool keysKept() const;
+    // The rows by the kept keys (and the model's order at equal keys).
+    bool before(int leftRow, int rightRow) const;
+    // Each row's place in that order (m_rank), made once the keys change.
+    void rankRows() const;
+    void forgetKeys() { m_keysKept = false; }
+    void sourceCellsChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight);
 
     SortKeys m_defaultOrder;
     SortKeys m_tieBreakers;
@@ -90,4 +123,13 @@ private:
     int m_column = -1;
     qint32 m_state = DefaultOrder;
     Filter m_filter;
+    KeyedTableModelBase *m_keyed = nullptr;
+    mutable std::vector<KeptKeys> m_kept;
+    mutable int m_keptRows = 0;
+    mutable bool m_keysKept = false;
+    mutable std::vector<int> m_ranking; // rows in the order of the last ranking
+    mutable std::vector<int> m_rank;
+    mutable bool m_ranked = false;
+    mutable int m_comparedSinceChange = 0;
+    QList<QMetaObject::Connection> m_sourceConnections;
 };

@@ -67,6 +67,15 @@ void KeyedTableModelBase::bringAllUpToDate()
             bringUpToDate(i);
 }
 
+void KeyedTableModelBase::tellColumnsChanged(int firstColumn, int lastColumn)
+{
+    firstColumn = std::max(firstColumn, 0);
+    lastColumn = std::min(lastColumn, columnCount() - 1);
+    if (m_slots.empty() || firstColumn > lastColumn)
+        return;
+    emit dataChanged(index(0, firstColumn), index(int(m_slots.size()) - 1, lastColumn));
+}
+
 void KeyedTableModelBase::bringUpToDate(size_t position)
 {
     m_outOfDate[position] = 0;

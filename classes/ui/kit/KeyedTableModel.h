@@ -25,9 +25,14 @@
 // such a row (a cell drawn, rowAt, a sort) makes it anew by the list's
 // maker (setOutOfDateMaker), which takes its place without a word to the
 // views. The maker gives a row of the same id whose sort keys and filter
-// inputs are those of the row it replaces, so no view has anything to
-// learn. A new list (setRows, clear) ends every mark: its rows are the
+// inputs are those of the row it replaces (or those the list's sort key
+// reader gave for it, below), so no view has anything to learn. A new list (setRows, clear) ends every mark: its rows are the
 // rows of now.
+//
+// A list that knows its sort keys without reading its cells (numbers it
+// keeps, or the keys of a row out of date that it can tell without making
+// the row) answers them through setSortKeyReader: the sort proxy reads a
+// row's keys once a change and compares them as they are.
 //
 // Ids are expected to be unique; a repeated id keeps every row (the second
 // and later ones get the id with a running number), so nothing the service
@@ -58,6 +63,16 @@
 #include <type_traits>
 #include <vector>
 
+// A sort key as the sort proxy compares it (ui/kit/KeyedSortFilterProxy.h):
+// a number, a text, or none (the row has no value for it: sorted last).
+struct SortKeyValue
+{
+    enum class Kind : quint8 { number, text, absent };
+    Kind kind = Kind::number;
+    double number = 0;
+    QString text;
+};
+
 // The part that does not depend on the row type: the ids, the rows as
 // shared pointers, and the changes a new list makes.
 class KeyedTableModelBase : public QAbstractTableModel
@@ -65,6 +80,14 @@ class KeyedTableModelBase : public QAbstractTableModel
 public:
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     int columnCount(const QModelIndex &parent = QModelIndex()) const override;
+    // As the base class's, without asking the counts again (a sort asks
+    // for two indexes a comparison).
+    QModelIndex index(int row, int column, const QModelIndex &parent = QModelIndex()) const override
+    {
+        return !parent.isValid() && row >= 0 && column >= 0 && size_t(row) < m_slots.size() && column < m_titles.size()
+            ? createIndex(row, column)
+            : QModelIndex();
+    }
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
     // The id of the row at that position; empty outside the list.
@@ -86,8 +109,28 @@ public:
         flag = 1;
     }
     bool hasOutOfDateRows() const { return m_outOfDateCount > 0; }
+    bool isOutOfDate(int position) const
+    {
+        return m_outOfDateCount > 0 && position >= 0 && size_t(position) < m_outOfDate.size()
+            && m_outOfDate[size_t(position)];
+    }
     // Makes every row marked out of date now.
     void bringAllUpToDate();
+
+    // Tells the cells of those columns of every row changed, in one range
+    // (a tick that changed a figure of many rows: the proxies sort again
+    // once, the views repaint once); rows out of date stay so.
+    void tellColumnsChanged(int firstColumn, int lastColumn);
+
+    // The key a column sorts a row by, when the list tells it without its
+    // cells (setSortKeyReader): true with the key in `out`; false: read the
+    // cell's sort key role (which makes a row out of date anew).
+    using SortKeyReader = std::function<bool(int row, int column, SortKeyValue &out)>;
+    void setSortKeyReader(SortKeyReader reader) { m_readSortKey = std::move(reader); }
+    bool readSortKey(int row, int column, SortKeyValue &out) const
+    {
+        return m_readSortKey && row >= 0 && size_t(row) < m_slots.size() && m_readSortKey(row, column, out);
+    }
 
 protected:
     // Compares two rows: false when they look the same; else true, with
@@ -150,6 +193,7 @@ private:
     std::vector<char> m_outOfDate;
     size_t m_outOfDateCount = 0;
     MakeRow m_makeOutOfDate;
+    SortKeyReader m_readSortKey;
 };
 
 template <class Row>
@@ -240,6 +284,13 @@ public:
 
     // The row at that position, or null.
     RowPtr rowAt(int row) const { return std::static_pointer_cast<const Row>(rowHolder(row)); }
+    // The row held at that position as it is, a row out of date not made
+    // anew (for what the maker keeps: the sort keys, the filter inputs); null
+    // outside the list.
+    const Row *heldRowAt(int row) const
+    {
+        return row >= 0 && size_t(row) < heldCount() ? static_cast<const Row *>(heldRow(size_t(row))) : nullptr;
+    }
 
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override
     {
