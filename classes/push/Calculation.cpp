@@ -113,7 +113,12 @@ void Calculation::keepRate(const RatePushData &rate)
             m_keptRateOfSlot[size_t(slot)] = at;
     }
     KeptRate &kept = m_keptRates[size_t(at)];
-    kept.rate = rate;
+    // What the steps read of the rate (its code is the entry's already).
+    if (kept.rate._symbolCode != rate._symbolCode)
+        kept.rate._symbolCode = rate._symbolCode;
+    kept.rate._bidRate = rate._bidRate;
+    kept.rate._askRate = rate._askRate;
+    kept.rate.marketCondition = rate.marketCondition;
     kept.record = m_chainRecord;
     kept.recordTaken = m_chainRecordTaken;
     kept.order = ++m_keptCount;
