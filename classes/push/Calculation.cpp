@@ -63,8 +63,12 @@ Calculation::RateRow Calculation::calculatingRateChain(const RatePushData &rate,
         {
             c.m_chainRecordTaken = false;
             c.m_chainRecord = nullptr;
+            c.m_inRateChain = false;
         }
     } chainRecord{*this};
+    // The chain's own reads of the cache value no kept rate (its steps read
+    // nothing the valuation writes).
+    m_inRateChain = true;
     if (rate._symbolCode) {
         m_chainRecord = pairRecord ? *pairRecord : m_pairs->searchMarketConditionFromCode(*rate._symbolCode);
         m_chainRecordTaken = true;
@@ -133,7 +137,7 @@ void Calculation::valueKeptRates()
 
 void Calculation::valueKeptRatesLocked()
 {
-    if (m_valuingKept || m_keptRates.empty())
+    if (m_valuingKept || m_inRateChain || m_keptRates.empty())
         return;
     m_valuingKept = true;
     std::swap(m_valuedRates, m_keptRates);

@@ -213,6 +213,7 @@ private:
     quint64 m_keptLastWritten = 0;
     bool m_keptGap = false;
     bool m_valuingKept = false;
+    bool m_inRateChain = false; // calculatingRateChain runs
     void keepRate(const RatePushData &rate);
     void valueKeptRatesLocked();
     // What the data cache calls before it reads or changes a set the kept
