@@ -195,7 +195,7 @@ private:
     // ---- Rates kept for the valuation (valueKeptRates), under the lock ----
     struct KeptRate
     {
-        RatePushData rate; // its code, prices and pair record
+        RatePushData rate;                       // its code, prices and pair record
         DataProvider::MarketConditionRow record; // the chain's record of the code
         bool recordTaken = false;
         quint64 order = 0;   // when it came
