@@ -106,8 +106,8 @@ void Calculation::keepRate(const RatePushData &rate)
     if (slot >= 0 && size_t(slot) >= m_keptRateOfSlot.size())
         m_keptRateOfSlot.resize(size_t(slot) + 1, -1);
     qint32 at = slot >= 0 ? m_keptRateOfSlot[size_t(slot)] : -1;
-    if (at < 0 || m_keptRates[size_t(at)].rate._symbolCode != rate._symbolCode) {
-        // (A slot names one code while the list stays; else the code is looked for.)
+    // A slot names one code while the list stays; else the code is looked for.
+    if (at < 0 || size_t(at) >= m_keptRates.size() || m_keptRates[size_t(at)].rate._symbolCode != rate._symbolCode) {
         const auto it = std::find_if(m_keptRates.cbegin(), m_keptRates.cend(),
                                      [&](const KeptRate &k) { return k.rate._symbolCode == rate._symbolCode; });
         at = qint32(it - m_keptRates.cbegin());
@@ -126,7 +126,6 @@ void Calculation::keepRate(const RatePushData &rate)
     kept.record = m_chainRecord;
     kept.recordTaken = m_chainRecordTaken;
     kept.order = ++m_keptCount;
-    kept.slot = slot;
 }
 
 void Calculation::valueKeptRates()
@@ -141,10 +140,7 @@ void Calculation::valueKeptRatesLocked()
         return;
     m_valuingKept = true;
     std::swap(m_valuedRates, m_keptRates);
-    for (const KeptRate &k : m_valuedRates) {
-        if (k.slot >= 0 && size_t(k.slot) < m_keptRateOfSlot.size())
-            m_keptRateOfSlot[size_t(k.slot)] = -1;
-    }
+    std::fill(m_keptRateOfSlot.begin(), m_keptRateOfSlot.end(), -1);
     std::sort(m_valuedRates.begin(), m_valuedRates.end(),
               [](const KeptRate &a, const KeptRate &b) { return a.order < b.order; });
     // The steps read one pair list, taken here once; each pair's steps run

@@ -198,8 +198,7 @@ private:
         RatePushData rate;                       // its code, prices and pair record
         DataProvider::MarketConditionRow record; // the chain's record of the code
         bool recordTaken = false;
-        quint64 order = 0;   // when it came
-        qsizetype slot = -1; // its row's slot in the rate list
+        quint64 order = 0; // when it came
     };
     // One per code; by the rate list's slot of the code, the index of its
     // kept rate (-1: none).
