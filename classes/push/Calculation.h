@@ -54,13 +54,13 @@ public:
     // ---- Whole chains, each under the calculation lock ----
 
     // One pushed rate (the dispatch has attached its pair record and cut its
-    // prices): the rate row; then, unless replaying, the day bar and the
-    // chart series, and the rate is kept for the order margins, the
-    // positions, the summary and the account figures, which are valued for
-    // every rate kept since they were last valued when anybody next reads
-    // or changes them (valueKeptRates); while replaying only the rate row and
-    // the day bar (the kept rates valued first). Returns the new rate row,
-    // or null when the pair has no rate row (nothing else runs).
+    // prices): the rate row; then, unless replaying, the day bar, the chart
+    // series and the order margins, and the rate is kept for the positions,
+    // the summary and the account figures, which are valued for every rate
+    // kept since they were last valued when anybody next reads or changes
+    // them (valueKeptRates); while replaying only the rate row and the day
+    // bar (the kept rates valued first). Returns the new rate row, or null
+    // when the pair has no rate row (nothing else runs).
     // oldRow, when given, gets the pair's last row in the rate list before
     // the rate (null when none). pairRecord, when given, is what the pair
     // lookup gives for the rate's code, as the caller has just asked it (the
@@ -81,9 +81,9 @@ public:
     // account figures (with the given rate, when any), opening dealing rows.
     ExecutionBatchResult calculatingExecutionBatch(const DealtingNotificationData &execution, const RatePushData *rate);
 
-    // The rates kept by calculatingRateChain since the orders, positions,
-    // summary and account were last valued: for each pair its last rate, in
-    // the order those came, the four steps as the chain ran them. The
+    // The rates kept by calculatingRateChain since the positions, summary
+    // and account were last valued: for each pair its last rate, in the
+    // order those came, the three steps as the chain ran them. The
     // figures are those the chain would have made rate by rate: they depend
     // on the rates as they stand, and a pair's steps revalue all that is
     // valued through it. Every operation of this class values them first,

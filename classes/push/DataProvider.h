@@ -62,10 +62,11 @@ protected:
     ~DeferredWrites() = default;
 };
 
-// A calculation that values the orders, positions, summary and account
-// later than the rates that move them (see Calculation): while it has
-// rates not yet valued, every read or change of those sets, and every change
-// of the rates or the pair list they are valued from, brings it up to date
+// A calculation that values the positions, summary and account later than
+// the rates that move them (see Calculation): while it has rates not yet
+// valued, every read or change of those sets and of the order list (whose
+// lots the account counts), and every change of the rates or the pair list
+// they are valued from, brings it up to date
 // first (valueNow, on the thread that reads, taking the calculation's lock),
 // so every reader sees the figures as if each rate had been valued at once.
 class LateValuation
