@@ -15,7 +15,11 @@ Calculation::Calculation(DataProvider *cache, const MarketConditionLookup *pairs
 {
 }
 
-Calculation::~Calculation() { m_cache->stopDeferringPositionList(m_positionTexts); }
+Calculation::~Calculation()
+{
+    m_cache->stopLateValuation(m_lateValuation);
+    m_cache->stopDeferringPositionList(m_positionTexts);
+}
 
 DataProvider::MarketConditionRow Calculation::pairRecordOf(const QString &code) const
 {
@@ -48,7 +52,9 @@ bool Calculation::isOpenOrderStatus(const OptionalText &orderStatus)
 Calculation::RateRow Calculation::calculatingRateChain(const RatePushData &rate, bool replay, RateRow *oldRow,
                                                        const DataProvider::MarketConditionRow *pairRecord)
 {
-    CalculationLocker locker(*this);
+    // A replayed rate row is valued only by a later rate: the rates kept
+    // before it are valued first, without it.
+    CalculationLocker locker(*this, replay);
     // Every step reads the one record of the rate's code.
     struct ChainRecord
     {
@@ -57,8 +63,12 @@ Calculation::RateRow Calculation::calculatingRateChain(const RatePushData &rate,
         {
             c.m_chainRecordTaken = false;
             c.m_chainRecord = nullptr;
+            c.m_inRateChain = false;
         }
     } chainRecord{*this};
+    // The chain's own reads of the cache value no kept rate (its steps read
+    // nothing the valuation writes).
+    m_inRateChain = true;
     if (rate._symbolCode) {
         m_chainRecord = pairRecord ? *pairRecord : m_pairs->searchMarketConditionFromCode(*rate._symbolCode);
         m_chainRecordTaken = true;
@@ -70,15 +80,86 @@ Calculation::RateRow Calculation::calculatingRateChain(const RatePushData &rate,
     if (replay)
         return row;
     calculatingRatePushForChart(row);
-    // The steps below read one pair list, taken here once.
+    // The order margins at once: a cross's margins follow its yen
+    // conversion rate as it stands when the cross's own rate comes, so they
+    // need every rate. It reads one pair list, taken here.
     m_chainPairs = m_cache->getSoftArrMarketConditionServerForCalculating();
     m_chainPairsTaken = true;
     calculatingRatePushForOrderList(rate);
-    calculatingRatePushForPositionList(rate);
-    calculatingRatePushForPositionSummary(rate);
-    calculatingRatePushForMargin(&rate);
     m_chainPairsTaken = false;
+    // The positions, summary and account are valued when next read.
+    keepRate(rate);
     return row;
+}
+
+void Calculation::keepRate(const RatePushData &rate)
+{
+    if (m_keptRates.empty()) {
+        m_keptBase = m_rateWrittenGeneration - 1;
+        m_keptGap = false;
+        m_cache->valuationPending(m_lateValuation);
+    } else if (m_rateWrittenGeneration - 1 != m_keptLastWritten) {
+        m_keptGap = true; // somebody else changed the rate list in between
+    }
+    m_keptLastWritten = m_rateWrittenGeneration;
+    const qsizetype slot = m_rateWrittenSlot;
+    if (slot >= 0 && size_t(slot) >= m_keptRateOfSlot.size())
+        m_keptRateOfSlot.resize(size_t(slot) + 1, -1);
+    qint32 at = slot >= 0 ? m_keptRateOfSlot[size_t(slot)] : -1;
+    // A slot names one code while the list stays; else the code is looked for.
+    if (at < 0 || size_t(at) >= m_keptRates.size() || m_keptRates[size_t(at)].rate._symbolCode != rate._symbolCode) {
+        const auto it = std::find_if(m_keptRates.cbegin(), m_keptRates.cend(),
+                                     [&](const KeptRate &k) { return k.rate._symbolCode == rate._symbolCode; });
+        at = qint32(it - m_keptRates.cbegin());
+        if (it == m_keptRates.cend())
+            m_keptRates.emplace_back();
+        if (slot >= 0)
+            m_keptRateOfSlot[size_t(slot)] = at;
+    }
+    KeptRate &kept = m_keptRates[size_t(at)];
+    // What the steps read of the rate (its code is the entry's already).
+    if (kept.rate._symbolCode != rate._symbolCode)
+        kept.rate._symbolCode = rate._symbolCode;
+    kept.rate._bidRate = rate._bidRate;
+    kept.rate._askRate = rate._askRate;
+    kept.rate.marketCondition = rate.marketCondition;
+    kept.record = m_chainRecord;
+    kept.recordTaken = m_chainRecordTaken;
+    kept.order = ++m_keptCount;
+}
+
+void Calculation::valueKeptRates()
+{
+    CalculationLocker locker(*this, false);
+    valueKeptRatesLocked();
+}
+
+void Calculation::valueKeptRatesLocked()
+{
+    if (m_valuingKept || m_inRateChain || m_keptRates.empty())
+        return;
+    m_valuingKept = true;
+    std::swap(m_valuedRates, m_keptRates);
+    std::fill(m_keptRateOfSlot.begin(), m_keptRateOfSlot.end(), -1);
+    std::sort(m_valuedRates.begin(), m_valuedRates.end(),
+              [](const KeptRate &a, const KeptRate &b) { return a.order < b.order; });
+    // The steps read one pair list, taken here once; each pair's steps run
+    // as the chain ran them for its last rate.
+    m_chainPairs = m_cache->getSoftArrMarketConditionServerForCalculating();
+    m_chainPairsTaken = true;
+    for (const KeptRate &k : m_valuedRates) {
+        m_chainRecord = k.record;
+        m_chainRecordTaken = k.recordTaken;
+        calculatingRatePushForPositionList(k.rate);
+        calculatingRatePushForPositionSummary(k.rate);
+        calculatingRatePushForMargin(&k.rate);
+    }
+    m_chainPairsTaken = false;
+    m_chainRecordTaken = false;
+    m_chainRecord = nullptr;
+    m_valuedRates.clear();
+    m_valuingKept = false;
+    m_cache->valuationDone(m_lateValuation);
 }
 
 Calculation::ExecutionBatchResult Calculation::calculatingExecutionBatch(const DealtingNotificationData &execution,

@@ -55,9 +55,12 @@ public:
 
     // One pushed rate (the dispatch has attached its pair record and cut its
     // prices): the rate row; then, unless replaying, the day bar, the chart
-    // series, the order margins, the positions, the summary and the account
-    // figures; while replaying only the rate row and the day bar. Returns the
-    // new rate row, or null when the pair has no rate row (nothing else runs).
+    // series and the order margins, and the rate is kept for the positions,
+    // the summary and the account figures, which are valued for every rate
+    // kept since they were last valued when anybody next reads or changes
+    // them (valueKeptRates); while replaying only the rate row and the day
+    // bar (the kept rates valued first). Returns the new rate row, or null
+    // when the pair has no rate row (nothing else runs).
     // oldRow, when given, gets the pair's last row in the rate list before
     // the rate (null when none). pairRecord, when given, is what the pair
     // lookup gives for the rate's code, as the caller has just asked it (the
@@ -77,6 +80,16 @@ public:
     // One pushed execution: settlement dealing rows, positions, orders, the
     // account figures (with the given rate, when any), opening dealing rows.
     ExecutionBatchResult calculatingExecutionBatch(const DealtingNotificationData &execution, const RatePushData *rate);
+
+    // The rates kept by calculatingRateChain since the positions, summary
+    // and account were last valued: for each pair its last rate, in the
+    // order those came, the three steps as the chain ran them. The
+    // figures are those the chain would have made rate by rate: they depend
+    // on the rates as they stand, and a pair's steps revalue all that is
+    // valued through it. Every operation of this class values them first,
+    // and so does the data cache before those sets, the rates or the pair
+    // list are read or changed (LateValuation).
+    void valueKeptRates();
 
     // ---- Rate rows and position valuation ----
 
@@ -148,16 +161,19 @@ private:
     // The calculation lock for one call, taken unless this thread holds it
     // through an outer call already (each step of a chain takes it): taken
     // again, a held recursive lock costs two calls and its count.
+    // Taken from outside, it values the kept rates first (unless told not to).
     class CalculationLocker
     {
     public:
-        explicit CalculationLocker(const Calculation &c)
+        explicit CalculationLocker(const Calculation &c, bool valueKept = true)
             : m_outer(t_lockHolder),
               m_c(c)
         {
             if (m_outer != &c) {
                 c.m_calculationLock.lock();
                 t_lockHolder = &c;
+                if (valueKept && !c.m_keptRates.empty())
+                    const_cast<Calculation &>(c).valueKeptRatesLocked();
             }
         }
         ~CalculationLocker()
@@ -176,6 +192,41 @@ private:
     };
     // The calculation whose lock this thread took last through a locker.
     static inline thread_local const Calculation *t_lockHolder = nullptr;
+    // ---- Rates kept for the valuation (valueKeptRates), under the lock ----
+    struct KeptRate
+    {
+        RatePushData rate;                       // its code, prices and pair record
+        DataProvider::MarketConditionRow record; // the chain's record of the code
+        bool recordTaken = false;
+        quint64 order = 0; // when it came
+    };
+    // One per code; by the rate list's slot of the code, the index of its
+    // kept rate (-1: none).
+    std::vector<KeptRate> m_keptRates;
+    std::vector<KeptRate> m_valuedRates; // the kept rates being valued
+    std::vector<qint32> m_keptRateOfSlot;
+    quint64 m_keptCount = 0;
+    // The rate list's change count before the first kept rate's row, and
+    // after the last; a gap: the list changed otherwise in between.
+    quint64 m_keptBase = 0;
+    quint64 m_keptLastWritten = 0;
+    bool m_keptGap = false;
+    bool m_valuingKept = false;
+    bool m_inRateChain = false; // calculatingRateChain runs
+    void keepRate(const RatePushData &rate);
+    void valueKeptRatesLocked();
+    // What the data cache calls before it reads or changes a set the kept
+    // rates move.
+    struct KeptRatesValuation final : LateValuation
+    {
+        explicit KeptRatesValuation(Calculation &c)
+            : calculation(c)
+        {
+        }
+        void valueNow() override { calculation.valueKeptRates(); }
+        Calculation &calculation;
+    };
+    KeptRatesValuation m_lateValuation{*this};
     mutable platform::LockObject m_posListDicLock;
     QHash<QString, QString> m_posListDic;
     // ---- Kept facts of the position valuation, the summary and the account

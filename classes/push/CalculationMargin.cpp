@@ -811,6 +811,14 @@ void Calculation::syncPairEntries(const DataProvider::MarketConditionList &pairs
 Calculation::RateMoves Calculation::rateMoves(quint64 &lastSeen, const RatePushData *rate)
 {
     const quint64 generation = m_cache->rateListGeneration();
+    if (m_valuingKept) {
+        // Every rate row that moved since the steps last looked is a kept
+        // rate's, whose steps all run in turn: each is valued as pushed.
+        const bool pushed = !m_keptGap && lastSeen != 0 && (lastSeen == m_keptBase || lastSeen == generation) && rate
+            && m_chainStep && generation == m_chainRateGeneration && rate->_symbolCode == m_chainCode;
+        lastSeen = generation;
+        return pushed ? RateMoves::Pushed : RateMoves::All;
+    }
     RateMoves moves = RateMoves::All;
     if (generation == lastSeen && lastSeen != 0)
         moves = RateMoves::None;

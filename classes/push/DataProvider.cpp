@@ -115,6 +115,7 @@ DataProvider::RateRow DataProvider::getRateBySymbolCode(const QString &symbolCod
 
 void DataProvider::setRateBySymbolCode(const QString &symbolCode, RateRow row)
 {
+    valuationFirst();
     platform::Locker locker(m_rateDicLock);
     if (row)
         m_rateDic.insert(symbolCode, std::move(row));
@@ -128,7 +129,11 @@ DataProvider::RateDictionary DataProvider::rateDic() const
     return m_rateDic;
 }
 
-void DataProvider::setSoftArrRateListForCalculating(const RateList &rows) { m_rateList.set(rows); }
+void DataProvider::setSoftArrRateListForCalculating(const RateList &rows)
+{
+    valuationFirst();
+    m_rateList.set(rows);
+}
 DataProvider::RateList DataProvider::getSoftArrRateListForCalculating() const { return m_rateList.getCalculating(); }
 DataProvider::RateList DataProvider::getSoftArrRateListForUpdatingUI() const { return m_rateList.getUi(); }
 
@@ -145,6 +150,7 @@ DataProvider::RateList DataProvider::getDeepArrRateListForUpdatingUI() const
 
 void DataProvider::arrRateListForCalculatingReplaceObjectAtIndex(qsizetype index, const RateRow &row)
 {
+    valuationFirst();
     platform::Locker locker(m_rateList.lock);
     m_rateList.beginWrite();
     if (replaceByKey(m_rateList.calculating, index, row, sameRate) >= 0 && row->symbolCode) {
@@ -156,6 +162,7 @@ void DataProvider::arrRateListForCalculatingReplaceObjectAtIndex(qsizetype index
 
 void DataProvider::setSoftArrMarketConditionServerForCalculating(const MarketConditionList &rows)
 {
+    valuationFirst();
     m_marketConditionServer.set(rows);
 }
 
@@ -184,16 +191,41 @@ DataProvider::StoredMarketConditionList DataProvider::getSoftArrMarketConditionS
     return m_marketConditionStored.getUi();
 }
 
-void DataProvider::setSoftArrOrderListForCalculating(const OrderList &rows) { m_orderList.set(rows); }
-DataProvider::OrderList DataProvider::getSoftArrOrderListForCalculating() const { return m_orderList.getCalculating(); }
-DataProvider::OrderList DataProvider::getSoftArrOrderListForUpdatingUI() const { return m_orderList.getUi(); }
+void DataProvider::setSoftArrOrderListForCalculating(const OrderList &rows)
+{
+    valuationFirst();
+    m_orderList.set(rows);
+}
+DataProvider::OrderList DataProvider::getSoftArrOrderListForCalculating() const
+{
+    valuationFirst();
+    return m_orderList.getCalculating();
+}
+DataProvider::OrderList DataProvider::getSoftArrOrderListForUpdatingUI() const
+{
+    valuationFirst();
+    return m_orderList.getUi();
+}
 
-void DataProvider::setSoftArrPositionListForCalculating(const PositionList &rows) { m_positionList.set(rows); }
-DataProvider::PositionList DataProvider::getSoftArrPositionListForCalculating() const { return m_positionList.getCalculating(); }
-DataProvider::PositionList DataProvider::getSoftArrPositionListForUpdatingUI() const { return m_positionList.getUi(); }
+void DataProvider::setSoftArrPositionListForCalculating(const PositionList &rows)
+{
+    valuationFirst();
+    m_positionList.set(rows);
+}
+DataProvider::PositionList DataProvider::getSoftArrPositionListForCalculating() const
+{
+    valuationFirst();
+    return m_positionList.getCalculating();
+}
+DataProvider::PositionList DataProvider::getSoftArrPositionListForUpdatingUI() const
+{
+    valuationFirst();
+    return m_positionList.getUi();
+}
 
 void DataProvider::arrOrderListForCalculatingReplaceObjectAtIndex(qsizetype index, const OrderRow &row)
 {
+    valuationFirst();
     platform::Locker locker(m_orderList.lock);
     m_orderList.beginWrite();
     replaceByKey(m_orderList.calculating, index, row, sameOrder);
@@ -201,6 +233,7 @@ void DataProvider::arrOrderListForCalculatingReplaceObjectAtIndex(qsizetype inde
 
 void DataProvider::arrOrderListForCalculatingRemoveObject(const OrderRow &row)
 {
+    valuationFirst();
     platform::Locker locker(m_orderList.lock);
     m_orderList.beginWrite();
     removeByKey(m_orderList.calculating, row, sameOrder);
@@ -208,6 +241,7 @@ void DataProvider::arrOrderListForCalculatingRemoveObject(const OrderRow &row)
 
 void DataProvider::arrOrderListForCalculatingAddObject(const OrderRow &row)
 {
+    valuationFirst();
     platform::Locker locker(m_orderList.lock);
     m_orderList.beginWrite();
     if (row)
@@ -216,6 +250,7 @@ void DataProvider::arrOrderListForCalculatingAddObject(const OrderRow &row)
 
 void DataProvider::arrOrderListForCalculatingUpdateRelated(const OrderList &rows)
 {
+    valuationFirst();
     platform::Locker locker(m_orderList.lock);
     m_orderList.beginWrite();
     // Index the given rows by their two-part name (an unset part is not the
@@ -243,6 +278,7 @@ void DataProvider::arrOrderListForCalculatingUpdateRelated(const OrderList &rows
 
 void DataProvider::arrPositionListForCalculatingReplaceObjectAtIndex(qsizetype index, const PositionRow &row)
 {
+    valuationFirst();
     platform::Locker locker(m_positionList.lock);
     m_positionList.beginWrite();
     replaceByKey(m_positionList.calculating, index, row, samePosition);
@@ -250,6 +286,7 @@ void DataProvider::arrPositionListForCalculatingReplaceObjectAtIndex(qsizetype i
 
 void DataProvider::arrPositionListForCalculatingReplaceObjects(const QList<QPair<qsizetype, PositionRow>> &rows)
 {
+    valuationFirst();
     platform::Locker locker(m_positionList.lock);
     m_positionList.beginWrite();
     for (const auto &[index, row] : rows)
@@ -258,6 +295,7 @@ void DataProvider::arrPositionListForCalculatingReplaceObjects(const QList<QPair
 
 void DataProvider::arrPositionListForCalculatingRemoveObject(const PositionRow &row)
 {
+    valuationFirst();
     platform::Locker locker(m_positionList.lock);
     m_positionList.beginWrite();
     removeByKey(m_positionList.calculating, row, samePosition);
@@ -265,6 +303,7 @@ void DataProvider::arrPositionListForCalculatingRemoveObject(const PositionRow &
 
 void DataProvider::arrPositionListForCalculatingAddObject(const PositionRow &row)
 {
+    valuationFirst();
     platform::Locker locker(m_positionList.lock);
     m_positionList.beginWrite();
     if (row)
@@ -292,24 +331,43 @@ void DataProvider::arrDealingListForCalculatingRemoveAllObjects()
     m_dealingList.calculating.clear();
 }
 
-void DataProvider::setAccountDetailForCalculating(const AccountMarginInfoDto &account) { m_account.set(account); }
-std::optional<AccountMarginInfoDto> DataProvider::getAccountDetailForCalculating() const { return m_account.getCalculating(); }
-std::optional<AccountMarginInfoDto> DataProvider::getAccountDetailForUpdatingUI() const { return m_account.getUi(); }
+void DataProvider::setAccountDetailForCalculating(const AccountMarginInfoDto &account)
+{
+    valuationFirst();
+    m_account.set(account);
+}
+std::optional<AccountMarginInfoDto> DataProvider::getAccountDetailForCalculating() const
+{
+    valuationFirst();
+    return m_account.getCalculating();
+}
+std::optional<AccountMarginInfoDto> DataProvider::getAccountDetailForUpdatingUI() const
+{
+    valuationFirst();
+    return m_account.getUi();
+}
 
-void DataProvider::setSoftPositionSummaryForCalculating(const PositionSummaryDto &summary) { m_positionSummary.set(summary); }
+void DataProvider::setSoftPositionSummaryForCalculating(const PositionSummaryDto &summary)
+{
+    valuationFirst();
+    m_positionSummary.set(summary);
+}
 
 std::optional<PositionSummaryDto> DataProvider::getSoftPositionSummaryForCalculating() const
 {
+    valuationFirst();
     return m_positionSummary.getCalculating();
 }
 
 std::optional<PositionSummaryDto> DataProvider::getSoftPositionSummaryForUpdatingUI() const
 {
+    valuationFirst();
     return m_positionSummary.getUi();
 }
 
 DataProvider::SummaryRowList DataProvider::getSoftArrOtcPositionSummaryDtosForCalculating() const
 {
+    valuationFirst();
     platform::Locker locker(m_positionSummary.lock);
     m_positionSummary.settle();
     return m_positionSummary.calculating ? m_positionSummary.calculating->otcPositionDtos : SummaryRowList();
@@ -317,6 +375,7 @@ DataProvider::SummaryRowList DataProvider::getSoftArrOtcPositionSummaryDtosForCa
 
 DataProvider::SummaryRowList DataProvider::getSoftArrOtcPositionSummaryDtosForUpdatingUI() const
 {
+    valuationFirst();
     platform::Locker locker(m_positionSummary.lock);
     const auto &ui = m_positionSummary.uiView();
     return ui ? ui->otcPositionDtos : SummaryRowList();
@@ -325,6 +384,7 @@ DataProvider::SummaryRowList DataProvider::getSoftArrOtcPositionSummaryDtosForUp
 void DataProvider::arrOtcPositionSummaryDtosForCalculatingReplaceObjectAtIndex(qsizetype index,
                                                                               const OtcPositionSummaryDtos &row)
 {
+    valuationFirst();
     platform::Locker locker(m_positionSummary.lock);
     m_positionSummary.beginWrite();
     if (m_positionSummary.calculating)
@@ -334,6 +394,7 @@ void DataProvider::arrOtcPositionSummaryDtosForCalculatingReplaceObjectAtIndex(q
 void DataProvider::arrOtcPositionSummaryDtosForCalculatingReplaceObjects(
     const QList<QPair<qsizetype, OtcPositionSummaryDtos>> &rows)
 {
+    valuationFirst();
     platform::Locker locker(m_positionSummary.lock);
     m_positionSummary.beginWrite();
     if (m_positionSummary.calculating) {
@@ -344,6 +405,7 @@ void DataProvider::arrOtcPositionSummaryDtosForCalculatingReplaceObjects(
 
 void DataProvider::arrOtcPositionSummaryDtosForCalculatingRemoveObjectAtIndex(qsizetype index)
 {
+    valuationFirst();
     platform::Locker locker(m_positionSummary.lock);
     m_positionSummary.beginWrite();
     if (m_positionSummary.calculating && index >= 0 && index < m_positionSummary.calculating->otcPositionDtos.size())
@@ -352,6 +414,7 @@ void DataProvider::arrOtcPositionSummaryDtosForCalculatingRemoveObjectAtIndex(qs
 
 void DataProvider::arrOtcPositionSummaryDtosForCalculatingAddObject(const OtcPositionSummaryDtos &row)
 {
+    valuationFirst();
     platform::Locker locker(m_positionSummary.lock);
     m_positionSummary.beginWrite();
     if (m_positionSummary.calculating)
@@ -388,6 +451,35 @@ void DataProvider::chartOHLCDataForCalculatingAddObject(const OHLCData &bar)
 
 void DataProvider::setMarketStatus(const MarketStatus &status) { m_marketStatus.set(status); }
 std::optional<MarketStatus> DataProvider::marketStatus() const { return m_marketStatus.getCalculating(); }
+
+void DataProvider::valuationPending(LateValuation &owner)
+{
+    LateValuation *const other = m_lateValuation.exchange(&owner, std::memory_order_acq_rel);
+    if (other && other != &owner && m_valuationPending.load(std::memory_order_acquire))
+        other->valueNow();
+    m_valuationPending.store(true, std::memory_order_release);
+}
+
+void DataProvider::valuationDone(LateValuation &owner)
+{
+    if (m_lateValuation.load(std::memory_order_acquire) == &owner)
+        m_valuationPending.store(false, std::memory_order_release);
+}
+
+void DataProvider::stopLateValuation(LateValuation &owner)
+{
+    if (m_lateValuation.load(std::memory_order_acquire) != &owner)
+        return;
+    owner.valueNow();
+    LateValuation *expected = &owner;
+    m_lateValuation.compare_exchange_strong(expected, nullptr, std::memory_order_acq_rel);
+}
+
+void DataProvider::valueLateNow() const
+{
+    if (LateValuation *owner = m_lateValuation.load(std::memory_order_acquire))
+        owner->valueNow();
+}
 
 namespace {
 std::atomic<DataProvider *> g_provider{nullptr};

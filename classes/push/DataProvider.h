@@ -62,6 +62,22 @@ protected:
     ~DeferredWrites() = default;
 };
 
+// A calculation that values the positions, summary and account later than
+// the rates that move them (see Calculation): while it has rates not yet
+// valued, every read or change of those sets and of the order list (whose
+// lots the account counts), and every change of the rates or the pair list
+// they are valued from, brings it up to date
+// first (valueNow, on the thread that reads, taking the calculation's lock),
+// so every reader sees the figures as if each rate had been valued at once.
+class LateValuation
+{
+public:
+    virtual void valueNow() = 0;
+
+protected:
+    ~LateValuation() = default;
+};
+
 class DataProvider : public CurrentRateProvider
 {
 public:
@@ -106,6 +122,7 @@ public:
     template <class F>
     auto withRateDic(F &&f)
     {
+        valuationFirst();
         platform::Locker locker(m_rateDicLock);
         return f(m_rateDic);
     }
@@ -263,7 +280,11 @@ public:
     // must not take another set's lock except the rate dictionary's, and
     // must not wait for another thread.
     template <class F>
-    decltype(auto) editPositionListForCalculating(F &&f) { return m_positionList.edit(std::forward<F>(f)); }
+    decltype(auto) editPositionListForCalculating(F &&f)
+    {
+        valuationFirst();
+        return m_positionList.edit(std::forward<F>(f));
+    }
     // The same change, whose writes to the rows the owner may keep back
     // (DeferredWrites): they are made before anybody else reads or changes
     // the list (the screens' copy, a snapshot, a replace, a loader's list),
@@ -274,6 +295,7 @@ public:
     template <class F>
     decltype(auto) editPositionListDeferring(DeferredWrites<PositionList> &owner, F &&f)
     {
+        valuationFirst();
         return m_positionList.editDeferring(owner, std::forward<F>(f));
     }
     void stopDeferringPositionList(DeferredWrites<PositionList> &owner) { m_positionList.stopDeferring(owner); }
@@ -281,6 +303,7 @@ public:
     template <class F>
     decltype(auto) editAccountDetailDeferring(DeferredWrites<std::optional<AccountMarginInfoDto>> &owner, F &&f)
     {
+        valuationFirst();
         return m_account.editDeferring(owner, std::forward<F>(f));
     }
     void stopDeferringAccountDetail(DeferredWrites<std::optional<AccountMarginInfoDto>> &owner)
@@ -288,20 +311,30 @@ public:
         m_account.stopDeferring(owner);
     }
     template <class F>
-    decltype(auto) editOrderListForCalculating(F &&f) { return m_orderList.edit(std::forward<F>(f)); }
+    decltype(auto) editOrderListForCalculating(F &&f)
+    {
+        valuationFirst();
+        return m_orderList.edit(std::forward<F>(f));
+    }
     // The same for the order list, as for the position list above.
     template <class F>
     decltype(auto) editOrderListDeferring(DeferredWrites<OrderList> &owner, F &&f)
     {
+        valuationFirst();
         return m_orderList.editDeferring(owner, std::forward<F>(f));
     }
     void stopDeferringOrderList(DeferredWrites<OrderList> &owner) { m_orderList.stopDeferring(owner); }
     template <class F>
-    decltype(auto) editPositionSummaryForCalculating(F &&f) { return m_positionSummary.edit(std::forward<F>(f)); }
+    decltype(auto) editPositionSummaryForCalculating(F &&f)
+    {
+        valuationFirst();
+        return m_positionSummary.edit(std::forward<F>(f));
+    }
     // The same for the summary, as for the position list above.
     template <class F>
     decltype(auto) editPositionSummaryDeferring(DeferredWrites<std::optional<PositionSummaryDto>> &owner, F &&f)
     {
+        valuationFirst();
         return m_positionSummary.editDeferring(owner, std::forward<F>(f));
     }
     void stopDeferringPositionSummary(DeferredWrites<std::optional<PositionSummaryDto>> &owner)
@@ -309,7 +342,11 @@ public:
         m_positionSummary.stopDeferring(owner);
     }
     template <class F>
-    decltype(auto) editAccountDetailForCalculating(F &&f) { return m_account.edit(std::forward<F>(f)); }
+    decltype(auto) editAccountDetailForCalculating(F &&f)
+    {
+        valuationFirst();
+        return m_account.edit(std::forward<F>(f));
+    }
     // The change counts of the sets (see above).
     quint64 positionListGeneration() const { return m_positionList.currentGeneration(); }
     quint64 orderListGeneration() const { return m_orderList.currentGeneration(); }
@@ -320,6 +357,16 @@ public:
     // Market state.
     void setMarketStatus(const MarketStatus &status);
     std::optional<MarketStatus> marketStatus() const;
+
+    // ---- Valuation kept back (LateValuation) ----
+    // The owner has rates not yet valued: it is brought up to date before
+    // the sets it values are next read or changed. One owner at a time:
+    // another owner's are valued first. Called under the owner's lock.
+    void valuationPending(LateValuation &owner);
+    // The owner valued them all (under its lock).
+    void valuationDone(LateValuation &owner);
+    // The owner goes: it values what it kept first.
+    void stopLateValuation(LateValuation &owner);
 
 private:
     // One data set: its lock, the calculating copy and the screens' copy.
@@ -434,6 +481,17 @@ private:
             return uiView();
         }
     };
+
+    // Brings the late valuation up to date when it has rates not yet
+    // valued: called before the lock of a set it values or reads from.
+    void valuationFirst() const
+    {
+        if (m_valuationPending.load(std::memory_order_acquire))
+            valueLateNow();
+    }
+    void valueLateNow() const;
+    std::atomic<bool> m_valuationPending{false};
+    std::atomic<LateValuation *> m_lateValuation{nullptr};
 
     mutable platform::LockObject m_rateDicLock;
     RateDictionary m_rateDic;

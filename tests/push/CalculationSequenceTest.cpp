@@ -116,10 +116,12 @@ public:
         m.calc->reCalculatingPositionSummaryFirstLoad();
     }
 
-    // One step; the text of what the screens see afterwards.
-    QString step(int k)
+    // One step (a rate when ratesOnly); the text of what the screens see
+    // afterwards (unless not looked at: the step's first line alone, and
+    // nothing is read).
+    QString step(int k, bool look = true, bool ratesOnly = false)
     {
-        const int roll = pick(100);
+        const int roll = ratesOnly ? 0 : pick(100);
         QString kind;
         if (roll < 80) {
             const bool replay = pick(50) == 0;
@@ -140,7 +142,7 @@ public:
                     kind += QStringLiteral(" [%1 %2]").arg(textOrEmpty(d->dto().positionId), textOrEmpty(d->dto().newsExecRate));
             }
         }
-        return kind + u'\n' + screens();
+        return look ? kind + u'\n' + screens() : kind;
     }
 
     MarketFixture m;
@@ -436,6 +438,62 @@ TEST_P(CalculationSequence, EveryStepGivesTheRecordedFigures)
     for (qsizetype k = 0; k < lines.size(); ++k)
         ASSERT_EQ(lines.at(k), expected.at(k)) << "first differing step " << k;
     EXPECT_EQ(last, recorded.mid(split + 15));
+}
+
+// The chain keeps its rates for the positions, summary and account until
+// they are read: read only now and then (executions read them too), the
+// figures are at every look those of the recording, made rate by rate.
+TEST_P(CalculationSequence, FiguresReadNowAndThenAreThoseOfEveryStep)
+{
+    constexpr int Steps = 3000;
+    const int system = GetParam();
+    const QString path =
+        QStringLiteral(CVN_SOURCE_DIR "/tests/push/data/calculation_sequence_system%1.txt").arg(system);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text)) << path.toStdString();
+    const QString recorded = QString::fromUtf8(file.readAll());
+    const QStringList expected = recorded.left(recorded.indexOf(QStringLiteral("\n--- last step\n"))).split(u'\n');
+    ASSERT_EQ(expected.size(), Steps);
+
+    Sequence sequence(system);
+    std::mt19937 gaps(7u + unsigned(system));
+    int looks = 0;
+    int nextLook = 0;
+    for (int k = 0; k < Steps; ++k) {
+        const bool look = k == nextLook || k == Steps - 1;
+        const QString text = sequence.step(k, look);
+        if (!look)
+            continue;
+        ++looks;
+        nextLook = k + 1 + int(gaps() % 40u); // 1 to 40 steps between looks
+        ASSERT_EQ(QStringLiteral("%1 %2 %3").arg(k).arg(digest(text), text.section(u'\n', 0, 0)), expected.at(k))
+            << "step " << k;
+    }
+    EXPECT_GT(looks, Steps / 40);
+}
+
+// Long runs of rates alone (replays among them) between two looks, after
+// executions have changed the positions and orders, against the same steps
+// looked at after every one.
+TEST_P(CalculationSequence, LongRunsOfRatesReadOnceGiveTheFiguresOfEveryRate)
+{
+    constexpr int Mixed = 600;
+    constexpr int Steps = Mixed + 1500;
+    Sequence everyRate(GetParam());
+    Sequence now(GetParam());
+    std::mt19937 gaps(11u + unsigned(GetParam()));
+    int nextLook = Mixed;
+    for (int k = 0; k < Steps; ++k) {
+        const bool ratesOnly = k >= Mixed;
+        const QString every = everyRate.step(k, true, ratesOnly);
+        const bool look = k < Mixed || k == nextLook || k == Steps - 1;
+        const QString text = now.step(k, look, ratesOnly);
+        if (!look)
+            continue;
+        if (ratesOnly)
+            nextLook = k + 1 + int(gaps() % 300u); // 1 to 300 rates between looks
+        ASSERT_EQ(text, every) << "step " << k;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothMarginSystems, CalculationSequence, ::testing::Values(1, 2));
