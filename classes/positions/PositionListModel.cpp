@@ -156,37 +156,42 @@ bool PositionListModel::differsOnlyInFigures(const PositionSearchDtos &a, const 
         && sameOptional(a.checkSettlementFlag, b.checkSettlementFlag) && sameOptional(a.execDateTime, b.execDateTime);
 }
 
-PositionListModel::CellDiff::CellDiff(const QString &identifier)
+PositionListModel::ColumnField::ColumnField(const QString &identifier)
 {
     if (identifier == u"execDateTime") {
-        m_kind = Kind::time;
+        kind = Kind::time;
     } else if (identifier == u"positionLockStatus") {
-        m_kind = Kind::lock;
+        kind = Kind::lock;
     } else if (identifier == u"symbolCodeString") {
-        m_kind = Kind::pair;
+        kind = Kind::pair;
     } else if (const TextField field = textFields().value(identifier)) {
-        m_kind = Kind::text;
-        m_text = field;
-    } else if (const SettleField settle = settleFields().value(identifier)) {
-        m_kind = Kind::settle;
-        m_settle = settle;
+        kind = Kind::text;
+        text = field;
+    } else if (const SettleField settleField = settleFields().value(identifier)) {
+        kind = Kind::settle;
+        settle = settleField;
     }
+}
+
+PositionListModel::CellDiff::CellDiff(const QString &identifier)
+    : m_field(identifier)
+{
 }
 
 bool PositionListModel::CellDiff::differs(const PositionListModel &a, const PositionListModel &b) const
 {
-    switch (m_kind) {
-    case Kind::none:
+    switch (m_field.kind) {
+    case ColumnField::Kind::none:
         return false;
-    case Kind::text:
-        return !sameText(a.*m_text, b.*m_text);
-    case Kind::settle:
-        return a.*m_settle != b.*m_settle;
-    case Kind::time:
+    case ColumnField::Kind::text:
+        return !sameText(a.*m_field.text, b.*m_field.text);
+    case ColumnField::Kind::settle:
+        return a.*m_field.settle != b.*m_field.settle;
+    case ColumnField::Kind::time:
         return a.execDateTime != b.execDateTime;
-    case Kind::lock:
+    case ColumnField::Kind::lock:
         return a.positionLockStatus != b.positionLockStatus;
-    case Kind::pair:
+    case ColumnField::Kind::pair:
         return a.symbolCodeString != b.symbolCodeString || a.symbolSequence != b.symbolSequence;
     }
     return false;
@@ -243,20 +248,8 @@ QVariant PositionListModel::sortKey(const QString &identifier) const
 }
 
 PositionListModel::SortKeyOf::SortKeyOf(const QString &identifier)
+    : m_field(identifier)
 {
-    if (identifier == u"execDateTime") {
-        m_kind = Kind::time;
-    } else if (identifier == u"positionLockStatus") {
-        m_kind = Kind::lock;
-    } else if (identifier == u"symbolCodeString") {
-        m_kind = Kind::pair;
-    } else if (const SettleField settle = settleFields().value(identifier)) {
-        m_kind = Kind::settle;
-        m_settle = settle;
-    } else if (const TextField field = textFields().value(identifier)) {
-        m_kind = Kind::text;
-        m_text = field;
-    }
     if (identifier == u"evaluationPrice")
         m_figure = &PositionSearchDtos::evaluationPrice;
     else if (identifier == u"pipProfitLoss")
@@ -271,28 +264,28 @@ void PositionListModel::SortKeyOf::read(const PositionListModel &row, SortKeyVal
 {
     // As sortKey gives them.
     out = SortKeyValue();
-    switch (m_kind) {
-    case Kind::none:
+    switch (m_field.kind) {
+    case ColumnField::Kind::none:
         return;
-    case Kind::text:
-        out.number = leadingDouble(row.*m_text);
+    case ColumnField::Kind::text:
+        out.number = leadingDouble(row.*m_field.text);
         return;
-    case Kind::settle: {
-        const QString plain = plainText(row.*m_settle);
+    case ColumnField::Kind::settle: {
+        const QString plain = plainText(row.*m_field.settle);
         if (plain.isEmpty())
             out.kind = SortKeyValue::Kind::absent;
         else
             out.number = leadingDouble(plain);
         return;
     }
-    case Kind::time:
+    case ColumnField::Kind::time:
         out.kind = SortKeyValue::Kind::text;
         out.text = textOrEmpty(row.execDateTime);
         return;
-    case Kind::lock:
+    case ColumnField::Kind::lock:
         out.number = row.positionLockStatus;
         return;
-    case Kind::pair:
+    case ColumnField::Kind::pair:
         out.number = row.symbolSequence;
         return;
     }

@@ -89,6 +89,16 @@ struct PositionListModel
 
     bool operator==(const PositionListModel &other) const = default;
 
+    // The fields a column shows, found once by its identifier.
+    struct ColumnField
+    {
+        explicit ColumnField(const QString &identifier);
+        enum class Kind { none, text, settle, time, lock, pair };
+        Kind kind = Kind::none;
+        QString PositionListModel::*text = nullptr;
+        SettleText PositionListModel::*settle = nullptr;
+    };
+
     // A column's sort key (sortKey) read without the column's identifier,
     // as the sort proxy compares it: a sort reads every row's key.
     class SortKeyOf
@@ -101,13 +111,10 @@ struct PositionListModel
         bool isFigure() const { return m_figure != nullptr; }
         void readRecord(const PositionSearchDtos &from, SortKeyValue &out) const;
         // The position's id: the same in every row of the position.
-        bool isPositionId() const { return m_text == &PositionListModel::positionId; }
+        bool isPositionId() const { return m_field.text == &PositionListModel::positionId; }
 
     private:
-        enum class Kind { none, text, settle, time, lock, pair };
-        Kind m_kind = Kind::none;
-        QString PositionListModel::*m_text = nullptr;
-        SettleText PositionListModel::*m_settle = nullptr;
+        ColumnField m_field;
         OptionalText PositionSearchDtos::*m_figure = nullptr;
     };
 
@@ -129,9 +136,6 @@ struct PositionListModel
         bool differs(const PositionListModel &a, const PositionListModel &b) const;
 
     private:
-        enum class Kind { none, text, settle, time, lock, pair };
-        Kind m_kind = Kind::none;
-        QString PositionListModel::*m_text = nullptr;
-        SettleText PositionListModel::*m_settle = nullptr;
+        ColumnField m_field;
     };
 };
