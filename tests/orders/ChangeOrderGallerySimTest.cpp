@@ -9,6 +9,7 @@
 
 #include "../ui/RenderCheck.h"
 #include "ChangeOrderTestSupport.h"
+#include "core/ServerTime.h"
 #include "support/Contrast.h"
 #include "ui/widgets/CustomContainerView.h"
 #include "support/TextFit.h"
@@ -30,11 +31,7 @@ protected:
                              {"straddle", "1"},
                              {"side", "1"},
                              {"orderExpireType", "6"},
-                             {"orderExpireDate",
-                              ExpirationOrderViewCtrl::serverDate()
-                                  .value_or(QDateTime::currentDateTime())
-                                  .addDays(3)
-                                  .toString(QStringLiteral("yyyy.MM.dd"))},
+                             {"orderExpireDate", serverToday().addDays(3).toString(QStringLiteral("yyyy.MM.dd"))},
                              {"orderExpireTime", "9.5"}};
         const auto first = [&](const char *subId, const char *type, const QString &rate) {
             Fields f = opening;

@@ -12,6 +12,7 @@
 
 #include "ChangeOrderTestSupport.h"
 #include "core/LocalizedText.h"
+#include "core/ServerTime.h"
 #include "orders/ActivatePriceOpenOrderVC.h"
 #include "orders/BaseChangeOrderViewCtrl.h"
 #include "orders/CurrencyPairAndLotNumberViewCtrl.h"
@@ -44,7 +45,7 @@ QString text(const char *key)
 // A day within the pickers' range, as a picker holds it and as a leg names it.
 QDateTime dayAhead(int days)
 {
-    const QDate server = ExpirationOrderViewCtrl::serverDate().value_or(QDateTime::currentDateTime()).date();
+    const QDate server = serverToday();
     return QDateTime(server.addDays(days), QTime(0, 0));
 }
 

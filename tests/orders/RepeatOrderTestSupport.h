@@ -12,6 +12,7 @@
 
 #include "ChangeOrderTestSupport.h"
 #include "core/LocalizedText.h"
+#include "core/ServerTime.h"
 #include "orders/ChangeRepeatDesignatedOrderWinCtrl.h"
 #include "orders/CurrencyPairAndLotNumberViewCtrl.h"
 #include "orders/OrderRateViewCtrl.h"
@@ -39,7 +40,7 @@ inline const QString kCompositeOrder = QStringLiteral("compositOrderService/exec
 // weekday (Qt's 1 Monday ... 7 Sunday), as a picker holds it.
 inline QDateTime nextWeekday(int weekday, int days = 1)
 {
-    QDate day = ExpirationOrderViewCtrl::serverDate().value_or(QDateTime::currentDateTime()).date().addDays(days);
+    QDate day = serverToday().addDays(days);
     while (day.dayOfWeek() != weekday)
         day = day.addDays(1);
     return QDateTime(day, QTime(0, 0));
