@@ -1,8 +1,12 @@
 #pragma once
 // What the benchmarks share: the pair lookup and the calculation's services
 // they run the push path with, and the processor-time clocks they print.
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QHash>
 #include <QString>
+#include <QTimer>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <time.h>
@@ -57,4 +61,19 @@ inline qint64 guiThreadCpuNs()
 inline qint64 processCpuNs()
 {
     return cpuClockNs(CLOCK_PROCESS_CPUTIME_ID);
+}
+
+// The GUI thread's share of the wall time while its event loop runs for
+// `seconds` (called there); `started` runs once the clocks have been read.
+inline double guiThreadShareOver(int seconds, const std::function<void()> &started = {})
+{
+    const qint64 cpuStart = guiThreadCpuNs();
+    if (started)
+        started();
+    QElapsedTimer run;
+    run.start();
+    QEventLoop loop;
+    QTimer::singleShot(seconds * 1000, &loop, &QEventLoop::quit);
+    loop.exec();
+    return double(guiThreadCpuNs() - cpuStart) / double(run.nsecsElapsed());
 }

@@ -15,7 +15,6 @@
 // "--short" runs 2 s and 50 pages; "--help" says so.
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QTimer>
@@ -275,13 +274,7 @@ int main(int argc, char **argv)
                 pushed.fetch_add(1);
             }
         });
-        const qint64 cpuStart = guiThreadCpuNs();
-        QElapsedTimer run;
-        run.start();
-        QEventLoop loop;
-        QTimer::singleShot(seconds * 1000, &loop, &QEventLoop::quit);
-        loop.exec();
-        const double share = double(guiThreadCpuNs() - cpuStart) / double(run.nsecsElapsed());
+        const double share = guiThreadShareOver(seconds);
         stop.store(true);
         feeder.join();
         receive.sync([] {});

@@ -27,8 +27,6 @@
 //
 // See --help for the options.
 #include <QApplication>
-#include <QElapsedTimer>
-#include <QEventLoop>
 #include <QRandomGenerator>
 #include <QTimer>
 #include <algorithm>
@@ -398,15 +396,10 @@ int main(int argc, char **argv)
                         pushed.fetch_add(1);
                     }
                 });
-                const qint64 cpuStart = guiThreadCpuNs();
                 // The timers' thread starts with its first task, at once.
-                QTimer::singleShot(50, [&] { timersStart = threadCpuNs("Corvane.updateUIQueue.Push"); });
-                QElapsedTimer run;
-                run.start();
-                QEventLoop loop;
-                QTimer::singleShot(seconds * 1000, &loop, &QEventLoop::quit);
-                loop.exec();
-                const double share = double(guiThreadCpuNs() - cpuStart) / double(run.nsecsElapsed());
+                const double share = guiThreadShareOver(seconds, [&] {
+                    QTimer::singleShot(50, [&] { timersStart = threadCpuNs("Corvane.updateUIQueue.Push"); });
+                });
                 const qint64 timersEnd = threadCpuNs("Corvane.updateUIQueue.Push");
                 stop.store(true);
                 feeder.join();
