@@ -19,10 +19,15 @@
 // - "paint only": a drawing pass of the whole pane with nothing recomputed
 //   (the kept series picture copied, the legend and lines drawn over it).
 // Cases: 2,000 bars held and shown; 20,000 held and 2,000 shown; 20,000 and
-// 2,000 held with 200 shown; `--shown N` (with `--held`, up to 100,000 and
-// more) one case of N bars shown. In each round the new bars come first and
-// the full redraw after them, so that the pushed rate meets a picture of
-// the bars it moves, as a pushed rate after another does in the client.
+// 2,000 held with 200 shown; 100,000 held and shown; `--shown N` (with
+// `--held`, up to 100,000 and more) one case of N bars shown. In each round
+// the new bars come first and the full redraw after them, so that the
+// pushed rate meets a picture of the bars it moves, as a pushed rate after
+// another does in the client.
+//
+// Last come the goals beside the figures of the cases they speak of: the
+// redraw after a pushed rate at most 0.5 ms of processor time at 2,000 bars
+// shown and 1 ms at 100,000, the full redraw of 100,000 at most 16.7 ms.
 //
 // "--full-only" times the full redraw alone (to profile it); "--live" only
 // the pushed rates (for a profile of the live path).
@@ -105,7 +110,8 @@ double percentile(std::vector<double> values, double p)
     return values[index];
 }
 
-void report(const char *what, const std::vector<Sample> &samples)
+// Prints the line and answers the processor time's median.
+double report(const char *what, const std::vector<Sample> &samples)
 {
     std::vector<double> wall, cpu;
     for (const Sample &s : samples) {
@@ -114,6 +120,7 @@ void report(const char *what, const std::vector<Sample> &samples)
     }
     std::printf("  %-14s wall p50 %7.2f ms  p90 %7.2f ms   cpu p50 %7.2f ms  p90 %7.2f ms\n", what,
                 percentile(wall, 0.5), percentile(wall, 0.9), percentile(cpu, 0.5), percentile(cpu, 0.9));
+    return percentile(cpu, 0.5);
 }
 
 // A random walk walked back from the newest bar, so that the newest bars
@@ -174,9 +181,19 @@ TrendlineData::TrendLines trendLines(const ChartSlots &bars, int shown)
     pane.drawing().drawWithPainter(painter);
 }
 
-void runCase(const char *title, int held, int shown, int rounds, bool fullOnly = false, bool liveOnly = false,
-             const char *save = nullptr)
+// A case's processor medians in ms, for the goals; -1 where not timed.
+struct CaseFigures
 {
+    int shown = 0;
+    double fullMs = -1;
+    double redrawMs = -1;
+};
+
+CaseFigures runCase(const char *title, int held, int shown, int rounds, bool fullOnly = false, bool liveOnly = false,
+                    const char *save = nullptr)
+{
+    CaseFigures figures;
+    figures.shown = shown;
     auto settings = ChartSettings::initDefautValueWithBlackBG();
     ChartView pane(QRectF(0, 0, 1600, 900), 0);
     pane.resize(1600, 900);
@@ -270,22 +287,42 @@ void runCase(const char *title, int held, int shown, int rounds, bool fullOnly =
             paintOnly.push_back(measure([&] { paintUnchanged(pane, image); }));
     }
     if (!liveOnly) {
-        report("full redraw", full);
+        figures.fullMs = report("full redraw", full);
         report("new bars", newBars);
     }
     if (fullOnly)
-        return;
+        return figures;
     std::vector<Sample> live;
     for (size_t i = 0; i < pushed.size(); ++i)
         live.push_back({pushed[i].wallMs + pushedPaint[i].wallMs, pushed[i].cpuMs + pushedPaint[i].cpuMs});
     report("pushed rate", live);
     report("  recompute", pushed);
-    report("  redraw", pushedPaint);
+    figures.redrawMs = report("  redraw", pushedPaint);
     if (!liveOnly)
         report("paint only", paintOnly);
     std::printf("  pushed rates: %d patched the series picture, %d made it anew; the region asked for %.1f %% of the pane\n",
                 patches, wholes, 100 * regionShare);
     std::fflush(stdout);
+    return figures;
+}
+
+void printGoal(const char *goal, double limitMs, double ms)
+{
+    std::printf("goal: %s at most %.1f ms cpu (p50): %.2f ms (%s)\n", goal, limitMs, ms,
+                ms <= limitMs ? "met" : "not met");
+}
+
+// The goals whose cases ran.
+void printGoals(const std::vector<CaseFigures> &cases)
+{
+    for (const CaseFigures &c : cases) {
+        if (c.shown == 2000 && c.redrawMs >= 0)
+            printGoal("the redraw after a pushed rate at 2,000 bars shown", 0.5, c.redrawMs);
+        if (c.shown == 100000 && c.redrawMs >= 0)
+            printGoal("the redraw after a pushed rate at 100,000 bars shown", 1.0, c.redrawMs);
+        if (c.shown == 100000 && c.fullMs >= 0)
+            printGoal("the full redraw of 100,000 bars shown", 16.7, c.fullMs);
+    }
 }
 
 } // namespace
@@ -330,13 +367,16 @@ int main(int argc, char **argv)
     if (held > 0 || shown > 0) {
         const int h = held > 0 ? held : 2000;
         const QByteArray title = QByteArray::number(h) + " bars";
-        runCase(title.constData(), h, shown > 0 ? std::min(shown, h) : std::min(2000, h), rounds, fullOnly, liveOnly,
-                save);
+        printGoals({runCase(title.constData(), h, shown > 0 ? std::min(shown, h) : std::min(2000, h), rounds, fullOnly,
+                            liveOnly, save)});
         return 0;
     }
-    runCase("2,000 bars", 2000, 2000, rounds, fullOnly, liveOnly);
+    std::vector<CaseFigures> cases;
+    cases.push_back(runCase("2,000 bars", 2000, 2000, rounds, fullOnly, liveOnly));
     runCase("20,000 bars", 20000, 2000, rounds, fullOnly, liveOnly);
     runCase("20,000 bars, 200 shown", 20000, 200, rounds, fullOnly, liveOnly);
     runCase("2,000 bars, 200 shown", 2000, 200, rounds, fullOnly, liveOnly);
+    cases.push_back(runCase("100,000 bars", 100000, 100000, rounds, fullOnly, liveOnly));
+    printGoals(cases);
     return 0;
 }

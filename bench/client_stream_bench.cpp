@@ -325,7 +325,8 @@ void describeLayout(MainWinCtr &window)
 
 // What the process holds in memory: its resident size (VmRSS) and the
 // mapped files and kinds of memory holding most of it (from smaps), and
-// whether any of the web engine or an OpenGL driver is mapped.
+// whether any of the web engine or an OpenGL driver is mapped; beside it,
+// the goal of at most 100 MB with the default layout.
 void describeResidence()
 {
     QFile smaps(QStringLiteral("/proc/self/smaps"));
@@ -361,6 +362,8 @@ void describeResidence()
     for (size_t i = 0; i < bySize.size() && i < 12; ++i)
         std::printf(" %s %.1f", qPrintable(bySize[i].second), double(bySize[i].first) / 1024.0);
     std::printf(" (MB)\n");
+    std::printf("goal: resident at most 100 MB with the default layout: %.1f MB (%s)\n", double(totalKb) / 1024.0,
+                totalKb <= 100 * 1024 ? "met" : "not met");
 }
 
 } // namespace

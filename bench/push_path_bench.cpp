@@ -276,16 +276,18 @@ double median(std::vector<double> values)
 // the bare parse's (the median ratio, and its range over the rounds).
 struct Figures
 {
-    std::vector<double> wallUs, cpuUs, wallRatio, cpuRatio;
+    std::vector<double> wallUs, cpuUs, parseCpuUs, wallRatio, cpuRatio;
     void add(double wall, double cpu, double parseWall, double parseCpu, qsizetype count)
     {
         wallUs.push_back(wall / double(count));
         cpuUs.push_back(cpu / double(count));
+        parseCpuUs.push_back(parseCpu / double(count));
         wallRatio.push_back(wall / parseWall);
         cpuRatio.push_back(cpu / parseCpu);
     }
     double cpuPerRate() const { return median(cpuUs); }
     double cpuTimesParse() const { return median(cpuRatio); }
+    double parseCpuPerRate() const { return median(parseCpuUs); }
     void print(const char *what, const Shape &shape, int positions, qsizetype lines, const char *extra) const
     {
         const auto [wallLow, wallHigh] = std::minmax_element(wallRatio.begin(), wallRatio.end());
@@ -747,8 +749,9 @@ int main(int argc, char **argv)
     options.count("--pairs", &shape.pairs, 1, 10'000, "currency pairs, half of them quoted in yen");
     options.count("--orders", &shape.orders, 0, 10'000'000, "open orders");
     options.flag("--short", &brief, "fewer lines and rounds: a few seconds");
-    options.note("Goal (a figure, not a test): the whole path at most 10 times the bare parse in\n"
-                 "processor time at 1,000 positions and 1,000 orders, and linear in positions.");
+    options.note("Goals (figures, not tests): the whole path at most 10 times the bare parse in\n"
+                 "processor time at 1,000 positions and 1,000 orders, and linear in positions;\n"
+                 "there at most 1.5 us of processor time per rate.");
     if (const std::optional<int> exit = options.parse(argc, argv))
         return *exit;
     if (pathOnly && chainOnly) {
@@ -767,6 +770,8 @@ int main(int argc, char **argv)
                 shape.pairs, shape.orders);
     std::vector<std::pair<int, double>> pathCpu; // positions, cpu us per rate
     double goalRatio = -1;
+    double goalUs = -1;
+    double goalParseUs = -1;
     for (const int positions : sizes) {
         int count = brief ? 2000 : 20000;
         if (positions >= 5000)
@@ -780,13 +785,20 @@ int main(int argc, char **argv)
         if (path) {
             const Figures f = runPath(shape, positions, count, rounds);
             pathCpu.emplace_back(positions, f.cpuPerRate());
-            if (positions == 1000 && shape.orders == 1000)
+            if (positions == 1000 && shape.orders == 1000) {
                 goalRatio = f.cpuTimesParse();
+                goalUs = f.cpuPerRate();
+                goalParseUs = f.parseCpuPerRate();
+            }
         }
     }
     if (goalRatio >= 0)
         std::printf("goal: whole path <= 10x the bare parse in cpu at 1,000 positions and 1,000 orders: %.1fx (%s)\n",
                     goalRatio, goalRatio <= 10 ? "met" : "not met");
+    if (goalUs >= 0)
+        std::printf("goal: whole path at most 1.5 us cpu per rate at 1,000 positions and 1,000 orders: %.2f us, "
+                    "the bare parse %.2f us (%s)\n",
+                    goalUs, goalParseUs, goalUs <= 1.5 ? "met" : "not met");
     if (pathCpu.size() > 1) {
         // Linear: every step of positions adds the same time per position.
         std::printf("linear in positions: whole path cpu added per rate per 1,000 positions more:");

@@ -23,6 +23,7 @@
 #include <cstdio>
 #include <ctime>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <random>
 #include <string>
@@ -419,7 +420,9 @@ void runDefaults(bool quick)
 // The moving averages and the Bollinger bands over a series' columns
 // (ChartBarColumns, made once for a series and read by every indicator
 // that walks them), beside plain one-pass forms over the same columns. Both
-// sides find the columns made; their making is timed on its own.
+// sides find the columns made; their making is timed on its own. The goals
+// follow: at most 1.5 times the plain form for the moving averages and 2
+// times for the bands, at the most bars timed.
 void runColumns(bool quick)
 {
     const Measure m{quick};
@@ -460,7 +463,10 @@ void runColumns(bool quick)
          },
          [&](const ChartSlots &s) { return middle(benchref::bollinger(of(s), boll->stdPeriod, bollK, true)); }},
     };
-    for (const Indicator &indicator : indicators) {
+    const double goals[] = {1.5, 2.0};
+    double ratios[std::size(indicators)] = {};
+    for (size_t k = 0; k < std::size(indicators); ++k) {
+        const Indicator &indicator = indicators[k];
         Compared c;
         std::printf("%-27s", indicator.name);
         for (size_t i = 0; i < sizes.size(); ++i) {
@@ -468,6 +474,7 @@ void runColumns(bool quick)
             std::printf(" %8.1f", c.project.processor);
         }
         std::printf("  %14.1f  %5.2f\n", c.reference.processor, c.ratio);
+        ratios[k] = c.ratio;
         std::fflush(stdout);
     }
     const Run make = [](const ChartSlots &s) { return middle(ChartBarColumns::of(s).close); };
@@ -475,6 +482,9 @@ void runColumns(bool quick)
     for (size_t i = 0; i < sizes.size(); ++i)
         std::printf(" %8.1f", best(m, make, series[i], sizes[i]).processor);
     std::printf("\n");
+    for (size_t k = 0; k < std::size(indicators); ++k)
+        std::printf("goal: %s at most %.1fx the plain form at %s bars: %.2fx (%s)\n", indicators[k].name, goals[k],
+                    barsLabel(sizes.back()).c_str(), ratios[k], ratios[k] <= goals[k] ? "met" : "not met");
 }
 
 // One line of an indicator for a period.
