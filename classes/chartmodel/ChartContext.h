@@ -35,13 +35,25 @@ public:
     // painter, the painter coordinates it may touch and whether it blends
     // each pixel once at most (or sets it opaque), so that its pixels over
     // any background are its pixels over none blended over that background;
-    // a text is handed to it instead of drawn, to be drawn later by `draw`.
+    // a text is handed to it instead of drawn, to be drawn later by `draw`
+    // (on `context`, or on another of its settings), with the line the
+    // painter draws when it is one line.
     class Recorder
     {
     public:
+        // One line of text as the painter draws it: its baseline's start
+        // (painter coordinates), font, colour and opacity.
+        struct Line
+        {
+            QString text;
+            QPointF baseline;
+            QFont font;
+            QColor color;
+            double opacity;
+        };
         virtual ~Recorder() = default;
         virtual void drawing(const QRectF &deviceBounds, bool blendsOnce) = 0;
-        virtual void text(std::function<void(ChartContext &)> draw) = 0;
+        virtual void text(ChartContext &context, const Line *line, std::function<void(ChartContext &)> draw) = 0;
     };
 
     ChartContext(QPainter &painter, double paneHeight);

@@ -1,8 +1,8 @@
 // A kept drawing blended over a patch sets the pixels the drawing itself
 // sets there, over any background: strokes thin and wide, dashed and
-// sloped, with and without antialiasing, translucent fills, texts, and
-// drawings crossing one another; a drawing that may blend a pixel twice is
-// not kept.
+// sloped, with and without antialiasing, translucent fills, texts (a line's
+// glyphs kept, others drawn again), and drawings crossing one another; a
+// drawing that may blend a pixel twice is not kept.
 #include <gtest/gtest.h>
 
 #include <QPainter>
@@ -151,6 +151,13 @@ TEST(ChartKeptDrawing, BlendsOverAnyBackgroundWhatTheDrawingSets)
              ChartUtils::drawStringInRectWithContext(c, QStringLiteral("61.8 % 150.123"), QRectF(120, 55, 120, 14),
                                                      font, QColor(255, 200, 0));
              line(c, {130, 2}, {160, 118}, 1, {}, {255, 0, 255}, true);
+         }},
+        {"an underlined text between lines (kept as the call that draws it)",
+         [&font](ChartContext &c) {
+             line(c, {2, 40.5}, {238, 40.5}, 1, {}, {0, 200, 255}, true);
+             ChartUtils::drawStringInRectWithContext(c, QStringLiteral("SMA[25]:150.123"), QRectF(100, 35, 120, 14),
+                                                     font, QColor(255, 255, 255), ChartUtils::UnderlineStyle::Single);
+             line(c, {2, 37.5}, {238, 37.5}, 1, {}, {255, 0, 0, 160}, true);
          }},
     };
     // A column, a band of rows and a square apart, as a patch's region has

@@ -1,6 +1,9 @@
 #include "chart/pane/ChartKeptDrawing.h"
 
+#include <QGlyphRun>
 #include <QPainter>
+#include <QTextLayout>
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -55,9 +58,11 @@ public:
         if (!blendsOnce)
             m_refused = true;
     }
-    void text(std::function<void(ChartContext &)> draw) override
+    void text(ChartContext &context, const Line *line, std::function<void(ChartContext &)> draw) override
     {
         take();
+        if (line && keptAsGlyphs(context, *line, draw))
+            return;
         m_kept.m_steps.push_back({{}, std::move(draw)});
     }
     void take()
@@ -92,6 +97,129 @@ public:
     }
     // Whether every drawing kept what it set: nothing is left on the image
     // beside what a drawing told.
+    // A line of text kept as its glyphs' pixels, one drawing a glyph (the
+    // painter blends each glyph's coverage once, but neighbouring glyphs may
+    // share a pixel): kept when the glyphs drawn one by one set what the
+    // text sets, over nothing and over a background of every kind of pixel.
+    bool keptAsGlyphs(ChartContext &context, const Line &line, const std::function<void(ChartContext &)> &draw)
+    {
+        QPainter &painter = context.painter();
+        QTextLayout layout(line.text, line.font, painter.device());
+        layout.beginLayout();
+        QTextLine laid = layout.createLine();
+        layout.endLayout();
+        if (!laid.isValid() || laid.textLength() != line.text.size())
+            return false;
+        const QPointF origin = line.baseline - QPointF(0, laid.ascent());
+        // The glyphs' ink stays within a line's height of the line (the
+        // leftovers of a drawing beyond it are found at the end).
+        const double h = laid.height();
+        const QRect inkBounds =
+            QRectF(origin.x() - h, origin.y() - h, laid.naturalTextWidth() + 2 * h, 3 * h).toAlignedRect();
+        const size_t firstStep = m_kept.m_steps.size(), firstPixel = m_kept.m_pixels.size();
+        const auto forget = [&] {
+            m_kept.m_steps.resize(firstStep);
+            m_kept.m_pixels.resize(firstPixel);
+        };
+        painter.save();
+        painter.setOpacity(line.opacity);
+        painter.setRenderHint(QPainter::Antialiasing, context.antialiasingAllowed());
+        painter.setRenderHint(QPainter::TextAntialiasing, context.antialiasingAllowed());
+        painter.setFont(line.font);
+        painter.setPen(line.color);
+        for (const QGlyphRun &run : layout.glyphRuns()) {
+            const QList<quint32> indexes = run.glyphIndexes();
+            const QList<QPointF> positions = run.positions();
+            for (qsizetype i = 0; i < indexes.size(); ++i) {
+                QGlyphRun one = run;
+                one.setGlyphIndexes({indexes[i]});
+                one.setPositions({positions[i]});
+                m_pending = true;
+                m_bounds = inkBounds;
+                painter.drawGlyphRun(origin, one);
+                take();
+            }
+        }
+        painter.restore();
+        const size_t glyphsEnd = m_kept.m_steps.size();
+        const QRect box = boundsOf(firstStep, glyphsEnd);
+        // The text itself over nothing, then over a background of assorted
+        // pixels, against the glyphs blended in turn over the same.
+        const auto drawText = [&] {
+            context.setRecorder(nullptr);
+            draw(context);
+            context.setRecorder(this);
+        };
+        bool same = true;
+        for (const bool overNothing : {true, false}) {
+            std::vector<quint32> expected;
+            quint32 seed = 0x9e3779b9u;
+            for (int y = box.top(); y <= box.bottom(); ++y) {
+                quint32 *row = reinterpret_cast<quint32 *>(m_image.scanLine(y));
+                for (int x = box.left(); x <= box.right(); ++x) {
+                    seed = seed * 1664525u + 1013904223u;
+                    row[x] = overNothing ? 0 : 0xff000000u | (seed >> 8);
+                }
+            }
+            std::vector<quint32> background;
+            for (int y = box.top(); y <= box.bottom(); ++y) {
+                const quint32 *row = reinterpret_cast<const quint32 *>(m_image.constScanLine(y));
+                background.insert(background.end(), row + box.left(), row + box.right() + 1);
+            }
+            expected = background;
+            for (size_t k = firstStep; k < glyphsEnd; ++k)
+                for (const Run &run : m_kept.m_steps[k].runs)
+                    for (int i = 0; i < run.length; ++i)
+                        blendOver(
+                            expected[size_t(run.y - box.top()) * size_t(box.width()) + size_t(run.x + i - box.left())],
+                            m_kept.m_pixels[run.offset + size_t(i)]);
+            drawText();
+            for (int y = box.top(); y <= box.bottom() && same; ++y) {
+                const quint32 *row = reinterpret_cast<const quint32 *>(m_image.constScanLine(y));
+                same = std::equal(row + box.left(), row + box.right() + 1,
+                                  expected.begin() + ptrdiff_t(y - box.top()) * box.width());
+            }
+            // What the text set beyond the glyphs' box.
+            if (same) {
+                for (int y = box.top(); y <= box.bottom(); ++y) {
+                    quint32 *row = reinterpret_cast<quint32 *>(m_image.scanLine(y));
+                    std::fill(row + box.left(), row + box.right() + 1, 0u);
+                }
+                m_pending = true;
+                m_bounds = inkBounds;
+                const size_t before = m_kept.m_steps.size();
+                take();
+                same = m_kept.m_steps.size() == before;
+            }
+            clearBox(box);
+            if (!same)
+                break;
+        }
+        if (!same || firstStep == glyphsEnd) {
+            forget();
+            m_pending = true;
+            m_bounds = inkBounds;
+            take();
+            forget();
+            return firstStep == glyphsEnd && same;
+        }
+        return true;
+    }
+    QRect boundsOf(size_t first, size_t end) const
+    {
+        QRect box;
+        for (size_t k = first; k < end; ++k)
+            for (const Run &run : m_kept.m_steps[k].runs)
+                box |= QRect(run.x, run.y, run.length, 1);
+        return box;
+    }
+    void clearBox(const QRect &box)
+    {
+        for (int y = box.top(); y <= box.bottom(); ++y) {
+            quint32 *row = reinterpret_cast<quint32 *>(m_image.scanLine(y));
+            std::fill(row + box.left(), row + box.right() + 1, 0u);
+        }
+    }
     bool refused() const
     {
         if (m_refused)
@@ -184,13 +312,15 @@ bool ChartKeptDrawing::drawOver(ChartContext &context, const QByteArray &key, co
     if (!target || !context.painter().deviceTransform().isIdentity()
         || !target->rect().contains(m_region.boundingRect()))
         return false;
+    uchar *bits = target->bits();
+    const qsizetype perLine = target->bytesPerLine();
     for (const Step &step : m_steps) {
         if (step.text) {
             step.text(context);
             continue;
         }
         for (const Run &run : step.runs) {
-            quint32 *row = reinterpret_cast<quint32 *>(target->scanLine(run.y)) + run.x;
+            quint32 *row = reinterpret_cast<quint32 *>(bits + run.y * perLine) + run.x;
             const quint32 *pixels = m_pixels.data() + run.offset;
             for (int i = 0; i < run.length; ++i)
                 blendOver(row[i], pixels[i]);
