@@ -134,8 +134,10 @@ public:
                 QGlyphRun one = run;
                 one.setGlyphIndexes({indexes[i]});
                 one.setPositions({positions[i]});
+                // The glyph's box, a pixel of antialiasing beside it (a pixel
+                // missed goes with the next glyph, which the check below finds).
                 m_pending = true;
-                m_bounds = inkBounds;
+                m_bounds = one.boundingRect().translated(origin).toAlignedRect().adjusted(-2, -2, 2, 2);
                 painter.drawGlyphRun(origin, one);
                 take();
             }
