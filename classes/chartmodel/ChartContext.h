@@ -36,8 +36,8 @@ public:
     // each pixel once at most (or sets it opaque), so that its pixels over
     // any background are its pixels over none blended over that background;
     // a text is handed to it instead of drawn, to be drawn later by `draw`
-    // (on `context`, or on another of its settings), with the line the
-    // painter draws when it is one line.
+    // on a context like this one, with the line the painter draws when it
+    // is one line.
     class Recorder
     {
     public:
@@ -180,8 +180,9 @@ private:
     // Whether a solid stroke of the path (painter coordinates) blends each
     // pixel once at most: a wide pen's outline is filled once, an opaque
     // pen without antialiasing sets its pixels whatever it drew before, and
-    // a one-pixel pen draws each segment on its own, so its segments must
-    // be single ones lying apart.
+    // a one-pixel pen blends the pixels of one single segment once (a path
+    // of several single segments is told to a recorder segment by
+    // segment).
     bool strokeBlendsOnce(const QPainterPath &path) const;
     void noteDrawing(const QRectF &deviceBounds, bool blendsOnce) const
     {

@@ -8,10 +8,13 @@
 // of a one-pixel pen) sets a pixel d to t + d (1 - alpha(t)) in the
 // painter's arithmetic, where t is what it sets over a transparent pixel:
 // drawn over nothing, each drawing's pixels are kept, and blended in turn
-// over the patch they give the pixels the drawing gives there. A text is
-// kept as the call that draws it (its glyphs may blend a pixel twice). A
-// drawing that may blend a pixel more than once keeps nothing: the patch
-// draws as before. GUI thread, inside a drawing pass.
+// over the patch they give the pixels the drawing gives there. A line of
+// text is kept as its glyphs' pixels, one drawing a glyph (neighbouring
+// glyphs may share a pixel), when the glyphs drawn one by one set what the
+// text sets, over nothing and over assorted pixels; any other text is kept
+// as the call that draws it. A drawing that may blend a pixel more than
+// once keeps nothing: the patch draws as before. GUI thread, inside a
+// drawing pass.
 //
 //   if (!kept.drawOver(context, key, region))
 //       kept.record(context, key, region, draw) && kept.drawOver(context, key, region);

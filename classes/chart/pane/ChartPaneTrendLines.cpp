@@ -159,7 +159,7 @@ void ChartPaneTrendLines::drawTrendLinesWithContext(ChartContext &context)
     };
     if (skipping) {
         // A patch blends the lines' pixels kept from the first patch of the
-        // same picture over the same columns (or ones within them).
+        // same picture over the same columns.
         const QByteArray &key = m_pane.series().key();
         const QRegion &region = m_pane.series().patchRegion();
         if (m_kept.drawOver(context, key, region))
