@@ -7,6 +7,10 @@
 #include <cmath>
 #include <vector>
 
+namespace {
+bool singleSegments(const QPainterPath &path);
+} // namespace
+
 ChartContext::ChartContext(QPainter &painter, double paneHeight)
     : m_painter(painter),
       m_height(paneHeight)
@@ -115,6 +119,8 @@ bool ChartContext::fillThinStraightLines(const QPainterPath &path)
     }
     if (m_touched)
         noteTouched(toDevice(path.boundingRect()).adjusted(-2, -2, 2, 2));
+    // Opaque pixels set without antialiasing: what they cover shows nothing.
+    noteDrawing(toDevice(path.boundingRect()).adjusted(-2, -2, 2, 2), true);
     for (int i = 0; i < count; i += 2) {
         const QPointF a = toDevice(QPointF(path.elementAt(i).x, path.elementAt(i).y));
         const QPointF b = toDevice(QPointF(path.elementAt(i + 1).x, path.elementAt(i + 1).y));
@@ -306,15 +312,60 @@ void ChartContext::strokeSolidOnDevice(const QPainterPath &path)
     applyToPainter();
     QPen solid = pen();
     solid.setStyle(Qt::SolidLine);
-    if (m_hasDrawnRegion && m_state.lineWidth >= 0 && m_state.lineWidth <= 1 && m_painter.opacity() >= 1.0
-        && m_painter.compositionMode() == QPainter::CompositionMode_SourceOver && shiftsByWholePixels(m_painter))
-        strokeHairlinesByRegionParts(drawn, solid);
-    else
-        m_painter.strokePath(drawn, solid);
+    const bool hairlinesByParts = m_hasDrawnRegion && m_state.lineWidth >= 0 && m_state.lineWidth <= 1
+        && m_painter.opacity() >= 1.0 && m_painter.compositionMode() == QPainter::CompositionMode_SourceOver
+        && shiftsByWholePixels(m_painter);
+    const auto stroke = [&](const QPainterPath &p) {
+        if (hairlinesByParts)
+            strokeHairlinesByRegionParts(p, solid);
+        else
+            m_painter.strokePath(p, solid);
+    };
+    if (!m_recorder) {
+        stroke(drawn);
+    } else if (!strokeBlendsOnce(drawn) && m_state.lineWidth <= 1
+               && m_painter.deviceTransform().type() <= QTransform::TxTranslate && singleSegments(drawn)) {
+        // A one-pixel pen draws each single segment as it would alone: one
+        // drawing a segment, each of them blending its pixels once.
+        for (int i = 0; i + 1 < drawn.elementCount(); i += 2) {
+            QPainterPath segment(QPointF(drawn.elementAt(i).x, drawn.elementAt(i).y));
+            segment.lineTo(QPointF(drawn.elementAt(i + 1).x, drawn.elementAt(i + 1).y));
+            noteDrawing(segment.boundingRect().adjusted(-reach, -reach, reach, reach), strokeBlendsOnce(segment));
+            stroke(segment);
+        }
+    } else {
+        noteDrawing(drawn.boundingRect().adjusted(-reach, -reach, reach, reach), strokeBlendsOnce(drawn));
+        stroke(drawn);
+    }
     m_painter.restore();
 }
 
+bool ChartContext::strokeBlendsOnce(const QPainterPath &path) const
+{
+    if (m_painter.deviceTransform().type() > QTransform::TxTranslate)
+        return false;
+    if (m_state.lineWidth > 1)
+        return true;
+    if (!shouldAntialias() && m_state.stroke.alpha() == 255 && m_state.alpha >= 1.0)
+        return true;
+    // One single segment: the one-pixel pen steps along it a pixel of its
+    // major axis at a time.
+    return path.elementCount() == 2 && path.elementAt(0).isMoveTo() && path.elementAt(1).isLineTo();
+}
+
 namespace {
+
+// A path of single segments: move-line pairs.
+bool singleSegments(const QPainterPath &path)
+{
+    const int count = path.elementCount();
+    if (count % 2 != 0)
+        return false;
+    for (int i = 0; i < count; i += 2)
+        if (!path.elementAt(i).isMoveTo() || !path.elementAt(i + 1).isLineTo())
+            return false;
+    return true;
+}
 
 bool meetsRegion(const QRegion &region, const QRectF &r)
 {
@@ -397,10 +448,7 @@ QPainterPath ChartContext::cutToDrawnRegion(const QPainterPath &path, double rea
     // one subpath of it (its outline is closed: it adds nothing to the
     // coverage of the pixels beside it either).
     const int count = path.elementCount();
-    bool segments = count % 2 == 0;
-    for (int i = 0; segments && i < count; i += 2)
-        segments = path.elementAt(i).isMoveTo() && path.elementAt(i + 1).isLineTo();
-    if (!segments) {
+    if (!singleSegments(path)) {
         const QRectF bounds = path.controlPointRect();
         if (finiteCoordinates(bounds.left(), bounds.top(), bounds.right(), bounds.bottom())
             && !meetsRegion(m_drawnRegion, bounds.adjusted(-reach, -reach, reach, reach)))
@@ -454,10 +502,7 @@ void ChartContext::strokeHairlinesByRegionParts(const QPainterPath &path, const 
     // pen strokes each subpath as it would alone; the pieces of one segment
     // set pixels apart).
     const int count = path.elementCount();
-    bool segments = count % 2 == 0;
-    for (int i = 0; segments && i < count; i += 2)
-        segments = path.elementAt(i).isMoveTo() && path.elementAt(i + 1).isLineTo();
-    if (!segments || m_drawnRegion.rectCount() < 2) {
+    if (!singleSegments(path) || m_drawnRegion.rectCount() < 2) {
         m_painter.strokePath(path, pen);
         return;
     }
@@ -518,6 +563,7 @@ void ChartContext::strokeHairlinesByRegionParts(const QPainterPath &path, const 
 void ChartContext::fillPath(const QPainterPath &path)
 {
     noteTouched(toDevice(path.boundingRect()).adjusted(-2, -2, 2, 2));
+    noteDrawing(toDevice(path.boundingRect()).adjusted(-2, -2, 2, 2), true);
     m_painter.save();
     applyToPainter();
     m_painter.fillPath(toDevice(path), m_state.fill);
@@ -529,6 +575,7 @@ void ChartContext::fillRect(const QRectF &rect)
     // The painter's own rectangle fill: far cheaper than a path of one
     // rectangle, which the rasteriser treats as any outline.
     noteTouched(toDevice(rect.normalized()).adjusted(-2, -2, 2, 2));
+    noteDrawing(toDevice(rect.normalized()).adjusted(-2, -2, 2, 2), true);
     m_painter.save();
     applyToPainter();
     m_painter.fillRect(toDevice(rect.normalized()), m_state.fill);
@@ -543,6 +590,7 @@ void ChartContext::fillRects(const QList<QRectF> &rects)
     applyToPainter();
     for (const QRectF &rect : rects) {
         noteTouched(toDevice(rect.normalized()).adjusted(-2, -2, 2, 2));
+        noteDrawing(toDevice(rect.normalized()).adjusted(-2, -2, 2, 2), true);
         m_painter.fillRect(toDevice(rect.normalized()), m_state.fill);
     }
     m_painter.restore();
@@ -565,6 +613,7 @@ void ChartContext::fillEllipse(const QRectF &rect)
 void ChartContext::drawImage(const QRectF &rect, const QImage &image)
 {
     noteTouched(toDevice(rect).adjusted(-2, -2, 2, 2));
+    noteDrawing(toDevice(rect).adjusted(-2, -2, 2, 2), true);
     m_painter.save();
     applyToPainter();
     m_painter.drawImage(toDevice(rect), image);

@@ -21,6 +21,7 @@
 #include <QPointF>
 #include <QRectF>
 #include <QRegion>
+#include <functional>
 #include <optional>
 
 class QPainter;
@@ -29,6 +30,32 @@ class QPen;
 class ChartContext
 {
 public:
+    // Told of every drawing of a pass while it is set (ChartKeptDrawing
+    // keeps a drawing's pixels this way): before each drawing on the
+    // painter, the painter coordinates it may touch and whether it blends
+    // each pixel once at most (or sets it opaque), so that its pixels over
+    // any background are its pixels over none blended over that background;
+    // a text is handed to it instead of drawn, to be drawn later by `draw`
+    // on a context like this one, with the line the painter draws when it
+    // is one line.
+    class Recorder
+    {
+    public:
+        // One line of text as the painter draws it: its baseline's start
+        // (painter coordinates), font, colour and opacity.
+        struct Line
+        {
+            QString text;
+            QPointF baseline;
+            QFont font;
+            QColor color;
+            double opacity;
+        };
+        virtual ~Recorder() = default;
+        virtual void drawing(const QRectF &deviceBounds, bool blendsOnce) = 0;
+        virtual void text(ChartContext &context, const Line *line, std::function<void(ChartContext &)> draw) = 0;
+    };
+
     ChartContext(QPainter &painter, double paneHeight);
 
     QPainter &painter() const { return m_painter; }
@@ -109,6 +136,8 @@ public:
         if (m_touched)
             *m_touched |= deviceRect;
     }
+    void setRecorder(Recorder *recorder) { m_recorder = recorder; }
+    Recorder *recorder() const { return m_recorder; }
 
     // Whether the painter strokes with the state as one-pixel lines drawn
     // segment by segment (a solid pen at most one unit wide, no scaling):
@@ -148,6 +177,18 @@ private:
     // a clip of that rectangle, the others as they are.
     void strokeHairlinesByRegionParts(const QPainterPath &path, const QPen &pen);
     std::optional<QList<QRectF>> dashKeep() const;
+    // Whether a solid stroke of the path (painter coordinates) blends each
+    // pixel once at most: a wide pen's outline is filled once, an opaque
+    // pen without antialiasing sets its pixels whatever it drew before, and
+    // a one-pixel pen blends the pixels of one single segment once (a path
+    // of several single segments is told to a recorder segment by
+    // segment).
+    bool strokeBlendsOnce(const QPainterPath &path) const;
+    void noteDrawing(const QRectF &deviceBounds, bool blendsOnce) const
+    {
+        if (m_recorder)
+            m_recorder->drawing(deviceBounds, blendsOnce);
+    }
 
     struct State
     {
@@ -167,6 +208,7 @@ private:
     QRegion m_drawnRegion;
     bool m_hasDrawnRegion = false;
     QRectF *m_touched = nullptr;
+    Recorder *m_recorder = nullptr;
 };
 
 // Saves the context's state for a scope and restores it on every way out.

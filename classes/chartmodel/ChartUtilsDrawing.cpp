@@ -46,6 +46,25 @@ Qt::Alignment qtAlignment(int textAlign)
     }
 }
 
+void drawTextInFrame(ChartContext &context, const QString &text, const QRectF &frame, const QFont &font,
+                     const QColor &color, Qt::Alignment alignment, double alpha, qsizetype underlined);
+
+// While the context records its drawings, a text goes to the recorder, to
+// be drawn later as it would be now (with the line the painter draws when
+// it is one).
+bool handedToRecorder(ChartContext &context, const QString &text, const QRectF &frame, const QFont &font,
+                      const QColor &color, Qt::Alignment alignment, double alpha, qsizetype underlined,
+                      const ChartContext::Recorder::Line *line = nullptr)
+{
+    ChartContext::Recorder *recorder = context.recorder();
+    if (!recorder)
+        return false;
+    recorder->text(context, line, [=](ChartContext &later) {
+        drawTextInFrame(later, text, frame, font, color, alignment, alpha, underlined);
+    });
+    return true;
+}
+
 // Lays the text out in a frame (pane coordinates, y up) from the frame's top
 // and draws it. The first line is always drawn; a further line only while it
 // fits into the frame's height.
@@ -73,13 +92,19 @@ void drawTextInFrame(ChartContext &context, const QString &text, const QRectF &f
         context.noteTouched(ink);
         if (painter.hasClipping() && (!painter.clipBoundingRect().intersects(ink) || !context.reachesDrawnRegion(ink)))
             return;
+        const QPointF baseline(origin.x() + offset, origin.y() + metrics.ascent());
+        if (context.recorder()) {
+            const ChartContext::Recorder::Line line{text, baseline, font, color, qBound(0.0, alpha, 1.0)};
+            if (handedToRecorder(context, text, frame, font, color, alignment, alpha, underlined, &line))
+                return;
+        }
         painter.save();
         painter.setOpacity(qBound(0.0, alpha, 1.0));
         painter.setRenderHint(QPainter::Antialiasing, context.antialiasingAllowed());
         painter.setRenderHint(QPainter::TextAntialiasing, context.antialiasingAllowed());
         painter.setFont(font);
         painter.setPen(color);
-        painter.drawText(QPointF(origin.x() + offset, origin.y() + metrics.ascent()), text);
+        painter.drawText(baseline, text);
         painter.restore();
         return;
     }
@@ -92,6 +117,8 @@ void drawTextInFrame(ChartContext &context, const QString &text, const QRectF &f
                          std::max(0.0, frame.height()) + 3 * h);
         context.noteTouched(ink);
         if (!context.reachesDrawnRegion(ink))
+            return;
+        if (handedToRecorder(context, text, frame, font, color, alignment, alpha, underlined))
             return;
     }
     QTextLayout layout(text, font);

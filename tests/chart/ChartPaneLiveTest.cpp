@@ -270,6 +270,78 @@ TEST_F(ChartPaneLiveTest, PatchedScreenEqualsAFreshPaneAfterEveryRefresh)
                 EXPECT_EQ(d.count, 0) << "differing pixels in x " << d.box.left() << ".." << d.box.right() << ", y "
                                       << d.box.top() << ".." << d.box.bottom();
             }
+            // The patches blended the trend lines' kept pixels.
+            EXPECT_GT(live->trendLines().keptDrawing().drawnOver(), 0);
+        }
+    }
+}
+
+// The trend lines' pixels a patch blends are kept from an earlier patch of
+// the same picture: after a change of a line, of the list, of the pane's
+// size, colours or scale (the client repaints the whole pane), the patches
+// of the next live refreshes show the lines as they are now.
+TEST_F(ChartPaneLiveTest, TrendLinePixelsKeptForPatchesFollowEveryChange)
+{
+    struct Change
+    {
+        const char *name;
+        std::function<void(ChartView &)> apply;
+    };
+    const auto levels = [](ChartView &p) { return p.trendLines().trendline()[1]; };
+    const Change changes[] = {
+        {"a line moved", [&](ChartView &p) { levels(p)->pEnd.price += 0.05; }},
+        {"a line selected", [&](ChartView &p) { levels(p)->isSelected = true; }},
+        {"a line's style and colour",
+         [&](ChartView &p) {
+             levels(p)->lineStyle = 1;
+             levels(p)->mColor = QColor(255, 0, 0);
+         }},
+        {"a line added",
+         [this](ChartView &p) {
+             auto across = TrendLine::initWithStart(chartPoint(newest - 30 * 3600, 150.1), QColor(0, 255, 0),
+                                                    TrendLine::TypeHorizontal, QStringLiteral("1"), 0, 1.0, 1, 60);
+             across->pEnd = chartPoint(newest - 10 * 3600, 150.1);
+             across->showAllInterval = true;
+             auto lines = p.trendLines().trendline();
+             lines.append(across);
+             p.setTrendline(lines);
+         }},
+        {"a line removed",
+         [](ChartView &p) {
+             auto lines = p.trendLines().trendline();
+             lines.removeAt(1);
+             p.setTrendline(lines);
+         }},
+        {"the pane resized", [](ChartView &p) { p.resize(760, 470); }},
+        {"the plot's colour", [this](ChartView &) { settings->generalSettings()->bgColor = QColor(30, 30, 60); }},
+        {"the scale",
+         [](ChartView &p) {
+             p.setUnitCount(120);
+             p.recalcMinMax();
+         }},
+    };
+    for (const Change &change : changes) {
+        for (const bool antialiased : {false, true}) {
+            SCOPED_TRACE(testing::Message() << change.name << (antialiased ? ", antialiased" : ""));
+            configure();
+            ChartSlots series = bars;
+            auto live = pane(series, antialiased);
+            screen = drawnWhole(*live);
+            for (const double move : {0.004, -0.007}) {
+                setNewest(series, [move](CandleData &c) { c.close += move; });
+                liveRefresh(*live, series);
+            }
+            EXPECT_GT(live->trendLines().keptDrawing().drawnOver(), 0);
+            change.apply(*live);
+            screen = drawnWhole(*live);
+            for (const double move : {0.003, 0.002, -0.004}) {
+                setNewest(series, [move](CandleData &c) { c.close += move; });
+                liveRefresh(*live, series);
+            }
+            live->drawing().dropSeriesLayer();
+            const Difference d = difference(screen, drawnWhole(*live));
+            EXPECT_EQ(d.count, 0) << "differing pixels in x " << d.box.left() << ".." << d.box.right() << ", y "
+                                  << d.box.top() << ".." << d.box.bottom();
         }
     }
 }

@@ -132,29 +132,43 @@ void ChartPaneTrendLines::drawTrendLinesWithContext(ChartContext &context)
     if (recording)
         bounds.clear();
     const bool skipping = m_pane.series().isPatching() && !recording;
-    qsizetype index = 0;
-    const auto draw = [&](TrendLine &line, int lineType) {
-        const qsizetype at = index++;
-        if (skipping && at < bounds.size() && !m_pane.series().patchRegion().intersects(bounds[at].toAlignedRect()))
-            return;
-        QRectF touched;
-        if (recording)
-            context.setTouchedBounds(&touched);
-        drawTrendLineWithContext(context, line, lineType);
-        if (recording) {
-            context.setTouchedBounds(nullptr);
-            bounds.append(touched);
+    const auto drawAll = [&](ChartContext &on) {
+        qsizetype index = 0;
+        const auto draw = [&](TrendLine &line, int lineType) {
+            const qsizetype at = index++;
+            if (skipping && at < bounds.size() && !m_pane.series().patchRegion().intersects(bounds[at].toAlignedRect()))
+                return;
+            QRectF touched;
+            if (recording)
+                on.setTouchedBounds(&touched);
+            drawTrendLineWithContext(on, line, lineType);
+            if (recording) {
+                on.setTouchedBounds(nullptr);
+                bounds.append(touched);
+            }
+        };
+        for (const auto &line : m_trendline)
+            if (line)
+                draw(*line, line->lineStyle);
+        if (m_selectLine)
+            draw(*m_selectLine, 0);
+        if (m_currentLine) {
+            const bool dotted = m_currentAction == 2 || (m_currentAction == 4 && !m_isPastingLine);
+            draw(*m_currentLine, dotted ? 1 : m_currentLine->lineStyle);
         }
     };
-    for (const auto &line : m_trendline)
-        if (line)
-            draw(*line, line->lineStyle);
-    if (m_selectLine)
-        draw(*m_selectLine, 0);
-    if (m_currentLine) {
-        const bool dotted = m_currentAction == 2 || (m_currentAction == 4 && !m_isPastingLine);
-        draw(*m_currentLine, dotted ? 1 : m_currentLine->lineStyle);
+    if (skipping) {
+        // A patch blends the lines' pixels kept from the first patch of the
+        // same picture over the same columns.
+        const QByteArray &key = m_pane.series().key();
+        const QRegion &region = m_pane.series().patchRegion();
+        if (m_kept.drawOver(context, key, region))
+            return;
+        if (!m_kept.refused(key, region) && m_kept.record(context, key, region, drawAll)
+            && m_kept.drawOver(context, key, region))
+            return;
     }
+    drawAll(context);
 }
 
 void ChartPaneTrendLines::drawTrendLineWithContext(ChartContext &context, TrendLine &line, int lineType)

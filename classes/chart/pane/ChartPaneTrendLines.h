@@ -18,6 +18,7 @@
 #include <QPointF>
 #include <functional>
 #include <memory>
+#include "chart/pane/ChartKeptDrawing.h"
 #include "chartmodel/drawn/TrendlineData.h"
 
 class ChartContext;
@@ -63,6 +64,8 @@ public:
     // Each drawing pass of the pane: a change of the list that came before
     // the first pass is taken now.
     void paneDrawn();
+    // The lines' pixels kept for the patches of the series picture.
+    const ChartKeptDrawing &keptDrawing() const { return m_kept; }
 
     // ---- The shared list and the tool state ----
     void handleTrendlineChange(bool fromNotification = true);
@@ -118,4 +121,7 @@ private:
     bool m_needRenotifyTrendlineChange = false;
     bool m_paneDrawn = false;
     QPointF m_selectPoint;
+    // The lines' pixels a patch of the series picture blends over its
+    // columns.
+    ChartKeptDrawing m_kept;
 };

@@ -1333,6 +1333,18 @@ QRegion ChartSeriesPainter::columnsOf(const QList<QPair<double, double>> &spans)
                            int(std::ceil(span.second)) - int(std::floor(span.first)), plot.height());
         columns += column.intersected(plot);
     }
+    // Columns close together go as one rectangle: under a clip of one the
+    // painter sets the pixels of a sloped line itself, under a clip of
+    // many it blends them one by one through the clip's spans (the same
+    // pixels), which costs more than the columns between.
+    if (columns.rectCount() > 1) {
+        qint64 area = 0;
+        for (const QRect &r : columns)
+            area += qint64(r.width()) * r.height();
+        const QRect bounds = columns.boundingRect();
+        if (qint64(bounds.width()) * bounds.height() * 4 <= area * 5)
+            return QRegion(bounds);
+    }
     return columns;
 }
 

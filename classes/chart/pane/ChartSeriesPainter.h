@@ -106,6 +106,8 @@ public:
     std::optional<QRegion> changedColumns(ChartContext &scratch, const QByteArray &geometry,
                                           const std::function<void(ChartContext &)> &drawSeries);
     bool hasPicture() const { return !m_picture.isNull() && !m_key.isEmpty(); }
+    // The key of the picture (while a patch is drawn, every input of it).
+    const QByteArray &key() const { return m_key; }
     // What the last pass changed in the picture (device coordinates).
     QRegion takeChanged() { return std::exchange(m_changed, QRegion()); }
     void forgetChanged() { m_changed = QRegion(); }

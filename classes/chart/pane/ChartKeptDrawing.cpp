@@ -1,0 +1,333 @@
+#include "chart/pane/ChartKeptDrawing.h"
+
+#include <QGlyphRun>
+#include <QPainter>
+#include <QTextLayout>
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+// The painter's product of a colour channel and an alpha (qdrawhelper's
+// BYTE_MUL), each 8-bit channel of the pixel on its own.
+inline quint32 byteMul(quint32 x, quint32 a)
+{
+    quint32 t = (x & 0xff00ff) * a;
+    t = (t + ((t >> 8) & 0xff00ff) + 0x800080) >> 8;
+    t &= 0xff00ff;
+    x = ((x >> 8) & 0xff00ff) * a;
+    x = x + ((x >> 8) & 0xff00ff) + 0x800080;
+    x &= 0xff00ff00;
+    return x | t;
+}
+
+// A premultiplied pixel over another, as the painter blends it.
+inline void blendOver(quint32 &d, quint32 s)
+{
+    if (s >= 0xff000000)
+        d = s;
+    else if (s != 0)
+        d = s + byteMul(d, 255 - (s >> 24));
+}
+
+bool premultiplied32(const QImage &image)
+{
+    return image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32_Premultiplied;
+}
+
+} // namespace
+
+// Keeps each drawing's pixels as it is drawn over nothing: before the next
+// drawing (and at the end) the pixels the last one set within the region
+// are taken off the image, which is left transparent again.
+class ChartKeptDrawing::Recording : public ChartContext::Recorder
+{
+public:
+    Recording(ChartKeptDrawing &kept, QImage &image, const QRegion &region)
+        : m_kept(kept),
+          m_image(image),
+          m_region(region)
+    {
+    }
+    void drawing(const QRectF &deviceBounds, bool blendsOnce) override
+    {
+        take();
+        m_pending = true;
+        // A pixel of antialiasing beside the bounds, and one to spare.
+        m_bounds = deviceBounds.toAlignedRect().adjusted(-2, -2, 2, 2);
+        if (!blendsOnce)
+            m_refused = true;
+    }
+    void text(ChartContext &context, const Line *line, std::function<void(ChartContext &)> draw) override
+    {
+        take();
+        if (line && keptAsGlyphs(context, *line, draw))
+            return;
+        m_kept.m_steps.push_back({{}, std::move(draw)});
+    }
+    void take()
+    {
+        if (!m_pending)
+            return;
+        m_pending = false;
+        Step step;
+        for (const QRect &part : m_region) {
+            const QRect r = part.intersected(m_bounds);
+            for (int y = r.top(); y <= r.bottom(); ++y) {
+                quint32 *row = reinterpret_cast<quint32 *>(m_image.scanLine(y));
+                int x = r.left();
+                while (x <= r.right()) {
+                    if (row[x] == 0) {
+                        ++x;
+                        continue;
+                    }
+                    const int from = x;
+                    const size_t offset = m_kept.m_pixels.size();
+                    while (x <= r.right() && row[x] != 0) {
+                        m_kept.m_pixels.push_back(row[x]);
+                        row[x] = 0;
+                        ++x;
+                    }
+                    step.runs.push_back({y, from, x - from, offset});
+                }
+            }
+        }
+        if (!step.runs.empty())
+            m_kept.m_steps.push_back(std::move(step));
+    }
+    // Whether every drawing kept what it set: nothing is left on the image
+    // beside what a drawing told.
+    // A line of text kept as its glyphs' pixels, one drawing a glyph (the
+    // painter blends each glyph's coverage once, but neighbouring glyphs may
+    // share a pixel): kept when the glyphs drawn one by one set what the
+    // text sets, over nothing and over a background of every kind of pixel.
+    bool keptAsGlyphs(ChartContext &context, const Line &line, const std::function<void(ChartContext &)> &draw)
+    {
+        QPainter &painter = context.painter();
+        QTextLayout layout(line.text, line.font, painter.device());
+        layout.beginLayout();
+        QTextLine laid = layout.createLine();
+        layout.endLayout();
+        if (!laid.isValid() || laid.textLength() != line.text.size())
+            return false;
+        const QPointF origin = line.baseline - QPointF(0, laid.ascent());
+        // The glyphs' ink stays within a line's height of the line (the
+        // leftovers of a drawing beyond it are found at the end).
+        const double h = laid.height();
+        const QRect inkBounds =
+            QRectF(origin.x() - h, origin.y() - h, laid.naturalTextWidth() + 2 * h, 3 * h).toAlignedRect();
+        const size_t firstStep = m_kept.m_steps.size(), firstPixel = m_kept.m_pixels.size();
+        const auto forget = [&] {
+            m_kept.m_steps.resize(firstStep);
+            m_kept.m_pixels.resize(firstPixel);
+        };
+        painter.save();
+        painter.setOpacity(line.opacity);
+        painter.setRenderHint(QPainter::Antialiasing, context.antialiasingAllowed());
+        painter.setRenderHint(QPainter::TextAntialiasing, context.antialiasingAllowed());
+        painter.setFont(line.font);
+        painter.setPen(line.color);
+        for (const QGlyphRun &run : layout.glyphRuns()) {
+            const QList<quint32> indexes = run.glyphIndexes();
+            const QList<QPointF> positions = run.positions();
+            for (qsizetype i = 0; i < indexes.size(); ++i) {
+                QGlyphRun one = run;
+                one.setGlyphIndexes({indexes[i]});
+                one.setPositions({positions[i]});
+                // The glyph's box, a pixel of antialiasing beside it (a pixel
+                // missed goes with the next glyph, which the check below finds).
+                m_pending = true;
+                m_bounds = one.boundingRect().translated(origin).toAlignedRect().adjusted(-2, -2, 2, 2);
+                painter.drawGlyphRun(origin, one);
+                take();
+            }
+        }
+        painter.restore();
+        const size_t glyphsEnd = m_kept.m_steps.size();
+        const QRect box = boundsOf(firstStep, glyphsEnd);
+        // The text itself over nothing, then over a background of assorted
+        // pixels, against the glyphs blended in turn over the same.
+        const auto drawText = [&] {
+            context.setRecorder(nullptr);
+            draw(context);
+            context.setRecorder(this);
+        };
+        bool same = true;
+        for (const bool overNothing : {true, false}) {
+            std::vector<quint32> expected;
+            quint32 seed = 0x9e3779b9u;
+            for (int y = box.top(); y <= box.bottom(); ++y) {
+                quint32 *row = reinterpret_cast<quint32 *>(m_image.scanLine(y));
+                for (int x = box.left(); x <= box.right(); ++x) {
+                    seed = seed * 1664525u + 1013904223u;
+                    row[x] = overNothing ? 0 : 0xff000000u | (seed >> 8);
+                }
+            }
+            std::vector<quint32> background;
+            for (int y = box.top(); y <= box.bottom(); ++y) {
+                const quint32 *row = reinterpret_cast<const quint32 *>(m_image.constScanLine(y));
+                background.insert(background.end(), row + box.left(), row + box.right() + 1);
+            }
+            expected = background;
+            for (size_t k = firstStep; k < glyphsEnd; ++k)
+                for (const Run &run : m_kept.m_steps[k].runs)
+                    for (int i = 0; i < run.length; ++i)
+                        blendOver(
+                            expected[size_t(run.y - box.top()) * size_t(box.width()) + size_t(run.x + i - box.left())],
+                            m_kept.m_pixels[run.offset + size_t(i)]);
+            drawText();
+            for (int y = box.top(); y <= box.bottom() && same; ++y) {
+                const quint32 *row = reinterpret_cast<const quint32 *>(m_image.constScanLine(y));
+                same = std::equal(row + box.left(), row + box.right() + 1,
+                                  expected.begin() + ptrdiff_t(y - box.top()) * box.width());
+            }
+            // What the text set beyond the glyphs' box.
+            if (same) {
+                for (int y = box.top(); y <= box.bottom(); ++y) {
+                    quint32 *row = reinterpret_cast<quint32 *>(m_image.scanLine(y));
+                    std::fill(row + box.left(), row + box.right() + 1, 0u);
+                }
+                m_pending = true;
+                m_bounds = inkBounds;
+                const size_t before = m_kept.m_steps.size();
+                take();
+                same = m_kept.m_steps.size() == before;
+            }
+            clearBox(box);
+            if (!same)
+                break;
+        }
+        if (!same || firstStep == glyphsEnd) {
+            forget();
+            m_pending = true;
+            m_bounds = inkBounds;
+            take();
+            forget();
+            return firstStep == glyphsEnd && same;
+        }
+        return true;
+    }
+    QRect boundsOf(size_t first, size_t end) const
+    {
+        QRect box;
+        for (size_t k = first; k < end; ++k)
+            for (const Run &run : m_kept.m_steps[k].runs)
+                box |= QRect(run.x, run.y, run.length, 1);
+        return box;
+    }
+    void clearBox(const QRect &box)
+    {
+        for (int y = box.top(); y <= box.bottom(); ++y) {
+            quint32 *row = reinterpret_cast<quint32 *>(m_image.scanLine(y));
+            std::fill(row + box.left(), row + box.right() + 1, 0u);
+        }
+    }
+    bool refused() const
+    {
+        if (m_refused)
+            return true;
+        for (const QRect &r : m_region)
+            for (int y = r.top(); y <= r.bottom(); ++y) {
+                const quint32 *row = reinterpret_cast<const quint32 *>(m_image.constScanLine(y));
+                for (int x = r.left(); x <= r.right(); ++x)
+                    if (row[x] != 0)
+                        return true;
+            }
+        return false;
+    }
+
+private:
+    ChartKeptDrawing &m_kept;
+    QImage &m_image;
+    const QRegion &m_region;
+    bool m_pending = false;
+    QRect m_bounds;
+    bool m_refused = false;
+};
+
+QImage *ChartKeptDrawing::imageOf(const ChartContext &context)
+{
+    QPaintDevice *device = context.painter().device();
+    if (!device || device->devType() != QInternal::Image)
+        return nullptr;
+    QImage *image = static_cast<QImage *>(device);
+    return premultiplied32(*image) ? image : nullptr;
+}
+
+void ChartKeptDrawing::clear()
+{
+    m_key.clear();
+    m_region = QRegion();
+    m_kept = false;
+    m_steps.clear();
+    m_pixels.clear();
+}
+
+bool ChartKeptDrawing::record(const ChartContext &context, const QByteArray &key, const QRegion &region,
+                              const std::function<void(ChartContext &)> &draw)
+{
+    clear();
+    m_key = key;
+    m_region = region;
+    const QPainter &like = context.painter();
+    const QImage *target = imageOf(context);
+    const QRect bounds = region.boundingRect();
+    if (!target || !like.deviceTransform().isIdentity() || !like.hasClipping() || region.isEmpty()
+        || !target->rect().contains(bounds))
+        return false;
+    // The drawing as the context would draw it: the device's size and
+    // resolution, the painter's settings and clip, the region drawn.
+    QImage image(target->size(), QImage::Format_ARGB32_Premultiplied);
+    image.setDotsPerMeterX(target->dotsPerMeterX());
+    image.setDotsPerMeterY(target->dotsPerMeterY());
+    image.fill(0);
+    QPainter painter(&image);
+    painter.setRenderHints(like.renderHints());
+    painter.setFont(like.font());
+    painter.setLayoutDirection(like.layoutDirection());
+    painter.setClipRegion(like.clipRegion());
+    ChartContext recording(painter, context.paneHeight());
+    recording.setAntialiasingAllowed(context.antialiasingAllowed());
+    recording.setDrawnRegion(region);
+    Recording recorder(*this, image, region);
+    recording.setRecorder(&recorder);
+    draw(recording);
+    recorder.take();
+    painter.end();
+    if (recorder.refused()) {
+        m_steps.clear();
+        m_pixels.clear();
+        return false;
+    }
+    m_kept = true;
+    return true;
+}
+
+bool ChartKeptDrawing::drawOver(ChartContext &context, const QByteArray &key, const QRegion &region) const
+{
+    // Only over the region it was kept under: a drawing under another
+    // region may leave out other parts of itself (dashes, subpaths), which
+    // can move the antialiased pixels of a wide stroke's outline.
+    if (!m_kept || key != m_key || region != m_region)
+        return false;
+    QImage *target = imageOf(context);
+    if (!target || !context.painter().deviceTransform().isIdentity()
+        || !target->rect().contains(m_region.boundingRect()))
+        return false;
+    uchar *bits = target->bits();
+    const qsizetype perLine = target->bytesPerLine();
+    for (const Step &step : m_steps) {
+        if (step.text) {
+            step.text(context);
+            continue;
+        }
+        for (const Run &run : step.runs) {
+            quint32 *row = reinterpret_cast<quint32 *>(bits + run.y * perLine) + run.x;
+            const quint32 *pixels = m_pixels.data() + run.offset;
+            for (int i = 0; i < run.length; ++i)
+                blendOver(row[i], pixels[i]);
+        }
+    }
+    ++m_drawnOver;
+    return true;
+}
