@@ -1,5 +1,6 @@
 #include "chartmodel/ChartContext.h"
 
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPen>
 #include <QTransform>
@@ -155,19 +156,85 @@ void ChartContext::strokePolylineSegments(const QPolygonF &points, qsizetype fir
     if (first > last)
         return;
     const QList<double> pattern = dashPairs();
-    if (!pattern.isEmpty()) {
-        const std::optional<QList<QRectF>> keep = dashKeep();
-        strokeSolid(dashesOf(points, pattern, first, last, keep ? &*keep : nullptr));
-        return;
-    }
-    if (!shouldAntialias()) {
-        QPainterPath path(points[first]);
-        for (qsizetype j = first + 1; j <= last + 1; ++j)
-            path.lineTo(points[j]);
+    if (pattern.isEmpty() && !shouldAntialias()) {
+        const QPainterPath path = polylinePath(points, first, last);
         if (!fillThinStraightLines(path))
             strokeSolid(path);
         return;
     }
+    const std::optional<QList<QRectF>> keep = pattern.isEmpty() ? std::nullopt : dashKeep();
+    strokeSolidOnDevice(segmentsOnDevice(points, first, last, pattern, keep ? &*keep : nullptr));
+}
+
+void ChartContext::strokePolylinesInTurn(const QList<QPolygonF> &lines)
+{
+    // The raster engine strokes a path of single segments (each a move and
+    // a line) with a pen wider than a pixel segment by segment, each as it
+    // would stroke it alone, in the path's order: such strokes that follow
+    // each other go to it as one path. The others (a dash round a corner,
+    // a solid piece of several segments) are outlines filled as a whole,
+    // each alone, in their turn.
+    const QPaintEngine *engine = m_painter.paintEngine();
+    if (!(m_state.lineWidth > 1) || !engine || engine->type() != QPaintEngine::Raster || m_hasDrawnRegion || m_touched
+        || m_painter.deviceTransform().type() > QTransform::TxTranslate) {
+        for (const QPolygonF &line : lines)
+            strokePolylineSegments(line, 0, line.size() - 2);
+        return;
+    }
+    const QList<double> pattern = dashPairs();
+    m_painter.save();
+    applyToPainter();
+    QPen solid = pen();
+    solid.setStyle(Qt::SolidLine);
+    QPainterPath segments;
+    const auto flush = [&] {
+        if (!segments.isEmpty())
+            m_painter.strokePath(segments, solid);
+        segments = QPainterPath();
+    };
+    for (const QPolygonF &line : lines) {
+        if (line.size() < 2)
+            continue;
+        const QPainterPath path = segmentsOnDevice(line, 0, line.size() - 2, pattern, nullptr);
+        if (path.isEmpty())
+            continue;
+        if (singleSegments(path)) {
+            segments.addPath(path);
+            continue;
+        }
+        flush();
+        m_painter.strokePath(path, solid);
+    }
+    flush();
+    m_painter.restore();
+}
+
+bool ChartContext::singleSegments(const QPainterPath &path)
+{
+    // As Qt tells a path of lines: moves and lines taking turns, a move
+    // first (a move left at the end draws nothing).
+    const int count = path.elementCount();
+    for (int i = 0; i < count; ++i)
+        if (path.elementAt(i).type != (i % 2 == 0 ? QPainterPath::MoveToElement : QPainterPath::LineToElement))
+            return false;
+    return count >= 2;
+}
+
+QPainterPath ChartContext::polylinePath(const QPolygonF &points, qsizetype first, qsizetype last)
+{
+    QPainterPath path(points[first]);
+    for (qsizetype j = first + 1; j <= last + 1; ++j)
+        path.lineTo(points[j]);
+    return path;
+}
+
+QPainterPath ChartContext::segmentsOnDevice(const QPolygonF &points, qsizetype first, qsizetype last,
+                                            const QList<double> &pattern, const QList<QRectF> *keep) const
+{
+    if (!pattern.isEmpty())
+        return toDevice(dashesOf(points, pattern, first, last, keep));
+    if (!shouldAntialias())
+        return toDevice(polylinePath(points, first, last));
     // The path the stroke of the pane's path would take, made on the
     // device at once: its points flipped as toDevice() flips them, a point
     // equal to the one before left out as QPainterPath::lineTo() leaves it.
@@ -184,7 +251,7 @@ void ChartContext::strokePolylineSegments(const QPolygonF &points, qsizetype fir
     QPainterPath path;
     path.reserve(int(device.size()) + 1);
     path.addPolygon(device);
-    strokeSolidOnDevice(path);
+    return path;
 }
 
 QPainterPath ChartContext::dashesOf(const QPolygonF &points, const QList<double> &pattern, qsizetype first,

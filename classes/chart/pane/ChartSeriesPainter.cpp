@@ -347,7 +347,7 @@ void ChartSeriesPainter::strokePolyline(ChartContext &context, const QPolygonF &
     strokeLinePoints(context, line, false);
 }
 
-void ChartSeriesPainter::strokeLinePoints(ChartContext &context, const QPolygonF &line, bool keptPerColumnAlready) const
+QPolygonF ChartSeriesPainter::strokedPoints(const QPolygonF &line, bool keptPerColumnAlready) const
 {
     // Lines are stroked from their left end: a dash pattern and the pieces
     // below start at the oldest point, so that new values at the newest end
@@ -357,10 +357,28 @@ void ChartSeriesPainter::strokeLinePoints(ChartContext &context, const QPolygonF
         std::reverse(points.begin(), points.end());
     if (columnsDense() && !keptPerColumnAlready)
         points = keptPerColumn(points);
+    return points;
+}
+
+void ChartSeriesPainter::appendWidePieces(QList<QPolygonF> &pieces, const QPolygonF &points)
+{
+    for (qsizetype s = 0; s + 1 < points.size(); s += kWidePiece)
+        pieces.append(points.mid(s, std::min(points.size() - 1, s + kWidePiece) - s + 1));
+}
+
+void ChartSeriesPainter::strokeLinePoints(ChartContext &context, const QPolygonF &line, bool keptPerColumnAlready) const
+{
+    const QPolygonF points = strokedPoints(line, keptPerColumnAlready);
     // Lines wider than a point are stroked in pieces of 32 segments: the
     // outline of a long wide line makes the rasteriser several times slower
     // than the same line in pieces (which share their end points).
-    const qsizetype piece = context.lineWidth() > 1 ? 32 : points.size();
+    const qsizetype piece = context.lineWidth() > 1 ? kWidePiece : points.size();
+    if (!isPatching() && piece < points.size()) {
+        QList<QPolygonF> pieces;
+        appendWidePieces(pieces, points);
+        context.strokePolylinesInTurn(pieces);
+        return;
+    }
     const auto segmentReaches = [&](qsizetype k) {
         return reachesPatch(std::min(points[k].x(), points[k + 1].x()), std::max(points[k].x(), points[k + 1].x()));
     };
@@ -410,11 +428,17 @@ void ChartSeriesPainter::drawPolylineRangeIncludeBrokenWithContext(ChartContext 
     // Thin solid pieces go to the painter as one path: each piece is drawn
     // as it would be alone, without the cost of a stroke per piece (the
     // parabolic's runs are many and short).
+    // Wider pieces (the parabolic's dotted runs, a few segments each) are
+    // stroked in turn, in one painter state.
     const bool together = context.strokesAsHairlines();
+    const bool inTurn = !together && !isPatching() && context.lineWidth() > 1;
     QPainterPath all;
+    QList<QPolygonF> wide;
     QPolygonF piece;
     const auto flush = [&] {
-        if (!together)
+        if (inTurn)
+            appendWidePieces(wide, strokedPoints(piece, true));
+        else if (!together)
             strokeLinePoints(context, piece, true);
         else if (piece.size() >= 2 && reachesPatch(piece.boundingRect().left(), piece.boundingRect().right()))
             all.addPolygon(piece);
@@ -447,6 +471,8 @@ void ChartSeriesPainter::drawPolylineRangeIncludeBrokenWithContext(ChartContext 
     }
     if (!all.isEmpty())
         context.strokePath(all);
+    if (!wide.isEmpty())
+        context.strokePolylinesInTurn(wide);
 }
 
 // ---- The area between two lines ---------------------------------------------------
