@@ -195,6 +195,26 @@ void ChartContext::strokePolylinesInTurn(const QList<QPolygonF> &lines)
     for (const QPolygonF &line : lines) {
         if (line.size() < 2)
             continue;
+        if (!pattern.isEmpty()) {
+            // Dashes of one segment each are put on the device path at
+            // once, flipped as toDevice() flips them. A dash whose ends the
+            // path tells equal only there leaves a move alone, which draws
+            // what the raster engine draws of a line of no length: nothing.
+            const QPainterPath dashes = dashesOf(line, pattern, 0, line.size() - 2, nullptr);
+            if (dashes.isEmpty())
+                continue;
+            if (singleSegments(dashes)) {
+                for (int i = 0; i + 1 < dashes.elementCount(); i += 2) {
+                    const QPainterPath::Element a = dashes.elementAt(i), b = dashes.elementAt(i + 1);
+                    segments.moveTo(a.x, m_height - a.y);
+                    segments.lineTo(b.x, m_height - b.y);
+                }
+                continue;
+            }
+            flush();
+            m_painter.strokePath(toDevice(dashes), solid);
+            continue;
+        }
         const QPainterPath path = segmentsOnDevice(line, 0, line.size() - 2, pattern, nullptr);
         if (path.isEmpty())
             continue;

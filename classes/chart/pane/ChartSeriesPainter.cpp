@@ -362,6 +362,11 @@ QPolygonF ChartSeriesPainter::strokedPoints(const QPolygonF &line, bool keptPerC
 
 void ChartSeriesPainter::appendWidePieces(QList<QPolygonF> &pieces, const QPolygonF &points)
 {
+    if (points.size() <= kWidePiece + 1) {
+        if (points.size() >= 2)
+            pieces.append(points);
+        return;
+    }
     for (qsizetype s = 0; s + 1 < points.size(); s += kWidePiece)
         pieces.append(points.mid(s, std::min(points.size() - 1, s + kWidePiece) - s + 1));
 }
