@@ -147,8 +147,6 @@ private:
     // dashesOf takes it), or the segments themselves.
     QPainterPath segmentsOnDevice(const QPolygonF &points, qsizetype first, qsizetype last,
                                   const QList<double> &pattern, const QList<QRectF> *keep) const;
-    // Whether a path is single segments: moves and lines taking turns.
-    static bool singleSegments(const QPainterPath &path);
     // A solid stroke of a path in the painter's coordinates.
     void strokeSolidOnDevice(const QPainterPath &path);
     // The path (painter coordinates) with what the region the pass draws

@@ -8,8 +8,7 @@
 #include "ChartViewTestSupport.h"
 
 class ChartSeriesColumnsTest : public ChartPaneTest
-{
-};
+{};
 
 TEST_F(ChartSeriesColumnsTest, ADenseColumnKeepsItsFirstLowestHighestAndLastValues)
 {

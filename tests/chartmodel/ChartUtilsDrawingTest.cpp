@@ -242,6 +242,12 @@ TEST(ChartUtils, PolylinesStrokedInTurnSetWhatEachStrokedAloneSets)
         }
         lines.append(line);
     }
+    // Dashes of one segment whose polyline repeats a point at its end or
+    // start, aslant.
+    for (int k = 0; k < 12; ++k) {
+        const QPointF p(15 + 7 * k, 100 + 0.3 * k), q = p + QPointF(1.3, 1.9 - 0.35 * k);
+        lines.append(k % 2 ? QPolygonF{p, q, q} : QPolygonF{p, p, q});
+    }
     QPolygonF longLine;
     for (int i = 0; i <= 40; ++i)
         longLine.append(QPointF(20 + 2.5 * i, 40 + 8 * std::sin(i / 3.0)));
