@@ -149,6 +149,23 @@ void ChartContext::strokePath(const QPainterPath &path)
     strokeSolid(dashes);
 }
 
+void ChartContext::strokePolylineSegments(const QPolygonF &points, qsizetype first, qsizetype last)
+{
+    first = std::max<qsizetype>(first, 0);
+    last = std::min<qsizetype>(last, points.size() - 2);
+    if (first > last)
+        return;
+    const QList<double> pattern = dashPairs();
+    if (pattern.isEmpty() && !shouldAntialias()) {
+        const QPainterPath path = polylinePath(points, first, last);
+        if (!fillThinStraightLines(path))
+            strokeSolid(path);
+        return;
+    }
+    const std::optional<QList<QRectF>> keep = pattern.isEmpty() ? std::nullopt : dashKeep();
+    strokeSolidOnDevice(segmentsOnDevice(points, first, last, pattern, keep ? &*keep : nullptr));
+}
+
 namespace {
 
 // The dashes of ChartContext::dashesOf, each subpath begun by a move and
@@ -205,6 +222,18 @@ void walkDashes(const QPolygonF &points, const QList<double> &pattern, qsizetype
             piece(b);
     }
 }
+
+} // namespace
+
+QPainterPath ChartContext::dashesOf(const QPolygonF &points, const QList<double> &pattern, qsizetype first,
+                                    qsizetype last, const QList<QRectF> *keep)
+{
+    QPainterPath dashes;
+    walkDashes(points, pattern, first, last, keep, dashes);
+    return dashes;
+}
+
+namespace {
 
 // The elements a QPainterPath made by the same moves and lines holds, in a
 // room used again: it starts at a move to (0, 0), a move after a move takes
@@ -273,23 +302,6 @@ bool singleSegmentsOf(const Path &path)
 }
 
 } // namespace
-
-void ChartContext::strokePolylineSegments(const QPolygonF &points, qsizetype first, qsizetype last)
-{
-    first = std::max<qsizetype>(first, 0);
-    last = std::min<qsizetype>(last, points.size() - 2);
-    if (first > last)
-        return;
-    const QList<double> pattern = dashPairs();
-    if (pattern.isEmpty() && !shouldAntialias()) {
-        const QPainterPath path = polylinePath(points, first, last);
-        if (!fillThinStraightLines(path))
-            strokeSolid(path);
-        return;
-    }
-    const std::optional<QList<QRectF>> keep = pattern.isEmpty() ? std::nullopt : dashKeep();
-    strokeSolidOnDevice(segmentsOnDevice(points, first, last, pattern, keep ? &*keep : nullptr));
-}
 
 void ChartContext::strokePolylinesInTurn(const QList<QPolygonF> &lines)
 {
@@ -388,14 +400,6 @@ QPainterPath ChartContext::segmentsOnDevice(const QPolygonF &points, qsizetype f
     path.reserve(int(device.size()) + 1);
     path.addPolygon(device);
     return path;
-}
-
-QPainterPath ChartContext::dashesOf(const QPolygonF &points, const QList<double> &pattern, qsizetype first,
-                                    qsizetype last, const QList<QRectF> *keep)
-{
-    QPainterPath dashes;
-    walkDashes(points, pattern, first, last, keep, dashes);
-    return dashes;
 }
 
 std::optional<QList<QRectF>> ChartContext::dashKeep() const
