@@ -1,5 +1,6 @@
 #include "chartmodel/ChartContext.h"
 
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPen>
 #include <QTransform>
@@ -161,46 +162,29 @@ void ChartContext::strokePolylineSegments(const QPolygonF &points, qsizetype fir
     if (first > last)
         return;
     const QList<double> pattern = dashPairs();
-    if (!pattern.isEmpty()) {
-        const std::optional<QList<QRectF>> keep = dashKeep();
-        strokeSolid(dashesOf(points, pattern, first, last, keep ? &*keep : nullptr));
-        return;
-    }
-    if (!shouldAntialias()) {
-        QPainterPath path(points[first]);
-        for (qsizetype j = first + 1; j <= last + 1; ++j)
-            path.lineTo(points[j]);
+    if (pattern.isEmpty() && !shouldAntialias()) {
+        const QPainterPath path = polylinePath(points, first, last);
         if (!fillThinStraightLines(path))
             strokeSolid(path);
         return;
     }
-    // The path the stroke of the pane's path would take, made on the
-    // device at once: its points flipped as toDevice() flips them, a point
-    // equal to the one before left out as QPainterPath::lineTo() leaves it.
-    QPolygonF device;
-    device.reserve(last - first + 2);
-    device.append(toDevice(points[first]));
-    QPointF previous = points[first];
-    for (qsizetype j = first + 1; j <= last + 1; ++j) {
-        if (points[j] == previous)
-            continue;
-        previous = points[j];
-        device.append(toDevice(previous));
-    }
-    QPainterPath path;
-    path.reserve(int(device.size()) + 1);
-    path.addPolygon(device);
-    strokeSolidOnDevice(path);
+    const std::optional<QList<QRectF>> keep = pattern.isEmpty() ? std::nullopt : dashKeep();
+    strokeSolidOnDevice(segmentsOnDevice(points, first, last, pattern, keep ? &*keep : nullptr));
 }
 
-QPainterPath ChartContext::dashesOf(const QPolygonF &points, const QList<double> &pattern, qsizetype first,
-                                    qsizetype last, const QList<QRectF> *keep)
+namespace {
+
+// The dashes of ChartContext::dashesOf, each subpath begun by a move and
+// carried on by lines on `dashes` (a QPainterPath, or what holds the
+// elements one would).
+template <class Path>
+void walkDashes(const QPolygonF &points, const QList<double> &pattern, qsizetype first, qsizetype last,
+                const QList<QRectF> *keep, Path &dashes)
 {
     // The walk always starts at the first point, whatever segments are
     // wanted, so that a dash's ends are the same numbers in every call.
-    QPainterPath dashes;
     if (pattern.isEmpty() || points.size() < 2)
-        return dashes;
+        return;
     qsizetype index = 0;      // the pattern entry the walk is in (even: on)
     double left = pattern[0]; // what is left of that entry
     last = std::min<qsizetype>(last, points.size() - 2);
@@ -243,7 +227,185 @@ QPainterPath ChartContext::dashesOf(const QPolygonF &points, const QList<double>
         if (index % 2 == 0)
             piece(b);
     }
+}
+
+} // namespace
+
+QPainterPath ChartContext::dashesOf(const QPolygonF &points, const QList<double> &pattern, qsizetype first,
+                                    qsizetype last, const QList<QRectF> *keep)
+{
+    QPainterPath dashes;
+    walkDashes(points, pattern, first, last, keep, dashes);
     return dashes;
+}
+
+namespace {
+
+// The elements a QPainterPath made by the same moves and lines holds, in a
+// room used again: it starts at a move to (0, 0), a move after a move takes
+// its place, a line to the point before it (as QPointF compares them) is
+// left out, and points beyond the path's coordinates are passed over.
+class PathElements
+{
+public:
+    void clear()
+    {
+        m_elements.clear();
+        m_elements.push_back({0, 0, QPainterPath::MoveToElement});
+    }
+    void moveTo(const QPointF &p)
+    {
+        if (!valid(p))
+            return;
+        if (m_elements.back().type == QPainterPath::MoveToElement)
+            m_elements.back() = {p.x(), p.y(), QPainterPath::MoveToElement};
+        else
+            m_elements.push_back({p.x(), p.y(), QPainterPath::MoveToElement});
+    }
+    void lineTo(const QPointF &p)
+    {
+        if (!valid(p) || p == QPointF(m_elements.back().x, m_elements.back().y))
+            return;
+        m_elements.push_back({p.x(), p.y(), QPainterPath::LineToElement});
+    }
+    bool isEmpty() const
+    {
+        return m_elements.empty() || (m_elements.size() == 1 && m_elements.back().type == QPainterPath::MoveToElement);
+    }
+    int elementCount() const { return int(m_elements.size()); }
+    const QPainterPath::Element &elementAt(int i) const { return m_elements[size_t(i)]; }
+    QPainterPath path() const
+    {
+        QPainterPath path;
+        for (const QPainterPath::Element &e : m_elements) {
+            if (e.isMoveTo())
+                path.moveTo(e.x, e.y);
+            else
+                path.lineTo(e.x, e.y);
+        }
+        return path;
+    }
+
+private:
+    static bool valid(const QPointF &p)
+    {
+        return std::isfinite(p.x()) && std::isfinite(p.y()) && std::abs(p.x()) < 1e128 && std::abs(p.y()) < 1e128;
+    }
+    std::vector<QPainterPath::Element> m_elements;
+};
+
+// Whether a path is single segments, as Qt tells a path of lines: moves
+// and lines taking turns, a move first (a move left at the end draws
+// nothing).
+template <class Path>
+bool singleSegmentsOf(const Path &path)
+{
+    const int count = path.elementCount();
+    for (int i = 0; i < count; ++i)
+        if (path.elementAt(i).type != (i % 2 == 0 ? QPainterPath::MoveToElement : QPainterPath::LineToElement))
+            return false;
+    return count >= 2;
+}
+
+} // namespace
+
+void ChartContext::strokePolylinesInTurn(const QList<QPolygonF> &lines)
+{
+    // The raster engine strokes a path of single segments (each a move and
+    // a line) with a pen wider than a pixel segment by segment, each as it
+    // would stroke it alone, in the path's order: such strokes that follow
+    // each other go to it as one path. The others (a dash round a corner,
+    // a solid piece of several segments) are outlines filled as a whole,
+    // each alone, in their turn.
+    const QPaintEngine *engine = m_painter.paintEngine();
+    if (!(m_state.lineWidth > 1) || !engine || engine->type() != QPaintEngine::Raster || m_hasDrawnRegion || m_touched
+        || m_painter.deviceTransform().type() > QTransform::TxTranslate) {
+        for (const QPolygonF &line : lines)
+            strokePolylineSegments(line, 0, line.size() - 2);
+        return;
+    }
+    const QList<double> pattern = dashPairs();
+    m_painter.save();
+    applyToPainter();
+    QPen solid = pen();
+    solid.setStyle(Qt::SolidLine);
+    QPainterPath segments;
+    PathElements dashes;
+    const auto flush = [&] {
+        if (!segments.isEmpty())
+            m_painter.strokePath(segments, solid);
+        segments = QPainterPath();
+    };
+    for (const QPolygonF &line : lines) {
+        if (line.size() < 2)
+            continue;
+        if (!pattern.isEmpty()) {
+            // Dashes of one segment each are put on the device path at
+            // once, flipped as toDevice() flips them. A dash whose ends the
+            // path tells equal only there leaves a move alone, which draws
+            // what the raster engine draws of a line of no length: nothing.
+            dashes.clear();
+            walkDashes(line, pattern, 0, line.size() - 2, nullptr, dashes);
+            if (dashes.isEmpty())
+                continue;
+            if (singleSegmentsOf(dashes)) {
+                for (int i = 0; i + 1 < dashes.elementCount(); i += 2) {
+                    const QPainterPath::Element &a = dashes.elementAt(i), &b = dashes.elementAt(i + 1);
+                    segments.moveTo(a.x, m_height - a.y);
+                    segments.lineTo(b.x, m_height - b.y);
+                }
+                continue;
+            }
+            flush();
+            m_painter.strokePath(toDevice(dashes.path()), solid);
+            continue;
+        }
+        const QPainterPath path = segmentsOnDevice(line, 0, line.size() - 2, pattern, nullptr);
+        if (path.isEmpty())
+            continue;
+        if (singleSegmentsOf(path)) {
+            segments.addPath(path);
+            continue;
+        }
+        flush();
+        m_painter.strokePath(path, solid);
+    }
+    flush();
+    m_painter.restore();
+}
+
+QPainterPath ChartContext::polylinePath(const QPolygonF &points, qsizetype first, qsizetype last)
+{
+    QPainterPath path(points[first]);
+    for (qsizetype j = first + 1; j <= last + 1; ++j)
+        path.lineTo(points[j]);
+    return path;
+}
+
+QPainterPath ChartContext::segmentsOnDevice(const QPolygonF &points, qsizetype first, qsizetype last,
+                                            const QList<double> &pattern, const QList<QRectF> *keep) const
+{
+    if (!pattern.isEmpty())
+        return toDevice(dashesOf(points, pattern, first, last, keep));
+    if (!shouldAntialias())
+        return toDevice(polylinePath(points, first, last));
+    // The path the stroke of the pane's path would take, made on the
+    // device at once: its points flipped as toDevice() flips them, a point
+    // equal to the one before left out as QPainterPath::lineTo() leaves it.
+    QPolygonF device;
+    device.reserve(last - first + 2);
+    device.append(toDevice(points[first]));
+    QPointF previous = points[first];
+    for (qsizetype j = first + 1; j <= last + 1; ++j) {
+        if (points[j] == previous)
+            continue;
+        previous = points[j];
+        device.append(toDevice(previous));
+    }
+    QPainterPath path;
+    path.reserve(int(device.size()) + 1);
+    path.addPolygon(device);
+    return path;
 }
 
 std::optional<QList<QRectF>> ChartContext::dashKeep() const

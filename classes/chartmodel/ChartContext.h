@@ -97,6 +97,11 @@ public:
     // pattern is carried from the first point. Outside the segments'
     // ends, a stroke's join or dash may differ within one line width.
     void strokePolylineSegments(const QPolygonF &points, qsizetype first, qsizetype last);
+    // Each polyline's segments as strokePolylineSegments(line, 0,
+    // line.size() - 2) strokes them, one polyline after the other, the same
+    // pixels at less cost for many short lines (the dashes of a wide line
+    // handed to the painter together where it strokes them one by one).
+    void strokePolylinesInTurn(const QList<QPolygonF> &lines);
     // The dashes of an open polyline's segments first..last under the
     // pattern (on-off lengths), the pattern started at the first point;
     // with `keep`, the parts of dashes that meet none of its rectangles left
@@ -164,6 +169,13 @@ private:
     // without length.
     QList<double> dashPairs() const;
     void strokeSolid(const QPainterPath &path);
+    // The path of the points first .. last + 1 (pane coordinates).
+    static QPainterPath polylinePath(const QPolygonF &points, qsizetype first, qsizetype last);
+    // The path (painter coordinates) a solid stroke of the segments
+    // first..last takes: their dashes under the pattern (with `keep` as
+    // dashesOf takes it), or the segments themselves.
+    QPainterPath segmentsOnDevice(const QPolygonF &points, qsizetype first, qsizetype last,
+                                  const QList<double> &pattern, const QList<QRectF> *keep) const;
     // A solid stroke of a path in the painter's coordinates.
     void strokeSolidOnDevice(const QPainterPath &path);
     // The path (painter coordinates) with what the region the pass draws

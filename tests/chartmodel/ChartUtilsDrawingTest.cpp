@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <cmath>
+#include <functional>
+#include <random>
 #include "chartmodel/ChartContext.h"
 #include "chartmodel/ChartUtils.h"
 #include "chartmodel/ChartPaneTestSupport.h"
@@ -212,6 +214,89 @@ TEST(ChartUtils, AStrokeUnderADrawnRegionSetsThereWhatTheWholeStrokeSets)
             EXPECT_GT(ink, 0) << stroke.what << ": the stroke reaches the region";
             EXPECT_NE(whole, part) << stroke.what << ": the stroke reaches beyond the region";
         }
+    }
+}
+
+// Many short wide lines over each other (a parabolic's dotted runs at several
+// runs a pixel column): stroked in turn they set every pixel as each line
+// stroked alone after the one before it does, with each overlap blended in
+// the same order.
+TEST(ChartUtils, PolylinesStrokedInTurnSetWhatEachStrokedAloneSets)
+{
+    // Runs a quarter of a pixel apart, of one to six points a few pixels
+    // tall, some of them one segment, some turning, some with points
+    // repeated, and a long one of 40 segments.
+    std::mt19937 random(5);
+    std::uniform_real_distribution<double> jitter(-0.2, 0.2), rise(-3, 3);
+    std::uniform_int_distribution<int> points(1, 6);
+    QList<QPolygonF> lines;
+    for (int k = 0; k < 300; ++k) {
+        QPolygonF line;
+        double x = 10 + 0.25 * k, y = 60 + 30 * std::sin(k / 25.0);
+        for (int n = points(random); n > 0; --n) {
+            line.append(QPointF(x, y));
+            if (k % 7 == 3)
+                line.append(QPointF(x, y)); // the same point again
+            x += 0.05 + std::abs(jitter(random)) / 4;
+            y += rise(random);
+        }
+        lines.append(line);
+    }
+    // Dashes of one segment whose polyline repeats a point at its end or
+    // start, aslant.
+    for (int k = 0; k < 12; ++k) {
+        const QPointF p(15 + 7 * k, 100 + 0.3 * k), q = p + QPointF(1.3, 1.9 - 0.35 * k);
+        lines.append(k % 2 ? QPolygonF{p, q, q} : QPolygonF{p, p, q});
+    }
+    QPolygonF longLine;
+    for (int i = 0; i <= 40; ++i)
+        longLine.append(QPointF(20 + 2.5 * i, 40 + 8 * std::sin(i / 3.0)));
+    lines.append(longLine);
+
+    const struct
+    {
+        const char *what;
+        double width;
+        QList<double> dash;
+        bool antialias;
+        QColor color;
+        QImage::Format format;
+        QPoint shift; // of the painter, in whole pixels
+    } cases[] = {
+        {"wide dotted", 2, {3, 2}, true, QColor(40, 120, 250), QImage::Format_ARGB32_Premultiplied, {}},
+        {"wide dotted, see-through", 2, {3, 2}, true, QColor(250, 60, 20, 120), QImage::Format_RGB32, {}},
+        {"wide dashed, not antialiased", 2, {1, 2, 4, 2}, false, QColor(0, 160, 0, 200), QImage::Format_RGB32, {}},
+        {"wide solid", 2, {}, true, QColor(200, 0, 200, 90), QImage::Format_ARGB32_Premultiplied, {}},
+        {"wider, dotted, shifted", 3, {3, 2}, true, QColor(20, 20, 20, 150), QImage::Format_RGB32, {7, -4}},
+        {"thin dotted", 1, {3, 2}, true, QColor(0, 0, 255, 160), QImage::Format_ARGB32_Premultiplied, {}},
+    };
+    for (const auto &c : cases) {
+        const auto draw = [&c](const std::function<void(ChartContext &)> &stroke) {
+            QImage image(120, 120, c.format);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            painter.translate(c.shift);
+            painter.setClipRect(QRect(12, 5, 90, 110));
+            ChartContext context(painter, 120);
+            context.setShouldAntialias(c.antialias);
+            context.setLineWidth(c.width);
+            context.setLineDash(c.dash);
+            context.setStrokeColor(c.color);
+            stroke(context);
+            painter.end();
+            return image;
+        };
+        const QImage alone = draw([&](ChartContext &context) {
+            for (const QPolygonF &line : lines)
+                context.strokePolylineSegments(line, 0, line.size() - 2);
+        });
+        const QImage inTurn = draw([&](ChartContext &context) { context.strokePolylinesInTurn(lines); });
+        int differ = 0;
+        for (int y = 0; y < alone.height(); ++y)
+            for (int x = 0; x < alone.width(); ++x)
+                differ += alone.pixel(x, y) != inTurn.pixel(x, y);
+        EXPECT_EQ(differ, 0) << c.what;
+        EXPECT_NE(alone, draw([](ChartContext &) {})) << c.what << ": the lines draw";
     }
 }
 

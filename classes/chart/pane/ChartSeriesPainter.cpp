@@ -55,6 +55,21 @@ bool sameBits(double a, double b)
     return std::bit_cast<quint64>(a) == std::bit_cast<quint64>(b);
 }
 
+// The last of the slots first .. last in the pixel column of `first`, from
+// a guess of it: a slot's column never grows with the slot, so the slots of
+// one column follow each other.
+template <class Column>
+qsizetype lastOfColumn(qsizetype first, qsizetype last, qsizetype guess, const Column &column)
+{
+    const int c = column(first);
+    qsizetype end = std::clamp(guess, first, last);
+    while (end < last && column(end + 1) == c)
+        ++end;
+    while (end > first && column(end) != c)
+        --end;
+    return end;
+}
+
 } // namespace
 
 ChartSeriesPainter::ChartSeriesPainter(std::shared_ptr<ChartViewData> data, const ChartPaneTexts &texts)
@@ -125,11 +140,15 @@ void ChartSeriesPainter::gatherCandleColumns(CandleShapes &shapes, const ChartSl
     // newest close.
     const ChartViewData &v = *d;
     const bool showTurning = showsTurningPrices();
+    const double right = v.xChart + v.wChart, w = v.unitWidth;
     for (int k = firstSlot; k <= lastSlot;) {
         const int column = columnOf(k);
+        // The column's slots: the centre falls by w a slot.
+        const int end = int(lastOfColumn(k, lastSlot, k + qsizetype((right - (k + 0.5) * w - column) / w),
+                                         [this](qsizetype s) { return columnOf(int(s)); }));
         double low = std::numeric_limits<double>::infinity(), high = -low, open = 0, close = 0;
         bool any = false;
-        for (; k <= lastSlot && columnOf(k) == column; ++k) {
+        for (; k <= end; ++k) {
             const qsizetype i = qsizetype(start) + k;
             if (i < 0 || i >= data.size() || !data[i])
                 continue;
@@ -347,7 +366,7 @@ void ChartSeriesPainter::strokePolyline(ChartContext &context, const QPolygonF &
     strokeLinePoints(context, line, false);
 }
 
-void ChartSeriesPainter::strokeLinePoints(ChartContext &context, const QPolygonF &line, bool keptPerColumnAlready) const
+QPolygonF ChartSeriesPainter::strokedPoints(const QPolygonF &line, bool keptPerColumnAlready) const
 {
     // Lines are stroked from their left end: a dash pattern and the pieces
     // below start at the oldest point, so that new values at the newest end
@@ -357,10 +376,33 @@ void ChartSeriesPainter::strokeLinePoints(ChartContext &context, const QPolygonF
         std::reverse(points.begin(), points.end());
     if (columnsDense() && !keptPerColumnAlready)
         points = keptPerColumn(points);
+    return points;
+}
+
+void ChartSeriesPainter::appendWidePieces(QList<QPolygonF> &pieces, const QPolygonF &points)
+{
+    if (points.size() <= kWidePiece + 1) {
+        if (points.size() >= 2)
+            pieces.append(points);
+        return;
+    }
+    for (qsizetype s = 0; s + 1 < points.size(); s += kWidePiece)
+        pieces.append(points.mid(s, std::min(points.size() - 1, s + kWidePiece) - s + 1));
+}
+
+void ChartSeriesPainter::strokeLinePoints(ChartContext &context, const QPolygonF &line, bool keptPerColumnAlready) const
+{
+    const QPolygonF points = strokedPoints(line, keptPerColumnAlready);
     // Lines wider than a point are stroked in pieces of 32 segments: the
     // outline of a long wide line makes the rasteriser several times slower
     // than the same line in pieces (which share their end points).
-    const qsizetype piece = context.lineWidth() > 1 ? 32 : points.size();
+    const qsizetype piece = context.lineWidth() > 1 ? kWidePiece : points.size();
+    if (!isPatching() && piece < points.size()) {
+        QList<QPolygonF> pieces;
+        appendWidePieces(pieces, points);
+        context.strokePolylinesInTurn(pieces);
+        return;
+    }
     const auto segmentReaches = [&](qsizetype k) {
         return reachesPatch(std::min(points[k].x(), points[k + 1].x()), std::max(points[k].x(), points[k + 1].x()));
     };
@@ -410,11 +452,17 @@ void ChartSeriesPainter::drawPolylineRangeIncludeBrokenWithContext(ChartContext 
     // Thin solid pieces go to the painter as one path: each piece is drawn
     // as it would be alone, without the cost of a stroke per piece (the
     // parabolic's runs are many and short).
+    // Wider pieces (the parabolic's dotted runs, a few segments each) are
+    // stroked in turn, in one painter state.
     const bool together = context.strokesAsHairlines();
+    const bool inTurn = !together && !isPatching() && context.lineWidth() > 1;
     QPainterPath all;
+    QList<QPolygonF> wide;
     QPolygonF piece;
     const auto flush = [&] {
-        if (!together)
+        if (inTurn)
+            appendWidePieces(wide, strokedPoints(piece, true));
+        else if (!together)
             strokeLinePoints(context, piece, true);
         else if (piece.size() >= 2 && reachesPatch(piece.boundingRect().left(), piece.boundingRect().right()))
             all.addPolygon(piece);
@@ -447,6 +495,8 @@ void ChartSeriesPainter::drawPolylineRangeIncludeBrokenWithContext(ChartContext 
     }
     if (!all.isEmpty())
         context.strokePath(all);
+    if (!wide.isEmpty())
+        context.strokePolylinesInTurn(wide);
 }
 
 // ---- The area between two lines ---------------------------------------------------
@@ -1180,26 +1230,30 @@ void ChartSeriesPainter::appendLinePoints(QPolygonF &out, const ChartValues &dat
     for (qsizetype j = first; j <= last;) {
         // The slots of j's column: x falls by w a slot.
         const int c = column(j);
-        qsizetype end = std::clamp<qsizetype>(j + qsizetype((v.slotCenter(j) - c) / w), j, last);
-        while (end < last && column(end + 1) == c)
-            ++end;
-        while (end > j && column(end) != c)
-            --end;
-        qsizetype count = 0, firstAt = -1, lastAt = -1, lowAt = -1, highAt = -1;
-        for (qsizetype m = j; m <= end; ++m) {
+        const qsizetype end = lastOfColumn(j, last, j + qsizetype((v.slotCenter(j) - c) / w), column);
+        // The first and last values, the lowest and highest (the first of
+        // equal ones: no comparison with a missing value holds), and
+        // whether there are more than four.
+        qsizetype firstAt = j, lastAt = end;
+        while (firstAt <= end && !isNumber(values[firstAt]))
+            ++firstAt;
+        j = end + 1;
+        if (firstAt > end)
+            continue;
+        while (!isNumber(values[lastAt]))
+            --lastAt;
+        qsizetype lowAt = firstAt, highAt = firstAt;
+        double low = values[firstAt], high = low;
+        for (qsizetype m = firstAt + 1; m <= lastAt; ++m) {
             const double value = values[m];
-            if (!isNumber(value))
-                continue;
-            if (count++ == 0) {
-                firstAt = lowAt = highAt = m;
-            } else {
-                if (value < values[lowAt])
-                    lowAt = m;
-                if (value > values[highAt])
-                    highAt = m;
-            }
-            lastAt = m;
+            lowAt = value < low ? m : lowAt;
+            low = value < low ? value : low;
+            highAt = value > high ? m : highAt;
+            high = value > high ? value : high;
         }
+        int count = 0;
+        for (qsizetype m = firstAt; m <= lastAt && count <= 4; ++m)
+            count += isNumber(values[m]) ? 1 : 0;
         if (count > 0 && count <= 4) {
             for (qsizetype m = firstAt; m <= lastAt; ++m)
                 if (isNumber(values[m]))
@@ -1213,7 +1267,6 @@ void ChartSeriesPainter::appendLinePoints(QPolygonF &out, const ChartValues &dat
                 out.append(point(b, values[b]));
             out.append(point(lastAt, values[lastAt]));
         }
-        j = end + 1;
     }
 }
 

@@ -198,6 +198,13 @@ private:
     // strokePolyline of a line whose points keep at most four a pixel
     // column already (appendLinePoints).
     void strokeLinePoints(ChartContext &context, const QPolygonF &line, bool keptPerColumnAlready) const;
+    // A line's points in the order and number it is stroked with: oldest
+    // first, at most four a pixel column.
+    QPolygonF strokedPoints(const QPolygonF &line, bool keptPerColumnAlready) const;
+    // A line wider than a point is stroked in pieces of this many segments,
+    // each a line of its own (its dashes start at its first point).
+    static constexpr qsizetype kWidePiece = 32;
+    static void appendWidePieces(QList<QPolygonF> &pieces, const QPolygonF &points);
     void gatherCandleColumns(CandleShapes &shapes, const ChartSlots &data, int start, int firstSlot, int lastSlot,
                              double reach) const;
     void gatherCandleStrokes(CandleShapes &shapes, const ChartSlots &data, int start, int count, int firstSlot,
