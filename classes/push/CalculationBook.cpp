@@ -627,7 +627,10 @@ OrderMarginBook::Walk OrderMarginBook::makeWalk(const QSet<QString> &codes) cons
         for (const qsizetype *m = membersBegin(info.group); m != membersEnd(info.group); ++m)
             walk.members.push_back({qint32(*m), qint32(m_codeOf[size_t(*m)])});
         info.membersEnd = qint32(walk.members.size());
-        const bool ownGroup = info.membersEnd - info.membersBegin == 1 && info.uniform && last == k;
+        // (Rows of a group that is one row stand together in the walk.)
+        const bool ownGroup = info.uniform && size_t(info.membersEnd - info.membersBegin) == last - k + 1;
+        if (!info.uniform)
+            walk.takesOver = true;
         walk.nameInfo.push_back(info);
         for (size_t j = k; j <= last; ++j) {
             const WalkRow &w = walk.rows[j];

@@ -417,10 +417,12 @@ public:
             const Walk *shapeAskedOf = nullptr;
             size_t shapeAskedSlot = 0;
             bool shapeSame = false;
-            // Each of its rows is a name and a group of its own: a refresh
-            // makes a row's margin from its own recipe and the pair's
-            // figures alone, so its margins may be kept back as those
-            // figures (keepFigures).
+            // Each of its names is a group of its own, its rows one row
+            // standing in the list as often, whose recipes (when it has
+            // any) are the same: a refresh gives its rows the margin of
+            // that recipe and the pair's figures alone, whatever they held,
+            // so its margins may be kept back as those figures
+            // (keepFigures).
             bool keepable = true;
             // Set by keepFigures for this rate: the figures are kept, or
             // every name of the code is visited.
@@ -431,6 +433,9 @@ public:
         bool ran = false;
         bool recordsRead = false;
         bool uniqueNames = true;
+        // A name's rows are other rows: a write-back takes them over by name
+        // (which makes the walks again).
+        bool takesOver = false;
         int nameCount = 0;
         quint64 rateLayout = 0;
         std::vector<Code> perCode;
@@ -497,6 +502,10 @@ public:
     void written(quint64 generation) { m_generation = generation; }
     // Forgets the walks when another pair list comes.
     void pairsSeen(const DataProvider::MarketConditionList &pairs);
+    bool samePairs(const DataProvider::MarketConditionList &pairs) const
+    {
+        return pairs.constData() == m_pairs.constData() && pairs.size() == m_pairs.size();
+    }
     void clearWalks()
     {
         m_walks.clear();

@@ -291,6 +291,26 @@ void readRecipes(OrderMarginBook::Walk &walk)
         step.kindAndSlot |= Step::Product;
         step.value = m.lotAmount * (double(f.qty) * (price * m.marginRate));
     }
+    // A name of more rows is kept back only while its recipes are one.
+    for (size_t n = 0; n + 1 < walk.nameStart.size(); ++n) {
+        const size_t first = size_t(walk.nameStart[n]);
+        const size_t end = size_t(walk.nameStart[n + 1]);
+        const Step *recipe = nullptr;
+        bool same = true;
+        for (size_t k = first; k < end && same; ++k) {
+            const Step &step = walk.steps[k];
+            if (step.kind() == Step::NoMargin)
+                continue;
+            if (!recipe)
+                recipe = &step;
+            else
+                same = step.kindAndSlot == recipe->kindAndSlot && sameBits(step.value, recipe->value);
+        }
+        if (!same) {
+            for (size_t k = first; k < end; ++k)
+                walk.perCode[size_t(walk.rows[k].slot)].keepable = false;
+        }
+    }
 }
 
 // What the margins of a walk's pairs read of the pair records.
@@ -569,7 +589,7 @@ void Calculation::OrderMarginRefresh::plan(Walk &walk)
     std::vector<int> &candidates = book.candidates();
     candidates.clear();
     const OrderMarginBook::Step *steps = walk.steps.data();
-    // (A kept code's names are single rows.)
+    // (A kept code's names are rows of that code alone.)
     auto keptName = [&](int n) { return walk.perCode[steps[walk.nameStart[size_t(n)]].slot()].keptNow; };
     bool all = !walk.ran;
     if (!all) {
@@ -782,6 +802,9 @@ void Calculation::writeKeptOrderMargins()
 
 void Calculation::OrderMarginRefresh::run()
 {
+    // (Another pair list makes the walks the kept figures name again.)
+    if (book.figuresKept() && !book.samePairs(pairList))
+        calc.writeKeptOrderMargins();
     book.pairsSeen(pairList);
     // The book is read again only when somebody else changed the list.
     const quint64 seen = calc.m_cache->orderListGeneration();
@@ -800,7 +823,9 @@ void Calculation::OrderMarginRefresh::run()
     // one from their pair's figures are kept back as those figures, and
     // made when the list is next read or changed (the kept rates'
     // valuation); the other codes' names are refreshed now.
-    if (!book.keepFigures(*walk, calc.m_inRateChain)) {
+    // A take-over by name makes the walks again, which the kept figures
+    // name: such a walk keeps none, and the kept ones are written first.
+    if ((walk->takesOver && book.figuresKept()) || !book.keepFigures(*walk, calc.m_inRateChain && !walk->takesOver)) {
         // The kept ones first, as their rates came first.
         calc.writeKeptOrderMargins();
         if (!book.current(calc.m_cache->orderListGeneration())) {
@@ -811,7 +836,7 @@ void Calculation::OrderMarginRefresh::run()
         walk = walkOf(true);
         if (!walk)
             return;
-        book.keepFigures(*walk, calc.m_inRateChain);
+        book.keepFigures(*walk, calc.m_inRateChain && !walk->takesOver);
     }
     plan(*walk);
     if (book.pending().empty()) {

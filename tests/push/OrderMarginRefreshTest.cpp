@@ -373,6 +373,35 @@ TEST(OrderMarginRefresh, MarginsKeptAsFiguresFollowTheWalkThatMadeThem)
     EXPECT_NE(orderTexts(twin.cache), first);
 }
 
+// Margins kept back as figures (of the cross, and of a row standing twice in
+// the list) are written before a rate whose write-back takes rows over by
+// name, which makes the walks again; and the rows the take-over leaves as one
+// row standing twice are kept back from then on.
+TEST(OrderMarginRefresh, KeptFiguresAreWrittenBeforeATakeOverByName)
+{
+    MarketFixture kept;
+    MarketFixture twin;
+    kept.cache.setSoftArrOrderListForCalculating(ordersWithNames());
+    twin.cache.setSoftArrOrderListForCalculating(ordersWithNames());
+    const char *const rates[][3] = {{"3", "165.300", "165.305"}, {"2", "1.10300", "1.10310"},
+                                    {"1", "150.300", "150.304"}, {"3", "165.400", "165.405"},
+                                    {"1", "150.400", "150.404"}, {"2", "1.10400", "1.10410"},
+                                    {"3", "165.500", "165.505"}, {"1", "150.500", "150.504"}};
+    QStringList twinTexts;
+    for (size_t k = 0; k < std::size(rates); ++k) {
+        const auto &r = rates[k];
+        kept.calc->calculatingRateChain(kept.rate(r[0], r[1], r[2]), false);
+        twin.calc->calculatingRateChain(twin.rate(r[0], r[1], r[2]), false);
+        twinTexts = orderTexts(twin.cache);
+        // (The second rate takes the rows of order 21 over.)
+        if (k == 1) {
+            EXPECT_EQ(orderTexts(kept.cache), twinTexts);
+        }
+    }
+    EXPECT_EQ(orderTexts(kept.cache), twinTexts);
+    EXPECT_EQ(onOrderMargin(kept.cache), onOrderMargin(twin.cache));
+}
+
 TEST(IntegerText, ReadsOnlyTheTextAnIntegerIsWrittenAs)
 {
     const struct
