@@ -760,7 +760,7 @@ void Calculation::OrderMarginRefresh::writeKept(const OrderMarginBook::KeptFigur
     planned = &walk;
     plannedEpoch = book.walksEpoch();
     book.pending().clear();
-    // Each name is one row of one code: the code's figures make its margin.
+    // A kept code's names are rows of that code alone: its figures make their margins.
     for (const OrderMarginBook::KeptFigures *k = begin; k != end; ++k) {
         walk.perCode[k->slot].pair = k->pair;
         for (const int n : walk.namesOf[k->slot])
