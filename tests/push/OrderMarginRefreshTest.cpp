@@ -373,6 +373,35 @@ TEST(OrderMarginRefresh, MarginsKeptAsFiguresFollowTheWalkThatMadeThem)
     EXPECT_NE(orderTexts(twin.cache), first);
 }
 
+// A yen rate without a bid (read as 0) gives the yen pair's selling market
+// order no price: the order keeps the margin of the pair's rate before, whose
+// figures were kept, and the rows the yen rate does price take its figures.
+TEST(OrderMarginRefresh, AYenRateWithoutABidLeavesTheMarginsKeptBeforeIt)
+{
+    MarketFixture kept;
+    MarketFixture twin;
+    DataProvider::OrderList orders = mixedOrders();
+    orders.append(MarketFixture::order("16", "1", "1", "2", "2", "1", "")); // selling USD/JPY at market
+    kept.cache.setSoftArrOrderListForCalculating(orders);
+    twin.cache.setSoftArrOrderListForCalculating(orders);
+    const char *const rates[][3] = {{"2", "1.10300", "1.10310"},
+                                    {"1", "", "150.304"},
+                                    {"2", "1.10400", "1.10410"},
+                                    {"1", "150.400", "150.404"},
+                                    {"1", "", "150.504"}};
+    for (size_t k = 0; k < std::size(rates); ++k) {
+        const auto &r = rates[k];
+        SCOPED_TRACE(std::string(r[0]) + " " + r[1]);
+        kept.calc->calculatingRateChain(kept.rate(r[0], r[1], r[2]), false);
+        twin.calc->calculatingRateChain(twin.rate(r[0], r[1], r[2]), false);
+        const QStringList twinTexts = orderTexts(twin.cache);
+        // (Read after each rate without a bid only.)
+        if (k == 1 || k + 1 == std::size(rates)) {
+            EXPECT_EQ(orderTexts(kept.cache), twinTexts);
+        }
+    }
+}
+
 // Margins kept back as figures (of the cross, and of a row standing twice in
 // the list) are written before a rate whose write-back takes rows over by
 // name, which makes the walks again; and the rows the take-over leaves as one
