@@ -79,6 +79,9 @@ struct Shape
 {
     int pairs = 40;
     int orders = 1000;
+    // Each single order a number of its own; else two single orders share
+    // one (two rows of one name).
+    bool ownNames = false;
     // Pairs 0 .. yenPairs() - 1 are quoted in yen (pair 0 USD/JPY), the rest
     // are crosses quoted in USD (the first EUR/USD).
     int yenPairs() const { return (pairs + 1) / 2; }
@@ -157,7 +160,7 @@ struct Market
         DataProvider::OrderList orders;
         for (int k = 0; k < shape.orders; ++k) {
             auto o = std::make_shared<OrderSearchDtos>();
-            o->orderId = QString::number(1000 + k / 2);
+            o->orderId = QString::number(1000 + (shape.ownNames && k % 4 >= 2 ? shape.orders + k : k / 2));
             o->orderSubId = k % 4 < 2 ? QString::number(11 + k % 2) : QStringLiteral("1");
             o->symbolCode = pairs[(k / 2) % shape.pairs]->symbolCode;
             o->buySellType = k % 3 ? QStringLiteral("1") : QStringLiteral("2");
@@ -748,6 +751,8 @@ int main(int argc, char **argv)
                   "N open positions only (default: 0, 100, 1000 and 5000 in turn)");
     options.count("--pairs", &shape.pairs, 1, 10'000, "currency pairs, half of them quoted in yen");
     options.count("--orders", &shape.orders, 0, 10'000'000, "open orders");
+    options.flag("--own-names", &shape.ownNames,
+                 "each single order a number of its own (by default two share one: rows of one name)");
     options.flag("--short", &brief, "fewer lines and rounds: a few seconds");
     options.note("Goals (figures, not tests): the whole path at most 10 times the bare parse in\n"
                  "processor time at 1,000 positions and 1,000 orders, and linear in positions;\n"

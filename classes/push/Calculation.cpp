@@ -80,9 +80,11 @@ Calculation::RateRow Calculation::calculatingRateChain(const RatePushData &rate,
     if (replay)
         return row;
     calculatingRatePushForChart(row);
-    // The order margins at once: a cross's margins follow its yen
-    // conversion rate as it stands when the cross's own rate comes, so they
-    // need every rate. It reads one pair list, taken here.
+    // The order margins: a cross's margins follow its yen conversion rate
+    // as it stands when the cross's own rate comes, so every rate reads the
+    // figures its margins are made of; where those figures alone make them
+    // they are kept and the margins made with the kept rates' valuation. It
+    // reads one pair list, taken here.
     m_chainPairs = m_cache->getSoftArrMarketConditionServerForCalculating();
     m_chainPairsTaken = true;
     calculatingRatePushForOrderList(rate);
@@ -147,6 +149,7 @@ void Calculation::valueKeptRatesLocked()
     // as the chain ran them for its last rate.
     m_chainPairs = m_cache->getSoftArrMarketConditionServerForCalculating();
     m_chainPairsTaken = true;
+    writeKeptOrderMargins();
     for (const KeptRate &k : m_valuedRates) {
         m_chainRecord = k.record;
         m_chainRecordTaken = k.recordTaken;

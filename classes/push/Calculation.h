@@ -149,6 +149,9 @@ private:
     // the summary rows (summaryFromBook) and the account figures
     // (calculatingRatePushForMargin).
     struct OrderMarginRefresh;
+    // The order margins the rate chain kept back as figures, made and
+    // written (under the calculation lock).
+    void writeKeptOrderMargins();
     struct PositionValuation;
     struct SummaryRefresh;
     struct AccountRefresh;

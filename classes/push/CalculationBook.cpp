@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstddef>
+#include <functional>
 #include <numeric>
 #include "core/NumberText.h"
 #include "push/Calculation.h"
@@ -428,8 +429,29 @@ void OrderMarginBook::pairsSeen(const DataProvider::MarketConditionList &pairs)
     }
 }
 
+std::vector<OrderMarginBook::KeptFigures> OrderMarginBook::takeKeptFigures()
+{
+    std::vector<KeptFigures> taken;
+    taken.reserve(m_keptCodes.size());
+    for (const int id : m_keptCodes) {
+        KeptFigures &k = m_keptFiguresOf[size_t(id)];
+        taken.push_back(k);
+        k.kept = false;
+    }
+    m_keptCodes.clear();
+    if (m_keptWalksEpoch != m_walksEpoch)
+        taken.clear();
+    std::stable_sort(taken.begin(), taken.end(),
+                     [](const KeptFigures &a, const KeptFigures &b) { return std::less<>()(a.walk, b.walk); });
+    return taken;
+}
+
 void OrderMarginBook::rebuild(const DataProvider::OrderList &list, quint64 generation)
 {
+    // Kept figures name rows of the list the book read before.
+    for (const int id : m_keptCodes)
+        m_keptFiguresOf[size_t(id)].kept = false;
+    m_keptCodes.clear();
     m_entries.assign(size_t(list.size()), Entry());
     m_margin.assign(size_t(list.size()), Mark);
     m_knownAtMark.assign(size_t(list.size()), 0);
@@ -605,6 +627,10 @@ OrderMarginBook::Walk OrderMarginBook::makeWalk(const QSet<QString> &codes) cons
         for (const qsizetype *m = membersBegin(info.group); m != membersEnd(info.group); ++m)
             walk.members.push_back({qint32(*m), qint32(m_codeOf[size_t(*m)])});
         info.membersEnd = qint32(walk.members.size());
+        // (Rows of a group that is one row stand together in the walk.)
+        const bool ownGroup = info.uniform && size_t(info.membersEnd - info.membersBegin) == last - k + 1;
+        if (!info.uniform)
+            walk.takesOver = true;
         walk.nameInfo.push_back(info);
         for (size_t j = k; j <= last; ++j) {
             const WalkRow &w = walk.rows[j];
@@ -614,6 +640,8 @@ OrderMarginBook::Walk OrderMarginBook::makeWalk(const QSet<QString> &codes) cons
             std::vector<int> &market = walk.marketNamesOf[size_t(w.slot)];
             if (w.market && (market.empty() || market.back() != name))
                 market.push_back(name);
+            if (!ownGroup)
+                walk.perCode[size_t(w.slot)].keepable = false;
         }
     }
     walk.nameStart.push_back(qint32(count));

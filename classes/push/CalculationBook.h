@@ -412,11 +412,30 @@ public:
             // Whether each of its names is one row (refreshing such a name
             // twice under the same figures changes nothing the second time).
             bool singleRowNames = true;
+            // Whether its names are made as those of a code of another
+            // walk, last asked (sameShape; the walks stay together).
+            const Walk *shapeAskedOf = nullptr;
+            size_t shapeAskedSlot = 0;
+            bool shapeSame = false;
+            // Each of its names is a group of its own, its rows one row
+            // standing in the list as often, whose recipes (when it has
+            // any) are the same: a refresh gives its rows the margin of
+            // that recipe and the pair's figures alone, whatever they held,
+            // so its margins may be kept back as those figures
+            // (keepFigures).
+            bool keepable = true;
+            // Set by keepFigures for this rate: the figures are kept, or
+            // every name of the code is visited.
+            bool keptNow = false;
+            bool visitAll = false;
         };
         // What every rate reads first.
         bool ran = false;
         bool recordsRead = false;
         bool uniqueNames = true;
+        // A name's rows are other rows: a write-back takes them over by name
+        // (which makes the walks again).
+        bool takesOver = false;
         int nameCount = 0;
         quint64 rateLayout = 0;
         std::vector<Code> perCode;
@@ -483,6 +502,10 @@ public:
     void written(quint64 generation) { m_generation = generation; }
     // Forgets the walks when another pair list comes.
     void pairsSeen(const DataProvider::MarketConditionList &pairs);
+    bool samePairs(const DataProvider::MarketConditionList &pairs) const
+    {
+        return pairs.constData() == m_pairs.constData() && pairs.size() == m_pairs.size();
+    }
     void clearWalks()
     {
         m_walks.clear();
@@ -604,6 +627,64 @@ public:
         return it->second;
     }
 
+    // The margins of a code's names kept back: the walk whose refresh last
+    // made them (valid while the walks stay) and the figures its pairs had
+    // then; per code, for the book as it stands (a rebuild forgets them).
+    struct KeptFigures
+    {
+        Walk *walk = nullptr;
+        size_t slot = 0; // the code's slot in the walk
+        PairMargin pair;
+        bool kept = false;
+    };
+    // The refresh of the walk with the figures it read now: of each keepable
+    // code with figures that give every row with a recipe its margin, the
+    // figures are kept back (Code::keptNow; a later refresh of the code
+    // leaves nothing of an earlier one, so its last is made when the margins
+    // are written), unless mayKeep is false; every other keepable code is
+    // visited whole (Code::visitAll: its rows may stand at figures the walk
+    // did not see). False, with nothing kept, when kept figures are to be
+    // written first: those of a code visited now, or of a walk that makes a
+    // code's margins otherwise (a group's legs cut by a walk's edge can leave
+    // a row without a margin in one walk and not in another).
+    bool keepFigures(Walk &walk, bool mayKeep)
+    {
+        m_keptFiguresOf.resize(m_codeWrites.size());
+        for (size_t c = 0; c < walk.perCode.size(); ++c) {
+            const Walk::Code &code = walk.perCode[c];
+            if (!code.keepable || code.codeId < 0)
+                continue;
+            const KeptFigures &k = m_keptFiguresOf[size_t(code.codeId)];
+            if (k.kept
+                && (!mayKeep || !figuresComplete(code.pair)
+                    || (k.walk != &walk && !sameShape(walk, c, *k.walk, k.slot))))
+                return false;
+        }
+        bool kept = false;
+        for (size_t c = 0; c < walk.perCode.size(); ++c) {
+            Walk::Code &code = walk.perCode[c];
+            code.keptNow = code.visitAll = false;
+            if (!code.keepable || code.codeId < 0)
+                continue;
+            if (!mayKeep || !figuresComplete(code.pair)) {
+                code.visitAll = true;
+                continue;
+            }
+            KeptFigures &k = m_keptFiguresOf[size_t(code.codeId)];
+            if (!k.kept)
+                m_keptCodes.push_back(code.codeId);
+            k = KeptFigures{&walk, c, code.pair, true};
+            code.keptNow = kept = true;
+        }
+        if (kept)
+            m_keptWalksEpoch = m_walksEpoch;
+        return true;
+    }
+    bool figuresKept() const { return !m_keptCodes.empty(); }
+    // The kept figures, by walk, and forgets them; nothing when the walks
+    // they name are gone.
+    std::vector<KeptFigures> takeKeptFigures();
+
     // Room of the refresh, kept to save allocations: the names the rate changes.
     std::vector<NameWrite> &pending() { return m_pending; }
     const std::vector<NameWrite> &pending() const { return m_pending; }
@@ -633,6 +714,21 @@ private:
     // margin that is no whole-number text; a whole number equal to Mark is
     // told by knownAtMark.
     static constexpr qint64 Mark = std::numeric_limits<qint64>::min();
+    // The pair has its record, its rate with both prices and, off yen, its
+    // conversion rate: every row of it with a recipe takes a margin.
+    static bool figuresComplete(const PairMargin &m) { return m.known && m.rated && m.ask != 0 && m.bid != 0; }
+    // Code c of the walk has its margins made as code d of the other walk
+    // (the answer kept per code for the last other walk asked).
+    static bool sameShape(Walk &walk, size_t c, const Walk &other, size_t d)
+    {
+        Walk::Code &code = walk.perCode[c];
+        if (code.shapeAskedOf != &other || code.shapeAskedSlot != d) {
+            code.shapeAskedOf = &other;
+            code.shapeAskedSlot = d;
+            code.shapeSame = walk.shapeOf[c] == other.shapeOf[d];
+        }
+        return code.shapeSame;
+    }
     void setStored(qsizetype i, qint64 value, bool known)
     {
         m_margin[size_t(i)] = known ? value : Mark;
@@ -713,6 +809,9 @@ private:
     QHash<QString, int> m_codeIds;
     std::vector<quint64> m_codeWrites;
     std::vector<CodeStamp> m_codeStamps;
+    std::vector<KeptFigures> m_keptFiguresOf; // by code number
+    std::vector<int> m_keptCodes;
+    quint64 m_keptWalksEpoch = 0;
     OrderMarginTexts m_texts;
     RateSlots m_rates;
     quint64 m_walksEpoch = 0;

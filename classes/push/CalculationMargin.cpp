@@ -291,6 +291,26 @@ void readRecipes(OrderMarginBook::Walk &walk)
         step.kindAndSlot |= Step::Product;
         step.value = m.lotAmount * (double(f.qty) * (price * m.marginRate));
     }
+    // A name of more rows is kept back only while its recipes are one.
+    for (size_t n = 0; n + 1 < walk.nameStart.size(); ++n) {
+        const size_t first = size_t(walk.nameStart[n]);
+        const size_t end = size_t(walk.nameStart[n + 1]);
+        const Step *recipe = nullptr;
+        bool same = true;
+        for (size_t k = first; k < end && same; ++k) {
+            const Step &step = walk.steps[k];
+            if (step.kind() == Step::NoMargin)
+                continue;
+            if (!recipe)
+                recipe = &step;
+            else
+                same = step.kindAndSlot == recipe->kindAndSlot && sameBits(step.value, recipe->value);
+        }
+        if (!same) {
+            for (size_t k = first; k < end; ++k)
+                walk.perCode[size_t(walk.rows[k].slot)].keepable = false;
+        }
+    }
 }
 
 // What the margins of a walk's pairs read of the pair records.
@@ -391,6 +411,9 @@ struct Calculation::OrderMarginRefresh
     // The planned margins written into the order list (the deferring edit's
     // body); the list's change count after it.
     quint64 writeBack(OrderList &list, quint64 generation);
+    // The margins kept back as figures, of codes last refreshed by one walk,
+    // made and written.
+    void writeKept(const OrderMarginBook::KeptFigures *begin, const OrderMarginBook::KeptFigures *end);
 
     Calculation &calc;
     const RatePushData &rate;
@@ -407,6 +430,10 @@ struct Calculation::OrderMarginRefresh
     // Set by writeBack: the list was found irregular, or rows were taken over by name.
     bool byName = false;
     bool rowsReplaced = false;
+    // writeKept runs; writeBack found the list changed by somebody else
+    // and wrote nothing.
+    bool writingKept = false;
+    bool keptDropped = false;
 };
 
 namespace {
@@ -561,11 +588,23 @@ void Calculation::OrderMarginRefresh::plan(Walk &walk)
     const size_t names = size_t(walk.nameCount);
     std::vector<int> &candidates = book.candidates();
     candidates.clear();
+    const OrderMarginBook::Step *steps = walk.steps.data();
+    // (A kept code's names are rows of that code alone.)
+    auto keptName = [&](int n) { return walk.perCode[steps[walk.nameStart[size_t(n)]].slot()].keptNow; };
     bool all = !walk.ran;
     if (!all) {
-        candidates = walk.changedNames;
+        for (const int n : walk.changedNames) {
+            if (!keptName(n))
+                candidates.push_back(n);
+        }
         for (size_t c = 0; c < walk.perCode.size(); ++c) {
             const Walk::Code &code = walk.perCode[c];
+            if (code.keptNow)
+                continue;
+            if (code.visitAll) {
+                candidates.insert(candidates.end(), walk.namesOf[c].begin(), walk.namesOf[c].end());
+                continue;
+            }
             const OrderMarginBook::PairMargin &now = code.pair;
             const Walk::Seen *settled = &code.seen;
             bool rowsKept = book.codeWrites(code.codeId) == code.seenWrites;
@@ -589,7 +628,6 @@ void Calculation::OrderMarginRefresh::plan(Walk &walk)
         all = candidates.size() * 2 > names;
     }
     constexpr size_t Ahead = 8;
-    const OrderMarginBook::Step *steps = walk.steps.data();
     const size_t count = walk.steps.size();
     if (all) {
         for (size_t k = 0; k < count && k < Ahead; ++k)
@@ -597,7 +635,8 @@ void Calculation::OrderMarginRefresh::plan(Walk &walk)
         for (size_t n = 0; n < names; ++n) {
             if (const size_t ahead = size_t(walk.nameStart[n + 1]) + Ahead - 1; ahead < count)
                 book.prefetchStored(steps[ahead].row);
-            visitName(walk, n);
+            if (!keptName(int(n)))
+                visitName(walk, n);
         }
         return;
     }
@@ -631,6 +670,14 @@ quint64 Calculation::OrderMarginRefresh::writeBack(OrderList &list, quint64 gene
         // Somebody else changed the list since it was read (and so made
         // the kept margins first).
         texts.apply(list);
+        if (writingKept) {
+            // It replaced the rows the kept figures were for, as it would
+            // have replaced their margins.
+            book.invalidate();
+            book.pending().clear();
+            keptDropped = true;
+            return generation;
+        }
         book.rebuild(list, generation - 1);
         byName = !book.regular();
         Walk *again = byName ? nullptr : walkOf(false);
@@ -698,14 +745,66 @@ quint64 Calculation::OrderMarginRefresh::writeBack(OrderList &list, quint64 gene
         rowsReplaced = true;
     }
     book.written(generation);
-    // (Rows taken over by name made the walks again.)
-    if (planned && book.walksEpoch() == plannedEpoch)
+    // (Rows taken over by name made the walks again. The figures written
+    // from kept ones are not what the walk's pairs stand at.)
+    if (planned && book.walksEpoch() == plannedEpoch && !writingKept)
         settle(*planned);
     return generation;
 }
 
+void Calculation::OrderMarginRefresh::writeKept(const OrderMarginBook::KeptFigures *begin,
+                                                const OrderMarginBook::KeptFigures *end)
+{
+    Walk &walk = *begin->walk;
+    writingKept = true;
+    planned = &walk;
+    plannedEpoch = book.walksEpoch();
+    book.pending().clear();
+    // A kept code's names are rows of that code alone: its figures make their margins.
+    for (const OrderMarginBook::KeptFigures *k = begin; k != end; ++k) {
+        walk.perCode[k->slot].pair = k->pair;
+        for (const int n : walk.namesOf[k->slot])
+            visitName(walk, size_t(n));
+    }
+    if (book.pending().empty())
+        return;
+    OrderMarginTexts &texts = book.texts();
+    texts.use(calc.m_cache);
+    const quint64 written = calc.m_cache->editOrderListDeferring(
+        texts, [this](OrderList &list, quint64 generation) { return writeBack(list, generation); });
+    if (!keptDropped)
+        calc.m_orderLotsBook.marginsWritten(written);
+}
+
+void Calculation::writeKeptOrderMargins()
+{
+    OrderMarginBook &book = m_orderMarginBook;
+    if (!book.figuresKept())
+        return;
+    const std::vector<OrderMarginBook::KeptFigures> kept = book.takeKeptFigures();
+    // (A list somebody replaced since replaced the rows they were for.)
+    if (!book.current(m_cache->orderListGeneration()) || !book.regular()) {
+        book.invalidate();
+        return;
+    }
+    static const RatePushData noRate;
+    for (size_t i = 0; i < kept.size();) {
+        size_t j = i + 1;
+        while (j < kept.size() && kept[j].walk == kept[i].walk)
+            ++j;
+        OrderMarginRefresh refresh(*this, noRate);
+        refresh.writeKept(kept.data() + i, kept.data() + j);
+        if (refresh.keptDropped)
+            return;
+        i = j;
+    }
+}
+
 void Calculation::OrderMarginRefresh::run()
 {
+    // (Another pair list makes the walks the kept figures name again.)
+    if (book.figuresKept() && !book.samePairs(pairList))
+        calc.writeKeptOrderMargins();
     book.pairsSeen(pairList);
     // The book is read again only when somebody else changed the list.
     const quint64 seen = calc.m_cache->orderListGeneration();
@@ -720,6 +819,25 @@ void Calculation::OrderMarginRefresh::run()
     Walk *walk = walkOf(true);
     if (!walk)
         return;
+    // Within a rate chain the margins of the codes whose rows each take
+    // one from their pair's figures are kept back as those figures, and
+    // made when the list is next read or changed (the kept rates'
+    // valuation); the other codes' names are refreshed now.
+    // A take-over by name makes the walks again, which the kept figures
+    // name: such a walk keeps none, and the kept ones are written first.
+    if ((walk->takesOver && book.figuresKept()) || !book.keepFigures(*walk, calc.m_inRateChain && !walk->takesOver)) {
+        // The kept ones first, as their rates came first.
+        calc.writeKeptOrderMargins();
+        if (!book.current(calc.m_cache->orderListGeneration())) {
+            run();
+            return;
+        }
+        // (Their figures were the walks' for a while.)
+        walk = walkOf(true);
+        if (!walk)
+            return;
+        book.keepFigures(*walk, calc.m_inRateChain && !walk->takesOver);
+    }
     plan(*walk);
     if (book.pending().empty()) {
         settle(*walk);

@@ -321,6 +321,116 @@ TEST(OrderMarginRefresh, MarginsKeptBackUntilReadAreThoseOfAListReadAfterEveryRa
     EXPECT_EQ(orderTexts(kept.cache), twinTexts);
 }
 
+// The chain keeps a cross's margins back as the figures of the walk that
+// refreshed them last. Two legs of a three-leg group of the yen pair take the
+// cross's next order as their third leg in the yen pair's walk (which visits
+// both pairs) but not in the cross's own, so that order's margin follows the
+// cross's rates alone; and a yen rate without a bid leaves the cross's
+// margins as they stood. Read now and then, the list is what a list read
+// after every rate shows.
+TEST(OrderMarginRefresh, MarginsKeptAsFiguresFollowTheWalkThatMadeThem)
+{
+    auto orders = [] {
+        return DataProvider::OrderList{MarketFixture::order("30", "13", "1", "1", "2", "2", "149.000"),
+                                       MarketFixture::order("30", "14", "1", "2", "2", "2", "151.000"),
+                                       MarketFixture::order("31", "1", "2", "1", "3", "2", "1.09500"),
+                                       MarketFixture::order("32", "1", "2", "2", "1", "1", ""),
+                                       MarketFixture::order("33", "1", "1", "1", "4", "1", "")};
+    };
+    struct Step
+    {
+        const char *code;
+        const char *bid;
+        const char *ask;
+        bool read; // the kept market's list read after it
+    };
+    const Step steps[] = {
+        {"2", "1.10200", "1.10210", false}, {"1", "150.300", "150.304", false}, {"1", "150.400", "150.404", true},
+        {"2", "1.10300", "1.10310", false}, {"1", "150.500", "150.504", false}, {"2", "1.10400", "1.10410", false},
+        {"1", "", "150.604", false},        {"2", "1.10500", "1.10510", false}, {"1", "150.700", "150.704", false},
+        {"1", "150.800", "150.804", true},  {"2", "1.10600", "1.10610", false}, {"1", "150.900", "150.904", false},
+    };
+    MarketFixture kept;
+    MarketFixture twin;
+    kept.cache.setSoftArrOrderListForCalculating(orders());
+    twin.cache.setSoftArrOrderListForCalculating(orders());
+    QStringList first;
+    for (const Step &step : steps) {
+        SCOPED_TRACE(std::string(step.code) + " " + step.bid);
+        kept.calc->calculatingRateChain(kept.rate(step.code, step.bid, step.ask), false);
+        twin.calc->calculatingRateChain(twin.rate(step.code, step.bid, step.ask), false);
+        const QStringList twinTexts = orderTexts(twin.cache);
+        if (first.isEmpty())
+            first = twinTexts;
+        if (step.read) {
+            EXPECT_EQ(orderTexts(kept.cache), twinTexts);
+        }
+    }
+    EXPECT_EQ(orderTexts(kept.cache), orderTexts(twin.cache));
+    EXPECT_EQ(onOrderMargin(kept.cache), onOrderMargin(twin.cache));
+    // (The cross's limit order kept the margin of the cross's last rate
+    // through the yen rates after it.)
+    EXPECT_NE(orderTexts(twin.cache), first);
+}
+
+// A yen rate without a bid (read as 0) gives the yen pair's selling market
+// order no price: the order keeps the margin of the pair's rate before, whose
+// figures were kept, and the rows the yen rate does price take its figures.
+TEST(OrderMarginRefresh, AYenRateWithoutABidLeavesTheMarginsKeptBeforeIt)
+{
+    MarketFixture kept;
+    MarketFixture twin;
+    DataProvider::OrderList orders = mixedOrders();
+    orders.append(MarketFixture::order("16", "1", "1", "2", "2", "1", "")); // selling USD/JPY at market
+    kept.cache.setSoftArrOrderListForCalculating(orders);
+    twin.cache.setSoftArrOrderListForCalculating(orders);
+    const char *const rates[][3] = {{"2", "1.10300", "1.10310"},
+                                    {"1", "", "150.304"},
+                                    {"2", "1.10400", "1.10410"},
+                                    {"1", "150.400", "150.404"},
+                                    {"1", "", "150.504"}};
+    for (size_t k = 0; k < std::size(rates); ++k) {
+        const auto &r = rates[k];
+        SCOPED_TRACE(std::string(r[0]) + " " + r[1]);
+        kept.calc->calculatingRateChain(kept.rate(r[0], r[1], r[2]), false);
+        twin.calc->calculatingRateChain(twin.rate(r[0], r[1], r[2]), false);
+        const QStringList twinTexts = orderTexts(twin.cache);
+        // (Read after each rate without a bid only.)
+        if (k == 1 || k + 1 == std::size(rates)) {
+            EXPECT_EQ(orderTexts(kept.cache), twinTexts);
+        }
+    }
+}
+
+// Margins kept back as figures (of the cross, and of a row standing twice in
+// the list) are written before a rate whose write-back takes rows over by
+// name, which makes the walks again; and the rows the take-over leaves as one
+// row standing twice are kept back from then on.
+TEST(OrderMarginRefresh, KeptFiguresAreWrittenBeforeATakeOverByName)
+{
+    MarketFixture kept;
+    MarketFixture twin;
+    kept.cache.setSoftArrOrderListForCalculating(ordersWithNames());
+    twin.cache.setSoftArrOrderListForCalculating(ordersWithNames());
+    const char *const rates[][3] = {{"3", "165.300", "165.305"}, {"2", "1.10300", "1.10310"},
+                                    {"1", "150.300", "150.304"}, {"3", "165.400", "165.405"},
+                                    {"1", "150.400", "150.404"}, {"2", "1.10400", "1.10410"},
+                                    {"3", "165.500", "165.505"}, {"1", "150.500", "150.504"}};
+    QStringList twinTexts;
+    for (size_t k = 0; k < std::size(rates); ++k) {
+        const auto &r = rates[k];
+        kept.calc->calculatingRateChain(kept.rate(r[0], r[1], r[2]), false);
+        twin.calc->calculatingRateChain(twin.rate(r[0], r[1], r[2]), false);
+        twinTexts = orderTexts(twin.cache);
+        // (The second rate takes the rows of order 21 over.)
+        if (k == 1) {
+            EXPECT_EQ(orderTexts(kept.cache), twinTexts);
+        }
+    }
+    EXPECT_EQ(orderTexts(kept.cache), twinTexts);
+    EXPECT_EQ(onOrderMargin(kept.cache), onOrderMargin(twin.cache));
+}
+
 TEST(IntegerText, ReadsOnlyTheTextAnIntegerIsWrittenAs)
 {
     const struct
