@@ -8,6 +8,8 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPointer>
+#include <QSslCertificate>
+#include <QSslConfiguration>
 #include <QThread>
 #include <QTimer>
 #include <QWaitCondition>
@@ -113,6 +115,14 @@ public:
         }
         QNetworkRequest request = ex->request;
         request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
+        // A kept connection (and its TLS session) was checked against the
+        // certificates the exchange that opened it trusted: one that trusts
+        // others opens its own.
+        const QList<QSslCertificate> trusted = request.sslConfiguration().caCertificates();
+        if (trusted != m_trusted) {
+            m_manager.clearConnectionCache();
+            m_trusted = trusted;
+        }
         QNetworkReply *reply = ex->isGet ? m_manager.get(request) : m_manager.post(request, ex->body);
         ex->reply = reply;
 
@@ -211,6 +221,7 @@ private:
     }
 
     QNetworkAccessManager m_manager;
+    QList<QSslCertificate> m_trusted; // of the last exchange started
 };
 
 class SharedUrlSessionPrivate : public QThread

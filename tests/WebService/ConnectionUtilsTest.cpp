@@ -535,6 +535,28 @@ TEST_F(ConnectionUtilsTest, TlsWithAnUntrustedCertificateIsRefused)
                   + localizedString(QStringLiteral("ERR_SERVICE_CERTIFICATE_NOT_TRUSTED")));
 }
 
+// A connection kept open by an exchange that trusted the service is not
+// lent to one that does not, nor the other way round.
+TEST_F(ConnectionUtilsTest, AKeptConnectionServesOnlyExchangesTrustingAlike)
+{
+    LoopbackHttpServer server(LoopbackHttpServer::Mode::tls);
+    ASSERT_TRUE(server.isListening());
+    const QUrl url = server.url("loginService/login");
+    ASSERT_TRUE(postFromWorker(url, object(R"({"a":"1"})"), std::nullopt));
+    ConnectionUtils systemTrustOnly{QByteArray()};
+    const auto refused = runOnWorker([&] { return systemTrustOnly.post(url, object(R"({"a":"2"})"), kMethod); });
+    processMainEvents(30);
+    EXPECT_FALSE(refused);
+    EXPECT_EQ(server.requests().size(), 1) << "the untrusting exchange reached the server";
+    const auto exceptions = log.withPrefix("Pull Exception: ");
+    ASSERT_FALSE(exceptions.isEmpty());
+    EXPECT_EQ(exceptions.last().text, TransportError::description(TransportError::certificateUntrusted));
+    const auto again = postFromWorker(url, object(R"({"a":"3"})"), std::nullopt);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->value("result").toString(), "OK");
+    EXPECT_EQ(server.requests().size(), 2);
+}
+
 TEST_F(ConnectionUtilsTest, HeartBeatFormIsQuietButKeepsTheCentralCheck)
 {
     std::atomic<bool> slow{true};
