@@ -347,7 +347,8 @@ TEST_F(ChartFrameSimTest, PrintsTheChartToAPdfFile)
 TEST_F(ChartFrameSimTest, ThePrintCopysFirstLoadIsAwaitedAtMostItsLimit)
 {
     // A series the service holds back: the print copy waits for the same load.
-    settings->setAshi(QStringLiteral("30"));
+    // No other test loads it, so the provider keeps none of it yet.
+    settings->setAshi(QStringLiteral("10"));
     arm({{"path", kChartLog}, {"mode", "delay"}, {"delayMs", 6000}});
     auto container = std::make_unique<ChartViewContainer>(QRectF(0, 0, 900, 600), settings);
     container->setAttribute(Qt::WA_DontShowOnScreen);
