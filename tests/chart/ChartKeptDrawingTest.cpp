@@ -40,7 +40,10 @@ QImage background(QImage::Format format)
     return image;
 }
 
-QImage drawnDirectly(QImage image, const QRegion &region, bool antialiasingAllowed, const Drawing &draw)
+// Runs f with a drawing context over image under region, as a patch sets
+// one up.
+template <class F>
+auto inPatchContext(QImage &image, const QRegion &region, bool antialiasingAllowed, F &&f)
 {
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing, antialiasingAllowed);
@@ -48,8 +51,12 @@ QImage drawnDirectly(QImage image, const QRegion &region, bool antialiasingAllow
     ChartContext c(painter, 120);
     c.setAntialiasingAllowed(antialiasingAllowed);
     c.setDrawnRegion(region);
-    draw(c);
-    painter.end();
+    return f(c);
+}
+
+QImage drawnDirectly(QImage image, const QRegion &region, bool antialiasingAllowed, const Drawing &draw)
+{
+    inPatchContext(image, region, antialiasingAllowed, [&](ChartContext &c) { draw(c); });
     return image;
 }
 
@@ -58,20 +65,16 @@ QImage drawnDirectly(QImage image, const QRegion &region, bool antialiasingAllow
 // drawing stands for nothing.
 bool drawnKept(QImage &image, const QRegion &region, bool antialiasingAllowed, const Drawing &draw)
 {
-    ChartKeptDrawing kept;
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing, antialiasingAllowed);
-    painter.setClipRegion(region);
-    ChartContext c(painter, 120);
-    c.setAntialiasingAllowed(antialiasingAllowed);
-    c.setDrawnRegion(region);
-    if (!kept.record(c, "key", region, draw))
-        return false;
-    EXPECT_FALSE(kept.drawOver(c, "another key", region));
-    EXPECT_FALSE(kept.drawOver(c, "key", region.subtracted(QRect(region.begin()->topLeft(), QSize(1, 1)))));
-    const bool drawn = kept.drawOver(c, "key", region);
-    EXPECT_TRUE(drawn);
-    return drawn;
+    return inPatchContext(image, region, antialiasingAllowed, [&](ChartContext &c) {
+        ChartKeptDrawing kept;
+        if (!kept.record(c, "key", region, draw))
+            return false;
+        EXPECT_FALSE(kept.drawOver(c, "another key", region));
+        EXPECT_FALSE(kept.drawOver(c, "key", region.subtracted(QRect(region.begin()->topLeft(), QSize(1, 1)))));
+        const bool drawn = kept.drawOver(c, "key", region);
+        EXPECT_TRUE(drawn);
+        return drawn;
+    });
 }
 
 int differing(const QImage &a, const QImage &b)
