@@ -44,7 +44,6 @@ public:
     {
         return !m_kept && key == m_key && region == m_region;
     }
-    void clear();
     // How often drawOver() drew (tests).
     int drawnOver() const { return m_drawnOver; }
 
@@ -62,6 +61,7 @@ private:
     };
     class Recording;
     static QImage *imageOf(const ChartContext &context);
+    void clear();
 
     QByteArray m_key;
     QRegion m_region;
