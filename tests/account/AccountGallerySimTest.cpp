@@ -28,6 +28,7 @@
 #include "support/TextFit.h"
 #include "ui/dialogs/ConfirmDlgCtrl.h"
 #include "ui/widgets/CustomInputTextField.h"
+#include "support/Wait.h"
 
 using namespace accounttest;
 
@@ -80,9 +81,7 @@ protected:
     {
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window)) << name.toStdString();
-        for (int pass = 0; pass < 8; ++pass)
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-        QCoreApplication::processEvents();
+        ASSERT_TRUE(testsupport::settleLayouts(window)) << name.toStdString();
         const QList<testsupport::ClippedText> clipped = testsupport::clippedTexts(window);
         EXPECT_TRUE(clipped.isEmpty()) << name.toStdString() << ":\n"
                                        << testsupport::describeClippedTexts(clipped).toStdString();

@@ -11,6 +11,7 @@
 #include "core/SettingInfo.h"
 #include "support/TestOutput.h"
 #include "support/TextFit.h"
+#include "support/Wait.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ protected:
     {
         window.setAttribute(Qt::WA_DontShowOnScreen);
         window.show();
-        QCoreApplication::processEvents();
+        EXPECT_TRUE(testsupport::settleLayouts(&window)) << name.toStdString();
         const QString path =
             QStringLiteral("%1/%2-%3-%4.png")
                 .arg(testsupport::testOutputDir(), name, theme == 0 ? QStringLiteral("blue") : QStringLiteral("white"),

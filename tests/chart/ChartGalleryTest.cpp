@@ -7,6 +7,7 @@
 #include "chartmodel/series/ChartViewData.h"
 #include "support/TestOutput.h"
 #include "ui/widgets/CVNSplitView.h"
+#include "support/Wait.h"
 
 namespace {
 
@@ -75,7 +76,7 @@ TEST_F(ChartGalleryTest, EveryChartTypeInBothThemesWithIndicatorsAndTrendLines)
             container.show();
             ASSERT_TRUE(waitFor([&] { return container.firstLoaded(); }));
             container.loading().installBars(bars);
-            QCoreApplication::processEvents();
+            ASSERT_TRUE(testsupport::settleLayouts(&container));
             ASSERT_EQ(container.range().validDataCount(), 400);
             const QImage picture = container.grab().toImage();
             const QString path =

@@ -6,6 +6,7 @@
 #include "support/TestOutput.h"
 #include "support/TextFit.h"
 #include "appearance/UiSettingsHooks.h"
+#include "support/Wait.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ TEST_F(ChartSettingGallery, EveryPageInBothThemesAndLanguages)
                 SCOPED_TRACE(ChartSettingPages::titleKey(kind).toStdString());
                 select(rowOf(kind, 1));
                 ASSERT_NE(window->shownPage(), nullptr);
-                QCoreApplication::processEvents();
+                ASSERT_TRUE(testsupport::settleLayouts(window.get()));
                 EXPECT_EQ(testsupport::describeClippedTexts(testsupport::clippedTexts(window.get())), QString());
                 const QString name = QStringLiteral("%1/chart-settings-%2-%3-%4.png")
                                          .arg(folder, window->shownPage()->objectName(),

@@ -20,6 +20,7 @@
 #include "support/TestOutput.h"
 #include "support/TextFit.h"
 #include "support/WindowAreaServices.h"
+#include "support/Wait.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ protected:
     {
         SCOPED_TRACE(name.toStdString());
         window->show();
-        QCoreApplication::processEvents();
+        ASSERT_TRUE(testsupport::settleLayouts(window));
         EXPECT_EQ(testsupport::describeClippedTexts(testsupport::clippedTexts(window)), QString());
         const QImage whole = window->grab().toImage();
         for (QLabel *label : window->findChildren<QLabel *>()) {

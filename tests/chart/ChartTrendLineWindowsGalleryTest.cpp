@@ -12,6 +12,7 @@
 #include "support/TestOutput.h"
 #include "support/TextFit.h"
 #include "support/WindowAreaServices.h"
+#include "support/Wait.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ protected:
     {
         SCOPED_TRACE(name.toStdString());
         window->show();
-        QCoreApplication::processEvents();
+        ASSERT_TRUE(testsupport::settleLayouts(window));
         EXPECT_EQ(testsupport::describeClippedTexts(testsupport::clippedTexts(window)), QString());
         const QImage whole = window->grab().toImage();
         EXPECT_EQ(testsupport::unreadableCaptions(whole, window), QStringList());

@@ -16,6 +16,7 @@
 #include "ui/kit/ColumnBinding.h"
 #include "ui/widgets/CVNTableHeaderView.h"
 #include "ui/widgets/TableHeaderCell.h"
+#include "support/Wait.h"
 
 namespace {
 
@@ -121,7 +122,7 @@ TEST(RateListGallery, EveryTitleAndTextFitsInBothLanguagesAndThemes)
             list.columns().hideLotColumn(list.controls().mnItemHideLot);
             EXPECT_EQ(cutTexts(list), QStringList());
             list.columns().showLotColumn(list.controls().mnItemShowLot);
-            QCoreApplication::processEvents();
+            ASSERT_TRUE(testsupport::settleLayouts(&list));
             const QString name = QStringLiteral("%1/rate-list-%2-%3.png")
                                      .arg(folder, theme == 0 ? QStringLiteral("blue") : QStringLiteral("white"),
                                           language == 0 ? QStringLiteral("ja") : QStringLiteral("en"));

@@ -16,6 +16,7 @@
 #include "settings/SoundSettingDlg.h"
 #include "support/TestOutput.h"
 #include "support/TextFit.h"
+#include "support/Wait.h"
 
 using namespace settingstest;
 
@@ -28,10 +29,7 @@ protected:
     {
         widget->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(widget)) << name.toStdString();
-        // Nested layouts settle one level a pass.
-        for (int pass = 0; pass < 8; ++pass)
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-        QCoreApplication::processEvents();
+        ASSERT_TRUE(testsupport::settleLayouts(widget)) << name.toStdString();
         const QList<testsupport::ClippedText> clipped = testsupport::clippedTexts(widget);
         EXPECT_TRUE(clipped.isEmpty()) << name.toStdString() << ":\n"
                                        << testsupport::describeClippedTexts(clipped).toStdString();
