@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 #include <cmath>
 #include <limits>
+#include <QPainter>
 #include "ChartViewTestSupport.h"
+#include "chartmodel/ChartContext.h"
 
 class ChartSeriesColumnsTest : public ChartPaneTest
 {};
@@ -58,4 +60,66 @@ TEST_F(ChartSeriesColumnsTest, ADenseColumnKeepsItsFirstLowestHighestAndLastValu
         EXPECT_EQ(kept, column.kept) << column.what;
     }
     EXPECT_EQ(at, points.size());
+}
+
+// With more than four slots a pixel column, a thin solid line sets in each
+// column one run of pixels without antialiasing: the rows a one-pixel pen
+// covers from the lowest to the highest point of the line over the column,
+// where it crosses the column's edges included (which joins the runs of
+// neighbouring columns, across columns without a value too).
+TEST_F(ChartSeriesColumnsTest, ADenseThinLineSetsOneRunOfPixelsAColumn)
+{
+    struct Run
+    {
+        int column, firstRow, lastRow; // device rows, top down
+    };
+    const struct
+    {
+        const char *what;
+        QPolygonF points; // pane coordinates (y up), oldest first
+        std::vector<Run> runs;
+    } lines[] = {
+        {"a zigzag in one column, then the next",
+         QPolygonF({{10.2, 50}, {10.5, 40}, {10.8, 45}, {11.3, 47}}),
+         {{10, 49, 60}, {11, 52, 54}}},
+        {"a segment across columns without a value",
+         QPolygonF({{20.5, 10}, {23.5, 16}}),
+         {{20, 88, 90}, {21, 86, 89}, {22, 84, 87}, {23, 83, 85}}},
+        {"a flat line: one row", QPolygonF({{30.5, 20.3}, {31.5, 20.3}}), {{30, 79, 79}, {31, 79, 79}}},
+        {"down and back up within a column", QPolygonF({{40.1, 30}, {40.5, 24.6}, {40.9, 30}}), {{40, 69, 75}}},
+    };
+    auto pane = makePane();
+    ChartViewData &v = *pane->data();
+    v.xChart = 0;
+    v.wChart = 100;
+    v.unitWidth = 0.125;
+    QImage image(100, 100, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&image);
+    ChartContext context(painter, 100);
+    ASSERT_TRUE(pane->series().linesAsColumns(context));
+    for (const auto &line : lines) {
+        QList<QRectF> rects;
+        pane->series().appendLineColumns(rects, context, line.points);
+        std::vector<Run> runs;
+        for (const QRectF &r : rects) {
+            const QRect device = context.toDevice(r).toRect();
+            EXPECT_EQ(device.width(), 1) << line.what;
+            runs.push_back({device.left(), device.top(), device.bottom()});
+        }
+        ASSERT_EQ(runs.size(), line.runs.size()) << line.what;
+        for (size_t k = 0; k < runs.size(); ++k) {
+            EXPECT_EQ(runs[k].column, line.runs[k].column) << line.what;
+            EXPECT_EQ(runs[k].firstRow, line.runs[k].firstRow) << line.what;
+            EXPECT_EQ(runs[k].lastRow, line.runs[k].lastRow) << line.what;
+        }
+    }
+    // Wider, dashed or with fewer slots a column, lines are stroked.
+    context.setLineWidth(2);
+    EXPECT_FALSE(pane->series().linesAsColumns(context));
+    context.setLineWidth(1);
+    context.setLineDash({3, 2});
+    EXPECT_FALSE(pane->series().linesAsColumns(context));
+    context.setLineDash({});
+    v.unitWidth = 0.3;
+    EXPECT_FALSE(pane->series().linesAsColumns(context));
 }

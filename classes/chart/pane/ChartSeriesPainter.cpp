@@ -393,6 +393,12 @@ void ChartSeriesPainter::appendWidePieces(QList<QPolygonF> &pieces, const QPolyg
 void ChartSeriesPainter::strokeLinePoints(ChartContext &context, const QPolygonF &line, bool keptPerColumnAlready) const
 {
     const QPolygonF points = strokedPoints(line, keptPerColumnAlready);
+    if (linesAsColumns(context)) {
+        QList<QRectF> runs;
+        appendLineColumns(runs, context, points);
+        fillLineColumns(context, runs);
+        return;
+    }
     // Lines wider than a point are stroked in pieces of 32 segments: the
     // outline of a long wide line makes the rasteriser several times slower
     // than the same line in pieces (which share their end points).
@@ -454,13 +460,17 @@ void ChartSeriesPainter::drawPolylineRangeIncludeBrokenWithContext(ChartContext 
     // parabolic's runs are many and short).
     // Wider pieces (the parabolic's dotted runs, a few segments each) are
     // stroked in turn, in one painter state.
+    const bool columns = linesAsColumns(context);
     const bool together = context.strokesAsHairlines();
     const bool inTurn = !together && !isPatching() && context.lineWidth() > 1;
     QPainterPath all;
     QList<QPolygonF> wide;
+    QList<QRectF> runs;
     QPolygonF piece;
     const auto flush = [&] {
-        if (inTurn)
+        if (columns)
+            appendLineColumns(runs, context, strokedPoints(piece, true));
+        else if (inTurn)
             appendWidePieces(wide, strokedPoints(piece, true));
         else if (!together)
             strokeLinePoints(context, piece, true);
@@ -493,6 +503,7 @@ void ChartSeriesPainter::drawPolylineRangeIncludeBrokenWithContext(ChartContext 
         flush();
         j = runEnd + 1;
     }
+    fillLineColumns(context, runs);
     if (!all.isEmpty())
         context.strokePath(all);
     if (!wide.isEmpty())
@@ -1178,6 +1189,68 @@ std::pair<int, int> ChartSeriesPainter::wholeColumns(int first, int last, int co
     while (last < count - 1 && columnOf(last + 1) == columnOf(last))
         ++last;
     return {first, last};
+}
+
+bool ChartSeriesPainter::linesAsColumns(const ChartContext &context) const
+{
+    return d->unitWidth * 4 < 1 && context.strokesAsHairlines() && ChartContext::shiftsByWholePixels(context.painter());
+}
+
+void ChartSeriesPainter::appendLineColumns(QList<QRectF> &runs, const ChartContext &context,
+                                           const QPolygonF &points) const
+{
+    // A pen one pixel wide over the run from y0 to y1 covers y0 - 0.5 ..
+    // y1 + 0.5: the run sets the pixels of the column whose centres lie
+    // there (one at least).
+    const double height = context.paneHeight();
+    int column = std::numeric_limits<int>::min();
+    double low = 0, high = 0;
+    const auto flush = [&] {
+        if (column == std::numeric_limits<int>::min() || !reachesPatch(column, column + 1))
+            return;
+        const double top = std::ceil(height - high - 1), bottom = std::floor(height - low);
+        if (std::isfinite(top) && std::isfinite(bottom) && top <= bottom)
+            runs.append(QRectF(column, height - bottom - 1, 1, bottom - top + 1));
+    };
+    const auto extend = [&](int c, double y0, double y1) {
+        if (c != column) {
+            flush();
+            column = c;
+            low = std::min(y0, y1);
+            high = std::max(y0, y1);
+            return;
+        }
+        low = std::min({low, y0, y1});
+        high = std::max({high, y0, y1});
+    };
+    for (qsizetype k = 0; k + 1 < points.size(); ++k) {
+        const QPointF a = points[k], b = points[k + 1];
+        if (!std::isfinite(a.x()) || !std::isfinite(b.x()) || !std::isfinite(a.y()) || !std::isfinite(b.y()))
+            continue;
+        const int c0 = int(std::floor(std::min(a.x(), b.x()))), c1 = int(std::floor(std::max(a.x(), b.x())));
+        if (c0 == c1 || a.x() == b.x()) {
+            extend(c0, a.y(), b.y());
+            continue;
+        }
+        // The segment over each column it crosses: from where it enters
+        // the column to where it leaves it.
+        const QPointF &left = a.x() < b.x() ? a : b, &right = a.x() < b.x() ? b : a;
+        const double slope = (right.y() - left.y()) / (right.x() - left.x());
+        const auto yAt = [&](double x) { return left.y() + (x - left.x()) * slope; };
+        for (int c = c0; c <= c1; ++c)
+            extend(c, c == c0 ? left.y() : yAt(c), c == c1 ? right.y() : yAt(c + 1));
+    }
+    flush();
+}
+
+void ChartSeriesPainter::fillLineColumns(ChartContext &context, const QList<QRectF> &runs)
+{
+    if (runs.isEmpty())
+        return;
+    ChartContextStateSaver saver(context);
+    context.setShouldAntialias(false);
+    context.setFillColor(context.strokeColor());
+    context.fillRects(runs);
 }
 
 QPolygonF ChartSeriesPainter::keptPerColumn(const QPolygonF &points)
