@@ -62,22 +62,27 @@ TEST_F(ChartSeriesColumnsTest, ADenseColumnKeepsItsFirstLowestHighestAndLastValu
     EXPECT_EQ(at, points.size());
 }
 
-// With more than four slots a pixel column, a thin solid line sets in each
-// column one run of pixels without antialiasing: the rows a one-pixel pen
-// covers from the lowest to the highest point of the line over the column,
-// where it crosses the column's edges included (which joins the runs of
-// neighbouring columns, across columns without a value too).
-TEST_F(ChartSeriesColumnsTest, ADenseThinLineSetsOneRunOfPixelsAColumn)
+// With more than four slots a pixel column, a line one or two points wide
+// sets in each column one run of pixels without antialiasing: the rows its
+// pen covers from the lowest to the highest point of the line over the
+// column, where it crosses the column's edges included (which joins the
+// runs of neighbouring columns, across columns without a value too). A
+// dashed line's run keeps the rows on its dashes from its top; where the
+// line is about level, its columns on them.
+TEST_F(ChartSeriesColumnsTest, ADenseLineSetsOneRunOfPixelsAColumn)
 {
     struct Run
     {
         int column, firstRow, lastRow; // device rows, top down
+        int width = 1;
     };
     const struct
     {
         const char *what;
         QPolygonF points; // pane coordinates (y up), oldest first
         std::vector<Run> runs;
+        double width = 1;
+        QList<double> dash = {};
     } lines[] = {
         {"a zigzag in one column, then the next",
          QPolygonF({{10.2, 50}, {10.5, 40}, {10.8, 45}, {11.3, 47}}),
@@ -87,6 +92,20 @@ TEST_F(ChartSeriesColumnsTest, ADenseThinLineSetsOneRunOfPixelsAColumn)
          {{20, 88, 90}, {21, 86, 89}, {22, 84, 87}, {23, 83, 85}}},
         {"a flat line: one row", QPolygonF({{30.5, 20.3}, {31.5, 20.3}}), {{30, 79, 79}, {31, 79, 79}}},
         {"down and back up within a column", QPolygonF({{40.1, 30}, {40.5, 24.6}, {40.9, 30}}), {{40, 69, 75}}},
+        {"two points wide: two columns, a row more each end",
+         QPolygonF({{50.5, 40}, {50.9, 44}}),
+         {{50, 55, 60, 2}},
+         2},
+        {"dashed: the rows on its dashes",
+         QPolygonF({{60.5, 30}, {60.7, 40}}),
+         {{60, 59, 61}, {60, 64, 66}, {60, 69, 70}},
+         1,
+         {3, 2}},
+        {"dashed and about level: the columns on its dashes",
+         QPolygonF({{70.5, 20.3}, {74.5, 20.3}}),
+         {{70, 79, 79}, {71, 79, 79}, {72, 79, 79}},
+         1,
+         {3, 2}},
     };
     auto pane = makePane();
     ChartViewData &v = *pane->data();
@@ -96,30 +115,30 @@ TEST_F(ChartSeriesColumnsTest, ADenseThinLineSetsOneRunOfPixelsAColumn)
     QImage image(100, 100, QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&image);
     ChartContext context(painter, 100);
-    ASSERT_TRUE(pane->series().linesAsColumns(context));
     for (const auto &line : lines) {
+        context.setLineWidth(line.width);
+        context.setLineDash(line.dash);
+        ASSERT_TRUE(pane->series().linesAsColumns(context)) << line.what;
         QList<QRectF> rects;
         pane->series().appendLineColumns(rects, context, line.points);
         std::vector<Run> runs;
         for (const QRectF &r : rects) {
             const QRect device = context.toDevice(r).toRect();
-            EXPECT_EQ(device.width(), 1) << line.what;
-            runs.push_back({device.left(), device.top(), device.bottom()});
+            runs.push_back({device.left(), device.top(), device.bottom(), device.width()});
         }
         ASSERT_EQ(runs.size(), line.runs.size()) << line.what;
         for (size_t k = 0; k < runs.size(); ++k) {
             EXPECT_EQ(runs[k].column, line.runs[k].column) << line.what;
             EXPECT_EQ(runs[k].firstRow, line.runs[k].firstRow) << line.what;
             EXPECT_EQ(runs[k].lastRow, line.runs[k].lastRow) << line.what;
+            EXPECT_EQ(runs[k].width, line.runs[k].width) << line.what;
         }
     }
-    // Wider, dashed or with fewer slots a column, lines are stroked.
-    context.setLineWidth(2);
+    // Of another width, or with fewer slots a column, lines are stroked.
+    context.setLineDash({});
+    context.setLineWidth(1.5);
     EXPECT_FALSE(pane->series().linesAsColumns(context));
     context.setLineWidth(1);
-    context.setLineDash({3, 2});
-    EXPECT_FALSE(pane->series().linesAsColumns(context));
-    context.setLineDash({});
     v.unitWidth = 0.3;
     EXPECT_FALSE(pane->series().linesAsColumns(context));
 }

@@ -21,6 +21,7 @@
 #include <bit>
 #include <cmath>
 #include <limits>
+#include <numeric>
 #include "chartmodel/ChartContext.h"
 #include "chartmodel/ChartUtils.h"
 #include "chartmodel/series/ChartLayerKey.h"
@@ -1193,24 +1194,84 @@ std::pair<int, int> ChartSeriesPainter::wholeColumns(int first, int last, int co
 
 bool ChartSeriesPainter::linesAsColumns(const ChartContext &context) const
 {
-    return d->unitWidth * 4 < 1 && context.strokesAsHairlines() && ChartContext::shiftsByWholePixels(context.painter());
+    const double width = context.lineWidth();
+    return d->unitWidth * 4 < 1 && width >= 0 && (width <= 1 || width == 2)
+        && ChartContext::shiftsByWholePixels(context.painter());
 }
+
+namespace {
+
+// Whether the pixel at index p of a row or column lies on a dash of the
+// pattern (on-off lengths in pixels, started at index 0); always without a
+// pattern.
+bool onDash(const QList<double> &pattern, double period, int p)
+{
+    if (pattern.isEmpty())
+        return true;
+    double at = std::fmod(p + 0.5, period);
+    if (at < 0)
+        at += period;
+    for (qsizetype k = 0; k < pattern.size(); ++k) {
+        if (at < pattern[k])
+            return k % 2 == 0;
+        at -= pattern[k];
+    }
+    return false;
+}
+
+} // namespace
 
 void ChartSeriesPainter::appendLineColumns(QList<QRectF> &runs, const ChartContext &context,
                                            const QPolygonF &points) const
 {
-    // A pen one pixel wide over the run from y0 to y1 covers y0 - 0.5 ..
-    // y1 + 0.5: the run sets the pixels of the column whose centres lie
-    // there (one at least).
+    // A pen `pen` pixels wide over the run from y0 to y1 covers y0 - pen / 2
+    // .. y1 + pen / 2: the run sets the pixels of the column (and, two
+    // wide, of the column right of it) whose centres lie there (one row at
+    // least).
     const double height = context.paneHeight();
+    const int pen = context.lineWidth() > 1 ? 2 : 1;
+    // A dashed line's run keeps the rows on its dashes, counted down from
+    // the run's top; a run no taller than the pen (the line about level
+    // there) is kept whole or left out as its column lies on a dash,
+    // counted across the device.
+    QList<double> pattern;
+    for (double length : context.lineDash())
+        pattern.append(std::isfinite(length) ? std::max(0.0, length) : 0.0);
+    if (pattern.size() % 2 == 1)
+        pattern.append(QList<double>(pattern)); // an odd list repeats to make on-off pairs
+    const double period = std::accumulate(pattern.cbegin(), pattern.cend(), 0.0);
+    if (!(period >= 1))
+        pattern.clear(); // too short to tell: solid, as the strokes draw it
     int column = std::numeric_limits<int>::min();
     double low = 0, high = 0;
+    const auto append = [&](int top, int bottom) {
+        runs.append(QRectF(column, height - bottom - 1, pen, bottom - top + 1));
+    };
     const auto flush = [&] {
-        if (column == std::numeric_limits<int>::min() || !reachesPatch(column, column + 1))
+        if (column == std::numeric_limits<int>::min() || !reachesPatch(column, column + pen))
             return;
-        const double top = std::ceil(height - high - 1), bottom = std::floor(height - low);
-        if (std::isfinite(top) && std::isfinite(bottom) && top <= bottom)
-            runs.append(QRectF(column, height - bottom - 1, 1, bottom - top + 1));
+        const double top = std::ceil(height - high - pen / 2.0 - 0.5);
+        const double bottom = std::floor(height - low + pen / 2.0 - 0.5);
+        if (!std::isfinite(top) || !std::isfinite(bottom) || top > bottom || std::max(-top, bottom) > 1e6)
+            return;
+        if (pattern.isEmpty()) {
+            append(int(top), int(bottom));
+        } else if (bottom - top + 1 <= pen) {
+            if (onDash(pattern, period, column))
+                append(int(top), int(bottom));
+        } else {
+            for (int r = int(top); r <= int(bottom);) {
+                if (!onDash(pattern, period, r - int(top))) {
+                    ++r;
+                    continue;
+                }
+                int end = r;
+                while (end < int(bottom) && onDash(pattern, period, end + 1 - int(top)))
+                    ++end;
+                append(r, end);
+                r = end + 1;
+            }
+        }
     };
     const auto extend = [&](int c, double y0, double y1) {
         if (c != column) {

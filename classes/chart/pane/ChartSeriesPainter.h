@@ -145,14 +145,15 @@ public:
     // The offsets first .. last widened to whole pixel columns (within
     // 0 .. count - 1) while the columns are dense.
     std::pair<int, int> wholeColumns(int first, int last, int count) const;
-    // More than four slots a pixel column: a thin solid line is drawn as
-    // one run a column, from the lowest to the highest point of the line
-    // over the column (where it crosses the column's edges included, which
-    // joins the runs of neighbouring columns), its pixels set without
-    // antialiasing.
+    // More than four slots a pixel column: a line one or two points wide is
+    // drawn as one run a column, from the lowest to the highest point of
+    // the line over the column (where it crosses the column's edges
+    // included, which joins the runs of neighbouring columns), its pixels
+    // set without antialiasing; a dashed line's run in dashes.
     bool linesAsColumns(const ChartContext &context) const;
     // The runs of a line (points oldest first) as rectangles of whole
-    // pixels, one a column (those that reach the patch while one is drawn).
+    // pixels, one a column or one a dash of it (those that reach the patch
+    // while one is drawn).
     void appendLineColumns(QList<QRectF> &runs, const ChartContext &context, const QPolygonF &points) const;
     // A line's points (oldest first) with at most four in a pixel column.
     static QPolygonF keptPerColumn(const QPolygonF &points);
