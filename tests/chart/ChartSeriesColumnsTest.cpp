@@ -4,6 +4,7 @@
 // fewer keeps them all. Missing values are passed over.
 #include <gtest/gtest.h>
 #include <cmath>
+#include <random>
 #include <limits>
 #include <QPainter>
 #include "ChartViewTestSupport.h"
@@ -141,4 +142,72 @@ TEST_F(ChartSeriesColumnsTest, ADenseLineSetsOneRunOfPixelsAColumn)
     context.setLineWidth(1);
     v.unitWidth = 0.3;
     EXPECT_FALSE(pane->series().linesAsColumns(context));
+}
+
+// With more than four slots a pixel column, the area between two lines is
+// filled one span a column: the pixels a fill of the outline between the
+// lines (each straight from slot centre to slot centre) sets.
+TEST_F(ChartSeriesColumnsTest, ADenseAreaIsFilledAsItsOutlineOneSpanAColumn)
+{
+    auto pane = makePane();
+    ChartViewData &v = *pane->data();
+    v.xChart = 0;
+    v.wChart = 200;
+    v.unitWidth = 0.125;
+    v.startDis = 0;
+    v.yChart = 0;
+    v.min = 0;
+    v.scale = 1;
+    // Two lines that wander, cross each other and wiggle within a column;
+    // the newest slots without values.
+    std::mt19937 random(5);
+    std::normal_distribution<double> wiggle(0.0, 1.5);
+    ChartValues line1, line2;
+    for (int i = 0; i < 1600; ++i) {
+        const double a = 100 + 40 * std::sin(i / 90.0) + wiggle(random);
+        const double b = 100 + 35 * std::cos(i / 60.0) + wiggle(random);
+        line1.push_back(i < 24 ? std::numeric_limits<double>::quiet_NaN() : a);
+        line2.push_back(i < 24 ? std::numeric_limits<double>::quiet_NaN() : b);
+    }
+    const QColor fill(40, 160, 255);
+    QImage drawn(200, 200, QImage::Format_ARGB32_Premultiplied);
+    drawn.fill(Qt::black);
+    {
+        QPainter painter(&drawn);
+        ChartContext context(painter, 200);
+        pane->series().drawAreaWithContext(context, line1, line2, Qt::white, Qt::white, fill, fill, 0, 0, true, false,
+                                           false, 0, 1600);
+    }
+    // The outline: along line 1 from its first value with line 2 beside it,
+    // back along line 2 (device coordinates).
+    QPolygonF outline;
+    for (int i = 24; i < 1600; ++i)
+        outline.append(QPointF(v.slotCenter(i), 200 - v.yOfValue(line1[size_t(i)])));
+    for (int i = 1599; i >= 24; --i)
+        outline.append(QPointF(v.slotCenter(i), 200 - v.yOfValue(line2[size_t(i)])));
+    QImage expected(200, 200, QImage::Format_ARGB32_Premultiplied);
+    expected.fill(Qt::black);
+    {
+        QPainter painter(&expected);
+        QPainterPath path;
+        path.setFillRule(Qt::WindingFill);
+        path.addPolygon(outline);
+        path.closeSubpath();
+        painter.fillPath(path, fill);
+    }
+    // The same pixels but for a centre within the rasteriser's rounding of
+    // an edge (it places vertices at a 64th of a pixel): one at an end of a
+    // column's span, in a few columns.
+    const auto set = [&](int x, int y) { return y >= 0 && y < 200 && expected.pixel(x, y) != 0xff000000; };
+    int differing = 0, filled = 0;
+    for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < 200; ++x) {
+            filled += set(x, y) ? 1 : 0;
+            if (drawn.pixel(x, y) == expected.pixel(x, y))
+                continue;
+            ++differing;
+            EXPECT_TRUE(set(x, y - 1) != set(x, y) || set(x, y + 1) != set(x, y)) << x << ", " << y;
+        }
+    EXPECT_GT(filled, 2000);
+    EXPECT_LE(differing, 4);
 }

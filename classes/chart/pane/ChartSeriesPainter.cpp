@@ -18,6 +18,7 @@
 #include "chart/pane/ChartSeriesPainter.h"
 #include <QPainter>
 #include <QPainterPath>
+#include <QVarLengthArray>
 #include <bit>
 #include <cmath>
 #include <limits>
@@ -635,6 +636,50 @@ static QList<AreaRegion> areaRegions(const ChartViewData &v, const ChartValues &
     return regions;
 }
 
+// The area fill of areaRegions over dense columns, one span of pixels a
+// column: the pixels whose centres lie between the two lines (each
+// straight from slot centre to slot centre) at the column's centre, in
+// `below` where line 1 is not above line 2 there, else in `above`; of the
+// columns `reaches` takes.
+static void appendAreaColumns(QList<QRectF> &below, QList<QRectF> &above, const ChartViewData &v,
+                              const ChartValues &line1, const ChartValues &line2, int start, int count, double height,
+                              const std::function<bool(int)> &reaches)
+{
+    // The slots the regions join: from the first with a value of line 1 to
+    // the last before either line misses one.
+    const qsizetype end = qsizetype(start) + count;
+    qsizetype m = start;
+    while (m < end && !isNumber(valueAt(line1, m)))
+        ++m;
+    if (m < end && !isNumber(valueAt(line2, m)))
+        ++m;
+    qsizetype last = m;
+    while (last + 1 < end && isNumber(valueAt(line1, last + 1)) && isNumber(valueAt(line2, last + 1)))
+        ++last;
+    if (m >= end || last == m)
+        return;
+    const double w = v.unitWidth, right = v.xChart + v.wChart;
+    const int first = int(std::ceil(v.slotCenter(last) - 0.5)), final = int(std::floor(v.slotCenter(m) - 0.5));
+    for (int c = first; c <= final; ++c) {
+        if (!reaches(c))
+            continue;
+        // The slots whose centres are either side of the column's centre.
+        const double at = std::clamp(double(v.startDis) - 0.5 + (right - (c + 0.5)) / w, double(m), double(last));
+        const qsizetype i0 = std::min(qsizetype(std::floor(at)), last - 1);
+        const double f = at - double(i0);
+        const auto along = [&](const ChartValues &line) {
+            const double a = valueAt(line, i0), b = valueAt(line, i0 + 1);
+            return a + (b - a) * f;
+        };
+        const double a = along(line1), b = along(line2);
+        const double y0 = height - v.yOfValue(std::max(a, b)), y1 = height - v.yOfValue(std::min(a, b));
+        const double top = std::ceil(y0 - 0.5), bottom = std::ceil(y1 - 0.5) - 1;
+        if (!std::isfinite(top) || !std::isfinite(bottom) || top > bottom || std::max(-top, bottom) > 1e6)
+            continue;
+        (a > b ? above : below).append(QRectF(c, height - bottom - 1, 1, bottom - top + 1));
+    }
+}
+
 void ChartSeriesPainter::drawAreaWithContext(ChartContext &context, const ChartValues &data, const ChartValues &line2,
                                              const QColor &color1, const QColor &color2, const QColor &fillColor1,
                                              const QColor &fillColor2, int line1Style, int line2Style, bool showFill,
@@ -647,7 +692,20 @@ void ChartSeriesPainter::drawAreaWithContext(ChartContext &context, const ChartV
         return;
     }
     ChartContextStateSaver saver(context);
-    if (showFill) {
+    // More than four slots a pixel column: the fill a span a column.
+    const bool fillColumns = showFill && d->unitWidth * 4 < 1 && ChartContext::shiftsByWholePixels(context.painter());
+    if (fillColumns) {
+        ChartContextStateSaver fillSaver(context);
+        context.setShouldAntialias(false);
+        QList<QRectF> below, above;
+        appendAreaColumns(below, above, *d, data, line2, start, count, context.paneHeight(),
+                          [this](int c) { return reachesPatch(c, c + 1); });
+        context.setFillColor(fillColor1);
+        context.fillRects(below);
+        context.setFillColor(fillColor2);
+        context.fillRects(above);
+    }
+    if (showFill && !fillColumns) {
         // The fills without antialiasing (the lines over their edges are
         // antialiased): an antialiased fill of a long outline costs the
         // rasteriser several times as much.
@@ -1201,10 +1259,12 @@ bool ChartSeriesPainter::linesAsColumns(const ChartContext &context) const
 
 namespace {
 
+// A dash pattern: on-off lengths in pixels.
+using DashPattern = QVarLengthArray<double, 8>;
+
 // Whether the pixel at index p of a row or column lies on a dash of the
-// pattern (on-off lengths in pixels, started at index 0); always without a
-// pattern.
-bool onDash(const QList<double> &pattern, double period, int p)
+// pattern (started at index 0); always without a pattern.
+bool onDash(const DashPattern &pattern, double period, int p)
 {
     if (pattern.isEmpty())
         return true;
@@ -1234,11 +1294,13 @@ void ChartSeriesPainter::appendLineColumns(QList<QRectF> &runs, const ChartConte
     // the run's top; a run no taller than the pen (the line about level
     // there) is kept whole or left out as its column lies on a dash,
     // counted across the device.
-    QList<double> pattern;
-    for (double length : context.lineDash())
-        pattern.append(std::isfinite(length) ? std::max(0.0, length) : 0.0);
-    if (pattern.size() % 2 == 1)
-        pattern.append(QList<double>(pattern)); // an odd list repeats to make on-off pairs
+    DashPattern pattern;
+    for (int twice = 0; twice < 2; ++twice) {
+        for (double length : context.lineDash())
+            pattern.append(std::isfinite(length) ? std::max(0.0, length) : 0.0);
+        if (pattern.size() % 2 == 0)
+            break; // an odd list repeats to make on-off pairs
+    }
     const double period = std::accumulate(pattern.cbegin(), pattern.cend(), 0.0);
     if (!(period >= 1))
         pattern.clear(); // too short to tell: solid, as the strokes draw it
