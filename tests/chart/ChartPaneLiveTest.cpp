@@ -238,14 +238,16 @@ TEST_F(ChartPaneLiveTest, PatchedScreenEqualsAFreshPaneAfterEveryRefresh)
     {
         const char *name;
         int bars, unitCount;
+        unsigned seed = 7; // of bars whose newest moves stay inside the price range
     };
     // Several slots a pixel column: each column is drawn once, a patch as
     // the whole picture draws it.
-    for (const Case &c : {Case{"a slot several pixels wide", 240, 150}, Case{"several slots a pixel", 2400, 1500}}) {
+    for (const Case &c : {Case{"a slot several pixels wide", 240, 150}, Case{"several slots a pixel", 2400, 1500},
+                          Case{"lines drawn as one run a column", 6000, 6000, 1}}) {
         SCOPED_TRACE(c.name);
         configure();
         if (c.bars != 240) {
-            bars = makeBars(c.bars, 150.0, 60, newest);
+            bars = makeBars(c.bars, 150.0, 60, newest, c.seed);
             for (int i = 0; i < 12; ++i)
                 bars.prepend(std::nullopt);
             for (qsizetype i = 30; i < bars.size(); i += 37)

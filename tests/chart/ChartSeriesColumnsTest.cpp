@@ -4,8 +4,11 @@
 // fewer keeps them all. Missing values are passed over.
 #include <gtest/gtest.h>
 #include <cmath>
+#include <random>
 #include <limits>
+#include <QPainter>
 #include "ChartViewTestSupport.h"
+#include "chartmodel/ChartContext.h"
 
 class ChartSeriesColumnsTest : public ChartPaneTest
 {};
@@ -58,4 +61,153 @@ TEST_F(ChartSeriesColumnsTest, ADenseColumnKeepsItsFirstLowestHighestAndLastValu
         EXPECT_EQ(kept, column.kept) << column.what;
     }
     EXPECT_EQ(at, points.size());
+}
+
+// With more than four slots a pixel column, a line one or two points wide
+// sets in each column one run of pixels without antialiasing: the rows its
+// pen covers from the lowest to the highest point of the line over the
+// column, where it crosses the column's edges included (which joins the
+// runs of neighbouring columns, across columns without a value too). A
+// dashed line's run keeps the rows on its dashes from its top; where the
+// line is about level, its columns on them.
+TEST_F(ChartSeriesColumnsTest, ADenseLineSetsOneRunOfPixelsAColumn)
+{
+    struct Run
+    {
+        int column, firstRow, lastRow; // device rows, top down
+        int width = 1;
+    };
+    const struct
+    {
+        const char *what;
+        QPolygonF points; // pane coordinates (y up), oldest first
+        std::vector<Run> runs;
+        double width = 1;
+        QList<double> dash = {};
+    } lines[] = {
+        {"a zigzag in one column, then the next",
+         QPolygonF({{10.2, 50}, {10.5, 40}, {10.8, 45}, {11.3, 47}}),
+         {{10, 49, 60}, {11, 52, 54}}},
+        {"a segment across columns without a value",
+         QPolygonF({{20.5, 10}, {23.5, 16}}),
+         {{20, 88, 90}, {21, 86, 89}, {22, 84, 87}, {23, 83, 85}}},
+        {"a flat line: one row", QPolygonF({{30.5, 20.3}, {31.5, 20.3}}), {{30, 79, 79}, {31, 79, 79}}},
+        {"down and back up within a column", QPolygonF({{40.1, 30}, {40.5, 24.6}, {40.9, 30}}), {{40, 69, 75}}},
+        {"two points wide: two columns, a row more each end",
+         QPolygonF({{50.5, 40}, {50.9, 44}}),
+         {{50, 55, 60, 2}},
+         2},
+        {"dashed: the rows on its dashes",
+         QPolygonF({{60.5, 30}, {60.7, 40}}),
+         {{60, 59, 61}, {60, 64, 66}, {60, 69, 70}},
+         1,
+         {3, 2}},
+        {"dashed and about level: the columns on its dashes",
+         QPolygonF({{70.5, 20.3}, {74.5, 20.3}}),
+         {{70, 79, 79}, {71, 79, 79}, {72, 79, 79}},
+         1,
+         {3, 2}},
+    };
+    auto pane = makePane();
+    ChartViewData &v = *pane->data();
+    v.xChart = 0;
+    v.wChart = 100;
+    v.unitWidth = 0.125;
+    QImage image(100, 100, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&image);
+    ChartContext context(painter, 100);
+    for (const auto &line : lines) {
+        context.setLineWidth(line.width);
+        context.setLineDash(line.dash);
+        ASSERT_TRUE(pane->series().linesAsColumns(context)) << line.what;
+        QList<QRectF> rects;
+        pane->series().appendLineColumns(rects, context, line.points);
+        std::vector<Run> runs;
+        for (const QRectF &r : rects) {
+            const QRect device = context.toDevice(r).toRect();
+            runs.push_back({device.left(), device.top(), device.bottom(), device.width()});
+        }
+        ASSERT_EQ(runs.size(), line.runs.size()) << line.what;
+        for (size_t k = 0; k < runs.size(); ++k) {
+            EXPECT_EQ(runs[k].column, line.runs[k].column) << line.what;
+            EXPECT_EQ(runs[k].firstRow, line.runs[k].firstRow) << line.what;
+            EXPECT_EQ(runs[k].lastRow, line.runs[k].lastRow) << line.what;
+            EXPECT_EQ(runs[k].width, line.runs[k].width) << line.what;
+        }
+    }
+    // Of another width, or with fewer slots a column, lines are stroked.
+    context.setLineDash({});
+    context.setLineWidth(1.5);
+    EXPECT_FALSE(pane->series().linesAsColumns(context));
+    context.setLineWidth(1);
+    v.unitWidth = 0.3;
+    EXPECT_FALSE(pane->series().linesAsColumns(context));
+}
+
+// With more than four slots a pixel column, the area between two lines is
+// filled one span a column: the pixels a fill of the outline between the
+// lines (each straight from slot centre to slot centre) sets.
+TEST_F(ChartSeriesColumnsTest, ADenseAreaIsFilledAsItsOutlineOneSpanAColumn)
+{
+    auto pane = makePane();
+    ChartViewData &v = *pane->data();
+    v.xChart = 0;
+    v.wChart = 200;
+    v.unitWidth = 0.125;
+    v.startDis = 0;
+    v.yChart = 0;
+    v.min = 0;
+    v.scale = 1;
+    // Two lines that wander, cross each other and wiggle within a column;
+    // the newest slots without values.
+    std::mt19937 random(5);
+    std::normal_distribution<double> wiggle(0.0, 1.5);
+    ChartValues line1, line2;
+    for (int i = 0; i < 1600; ++i) {
+        const double a = 100 + 40 * std::sin(i / 90.0) + wiggle(random);
+        const double b = 100 + 35 * std::cos(i / 60.0) + wiggle(random);
+        line1.push_back(i < 24 ? std::numeric_limits<double>::quiet_NaN() : a);
+        line2.push_back(i < 24 ? std::numeric_limits<double>::quiet_NaN() : b);
+    }
+    const QColor fill(40, 160, 255);
+    QImage drawn(200, 200, QImage::Format_ARGB32_Premultiplied);
+    drawn.fill(Qt::black);
+    {
+        QPainter painter(&drawn);
+        ChartContext context(painter, 200);
+        pane->series().drawAreaWithContext(context, line1, line2, Qt::white, Qt::white, fill, fill, 0, 0, true, false,
+                                           false, 0, 1600);
+    }
+    // The outline: along line 1 from its first value with line 2 beside it,
+    // back along line 2 (device coordinates).
+    QPolygonF outline;
+    for (int i = 24; i < 1600; ++i)
+        outline.append(QPointF(v.slotCenter(i), 200 - v.yOfValue(line1[size_t(i)])));
+    for (int i = 1599; i >= 24; --i)
+        outline.append(QPointF(v.slotCenter(i), 200 - v.yOfValue(line2[size_t(i)])));
+    QImage expected(200, 200, QImage::Format_ARGB32_Premultiplied);
+    expected.fill(Qt::black);
+    {
+        QPainter painter(&expected);
+        QPainterPath path;
+        path.setFillRule(Qt::WindingFill);
+        path.addPolygon(outline);
+        path.closeSubpath();
+        painter.fillPath(path, fill);
+    }
+    // The same pixels but for a centre within the rasteriser's rounding of
+    // an edge (it places vertices at a 64th of a pixel): one at an end of a
+    // column's span, in a few columns.
+    const auto set = [&](int x, int y) { return y >= 0 && y < 200 && expected.pixel(x, y) != 0xff000000; };
+    int differing = 0, filled = 0;
+    for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < 200; ++x) {
+            filled += set(x, y) ? 1 : 0;
+            if (drawn.pixel(x, y) == expected.pixel(x, y))
+                continue;
+            ++differing;
+            EXPECT_TRUE(set(x, y - 1) != set(x, y) || set(x, y + 1) != set(x, y)) << x << ", " << y;
+        }
+    EXPECT_GT(filled, 2000);
+    EXPECT_LE(differing, 4);
 }

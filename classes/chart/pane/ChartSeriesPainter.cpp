@@ -18,9 +18,11 @@
 #include "chart/pane/ChartSeriesPainter.h"
 #include <QPainter>
 #include <QPainterPath>
+#include <QVarLengthArray>
 #include <bit>
 #include <cmath>
 #include <limits>
+#include <numeric>
 #include "chartmodel/ChartContext.h"
 #include "chartmodel/ChartUtils.h"
 #include "chartmodel/series/ChartLayerKey.h"
@@ -393,6 +395,12 @@ void ChartSeriesPainter::appendWidePieces(QList<QPolygonF> &pieces, const QPolyg
 void ChartSeriesPainter::strokeLinePoints(ChartContext &context, const QPolygonF &line, bool keptPerColumnAlready) const
 {
     const QPolygonF points = strokedPoints(line, keptPerColumnAlready);
+    if (linesAsColumns(context)) {
+        QList<QRectF> runs;
+        appendLineColumns(runs, context, points);
+        fillLineColumns(context, runs);
+        return;
+    }
     // Lines wider than a point are stroked in pieces of 32 segments: the
     // outline of a long wide line makes the rasteriser several times slower
     // than the same line in pieces (which share their end points).
@@ -454,13 +462,17 @@ void ChartSeriesPainter::drawPolylineRangeIncludeBrokenWithContext(ChartContext 
     // parabolic's runs are many and short).
     // Wider pieces (the parabolic's dotted runs, a few segments each) are
     // stroked in turn, in one painter state.
+    const bool columns = linesAsColumns(context);
     const bool together = context.strokesAsHairlines();
     const bool inTurn = !together && !isPatching() && context.lineWidth() > 1;
     QPainterPath all;
     QList<QPolygonF> wide;
+    QList<QRectF> runs;
     QPolygonF piece;
     const auto flush = [&] {
-        if (inTurn)
+        if (columns)
+            appendLineColumns(runs, context, strokedPoints(piece, true));
+        else if (inTurn)
             appendWidePieces(wide, strokedPoints(piece, true));
         else if (!together)
             strokeLinePoints(context, piece, true);
@@ -493,6 +505,7 @@ void ChartSeriesPainter::drawPolylineRangeIncludeBrokenWithContext(ChartContext 
         flush();
         j = runEnd + 1;
     }
+    fillLineColumns(context, runs);
     if (!all.isEmpty())
         context.strokePath(all);
     if (!wide.isEmpty())
@@ -623,6 +636,50 @@ static QList<AreaRegion> areaRegions(const ChartViewData &v, const ChartValues &
     return regions;
 }
 
+// The area fill of areaRegions over dense columns, one span of pixels a
+// column: the pixels whose centres lie between the two lines (each
+// straight from slot centre to slot centre) at the column's centre, in
+// `below` where line 1 is not above line 2 there, else in `above`; of the
+// columns `reaches` takes.
+static void appendAreaColumns(QList<QRectF> &below, QList<QRectF> &above, const ChartViewData &v,
+                              const ChartValues &line1, const ChartValues &line2, int start, int count, double height,
+                              const std::function<bool(int)> &reaches)
+{
+    // The slots the regions join: from the first with a value of line 1 to
+    // the last before either line misses one.
+    const qsizetype end = qsizetype(start) + count;
+    qsizetype m = start;
+    while (m < end && !isNumber(valueAt(line1, m)))
+        ++m;
+    if (m < end && !isNumber(valueAt(line2, m)))
+        ++m;
+    qsizetype last = m;
+    while (last + 1 < end && isNumber(valueAt(line1, last + 1)) && isNumber(valueAt(line2, last + 1)))
+        ++last;
+    if (m >= end || last == m)
+        return;
+    const double w = v.unitWidth, right = v.xChart + v.wChart;
+    const int first = int(std::ceil(v.slotCenter(last) - 0.5)), final = int(std::floor(v.slotCenter(m) - 0.5));
+    for (int c = first; c <= final; ++c) {
+        if (!reaches(c))
+            continue;
+        // The slots whose centres are either side of the column's centre.
+        const double at = std::clamp(double(v.startDis) - 0.5 + (right - (c + 0.5)) / w, double(m), double(last));
+        const qsizetype i0 = std::min(qsizetype(std::floor(at)), last - 1);
+        const double f = at - double(i0);
+        const auto along = [&](const ChartValues &line) {
+            const double a = valueAt(line, i0), b = valueAt(line, i0 + 1);
+            return a + (b - a) * f;
+        };
+        const double a = along(line1), b = along(line2);
+        const double y0 = height - v.yOfValue(std::max(a, b)), y1 = height - v.yOfValue(std::min(a, b));
+        const double top = std::ceil(y0 - 0.5), bottom = std::ceil(y1 - 0.5) - 1;
+        if (!std::isfinite(top) || !std::isfinite(bottom) || top > bottom || std::max(-top, bottom) > 1e6)
+            continue;
+        (a > b ? above : below).append(QRectF(c, height - bottom - 1, 1, bottom - top + 1));
+    }
+}
+
 void ChartSeriesPainter::drawAreaWithContext(ChartContext &context, const ChartValues &data, const ChartValues &line2,
                                              const QColor &color1, const QColor &color2, const QColor &fillColor1,
                                              const QColor &fillColor2, int line1Style, int line2Style, bool showFill,
@@ -635,7 +692,20 @@ void ChartSeriesPainter::drawAreaWithContext(ChartContext &context, const ChartV
         return;
     }
     ChartContextStateSaver saver(context);
-    if (showFill) {
+    // More than four slots a pixel column: the fill a span a column.
+    const bool fillColumns = showFill && d->unitWidth * 4 < 1 && ChartContext::shiftsByWholePixels(context.painter());
+    if (fillColumns) {
+        ChartContextStateSaver fillSaver(context);
+        context.setShouldAntialias(false);
+        QList<QRectF> below, above;
+        appendAreaColumns(below, above, *d, data, line2, start, count, context.paneHeight(),
+                          [this](int c) { return reachesPatch(c, c + 1); });
+        context.setFillColor(fillColor1);
+        context.fillRects(below);
+        context.setFillColor(fillColor2);
+        context.fillRects(above);
+    }
+    if (showFill && !fillColumns) {
         // The fills without antialiasing (the lines over their edges are
         // antialiased): an antialiased fill of a long outline costs the
         // rasteriser several times as much.
@@ -1178,6 +1248,132 @@ std::pair<int, int> ChartSeriesPainter::wholeColumns(int first, int last, int co
     while (last < count - 1 && columnOf(last + 1) == columnOf(last))
         ++last;
     return {first, last};
+}
+
+bool ChartSeriesPainter::linesAsColumns(const ChartContext &context) const
+{
+    const double width = context.lineWidth();
+    return d->unitWidth * 4 < 1 && width >= 0 && (width <= 1 || width == 2)
+        && ChartContext::shiftsByWholePixels(context.painter());
+}
+
+namespace {
+
+// A dash pattern: on-off lengths in pixels.
+using DashPattern = QVarLengthArray<double, 8>;
+
+// Whether the pixel at index p of a row or column lies on a dash of the
+// pattern (started at index 0); always without a pattern.
+bool onDash(const DashPattern &pattern, double period, int p)
+{
+    if (pattern.isEmpty())
+        return true;
+    double at = std::fmod(p + 0.5, period);
+    if (at < 0)
+        at += period;
+    for (qsizetype k = 0; k < pattern.size(); ++k) {
+        if (at < pattern[k])
+            return k % 2 == 0;
+        at -= pattern[k];
+    }
+    return false;
+}
+
+} // namespace
+
+void ChartSeriesPainter::appendLineColumns(QList<QRectF> &runs, const ChartContext &context,
+                                           const QPolygonF &points) const
+{
+    // A pen `pen` pixels wide over the run from y0 to y1 covers y0 - pen / 2
+    // .. y1 + pen / 2: the run sets the pixels of the column (and, two
+    // wide, of the column right of it) whose centres lie there (one row at
+    // least).
+    const double height = context.paneHeight();
+    const int pen = context.lineWidth() > 1 ? 2 : 1;
+    // A dashed line's run keeps the rows on its dashes, counted down from
+    // the run's top; a run no taller than the pen (the line about level
+    // there) is kept whole or left out as its column lies on a dash,
+    // counted across the device.
+    DashPattern pattern;
+    for (int twice = 0; twice < 2; ++twice) {
+        for (double length : context.lineDash())
+            pattern.append(std::isfinite(length) ? std::max(0.0, length) : 0.0);
+        if (pattern.size() % 2 == 0)
+            break; // an odd list repeats to make on-off pairs
+    }
+    const double period = std::accumulate(pattern.cbegin(), pattern.cend(), 0.0);
+    if (!(period >= 1))
+        pattern.clear(); // too short to tell: solid, as the strokes draw it
+    int column = std::numeric_limits<int>::min();
+    double low = 0, high = 0;
+    const auto append = [&](int top, int bottom) {
+        runs.append(QRectF(column, height - bottom - 1, pen, bottom - top + 1));
+    };
+    const auto flush = [&] {
+        if (column == std::numeric_limits<int>::min() || !reachesPatch(column, column + pen))
+            return;
+        const double top = std::ceil(height - high - pen / 2.0 - 0.5);
+        const double bottom = std::floor(height - low + pen / 2.0 - 0.5);
+        if (!std::isfinite(top) || !std::isfinite(bottom) || top > bottom || std::max(-top, bottom) > 1e6)
+            return;
+        if (pattern.isEmpty()) {
+            append(int(top), int(bottom));
+        } else if (bottom - top + 1 <= pen) {
+            if (onDash(pattern, period, column))
+                append(int(top), int(bottom));
+        } else {
+            for (int r = int(top); r <= int(bottom);) {
+                if (!onDash(pattern, period, r - int(top))) {
+                    ++r;
+                    continue;
+                }
+                int end = r;
+                while (end < int(bottom) && onDash(pattern, period, end + 1 - int(top)))
+                    ++end;
+                append(r, end);
+                r = end + 1;
+            }
+        }
+    };
+    const auto extend = [&](int c, double y0, double y1) {
+        if (c != column) {
+            flush();
+            column = c;
+            low = std::min(y0, y1);
+            high = std::max(y0, y1);
+            return;
+        }
+        low = std::min({low, y0, y1});
+        high = std::max({high, y0, y1});
+    };
+    for (qsizetype k = 0; k + 1 < points.size(); ++k) {
+        const QPointF a = points[k], b = points[k + 1];
+        if (!std::isfinite(a.x()) || !std::isfinite(b.x()) || !std::isfinite(a.y()) || !std::isfinite(b.y()))
+            continue;
+        const int c0 = int(std::floor(std::min(a.x(), b.x()))), c1 = int(std::floor(std::max(a.x(), b.x())));
+        if (c0 == c1 || a.x() == b.x()) {
+            extend(c0, a.y(), b.y());
+            continue;
+        }
+        // The segment over each column it crosses: from where it enters
+        // the column to where it leaves it.
+        const QPointF &left = a.x() < b.x() ? a : b, &right = a.x() < b.x() ? b : a;
+        const double slope = (right.y() - left.y()) / (right.x() - left.x());
+        const auto yAt = [&](double x) { return left.y() + (x - left.x()) * slope; };
+        for (int c = c0; c <= c1; ++c)
+            extend(c, c == c0 ? left.y() : yAt(c), c == c1 ? right.y() : yAt(c + 1));
+    }
+    flush();
+}
+
+void ChartSeriesPainter::fillLineColumns(ChartContext &context, const QList<QRectF> &runs)
+{
+    if (runs.isEmpty())
+        return;
+    ChartContextStateSaver saver(context);
+    context.setShouldAntialias(false);
+    context.setFillColor(context.strokeColor());
+    context.fillRects(runs);
 }
 
 QPolygonF ChartSeriesPainter::keptPerColumn(const QPolygonF &points)

@@ -145,6 +145,16 @@ public:
     // The offsets first .. last widened to whole pixel columns (within
     // 0 .. count - 1) while the columns are dense.
     std::pair<int, int> wholeColumns(int first, int last, int count) const;
+    // More than four slots a pixel column: a line one or two points wide is
+    // drawn as one run a column, from the lowest to the highest point of
+    // the line over the column (where it crosses the column's edges
+    // included, which joins the runs of neighbouring columns), its pixels
+    // set without antialiasing; a dashed line's run in dashes.
+    bool linesAsColumns(const ChartContext &context) const;
+    // The runs of a line (points oldest first) as rectangles of whole
+    // pixels, one a column or one a dash of it (those that reach the patch
+    // while one is drawn).
+    void appendLineColumns(QList<QRectF> &runs, const ChartContext &context, const QPolygonF &points) const;
     // A line's points (oldest first) with at most four in a pixel column.
     static QPolygonF keptPerColumn(const QPolygonF &points);
     // The points of the values of the slots first .. last that have one
@@ -198,6 +208,8 @@ private:
     // strokePolyline of a line whose points keep at most four a pixel
     // column already (appendLinePoints).
     void strokeLinePoints(ChartContext &context, const QPolygonF &line, bool keptPerColumnAlready) const;
+    // Fills the runs of appendLineColumns in the line's colour.
+    static void fillLineColumns(ChartContext &context, const QList<QRectF> &runs);
     // A line's points in the order and number it is stroked with: oldest
     // first, at most four a pixel column.
     QPolygonF strokedPoints(const QPolygonF &line, bool keptPerColumnAlready) const;
