@@ -252,8 +252,9 @@ double Calculation::readPrice(ReadPrice &memo, const OptionalText &text)
         return 0.0;
     if (memo.text.constData() != text->constData() || memo.text.size() != text->size()) {
         memo.text = *text;
-        memo.value = leadingDouble(*text);
-        memo.fixedDigits = -1;
+        const NumberAndDecimals read = calc::leadingDoubleAndFixedDecimals(*text);
+        memo.value = read.value;
+        memo.fixedDecimals = read.fixedDecimals;
     }
     return memo.value;
 }
@@ -262,11 +263,7 @@ bool Calculation::isFixedPrice(ReadPrice &memo, const QString &text, int digits)
 {
     if (memo.text.constData() != text.constData() || memo.text.size() != text.size())
         return isFixedText(text, digits);
-    if (memo.fixedDigits != digits) {
-        memo.fixed = isFixedText(text, digits);
-        memo.fixedDigits = digits;
-    }
-    return memo.fixed;
+    return digits >= 0 && memo.fixedDecimals == digits;
 }
 
 Calculation::RateRow Calculation::calculatingRatePushForRateData(const RatePushData &rate, RateRow *oldRow)
