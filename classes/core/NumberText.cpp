@@ -183,6 +183,9 @@ qint64 leadingInt64(const QString &text)
 {
     const QChar *const chars = text.constData();
     const qsizetype size = text.size();
+    // One digit, as a pair's decimals are (read at every rate).
+    if (size == 1 && isDigit(chars[0]))
+        return chars[0].unicode() - u'0';
     qsizetype i = 0;
     while (i < size && isBlank(chars[i]))
         ++i;

@@ -109,18 +109,21 @@ void Calculation::keepRate(const RatePushData &rate)
         m_keptRateOfSlot.resize(size_t(slot) + 1, -1);
     qint32 at = slot >= 0 ? m_keptRateOfSlot[size_t(slot)] : -1;
     // A slot names one code while the list stays; else the code is looked for.
-    if (at < 0 || size_t(at) >= m_keptRates.size() || m_keptRates[size_t(at)].rate._symbolCode != rate._symbolCode) {
+    bool codeKept =
+        at >= 0 && size_t(at) < m_keptRates.size() && m_keptRates[size_t(at)].rate._symbolCode == rate._symbolCode;
+    if (!codeKept) {
         const auto it = std::find_if(m_keptRates.cbegin(), m_keptRates.cend(),
                                      [&](const KeptRate &k) { return k.rate._symbolCode == rate._symbolCode; });
         at = qint32(it - m_keptRates.cbegin());
-        if (it == m_keptRates.cend())
+        codeKept = it != m_keptRates.cend();
+        if (!codeKept)
             m_keptRates.emplace_back();
         if (slot >= 0)
             m_keptRateOfSlot[size_t(slot)] = at;
     }
     KeptRate &kept = m_keptRates[size_t(at)];
-    // What the steps read of the rate (its code is the entry's already).
-    if (kept.rate._symbolCode != rate._symbolCode)
+    // What the steps read of the rate (an entry found holds its code already).
+    if (!codeKept)
         kept.rate._symbolCode = rate._symbolCode;
     kept.rate._bidRate = rate._bidRate;
     kept.rate._askRate = rate._askRate;
@@ -214,7 +217,7 @@ struct FixedText
 
 // Gives the field the text, unless it holds that very text already (as a
 // reused row of the same pair mostly does): no count of the text changes.
-inline void setText(OptionalText &field, const OptionalText &text)
+[[gnu::always_inline]] inline void setText(OptionalText &field, const OptionalText &text)
 {
     if (field.has_value() == text.has_value()
         && (!field
@@ -252,8 +255,9 @@ double Calculation::readPrice(ReadPrice &memo, const OptionalText &text)
         return 0.0;
     if (memo.text.constData() != text->constData() || memo.text.size() != text->size()) {
         memo.text = *text;
-        memo.value = leadingDouble(*text);
-        memo.fixedDigits = -1;
+        const NumberAndDecimals read = calc::leadingDoubleAndFixedDecimals(*text);
+        memo.value = read.value;
+        memo.fixedDecimals = read.fixedDecimals;
     }
     return memo.value;
 }
@@ -262,11 +266,7 @@ bool Calculation::isFixedPrice(ReadPrice &memo, const QString &text, int digits)
 {
     if (memo.text.constData() != text.constData() || memo.text.size() != text.size())
         return isFixedText(text, digits);
-    if (memo.fixedDigits != digits) {
-        memo.fixed = isFixedText(text, digits);
-        memo.fixedDigits = digits;
-    }
-    return memo.fixed;
+    return digits >= 0 && memo.fixedDecimals == digits;
 }
 
 Calculation::RateRow Calculation::calculatingRatePushForRateData(const RatePushData &rate, RateRow *oldRow)

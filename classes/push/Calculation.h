@@ -556,9 +556,9 @@ private:
     {
         QString text;
         double value = 0;
-        // Whether the text is a price of fixedDigits decimals (isFixedText); -1: not asked.
-        int fixedDigits = -1;
-        bool fixed = false;
+        // The decimals d for which isFixedText(text, d) holds, -1 for none:
+        // read with the value.
+        int fixedDecimals = -1;
     };
     static double readPrice(ReadPrice &memo, const OptionalText &text);
     // isFixedText(text, digits), from the memo when it holds that very text.

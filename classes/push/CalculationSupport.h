@@ -216,6 +216,16 @@ std::optional<int> compareServerTimes(const OptionalText &a, const OptionalText 
 // that sets TZ calls this, and they follow the new zone at once.
 void localZoneChanged();
 
+// leadingDouble(text), and the decimals d for which isFixedText(text, d)
+// holds (-1 when it holds for none), read in one pass over a plain decimal
+// (a pushed price is read so at every rate).
+struct NumberAndDecimals
+{
+    double value = 0;
+    int fixedDecimals = -1;
+};
+NumberAndDecimals leadingDoubleAndFixedDecimals(const QString &text);
+
 } // namespace calc
 
 namespace calc {

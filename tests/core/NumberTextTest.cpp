@@ -24,13 +24,17 @@ TEST(NumberText, ReadsTheLeadingNumberOfATextAndZeroWithoutOne)
         {"+7", 7, 7},
         {"123.45", 123.45, 123},
         {"1e3", 1000, 1},
-        {"1e", 1, 1},           // an exponent without digits is not read
+        {"1e", 1, 1}, // an exponent without digits is not read
         {".5", 0.5, 0},
         {"5.", 5, 5},
         {"abc", 0, 0},
         {"", 0, 0},
         {"-", 0, 0},
         {"- 5", 0, 0},
+        {"3", 3, 3}, // one character: a digit, or no number
+        {"0", 0, 0},
+        {" ", 0, 0},
+        {"x", 0, 0},
         {"9007199254740993", 9007199254740992.0, 9007199254740993LL}, // 64-bit integers stay exact
     };
     for (const auto &c : cases) {

@@ -177,6 +177,46 @@ TEST(NumberTextEquivalence, FixedTextsAreKnownBySight)
         EXPECT_FALSE(isFixedText(QString::fromLatin1(t), 3)) << t;
 }
 
+// The price read in one pass gives leadingDouble's value bit for bit, and
+// the one count of decimals that isFixedText takes the text at (-1: none).
+TEST(NumberTextEquivalence, PriceReadInOnePassIsLeadingDoubleAndIsFixedText)
+{
+    auto check = [](const QString &text) {
+        const calc::NumberAndDecimals read = calc::leadingDoubleAndFixedDecimals(text);
+        const double value = leadingDouble(text);
+        ASSERT_EQ(std::bit_cast<quint64>(read.value), std::bit_cast<quint64>(value)) << qPrintable(text);
+        for (int digits = 0; digits <= 24; ++digits)
+            ASSERT_EQ(read.fixedDecimals == digits, isFixedText(text, digits)) << qPrintable(text) << " " << digits;
+    };
+    // Signs, points and stray characters; leading zeros; digit counts about
+    // the limits (15 for a fixed text, 2^53 and 19 digits for the plain read).
+    for (const char *t :
+         {"", "-", "+", ".", "5.", ".5", "-.5", "-0", "+5", "+5.000", "1.2.3", "--1", " 5", "5 ", "1e3"})
+        check(QString::fromLatin1(t));
+    for (const char *t : {"0", "0.1", "00.1", "-0.000", "150.123", "0150.123", "-0150.123"})
+        check(QString::fromLatin1(t));
+    for (const char *t : {"12345678901234.5", "123456789012345.6", "999999999999999", "9999999999999999",
+                          "9007199254740992", "9007199254740993", "900719925474099.3", "1234567890123456789"})
+        check(QString::fromLatin1(t));
+    for (const char *t :
+         {"12345678901234567890", "99999999999999999999.5", "0.0000000000000000000001", "0.00000000000000000000001"})
+        check(QString::fromLatin1(t));
+    check(QString());
+    QRandomGenerator random(515151);
+    const char alphabet[] = "0123456789.-+e ";
+    for (int n = 0; n < 100000; ++n) {
+        QString text;
+        const int length = 1 + int(random.bounded(24));
+        const bool plain = random.bounded(2) == 0;
+        for (int i = 0; i < length; ++i)
+            text += QLatin1Char(plain ? (i == length / 3 ? '.' : char('0' + random.bounded(10)))
+                                      : alphabet[random.bounded(int(sizeof alphabet) - 1)]);
+        if (plain && random.bounded(4) == 0)
+            text.prepend(random.bounded(2) == 0 ? u'-' : u'+');
+        check(text);
+    }
+}
+
 // The calculation's whole-number cuts against the library's, bit for bit.
 TEST(NumberTextEquivalence, RoundAndTruncAreTheLibrarys)
 {
