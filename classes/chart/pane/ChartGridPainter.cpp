@@ -453,10 +453,19 @@ void ChartGridPainter::drawDateLineWithContext(ChartContext &context) const
     };
     QList<Label> denseLabels;
 
-    std::optional<CandleData> previous = std::as_const(v.candleArr)[leftmost];
+    // The hour a time falls into: Tokyo's offset is whole hours, so two
+    // times of one hour count alike and share every calendar field a line
+    // marks (a bar of the previous bar's hour changes nothing).
+    const auto hourOf = [](ChartTime time) {
+        const qint64 second = qint64(std::floor(time));
+        return second >= 0 ? second / 3600 : -((-second + 3599) / 3600);
+    };
     std::optional<ChartWallClock> previousClock;
-    if (previous)
-        previousClock = chartWallClock(previous->date);
+    qint64 previousHour = 0;
+    if (const ChartSlot &first = std::as_const(v.candleArr)[leftmost]) {
+        previousClock = chartWallClock(first->date);
+        previousHour = hourOf(first->date);
+    }
     QRectF lastLabel;
     bool anyLabel = false;
     for (int k = 0; k < v.unitCount; ++k) {
@@ -464,16 +473,15 @@ void ChartGridPainter::drawDateLineWithContext(ChartContext &context) const
         if (e < 0 || e >= v.candleArr.size() || !std::as_const(v.candleArr)[e])
             continue;
         const CandleData &bar = *std::as_const(v.candleArr)[e];
-        const ChartWallClock b = chartWallClock(bar.date);
-        if (!previous) {
-            previous = bar;
-            previousClock = b;
+        const qint64 hour = hourOf(bar.date);
+        if (previousClock && hour == previousHour)
             continue;
-        }
-        const ChartWallClock a = *previousClock;
-        previous = bar;
-        previousClock = b;
-        const DateLineStyle chosen = styles.choose(group, dateChange(a, b));
+        const ChartWallClock b = chartWallClock(bar.date);
+        const std::optional<ChartWallClock> a = std::exchange(previousClock, b);
+        previousHour = hour;
+        if (!a)
+            continue;
+        const DateLineStyle chosen = styles.choose(group, dateChange(*a, b));
         if (!chosen.set)
             continue;
         const double x = v.xChart + k * v.unitWidth;
