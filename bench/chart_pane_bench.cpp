@@ -17,7 +17,11 @@
 //   share: the region of the columns, legend and price line that changed,
 //   the series picture patched in those columns and the region painted);
 // - "paint only": a drawing pass of the whole pane with nothing recomputed
-//   (the kept series picture copied, the legend and lines drawn over it).
+//   (the kept series picture copied, the legend and lines drawn over it);
+// - "zoomed": the window less its oldest bar, its range and a drawing pass,
+//   which makes the grid's picture (its date lines and labels) anew with
+//   the series', as a zoom, a scroll or a resize does; the window given
+//   back after it, untimed.
 // Cases: 2,000 bars held and shown; 20,000 held and 2,000 shown; 20,000 and
 // 2,000 held with 200 shown; 100,000 held and shown; `--shown N` (with
 // `--held`, up to 100,000 and more) one case of N bars shown. In each round
@@ -181,6 +185,16 @@ TrendlineData::TrendLines trendLines(const ChartSlots &bars, int shown)
     pane.drawing().drawWithPainter(painter);
 }
 
+// A zoom to `count` bars: the range worked out for them and the pass, out
+// of line for a profile (`--toggle-collect='*paintZoomed*'`).
+[[gnu::noinline]] void paintZoomed(ChartView &pane, QImage &image, int count)
+{
+    pane.setUnitCount(count);
+    pane.recalcMinMax();
+    QPainter painter(&image);
+    pane.drawing().drawWithPainter(painter);
+}
+
 // A case's processor medians in ms, for the goals; -1 where not timed.
 struct CaseFigures
 {
@@ -235,7 +249,7 @@ CaseFigures runCase(const char *title, int held, int shown, int rounds, bool ful
         paint();
 
     std::printf("%s: %d bars held, %d shown\n", title, held, shown);
-    std::vector<Sample> full, newBars, pushed, pushedPaint, paintOnly;
+    std::vector<Sample> full, newBars, pushed, pushedPaint, paintOnly, zoomed;
     std::mt19937 random(3);
     std::uniform_real_distribution<double> move(-0.01, 0.01);
     int patches = 0, wholes = 0;
@@ -259,6 +273,10 @@ CaseFigures runCase(const char *title, int held, int shown, int rounds, bool ful
             }));
             if (save && r == 0)
                 image.save(QString::fromLocal8Bit(save));
+            zoomed.push_back(measure([&] { paintZoomed(pane, image, std::max(1, shown - 1)); }));
+            pane.setUnitCount(shown);
+            pane.recalcMinMax();
+            paint();
         }
         if (fullOnly)
             continue;
@@ -288,6 +306,7 @@ CaseFigures runCase(const char *title, int held, int shown, int rounds, bool ful
     }
     if (!liveOnly) {
         figures.fullMs = report("full redraw", full);
+        report("zoomed", zoomed);
         report("new bars", newBars);
     }
     if (fullOnly)

@@ -277,3 +277,44 @@ TEST_F(ChartPaneLayerTest, APassNeverCopiesTheBarsHeld)
     platform::Locker lock(*pane->synchronizedCandleArr());
     EXPECT_TRUE(pane->data()->candleArr.isSharedWith(held));
 }
+
+// Bars handed over but not computed yet key the picture by the date of each
+// slot of the window: another list of the same dates keeps the picture, a
+// date moved within the window makes it anew, one moved outside does not.
+TEST_F(ChartPaneLayerTest, BarsNotYetComputedKeyThePictureByTheWindowsDates)
+{
+    const ChartSlots bars = makeBars(300, 150.0, 60, tokyo("2026.01.13.10.00.00"));
+    // Another list of the bars (not shared with the one computed), one
+    // slot's date moved by half an hour.
+    const auto listOf = [&](qsizetype moved) {
+        ChartSlots list = bars;
+        list.detach();
+        if (moved >= 0)
+            list[moved]->date += 1800;
+        return list;
+    };
+    auto pane = makePane();
+    loadPane(*pane, bars, 0, 60);
+    drawn(*pane);
+    pane->setCandleArr(listOf(-1));
+    drawn(*pane);
+    const struct
+    {
+        const char *name;
+        qsizetype moved;
+        bool anew;
+    } cases[] = {
+        {"the same dates", -1, false},          {"a date within the window", 20, true},
+        {"the window's oldest date", 59, true}, {"a date left of the window", 60, false},
+        {"a date far left of it", 250, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        pane->setCandleArr(listOf(-1));
+        drawn(*pane);
+        const int before = pane->drawing().grid().gridLayerDraws();
+        pane->setCandleArr(listOf(c.moved));
+        drawn(*pane);
+        EXPECT_EQ(pane->drawing().grid().gridLayerDraws() - before, c.anew ? 1 : 0);
+    }
+}

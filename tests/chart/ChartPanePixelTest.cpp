@@ -2,8 +2,13 @@
 // own mapping gives: candle bodies and wicks, an indicator line, the grid
 // and the current-price line, away from every text.
 #include <gtest/gtest.h>
+#include <QMap>
 #include <QRegularExpression>
 #include "ChartViewTestSupport.h"
+#include "appearance/UiSettingsHooks.h"
+#include "chartmodel/ChartContext.h"
+#include "chartmodel/ChartUtils.h"
+#include "chartmodel/bars/ChartTime.h"
 
 namespace {
 
@@ -23,6 +28,15 @@ bool colourNear(const QImage &image, double x, double y, const QColor &colour, i
 std::string nameOf(const QColor &c)
 {
     return c.name().toStdString();
+}
+
+QStringList textsOf(ChartView &pane)
+{
+    pane.drawing().setRecordsTexts(true);
+    paneImage(pane);
+    const QStringList texts = pane.drawing().drawnTexts();
+    pane.drawing().setRecordsTexts(false);
+    return texts;
 }
 
 } // namespace
@@ -109,4 +123,75 @@ TEST_F(ChartPanePixelTest, BarsLineGridAndCurrentPrice)
     // Half-way between them, nothing but the background.
     const double clear = (v.yOfValue(150.03) + v.yOfValue(*label)) / 2;
     EXPECT_EQ(pixelAt(image, emptyX, clear), kBackground) << nameOf(pixelAt(image, emptyX, clear));
+}
+
+// More bars than device columns: the hour and day lines of one-minute bars
+// are one line a column at most, unblended and the full height of the plot,
+// the day line winning a column it shares with an hour line; their labels
+// are those drawn clear of the last label, as at any density.
+TEST_F(ChartPanePixelTest, DenseDateLinesTakeOneColumnEachAndKeepTheirLabels)
+{
+    const QColor kHour(0, 200, 0), kDay(200, 0, 200);
+    auto &general = *settings->generalSettings();
+    general.bgColor = kBackground;
+    general.showHorScale = general.showHorMiniScale = general.showVerMiniScale = general.showVerSubScale = false;
+    general.showVerScale = general.showVerCycle1 = true;
+    general.showVerCycle2 = general.showVerCycle3 = general.showVerCycle4 = false;
+    general.verScaleColor = kHour;
+    general.verScaleLineType = 0;
+    general.verCycleColor1 = kDay;
+    general.verCycleLineType1 = 0;
+    // 4,000 one-minute bars (about five to a column), from Monday afternoon
+    // to Thursday morning of one week.
+    const int count = 4000;
+    const ChartSlots bars = makeBars(count, 150.0, 1, tokyo("2026.01.15.10.00.00"));
+    auto pane = makePane(0, 1);
+    loadPane(*pane, bars, 0, count);
+    const QStringList texts = textsOf(*pane);
+    const ChartViewData &v = *pane->data();
+    ASSERT_LT(v.unitWidth, 0.5);
+
+    // The lines the bars call for, by column, and the labels in turn.
+    QMap<int, QColor> expected;
+    QStringList labels;
+    const QFont font = UiSettings::appFontWithSize(v.detailSettings->timeAxisTextSize);
+    double lastLabelRight = -1;
+    for (int k = 1; k < count; ++k) {
+        const ChartWallClock before = chartWallClock(bars[count - k]->date),
+                             now = chartWallClock(bars[count - 1 - k]->date);
+        const bool day = before.day != now.day, hour = !day && before.hour != now.hour;
+        const double x = v.xChart + k * v.unitWidth;
+        if (!(day || hour) || x - v.xChart < 1 || v.xChart + v.wChart - x < 1)
+            continue;
+        const int column = int(std::floor(x));
+        if (day || !expected.contains(column))
+            expected[column] = day ? kDay : kHour;
+        const QString label = day
+            ? QStringLiteral("%1/%2").arg(now.month, 2, 10, QLatin1Char('0')).arg(now.day, 2, 10, QLatin1Char('0'))
+            : QStringLiteral("%1:00").arg(now.hour, 2, 10, QLatin1Char('0'));
+        if (lastLabelRight >= 0 && x < lastLabelRight)
+            continue;
+        labels.append(label);
+        lastLabelRight = x + std::ceil(ChartUtils::stringToSize(label, font).width());
+    }
+    ASSERT_GT(expected.size(), 60);
+    ASSERT_GT(labels.size(), 10);
+
+    // The grid alone, on the plot's background.
+    QImage grid(pane->size(), QImage::Format_ARGB32_Premultiplied);
+    grid.fill(kBackground);
+    {
+        QPainter painter(&grid);
+        ChartContext context(painter, pane->height());
+        pane->drawing().grid().drawGridWithContext(context, {});
+    }
+    for (int column = int(std::ceil(v.xChart)) + 1; column < int(std::floor(v.xChart + v.wChart)) - 1; ++column) {
+        SCOPED_TRACE(column);
+        const QColor want = expected.value(column, kBackground);
+        for (double y = v.yChart + 2; y < v.yChart + v.hChart - 1; ++y)
+            ASSERT_EQ(pixelAt(grid, column + 0.5, y), want) << nameOf(pixelAt(grid, column + 0.5, y)) << " at " << y;
+    }
+
+    static const QRegularExpression dateLabel(QStringLiteral("^(\\d\\d:00|\\d\\d/\\d\\d)$"));
+    EXPECT_EQ(texts.filter(dateLabel), labels);
 }

@@ -14,8 +14,10 @@
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <tuple>
 #include <utility>
 #include "appearance/UiSettingsHooks.h"
@@ -142,13 +144,15 @@ DateChange dateChange(const ChartWallClock &a, const ChartWallClock &b)
     return c;
 }
 
-// A date line's colour, line type and label format (none: no label).
+// A date line's colour, line type and label format (none: no label), and
+// the length of the cycle it marks (an hour or noon 0 up to a year 4).
 struct DateLineStyle
 {
     QColor color;
     int type = 0;
     QString format;
     bool set = false;
+    int cycle = 0;
 };
 
 // The date lines of the general record: which change a line marks, and how,
@@ -173,44 +177,44 @@ public:
         // A later line of the same bar wins: the longer cycles last.
         const auto longCycles = [&] {
             if (c.week && g.showVerCycle2)
-                chosen = with(cycle[1], "MM/dd");
+                chosen = with(cycle[1], "MM/dd", 2);
             if (c.month && g.showVerCycle3)
-                chosen = with(cycle[2], "yyyy/MM");
+                chosen = with(cycle[2], "yyyy/MM", 3);
             if (c.year && g.showVerCycle4)
-                chosen = with(cycle[3], "yyyy/MM");
+                chosen = with(cycle[3], "yyyy/MM", 4);
         };
         switch (group) {
         case 0:
             if (c.hour && g.showVerScale)
-                chosen = with(mainStyle, "HH:00");
+                chosen = with(mainStyle, "HH:00", 0);
             if (c.day && g.showVerCycle1)
-                chosen = with(cycle[0], "MM/dd");
+                chosen = with(cycle[0], "MM/dd", 1);
             longCycles();
             break;
         case 1:
             if (c.day && g.showVerScale)
-                chosen = with(mainStyle, "MM/dd");
+                chosen = with(mainStyle, "MM/dd", 1);
             else if (c.noon && g.showVerSubScale)
                 chosen = subStyle;
             longCycles();
             break;
         case 2:
             if (c.week && g.showVerSubScale)
-                chosen = with(subStyle, "MM/dd");
+                chosen = with(subStyle, "MM/dd", 2);
             if (c.month && g.showVerScale)
-                chosen = with(mainStyle, "yyyy/MM");
+                chosen = with(mainStyle, "yyyy/MM", 3);
             if (c.year && g.showVerCycle4)
-                chosen = with(cycle[3], "yyyy/MM");
+                chosen = with(cycle[3], "yyyy/MM", 4);
             break;
         case 3:
             if (c.month && g.showVerSubScale)
-                chosen = with(subStyle, "yyyy/MM");
+                chosen = with(subStyle, "yyyy/MM", 3);
             if (c.year && g.showVerScale)
-                chosen = with(mainStyle, "yyyy/MM");
+                chosen = with(mainStyle, "yyyy/MM", 4);
             break;
         case 4:
             if (c.year && g.showVerScale)
-                chosen = with(mainStyle, "yyyy/MM");
+                chosen = with(mainStyle, "yyyy/MM", 4);
             break;
         default:
             break;
@@ -219,9 +223,10 @@ public:
     }
 
 private:
-    static DateLineStyle with(DateLineStyle s, const char *format)
+    static DateLineStyle with(DateLineStyle s, const char *format, int cycle)
     {
         s.format = QString::fromLatin1(format);
+        s.cycle = cycle;
         return s;
     }
 
@@ -395,11 +400,72 @@ void ChartGridPainter::drawDateLineWithContext(ChartContext &context) const
     const QLocale enUS(QLocale::English, QLocale::UnitedStates);
 
     const DateLineStyles styles(*general);
+    // More than one slot to a device column: one line a column at most (of
+    // the longest cycle that falls into it, the later of two alike), drawn
+    // without antialiasing through the column's middle, the lines of one
+    // colour and type drawn together after the walk. Thousands of blended
+    // lines over each other would only fill the plot with their colour, at
+    // a hundred times the cost. Thin solid lines in neighbouring columns
+    // are the rectangle of those columns (the same pixels, filled row by
+    // row once rather than column by column). The labels stay where they
+    // are.
+    const bool dense = v.unitWidth < 1;
+    std::optional<DateLineStyle> columnLine;
+    double column = 0;
+    struct Lines
+    {
+        QColor color;
+        int type;
+        bool thinSolid;
+        QPainterPath path;
+        QList<QRectF> runs;
+    };
+    QList<Lines> denseLines;
+    const auto endColumn = [&] {
+        if (!columnLine)
+            return;
+        auto it = std::find_if(denseLines.begin(), denseLines.end(), [&](const Lines &lines) {
+            return lines.color == columnLine->color && lines.type == columnLine->type;
+        });
+        if (it == denseLines.end()) {
+            double width = 0;
+            QList<double> dash;
+            const bool known = ChartUtils::lineStyleOf(columnLine->type, &width, &dash);
+            it = denseLines.insert(
+                denseLines.end(),
+                Lines{columnLine->color, columnLine->type, known && width == 1 && dash.isEmpty(), {}, {}});
+        }
+        const double left = column - 0.5;
+        if (!it->thinSolid) {
+            it->path.moveTo(column, v.yChart + v.hChart);
+            it->path.lineTo(column, v.yChart + 1);
+        } else if (!it->runs.isEmpty() && it->runs.last().right() == left) {
+            it->runs.last().setRight(left + 1);
+        } else {
+            it->runs.append(QRectF(left, v.yChart + 1, 1, v.hChart - 1));
+        }
+        columnLine.reset();
+    };
+    struct Label
+    {
+        QString text;
+        QRectF rect;
+    };
+    QList<Label> denseLabels;
 
-    std::optional<CandleData> previous = std::as_const(v.candleArr)[leftmost];
+    // The hour a time falls into: Tokyo's offset is whole hours, so two
+    // times of one hour count alike and share every calendar field a line
+    // marks (a bar of the previous bar's hour changes nothing).
+    const auto hourOf = [](ChartTime time) {
+        const qint64 second = qint64(std::floor(time));
+        return second >= 0 ? second / 3600 : -((-second + 3599) / 3600);
+    };
     std::optional<ChartWallClock> previousClock;
-    if (previous)
-        previousClock = chartWallClock(previous->date);
+    qint64 previousHour = 0;
+    if (const ChartSlot &first = std::as_const(v.candleArr)[leftmost]) {
+        previousClock = chartWallClock(first->date);
+        previousHour = hourOf(first->date);
+    }
     QRectF lastLabel;
     bool anyLabel = false;
     for (int k = 0; k < v.unitCount; ++k) {
@@ -407,34 +473,65 @@ void ChartGridPainter::drawDateLineWithContext(ChartContext &context) const
         if (e < 0 || e >= v.candleArr.size() || !std::as_const(v.candleArr)[e])
             continue;
         const CandleData &bar = *std::as_const(v.candleArr)[e];
-        const ChartWallClock b = chartWallClock(bar.date);
-        if (!previous) {
-            previous = bar;
-            previousClock = b;
+        const qint64 hour = hourOf(bar.date);
+        if (previousClock && hour == previousHour)
             continue;
-        }
-        const ChartWallClock a = *previousClock;
-        previous = bar;
-        previousClock = b;
-        const DateLineStyle chosen = styles.choose(group, dateChange(a, b));
+        const ChartWallClock b = chartWallClock(bar.date);
+        const std::optional<ChartWallClock> a = std::exchange(previousClock, b);
+        previousHour = hour;
+        if (!a)
+            continue;
+        const DateLineStyle chosen = styles.choose(group, dateChange(*a, b));
         if (!chosen.set)
             continue;
         const double x = v.xChart + k * v.unitWidth;
         if (x - v.xChart < 1 || v.xChart + v.wChart - x < 1)
             continue;
-        ChartUtils::drawLine(context, QPointF(x, v.yChart + v.hChart), QPointF(x, v.yChart + 1), chosen.color,
-                             chosen.type);
+        if (dense) {
+            const double middle = std::floor(x) + 0.5;
+            if (columnLine && middle != column)
+                endColumn();
+            if (!columnLine || chosen.cycle >= columnLine->cycle)
+                columnLine = chosen;
+            column = middle;
+        } else {
+            ChartUtils::drawLine(context, QPointF(x, v.yChart + v.hChart), QPointF(x, v.yChart + 1), chosen.color,
+                                 chosen.type);
+        }
         if (v.chartView != ChartViewData::PricePane || chosen.format.isEmpty())
+            continue;
+        // The labels go from left to right on one row, all of one height,
+        // each one drawn only clear of the last one drawn: one that starts
+        // within it is left out before it is even written.
+        if (anyLabel && x < lastLabel.right())
             continue;
         const QString text = enUS.toString(chartDateTime(bar.date), chosen.format);
         const QSizeF size = ChartUtils::stringToSize(text, font);
         const QRectF rect(x, v.yChart + v.hChart, std::ceil(size.width()), std::ceil(size.height()));
-        if (anyLabel && rect.intersects(lastLabel))
-            continue;
-        m_texts.drawStringInRectWithContext(context, text, rect, font, textColor);
+        if (dense)
+            denseLabels.append({text, rect});
+        else
+            m_texts.drawStringInRectWithContext(context, text, rect, font, textColor);
         lastLabel = rect;
         anyLabel = true;
     }
+    if (!dense)
+        return;
+    endColumn();
+    for (const Lines &lines : std::as_const(denseLines)) {
+        ChartContextStateSaver saver(context);
+        context.setShouldAntialias(false);
+        if (lines.thinSolid) {
+            context.setFillColor(lines.color);
+            context.fillRects(lines.runs);
+            continue;
+        }
+        context.setStrokeColor(lines.color);
+        ChartUtils::setLineStyleForContext(context, lines.type);
+        context.strokePath(lines.path);
+    }
+    for (const Label &label : std::as_const(denseLabels))
+        m_texts.drawStringInRectWithContext(context, label.text, label.rect, font, textColor);
 }
 
 void ChartGridPainter::drawVerMiniScaleWithContext(ChartContext &context, Look look) const

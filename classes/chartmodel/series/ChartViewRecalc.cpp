@@ -3,6 +3,7 @@
 // range of the visible window from the bars and the shown series, widened,
 // zoomed and replaced by a fixed or pip-based price axis.
 #include <cmath>
+#include <cstring>
 #include <utility>
 #include "chartmodel/series/ChartLayerKey.h"
 #include "chartmodel/calc/ChartLiveLines.h"
@@ -221,12 +222,26 @@ void ChartViewData::putSlotDates(QByteArray &key, qsizetype from, qsizetype to) 
             put(key, bars[newest]->date);
         return;
     }
-    for (qsizetype i = std::max<qsizetype>(from, 0); i <= to; ++i) {
+    // Each slot as put() appends it, written into room made once: a window
+    // of 100,000 slots appended a field at a time cost more than the pass
+    // it keyed.
+    const qsizetype first = std::max<qsizetype>(from, 0);
+    if (to < first)
+        return;
+    const qsizetype at = key.size();
+    key.resize(at + (to - first + 1) * qsizetype(sizeof(bool) + sizeof(ChartTime)));
+    char *out = key.data() + at;
+    for (qsizetype i = first; i <= to; ++i) {
         const bool bar = i < bars.size() && bars[i].has_value();
-        put(key, bar);
-        if (bar)
-            put(key, bars[i]->date);
+        std::memcpy(out, &bar, sizeof bar);
+        out += sizeof bar;
+        if (bar) {
+            const ChartTime date = bars[i]->date;
+            std::memcpy(out, &date, sizeof date);
+            out += sizeof date;
+        }
     }
+    key.resize(out - key.constData());
 }
 
 QByteArray ChartViewData::seriesInputs() const
