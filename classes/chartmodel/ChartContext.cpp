@@ -664,7 +664,25 @@ void ChartContext::strokeHairlinesByRegionParts(const QPainterPath &path, const 
     // pen strokes each subpath as it would alone; the pieces of one segment
     // set pixels apart).
     const int count = path.elementCount();
-    if (!singleSegments(path) || m_drawnRegion.rectCount() < 2) {
+    if (m_drawnRegion.rectCount() < 2) {
+        m_painter.strokePath(path, pen);
+        return;
+    }
+    if (!singleSegments(path)) {
+        // Any other path whose pixels all lie within one rectangle of the
+        // region (the current rate's box) is stroked under a clip of that
+        // rectangle: the same pixels there, and none beside it. The pixels
+        // it sets are those of the cells within a pixel of it.
+        const QRect cells = path.controlPointRect().adjusted(-1, -1, 1, 1).toAlignedRect();
+        for (const QRect &part : m_drawnRegion) {
+            if (part.contains(cells)) {
+                m_painter.save();
+                m_painter.setClipRect(part, Qt::IntersectClip);
+                m_painter.strokePath(path, pen);
+                m_painter.restore();
+                return;
+            }
+        }
         m_painter.strokePath(path, pen);
         return;
     }

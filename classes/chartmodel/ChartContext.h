@@ -183,10 +183,12 @@ private:
     // whose stroke (up to `reach` beside them) meets none of it, and of a
     // segment straight across or up the lengths away from it.
     QPainterPath cutToDrawnRegion(const QPainterPath &path, double reach) const;
-    // Strokes a path of single segments (painter coordinates) with a solid
-    // one-pixel pen: the runs of segments straight across or up whose
-    // pixels lie within one rectangle of the drawn region are stroked under
-    // a clip of that rectangle, the others as they are.
+    // Strokes a path (painter coordinates) with a solid one-pixel pen: of a
+    // path of single segments the runs of segments straight across or up
+    // whose pixels lie within one rectangle of the drawn region are stroked
+    // under a clip of that rectangle, the others as they are; any other
+    // path under a clip of the one rectangle holding all its pixels, if
+    // there is one.
     void strokeHairlinesByRegionParts(const QPainterPath &path, const QPen &pen);
     std::optional<QList<QRectF>> dashKeep() const;
     // Whether a solid stroke of the path (painter coordinates) blends each

@@ -217,6 +217,70 @@ TEST(ChartUtils, AStrokeUnderADrawnRegionSetsThereWhatTheWholeStrokeSets)
     }
 }
 
+// A closed outline under a region of several parts (the current rate's box
+// in its band of rows) is stroked under a clip of the one part holding its
+// pixels, where there is one: it must set there what it sets under the
+// whole region, and so what the whole stroke sets. The outlines lie inside
+// a part, on a part's edge (their pixels in the part, or a row beyond it),
+// and across two parts.
+TEST(ChartUtils, AnOutlineWithinAPartOfTheDrawnRegionSetsWhatTheWholeOutlineSets)
+{
+    const struct
+    {
+        const char *what;
+        QList<QPointF> corners; // device coordinates, closed
+    } outlines[] = {
+        {"a box inside the band", {{5.5, 52.5}, {50.5, 52.5}, {50.5, 58.5}, {5.5, 58.5}}},
+        {"a box between rows inside the band", {{3.3, 51.7}, {57.2, 51.7}, {57.2, 59.4}, {3.3, 59.4}}},
+        {"a box on the band's edges", {{1, 51}, {58, 51}, {58, 60}, {1, 60}}},
+        {"a box a row beyond the band", {{1.2, 50.6}, {40.8, 50.6}, {40.8, 60.2}, {1.2, 60.2}}},
+        {"a triangle inside the column", {{143.3, 10.2}, {156.7, 40.5}, {145.1, 90.9}}},
+        {"a box across the band and the column", {{20.5, 53.5}, {150.5, 53.5}, {150.5, 57.5}, {20.5, 57.5}}},
+    };
+    QRegion region(QRect(140, 0, 20, 120));
+    region += QRect(0, 50, 60, 12);
+    region += QRect(200, 85, 9, 9);
+    for (const auto &outline : outlines) {
+        for (const bool antialias : {true, false}) {
+            const auto draw = [&outline, antialias](QImage &image, const QRegion *drawn) {
+                QPainter painter(&image);
+                if (drawn)
+                    painter.setClipRegion(*drawn);
+                ChartContext c(painter, 120);
+                if (drawn)
+                    c.setDrawnRegion(*drawn);
+                c.setShouldAntialias(antialias);
+                c.setLineWidth(1);
+                c.setStrokeColor(QColor(200, 60, 20));
+                QPainterPath path;
+                for (const QPointF &p : outline.corners) {
+                    const QPointF pane(p.x(), 120 - p.y());
+                    if (path.elementCount() == 0)
+                        path.moveTo(pane);
+                    else
+                        path.lineTo(pane);
+                }
+                path.closeSubpath();
+                c.strokePath(path);
+            };
+            QImage whole(240, 120, QImage::Format_RGB32);
+            whole.fill(Qt::white);
+            QImage part = whole;
+            draw(whole, nullptr);
+            draw(part, &region);
+            int differ = 0, ink = 0;
+            for (const QRect &r : region)
+                for (int y = r.top(); y <= r.bottom(); ++y)
+                    for (int x = r.left(); x <= r.right(); ++x) {
+                        differ += whole.pixel(x, y) != part.pixel(x, y);
+                        ink += part.pixel(x, y) != QColor(Qt::white).rgb();
+                    }
+            EXPECT_EQ(differ, 0) << outline.what << (antialias ? ", antialiased" : "");
+            EXPECT_GT(ink, 0) << outline.what << ": the outline reaches the region";
+        }
+    }
+}
+
 // Many short wide lines over each other (a parabolic's dotted runs at several
 // runs a pixel column): stroked in turn they set every pixel as each line
 // stroked alone after the one before it does, with each overlap blended in

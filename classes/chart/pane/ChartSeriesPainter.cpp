@@ -72,6 +72,20 @@ qsizetype lastOfColumn(qsizetype first, qsizetype last, qsizetype guess, const C
     return end;
 }
 
+// The first slot (from `first` on) of the column of slot `at`, from a
+// guess of it, as lastOfColumn finds the last.
+template <class Column>
+qsizetype firstOfColumn(qsizetype first, qsizetype at, qsizetype guess, const Column &column)
+{
+    const int c = column(at);
+    qsizetype begin = std::clamp(guess, first, at);
+    while (begin > first && column(begin - 1) == c)
+        --begin;
+    while (begin < at && column(begin) != c)
+        ++begin;
+    return begin;
+}
+
 } // namespace
 
 ChartSeriesPainter::ChartSeriesPainter(std::shared_ptr<ChartViewData> data, const ChartPaneTexts &texts)
@@ -1488,25 +1502,39 @@ std::pair<qsizetype, qsizetype> ChartSeriesPainter::lineSlots(const ChartContext
         return {a, b};
     }
     // Dense: the whole columns, and two more columns with values each side
-    // (a column keeps points of all its slots).
+    // (a column keeps points of all its slots). A column's ends are found
+    // from a guess (its centre falls by w a slot), and a column has values
+    // from the first one found.
     const auto column = [&](qsizetype i) { return columnOf(int(i - start)); };
-    while (a > from && column(a - 1) == column(a))
-        --a;
-    while (b < end - 1 && column(b + 1) == column(b))
-        ++b;
+    const double right = d->xChart + d->wChart, w = d->unitWidth;
+    const auto centre = [&](qsizetype i) { return right - (double(i - start) + 0.5) * w; };
+    const auto slotsIn = [&](double span) {
+        const double n = span / w;
+        return n >= 0 && n < double(end - from) ? qsizetype(n) : 0;
+    };
+    const auto firstOf = [&](qsizetype i) {
+        return firstOfColumn(from, i, i - slotsIn(column(i) + 1 - centre(i)), column);
+    };
+    const auto lastOf = [&](qsizetype i) {
+        return lastOfColumn(i, end - 1, i + slotsIn(centre(i) - column(i)), column);
+    };
+    const auto hasValues = [&](qsizetype lo, qsizetype hi) {
+        for (qsizetype i = lo; i <= hi; ++i)
+            if (isNumber(valueAt(data, i)))
+                return true;
+        return false;
+    };
+    a = firstOf(a);
+    b = lastOf(b);
     for (int columns = 0; a > from && columns < 2;) {
-        const int c = column(a - 1);
-        bool values = false;
-        while (a > from && column(a - 1) == c)
-            values = isNumber(valueAt(data, --a)) || values;
-        columns += values ? 1 : 0;
+        const qsizetype begin = firstOf(a - 1);
+        columns += hasValues(begin, a - 1) ? 1 : 0;
+        a = begin;
     }
     for (int columns = 0; b < end - 1 && columns < 2;) {
-        const int c = column(b + 1);
-        bool values = false;
-        while (b < end - 1 && column(b + 1) == c)
-            values = isNumber(valueAt(data, ++b)) || values;
-        columns += values ? 1 : 0;
+        const qsizetype stop = lastOf(b + 1);
+        columns += hasValues(b + 1, stop) ? 1 : 0;
+        b = stop;
     }
     return {a, b};
 }

@@ -11,6 +11,7 @@
 #include <QRectF>
 #include <QRegion>
 #include <QString>
+#include <cstring>
 #include <optional>
 #include <type_traits>
 #include <variant>
@@ -19,11 +20,16 @@
 
 namespace chartlayerkey {
 
+// The bytes of a value appended: the key grown (by steps that double, as
+// an append grows it) and the value copied in, which costs a fraction of a
+// general append for the thousands of small values of a pass's keys.
 template <class T>
 void put(QByteArray &key, const T &value)
 {
     static_assert(std::is_trivially_copyable_v<T>);
-    key.append(reinterpret_cast<const char *>(&value), sizeof value);
+    const qsizetype at = key.size();
+    key.resize(at + qsizetype(sizeof value));
+    std::memcpy(key.data() + at, &value, sizeof value);
 }
 
 inline void put(QByteArray &key, const QColor &color)
