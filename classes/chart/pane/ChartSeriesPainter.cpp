@@ -1581,7 +1581,9 @@ QPolygonF ChartSeriesPainter::patchedFillOutline(const ChartContext &context, co
 ChartSeriesPainter::ShownValues ChartSeriesPainter::collectShownValues(
     ChartContext &context, const std::function<void(ChartContext &)> &drawSeries, qsizetype upTo)
 {
-    ShownValues shown;
+    ShownValues shown = std::exchange(m_spareShown, ShownValues());
+    shown.values.clear();
+    shown.blocks.clear();
     // A gathering of every slot takes about the room of the last one (its
     // blocks grow the values block by block).
     if (upTo < 0)
@@ -1592,6 +1594,18 @@ ChartSeriesPainter::ShownValues ChartSeriesPainter::collectShownValues(
     m_collecting = nullptr;
     m_collectUpTo = -1;
     return shown;
+}
+
+void ChartSeriesPainter::takeShown(ShownValues &&shown)
+{
+    std::swap(m_shown, shown);
+    reuseShown(std::move(shown));
+}
+
+void ChartSeriesPainter::reuseShown(ShownValues &&spent)
+{
+    if (spent.values.capacity() > m_spareShown.values.capacity())
+        m_spareShown = std::move(spent);
 }
 
 QRect ChartSeriesPainter::plotDeviceRect() const
@@ -1641,6 +1655,7 @@ void ChartSeriesPainter::drawLayer(ChartContext &context, const ChartGridPainter
         m_picture = QImage();
         drop();
         m_shown = ShownValues();
+        m_spareShown = ShownValues();
         m_shownCurrent = false;
         pass.drawAll(context);
         return;
@@ -1675,24 +1690,28 @@ void ChartSeriesPainter::drawLayer(ChartContext &context, const ChartGridPainter
     ShownValues shown = collectShownValues(layerContext, pass.drawSeries, newestOnly ? newestToGather() : -1);
     QRegion changed;
     const auto drawWhole = [&] {
-        if (newestOnly)
+        if (newestOnly) {
+            reuseShown(std::move(shown));
             shown = collectShownValues(layerContext, pass.drawSeries);
+        }
         m_recordsTrendLineBounds = true;
         pass.drawAll(layerContext);
         m_recordsTrendLineBounds = false;
         ++m_draws;
         changed = QRegion(0, 0, w, h);
-        m_shown = std::move(shown);
+        takeShown(std::move(shown));
     };
     if (whole) {
         drawWhole();
     } else if (const auto spans = changedSpans(m_shown, shown); !spans) {
         drawWhole();
     } else if (spans->isEmpty()) {
-        if (newestOnly)
+        if (newestOnly) {
             mergeShown(m_shown, shown);
-        else
-            m_shown = std::move(shown);
+            reuseShown(std::move(shown));
+        } else {
+            takeShown(std::move(shown));
+        }
     } else {
         // The columns that changed, in the plot: the grid's picture copied
         // into them, then the series and trend lines drawn over it, each
@@ -1708,10 +1727,12 @@ void ChartSeriesPainter::drawLayer(ChartContext &context, const ChartGridPainter
         m_patchReach.clear();
         m_patchRegion = QRegion();
         ++m_patches;
-        if (newestOnly)
+        if (newestOnly) {
             mergeShown(m_shown, shown);
-        else
-            m_shown = std::move(shown);
+            reuseShown(std::move(shown));
+        } else {
+            takeShown(std::move(shown));
+        }
     }
     layerPainter.end();
     m_key = key;
@@ -1727,8 +1748,9 @@ std::optional<QRegion> ChartSeriesPainter::changedColumns(ChartContext &scratch,
 {
     if (!hasPicture() || geometry != m_geometry)
         return std::nullopt;
-    const ShownValues shown = collectShownValues(scratch, drawSeries, gathersNewestOnly() ? newestToGather() : -1);
+    ShownValues shown = collectShownValues(scratch, drawSeries, gathersNewestOnly() ? newestToGather() : -1);
     const auto spans = changedSpans(m_shown, shown);
+    reuseShown(std::move(shown));
     if (!spans)
         return std::nullopt;
     double changedWidth = 0;

@@ -292,6 +292,12 @@ private:
     // The values of a gathering of the newest slots written over the
     // picture's.
     static void mergeShown(ShownValues &into, const ShownValues &newest);
+    // A gathering the picture now shows, and the room of one no longer
+    // needed, kept for the next gathering: one of every slot is some
+    // megabytes at 100,000 bars, which fresh from the allocator would be
+    // faulted in page by page on every pass.
+    void takeShown(ShownValues &&shown);
+    void reuseShown(ShownValues &&spent);
     // The picture's values now stand for the pane's bars and series.
     void noteShownGeneration();
     double turningMarkReach() const;
@@ -307,6 +313,7 @@ private:
     QByteArray m_key;
     QByteArray m_geometry;
     ShownValues m_shown;
+    ShownValues m_spareShown;
     QRegion m_changed;
     bool m_allowed = true;
     int m_draws = 0;
