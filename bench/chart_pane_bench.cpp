@@ -4,9 +4,11 @@
 //
 // For each case it prints the median and the 90th percentile of the wall
 // time and, beside them, of the processor time of the process:
-// - "full redraw": a recalc with the bars unchanged (which keeps the series
-//   and works out the vertical range), then one drawing pass that makes the
-//   pane's kept series picture anew;
+// - "full redraw": one drawing pass that makes the pane's kept series
+//   picture anew (the GUI thread's share), after a recalc with the bars
+//   unchanged, which keeps the series and works out the vertical range
+//   ("recompute before it", timed on its own: on the chart refresh queue
+//   in the client, off the GUI thread);
 // - "new bars": a recalc of other bars of the same count (an older bar
 //   changed), which computes every indicator over the bars held, as a load
 //   or a new bar does (off the GUI thread in the client);
@@ -249,7 +251,7 @@ CaseFigures runCase(const char *title, int held, int shown, int rounds, bool ful
         paint();
 
     std::printf("%s: %d bars held, %d shown\n", title, held, shown);
-    std::vector<Sample> full, newBars, pushed, pushedPaint, paintOnly, zoomed;
+    std::vector<Sample> full, fullRecompute, newBars, pushed, pushedPaint, paintOnly, zoomed;
     std::mt19937 random(3);
     std::uniform_real_distribution<double> move(-0.01, 0.01);
     int patches = 0, wholes = 0;
@@ -266,8 +268,8 @@ CaseFigures runCase(const char *title, int held, int shown, int rounds, bool ful
             pane.recalc();
             // The full redraw last, so that the pushed rate below meets
             // the picture of the bars it moves, as in the client.
+            fullRecompute.push_back(measure([&] { pane.recalc(); }));
             full.push_back(measure([&] {
-                pane.recalc();
                 pane.drawing().dropSeriesLayer();
                 paint();
             }));
@@ -306,6 +308,7 @@ CaseFigures runCase(const char *title, int held, int shown, int rounds, bool ful
     }
     if (!liveOnly) {
         figures.fullMs = report("full redraw", full);
+        report("  recompute before it", fullRecompute);
         report("zoomed", zoomed);
         report("new bars", newBars);
     }
