@@ -769,9 +769,10 @@ void ChartContext::fillRects(const QList<QRectF> &rects)
     m_painter.save();
     applyToPainter();
     for (const QRectF &rect : rects) {
-        noteTouched(toDevice(rect.normalized()).adjusted(-2, -2, 2, 2));
-        noteDrawing(toDevice(rect.normalized()).adjusted(-2, -2, 2, 2), true);
-        m_painter.fillRect(toDevice(rect.normalized()), m_state.fill);
+        const QRectF device = toDevice(rect.normalized());
+        noteTouched(device.adjusted(-2, -2, 2, 2));
+        noteDrawing(device.adjusted(-2, -2, 2, 2), true);
+        m_painter.fillRect(device, m_state.fill);
     }
     m_painter.restore();
 }
