@@ -66,9 +66,9 @@ protected:
 // the rates that move them (see Calculation): while it has rates not yet
 // valued, every read or change of those sets and of the order list (whose
 // lots the account counts), and every change of the rates or the pair list
-// they are valued from, brings it up to date
-// first (valueNow, on the thread that reads, taking the calculation's lock),
-// so every reader sees the figures as if each rate had been valued at once.
+// they are valued from, brings it up to date first (valueNow, on the thread
+// that reads, taking the calculation's lock), so every reader sees the
+// figures as if each rate had been valued at once.
 class LateValuation
 {
 public:
