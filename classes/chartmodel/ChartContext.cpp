@@ -762,17 +762,124 @@ void ChartContext::fillRect(const QRectF &rect)
     m_painter.restore();
 }
 
+namespace {
+
+// Rectangles of one opaque colour set straight into the scan lines of the
+// image a painter draws on, the pixels the raster engine's own fill sets at a
+// small part of its cost: it rounds each edge to the nearest pixel boundary
+// and, under no clip or a clip of one rectangle, sets the colour into every
+// pixel between them within the clip. Taken only where that is what the
+// engine does: a 32-bit image painted without antialiasing, opacity or a
+// composition mode other than SourceOver, shifted by whole pixels at most,
+// clipped to one rectangle or not at all.
+class OpaqueImageFill
+{
+public:
+    static std::optional<OpaqueImageFill> of(const QPainter &painter, const QColor &color);
+    // False, setting nothing, for a rectangle of coordinates too large to
+    // round: it is left to the painter.
+    bool fill(const QRectF &rect) const;
+
+private:
+    uchar *m_bits = nullptr;
+    qsizetype m_stride = 0;
+    QRect m_clip; // in the image's pixels
+    double m_dx = 0, m_dy = 0;
+    quint32 m_pixel = 0;
+};
+
+// A rectangle's edges rounded to the nearest pixel boundary each, as the
+// raster engine rounds a fill's or a clip's; none for coordinates too large
+// to round.
+std::optional<QRect> roundedToPixels(const QRectF &r)
+{
+    const double x1 = std::min(r.left(), r.right()), x2 = std::max(r.left(), r.right());
+    const double y1 = std::min(r.top(), r.bottom()), y2 = std::max(r.top(), r.bottom());
+    for (const double v : {x1, x2, y1, y2})
+        if (!(std::abs(v) <= 1e6))
+            return std::nullopt;
+    return QRect(QPoint(qRound(x1), qRound(y1)), QPoint(qRound(x2) - 1, qRound(y2) - 1));
+}
+
+std::optional<OpaqueImageFill> OpaqueImageFill::of(const QPainter &painter, const QColor &color)
+{
+    QPaintEngine *const engine = painter.paintEngine();
+    QPaintDevice *const device = painter.device();
+    if (!engine || !device || engine->type() != QPaintEngine::Raster || device->devType() != QInternal::Image
+        || engine->paintDevice() != device || !engine->systemClip().isEmpty())
+        return std::nullopt;
+    const QImage &image = *static_cast<const QImage *>(device);
+    if (image.format() != QImage::Format_RGB32 && image.format() != QImage::Format_ARGB32
+        && image.format() != QImage::Format_ARGB32_Premultiplied)
+        return std::nullopt;
+    const QRgba64 rgba = color.rgba64();
+    if (!color.isValid() || color.spec() == QColor::ExtendedRgb || !rgba.isOpaque())
+        return std::nullopt;
+    if (painter.testRenderHint(QPainter::Antialiasing) || painter.opacity() < 1.0
+        || painter.compositionMode() != QPainter::CompositionMode_SourceOver)
+        return std::nullopt;
+    const QTransform t = painter.deviceTransform();
+    if (t.type() > QTransform::TxTranslate || t.dx() != std::floor(t.dx()) || t.dy() != std::floor(t.dy())
+        || std::max(std::abs(t.dx()), std::abs(t.dy())) > 1e6)
+        return std::nullopt;
+    OpaqueImageFill fill;
+    fill.m_clip = image.rect();
+    if (painter.hasClipping()) {
+        // The engine clips to each rectangle of the clip in turn, its edges
+        // rounded as a fill's are: a clip of rectangles alone is their
+        // bounds rounded. That it is one shows in the clip's region, the
+        // same rectangle (a region of several rectangles among them leaves
+        // out some of the bounds). A clip path, which the chart never sets,
+        // shows only its bounds and its region: one of them shaped like a
+        // rectangle is not told apart.
+        const QRegion region = painter.clipRegion();
+        if (region.rectCount() != 1)
+            return std::nullopt;
+        const std::optional<QRect> clip = roundedToPixels(t.mapRect(painter.clipBoundingRect()));
+        if (!clip || *clip != region.boundingRect().translated(int(t.dx()), int(t.dy())))
+            return std::nullopt;
+        fill.m_clip &= *clip;
+    }
+    // The image's own buffer, the one the engine draws into: a shared image
+    // is not detached from it.
+    fill.m_bits = const_cast<uchar *>(image.constBits());
+    fill.m_stride = image.bytesPerLine();
+    fill.m_dx = t.dx();
+    fill.m_dy = t.dy();
+    fill.m_pixel = rgba.toArgb32();
+    return fill;
+}
+
+bool OpaqueImageFill::fill(const QRectF &rect) const
+{
+    const std::optional<QRect> r = roundedToPixels(rect.translated(m_dx, m_dy));
+    if (!r)
+        return false;
+    const int x1 = std::max(r->left(), m_clip.left()), x2 = std::min(r->right(), m_clip.right()) + 1;
+    const int y1 = std::max(r->top(), m_clip.top()), y2 = std::min(r->bottom(), m_clip.bottom()) + 1;
+    if (x2 <= x1 || y2 <= y1)
+        return true;
+    uchar *line = m_bits + y1 * m_stride;
+    for (int y = y1; y < y2; ++y, line += m_stride)
+        std::fill_n(reinterpret_cast<quint32 *>(line) + x1, x2 - x1, m_pixel);
+    return true;
+}
+
+} // namespace
+
 void ChartContext::fillRects(const QList<QRectF> &rects)
 {
     if (rects.isEmpty())
         return;
     m_painter.save();
     applyToPainter();
+    const std::optional<OpaqueImageFill> direct = OpaqueImageFill::of(m_painter, m_state.fill);
     for (const QRectF &rect : rects) {
         const QRectF device = toDevice(rect.normalized());
         noteTouched(device.adjusted(-2, -2, 2, 2));
         noteDrawing(device.adjusted(-2, -2, 2, 2), true);
-        m_painter.fillRect(device, m_state.fill);
+        if (!direct || !direct->fill(device))
+            m_painter.fillRect(device, m_state.fill);
     }
     m_painter.restore();
 }

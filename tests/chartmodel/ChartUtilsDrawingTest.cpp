@@ -9,6 +9,7 @@
 #include <cmath>
 #include <functional>
 #include <random>
+#include <string_view>
 #include "chartmodel/ChartContext.h"
 #include "chartmodel/ChartUtils.h"
 #include "chartmodel/ChartPaneTestSupport.h"
@@ -419,6 +420,132 @@ TEST(ChartUtils, UnderlinedTextIsDrawnCentredWithTheWordUnderlined)
         }
     }
     EXPECT_TRUE(underlined);
+}
+
+// Filling many rectangles at once sets the image's pixels itself where that
+// is what the painter would set; in every case, and under whatever state the
+// painter is in, the pixels are those of the painter's own fill of each
+// rectangle.
+TEST(ChartUtils, RectanglesFilledTogetherSetWhatThePainterSetsForEach)
+{
+    // Pane coordinates of a pane 48 high (y up): whole pixels, edges a
+    // fraction into a pixel and on a half, thinner than a pixel, empty,
+    // given the wrong way round, partly or wholly off the image, too large
+    // to round, side by side, and across the whole image.
+    const QList<QRectF> rects = {
+        {3, 4, 1, 30},        {5, 2, 7, 3},     {10.4, 6.6, 1.2, 20.3}, {14.5, 3.5, 2, 2.5}, {18.49, 10.51, 0.02, 9},
+        {20.3, 12, 0.3, 0.3}, {22, 30, 0, 5},   {24, 30, 3, 0},         {30, 40, -4, -9.5},  {-5, 20, 8, 3},
+        {-9, -9, 4, 4},       {55, 40, 20, 20}, {40, -3, 2.6, 6},       {60.5, 1, 8, 46},    {33, 20, 1e7, 2},
+        {-1e12, 44, 2e12, 1}, {36, 3, 1, 40},   {37, 3, 1, 40},         {0.5, 22, 63, 1.5},  {31, -1, 2, 50},
+    };
+    const struct
+    {
+        const char *what;
+        QImage::Format format;
+    } formats[] = {
+        {"rgb32", QImage::Format_RGB32},
+        {"argb32", QImage::Format_ARGB32},
+        {"argb32pm", QImage::Format_ARGB32_Premultiplied},
+        {"rgb16", QImage::Format_RGB16},
+        {"rgba8888", QImage::Format_RGBA8888},
+    };
+    const struct
+    {
+        const char *what;
+        QColor color;
+        double alpha;
+        bool antialias;
+    } fills[] = {
+        {"opaque", QColor(200, 30, 90), 1, false},
+        {"see-through colour", QColor(20, 90, 250, 140), 1, false},
+        {"opaque, half alpha", QColor(0, 150, 40), 0.5, false},
+        {"opaque, antialiased", QColor(90, 60, 10), 1, true},
+        {"nearly opaque", QColor::fromRgba64(1000, 30000, 50000, 65534), 1, false},
+    };
+    // The painter's clip and shift: a whole-pixel shift or a fraction of
+    // one, a scale, a clip of one rectangle (as a rectangle, a region, two
+    // rectangles met), of fractions of a pixel, of two rectangles (and
+    // what of them lies within a third), of a path, of nothing.
+    const struct
+    {
+        const char *what;
+        std::function<void(QPainter &)> set;
+    } painters[] = {
+        {"plain", [](QPainter &) {}},
+        {"shifted", [](QPainter &p) { p.translate(7, -4); }},
+        {"shifted by a fraction", [](QPainter &p) { p.translate(0.5, 0.3); }},
+        {"scaled", [](QPainter &p) { p.scale(2, 1); }},
+        {"clipped", [](QPainter &p) { p.setClipRect(QRect(4, 5, 30, 33)); }},
+        {"clipped, shifted",
+         [](QPainter &p) {
+             p.translate(-3, 2);
+             p.setClipRect(QRect(4, 5, 30, 33));
+         }},
+        {"clipped by a region", [](QPainter &p) { p.setClipRegion(QRegion(2, 1, 50, 40)); }},
+        {"clipped twice",
+         [](QPainter &p) {
+             p.setClipRect(QRect(0, 0, 64, 48));
+             p.setClipRect(QRectF(3, 6, 40, 30), Qt::IntersectClip);
+         }},
+        {"clipped by fractions", [](QPainter &p) { p.setClipRect(QRectF(4.4, 5.5, 30.2, 20.7)); }},
+        {"clipped twice, by a fraction",
+         [](QPainter &p) {
+             p.setClipRect(QRect(0, 0, 64, 48));
+             p.setClipRect(QRectF(2.6, 3.4, 40.3, 30.5), Qt::IntersectClip);
+         }},
+        {"clipped by two rectangles",
+         [](QPainter &p) { p.setClipRegion(QRegion(2, 1, 20, 40) + QRegion(30, 6, 25, 9)); }},
+        {"clipped by two rectangles, then to one",
+         [](QPainter &p) {
+             p.setClipRegion(QRegion(2, 1, 20, 40) + QRegion(30, 6, 25, 9));
+             p.setClipRect(QRect(0, 0, 26, 48), Qt::IntersectClip);
+         }},
+        {"clipped by a path",
+         [](QPainter &p) {
+             QPainterPath path;
+             path.addEllipse(QRectF(5, 5, 40, 30));
+             p.setClipPath(path);
+         }},
+        {"clipped to nothing", [](QPainter &p) { p.setClipRect(QRect(10, 10, 0, 0)); }},
+    };
+    for (const auto &format : formats) {
+        // A background of every kind of pixel, see-through ones too.
+        QImage background(64, 48, format.format);
+        for (int y = 0; y < background.height(); ++y)
+            for (int x = 0; x < background.width(); ++x)
+                background.setPixelColor(x, y, QColor(x * 4, y * 5, (x * y) % 256, (x + y) % 3 ? 255 : 70 + x));
+        for (const auto &fill : fills) {
+            for (const auto &setUp : painters) {
+                const auto draw = [&](const std::function<void(QPainter &, ChartContext &)> &fillAll) {
+                    QImage image = background.copy();
+                    QPainter painter(&image);
+                    setUp.set(painter);
+                    ChartContext context(painter, 48);
+                    context.setShouldAntialias(fill.antialias);
+                    context.setAlpha(fill.alpha);
+                    context.setFillColor(fill.color);
+                    fillAll(painter, context);
+                    painter.end();
+                    return image;
+                };
+                const QImage together = draw([&](QPainter &, ChartContext &context) { context.fillRects(rects); });
+                const QImage each = draw([&](QPainter &painter, ChartContext &context) {
+                    painter.setOpacity(fill.alpha);
+                    painter.setRenderHint(QPainter::Antialiasing, fill.antialias);
+                    for (const QRectF &rect : rects)
+                        painter.fillRect(context.toDevice(rect.normalized()), fill.color);
+                });
+                int differ = 0;
+                for (int y = 0; y < each.height(); ++y)
+                    for (int x = 0; x < each.width(); ++x)
+                        differ += together.pixel(x, y) != each.pixel(x, y);
+                EXPECT_EQ(differ, 0) << format.what << ", " << fill.what << ", " << setUp.what;
+                if (std::string_view(setUp.what) != "clipped to nothing") {
+                    EXPECT_NE(each, background) << format.what << ", " << fill.what << ", " << setUp.what;
+                }
+            }
+        }
+    }
 }
 
 } // namespace
