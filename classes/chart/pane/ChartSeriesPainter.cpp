@@ -19,8 +19,10 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QVarLengthArray>
+#include <algorithm>
 #include <bit>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <numeric>
 #include "chartmodel/ChartContext.h"
@@ -205,18 +207,30 @@ private:
                 append(int(top), int(bottom));
         } else {
             for (int r = int(top); r <= int(bottom);) {
-                if (!onDash(m_pattern, m_period, r - int(top))) {
+                if (!onDashRow(r - int(top))) {
                     ++r;
                     continue;
                 }
                 int end = r;
-                while (end < int(bottom) && onDash(m_pattern, m_period, end + 1 - int(top)))
+                while (end < int(bottom) && onDashRow(end + 1 - int(top)))
                     ++end;
                 append(r, end);
                 r = end + 1;
             }
         }
     }
+
+    // onDash of row p of a run (counted from its top), kept for the rows
+    // asked for so far: every run of the line starts the pattern at its top.
+    bool onDashRow(int p)
+    {
+        if (p >= kKeptDashRows)
+            return onDash(m_pattern, m_period, p);
+        while (m_dashRows.size() <= p)
+            m_dashRows.append(onDash(m_pattern, m_period, int(m_dashRows.size())));
+        return m_dashRows[p];
+    }
+    static constexpr int kKeptDashRows = 4096;
 
     QList<QRectF> &m_runs;
     const ChartSeriesPainter &m_painter;
@@ -226,6 +240,7 @@ private:
     double m_period = 0;
     int m_column = kNoColumn;
     double m_low = 0, m_high = 0;
+    QVarLengthArray<bool, 256> m_dashRows;
     QPointF m_last;
     bool m_hasLast = false;
 };
@@ -251,15 +266,31 @@ KeptSlots keptSlotsOfColumn(const double *values, qsizetype begin, qsizetype end
         return kept;
     while (!isNumber(values[lastAt]))
         --lastAt;
-    qsizetype lowAt = firstAt, highAt = firstAt;
-    double low = values[firstAt], high = low;
-    for (qsizetype m = firstAt + 1; m <= lastAt; ++m) {
-        const double value = values[m];
-        lowAt = value < low ? m : lowAt;
-        low = value < low ? value : low;
-        highAt = value > high ? m : highAt;
-        high = value > high ? value : high;
+    // The lowest and highest values, four running at a time, then the
+    // first slot of each: the first of the values equal to it.
+    double lows[4], highs[4];
+    std::fill(std::begin(lows), std::end(lows), values[firstAt]);
+    std::fill(std::begin(highs), std::end(highs), values[firstAt]);
+    qsizetype at = firstAt + 1;
+    for (; at + 3 <= lastAt; at += 4) {
+        for (int k = 0; k < 4; ++k) {
+            const double value = values[at + k];
+            lows[k] = value < lows[k] ? value : lows[k];
+            highs[k] = value > highs[k] ? value : highs[k];
+        }
     }
+    for (; at <= lastAt; ++at) {
+        const double value = values[at];
+        lows[0] = value < lows[0] ? value : lows[0];
+        highs[0] = value > highs[0] ? value : highs[0];
+    }
+    const double low = std::min({lows[0], lows[1], lows[2], lows[3]});
+    const double high = std::max({highs[0], highs[1], highs[2], highs[3]});
+    qsizetype lowAt = firstAt, highAt = firstAt;
+    while (!(values[lowAt] == low))
+        ++lowAt;
+    while (!(values[highAt] == high))
+        ++highAt;
     int count = 0;
     for (qsizetype m = firstAt; m <= lastAt && count <= 4; ++m)
         count += isNumber(values[m]) ? 1 : 0;
