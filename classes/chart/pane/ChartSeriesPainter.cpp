@@ -1043,6 +1043,9 @@ struct BandShape
     QPolygonF outline;
     QPolygonF lower, upper;
     bool valid = false;
+    // The band's first slot, and the slots each line's points are made from.
+    qsizetype first = 0;
+    std::pair<qsizetype, qsizetype> lowerSlots, upperSlots;
 };
 
 // What a patch needs of a band: its outline as far as `outlineTo` (closed
@@ -1055,10 +1058,12 @@ struct BandWindow
 };
 
 // Without `withOutline`, the lines alone (a band drawn without its fill);
-// with `keptOutline`, the outline as fillOutlineOfColumns keeps it.
+// with `keptOutline`, the outline as fillOutlineOfColumns keeps it; without
+// `withLines`, no line's points.
 BandShape bandShape(const ChartViewData &v, const ChartValues &upper, const ChartValues &lower, int start, int count,
                     const std::function<BandWindow(qsizetype first, qsizetype end)> &window = {},
-                    const ChartSeriesPainter *painter = nullptr, bool withOutline = true, bool keptOutline = false)
+                    const ChartSeriesPainter *painter = nullptr, bool withOutline = true, bool keptOutline = false,
+                    bool withLines = true)
 {
     BandShape shape;
     const qsizetype e = qsizetype(start) + count;
@@ -1071,6 +1076,9 @@ BandShape bandShape(const ChartViewData &v, const ChartValues &upper, const Char
         return shape;
     shape.valid = true;
     const BandWindow w = window ? window(f, e) : BandWindow{e - 1, {f, e - 1}, {f, e - 1}};
+    shape.first = f;
+    shape.lowerSlots = w.lowerSlots;
+    shape.upperSlots = w.upperSlots;
     if (withOutline) {
         OutlineBuilder outline(shape.outline, keptOutline);
         qsizetype last = f;
@@ -1098,8 +1106,10 @@ BandShape bandShape(const ChartViewData &v, const ChartValues &upper, const Char
                 if (isNumber(valueAt(values, i)))
                     points.append(at(i, valueAt(values, i)));
     };
-    line(shape.lower, lower, w.lowerSlots);
-    line(shape.upper, upper, w.upperSlots);
+    if (withLines) {
+        line(shape.lower, lower, w.lowerSlots);
+        line(shape.upper, upper, w.upperSlots);
+    }
     return shape;
 }
 
@@ -1140,7 +1150,8 @@ void ChartSeriesPainter::drawEnvelopPreLineWithContext(ChartContext &context, co
         };
     // The fill is drawn without antialiasing.
     const bool keptOutline = showFill && columnsDense() && ChartContext::shiftsByWholePixels(context.painter());
-    const BandShape shape = bandShape(*d, data, downLine, start, count, window, this, showFill, keptOutline);
+    const bool columns = linesAsColumns(context);
+    const BandShape shape = bandShape(*d, data, downLine, start, count, window, this, showFill, keptOutline, !columns);
     if (!shape.valid)
         return;
     if (showFill) {
@@ -1153,6 +1164,40 @@ void ChartSeriesPainter::drawEnvelopPreLineWithContext(ChartContext &context, co
         context.fillPath(path);
     }
     context.setStrokeColor(lineColor);
+    if (columns) {
+        // Straight from the values to the runs, oldest first: the points
+        // bandShape makes of a line, with its first point (at the band's
+        // first slot) among those of its column as strokePolyline keeps
+        // them.
+        const ChartViewData &v = *d;
+        const auto strokeLine = [&](const ChartValues &values, std::pair<qsizetype, qsizetype> taken) {
+            const auto at = [&](qsizetype i, double value) { return QPointF(v.slotCenter(i), v.yOfValue(value)); };
+            const qsizetype f = shape.first;
+            const bool fromFirst = taken.first == f && f <= taken.second;
+            const QPointF first = at(f, valueAt(values, f));
+            const int firstColumn = int(std::floor(first.x()));
+            QList<QRectF> runs;
+            LineColumnRuns line(runs, *this, context);
+            QPolygonF ofFirstColumn;
+            visitKeptSlots(v, values, fromFirst ? f + 1 : taken.first, taken.second, true, [&](qsizetype j) {
+                const QPointF p = at(j, values[size_t(j)]);
+                if (fromFirst && int(std::floor(p.x())) == firstColumn)
+                    ofFirstColumn.append(p);
+                else
+                    line.add(p);
+            });
+            if (fromFirst) {
+                ofFirstColumn.append(first);
+                for (const QPointF &p : keptPerColumn(ofFirstColumn))
+                    line.add(p);
+            }
+            line.finish();
+            fillLineColumns(context, runs);
+        };
+        strokeLine(downLine, shape.lowerSlots);
+        strokeLine(data, shape.upperSlots);
+        return;
+    }
     strokePolyline(context, shape.lower);
     strokePolyline(context, shape.upper);
 }
