@@ -3,12 +3,15 @@
 // the highest in their order, and its last; a column of four values or
 // fewer keeps them all. Missing values are passed over.
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <random>
 #include <limits>
 #include <QPainter>
 #include "ChartViewTestSupport.h"
 #include "chartmodel/ChartContext.h"
+#include "chartmodel/ChartUtils.h"
 
 class ChartSeriesColumnsTest : public ChartPaneTest
 {};
@@ -210,4 +213,153 @@ TEST_F(ChartSeriesColumnsTest, ADenseAreaIsFilledAsItsOutlineOneSpanAColumn)
         }
     EXPECT_GT(filled, 2000);
     EXPECT_LE(differing, 4);
+}
+
+// A dense line drawn as runs sets the pixels of the runs its kept points
+// make (appendLinePoints, oldest first, then appendLineColumns): joined
+// across gaps, broken at them, and a band's two lines, over random values
+// with missing ones (single, in runs, at the newest end), some above the
+// plot, in every line style, many slots a column and few.
+TEST_F(ChartSeriesColumnsTest, ADenseLineSetsThePixelsOfTheRunsOfItsKeptPoints)
+{
+    constexpr double N = std::numeric_limits<double>::quiet_NaN();
+    constexpr int W = 240, H = 120;
+    auto pane = makePane();
+    ChartViewData &v = *pane->data();
+    const ChartSeriesPainter &series = pane->series();
+    v.xChart = 0;
+    v.wChart = W;
+    v.yChart = 10;
+    v.hChart = 100;
+    v.min = 0;
+    v.scale = 1;
+    const QColor color(250, 200, 40);
+    const auto drawn = [&](const std::function<void(ChartContext &)> &draw) {
+        QImage image(W, H, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::black);
+        QPainter painter(&image);
+        ChartContext context(painter, H);
+        draw(context);
+        return image;
+    };
+    const auto differing = [](const QImage &a, const QImage &b) {
+        int pixels = 0;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x)
+                pixels += a.pixel(x, y) != b.pixel(x, y) ? 1 : 0;
+        return pixels;
+    };
+    // The runs of lines (slots first .. last each, newest first) as the
+    // points they keep make them; a band's lines reduced once more as
+    // strokePolyline reduces a line's points.
+    const auto expected = [&](int style, const std::vector<std::pair<QPolygonF, bool>> &lines) {
+        return drawn([&](ChartContext &context) {
+            ChartUtils::setLineStyleForContext(context, style);
+            QList<QRectF> runs;
+            for (auto [points, again] : lines) {
+                std::reverse(points.begin(), points.end());
+                series.appendLineColumns(runs, context, again ? ChartSeriesPainter::keptPerColumn(points) : points);
+            }
+            context.setShouldAntialias(false);
+            context.setFillColor(color);
+            context.fillRects(runs);
+        });
+    };
+    std::mt19937 random(11);
+    std::uniform_real_distribution<double> unit(0, 1);
+    for (int trial = 0; trial < 48; ++trial) {
+        v.unitWidth = trial % 3 == 0 ? 0.2 + 0.04 * unit(random) : 0.01 + 0.1 * unit(random);
+        v.startDis = 0;
+        const int count = int(W / v.unitWidth) - 2;
+        const int start = int(unit(random) * 3);
+        const int style = trial % ChartUtils::kLineStyleCount;
+        ASSERT_LE(count, 30000);
+        // A random walk with missing values: single ones, runs of them, and
+        // none at all in some trials; the newest missing in some.
+        ChartValues upper, lower;
+        double at = 50;
+        const double missing = trial % 4 == 0 ? 0 : 0.02;
+        for (int i = 0; i < start + count; ++i) {
+            at = std::clamp(at + 4 * (unit(random) - 0.5), -10.0, 130.0);
+            const bool gap = unit(random) < missing || (i % 997 > 990 && trial % 2 == 1);
+            const bool newest = i < start + 20 && trial % 5 == 1;
+            upper.push_back(gap || newest ? N : at + 5 * unit(random));
+            lower.push_back(gap || (newest && i > start + 3) ? N : at - 5 * unit(random));
+        }
+        SCOPED_TRACE(testing::Message() << "trial " << trial << ", slot width " << v.unitWidth);
+        drawn([&](ChartContext &context) {
+            ChartUtils::setLineStyleForContext(context, style);
+            EXPECT_TRUE(series.linesAsColumns(context));
+        });
+        const qsizetype e = qsizetype(start) + count;
+        const auto firstOf = [&](const ChartValues &values) {
+            qsizetype i = start;
+            while (i < e && std::isnan(values[size_t(i)]))
+                ++i;
+            return i;
+        };
+        const auto pointsOf = [&](const ChartValues &values, qsizetype first, qsizetype last, bool clamp) {
+            QPolygonF points;
+            series.appendLinePoints(points, values, first, last, [&](qsizetype j, double value) {
+                return QPointF(v.slotCenter(j), clamp ? std::min(v.yOfValue(value), 110.0) : v.yOfValue(value));
+            });
+            return points;
+        };
+        // Joined across gaps.
+        {
+            const qsizetype i = firstOf(upper);
+            std::vector<std::pair<QPolygonF, bool>> lines;
+            if (i < e - 1)
+                lines.push_back({pointsOf(upper, i, e - 1, true), false});
+            EXPECT_EQ(differing(drawn([&](ChartContext &context) {
+                                    series.drawPolylineRangeWithContext(context, upper, color, style, start, count);
+                                }),
+                                expected(style, lines)),
+                      0)
+                << "joined";
+        }
+        // Broken at gaps.
+        {
+            std::vector<std::pair<QPolygonF, bool>> lines;
+            for (qsizetype j = firstOf(upper); j < e;) {
+                qsizetype last = j;
+                while (last + 1 < e && !std::isnan(upper[size_t(last + 1)]))
+                    ++last;
+                lines.push_back({pointsOf(upper, j, last, false), false});
+                j = last + 1;
+                while (j < e && std::isnan(upper[size_t(j)]))
+                    ++j;
+            }
+            if (firstOf(upper) >= e - 1)
+                lines.clear();
+            EXPECT_EQ(differing(drawn([&](ChartContext &context) {
+                                    series.drawPolylineRangeIncludeBrokenWithContext(context, upper, color, style,
+                                                                                     start, count);
+                                }),
+                                expected(style, lines)),
+                      0)
+                << "broken";
+        }
+        // A band without its fill: each line from the band's first slot
+        // (where it may have no value), then joining its values.
+        {
+            qsizetype f = start;
+            while (f < e - 1 && std::isnan(lower[size_t(f)]) && std::isnan(upper[size_t(f)]))
+                ++f;
+            std::vector<std::pair<QPolygonF, bool>> lines;
+            if (f < e - 1)
+                for (const ChartValues *values : {&lower, &upper}) {
+                    QPolygonF line({QPointF(v.slotCenter(f), v.yOfValue((*values)[size_t(f)]))});
+                    line.append(pointsOf(*values, f + 1, e - 1, false));
+                    lines.push_back({line, true});
+                }
+            EXPECT_EQ(differing(drawn([&](ChartContext &context) {
+                                    series.drawEnvelopPreLineWithContext(context, upper, lower, color, Qt::white, false,
+                                                                         style, start, count);
+                                }),
+                                expected(style, lines)),
+                      0)
+                << "band";
+        }
+    }
 }

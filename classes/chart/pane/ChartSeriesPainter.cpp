@@ -19,8 +19,10 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QVarLengthArray>
+#include <algorithm>
 #include <bit>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <numeric>
 #include "chartmodel/ChartContext.h"
@@ -84,6 +86,264 @@ qsizetype firstOfColumn(qsizetype first, qsizetype at, qsizetype guess, const Co
     while (begin < at && column(begin) != c)
         ++begin;
     return begin;
+}
+
+// A dash pattern: on-off lengths in pixels.
+using DashPattern = QVarLengthArray<double, 8>;
+
+// Whether the pixel at index p of a row or column lies on a dash of the
+// pattern (started at index 0); always without a pattern.
+bool onDash(const DashPattern &pattern, double period, int p)
+{
+    if (pattern.isEmpty())
+        return true;
+    double at = std::fmod(p + 0.5, period);
+    if (at < 0)
+        at += period;
+    for (qsizetype k = 0; k < pattern.size(); ++k) {
+        if (at < pattern[k])
+            return k % 2 == 0;
+        at -= pattern[k];
+    }
+    return false;
+}
+
+// ChartSeriesPainter::appendLineColumns fed a line's points one at a time, oldest first: what
+// a segment adds to each column it crosses is kept until the line moves on
+// to another column, whose run is then appended.
+class LineColumnRuns
+{
+public:
+    LineColumnRuns(QList<QRectF> &runs, const ChartSeriesPainter &painter, const ChartContext &context)
+        : m_runs(runs),
+          m_painter(painter),
+          // A pen `pen` pixels wide over the run from y0 to y1 covers y0 -
+          // pen / 2 .. y1 + pen / 2: the run sets the pixels of the column
+          // (and, two wide, of the column right of it) whose centres lie
+          // there (one row at least).
+          m_height(context.paneHeight()),
+          m_pen(context.lineWidth() > 1 ? 2 : 1)
+    {
+        // A dashed line's run keeps the rows on its dashes, counted down
+        // from the run's top; a run no taller than the pen (the line about
+        // level there) is kept whole or left out as its column lies on a
+        // dash, counted across the device.
+        for (int twice = 0; twice < 2; ++twice) {
+            for (double length : context.lineDash())
+                m_pattern.append(std::isfinite(length) ? std::max(0.0, length) : 0.0);
+            if (m_pattern.size() % 2 == 0)
+                break; // an odd list repeats to make on-off pairs
+        }
+        m_period = std::accumulate(m_pattern.cbegin(), m_pattern.cend(), 0.0);
+        if (!(m_period >= 1))
+            m_pattern.clear(); // too short to tell: solid, as the strokes draw it
+    }
+
+    // The line's next point: the segment from the last one.
+    void add(const QPointF &p)
+    {
+        if (m_hasLast)
+            addSegment(m_last, p);
+        m_last = p;
+        m_hasLast = true;
+    }
+    // The line ends: its last column's run is appended, and the next point
+    // starts another line.
+    void finish()
+    {
+        flush();
+        m_column = kNoColumn;
+        m_hasLast = false;
+    }
+
+private:
+    static constexpr int kNoColumn = std::numeric_limits<int>::min();
+
+    void addSegment(const QPointF &a, const QPointF &b)
+    {
+        if (!std::isfinite(a.x()) || !std::isfinite(b.x()) || !std::isfinite(a.y()) || !std::isfinite(b.y()))
+            return;
+        const int c0 = int(std::floor(std::min(a.x(), b.x()))), c1 = int(std::floor(std::max(a.x(), b.x())));
+        if (c0 == c1 || a.x() == b.x()) {
+            extend(c0, a.y(), b.y());
+            return;
+        }
+        // The segment over each column it crosses: from where it enters
+        // the column to where it leaves it.
+        const QPointF &left = a.x() < b.x() ? a : b, &right = a.x() < b.x() ? b : a;
+        const double slope = (right.y() - left.y()) / (right.x() - left.x());
+        const auto yAt = [&](double x) { return left.y() + (x - left.x()) * slope; };
+        for (int c = c0; c <= c1; ++c)
+            extend(c, c == c0 ? left.y() : yAt(c), c == c1 ? right.y() : yAt(c + 1));
+    }
+    void extend(int c, double y0, double y1)
+    {
+        if (c != m_column) {
+            flush();
+            m_column = c;
+            m_low = std::min(y0, y1);
+            m_high = std::max(y0, y1);
+            return;
+        }
+        m_low = std::min({m_low, y0, y1});
+        m_high = std::max({m_high, y0, y1});
+    }
+    void append(int top, int bottom)
+    {
+        m_runs.append(QRectF(m_column, m_height - bottom - 1, m_pen, bottom - top + 1));
+    }
+    void flush()
+    {
+        if (m_column == kNoColumn || !m_painter.reachesPatch(m_column, m_column + m_pen))
+            return;
+        const double top = std::ceil(m_height - m_high - m_pen / 2.0 - 0.5);
+        const double bottom = std::floor(m_height - m_low + m_pen / 2.0 - 0.5);
+        if (!std::isfinite(top) || !std::isfinite(bottom) || top > bottom || std::max(-top, bottom) > 1e6)
+            return;
+        if (m_pattern.isEmpty()) {
+            append(int(top), int(bottom));
+        } else if (bottom - top + 1 <= m_pen) {
+            if (onDash(m_pattern, m_period, m_column))
+                append(int(top), int(bottom));
+        } else {
+            for (int r = int(top); r <= int(bottom);) {
+                if (!onDashRow(r - int(top))) {
+                    ++r;
+                    continue;
+                }
+                int end = r;
+                while (end < int(bottom) && onDashRow(end + 1 - int(top)))
+                    ++end;
+                append(r, end);
+                r = end + 1;
+            }
+        }
+    }
+
+    // onDash of row p of a run (counted from its top), kept for the rows
+    // asked for so far: every run of the line starts the pattern at its top.
+    bool onDashRow(int p)
+    {
+        if (p >= kKeptDashRows)
+            return onDash(m_pattern, m_period, p);
+        while (m_dashRows.size() <= p)
+            m_dashRows.append(onDash(m_pattern, m_period, int(m_dashRows.size())));
+        return m_dashRows[p];
+    }
+    static constexpr int kKeptDashRows = 4096;
+
+    QList<QRectF> &m_runs;
+    const ChartSeriesPainter &m_painter;
+    const double m_height;
+    const int m_pen;
+    DashPattern m_pattern;
+    double m_period = 0;
+    int m_column = kNoColumn;
+    double m_low = 0, m_high = 0;
+    QVarLengthArray<bool, 256> m_dashRows;
+    QPointF m_last;
+    bool m_hasLast = false;
+};
+
+// The slots a dense pixel column (the slots begin .. end) keeps of a
+// line's values, in slot order: the first and last values, the lowest and
+// highest between them in their order (the first of equal ones: no
+// comparison with a missing value holds), or all of them when there are
+// four or fewer.
+struct KeptSlots
+{
+    qsizetype at[4];
+    int count = 0;
+};
+
+KeptSlots keptSlotsOfColumn(const double *values, qsizetype begin, qsizetype end)
+{
+    KeptSlots kept;
+    qsizetype firstAt = begin, lastAt = end;
+    while (firstAt <= end && !isNumber(values[firstAt]))
+        ++firstAt;
+    if (firstAt > end)
+        return kept;
+    while (!isNumber(values[lastAt]))
+        --lastAt;
+    // The lowest and highest values, four running at a time, then the
+    // first slot of each: the first of the values equal to it.
+    double lows[4], highs[4];
+    std::fill(std::begin(lows), std::end(lows), values[firstAt]);
+    std::fill(std::begin(highs), std::end(highs), values[firstAt]);
+    qsizetype at = firstAt + 1;
+    for (; at + 3 <= lastAt; at += 4) {
+        for (int k = 0; k < 4; ++k) {
+            const double value = values[at + k];
+            lows[k] = value < lows[k] ? value : lows[k];
+            highs[k] = value > highs[k] ? value : highs[k];
+        }
+    }
+    for (; at <= lastAt; ++at) {
+        const double value = values[at];
+        lows[0] = value < lows[0] ? value : lows[0];
+        highs[0] = value > highs[0] ? value : highs[0];
+    }
+    const double low = std::min({lows[0], lows[1], lows[2], lows[3]});
+    const double high = std::max({highs[0], highs[1], highs[2], highs[3]});
+    qsizetype lowAt = firstAt, highAt = firstAt;
+    while (!(values[lowAt] == low))
+        ++lowAt;
+    while (!(values[highAt] == high))
+        ++highAt;
+    int count = 0;
+    for (qsizetype m = firstAt; m <= lastAt && count <= 4; ++m)
+        count += isNumber(values[m]) ? 1 : 0;
+    if (count <= 4) {
+        for (qsizetype m = firstAt; m <= lastAt; ++m)
+            if (isNumber(values[m]))
+                kept.at[kept.count++] = m;
+        return kept;
+    }
+    kept.at[kept.count++] = firstAt;
+    const qsizetype a = std::min(lowAt, highAt), b = std::max(lowAt, highAt);
+    if (a != firstAt)
+        kept.at[kept.count++] = a;
+    if (b != a && b != lastAt)
+        kept.at[kept.count++] = b;
+    kept.at[kept.count++] = lastAt;
+    return kept;
+}
+
+// Calls `visit` with each slot a dense line keeps of the values of the
+// slots first .. last (keptSlotsOfColumn), a pixel column at a time: in
+// slot order (newest first), or `oldestFirst` in the reverse order.
+template <class Visit>
+void visitKeptSlots(const ChartViewData &v, const ChartValues &data, qsizetype first, qsizetype last, bool oldestFirst,
+                    const Visit &visit)
+{
+    first = std::max<qsizetype>(first, 0);
+    last = std::min<qsizetype>(last, qsizetype(data.size()) - 1);
+    const double *values = data.data();
+    const auto column = [&](qsizetype j) { return int(std::floor(v.slotCenter(j))); };
+    const double w = v.unitWidth;
+    if (!oldestFirst) {
+        for (qsizetype j = first; j <= last;) {
+            // The slots of j's column: x falls by w a slot.
+            const int c = column(j);
+            const qsizetype end = lastOfColumn(j, last, j + qsizetype((v.slotCenter(j) - c) / w), column);
+            const KeptSlots kept = keptSlotsOfColumn(values, j, end);
+            for (int k = 0; k < kept.count; ++k)
+                visit(kept.at[k]);
+            j = end + 1;
+        }
+        return;
+    }
+    for (qsizetype j = last; j >= first;) {
+        // The slots of j's column: x grows by w a slot towards the newest.
+        const double newer = (column(j) + 1 - v.slotCenter(j)) / w;
+        const qsizetype guess = newer >= 0 && newer < double(j - first + 1) ? j - qsizetype(newer) : j;
+        const qsizetype begin = firstOfColumn(first, j, guess, column);
+        const KeptSlots kept = keptSlotsOfColumn(values, begin, j);
+        for (int k = kept.count - 1; k >= 0; --k)
+            visit(kept.at[k]);
+        j = begin - 1;
+    }
 }
 
 } // namespace
@@ -368,6 +628,17 @@ void ChartSeriesPainter::drawPolylineRangeWithContext(ChartContext &context, con
         return;
     const double top = v.yChart + v.hChart;
     const auto [first, last] = lineSlots(context, data, i, end, start, count);
+    if (linesAsColumns(context)) {
+        // Straight from the values to the runs, oldest first.
+        QList<QRectF> runs;
+        LineColumnRuns line(runs, *this, context);
+        visitKeptSlots(v, data, first, last, true, [&](qsizetype j) {
+            line.add(QPointF(v.slotCenter(j), std::min(v.yOfValue(data[size_t(j)]), top)));
+        });
+        line.finish();
+        fillLineColumns(context, runs);
+        return;
+    }
     QPolygonF points;
     points.reserve(std::min<qsizetype>(std::max<qsizetype>(last - first + 1, 0), 4 * qsizetype(v.wChart) + 8));
     appendLinePoints(points, data, first, last, [&](qsizetype j, double value) {
@@ -482,11 +753,10 @@ void ChartSeriesPainter::drawPolylineRangeIncludeBrokenWithContext(ChartContext 
     QPainterPath all;
     QList<QPolygonF> wide;
     QList<QRectF> runs;
+    LineColumnRuns line(runs, *this, context);
     QPolygonF piece;
     const auto flush = [&] {
-        if (columns)
-            appendLineColumns(runs, context, strokedPoints(piece, true));
-        else if (inTurn)
+        if (inTurn)
             appendWidePieces(wide, strokedPoints(piece, true));
         else if (!together)
             strokeLinePoints(context, piece, true);
@@ -515,8 +785,14 @@ void ChartSeriesPainter::drawPolylineRangeIncludeBrokenWithContext(ChartContext 
         qsizetype runEnd = j;
         while (runEnd < last && isNumber(valueAt(data, runEnd + 1)))
             ++runEnd;
-        appendLinePoints(piece, data, j, runEnd, at);
-        flush();
+        if (columns) {
+            // Straight from the values to the runs, oldest first.
+            visitKeptSlots(v, data, j, runEnd, true, [&](qsizetype m) { line.add(at(m, data[size_t(m)])); });
+            line.finish();
+        } else {
+            appendLinePoints(piece, data, j, runEnd, at);
+            flush();
+        }
         j = runEnd + 1;
     }
     fillLineColumns(context, runs);
@@ -767,6 +1043,9 @@ struct BandShape
     QPolygonF outline;
     QPolygonF lower, upper;
     bool valid = false;
+    // The band's first slot, and the slots each line's points are made from.
+    qsizetype first = 0;
+    std::pair<qsizetype, qsizetype> lowerSlots, upperSlots;
 };
 
 // What a patch needs of a band: its outline as far as `outlineTo` (closed
@@ -779,10 +1058,12 @@ struct BandWindow
 };
 
 // Without `withOutline`, the lines alone (a band drawn without its fill);
-// with `keptOutline`, the outline as fillOutlineOfColumns keeps it.
+// with `keptOutline`, the outline as fillOutlineOfColumns keeps it; without
+// `withLines`, no line's points.
 BandShape bandShape(const ChartViewData &v, const ChartValues &upper, const ChartValues &lower, int start, int count,
                     const std::function<BandWindow(qsizetype first, qsizetype end)> &window = {},
-                    const ChartSeriesPainter *painter = nullptr, bool withOutline = true, bool keptOutline = false)
+                    const ChartSeriesPainter *painter = nullptr, bool withOutline = true, bool keptOutline = false,
+                    bool withLines = true)
 {
     BandShape shape;
     const qsizetype e = qsizetype(start) + count;
@@ -795,6 +1076,9 @@ BandShape bandShape(const ChartViewData &v, const ChartValues &upper, const Char
         return shape;
     shape.valid = true;
     const BandWindow w = window ? window(f, e) : BandWindow{e - 1, {f, e - 1}, {f, e - 1}};
+    shape.first = f;
+    shape.lowerSlots = w.lowerSlots;
+    shape.upperSlots = w.upperSlots;
     if (withOutline) {
         OutlineBuilder outline(shape.outline, keptOutline);
         qsizetype last = f;
@@ -822,8 +1106,10 @@ BandShape bandShape(const ChartViewData &v, const ChartValues &upper, const Char
                 if (isNumber(valueAt(values, i)))
                     points.append(at(i, valueAt(values, i)));
     };
-    line(shape.lower, lower, w.lowerSlots);
-    line(shape.upper, upper, w.upperSlots);
+    if (withLines) {
+        line(shape.lower, lower, w.lowerSlots);
+        line(shape.upper, upper, w.upperSlots);
+    }
     return shape;
 }
 
@@ -864,7 +1150,8 @@ void ChartSeriesPainter::drawEnvelopPreLineWithContext(ChartContext &context, co
         };
     // The fill is drawn without antialiasing.
     const bool keptOutline = showFill && columnsDense() && ChartContext::shiftsByWholePixels(context.painter());
-    const BandShape shape = bandShape(*d, data, downLine, start, count, window, this, showFill, keptOutline);
+    const bool columns = linesAsColumns(context);
+    const BandShape shape = bandShape(*d, data, downLine, start, count, window, this, showFill, keptOutline, !columns);
     if (!shape.valid)
         return;
     if (showFill) {
@@ -877,6 +1164,40 @@ void ChartSeriesPainter::drawEnvelopPreLineWithContext(ChartContext &context, co
         context.fillPath(path);
     }
     context.setStrokeColor(lineColor);
+    if (columns) {
+        // Straight from the values to the runs, oldest first: the points
+        // bandShape makes of a line, with its first point (at the band's
+        // first slot) among those of its column as strokePolyline keeps
+        // them.
+        const ChartViewData &v = *d;
+        const auto strokeLine = [&](const ChartValues &values, std::pair<qsizetype, qsizetype> taken) {
+            const auto at = [&](qsizetype i, double value) { return QPointF(v.slotCenter(i), v.yOfValue(value)); };
+            const qsizetype f = shape.first;
+            const bool fromFirst = taken.first == f && f <= taken.second;
+            const QPointF first = at(f, valueAt(values, f));
+            const int firstColumn = int(std::floor(first.x()));
+            QList<QRectF> runs;
+            LineColumnRuns line(runs, *this, context);
+            QPolygonF ofFirstColumn;
+            visitKeptSlots(v, values, fromFirst ? f + 1 : taken.first, taken.second, true, [&](qsizetype j) {
+                const QPointF p = at(j, values[size_t(j)]);
+                if (fromFirst && int(std::floor(p.x())) == firstColumn)
+                    ofFirstColumn.append(p);
+                else
+                    line.add(p);
+            });
+            if (fromFirst) {
+                ofFirstColumn.append(first);
+                for (const QPointF &p : keptPerColumn(ofFirstColumn))
+                    line.add(p);
+            }
+            line.finish();
+            fillLineColumns(context, runs);
+        };
+        strokeLine(downLine, shape.lowerSlots);
+        strokeLine(data, shape.upperSlots);
+        return;
+    }
     strokePolyline(context, shape.lower);
     strokePolyline(context, shape.upper);
 }
@@ -1271,113 +1592,13 @@ bool ChartSeriesPainter::linesAsColumns(const ChartContext &context) const
         && ChartContext::shiftsByWholePixels(context.painter());
 }
 
-namespace {
-
-// A dash pattern: on-off lengths in pixels.
-using DashPattern = QVarLengthArray<double, 8>;
-
-// Whether the pixel at index p of a row or column lies on a dash of the
-// pattern (started at index 0); always without a pattern.
-bool onDash(const DashPattern &pattern, double period, int p)
-{
-    if (pattern.isEmpty())
-        return true;
-    double at = std::fmod(p + 0.5, period);
-    if (at < 0)
-        at += period;
-    for (qsizetype k = 0; k < pattern.size(); ++k) {
-        if (at < pattern[k])
-            return k % 2 == 0;
-        at -= pattern[k];
-    }
-    return false;
-}
-
-} // namespace
-
 void ChartSeriesPainter::appendLineColumns(QList<QRectF> &runs, const ChartContext &context,
                                            const QPolygonF &points) const
 {
-    // A pen `pen` pixels wide over the run from y0 to y1 covers y0 - pen / 2
-    // .. y1 + pen / 2: the run sets the pixels of the column (and, two
-    // wide, of the column right of it) whose centres lie there (one row at
-    // least).
-    const double height = context.paneHeight();
-    const int pen = context.lineWidth() > 1 ? 2 : 1;
-    // A dashed line's run keeps the rows on its dashes, counted down from
-    // the run's top; a run no taller than the pen (the line about level
-    // there) is kept whole or left out as its column lies on a dash,
-    // counted across the device.
-    DashPattern pattern;
-    for (int twice = 0; twice < 2; ++twice) {
-        for (double length : context.lineDash())
-            pattern.append(std::isfinite(length) ? std::max(0.0, length) : 0.0);
-        if (pattern.size() % 2 == 0)
-            break; // an odd list repeats to make on-off pairs
-    }
-    const double period = std::accumulate(pattern.cbegin(), pattern.cend(), 0.0);
-    if (!(period >= 1))
-        pattern.clear(); // too short to tell: solid, as the strokes draw it
-    int column = std::numeric_limits<int>::min();
-    double low = 0, high = 0;
-    const auto append = [&](int top, int bottom) {
-        runs.append(QRectF(column, height - bottom - 1, pen, bottom - top + 1));
-    };
-    const auto flush = [&] {
-        if (column == std::numeric_limits<int>::min() || !reachesPatch(column, column + pen))
-            return;
-        const double top = std::ceil(height - high - pen / 2.0 - 0.5);
-        const double bottom = std::floor(height - low + pen / 2.0 - 0.5);
-        if (!std::isfinite(top) || !std::isfinite(bottom) || top > bottom || std::max(-top, bottom) > 1e6)
-            return;
-        if (pattern.isEmpty()) {
-            append(int(top), int(bottom));
-        } else if (bottom - top + 1 <= pen) {
-            if (onDash(pattern, period, column))
-                append(int(top), int(bottom));
-        } else {
-            for (int r = int(top); r <= int(bottom);) {
-                if (!onDash(pattern, period, r - int(top))) {
-                    ++r;
-                    continue;
-                }
-                int end = r;
-                while (end < int(bottom) && onDash(pattern, period, end + 1 - int(top)))
-                    ++end;
-                append(r, end);
-                r = end + 1;
-            }
-        }
-    };
-    const auto extend = [&](int c, double y0, double y1) {
-        if (c != column) {
-            flush();
-            column = c;
-            low = std::min(y0, y1);
-            high = std::max(y0, y1);
-            return;
-        }
-        low = std::min({low, y0, y1});
-        high = std::max({high, y0, y1});
-    };
-    for (qsizetype k = 0; k + 1 < points.size(); ++k) {
-        const QPointF a = points[k], b = points[k + 1];
-        if (!std::isfinite(a.x()) || !std::isfinite(b.x()) || !std::isfinite(a.y()) || !std::isfinite(b.y()))
-            continue;
-        const int c0 = int(std::floor(std::min(a.x(), b.x()))), c1 = int(std::floor(std::max(a.x(), b.x())));
-        if (c0 == c1 || a.x() == b.x()) {
-            extend(c0, a.y(), b.y());
-            continue;
-        }
-        // The segment over each column it crosses: from where it enters
-        // the column to where it leaves it.
-        const QPointF &left = a.x() < b.x() ? a : b, &right = a.x() < b.x() ? b : a;
-        const double slope = (right.y() - left.y()) / (right.x() - left.x());
-        const auto yAt = [&](double x) { return left.y() + (x - left.x()) * slope; };
-        for (int c = c0; c <= c1; ++c)
-            extend(c, c == c0 ? left.y() : yAt(c), c == c1 ? right.y() : yAt(c + 1));
-    }
-    flush();
+    LineColumnRuns line(runs, *this, context);
+    for (const QPointF &p : points)
+        line.add(p);
+    line.finish();
 }
 
 void ChartSeriesPainter::fillLineColumns(ChartContext &context, const QList<QRectF> &runs)
@@ -1425,59 +1646,16 @@ QPolygonF ChartSeriesPainter::keptPerColumn(const QPolygonF &points)
 void ChartSeriesPainter::appendLinePoints(QPolygonF &out, const ChartValues &data, qsizetype first, qsizetype last,
                                           const std::function<QPointF(qsizetype, double)> &point) const
 {
-    const ChartViewData &v = *d;
+    if (columnsDense()) {
+        visitKeptSlots(*d, data, first, last, false, [&](qsizetype j) { out.append(point(j, data[size_t(j)])); });
+        return;
+    }
     first = std::max<qsizetype>(first, 0);
     last = std::min<qsizetype>(last, qsizetype(data.size()) - 1);
     const double *values = data.data();
-    if (!columnsDense()) {
-        for (qsizetype j = first; j <= last; ++j)
-            if (isNumber(values[j]))
-                out.append(point(j, values[j]));
-        return;
-    }
-    const auto column = [&](qsizetype j) { return int(std::floor(v.slotCenter(j))); };
-    const double w = v.unitWidth;
-    for (qsizetype j = first; j <= last;) {
-        // The slots of j's column: x falls by w a slot.
-        const int c = column(j);
-        const qsizetype end = lastOfColumn(j, last, j + qsizetype((v.slotCenter(j) - c) / w), column);
-        // The first and last values, the lowest and highest (the first of
-        // equal ones: no comparison with a missing value holds), and
-        // whether there are more than four.
-        qsizetype firstAt = j, lastAt = end;
-        while (firstAt <= end && !isNumber(values[firstAt]))
-            ++firstAt;
-        j = end + 1;
-        if (firstAt > end)
-            continue;
-        while (!isNumber(values[lastAt]))
-            --lastAt;
-        qsizetype lowAt = firstAt, highAt = firstAt;
-        double low = values[firstAt], high = low;
-        for (qsizetype m = firstAt + 1; m <= lastAt; ++m) {
-            const double value = values[m];
-            lowAt = value < low ? m : lowAt;
-            low = value < low ? value : low;
-            highAt = value > high ? m : highAt;
-            high = value > high ? value : high;
-        }
-        int count = 0;
-        for (qsizetype m = firstAt; m <= lastAt && count <= 4; ++m)
-            count += isNumber(values[m]) ? 1 : 0;
-        if (count > 0 && count <= 4) {
-            for (qsizetype m = firstAt; m <= lastAt; ++m)
-                if (isNumber(values[m]))
-                    out.append(point(m, values[m]));
-        } else if (count > 4) {
-            out.append(point(firstAt, values[firstAt]));
-            const qsizetype a = std::min(lowAt, highAt), b = std::max(lowAt, highAt);
-            if (a != firstAt)
-                out.append(point(a, values[a]));
-            if (b != a && b != lastAt)
-                out.append(point(b, values[b]));
-            out.append(point(lastAt, values[lastAt]));
-        }
-    }
+    for (qsizetype j = first; j <= last; ++j)
+        if (isNumber(values[j]))
+            out.append(point(j, values[j]));
 }
 
 std::pair<qsizetype, qsizetype> ChartSeriesPainter::lineSlots(const ChartContext &context, const ChartValues &data,
