@@ -30,15 +30,6 @@ std::string nameOf(const QColor &c)
     return c.name().toStdString();
 }
 
-QStringList textsOf(ChartView &pane)
-{
-    pane.drawing().setRecordsTexts(true);
-    paneImage(pane);
-    const QStringList texts = pane.drawing().drawnTexts();
-    pane.drawing().setRecordsTexts(false);
-    return texts;
-}
-
 } // namespace
 
 class ChartPanePixelTest : public ChartPaneTest

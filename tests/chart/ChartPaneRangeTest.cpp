@@ -44,16 +44,6 @@ QStringList numbers(const QStringList &texts)
     return out;
 }
 
-// The pane drawn with its texts recorded.
-QStringList textsOf(ChartView &pane)
-{
-    pane.drawing().setRecordsTexts(true);
-    paneImage(pane);
-    const QStringList texts = pane.drawing().drawnTexts();
-    pane.drawing().setRecordsTexts(false);
-    return texts;
-}
-
 // The pane's height set so that its plot is `plotHeight` points high.
 void setPlotHeight(ChartView &pane, double plotHeight)
 {

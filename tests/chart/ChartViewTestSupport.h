@@ -175,6 +175,16 @@ inline QImage paneImage(ChartView &pane)
     return image;
 }
 
+// The texts a pass of the pane draws, in drawing order.
+inline QStringList textsOf(ChartView &pane)
+{
+    pane.drawing().setRecordsTexts(true);
+    paneImage(pane);
+    const QStringList texts = pane.drawing().drawnTexts();
+    pane.drawing().setRecordsTexts(false);
+    return texts;
+}
+
 // The colour of the picture at a pane point (y up).
 inline QColor pixelAt(const QImage &image, double x, double y)
 {

@@ -19,6 +19,20 @@ namespace {
 
 using U = ChartUtils;
 
+// Of the region's pixels: how many differ between two pictures, and how
+// many of `inked` are not white.
+std::pair<int, int> differingInRegion(const QImage &a, const QImage &b, const QRegion &region, const QImage &inked)
+{
+    int differ = 0, ink = 0;
+    for (const QRect &r : region)
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x) {
+                differ += a.pixel(x, y) != b.pixel(x, y);
+                ink += inked.pixel(x, y) != QColor(Qt::white).rgb();
+            }
+    return {differ, ink};
+}
+
 TEST(ChartUtils, IntervalTextsAndGroups)
 {
     const struct
@@ -204,13 +218,7 @@ TEST(ChartUtils, AStrokeUnderADrawnRegionSetsThereWhatTheWholeStrokeSets)
             QImage part = whole;
             draw(whole, nullptr);
             draw(part, &region);
-            int differ = 0, ink = 0;
-            for (const QRect &r : region)
-                for (int y = r.top(); y <= r.bottom(); ++y)
-                    for (int x = r.left(); x <= r.right(); ++x) {
-                        differ += whole.pixel(x, y) != part.pixel(x, y);
-                        ink += whole.pixel(x, y) != QColor(Qt::white).rgb();
-                    }
+            const auto [differ, ink] = differingInRegion(whole, part, region, whole);
             EXPECT_EQ(differ, 0) << stroke.what << (antialias ? ", antialiased" : "");
             EXPECT_GT(ink, 0) << stroke.what << ": the stroke reaches the region";
             EXPECT_NE(whole, part) << stroke.what << ": the stroke reaches beyond the region";
@@ -269,13 +277,7 @@ TEST(ChartUtils, AnOutlineWithinAPartOfTheDrawnRegionSetsWhatTheWholeOutlineSets
             QImage part = whole;
             draw(whole, nullptr);
             draw(part, &region);
-            int differ = 0, ink = 0;
-            for (const QRect &r : region)
-                for (int y = r.top(); y <= r.bottom(); ++y)
-                    for (int x = r.left(); x <= r.right(); ++x) {
-                        differ += whole.pixel(x, y) != part.pixel(x, y);
-                        ink += part.pixel(x, y) != QColor(Qt::white).rgb();
-                    }
+            const auto [differ, ink] = differingInRegion(whole, part, region, part);
             EXPECT_EQ(differ, 0) << outline.what << (antialias ? ", antialiased" : "");
             EXPECT_GT(ink, 0) << outline.what << ": the outline reaches the region";
         }
