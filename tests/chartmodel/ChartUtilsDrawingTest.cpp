@@ -19,6 +19,37 @@ namespace {
 
 using U = ChartUtils;
 
+// A column, a band of rows and a square apart, as a live repaint's region
+// has them (device coordinates of a picture of 240 x 120).
+QRegion liveRepaintRegion()
+{
+    QRegion region(QRect(140, 0, 20, 120));
+    region += QRect(0, 50, 60, 12);
+    region += QRect(200, 85, 9, 9);
+    return region;
+}
+
+// A drawing on a white picture of 240 x 120 through a context, in whole
+// and (second) under the region, clipped to it and told it is drawn.
+std::pair<QImage, QImage> wholeAndUnderRegion(const QRegion &region, const std::function<void(ChartContext &)> &draw)
+{
+    const auto drawOn = [&draw](QImage &image, const QRegion *drawn) {
+        QPainter painter(&image);
+        if (drawn)
+            painter.setClipRegion(*drawn);
+        ChartContext c(painter, 120);
+        if (drawn)
+            c.setDrawnRegion(*drawn);
+        draw(c);
+    };
+    QImage whole(240, 120, QImage::Format_RGB32);
+    whole.fill(Qt::white);
+    QImage part = whole;
+    drawOn(whole, nullptr);
+    drawOn(part, &region);
+    return {whole, part};
+}
+
 // Of the region's pixels: how many differ between two pictures, and how
 // many of `inked` are not white.
 std::pair<int, int> differingInRegion(const QImage &a, const QImage &b, const QRegion &region, const QImage &inked)
@@ -183,20 +214,10 @@ TEST(ChartUtils, AStrokeUnderADrawnRegionSetsThereWhatTheWholeStrokeSets)
         {"up, dashed, on the band's edge", {{59.7, 3.4}, {59.7, 117.2}}, 1, {3, 2}},
         {"across, dashed, ending within the square", {{120.7, 30.3}, {204.4, 30.3}}, 1, {1, 2, 4, 2}},
     };
-    // A column, a band of rows and a square apart, as a live repaint's
-    // region has them (device coordinates).
-    QRegion region(QRect(140, 0, 20, 120));
-    region += QRect(0, 50, 60, 12);
-    region += QRect(200, 85, 9, 9);
+    const QRegion region = liveRepaintRegion();
     for (const auto &stroke : strokes) {
         for (const bool antialias : {true, false}) {
-            const auto draw = [&stroke, antialias](QImage &image, const QRegion *drawn) {
-                QPainter painter(&image);
-                if (drawn)
-                    painter.setClipRegion(*drawn);
-                ChartContext c(painter, 120);
-                if (drawn)
-                    c.setDrawnRegion(*drawn);
+            const auto [whole, part] = wholeAndUnderRegion(region, [&stroke, antialias](ChartContext &c) {
                 c.setShouldAntialias(antialias);
                 c.setLineWidth(stroke.width);
                 c.setLineDash(stroke.dash);
@@ -212,12 +233,7 @@ TEST(ChartUtils, AStrokeUnderADrawnRegionSetsThereWhatTheWholeStrokeSets)
                         path.lineTo(p);
                 }
                 c.strokePath(path);
-            };
-            QImage whole(240, 120, QImage::Format_RGB32);
-            whole.fill(Qt::white);
-            QImage part = whole;
-            draw(whole, nullptr);
-            draw(part, &region);
+            });
             const auto [differ, ink] = differingInRegion(whole, part, region, whole);
             EXPECT_EQ(differ, 0) << stroke.what << (antialias ? ", antialiased" : "");
             EXPECT_GT(ink, 0) << stroke.what << ": the stroke reaches the region";
@@ -246,18 +262,10 @@ TEST(ChartUtils, AnOutlineWithinAPartOfTheDrawnRegionSetsWhatTheWholeOutlineSets
         {"a triangle inside the column", {{143.3, 10.2}, {156.7, 40.5}, {145.1, 90.9}}},
         {"a box across the band and the column", {{20.5, 53.5}, {150.5, 53.5}, {150.5, 57.5}, {20.5, 57.5}}},
     };
-    QRegion region(QRect(140, 0, 20, 120));
-    region += QRect(0, 50, 60, 12);
-    region += QRect(200, 85, 9, 9);
+    const QRegion region = liveRepaintRegion();
     for (const auto &outline : outlines) {
         for (const bool antialias : {true, false}) {
-            const auto draw = [&outline, antialias](QImage &image, const QRegion *drawn) {
-                QPainter painter(&image);
-                if (drawn)
-                    painter.setClipRegion(*drawn);
-                ChartContext c(painter, 120);
-                if (drawn)
-                    c.setDrawnRegion(*drawn);
+            const auto [whole, part] = wholeAndUnderRegion(region, [&outline, antialias](ChartContext &c) {
                 c.setShouldAntialias(antialias);
                 c.setLineWidth(1);
                 c.setStrokeColor(QColor(200, 60, 20));
@@ -271,12 +279,7 @@ TEST(ChartUtils, AnOutlineWithinAPartOfTheDrawnRegionSetsWhatTheWholeOutlineSets
                 }
                 path.closeSubpath();
                 c.strokePath(path);
-            };
-            QImage whole(240, 120, QImage::Format_RGB32);
-            whole.fill(Qt::white);
-            QImage part = whole;
-            draw(whole, nullptr);
-            draw(part, &region);
+            });
             const auto [differ, ink] = differingInRegion(whole, part, region, part);
             EXPECT_EQ(differ, 0) << outline.what << (antialias ? ", antialiased" : "");
             EXPECT_GT(ink, 0) << outline.what << ": the outline reaches the region";
