@@ -108,9 +108,10 @@ bool onDash(const DashPattern &pattern, double period, int p)
     return false;
 }
 
-// ChartSeriesPainter::appendLineColumns fed a line's points one at a time, oldest first: what
-// a segment adds to each column it crosses is kept until the line moves on
-// to another column, whose run is then appended.
+// The runs of ChartSeriesPainter::appendLineColumns, made from a line's
+// points fed one at a time, oldest first: what a segment adds to each
+// column it crosses is kept until the line moves on to another column,
+// whose run is then appended.
 class LineColumnRuns
 {
 public:
