@@ -22,10 +22,15 @@ TEST(ChartRangeScan, WidensOverValuesWithAValueAndClosesAOneSidedRange)
     };
     const double MAXD = std::numeric_limits<double>::max();
     const Case cases[] = {
-        {{3, 2, 1}, 0, 3, 1, 3},         {{7}, 0, 1, 7, 7},
+        {{3, 2, 1}, 0, 3, 1, 3},
+        {{7}, 0, 1, 7, 7},
         {{NaN, NaN}, 0, 2, MAXD, -MAXD}, // a fresh range stays fresh
         {{9, 4, NaN, 6, 1}, 1, 3, 4, 6}, // only start .. start+count-1
         {{5, 6}, 0, 10, 5, 6},           // a count past the end is cut
+        {{4, 1, 7}, -2, 5, 1, 7},        // a start before the first value
+        // Gaps and extremes in every place of a long run and its tail.
+        {{NaN, 5, 2, NaN, 8, 3, NaN, NaN, 1, 4, 9}, 0, 11, 1, 9},
+        {{NaN, -5, 2, NaN, 8, 3, NaN, 12, 1, 4, 9, NaN}, 1, 9, -5, 12},
     };
     for (const Case &c : cases) {
         MinMax m;

@@ -1,6 +1,7 @@
 // Range scan, array utilities and the moving-average family.
 #include "chartmodel/calc/ChartCalc.h"
 
+#include <algorithm>
 #include <type_traits>
 #include <QLocale>
 #include "chartmodel/calc/ChartCalcKernels.h"
@@ -63,14 +64,27 @@ MinMax &ChartCalc::calcMinMaxFromMinMax(const ChartValues *values, MinMax &minMa
     if (!values)
         return minMax;
     const qsizetype end = std::min<qsizetype>(qsizetype(values->size()), qsizetype(start) + count);
-    for (qsizetype i = std::max(start, 0); i < end; ++i) {
-        const double v = (*values)[size_t(i)];
-        if (!hasChartValue(v))
-            continue;
-        if (v < minMax.min)
-            minMax.min = v;
-        if (v > minMax.max)
-            minMax.max = v;
+    // A window holds up to every bar of a series, read on each recalc: four
+    // lanes keep the comparisons from waiting on one another. No value (NaN)
+    // fails both comparisons and leaves a lane's ends as they were.
+    const double *v = values->data();
+    constexpr int kLanes = 4;
+    double lo[kLanes], hi[kLanes];
+    std::fill(lo, lo + kLanes, minMax.min);
+    std::fill(hi, hi + kLanes, minMax.max);
+    qsizetype i = std::max(start, 0);
+    for (; i + kLanes <= end; i += kLanes)
+        for (int k = 0; k < kLanes; ++k) {
+            lo[k] = v[i + k] < lo[k] ? v[i + k] : lo[k];
+            hi[k] = v[i + k] > hi[k] ? v[i + k] : hi[k];
+        }
+    for (; i < end; ++i) {
+        lo[0] = v[i] < lo[0] ? v[i] : lo[0];
+        hi[0] = v[i] > hi[0] ? v[i] : hi[0];
+    }
+    for (int k = 0; k < kLanes; ++k) {
+        minMax.min = lo[k] < minMax.min ? lo[k] : minMax.min;
+        minMax.max = hi[k] > minMax.max ? hi[k] : minMax.max;
     }
     const double maxd = std::numeric_limits<double>::max();
     if (minMax.min != maxd && minMax.max == -maxd)
