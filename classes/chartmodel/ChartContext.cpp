@@ -859,9 +859,24 @@ bool OpaqueImageFill::fill(const QRectF &rect) const
     const int y1 = std::max(r->top(), m_clip.top()), y2 = std::min(r->bottom(), m_clip.bottom()) + 1;
     if (x2 <= x1 || y2 <= y1)
         return true;
-    uchar *line = m_bits + y1 * m_stride;
-    for (int y = y1; y < y2; ++y, line += m_stride)
-        std::fill_n(reinterpret_cast<quint32 *>(line) + x1, x2 - x1, m_pixel);
+    uchar *line = m_bits + y1 * m_stride + qsizetype(x1) * 4;
+    // The chart's column runs are one or two pixels wide and many rows tall.
+    switch (x2 - x1) {
+    case 1:
+        for (int y = y1; y < y2; ++y, line += m_stride)
+            *reinterpret_cast<quint32 *>(line) = m_pixel;
+        break;
+    case 2:
+        for (int y = y1; y < y2; ++y, line += m_stride) {
+            reinterpret_cast<quint32 *>(line)[0] = m_pixel;
+            reinterpret_cast<quint32 *>(line)[1] = m_pixel;
+        }
+        break;
+    default:
+        for (int y = y1; y < y2; ++y, line += m_stride)
+            std::fill_n(reinterpret_cast<quint32 *>(line), x2 - x1, m_pixel);
+        break;
+    }
     return true;
 }
 

@@ -25,6 +25,9 @@
 #include <iterator>
 #include <limits>
 #include <numeric>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include "chartmodel/ChartContext.h"
 #include "chartmodel/ChartUtils.h"
 #include "chartmodel/series/ChartLayerKey.h"
@@ -57,6 +60,15 @@ bool polygonHolds(const QPolygonF &polygon, const QPointF &p)
 bool sameBits(double a, double b)
 {
     return std::bit_cast<quint64>(a) == std::bit_cast<quint64>(b);
+}
+
+// int(std::floor(x)), at less cost for the pane's pixel columns.
+int floorToInt(double x)
+{
+    if (!(x > -1e9 && x < 1e9))
+        return int(std::floor(x));
+    const int i = int(x);
+    return double(i) > x ? i - 1 : i;
 }
 
 // The last of the slots first .. last in the pixel column of `first`, from
@@ -164,7 +176,7 @@ private:
     {
         if (!std::isfinite(a.x()) || !std::isfinite(b.x()) || !std::isfinite(a.y()) || !std::isfinite(b.y()))
             return;
-        const int c0 = int(std::floor(std::min(a.x(), b.x()))), c1 = int(std::floor(std::max(a.x(), b.x())));
+        const int c0 = floorToInt(std::min(a.x(), b.x())), c1 = floorToInt(std::max(a.x(), b.x()));
         if (c0 == c1 || a.x() == b.x()) {
             extend(c0, a.y(), b.y());
             return;
@@ -257,6 +269,81 @@ struct KeptSlots
     int count = 0;
 };
 
+// The lowest and highest of the values of the slots from .. to (the first
+// a number), missing values passed over (no comparison with one holds, as
+// in `value < low ? value : low`, which is what the processor's minimum of
+// two pairs of values answers too); and for each the slot from which the
+// first value equal to it lies at most 15 slots on.
+struct LowestAndHighest
+{
+    double low, high;
+    qsizetype lowFrom, highFrom;
+};
+
+LowestAndHighest lowestAndHighest(const double *values, qsizetype from, qsizetype to)
+{
+    LowestAndHighest found{values[from], values[from], from, from};
+    qsizetype at = from + 1;
+#if defined(__SSE2__)
+    // Blocks of 16 values, four at a time in two pairs each for the lowest
+    // and the highest; the pairs start from the lowest and highest so far
+    // (numbers), so they never take a missing value, and a block that
+    // holds a lower or higher value becomes where its first one is sought.
+    constexpr qsizetype kBlock = 16;
+    for (; at + kBlock - 1 <= to; at += kBlock) {
+        __m128d lo0 = _mm_set1_pd(found.low), lo1 = lo0, hi0 = _mm_set1_pd(found.high), hi1 = hi0;
+        for (qsizetype k = at; k < at + kBlock; k += 4) {
+            const __m128d a = _mm_loadu_pd(values + k), b = _mm_loadu_pd(values + k + 2);
+            lo0 = _mm_min_pd(a, lo0);
+            lo1 = _mm_min_pd(b, lo1);
+            hi0 = _mm_max_pd(a, hi0);
+            hi1 = _mm_max_pd(b, hi1);
+        }
+        const __m128d lo = _mm_min_pd(lo0, lo1), hi = _mm_max_pd(hi0, hi1);
+        const double blockLow = _mm_cvtsd_f64(_mm_min_sd(lo, _mm_unpackhi_pd(lo, lo)));
+        const double blockHigh = _mm_cvtsd_f64(_mm_max_sd(hi, _mm_unpackhi_pd(hi, hi)));
+        if (blockLow < found.low) {
+            found.low = blockLow;
+            found.lowFrom = at;
+        }
+        if (blockHigh > found.high) {
+            found.high = blockHigh;
+            found.highFrom = at;
+        }
+    }
+#endif
+    for (; at <= to; ++at) {
+        const double value = values[at];
+        if (value < found.low) {
+            found.low = value;
+            found.lowFrom = at;
+        }
+        if (value > found.high) {
+            found.high = value;
+            found.highFrom = at;
+        }
+    }
+    return found;
+}
+
+// The first of the slots from on whose value equals x (one of them does).
+qsizetype firstEqual(const double *values, qsizetype from, qsizetype to, double x)
+{
+    qsizetype at = from;
+#if defined(__SSE2__)
+    const __m128d wanted = _mm_set1_pd(x);
+    for (; at + 3 <= to; at += 4) {
+        const int equal = _mm_movemask_pd(_mm_cmpeq_pd(_mm_loadu_pd(values + at), wanted))
+            | _mm_movemask_pd(_mm_cmpeq_pd(_mm_loadu_pd(values + at + 2), wanted)) << 2;
+        if (equal != 0)
+            return at + std::countr_zero(unsigned(equal));
+    }
+#endif
+    while (!(values[at] == x))
+        ++at;
+    return at;
+}
+
 KeptSlots keptSlotsOfColumn(const double *values, qsizetype begin, qsizetype end)
 {
     KeptSlots kept;
@@ -267,40 +354,26 @@ KeptSlots keptSlotsOfColumn(const double *values, qsizetype begin, qsizetype end
         return kept;
     while (!isNumber(values[lastAt]))
         --lastAt;
-    // The lowest and highest values, four running at a time, then the
-    // first slot of each: the first of the values equal to it.
-    double lows[4], highs[4];
-    std::fill(std::begin(lows), std::end(lows), values[firstAt]);
-    std::fill(std::begin(highs), std::end(highs), values[firstAt]);
-    qsizetype at = firstAt + 1;
-    for (; at + 3 <= lastAt; at += 4) {
-        for (int k = 0; k < 4; ++k) {
-            const double value = values[at + k];
-            lows[k] = value < lows[k] ? value : lows[k];
-            highs[k] = value > highs[k] ? value : highs[k];
-        }
+    // Five values at least when the three after the first are numbers and
+    // the last comes after them.
+    int count = 5;
+    if (lastAt - firstAt < 4 || !isNumber(values[firstAt + 1]) || !isNumber(values[firstAt + 2])
+        || !isNumber(values[firstAt + 3])) {
+        count = 0;
+        for (qsizetype m = firstAt; m <= lastAt && count <= 4; ++m)
+            count += isNumber(values[m]) ? 1 : 0;
     }
-    for (; at <= lastAt; ++at) {
-        const double value = values[at];
-        lows[0] = value < lows[0] ? value : lows[0];
-        highs[0] = value > highs[0] ? value : highs[0];
-    }
-    const double low = std::min({lows[0], lows[1], lows[2], lows[3]});
-    const double high = std::max({highs[0], highs[1], highs[2], highs[3]});
-    qsizetype lowAt = firstAt, highAt = firstAt;
-    while (!(values[lowAt] == low))
-        ++lowAt;
-    while (!(values[highAt] == high))
-        ++highAt;
-    int count = 0;
-    for (qsizetype m = firstAt; m <= lastAt && count <= 4; ++m)
-        count += isNumber(values[m]) ? 1 : 0;
     if (count <= 4) {
         for (qsizetype m = firstAt; m <= lastAt; ++m)
             if (isNumber(values[m]))
                 kept.at[kept.count++] = m;
         return kept;
     }
+    // The lowest and highest values, then the first slot of each: the
+    // first of the values equal to it.
+    const LowestAndHighest found = lowestAndHighest(values, firstAt, lastAt);
+    const qsizetype lowAt = firstEqual(values, found.lowFrom, lastAt, found.low);
+    const qsizetype highAt = firstEqual(values, found.highFrom, lastAt, found.high);
     kept.at[kept.count++] = firstAt;
     const qsizetype a = std::min(lowAt, highAt), b = std::max(lowAt, highAt);
     if (a != firstAt)
@@ -321,7 +394,7 @@ void visitKeptSlots(const ChartViewData &v, const ChartValues &data, qsizetype f
     first = std::max<qsizetype>(first, 0);
     last = std::min<qsizetype>(last, qsizetype(data.size()) - 1);
     const double *values = data.data();
-    const auto column = [&](qsizetype j) { return int(std::floor(v.slotCenter(j))); };
+    const auto column = [&](qsizetype j) { return floorToInt(v.slotCenter(j)); };
     const double w = v.unitWidth;
     if (!oldestFirst) {
         for (qsizetype j = first; j <= last;) {
