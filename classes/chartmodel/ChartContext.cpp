@@ -890,7 +890,7 @@ void ChartContext::fillRects(const QList<QRectF> &rects)
     applyToPainter();
     const std::optional<OpaqueImageFill> direct = OpaqueImageFill::of(m_painter, m_state.fill);
     for (const QRectF &rect : rects) {
-        const QRectF device = toDevice(rect.normalized());
+        const QRectF device = toDevice(rect.width() >= 0 && rect.height() >= 0 ? rect : rect.normalized());
         noteTouched(device.adjusted(-2, -2, 2, 2));
         noteDrawing(device.adjusted(-2, -2, 2, 2), true);
         if (!direct || !direct->fill(device))

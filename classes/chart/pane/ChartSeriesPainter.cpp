@@ -152,12 +152,17 @@ public:
             m_pattern.clear(); // too short to tell: solid, as the strokes draw it
     }
 
-    // The line's next point: the segment from the last one.
+    // The line's next point: the segment from the last one (none where
+    // either is not finite).
     void add(const QPointF &p)
     {
-        if (m_hasLast)
-            addSegment(m_last, p);
+        const bool finite = std::isfinite(p.x()) && std::isfinite(p.y());
+        const int column = finite ? floorToInt(p.x()) : 0;
+        if (m_hasLast && finite && m_lastFinite)
+            addSegment(m_last, m_lastColumn, p, column);
         m_last = p;
+        m_lastColumn = column;
+        m_lastFinite = finite;
         m_hasLast = true;
     }
     // The line ends: its last column's run is appended, and the next point
@@ -172,11 +177,10 @@ public:
 private:
     static constexpr int kNoColumn = std::numeric_limits<int>::min();
 
-    void addSegment(const QPointF &a, const QPointF &b)
+    // The segment from a to b, finite points in the columns ca and cb.
+    void addSegment(const QPointF &a, int ca, const QPointF &b, int cb)
     {
-        if (!std::isfinite(a.x()) || !std::isfinite(b.x()) || !std::isfinite(a.y()) || !std::isfinite(b.y()))
-            return;
-        const int c0 = floorToInt(std::min(a.x(), b.x())), c1 = floorToInt(std::max(a.x(), b.x()));
+        const int c0 = std::min(ca, cb), c1 = std::max(ca, cb);
         if (c0 == c1 || a.x() == b.x()) {
             extend(c0, a.y(), b.y());
             return;
@@ -209,23 +213,27 @@ private:
     {
         if (m_column == kNoColumn || !m_painter.reachesPatch(m_column, m_column + m_pen))
             return;
-        const double top = std::ceil(m_height - m_high - m_pen / 2.0 - 0.5);
-        const double bottom = std::floor(m_height - m_low + m_pen / 2.0 - 0.5);
-        if (!std::isfinite(top) || !std::isfinite(bottom) || top > bottom || std::max(-top, bottom) > 1e6)
+        // The rows from the highest to the lowest centre covered, within a
+        // million of the pane (far beyond it nothing is drawn).
+        const double high = m_height - m_high - m_pen / 2.0 - 0.5, low = m_height - m_low + m_pen / 2.0 - 0.5;
+        if (!(high > -1e9 && high < 1e9 && low > -1e9 && low < 1e9))
+            return;
+        const int top = -floorToInt(-high), bottom = floorToInt(low);
+        if (top > bottom || top < -1000000 || bottom > 1000000)
             return;
         if (m_pattern.isEmpty()) {
-            append(int(top), int(bottom));
+            append(top, bottom);
         } else if (bottom - top + 1 <= m_pen) {
             if (onDash(m_pattern, m_period, m_column))
-                append(int(top), int(bottom));
+                append(top, bottom);
         } else {
-            for (int r = int(top); r <= int(bottom);) {
-                if (!onDashRow(r - int(top))) {
+            for (int r = top; r <= bottom;) {
+                if (!onDashRow(r - top)) {
                     ++r;
                     continue;
                 }
                 int end = r;
-                while (end < int(bottom) && onDashRow(end + 1 - int(top)))
+                while (end < bottom && onDashRow(end + 1 - top))
                     ++end;
                 append(r, end);
                 r = end + 1;
@@ -255,6 +263,8 @@ private:
     double m_low = 0, m_high = 0;
     QVarLengthArray<bool, 256> m_dashRows;
     QPointF m_last;
+    int m_lastColumn = 0;
+    bool m_lastFinite = false;
     bool m_hasLast = false;
 };
 
