@@ -158,8 +158,15 @@ public:
     {
         const bool finite = std::isfinite(p.x()) && std::isfinite(p.y());
         const int column = finite ? floorToInt(p.x()) : 0;
-        if (m_hasLast && finite && m_lastFinite)
-            addSegment(m_last, m_lastColumn, p, column);
+        if (m_hasLast && finite && m_lastFinite) {
+            if (column == m_lastColumn && column == m_column) {
+                // Within the column of the run that holds the last point.
+                m_low = std::min(m_low, p.y());
+                m_high = std::max(m_high, p.y());
+            } else {
+                addSegment(m_last, m_lastColumn, p, column);
+            }
+        }
         m_last = p;
         m_lastColumn = column;
         m_lastFinite = finite;
@@ -178,7 +185,7 @@ private:
     static constexpr int kNoColumn = std::numeric_limits<int>::min();
 
     // The segment from a to b, finite points in the columns ca and cb.
-    void addSegment(const QPointF &a, int ca, const QPointF &b, int cb)
+    [[gnu::noinline]] void addSegment(const QPointF &a, int ca, const QPointF &b, int cb)
     {
         const int c0 = std::min(ca, cb), c1 = std::max(ca, cb);
         if (c0 == c1 || a.x() == b.x()) {
