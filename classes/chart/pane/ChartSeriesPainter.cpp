@@ -1452,16 +1452,38 @@ void ChartSeriesPainter::collectShown(ShownKind kind, int start, int count,
     // value gathered before it).
     const size_t perSlot = series.size();
     shown.values.resize(block.offset + size_t(block.gathered) * perSlot);
+    shown.blocks.push_back(block);
+    if (block.gathered == 0)
+        return; // nothing gathered: no room to point into
     double *out = shown.values.data() + block.offset;
+    // The slots k0 .. k1 - 1 of a series hold values; the others none
+    // (k0 is the same for every series).
+    const qsizetype k0 = std::clamp<qsizetype>(-qsizetype(start), 0, block.gathered);
+    const auto k1Of = [&](const ChartValues &values) {
+        return std::clamp<qsizetype>(qsizetype(values.size()) - start, k0, block.gathered);
+    };
+    if (perSlot == 2) {
+        // Two series (a band, an area) slot by slot in one walk.
+        const ChartValues &first = **series.begin(), &second = **(series.begin() + 1);
+        const qsizetype aEnd = k1Of(first), bEnd = k1Of(second), both = std::min(aEnd, bEnd);
+        // Slot k's values at a[k - k0] and b[k - k0].
+        const double *a = first.data() + (start + k0), *b = second.data() + (start + k0);
+        for (qsizetype k = 0; k < k0; ++k)
+            out[2 * k] = out[2 * k + 1] = kChartNoValue;
+        for (qsizetype k = k0; k < both; ++k) {
+            out[2 * k] = a[k - k0];
+            out[2 * k + 1] = b[k - k0];
+        }
+        for (qsizetype k = both; k < block.gathered; ++k) {
+            out[2 * k] = k < aEnd ? a[k - k0] : kChartNoValue;
+            out[2 * k + 1] = k < bEnd ? b[k - k0] : kChartNoValue;
+        }
+        return;
+    }
     size_t line = 0;
     for (const ChartValues *values : series) {
-        if (block.gathered == 0)
-            break; // nothing gathered: no room to point into
         const double *in = values->data();
-        // The slots k0 .. k1 - 1 hold values; the others none.
-        const qsizetype size = qsizetype(values->size());
-        const qsizetype k0 = std::clamp<qsizetype>(-qsizetype(start), 0, block.gathered);
-        const qsizetype k1 = std::clamp<qsizetype>(size - start, k0, block.gathered);
+        const qsizetype k1 = k1Of(*values);
         double *to = out + line++;
         for (qsizetype k = 0; k < k0; ++k)
             to[size_t(k) * perSlot] = kChartNoValue;
@@ -1475,7 +1497,6 @@ void ChartSeriesPainter::collectShown(ShownKind kind, int start, int count,
         for (qsizetype k = k1; k < block.gathered; ++k)
             to[size_t(k) * perSlot] = kChartNoValue;
     }
-    shown.blocks.push_back(block);
 }
 
 void ChartSeriesPainter::collectShownBars(const ChartSlots &bars, int start, int count, bool bidAsk) const
