@@ -469,7 +469,7 @@ void ChartSeriesPainter::drawCandleWithContext(ChartContext &context, const Char
     const auto near = patchSlots(count, reach + kStrokeReach);
     const auto [firstSlot, lastSlot] = wholeColumns(near.first, near.second, count);
     if (columnsDense())
-        gatherCandleColumns(shapes, data, start, firstSlot, lastSlot, reach);
+        gatherCandleColumns(shapes, data, justGatheredBars(start, count), start, firstSlot, lastSlot, reach);
     else
         gatherCandleStrokes(shapes, data, start, count, firstSlot, lastSlot, reach, showUpFillColor, showDownFillColor);
     context.setFillColor(upBorderColor);
@@ -499,12 +499,46 @@ bool ChartSeriesPainter::showsTurningPrices() const
     return d->displaySettings && d->displaySettings->displayPriceAtTurningPoint;
 }
 
-void ChartSeriesPainter::gatherCandleColumns(CandleShapes &shapes, const ChartSlots &data, int start, int firstSlot,
-                                             int lastSlot, double reach) const
+const double *ChartSeriesPainter::justGatheredBars(int start, int count) const
+{
+    if (!m_justGathered || isPatching())
+        return nullptr;
+    const ShownBlock *found = nullptr;
+    for (const ShownBlock &block : m_justGathered->blocks) {
+        if (block.kind != ShownBars || block.start != start || block.count != count || block.gathered != count
+            || block.perSlot != 7)
+            continue;
+        if (found)
+            return nullptr; // two series of bars alike: which is which is not told
+        found = &block;
+    }
+    return found && found->count > 0 ? m_justGathered->values.data() + found->offset : nullptr;
+}
+
+void ChartSeriesPainter::gatherCandleColumns(CandleShapes &shapes, const ChartSlots &data, const double *gathered,
+                                             int start, int firstSlot, int lastSlot, double reach) const
 {
     // More than one bar a pixel column: each column once, from its lowest
     // low to its highest high, in the colour of its oldest open against its
-    // newest close.
+    // newest close. The values of a bar, from the bars or as gathered.
+    struct Bar
+    {
+        double open, high, low, close;
+        bool lowTurningPoint, highTurningPoint;
+    };
+    const auto barAt = [&](int k) -> std::optional<Bar> {
+        if (gathered) {
+            const double *g = gathered + size_t(k) * 7;
+            if (std::isnan(g[0]))
+                return std::nullopt;
+            return Bar{g[1], g[2], g[3], g[4], g[5] != 0, g[6] != 0};
+        }
+        const qsizetype i = qsizetype(start) + k;
+        if (i < 0 || i >= data.size() || !data[i])
+            return std::nullopt;
+        const CandleData &bar = *data[i];
+        return Bar{bar.open, bar.high, bar.low, bar.close, bar.lowTurningPoint, bar.highTurningPoint};
+    };
     const ChartViewData &v = *d;
     const bool showTurning = showsTurningPrices();
     const double right = v.xChart + v.wChart, w = v.unitWidth;
@@ -516,10 +550,11 @@ void ChartSeriesPainter::gatherCandleColumns(CandleShapes &shapes, const ChartSl
         double low = std::numeric_limits<double>::infinity(), high = -low, open = 0, close = 0;
         bool any = false;
         for (; k <= end; ++k) {
-            const qsizetype i = qsizetype(start) + k;
-            if (i < 0 || i >= data.size() || !data[i])
+            const std::optional<Bar> found = barAt(k);
+            if (!found)
                 continue;
-            const CandleData &bar = *data[i];
+            const Bar &bar = *found;
+            const qsizetype i = qsizetype(start) + k;
             if (!any)
                 close = bar.close; // the newest bar of the column comes first
             open = bar.open;
@@ -1985,7 +2020,9 @@ void ChartSeriesPainter::drawLayer(ChartContext &context, const ChartGridPainter
             shown = collectShownValues(layerContext, pass.drawSeries);
         }
         m_recordsTrendLineBounds = true;
+        m_justGathered = &shown;
         pass.drawAll(layerContext);
+        m_justGathered = nullptr;
         m_recordsTrendLineBounds = false;
         ++m_draws;
         changed = QRegion(0, 0, w, h);
