@@ -852,16 +852,35 @@ std::optional<OpaqueImageFill> OpaqueImageFill::of(const QPainter &painter, cons
 
 bool OpaqueImageFill::fill(const QRectF &rect) const
 {
-    const std::optional<QRect> r = roundedToPixels(rect.translated(m_dx, m_dy));
-    if (!r)
+    // roundedToPixels of the rectangle shifted, without making the QRect.
+    const double left = rect.x() + m_dx, top = rect.y() + m_dy;
+    const double right = left + rect.width(), bottom = top + rect.height();
+    const double l = std::min(left, right), r = std::max(left, right);
+    const double t = std::min(top, bottom), b = std::max(top, bottom);
+    if (!(std::abs(l) <= 1e6 && std::abs(r) <= 1e6 && std::abs(t) <= 1e6 && std::abs(b) <= 1e6))
         return false;
-    const int x1 = std::max(r->left(), m_clip.left()), x2 = std::min(r->right(), m_clip.right()) + 1;
-    const int y1 = std::max(r->top(), m_clip.top()), y2 = std::min(r->bottom(), m_clip.bottom()) + 1;
+    const int x1 = std::max(qRound(l), m_clip.left()), x2 = std::min(qRound(r), m_clip.right() + 1);
+    const int y1 = std::max(qRound(t), m_clip.top()), y2 = std::min(qRound(b), m_clip.bottom() + 1);
     if (x2 <= x1 || y2 <= y1)
         return true;
-    uchar *line = m_bits + y1 * m_stride;
-    for (int y = y1; y < y2; ++y, line += m_stride)
-        std::fill_n(reinterpret_cast<quint32 *>(line) + x1, x2 - x1, m_pixel);
+    uchar *line = m_bits + y1 * m_stride + qsizetype(x1) * 4;
+    // The chart's column runs are one or two pixels wide and many rows tall.
+    switch (x2 - x1) {
+    case 1:
+        for (int y = y1; y < y2; ++y, line += m_stride)
+            *reinterpret_cast<quint32 *>(line) = m_pixel;
+        break;
+    case 2:
+        for (int y = y1; y < y2; ++y, line += m_stride) {
+            reinterpret_cast<quint32 *>(line)[0] = m_pixel;
+            reinterpret_cast<quint32 *>(line)[1] = m_pixel;
+        }
+        break;
+    default:
+        for (int y = y1; y < y2; ++y, line += m_stride)
+            std::fill_n(reinterpret_cast<quint32 *>(line), x2 - x1, m_pixel);
+        break;
+    }
     return true;
 }
 
@@ -875,7 +894,7 @@ void ChartContext::fillRects(const QList<QRectF> &rects)
     applyToPainter();
     const std::optional<OpaqueImageFill> direct = OpaqueImageFill::of(m_painter, m_state.fill);
     for (const QRectF &rect : rects) {
-        const QRectF device = toDevice(rect.normalized());
+        const QRectF device = toDevice(rect.width() >= 0 && rect.height() >= 0 ? rect : rect.normalized());
         noteTouched(device.adjusted(-2, -2, 2, 2));
         noteDrawing(device.adjusted(-2, -2, 2, 2), true);
         if (!direct || !direct->fill(device))

@@ -66,6 +66,66 @@ TEST_F(ChartSeriesColumnsTest, ADenseColumnKeepsItsFirstLowestHighestAndLastValu
     EXPECT_EQ(at, points.size());
 }
 
+// Columns of many slots keep the same four: the first of equal lowest and
+// highest values wherever in the column they lie, among missing values,
+// against the values read one by one.
+TEST_F(ChartSeriesColumnsTest, AColumnOfManySlotsKeepsTheFirstOfEqualLowestAndHighestValues)
+{
+    constexpr double N = std::numeric_limits<double>::quiet_NaN();
+    auto pane = makePane();
+    ChartViewData &v = *pane->data();
+    v.xChart = 0;
+    v.wChart = 100;
+    v.startDis = 0;
+    std::mt19937 random(5);
+    for (const double slotsAColumn : {5.0, 15.0, 16.0, 17.0, 31.5, 64.0, 100.0, 333.0}) {
+        v.unitWidth = 1 / slotsAColumn;
+        ASSERT_TRUE(pane->series().columnsDense());
+        const int count = int(40 * slotsAColumn);
+        // Few distinct values, so that equal lowest and highest values are
+        // common; a column with missing values only now and then.
+        std::uniform_int_distribution<int> value(0, 6), missing(0, 9);
+        ChartValues values;
+        for (int i = 0; i < count; ++i)
+            values.push_back(missing(random) == 0 || (i / int(slotsAColumn)) % 13 == 7 ? N : value(random));
+        std::vector<qsizetype> expected;
+        for (qsizetype begin = 0; begin < count;) {
+            const int column = int(std::floor(v.slotCenter(begin)));
+            qsizetype end = begin;
+            while (end + 1 < count && int(std::floor(v.slotCenter(end + 1))) == column)
+                ++end;
+            std::vector<qsizetype> numbers;
+            for (qsizetype i = begin; i <= end; ++i)
+                if (!std::isnan(values[size_t(i)]))
+                    numbers.push_back(i);
+            if (numbers.size() <= 4) {
+                expected.insert(expected.end(), numbers.begin(), numbers.end());
+            } else {
+                qsizetype lowest = numbers.front(), highest = numbers.front();
+                for (qsizetype i : numbers) {
+                    lowest = values[size_t(i)] < values[size_t(lowest)] ? i : lowest;
+                    highest = values[size_t(i)] > values[size_t(highest)] ? i : highest;
+                }
+                const qsizetype a = std::min(lowest, highest), b = std::max(lowest, highest);
+                expected.push_back(numbers.front());
+                if (a != numbers.front())
+                    expected.push_back(a);
+                if (b != a && b != numbers.back())
+                    expected.push_back(b);
+                expected.push_back(numbers.back());
+            }
+            begin = end + 1;
+        }
+        QPolygonF points;
+        pane->series().appendLinePoints(points, values, 0, count - 1,
+                                        [](qsizetype j, double) { return QPointF(double(j), 0); });
+        std::vector<qsizetype> kept;
+        for (const QPointF &p : points)
+            kept.push_back(qsizetype(p.x()));
+        EXPECT_EQ(kept, expected) << slotsAColumn << " slots a column";
+    }
+}
+
 // With more than four slots a pixel column, a line one or two points wide
 // sets in each column one run of pixels without antialiasing: the rows its
 // pen covers from the lowest to the highest point of the line over the

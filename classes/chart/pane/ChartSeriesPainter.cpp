@@ -25,6 +25,9 @@
 #include <iterator>
 #include <limits>
 #include <numeric>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include "chartmodel/ChartContext.h"
 #include "chartmodel/ChartUtils.h"
 #include "chartmodel/series/ChartLayerKey.h"
@@ -57,6 +60,15 @@ bool polygonHolds(const QPolygonF &polygon, const QPointF &p)
 bool sameBits(double a, double b)
 {
     return std::bit_cast<quint64>(a) == std::bit_cast<quint64>(b);
+}
+
+// int(std::floor(x)), at less cost for the pane's pixel columns.
+int floorToInt(double x)
+{
+    if (!(x > -1e9 && x < 1e9))
+        return int(std::floor(x));
+    const int i = int(x);
+    return double(i) > x ? i - 1 : i;
 }
 
 // The last of the slots first .. last in the pixel column of `first`, from
@@ -140,12 +152,24 @@ public:
             m_pattern.clear(); // too short to tell: solid, as the strokes draw it
     }
 
-    // The line's next point: the segment from the last one.
+    // The line's next point: the segment from the last one (none where
+    // either is not finite).
     void add(const QPointF &p)
     {
-        if (m_hasLast)
-            addSegment(m_last, p);
+        const bool finite = std::isfinite(p.x()) && std::isfinite(p.y());
+        const int column = finite ? floorToInt(p.x()) : 0;
+        if (m_hasLast && finite && m_lastFinite) {
+            if (column == m_lastColumn && column == m_column) {
+                // Within the column of the run that holds the last point.
+                m_low = std::min(m_low, p.y());
+                m_high = std::max(m_high, p.y());
+            } else {
+                addSegment(m_last, m_lastColumn, p, column);
+            }
+        }
         m_last = p;
+        m_lastColumn = column;
+        m_lastFinite = finite;
         m_hasLast = true;
     }
     // The line ends: its last column's run is appended, and the next point
@@ -160,11 +184,10 @@ public:
 private:
     static constexpr int kNoColumn = std::numeric_limits<int>::min();
 
-    void addSegment(const QPointF &a, const QPointF &b)
+    // The segment from a to b, finite points in the columns ca and cb.
+    [[gnu::noinline]] void addSegment(const QPointF &a, int ca, const QPointF &b, int cb)
     {
-        if (!std::isfinite(a.x()) || !std::isfinite(b.x()) || !std::isfinite(a.y()) || !std::isfinite(b.y()))
-            return;
-        const int c0 = int(std::floor(std::min(a.x(), b.x()))), c1 = int(std::floor(std::max(a.x(), b.x())));
+        const int c0 = std::min(ca, cb), c1 = std::max(ca, cb);
         if (c0 == c1 || a.x() == b.x()) {
             extend(c0, a.y(), b.y());
             return;
@@ -197,23 +220,27 @@ private:
     {
         if (m_column == kNoColumn || !m_painter.reachesPatch(m_column, m_column + m_pen))
             return;
-        const double top = std::ceil(m_height - m_high - m_pen / 2.0 - 0.5);
-        const double bottom = std::floor(m_height - m_low + m_pen / 2.0 - 0.5);
-        if (!std::isfinite(top) || !std::isfinite(bottom) || top > bottom || std::max(-top, bottom) > 1e6)
+        // The rows from the highest to the lowest centre covered, within a
+        // million of the pane (far beyond it nothing is drawn).
+        const double high = m_height - m_high - m_pen / 2.0 - 0.5, low = m_height - m_low + m_pen / 2.0 - 0.5;
+        if (!(high > -1e9 && high < 1e9 && low > -1e9 && low < 1e9))
+            return;
+        const int top = -floorToInt(-high), bottom = floorToInt(low);
+        if (top > bottom || top < -1000000 || bottom > 1000000)
             return;
         if (m_pattern.isEmpty()) {
-            append(int(top), int(bottom));
+            append(top, bottom);
         } else if (bottom - top + 1 <= m_pen) {
             if (onDash(m_pattern, m_period, m_column))
-                append(int(top), int(bottom));
+                append(top, bottom);
         } else {
-            for (int r = int(top); r <= int(bottom);) {
-                if (!onDashRow(r - int(top))) {
+            for (int r = top; r <= bottom;) {
+                if (!onDashRow(r - top)) {
                     ++r;
                     continue;
                 }
                 int end = r;
-                while (end < int(bottom) && onDashRow(end + 1 - int(top)))
+                while (end < bottom && onDashRow(end + 1 - top))
                     ++end;
                 append(r, end);
                 r = end + 1;
@@ -243,6 +270,8 @@ private:
     double m_low = 0, m_high = 0;
     QVarLengthArray<bool, 256> m_dashRows;
     QPointF m_last;
+    int m_lastColumn = 0;
+    bool m_lastFinite = false;
     bool m_hasLast = false;
 };
 
@@ -257,6 +286,81 @@ struct KeptSlots
     int count = 0;
 };
 
+// The lowest and highest of the values of the slots from .. to (the first
+// a number), missing values passed over (no comparison with one holds, as
+// in `value < low ? value : low`, which is what the processor's minimum of
+// two pairs of values answers too); and for each the slot from which the
+// first value equal to it lies at most 15 slots on.
+struct LowestAndHighest
+{
+    double low, high;
+    qsizetype lowFrom, highFrom;
+};
+
+LowestAndHighest lowestAndHighest(const double *values, qsizetype from, qsizetype to)
+{
+    LowestAndHighest found{values[from], values[from], from, from};
+    qsizetype at = from + 1;
+#if defined(__SSE2__)
+    // Blocks of 16 values, four at a time in two pairs each for the lowest
+    // and the highest; the pairs start from the lowest and highest so far
+    // (numbers), so they never take a missing value, and a block that
+    // holds a lower or higher value becomes where its first one is sought.
+    constexpr qsizetype kBlock = 16;
+    for (; at + kBlock - 1 <= to; at += kBlock) {
+        __m128d lo0 = _mm_set1_pd(found.low), lo1 = lo0, hi0 = _mm_set1_pd(found.high), hi1 = hi0;
+        for (qsizetype k = at; k < at + kBlock; k += 4) {
+            const __m128d a = _mm_loadu_pd(values + k), b = _mm_loadu_pd(values + k + 2);
+            lo0 = _mm_min_pd(a, lo0);
+            lo1 = _mm_min_pd(b, lo1);
+            hi0 = _mm_max_pd(a, hi0);
+            hi1 = _mm_max_pd(b, hi1);
+        }
+        const __m128d lo = _mm_min_pd(lo0, lo1), hi = _mm_max_pd(hi0, hi1);
+        const double blockLow = _mm_cvtsd_f64(_mm_min_sd(lo, _mm_unpackhi_pd(lo, lo)));
+        const double blockHigh = _mm_cvtsd_f64(_mm_max_sd(hi, _mm_unpackhi_pd(hi, hi)));
+        if (blockLow < found.low) {
+            found.low = blockLow;
+            found.lowFrom = at;
+        }
+        if (blockHigh > found.high) {
+            found.high = blockHigh;
+            found.highFrom = at;
+        }
+    }
+#endif
+    for (; at <= to; ++at) {
+        const double value = values[at];
+        if (value < found.low) {
+            found.low = value;
+            found.lowFrom = at;
+        }
+        if (value > found.high) {
+            found.high = value;
+            found.highFrom = at;
+        }
+    }
+    return found;
+}
+
+// The first of the slots from on whose value equals x (one of them does).
+qsizetype firstEqual(const double *values, qsizetype from, qsizetype to, double x)
+{
+    qsizetype at = from;
+#if defined(__SSE2__)
+    const __m128d wanted = _mm_set1_pd(x);
+    for (; at + 3 <= to; at += 4) {
+        const int equal = _mm_movemask_pd(_mm_cmpeq_pd(_mm_loadu_pd(values + at), wanted))
+            | _mm_movemask_pd(_mm_cmpeq_pd(_mm_loadu_pd(values + at + 2), wanted)) << 2;
+        if (equal != 0)
+            return at + std::countr_zero(unsigned(equal));
+    }
+#endif
+    while (!(values[at] == x))
+        ++at;
+    return at;
+}
+
 KeptSlots keptSlotsOfColumn(const double *values, qsizetype begin, qsizetype end)
 {
     KeptSlots kept;
@@ -267,40 +371,26 @@ KeptSlots keptSlotsOfColumn(const double *values, qsizetype begin, qsizetype end
         return kept;
     while (!isNumber(values[lastAt]))
         --lastAt;
-    // The lowest and highest values, four running at a time, then the
-    // first slot of each: the first of the values equal to it.
-    double lows[4], highs[4];
-    std::fill(std::begin(lows), std::end(lows), values[firstAt]);
-    std::fill(std::begin(highs), std::end(highs), values[firstAt]);
-    qsizetype at = firstAt + 1;
-    for (; at + 3 <= lastAt; at += 4) {
-        for (int k = 0; k < 4; ++k) {
-            const double value = values[at + k];
-            lows[k] = value < lows[k] ? value : lows[k];
-            highs[k] = value > highs[k] ? value : highs[k];
-        }
+    // Five values at least when the three after the first are numbers and
+    // the last comes after them.
+    int count = 5;
+    if (lastAt - firstAt < 4 || !isNumber(values[firstAt + 1]) || !isNumber(values[firstAt + 2])
+        || !isNumber(values[firstAt + 3])) {
+        count = 0;
+        for (qsizetype m = firstAt; m <= lastAt && count <= 4; ++m)
+            count += isNumber(values[m]) ? 1 : 0;
     }
-    for (; at <= lastAt; ++at) {
-        const double value = values[at];
-        lows[0] = value < lows[0] ? value : lows[0];
-        highs[0] = value > highs[0] ? value : highs[0];
-    }
-    const double low = std::min({lows[0], lows[1], lows[2], lows[3]});
-    const double high = std::max({highs[0], highs[1], highs[2], highs[3]});
-    qsizetype lowAt = firstAt, highAt = firstAt;
-    while (!(values[lowAt] == low))
-        ++lowAt;
-    while (!(values[highAt] == high))
-        ++highAt;
-    int count = 0;
-    for (qsizetype m = firstAt; m <= lastAt && count <= 4; ++m)
-        count += isNumber(values[m]) ? 1 : 0;
     if (count <= 4) {
         for (qsizetype m = firstAt; m <= lastAt; ++m)
             if (isNumber(values[m]))
                 kept.at[kept.count++] = m;
         return kept;
     }
+    // The lowest and highest values, then the first slot of each: the
+    // first of the values equal to it.
+    const LowestAndHighest found = lowestAndHighest(values, firstAt, lastAt);
+    const qsizetype lowAt = firstEqual(values, found.lowFrom, lastAt, found.low);
+    const qsizetype highAt = firstEqual(values, found.highFrom, lastAt, found.high);
     kept.at[kept.count++] = firstAt;
     const qsizetype a = std::min(lowAt, highAt), b = std::max(lowAt, highAt);
     if (a != firstAt)
@@ -321,7 +411,7 @@ void visitKeptSlots(const ChartViewData &v, const ChartValues &data, qsizetype f
     first = std::max<qsizetype>(first, 0);
     last = std::min<qsizetype>(last, qsizetype(data.size()) - 1);
     const double *values = data.data();
-    const auto column = [&](qsizetype j) { return int(std::floor(v.slotCenter(j))); };
+    const auto column = [&](qsizetype j) { return floorToInt(v.slotCenter(j)); };
     const double w = v.unitWidth;
     if (!oldestFirst) {
         for (qsizetype j = first; j <= last;) {
@@ -379,7 +469,7 @@ void ChartSeriesPainter::drawCandleWithContext(ChartContext &context, const Char
     const auto near = patchSlots(count, reach + kStrokeReach);
     const auto [firstSlot, lastSlot] = wholeColumns(near.first, near.second, count);
     if (columnsDense())
-        gatherCandleColumns(shapes, data, start, firstSlot, lastSlot, reach);
+        gatherCandleColumns(shapes, data, justGatheredBars(start, count), start, firstSlot, lastSlot, reach);
     else
         gatherCandleStrokes(shapes, data, start, count, firstSlot, lastSlot, reach, showUpFillColor, showDownFillColor);
     context.setFillColor(upBorderColor);
@@ -409,12 +499,46 @@ bool ChartSeriesPainter::showsTurningPrices() const
     return d->displaySettings && d->displaySettings->displayPriceAtTurningPoint;
 }
 
-void ChartSeriesPainter::gatherCandleColumns(CandleShapes &shapes, const ChartSlots &data, int start, int firstSlot,
-                                             int lastSlot, double reach) const
+const double *ChartSeriesPainter::justGatheredBars(int start, int count) const
+{
+    if (!m_justGathered || isPatching())
+        return nullptr;
+    const ShownBlock *found = nullptr;
+    for (const ShownBlock &block : m_justGathered->blocks) {
+        if (block.kind != ShownBars || block.start != start || block.count != count || block.gathered != count
+            || block.perSlot != 7)
+            continue;
+        if (found)
+            return nullptr; // two series of bars alike: which is which is not told
+        found = &block;
+    }
+    return found && found->count > 0 ? m_justGathered->values.data() + found->offset : nullptr;
+}
+
+void ChartSeriesPainter::gatherCandleColumns(CandleShapes &shapes, const ChartSlots &data, const double *gathered,
+                                             int start, int firstSlot, int lastSlot, double reach) const
 {
     // More than one bar a pixel column: each column once, from its lowest
     // low to its highest high, in the colour of its oldest open against its
-    // newest close.
+    // newest close. The values of a bar, from the bars or as gathered.
+    struct Bar
+    {
+        double open, high, low, close;
+        bool lowTurningPoint, highTurningPoint;
+    };
+    const auto barAt = [&](int k) -> std::optional<Bar> {
+        if (gathered) {
+            const double *g = gathered + size_t(k) * 7;
+            if (std::isnan(g[0]))
+                return std::nullopt;
+            return Bar{g[1], g[2], g[3], g[4], g[5] != 0, g[6] != 0};
+        }
+        const qsizetype i = qsizetype(start) + k;
+        if (i < 0 || i >= data.size() || !data[i])
+            return std::nullopt;
+        const CandleData &bar = *data[i];
+        return Bar{bar.open, bar.high, bar.low, bar.close, bar.lowTurningPoint, bar.highTurningPoint};
+    };
     const ChartViewData &v = *d;
     const bool showTurning = showsTurningPrices();
     const double right = v.xChart + v.wChart, w = v.unitWidth;
@@ -426,10 +550,11 @@ void ChartSeriesPainter::gatherCandleColumns(CandleShapes &shapes, const ChartSl
         double low = std::numeric_limits<double>::infinity(), high = -low, open = 0, close = 0;
         bool any = false;
         for (; k <= end; ++k) {
-            const qsizetype i = qsizetype(start) + k;
-            if (i < 0 || i >= data.size() || !data[i])
+            const std::optional<Bar> found = barAt(k);
+            if (!found)
                 continue;
-            const CandleData &bar = *data[i];
+            const Bar &bar = *found;
+            const qsizetype i = qsizetype(start) + k;
             if (!any)
                 close = bar.close; // the newest bar of the column comes first
             open = bar.open;
@@ -1362,16 +1487,38 @@ void ChartSeriesPainter::collectShown(ShownKind kind, int start, int count,
     // value gathered before it).
     const size_t perSlot = series.size();
     shown.values.resize(block.offset + size_t(block.gathered) * perSlot);
+    shown.blocks.push_back(block);
+    if (block.gathered == 0)
+        return; // nothing gathered: no room to point into
     double *out = shown.values.data() + block.offset;
+    // The slots k0 .. k1 - 1 of a series hold values; the others none
+    // (k0 is the same for every series).
+    const qsizetype k0 = std::clamp<qsizetype>(-qsizetype(start), 0, block.gathered);
+    const auto k1Of = [&](const ChartValues &values) {
+        return std::clamp<qsizetype>(qsizetype(values.size()) - start, k0, block.gathered);
+    };
+    if (perSlot == 2) {
+        // Two series (a band, an area) slot by slot in one walk.
+        const ChartValues &first = **series.begin(), &second = **(series.begin() + 1);
+        const qsizetype aEnd = k1Of(first), bEnd = k1Of(second), both = std::min(aEnd, bEnd);
+        // Slot k's values at a[k - k0] and b[k - k0].
+        const double *a = first.data() + (start + k0), *b = second.data() + (start + k0);
+        for (qsizetype k = 0; k < k0; ++k)
+            out[2 * k] = out[2 * k + 1] = kChartNoValue;
+        for (qsizetype k = k0; k < both; ++k) {
+            out[2 * k] = a[k - k0];
+            out[2 * k + 1] = b[k - k0];
+        }
+        for (qsizetype k = both; k < block.gathered; ++k) {
+            out[2 * k] = k < aEnd ? a[k - k0] : kChartNoValue;
+            out[2 * k + 1] = k < bEnd ? b[k - k0] : kChartNoValue;
+        }
+        return;
+    }
     size_t line = 0;
     for (const ChartValues *values : series) {
-        if (block.gathered == 0)
-            break; // nothing gathered: no room to point into
         const double *in = values->data();
-        // The slots k0 .. k1 - 1 hold values; the others none.
-        const qsizetype size = qsizetype(values->size());
-        const qsizetype k0 = std::clamp<qsizetype>(-qsizetype(start), 0, block.gathered);
-        const qsizetype k1 = std::clamp<qsizetype>(size - start, k0, block.gathered);
+        const qsizetype k1 = k1Of(*values);
         double *to = out + line++;
         for (qsizetype k = 0; k < k0; ++k)
             to[size_t(k) * perSlot] = kChartNoValue;
@@ -1385,7 +1532,6 @@ void ChartSeriesPainter::collectShown(ShownKind kind, int start, int count,
         for (qsizetype k = k1; k < block.gathered; ++k)
             to[size_t(k) * perSlot] = kChartNoValue;
     }
-    shown.blocks.push_back(block);
 }
 
 void ChartSeriesPainter::collectShownBars(const ChartSlots &bars, int start, int count, bool bidAsk) const
@@ -1874,7 +2020,9 @@ void ChartSeriesPainter::drawLayer(ChartContext &context, const ChartGridPainter
             shown = collectShownValues(layerContext, pass.drawSeries);
         }
         m_recordsTrendLineBounds = true;
+        m_justGathered = &shown;
         pass.drawAll(layerContext);
+        m_justGathered = nullptr;
         m_recordsTrendLineBounds = false;
         ++m_draws;
         changed = QRegion(0, 0, w, h);

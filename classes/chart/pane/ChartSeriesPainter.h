@@ -217,8 +217,16 @@ private:
     // each a line of its own (its dashes start at its first point).
     static constexpr qsizetype kWidePiece = 32;
     static void appendWidePieces(QList<QPolygonF> &pieces, const QPolygonF &points);
-    void gatherCandleColumns(CandleShapes &shapes, const ChartSlots &data, int start, int firstSlot, int lastSlot,
-                             double reach) const;
+    // The bars of a dense pane a column at a time, read from the values of
+    // `gathered` (justGatheredBars) when given, else from `data`.
+    void gatherCandleColumns(CandleShapes &shapes, const ChartSlots &data, const double *gathered, int start,
+                             int firstSlot, int lastSlot, double reach) const;
+    // While the picture is made in full, the values just gathered of the
+    // bars drawn over the slots start .. start + count - 1 (their first
+    // slot's), which the pass reads instead of the bars themselves (some
+    // megabytes fewer); none while a patch is drawn, or when two series of
+    // bars are gathered alike.
+    const double *justGatheredBars(int start, int count) const;
     void gatherCandleStrokes(CandleShapes &shapes, const ChartSlots &data, int start, int count, int firstSlot,
                              int lastSlot, double reach, bool showUpFillColor, bool showDownFillColor) const;
     void addCandle(CandleShapes &shapes, const CandleData &bar, int k, double reach, bool showUpFillColor,
@@ -329,6 +337,8 @@ private:
     // While the shown values are gathered instead of drawn (the slots up
     // to m_collectUpTo alone while it is not negative).
     mutable ShownValues *m_collecting = nullptr;
+    // While the picture is made in full: the values gathered for it.
+    const ShownValues *m_justGathered = nullptr;
     qsizetype m_collectUpTo = -1;
     // The generation of the bars and series the picture's values show;
     // whether they show every slot of it.
