@@ -8,26 +8,10 @@
 
 namespace {
 
-// The painter's product of a colour channel and an alpha (qdrawhelper's
-// BYTE_MUL), each 8-bit channel of the pixel on its own.
-inline quint32 byteMul(quint32 x, quint32 a)
-{
-    quint32 t = (x & 0xff00ff) * a;
-    t = (t + ((t >> 8) & 0xff00ff) + 0x800080) >> 8;
-    t &= 0xff00ff;
-    x = ((x >> 8) & 0xff00ff) * a;
-    x = x + ((x >> 8) & 0xff00ff) + 0x800080;
-    x &= 0xff00ff00;
-    return x | t;
-}
-
 // A premultiplied pixel over another, as the painter blends it.
 inline void blendOver(quint32 &d, quint32 s)
 {
-    if (s >= 0xff000000)
-        d = s;
-    else if (s != 0)
-        d = s + byteMul(d, 255 - (s >> 24));
+    ChartKeptDrawing::blendOver(d, s);
 }
 
 bool premultiplied32(const QImage &image)

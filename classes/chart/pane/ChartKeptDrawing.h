@@ -28,6 +28,28 @@
 class ChartKeptDrawing
 {
 public:
+    // A premultiplied pixel s that a drawing set over a transparent pixel,
+    // blended over d as that drawing blends it there (the painter's
+    // arithmetic of a pixel blended once).
+    static void blendOver(quint32 &d, quint32 s)
+    {
+        if (s >= 0xff000000)
+            d = s;
+        else if (s != 0)
+            d = s + byteMul(d, 255 - (s >> 24));
+    }
+    // The painter's product of each 8-bit channel of a pixel and an alpha.
+    static quint32 byteMul(quint32 x, quint32 a)
+    {
+        quint32 t = (x & 0xff00ff) * a;
+        t = (t + ((t >> 8) & 0xff00ff) + 0x800080) >> 8;
+        t &= 0xff00ff;
+        x = ((x >> 8) & 0xff00ff) * a;
+        x = x + ((x >> 8) & 0xff00ff) + 0x800080;
+        x &= 0xff00ff00;
+        return x | t;
+    }
+
     // Draws the kept drawing onto the context's image within the region
     // (the painter's clip), when it was kept under the key and that
     // region: true when it did.
