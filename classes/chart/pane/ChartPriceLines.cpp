@@ -181,15 +181,9 @@ bool strokeLevelLine(ChartContext &context, double y, double x0, double x1)
             const int startEnd = std::min(to + 1, first + 12), endStart = std::max(from, last - 12);
             for (int px = from; px < startEnd; ++px)
                 ChartKeptDrawing::blendOver(pixels[px], windows[px - starts[0]]);
-            const int middleEnd = std::min(to + 1, last - 12);
-            if (t >= 0xff000000) {
-                for (int px = std::max(from, first + 12); px < middleEnd; ++px)
-                    pixels[px] = t;
-            } else if (t != 0) {
-                const quint32 inverse = 255 - (t >> 24);
-                for (int px = std::max(from, first + 12); px < middleEnd; ++px)
-                    pixels[px] = t + ChartKeptDrawing::byteMul(pixels[px], inverse);
-            }
+            const int middleFrom = std::max(from, first + 12), middleEnd = std::min(to + 1, last - 12);
+            if (middleFrom < middleEnd)
+                ChartKeptDrawing::blendOver(pixels + middleFrom, t, middleEnd - middleFrom);
             for (int px = endStart; px <= to; ++px)
                 ChartKeptDrawing::blendOver(pixels[px], windows[2 * kWindow + px - starts[2]]);
         }
