@@ -98,7 +98,17 @@ void ChartLegend::draw(ChartContext &context, Cursor cursor, double paneHeight)
 
 void ChartLegend::drawItems(ChartContext &context, const Items &items)
 {
+    // An item whose ink (as difference() bounds it, a text's height being
+    // at least half its line's) meets none of the region drawn is left out.
+    const QRegion *drawn = m_texts.recordsTexts() ? nullptr : context.drawnRegion();
     for (const Item &item : items) {
+        if (drawn) {
+            const QRectF r = context.toDevice(item.rect);
+            const double h = item.kind == Item::Kind::Rule ? 2 : item.rect.height();
+            const QRectF ink = item.kind == Item::Kind::Rule ? r.adjusted(-h, -h, h, h) : r.adjusted(-h, -h, 10 + h, h);
+            if (!drawn->intersects(ink.toAlignedRect()))
+                continue;
+        }
         switch (item.kind) {
         case Item::Kind::InRect:
             m_texts.drawStringInRectWithContext(context, item.text, item.rect, item.font, item.color, item.underline);
