@@ -125,6 +125,7 @@ public:
         m_drawnRegion = region;
         m_hasDrawnRegion = true;
     }
+    const QRegion *drawnRegion() const { return m_hasDrawnRegion ? &m_drawnRegion : nullptr; }
     // Whether a rectangle of the painter's coordinates reaches that part
     // (always without one).
     bool reachesDrawnRegion(const QRectF &deviceRect) const

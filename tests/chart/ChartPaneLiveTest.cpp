@@ -502,6 +502,45 @@ TEST_F(ChartPaneLiveTest, LiveRefreshAsksForTheLegendTextsThatChanged)
     }
 }
 
+// The pane lays its legend out for the region it asks for and draws that
+// layout in the repaint which follows; a recalc between the two (another
+// rate) makes the repaint lay it out again: what it paints is the legend of
+// the bars now, as a fresh pane draws it there.
+TEST_F(ChartPaneLiveTest, ARecalcBeforeTheRepaintDrawsTheLegendOfTheBarsNow)
+{
+    for (const bool recalcBetween : {false, true}) {
+        SCOPED_TRACE(recalcBetween ? "another rate before the repaint" : "the repaint right after");
+        ChartSlots series = bars;
+        auto live = pane(series, false);
+        screen = drawnWhole(*live);
+        const auto pushRate = [&](double move) {
+            setNewest(series, [move](CandleData &c) {
+                c.close += move;
+                c.high = std::max(c.high, c.close);
+                c.low = std::min(c.low, c.close);
+            });
+            live->setCandleArr(series);
+            {
+                platform::Locker lock(*live->synchronizedCandleArr());
+                live->data()->liveRefresh = true;
+            }
+            live->recalc();
+        };
+        pushRate(0.013);
+        const QRegion region = live->drawing().liveUpdateRegion();
+        if (recalcBetween)
+            pushRate(-0.021);
+        screen = drawnInto(*live, screen, region);
+        const QImage fresh = drawnWhole(*pane(series, false));
+        int differing = 0;
+        for (const QRect &r : region)
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                for (int x = r.left(); x <= r.right(); ++x)
+                    differing += screen.pixel(x, y) != fresh.pixel(x, y);
+        EXPECT_EQ(differing, 0);
+    }
+}
+
 // A turning-point price is centred on its bar, but one at the pane's left
 // edge is moved inside, drawn whole rather than cut by the pane's edge; a
 // live refresh then patches it as a fresh pane draws it.

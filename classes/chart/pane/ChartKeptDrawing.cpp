@@ -4,30 +4,15 @@
 #include <QPainter>
 #include <QTextLayout>
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 namespace {
 
-// The painter's product of a colour channel and an alpha (qdrawhelper's
-// BYTE_MUL), each 8-bit channel of the pixel on its own.
-inline quint32 byteMul(quint32 x, quint32 a)
-{
-    quint32 t = (x & 0xff00ff) * a;
-    t = (t + ((t >> 8) & 0xff00ff) + 0x800080) >> 8;
-    t &= 0xff00ff;
-    x = ((x >> 8) & 0xff00ff) * a;
-    x = x + ((x >> 8) & 0xff00ff) + 0x800080;
-    x &= 0xff00ff00;
-    return x | t;
-}
-
 // A premultiplied pixel over another, as the painter blends it.
 inline void blendOver(quint32 &d, quint32 s)
 {
-    if (s >= 0xff000000)
-        d = s;
-    else if (s != 0)
-        d = s + byteMul(d, 255 - (s >> 24));
+    ChartKeptDrawing::blendOver(d, s);
 }
 
 bool premultiplied32(const QImage &image)
@@ -261,6 +246,10 @@ void ChartKeptDrawing::clear()
     m_kept = false;
     m_steps.clear();
     m_pixels.clear();
+    m_inOrder.clear();
+    m_inOrderPixels.clear();
+    m_inOrderStride = -1;
+    m_hasTexts = false;
 }
 
 bool ChartKeptDrawing::record(const ChartContext &context, const QByteArray &key, const QRegion &region,
@@ -299,6 +288,7 @@ bool ChartKeptDrawing::record(const ChartContext &context, const QByteArray &key
         m_pixels.clear();
         return false;
     }
+    m_hasTexts = std::any_of(m_steps.begin(), m_steps.end(), [](const Step &step) { return bool(step.text); });
     m_kept = true;
     return true;
 }
@@ -316,6 +306,67 @@ bool ChartKeptDrawing::drawOver(ChartContext &context, const QByteArray &key, co
         return false;
     uchar *bits = target->bits();
     const qsizetype perLine = target->bytesPerLine();
+    if (!m_hasTexts && perLine % 4 == 0
+        && qint64(perLine / 4) * target->height() <= qint64(std::numeric_limits<quint32>::max())) {
+        const qsizetype stride = perLine / 4;
+        if (m_inOrderStride != stride) {
+            struct Pixel
+            {
+                quint32 at, value;
+            };
+            std::vector<Pixel> pixels;
+            pixels.reserve(m_pixels.size());
+            for (const Step &step : m_steps)
+                for (const Run &run : step.runs)
+                    for (int i = 0; i < run.length; ++i)
+                        pixels.push_back(
+                            {quint32(qsizetype(run.y) * stride + run.x + i), m_pixels[run.offset + size_t(i)]});
+            std::stable_sort(pixels.begin(), pixels.end(), [](const Pixel &a, const Pixel &b) { return a.at < b.at; });
+            // The n-th drawing over a pixel goes in layer n (the drawings'
+            // order kept for each pixel; pixels apart in any order).
+            std::vector<std::pair<size_t, size_t>> layered; // (layer, index into pixels)
+            layered.reserve(pixels.size());
+            for (size_t k = 0; k < pixels.size(); ++k) {
+                const size_t layer = k > 0 && pixels[k].at == pixels[k - 1].at ? layered.back().first + 1 : 0;
+                layered.push_back({layer, k});
+            }
+            std::stable_sort(layered.begin(), layered.end(),
+                             [](const auto &a, const auto &b) { return a.first < b.first; });
+            m_inOrder.clear();
+            m_inOrderPixels.clear();
+            m_layerEnds.clear();
+            for (size_t k = 0; k < layered.size(); ++k) {
+                if (k > 0 && layered[k].first != layered[k - 1].first)
+                    m_layerEnds.push_back(k);
+                m_inOrder.push_back(pixels[layered[k].second].at);
+                m_inOrderPixels.push_back(pixels[layered[k].second].value);
+            }
+            m_layerEnds.push_back(layered.size());
+            m_inOrderStride = stride;
+        }
+        quint32 *pixels = reinterpret_cast<quint32 *>(bits);
+        const quint32 *at = m_inOrder.data(), *values = m_inOrderPixels.data();
+        size_t k = 0;
+        for (const size_t end : m_layerEnds) {
+#if defined(__SSE2__)
+            // Four pixels at a time: no pixel comes twice in a layer.
+            for (; k + 4 <= end; k += 4) {
+                const quint32 *a = at + k;
+                const __m128i under =
+                    _mm_set_epi32(int(pixels[a[3]]), int(pixels[a[2]]), int(pixels[a[1]]), int(pixels[a[0]]));
+                const __m128i out = blendOver4(under, _mm_loadu_si128(reinterpret_cast<const __m128i *>(values + k)));
+                pixels[a[0]] = quint32(_mm_cvtsi128_si32(out));
+                pixels[a[1]] = quint32(_mm_cvtsi128_si32(_mm_srli_si128(out, 4)));
+                pixels[a[2]] = quint32(_mm_cvtsi128_si32(_mm_srli_si128(out, 8)));
+                pixels[a[3]] = quint32(_mm_cvtsi128_si32(_mm_srli_si128(out, 12)));
+            }
+#endif
+            for (; k < end; ++k)
+                blendOver(pixels[at[k]], values[k]);
+        }
+        ++m_drawnOver;
+        return true;
+    }
     for (const Step &step : m_steps) {
         if (step.text) {
             step.text(context);

@@ -39,7 +39,7 @@ bool ChartLegend::Item::operator==(const Item &other) const
 {
     return text == other.text && rect.x() == other.rect.x() && rect.y() == other.rect.y()
         && rect.width() == other.rect.width() && rect.height() == other.rect.height() && font == other.font
-        && color == other.color && underline == other.underline;
+        && color == other.color && underline == other.underline && kind == other.kind;
 }
 
 ChartLegend::ChartLegend(std::shared_ptr<ChartViewData> data, const ChartPaneTexts &texts)
@@ -48,8 +48,46 @@ ChartLegend::ChartLegend(std::shared_ptr<ChartViewData> data, const ChartPaneTex
 {
 }
 
+ChartLegend::Inputs ChartLegend::inputsNow(Cursor cursor) const
+{
+    const ChartViewData &v = *d;
+    Inputs in;
+    in.recalcs = v.recalcCount();
+    in.bars = v.candleArr.constData();
+    in.barCount = v.candleArr.size();
+    in.crossline = cursor.crossline;
+    in.dragging = cursor.dragging;
+    in.curUnitMoving = v.curUnitMoving;
+    in.lastUnitMouseDown = v.lastUnitMouseDown;
+    in.lastValidUnitMoving = v.lastValidUnitMoving;
+    in.width = v.wChartView;
+    in.height = v.hChartView;
+    in.primaryLine = v.hFirstInfoLinePrimaryChart;
+    in.techLine = v.hFirstInfoLineTechChart;
+    in.xChart = v.xChart;
+    in.detail = v.detailSettings.get();
+    return in;
+}
+
 void ChartLegend::draw(ChartContext &context, Cursor cursor, double paneHeight)
 {
+    platform::Locker lock(*d->synchronizedCandleArr);
+    ChartViewData &v = *d;
+    std::optional<Layout> laidOut = std::exchange(m_laidOut, std::nullopt);
+    // The legend laid out for the region of a live repaint, while the pass
+    // draws within that region and nothing it is laid out from changed:
+    // its items and what the layout wrote into the pane's data.
+    const QRegion *drawn = context.drawnRegion();
+    if (laidOut && drawn && laidOut->inputs == inputsNow(cursor) && drawn->subtracted(laidOut->region).isEmpty()) {
+        v.lastUnitMouseDown = laidOut->lastUnitMouseDown;
+        v.lastValidUnitMoving = laidOut->lastValidUnitMoving;
+        v.arrChartTypeInfoRect = laidOut->typeRects;
+        m_infoAreaRect = laidOut->infoArea;
+        drawItems(context, laidOut->items);
+        m_changed = difference(m_items, laidOut->items, paneHeight);
+        m_items = std::move(laidOut->items);
+        return;
+    }
     Items items;
     m_recording = &items;
     drawLegendWithContext(context, cursor);
@@ -58,10 +96,40 @@ void ChartLegend::draw(ChartContext &context, Cursor cursor, double paneHeight)
     m_items = std::move(items);
 }
 
+void ChartLegend::drawItems(ChartContext &context, const Items &items)
+{
+    // An item whose ink (as difference() bounds it, a text's height being
+    // at least half its line's) meets none of the region drawn is left out.
+    const QRegion *drawn = m_texts.recordsTexts() ? nullptr : context.drawnRegion();
+    for (const Item &item : items) {
+        if (drawn) {
+            const QRectF r = context.toDevice(item.rect);
+            const double h = item.kind == Item::Kind::Rule ? 2 : item.rect.height();
+            const QRectF ink = item.kind == Item::Kind::Rule ? r.adjusted(-h, -h, h, h) : r.adjusted(-h, -h, 10 + h, h);
+            if (!drawn->intersects(ink.toAlignedRect()))
+                continue;
+        }
+        switch (item.kind) {
+        case Item::Kind::InRect:
+            m_texts.drawStringInRectWithContext(context, item.text, item.rect, item.font, item.color, item.underline);
+            break;
+        case Item::Kind::AtPoint:
+            m_texts.drawStringAtPointWithContext(context, item.text, item.rect.x(), item.rect.y(), item.font,
+                                                 item.color);
+            break;
+        case Item::Kind::Rule:
+            drawRule(context, item.rect.y() + 1, item.rect.width());
+            break;
+        }
+    }
+}
+
 QRegion ChartLegend::changesNow(ChartContext &context, Cursor cursor, double paneHeight)
 {
     platform::Locker lock(*d->synchronizedCandleArr);
     ChartViewData &v = *d;
+    m_laidOut.reset();
+    const Inputs inputs = inputsNow(cursor);
     // What the pass itself records of its legend is left as it was.
     const double lastUnitMouseDown = v.lastUnitMouseDown, lastValidUnitMoving = v.lastValidUnitMoving;
     const QList<ChartTypeInfoRect> typeRects = v.arrChartTypeInfoRect;
@@ -72,11 +140,21 @@ QRegion ChartLegend::changesNow(ChartContext &context, Cursor cursor, double pan
     drawLegendWithContext(context, cursor);
     m_layoutOnly = false;
     m_recording = nullptr;
+    Layout layout{inputs, {}, {}, v.lastUnitMouseDown, v.lastValidUnitMoving, v.arrChartTypeInfoRect, m_infoAreaRect};
     v.lastUnitMouseDown = lastUnitMouseDown;
     v.lastValidUnitMoving = lastValidUnitMoving;
     v.arrChartTypeInfoRect = typeRects;
     m_infoAreaRect = infoArea;
-    return difference(m_items, items, paneHeight);
+    const QRegion region = difference(m_items, items, paneHeight);
+    layout.items = std::move(items);
+    m_laidOut = std::move(layout);
+    return region;
+}
+
+void ChartLegend::noteRegionAsked(const QRegion &region)
+{
+    if (m_laidOut)
+        m_laidOut->region = region;
 }
 
 QRegion ChartLegend::difference(const Items &before, const Items &now, double paneHeight)
@@ -112,7 +190,7 @@ void ChartLegend::text(ChartContext &context, const QString &string, const QRect
                        const QColor &color, bool underline)
 {
     if (m_recording)
-        m_recording->append({string, rect, font, color, underline});
+        m_recording->append({string, rect, font, color, underline, Item::Kind::InRect});
     if (!m_layoutOnly)
         m_texts.drawStringInRectWithContext(context, string, rect, font, color, underline);
 }
@@ -122,8 +200,8 @@ void ChartLegend::textAt(ChartContext &context, const QString &string, double x,
 {
     if (m_recording) {
         const QSizeF size = ChartUtils::stringToSize(string, font);
-        m_recording->append(
-            {string, QRectF(x, y, std::ceil(size.width()), std::ceil(size.height())), font, color, false});
+        m_recording->append({string, QRectF(x, y, std::ceil(size.width()), std::ceil(size.height())), font, color,
+                             false, Item::Kind::AtPoint});
     }
     if (!m_layoutOnly)
         m_texts.drawStringAtPointWithContext(context, string, x, y, font, color);
@@ -132,9 +210,13 @@ void ChartLegend::textAt(ChartContext &context, const QString &string, double x,
 void ChartLegend::rule(ChartContext &context, double y, double width)
 {
     if (m_recording)
-        m_recording->append({QString(), QRectF(0, y - 1, width, 1), QFont(), QColor(0, 0, 0), false});
-    if (m_layoutOnly)
-        return;
+        m_recording->append({QString(), QRectF(0, y - 1, width, 1), QFont(), QColor(0, 0, 0), false, Item::Kind::Rule});
+    if (!m_layoutOnly)
+        drawRule(context, y, width);
+}
+
+void ChartLegend::drawRule(ChartContext &context, double y, double width)
+{
     ChartContextStateSaver saver(context);
     context.setShouldAntialias(false);
     context.setStrokeColor(QColor(0, 0, 0));

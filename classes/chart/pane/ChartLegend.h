@@ -16,6 +16,8 @@
 #include <QList>
 #include <QRegion>
 #include <memory>
+#include <optional>
+#include "chartmodel/drawn/ChartTypeInfoRect.h"
 #include "chart/pane/ChartPaneTexts.h"
 
 class ChartContext;
@@ -42,8 +44,13 @@ public:
     QRegion changed() const { return m_changed; }
     void forgetChanged() { m_changed = QRegion(); }
     // The part of the pane whose items a pass would change now; nothing is
-    // drawn, nothing kept, and the pane's data is left as it was.
+    // drawn, and the pane's data is left as it was. The legend laid out is
+    // kept for the next pass: a pass that draws within the region answered
+    // (with the region asked for, a live repaint) while nothing the legend
+    // reads changed draws those items instead of laying it out again.
     QRegion changesNow(ChartContext &context, Cursor cursor, double paneHeight);
+    // The region a live repaint asked for after changesNow().
+    void noteRegionAsked(const QRegion &region);
     // The legend band (pane coordinates; empty when there is none).
     QRectF infoAreaRect() const { return m_infoAreaRect; }
 
@@ -52,14 +59,43 @@ private:
     // a rule has no text).
     struct Item
     {
+        // A text in its rectangle, a text from its rectangle's corner, a rule.
+        enum class Kind : quint8 { InRect, AtPoint, Rule };
         QString text;
         QRectF rect;
         QFont font;
         QColor color;
         bool underline = false;
+        Kind kind = Kind::InRect;
         bool operator==(const Item &other) const;
     };
     using Items = QList<Item>;
+    // What a layout reads besides the values of the bars and series (the
+    // recalcs that change those are counted), and what it writes into the
+    // pane's data.
+    struct Inputs
+    {
+        quint64 recalcs = 0;
+        const void *bars = nullptr;
+        qsizetype barCount = 0;
+        bool crossline = false, dragging = false;
+        double curUnitMoving = 0, lastUnitMouseDown = 0, lastValidUnitMoving = 0;
+        double width = 0, height = 0, primaryLine = 0, techLine = 0, xChart = 0;
+        const void *detail = nullptr;
+        bool operator==(const Inputs &) const = default;
+    };
+    struct Layout
+    {
+        Inputs inputs;
+        Items items;
+        QRegion region;
+        double lastUnitMouseDown = 0, lastValidUnitMoving = 0;
+        QList<ChartTypeInfoRect> typeRects;
+        QRectF infoArea;
+    };
+    Inputs inputsNow(Cursor cursor) const;
+    // Draws the items of a layout as the pass that laid them out would.
+    void drawItems(ChartContext &context, const Items &items);
 
     void drawLegendWithContext(ChartContext &context, Cursor cursor);
     void drawPriceChartInfo(ChartContext &context, int index, Cursor cursor);
@@ -82,6 +118,7 @@ private:
                 const QColor &color);
     // The black rule under the bar line and under the legend.
     void rule(ChartContext &context, double y, double width);
+    void drawRule(ChartContext &context, double y, double width);
     // The rows where two legends differ (widget coordinates).
     static QRegion difference(const Items &before, const Items &now, double paneHeight);
 
@@ -94,4 +131,6 @@ private:
     // nothing is drawn.
     Items *m_recording = nullptr;
     bool m_layoutOnly = false;
+    // The legend changesNow() laid out, for the next pass alone.
+    std::optional<Layout> m_laidOut;
 };

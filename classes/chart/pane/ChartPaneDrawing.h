@@ -81,6 +81,7 @@ public:
                                      const QFont &font, const QColor &color, bool underline = false) const override;
     void drawStringAtPointWithContext(ChartContext &context, const QString &string, double x, double y,
                                       const QFont &font, const QColor &color) const override;
+    bool recordsTexts() const override { return m_recordsTexts; }
 
 private:
     using FrameFills = ChartGridPainter::FrameFills;

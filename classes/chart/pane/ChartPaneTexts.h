@@ -18,4 +18,7 @@ public:
                                              const QFont &font, const QColor &color, bool underline = false) const = 0;
     virtual void drawStringAtPointWithContext(ChartContext &context, const QString &string, double x, double y,
                                               const QFont &font, const QColor &color) const = 0;
+    // Whether the texts are recorded now (each text drawn is then handed
+    // to the two calls above, wherever it lies).
+    virtual bool recordsTexts() const { return false; }
 };

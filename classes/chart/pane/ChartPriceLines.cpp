@@ -3,7 +3,11 @@
 // line with its date and value boxes; and the turning-point alert.
 #include "chart/pane/ChartPriceLines.h"
 
+#include <QImage>
+#include <algorithm>
 #include <QLocale>
+#include <QPainter>
+#include <QPen>
 #include <QPainterPath>
 #include <cmath>
 #include <utility>
@@ -12,6 +16,7 @@
 #include "chartmodel/bars/ChartTime.h"
 #include "chartmodel/ChartUtils.h"
 #include "ui/theme/ThemeUtils.h"
+#include "chart/pane/ChartKeptDrawing.h"
 #include "chart/pane/ChartView.h"
 #include "chartmodel/series/ChartViewColors.h"
 #include "chart/pane/ChartViewDelegate.h"
@@ -75,10 +80,115 @@ void drawCrossDate(const ChartPaneDrawing &pane, ChartContext &context, const Ch
         else if (x + w > v.xChart + v.wChart)
             x0 = v.xChart + v.wChart - w;
         const QRectF box(x0 - 2.5, v.yChart + v.hChart + v.heightDateText - h, w + 5, h);
+        // Nothing of the box and its text (whose ink stays within a line's
+        // height of its frame, 10 points wider) reaches a region apart.
+        if (!context.reachesDrawnRegion(context.toDevice(box).adjusted(-h - 10, -h, h + 10, h)))
+            return;
         framedBox(context, box, colorOf(detail ? detail->timeCrosslineBackgroundColor : std::nullopt),
                   colorOf(detail ? detail->borderOfTimeCrosslineColor : std::nullopt));
         centredText(pane, context, text, box, font, colorOf(detail ? detail->timeCrosslineTextColor : std::nullopt));
     }
+}
+
+// A level line (straight across, y in pane coordinates) of a live repaint,
+// its pixels set from a drawing of a few columns of it: a one-pixel
+// antialiased pen sets the same pixel values along such a line wherever
+// its ends lie, but those within a few pixels of its ends, and under a
+// clip of a rectangle the same pixels within the rectangle as the whole
+// line. So the line is drawn over nothing in three windows of 16 columns
+// (at its start, its end and between), and each pixel of the region
+// beside it is blended with its window's, or with the pixels between.
+// False, drawing nothing, where that does not hold or cannot be told (the
+// painter then strokes the line).
+bool strokeLevelLine(ChartContext &context, double y, double x0, double x1)
+{
+    QPainter &painter = context.painter();
+    const QRegion *region = context.drawnRegion();
+    QPaintDevice *device = painter.device();
+    if (!region || context.recorder() || !context.shouldAntialias() || !context.strokesAsHairlines() || !device
+        || device->devType() != QInternal::Image || !painter.deviceTransform().isIdentity() || painter.opacity() < 1.0
+        || !(context.alpha() >= 1.0) || painter.compositionMode() != QPainter::CompositionMode_SourceOver)
+        return false;
+    QImage &target = *static_cast<QImage *>(device);
+    if (target.format() != QImage::Format_ARGB32_Premultiplied && target.format() != QImage::Format_RGB32)
+        return false;
+    const double yd = context.paneHeight() - y;
+    if (!std::isfinite(yd) || !std::isfinite(x0) || !std::isfinite(x1) || std::abs(yd) > 1e6 || x0 < -1e6 || x1 > 1e6)
+        return false;
+    const int first = int(std::floor(std::min(x0, x1))), last = int(std::floor(std::max(x0, x1)));
+    if (last - first < 48)
+        return false;
+    const int row = int(std::floor(yd));
+    // Windows of the scratch: its start from `first - 4`, its end up to
+    // `last + 4`, and 16 columns between.
+    constexpr int kWindow = 16, kRows = 8;
+    const int starts[3] = {first - 4, (first + last) / 2 - kWindow / 2, last + 4 - kWindow};
+    QImage scratch(3 * kWindow, kRows, QImage::Format_ARGB32_Premultiplied);
+    scratch.fill(0);
+    {
+        QPainter on(&scratch);
+        on.setRenderHint(QPainter::Antialiasing, true);
+        QPen pen = context.pen();
+        pen.setStyle(Qt::SolidLine);
+        QPainterPath line(QPointF(x0, yd));
+        line.lineTo(QPointF(x1, yd));
+        for (int w = 0; w < 3; ++w) {
+            on.resetTransform();
+            on.setClipRect(QRect(w * kWindow, 0, kWindow, kRows));
+            on.translate(w * kWindow - starts[w], kRows / 2 - row);
+            on.strokePath(line, pen);
+        }
+    }
+    const auto at = [&](int w, int x, int r) {
+        return reinterpret_cast<const quint32 *>(scratch.constScanLine(r))[w * kWindow + x];
+    };
+    // The pixels between: the middle window's, the same in every column of
+    // it and beside the ends' windows; nothing on the scratch's first and
+    // last rows.
+    quint32 between[kRows];
+    for (int r = 0; r < kRows; ++r) {
+        between[r] = at(1, kWindow / 2, r);
+        for (int x = 0; x < kWindow; ++x)
+            if (at(1, x, r) != between[r])
+                return false;
+        for (int x = 8; x < kWindow; ++x)
+            if (at(0, x, r) != between[r] || at(2, kWindow - 1 - x, r) != between[r])
+                return false;
+    }
+    if (between[0] != 0 || between[kRows - 1] != 0)
+        return false;
+    for (int x = 0; x < kWindow; ++x)
+        if (at(0, x, 0) || at(0, x, kRows - 1) || at(2, x, 0) || at(2, x, kRows - 1))
+            return false;
+    const QRect clip = painter.hasClipping() ? painter.clipBoundingRect().toAlignedRect() : target.rect();
+    const int top = row - kRows / 2;
+    const QRect rows = QRect(first - 4, top, last - first + 8, kRows).intersected(target.rect()).intersected(clip);
+    context.noteTouched(QRectF(rows));
+    for (int sr = 1; sr + 1 < kRows; ++sr) {
+        const quint32 *windows = reinterpret_cast<const quint32 *>(scratch.constScanLine(sr));
+        if (std::all_of(windows, windows + 3 * kWindow, [](quint32 p) { return p == 0; }))
+            continue;
+        const int py = top + sr;
+        if (py < rows.top() || py > rows.bottom())
+            continue;
+        quint32 *pixels = reinterpret_cast<quint32 *>(target.scanLine(py));
+        const quint32 t = between[sr];
+        for (const QRect &part : *region) {
+            if (py < part.top() || py > part.bottom())
+                continue;
+            const int from = std::max(part.left(), rows.left()), to = std::min(part.right(), rows.right());
+            // The start's window, the columns between, the end's window.
+            const int startEnd = std::min(to + 1, first + 12), endStart = std::max(from, last - 12);
+            for (int px = from; px < startEnd; ++px)
+                ChartKeptDrawing::blendOver(pixels[px], windows[px - starts[0]]);
+            const int middleFrom = std::max(from, first + 12), middleEnd = std::min(to + 1, last - 12);
+            if (middleFrom < middleEnd)
+                ChartKeptDrawing::blendOver(pixels + middleFrom, t, middleEnd - middleFrom);
+            for (int px = endStart; px <= to; ++px)
+                ChartKeptDrawing::blendOver(pixels[px], windows[2 * kWindow + px - starts[2]]);
+        }
+    }
+    return true;
 }
 
 } // namespace
@@ -136,7 +246,8 @@ void ChartPriceLines::drawCurrentLineWithContext(ChartContext &context)
             context.setShouldAntialias(true);
             context.setStrokeColor(colorOf(v.primarySettings ? v.primarySettings->lineRateColor : std::nullopt));
             ChartUtils::setLineStyleForContext(context, v.primarySettings ? v.primarySettings->lineRateType : 0);
-            context.strokeLine(QPointF(v.xChart, yp), QPointF(box.x(), yp));
+            if (!strokeLevelLine(context, yp, v.xChart, box.x()))
+                context.strokeLine(QPointF(v.xChart, yp), QPointF(box.x(), yp));
         }
     }
 }
@@ -244,6 +355,13 @@ void ChartPriceLines::drawCrossLineWithContext(ChartContext &context, const QPoi
         bw = w;
     }
     const double by = y - h / 2 + 1;
+    // The tag, its text (as the date's box) and the line up to it.
+    const QRectF tagBounds(bx - h / 2, by, bw + h / 2, h);
+    const bool tagShows = context.reachesDrawnRegion(context.toDevice(tagBounds).adjusted(-h - 10, -h, h + 10, h));
+    if (!tagShows) {
+        greyLine(QPointF(v.xChart, y + 1), QPointF(bx - h / 2, y + 1));
+        return;
+    }
     QPainterPath tag;
     tag.moveTo(bx, by);
     tag.lineTo(bx + bw, by);

@@ -118,5 +118,6 @@ QRegion ChartPaneDrawing::liveUpdateRegion()
             region += QRect(0, int(std::floor(y - textHeight / 2 - 3)), m_pane.width(), int(std::ceil(textHeight + 6)));
         }
     }
+    m_legend.noteRegionAsked(region);
     return region;
 }

@@ -151,6 +151,8 @@ public:
     // (-1: none). Both hold only while the bars are the list the last
     // recalc saw (barsAsLastRecalc).
     quint64 seriesGeneration() const { return m_seriesGeneration; }
+    // How many recalcs ran (each may have changed any value shown).
+    quint64 recalcCount() const { return m_recalcCount; }
     qsizetype liveChangedTo() const { return m_liveChangedTo; }
     bool barsAsLastRecalc() const;
     // Puts into a picture's key the dates of the slots from .. to (each
@@ -290,6 +292,7 @@ private:
     bool m_liveNow = false;
     quint64 m_seriesGeneration = 0;
     quint64 m_datesGeneration = 0;
+    quint64 m_recalcCount = 0;
     struct TimesKey
     {
         quint64 datesGeneration = 0;

@@ -114,6 +114,7 @@ int ChartViewData::priceLegendLineCount() const
 void ChartViewData::recalc()
 {
     platform::Locker lock(*synchronizedCandleArr);
+    ++m_recalcCount;
     if (validDataCount <= 0)
         return;
     startPoint = 0;
