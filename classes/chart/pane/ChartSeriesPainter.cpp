@@ -931,31 +931,40 @@ static QList<AreaRegion> areaRegions(const ChartViewData &v, const ChartValues &
 // column: the pixels whose centres lie between the two lines (each
 // straight from slot centre to slot centre) at the column's centre, in
 // `below` where line 1 is not above line 2 there, else in `above`; of the
-// columns `reaches` takes.
+// columns `reaches` takes, all of them within `columns` (left and right).
 static void appendAreaColumns(QList<QRectF> &below, QList<QRectF> &above, const ChartViewData &v,
                               const ChartValues &line1, const ChartValues &line2, int start, int count, double height,
-                              const std::function<bool(int)> &reaches)
+                              std::pair<int, int> columns, const std::function<bool(int)> &reaches)
 {
     // The slots the regions join: from the first with a value of line 1 to
-    // the last before either line misses one.
+    // the last before either line misses one, or to the slot past the
+    // centre of the leftmost column taken, when the regions go on beyond it
+    // (the columns taken then lie right of the regions' left end, and the
+    // slots beyond it change none of them).
+    const double w = v.unitWidth, right = v.xChart + v.wChart;
+    // The slot (with its fraction) at a column's centre.
+    const auto slotAt = [&](int c) { return double(v.startDis) - 0.5 + (right - (c + 0.5)) / w; };
     const qsizetype end = qsizetype(start) + count;
     qsizetype m = start;
     while (m < end && !isNumber(valueAt(line1, m)))
         ++m;
     if (m < end && !isNumber(valueAt(line2, m)))
         ++m;
+    qsizetype walkTo = end - 1;
+    if (const double at = slotAt(columns.first); std::isfinite(at) && at + 2 < double(end - 1))
+        walkTo = std::max(m, qsizetype(std::ceil(std::max(at, 0.0))) + 2);
     qsizetype last = m;
-    while (last + 1 < end && isNumber(valueAt(line1, last + 1)) && isNumber(valueAt(line2, last + 1)))
+    while (last + 1 < end && last < walkTo && isNumber(valueAt(line1, last + 1)) && isNumber(valueAt(line2, last + 1)))
         ++last;
     if (m >= end || last == m)
         return;
-    const double w = v.unitWidth, right = v.xChart + v.wChart;
-    const int first = int(std::ceil(v.slotCenter(last) - 0.5)), final = int(std::floor(v.slotCenter(m) - 0.5));
+    const int first = std::max(int(std::ceil(v.slotCenter(last) - 0.5)), columns.first);
+    const int final = std::min(int(std::floor(v.slotCenter(m) - 0.5)), columns.second);
     for (int c = first; c <= final; ++c) {
         if (!reaches(c))
             continue;
         // The slots whose centres are either side of the column's centre.
-        const double at = std::clamp(double(v.startDis) - 0.5 + (right - (c + 0.5)) / w, double(m), double(last));
+        const double at = std::clamp(slotAt(c), double(m), double(last));
         const qsizetype i0 = std::min(qsizetype(std::floor(at)), last - 1);
         const double f = at - double(i0);
         const auto along = [&](const ChartValues &line) {
@@ -989,7 +998,18 @@ void ChartSeriesPainter::drawAreaWithContext(ChartContext &context, const ChartV
         ChartContextStateSaver fillSaver(context);
         context.setShouldAntialias(false);
         QList<QRectF> below, above;
-        appendAreaColumns(below, above, *d, data, line2, start, count, context.paneHeight(),
+        // While a patch is drawn, the columns from left of its first to its
+        // last: the slots right of them alone are walked.
+        std::pair<int, int> columns{std::numeric_limits<int>::min(), std::numeric_limits<int>::max()};
+        if (isPatching()) {
+            double x0 = m_patchReach.first().first, x1 = m_patchReach.first().second;
+            for (const auto &span : m_patchReach) {
+                x0 = std::min(x0, span.first);
+                x1 = std::max(x1, span.second);
+            }
+            columns = {int(std::floor(x0)) - 1, int(std::ceil(x1))};
+        }
+        appendAreaColumns(below, above, *d, data, line2, start, count, context.paneHeight(), columns,
                           [this](int c) { return reachesPatch(c, c + 1); });
         context.setFillColor(fillColor1);
         context.fillRects(below);
@@ -1662,7 +1682,11 @@ void ChartSeriesPainter::appendLinePoints(QPolygonF &out, const ChartValues &dat
 std::pair<qsizetype, qsizetype> ChartSeriesPainter::lineSlots(const ChartContext &context, const ChartValues &data,
                                                               qsizetype from, qsizetype end, int start, int count) const
 {
-    if (!isPatching() || context.lineWidth() > 1 || !context.lineDash().isEmpty())
+    // A stroke wider than a point goes in pieces counted from the line's
+    // oldest point, and a stroke's dashes run from it: those take every
+    // slot. A line drawn as runs, a column at a time, dashes each run on its
+    // own and widens it in its own columns.
+    if (!isPatching() || (!linesAsColumns(context) && (context.lineWidth() > 1 || !context.lineDash().isEmpty())))
         return {from, end - 1};
     const auto [first, last] = patchSlots(count, 0);
     if (first > last)

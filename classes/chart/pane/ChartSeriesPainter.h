@@ -130,7 +130,8 @@ public:
     std::pair<int, int> patchSlots(int count, double reach) const;
     // The slots a value line's points are made from (first and last, of
     // the slots from .. end - 1): all of them, or while a patch is drawn of
-    // a line stroked thin and solid, those near it and two values more
+    // a line stroked thin and solid or drawn as runs a column (of any
+    // width and dashes: linesAsColumns), those near it and two values more
     // each side, which hold every segment that reaches it and one more
     // each side as the whole line has them.
     std::pair<qsizetype, qsizetype> lineSlots(const ChartContext &context, const ChartValues &data, qsizetype from,
