@@ -376,10 +376,22 @@ void ChartSeriesPainter::drawCandleWithContext(ChartContext &context, const Char
     // rectangle far faster than an outline of many.
     CandleShapes shapes;
     const double reach = isPatching() ? turningMarkReach() : 0;
-    const auto near = patchSlots(count, reach + kStrokeReach);
+    auto near = patchSlots(count, reach + kStrokeReach, reach + kStrokeReach);
+    if (columnsDense() && reach > 0) {
+        // The columns, which reach no further than their own pixels, and the
+        // slots whose turning prices may reach the patch: a price is written
+        // centred on its bar, and moved inside the plot near the plot's
+        // edges (no further than a price's width from the edge), where it
+        // reaches as far as its whole width from its bar.
+        const ChartViewData &v = *d;
+        const auto [x0, x1] = patchBounds();
+        const double half = std::ceil(reach / 2) + 1;
+        near = patchSlots(count, x0 <= v.xChart + reach ? reach + kStrokeReach : half,
+                          x1 >= v.xChart + v.wChart - reach ? reach + kStrokeReach : half);
+    }
     const auto [firstSlot, lastSlot] = wholeColumns(near.first, near.second, count);
     if (columnsDense())
-        gatherCandleColumns(shapes, data, start, firstSlot, lastSlot, reach);
+        gatherCandleColumns(shapes, data, start, firstSlot, lastSlot);
     else
         gatherCandleStrokes(shapes, data, start, count, firstSlot, lastSlot, reach, showUpFillColor, showDownFillColor);
     context.setFillColor(upBorderColor);
@@ -410,7 +422,7 @@ bool ChartSeriesPainter::showsTurningPrices() const
 }
 
 void ChartSeriesPainter::gatherCandleColumns(CandleShapes &shapes, const ChartSlots &data, int start, int firstSlot,
-                                             int lastSlot, double reach) const
+                                             int lastSlot) const
 {
     // More than one bar a pixel column: each column once, from its lowest
     // low to its highest high, in the colour of its oldest open against its
@@ -423,6 +435,22 @@ void ChartSeriesPainter::gatherCandleColumns(CandleShapes &shapes, const ChartSl
         // The column's slots: the centre falls by w a slot.
         const int end = int(lastOfColumn(k, lastSlot, k + qsizetype((right - (k + 0.5) * w - column) / w),
                                          [this](qsizetype s) { return columnOf(int(s)); }));
+        if (!reachesPatch(column, column + 1)) {
+            // A column beside a patch: only the prices of its turning points
+            // may reach it.
+            for (; showTurning && k <= end; ++k) {
+                const qsizetype i = qsizetype(start) + k;
+                if (i < 0 || i >= data.size() || !data[i])
+                    continue;
+                const CandleData &bar = *data[i];
+                if (bar.lowTurningPoint)
+                    shapes.marks.append({v.slotCenter(i), v.yOfValue(bar.low), true, bar.low});
+                if (bar.highTurningPoint)
+                    shapes.marks.append({v.slotCenter(i), v.yOfValue(bar.high), false, bar.high});
+            }
+            k = end + 1;
+            continue;
+        }
         double low = std::numeric_limits<double>::infinity(), high = -low, open = 0, close = 0;
         bool any = false;
         for (; k <= end; ++k) {
@@ -441,7 +469,7 @@ void ChartSeriesPainter::gatherCandleColumns(CandleShapes &shapes, const ChartSl
             if (showTurning && bar.highTurningPoint)
                 shapes.marks.append({v.slotCenter(i), v.yOfValue(bar.high), false, bar.high});
         }
-        if (!any || !reachesPatch(column - reach, column + 1 + reach))
+        if (!any)
             continue;
         const double y0 = v.yOfValue(low), y1 = v.yOfValue(high);
         (open < close ? shapes.upColumns : (open > close ? shapes.downColumns : shapes.flatColumns))
@@ -1002,11 +1030,7 @@ void ChartSeriesPainter::drawAreaWithContext(ChartContext &context, const ChartV
         // last: the slots right of them alone are walked.
         std::pair<int, int> columns{std::numeric_limits<int>::min(), std::numeric_limits<int>::max()};
         if (isPatching()) {
-            double x0 = m_patchReach.first().first, x1 = m_patchReach.first().second;
-            for (const auto &span : m_patchReach) {
-                x0 = std::min(x0, span.first);
-                x1 = std::max(x1, span.second);
-            }
+            const auto [x0, x1] = patchBounds();
             columns = {int(std::floor(x0)) - 1, int(std::ceil(x1))};
         }
         appendAreaColumns(below, above, *d, data, line2, start, count, context.paneHeight(), columns,
@@ -1572,18 +1596,31 @@ bool ChartSeriesPainter::reachesPatch(double x0, double x1) const
 
 std::pair<int, int> ChartSeriesPainter::patchSlots(int count, double reach) const
 {
-    const ChartViewData &v = *d;
-    if (!isPatching() || count <= 0 || !(v.unitWidth > 0))
-        return {0, count - 1};
+    return patchSlots(count, reach, reach);
+}
+
+std::pair<double, double> ChartSeriesPainter::patchBounds() const
+{
+    if (m_patchReach.isEmpty())
+        return {-std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity()};
     double x0 = m_patchReach.first().first, x1 = m_patchReach.first().second;
     for (const auto &span : m_patchReach) {
         x0 = std::min(x0, span.first);
         x1 = std::max(x1, span.second);
     }
+    return {x0, x1};
+}
+
+std::pair<int, int> ChartSeriesPainter::patchSlots(int count, double olderReach, double newerReach) const
+{
+    const ChartViewData &v = *d;
+    if (!isPatching() || count <= 0 || !(v.unitWidth > 0))
+        return {0, count - 1};
+    const auto [x0, x1] = patchBounds();
     // Slot k spans right - (k + 1) w .. right - k w.
     const double right = v.xChart + v.wChart, w = v.unitWidth;
-    const double first = std::floor((right - (x1 + reach)) / w) - 2;
-    const double last = std::ceil((right - (x0 - reach)) / w) + 1;
+    const double first = std::floor((right - (x1 + newerReach)) / w) - 2;
+    const double last = std::ceil((right - (x0 - olderReach)) / w) + 1;
     if (last < 0 || first > count - 1)
         return {0, -1};
     return {int(std::max(first, 0.0)), int(std::min(last, double(count - 1)))};

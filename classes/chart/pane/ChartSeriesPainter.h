@@ -128,6 +128,9 @@ public:
     // to `reach` points beside the slot) may reach the patch, and a slot
     // more each side: first and last; 0 .. count - 1 while none is drawn.
     std::pair<int, int> patchSlots(int count, double reach) const;
+    // The same with a reach of its own on each side: towards the older
+    // slots (left) and the newer (right).
+    std::pair<int, int> patchSlots(int count, double olderReach, double newerReach) const;
     // The slots a value line's points are made from (first and last, of
     // the slots from .. end - 1): all of them, or while a patch is drawn of
     // a line stroked thin and solid or drawn as runs a column (of any
@@ -218,8 +221,8 @@ private:
     // each a line of its own (its dashes start at its first point).
     static constexpr qsizetype kWidePiece = 32;
     static void appendWidePieces(QList<QPolygonF> &pieces, const QPolygonF &points);
-    void gatherCandleColumns(CandleShapes &shapes, const ChartSlots &data, int start, int firstSlot, int lastSlot,
-                             double reach) const;
+    void gatherCandleColumns(CandleShapes &shapes, const ChartSlots &data, int start, int firstSlot,
+                             int lastSlot) const;
     void gatherCandleStrokes(CandleShapes &shapes, const ChartSlots &data, int start, int count, int firstSlot,
                              int lastSlot, double reach, bool showUpFillColor, bool showDownFillColor) const;
     void addCandle(CandleShapes &shapes, const CandleData &bar, int k, double reach, bool showUpFillColor,
@@ -302,6 +305,9 @@ private:
     // The picture's values now stand for the pane's bars and series.
     void noteShownGeneration();
     double turningMarkReach() const;
+    // The pane x range from the first patched span's left to the last's
+    // right (all of it while none is drawn).
+    std::pair<double, double> patchBounds() const;
     QRect plotDeviceRect() const;
     // The plot columns of the spans (device coordinates).
     QRegion columnsOf(const QList<QPair<double, double>> &spans) const;
