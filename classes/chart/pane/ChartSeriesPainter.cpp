@@ -138,6 +138,12 @@ public:
         m_period = std::accumulate(m_pattern.cbegin(), m_pattern.cend(), 0.0);
         if (!(m_period >= 1))
             m_pattern.clear(); // too short to tell: solid, as the strokes draw it
+        // While a patch is drawn, room for a run a column that reaches it.
+        if (painter.isPatching()) {
+            const auto [x0, x1] = painter.patchBounds();
+            if (x1 - x0 < 4096)
+                m_runs.reserve(m_runs.size() + qsizetype(x1 - x0) + 2 * m_pen + 2);
+        }
     }
 
     // The line's next point: the segment from the last one.

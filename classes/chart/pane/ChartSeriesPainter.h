@@ -131,6 +131,9 @@ public:
     // The same with a reach of its own on each side: towards the older
     // slots (left) and the newer (right).
     std::pair<int, int> patchSlots(int count, double olderReach, double newerReach) const;
+    // The pane x range from the first patched span's left to the last's
+    // right (all of it while none is drawn).
+    std::pair<double, double> patchBounds() const;
     // The slots a value line's points are made from (first and last, of
     // the slots from .. end - 1): all of them, or while a patch is drawn of
     // a line stroked thin and solid or drawn as runs a column (of any
@@ -305,9 +308,6 @@ private:
     // The picture's values now stand for the pane's bars and series.
     void noteShownGeneration();
     double turningMarkReach() const;
-    // The pane x range from the first patched span's left to the last's
-    // right (all of it while none is drawn).
-    std::pair<double, double> patchBounds() const;
     QRect plotDeviceRect() const;
     // The plot columns of the spans (device coordinates).
     QRegion columnsOf(const QList<QPair<double, double>> &spans) const;
