@@ -1729,9 +1729,14 @@ std::pair<qsizetype, qsizetype> ChartSeriesPainter::lineSlots(const ChartContext
     // oldest point, and a stroke's dashes run from it: those take every
     // slot. A line drawn as runs, a column at a time, dashes each run on its
     // own and widens it in its own columns.
-    if (!isPatching() || (!linesAsColumns(context) && (context.lineWidth() > 1 || !context.lineDash().isEmpty())))
+    const bool asColumns = linesAsColumns(context);
+    if (!isPatching() || (!asColumns && (context.lineWidth() > 1 || !context.lineDash().isEmpty())))
         return {from, end - 1};
-    const auto [first, last] = patchSlots(count, 0);
+    // The slots near the patch: those of a stroke's reach beside it, or of
+    // runs a column, which set no pixel beyond their own column (and, two
+    // wide, the column right of it), those of the patch's own columns and
+    // the column left of them.
+    const auto [first, last] = patchSlots(count, asColumns ? 1 - kStrokeReach : 0);
     if (first > last)
         return {0, -1};
     qsizetype a = std::max<qsizetype>(from, qsizetype(start) + first);
