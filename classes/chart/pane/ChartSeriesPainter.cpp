@@ -150,6 +150,12 @@ public:
         m_period = std::accumulate(m_pattern.cbegin(), m_pattern.cend(), 0.0);
         if (!(m_period >= 1))
             m_pattern.clear(); // too short to tell: solid, as the strokes draw it
+        // While a patch is drawn, room for a run a column that reaches it.
+        if (painter.isPatching()) {
+            const auto [x0, x1] = painter.patchBounds();
+            if (x1 - x0 < 4096)
+                m_runs.reserve(m_runs.size() + qsizetype(x1 - x0) + 2 * m_pen + 2);
+        }
     }
 
     // The line's next point: the segment from the last one (none where
@@ -466,10 +472,22 @@ void ChartSeriesPainter::drawCandleWithContext(ChartContext &context, const Char
     // rectangle far faster than an outline of many.
     CandleShapes shapes;
     const double reach = isPatching() ? turningMarkReach() : 0;
-    const auto near = patchSlots(count, reach + kStrokeReach);
+    auto near = patchSlots(count, reach + kStrokeReach, reach + kStrokeReach);
+    if (columnsDense() && reach > 0) {
+        // The columns, which reach no further than their own pixels, and the
+        // slots whose turning prices may reach the patch: a price is written
+        // centred on its bar, and moved inside the plot near the plot's
+        // edges (no further than a price's width from the edge), where it
+        // reaches as far as its whole width from its bar.
+        const ChartViewData &v = *d;
+        const auto [x0, x1] = patchBounds();
+        const double half = std::ceil(reach / 2) + 1;
+        near = patchSlots(count, x0 <= v.xChart + reach ? reach + kStrokeReach : half,
+                          x1 >= v.xChart + v.wChart - reach ? reach + kStrokeReach : half);
+    }
     const auto [firstSlot, lastSlot] = wholeColumns(near.first, near.second, count);
     if (columnsDense())
-        gatherCandleColumns(shapes, data, justGatheredBars(start, count), start, firstSlot, lastSlot, reach);
+        gatherCandleColumns(shapes, data, justGatheredBars(start, count), start, firstSlot, lastSlot);
     else
         gatherCandleStrokes(shapes, data, start, count, firstSlot, lastSlot, reach, showUpFillColor, showDownFillColor);
     context.setFillColor(upBorderColor);
@@ -516,7 +534,7 @@ const double *ChartSeriesPainter::justGatheredBars(int start, int count) const
 }
 
 void ChartSeriesPainter::gatherCandleColumns(CandleShapes &shapes, const ChartSlots &data, const double *gathered,
-                                             int start, int firstSlot, int lastSlot, double reach) const
+                                             int start, int firstSlot, int lastSlot) const
 {
     // More than one bar a pixel column: each column once, from its lowest
     // low to its highest high, in the colour of its oldest open against its
@@ -547,6 +565,22 @@ void ChartSeriesPainter::gatherCandleColumns(CandleShapes &shapes, const ChartSl
         // The column's slots: the centre falls by w a slot.
         const int end = int(lastOfColumn(k, lastSlot, k + qsizetype((right - (k + 0.5) * w - column) / w),
                                          [this](qsizetype s) { return columnOf(int(s)); }));
+        if (!reachesPatch(column, column + 1)) {
+            // A column beside a patch: only the prices of its turning points
+            // may reach it.
+            for (; showTurning && k <= end; ++k) {
+                const std::optional<Bar> found = barAt(k);
+                if (!found)
+                    continue;
+                const qsizetype i = qsizetype(start) + k;
+                if (found->lowTurningPoint)
+                    shapes.marks.append({v.slotCenter(i), v.yOfValue(found->low), true, found->low});
+                if (found->highTurningPoint)
+                    shapes.marks.append({v.slotCenter(i), v.yOfValue(found->high), false, found->high});
+            }
+            k = end + 1;
+            continue;
+        }
         double low = std::numeric_limits<double>::infinity(), high = -low, open = 0, close = 0;
         bool any = false;
         for (; k <= end; ++k) {
@@ -566,7 +600,7 @@ void ChartSeriesPainter::gatherCandleColumns(CandleShapes &shapes, const ChartSl
             if (showTurning && bar.highTurningPoint)
                 shapes.marks.append({v.slotCenter(i), v.yOfValue(bar.high), false, bar.high});
         }
-        if (!any || !reachesPatch(column - reach, column + 1 + reach))
+        if (!any)
             continue;
         const double y0 = v.yOfValue(low), y1 = v.yOfValue(high);
         (open < close ? shapes.upColumns : (open > close ? shapes.downColumns : shapes.flatColumns))
@@ -1056,31 +1090,40 @@ static QList<AreaRegion> areaRegions(const ChartViewData &v, const ChartValues &
 // column: the pixels whose centres lie between the two lines (each
 // straight from slot centre to slot centre) at the column's centre, in
 // `below` where line 1 is not above line 2 there, else in `above`; of the
-// columns `reaches` takes.
+// columns `reaches` takes, all of them within `columns` (left and right).
 static void appendAreaColumns(QList<QRectF> &below, QList<QRectF> &above, const ChartViewData &v,
                               const ChartValues &line1, const ChartValues &line2, int start, int count, double height,
-                              const std::function<bool(int)> &reaches)
+                              std::pair<int, int> columns, const std::function<bool(int)> &reaches)
 {
     // The slots the regions join: from the first with a value of line 1 to
-    // the last before either line misses one.
+    // the last before either line misses one, or to the slot past the
+    // centre of the leftmost column taken, when the regions go on beyond it
+    // (the columns taken then lie right of the regions' left end, and the
+    // slots beyond it change none of them).
+    const double w = v.unitWidth, right = v.xChart + v.wChart;
+    // The slot (with its fraction) at a column's centre.
+    const auto slotAt = [&](int c) { return double(v.startDis) - 0.5 + (right - (c + 0.5)) / w; };
     const qsizetype end = qsizetype(start) + count;
     qsizetype m = start;
     while (m < end && !isNumber(valueAt(line1, m)))
         ++m;
     if (m < end && !isNumber(valueAt(line2, m)))
         ++m;
+    qsizetype walkTo = end - 1;
+    if (const double at = slotAt(columns.first); std::isfinite(at) && at + 2 < double(end - 1))
+        walkTo = std::max(m, qsizetype(std::ceil(std::max(at, 0.0))) + 2);
     qsizetype last = m;
-    while (last + 1 < end && isNumber(valueAt(line1, last + 1)) && isNumber(valueAt(line2, last + 1)))
+    while (last + 1 < end && last < walkTo && isNumber(valueAt(line1, last + 1)) && isNumber(valueAt(line2, last + 1)))
         ++last;
     if (m >= end || last == m)
         return;
-    const double w = v.unitWidth, right = v.xChart + v.wChart;
-    const int first = int(std::ceil(v.slotCenter(last) - 0.5)), final = int(std::floor(v.slotCenter(m) - 0.5));
+    const int first = std::max(int(std::ceil(v.slotCenter(last) - 0.5)), columns.first);
+    const int final = std::min(int(std::floor(v.slotCenter(m) - 0.5)), columns.second);
     for (int c = first; c <= final; ++c) {
         if (!reaches(c))
             continue;
         // The slots whose centres are either side of the column's centre.
-        const double at = std::clamp(double(v.startDis) - 0.5 + (right - (c + 0.5)) / w, double(m), double(last));
+        const double at = std::clamp(slotAt(c), double(m), double(last));
         const qsizetype i0 = std::min(qsizetype(std::floor(at)), last - 1);
         const double f = at - double(i0);
         const auto along = [&](const ChartValues &line) {
@@ -1114,7 +1157,14 @@ void ChartSeriesPainter::drawAreaWithContext(ChartContext &context, const ChartV
         ChartContextStateSaver fillSaver(context);
         context.setShouldAntialias(false);
         QList<QRectF> below, above;
-        appendAreaColumns(below, above, *d, data, line2, start, count, context.paneHeight(),
+        // While a patch is drawn, the columns from left of its first to its
+        // last: the slots right of them alone are walked.
+        std::pair<int, int> columns{std::numeric_limits<int>::min(), std::numeric_limits<int>::max()};
+        if (isPatching()) {
+            const auto [x0, x1] = patchBounds();
+            columns = {int(std::floor(x0)) - 1, int(std::ceil(x1))};
+        }
+        appendAreaColumns(below, above, *d, data, line2, start, count, context.paneHeight(), columns,
                           [this](int c) { return reachesPatch(c, c + 1); });
         context.setFillColor(fillColor1);
         context.fillRects(below);
@@ -1698,18 +1748,31 @@ bool ChartSeriesPainter::reachesPatch(double x0, double x1) const
 
 std::pair<int, int> ChartSeriesPainter::patchSlots(int count, double reach) const
 {
-    const ChartViewData &v = *d;
-    if (!isPatching() || count <= 0 || !(v.unitWidth > 0))
-        return {0, count - 1};
+    return patchSlots(count, reach, reach);
+}
+
+std::pair<double, double> ChartSeriesPainter::patchBounds() const
+{
+    if (m_patchReach.isEmpty())
+        return {-std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity()};
     double x0 = m_patchReach.first().first, x1 = m_patchReach.first().second;
     for (const auto &span : m_patchReach) {
         x0 = std::min(x0, span.first);
         x1 = std::max(x1, span.second);
     }
+    return {x0, x1};
+}
+
+std::pair<int, int> ChartSeriesPainter::patchSlots(int count, double olderReach, double newerReach) const
+{
+    const ChartViewData &v = *d;
+    if (!isPatching() || count <= 0 || !(v.unitWidth > 0))
+        return {0, count - 1};
+    const auto [x0, x1] = patchBounds();
     // Slot k spans right - (k + 1) w .. right - k w.
     const double right = v.xChart + v.wChart, w = v.unitWidth;
-    const double first = std::floor((right - (x1 + reach)) / w) - 2;
-    const double last = std::ceil((right - (x0 - reach)) / w) + 1;
+    const double first = std::floor((right - (x1 + newerReach)) / w) - 2;
+    const double last = std::ceil((right - (x0 - olderReach)) / w) + 1;
     if (last < 0 || first > count - 1)
         return {0, -1};
     return {int(std::max(first, 0.0)), int(std::min(last, double(count - 1)))};
@@ -1808,9 +1871,18 @@ void ChartSeriesPainter::appendLinePoints(QPolygonF &out, const ChartValues &dat
 std::pair<qsizetype, qsizetype> ChartSeriesPainter::lineSlots(const ChartContext &context, const ChartValues &data,
                                                               qsizetype from, qsizetype end, int start, int count) const
 {
-    if (!isPatching() || context.lineWidth() > 1 || !context.lineDash().isEmpty())
+    // A stroke wider than a point goes in pieces counted from the line's
+    // oldest point, and a stroke's dashes run from it: those take every
+    // slot. A line drawn as runs, a column at a time, dashes each run on its
+    // own and widens it in its own columns.
+    const bool asColumns = linesAsColumns(context);
+    if (!isPatching() || (!asColumns && (context.lineWidth() > 1 || !context.lineDash().isEmpty())))
         return {from, end - 1};
-    const auto [first, last] = patchSlots(count, 0);
+    // The slots near the patch: those of a stroke's reach beside it, or of
+    // runs a column, which set no pixel beyond their own column (and, two
+    // wide, the column right of it), those of the patch's own columns and
+    // the column left of them.
+    const auto [first, last] = patchSlots(count, asColumns ? 1 - kStrokeReach : 0);
     if (first > last)
         return {0, -1};
     qsizetype a = std::max<qsizetype>(from, qsizetype(start) + first);

@@ -128,9 +128,16 @@ public:
     // to `reach` points beside the slot) may reach the patch, and a slot
     // more each side: first and last; 0 .. count - 1 while none is drawn.
     std::pair<int, int> patchSlots(int count, double reach) const;
+    // The same with a reach of its own on each side: towards the older
+    // slots (left) and the newer (right).
+    std::pair<int, int> patchSlots(int count, double olderReach, double newerReach) const;
+    // The pane x range from the first patched span's left to the last's
+    // right (all of it while none is drawn).
+    std::pair<double, double> patchBounds() const;
     // The slots a value line's points are made from (first and last, of
     // the slots from .. end - 1): all of them, or while a patch is drawn of
-    // a line stroked thin and solid, those near it and two values more
+    // a line stroked thin and solid or drawn as runs a column (of any
+    // width and dashes: linesAsColumns), those near it and two values more
     // each side, which hold every segment that reaches it and one more
     // each side as the whole line has them.
     std::pair<qsizetype, qsizetype> lineSlots(const ChartContext &context, const ChartValues &data, qsizetype from,
@@ -220,7 +227,7 @@ private:
     // The bars of a dense pane a column at a time, read from the values of
     // `gathered` (justGatheredBars) when given, else from `data`.
     void gatherCandleColumns(CandleShapes &shapes, const ChartSlots &data, const double *gathered, int start,
-                             int firstSlot, int lastSlot, double reach) const;
+                             int firstSlot, int lastSlot) const;
     // While the picture is made in full, the values just gathered of the
     // bars drawn over the slots start .. start + count - 1 (their first
     // slot's), which the pass reads instead of the bars themselves (some
