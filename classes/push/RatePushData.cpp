@@ -2,6 +2,7 @@
 #include "push/PushRecord.h"
 #include "WebService/dto/JsonFields.h"
 #include <algorithm>
+#include <string_view>
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -255,6 +256,13 @@ private:
     const bool m_breaksAreSpace;
 };
 
+// The view holds exactly those characters (compared here, not in a call:
+// the keys and the kind are a few characters each).
+bool isText(QStringView view, std::u16string_view text)
+{
+    return std::u16string_view(view.utf16(), size_t(view.size())) == text;
+}
+
 } // namespace
 
 std::optional<QStringView> RatePushData::scanMarketLine(QStringView line, bool withinOneLine)
@@ -273,11 +281,11 @@ std::optional<QStringView> RatePushData::scanMarketLine(QStringView line, bool w
         const std::optional<QStringView> value = scan.plainText();
         if (!value)
             return std::nullopt;
-        if (!kind && *key == u"kind") {
-            if (*value != u"MKT")
+        if (!kind && isText(*key, u"kind")) {
+            if (!isText(*value, u"MKT"))
                 return std::nullopt;
             kind = true;
-        } else if (!r && *key == u"r") {
+        } else if (!r && isText(*key, u"r")) {
             r = value;
         } else {
             return std::nullopt; // another key, or one of the two again
