@@ -13,6 +13,7 @@
 
 #include <QHash>
 #include <algorithm>
+#include <string_view>
 
 namespace {
 
@@ -30,6 +31,19 @@ const QString &textOrNone(const OptionalText &t)
 {
     static const QString none;
     return t ? *t : none;
+}
+
+// The same characters: the shared text of one pair record at once, else
+// compared here (a pair's text is a few characters; a call to the library's
+// compare costs more than the characters do).
+bool sameText(const QString &a, const QString &b)
+{
+    if (a.size() != b.size())
+        return false;
+    if (a.constData() == b.constData())
+        return true;
+    return std::u16string_view(QStringView(a).utf16(), size_t(a.size()))
+        == std::u16string_view(QStringView(b).utf16(), size_t(b.size()));
 }
 
 } // namespace
@@ -415,11 +429,11 @@ void PushManagerPrivate::fanOutRate(const FanOutPlan &plan, const RateRow &row)
             PackageOrder, row, [](PackageOrderPushReceiver &v, const RateRow &rate) { v.onRateUpdated(rate); });
 
     for (const auto &w : plan.quickOrders) {
-        if (w.facet->currencyPair() == pairText)
+        if (sameText(w.facet->currencyPair(), pairText))
             rateToQuickOrderWindow(w.held(), row);
     }
     for (const auto &[list, w] : plan.orderWindows) {
-        if (w.facet->currencyPairShown() == pairText)
+        if (sameText(w.facet->currencyPairShown(), pairText))
             rateToOrderWindow(list, w.held(), row);
     }
 
