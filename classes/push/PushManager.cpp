@@ -317,12 +317,28 @@ void PushManagerPrivate::handleRate(RatePushData &&rate, bool replay)
         plan->mainWindow->checkChartAlert(newRow, oldRow);
     fanOutRate(*plan, newRow);
 
+    listCodeOfRate(textOrNone(newRow->symbolCode));
+}
+
+void PushManagerPrivate::listCodeOfRate(const QString &code)
+{
+    // (Codes are a few characters: a sum of them spreads them well enough.)
+    size_t spread = size_t(code.size());
+    for (const QChar c : code)
+        spread = spread * 31 + c.unicode();
+    ListedCode &memo = m_listedCodes[spread % m_listedCodes.size()];
+    // The memo's round was read under the lock the round changes under: a
+    // clear since it was written has made another round, so a memo of the
+    // round still going names a listed code (a clear under way now comes
+    // after this rate, as it would had the rate found the code in the set).
+    if (memo.round == m_cachedSymbolCodeRound.load() && sameText(memo.code, code))
+        return;
     std::lock_guard lock(m_cachedSymbolCodeMutex);
-    const QString &rowCode = textOrNone(newRow->symbolCode);
-    if (!m_cachedSymbolCodeListed.contains(rowCode)) {
-        m_cachedSymbolCodeListed.insert(rowCode);
-        m_cachedSymbolCodeUpdate.append(rowCode);
+    if (!m_cachedSymbolCodeListed.contains(code)) {
+        m_cachedSymbolCodeListed.insert(code);
+        m_cachedSymbolCodeUpdate.append(code);
     }
+    memo = {code, m_cachedSymbolCodeRound.load()};
 }
 
 // Walks the snapshot once for the receivers of rates, in the order the
