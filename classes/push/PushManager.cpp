@@ -322,16 +322,17 @@ void PushManagerPrivate::handleRate(RatePushData &&rate, bool replay)
 
 void PushManagerPrivate::listCodeOfRate(const QString &code)
 {
-    // (Codes are a few characters: a sum of them spreads them well enough.)
-    size_t spread = size_t(code.size());
-    for (const QChar c : code)
-        spread = spread * 31 + c.unicode();
-    ListedCode &memo = m_listedCodes[spread % m_listedCodes.size()];
+    // A row's code is its pair's one text, shared from row to row: the memo
+    // is found by where the characters lie (held by the memo, so no other
+    // text comes to lie there while it names them).
+    const quint64 at = quint64(quintptr(code.constData()) >> 4) * 0x9E3779B97F4A7C15ull;
+    ListedCode &memo = m_listedCodes[size_t(at >> 56) % m_listedCodes.size()];
     // The memo's round was read under the lock the round changes under: a
     // clear since it was written has made another round, so a memo of the
     // round still going names a listed code (a clear under way now comes
     // after this rate, as it would had the rate found the code in the set).
-    if (memo.round == m_cachedSymbolCodeRound.load() && sameText(memo.code, code))
+    if (memo.round == m_cachedSymbolCodeRound.load() && memo.code.constData() == code.constData()
+        && memo.code.size() == code.size())
         return;
     std::lock_guard lock(m_cachedSymbolCodeMutex);
     if (!m_cachedSymbolCodeListed.contains(code)) {

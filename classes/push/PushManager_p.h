@@ -239,7 +239,7 @@ private:
         QString code;
         quint64 round = 0;
     };
-    std::array<ListedCode, 64> m_listedCodes;
+    std::array<ListedCode, 256> m_listedCodes;
     void listCodeOfRate(const QString &code);
 
     std::atomic<int> m_statePullDealingAuto{0};
