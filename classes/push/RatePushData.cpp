@@ -267,6 +267,19 @@ bool isText(QStringView view, std::u16string_view text)
 
 std::optional<QStringView> RatePushData::scanMarketLine(QStringView line, bool withinOneLine)
 {
+    // The form the service sends, without white space: its start compared
+    // at once, the rest scanned as below (else the whole line is).
+    constexpr std::u16string_view usualStart = u"{\"kind\":\"MKT\",\"r\":";
+    if (line.size() > qsizetype(usualStart.size())
+        && std::u16string_view(line.utf16(), usualStart.size()) == usualStart) {
+        LineScan rest(line.mid(qsizetype(usualStart.size())), withinOneLine);
+        const std::optional<QStringView> r = rest.plainText();
+        if (r && rest.take(u'}')) {
+            rest.skipSpace();
+            if (rest.atEnd())
+                return r;
+        }
+    }
     LineScan scan(line, withinOneLine);
     if (!scan.take(u'{'))
         return std::nullopt;
