@@ -288,11 +288,12 @@ Calculation::RateRow Calculation::calculatingRatePushForRateData(const RatePushD
     auto find = [&](const DataProvider::RateList &rates, quint64 generation) -> qsizetype {
         before = generation;
         if (indexFirstSlots(rates, generation, m_rateSlots, m_rateSlotsGeneration)) {
+            m_rateSlotsMemo.forget();
             m_rateFigures = QList<RateSlotFigures>(rates.size());
             m_rateCodesUnique = m_rateSlots.size()
                 == std::count_if(rates.cbegin(), rates.cend(), [](const RateRow &r) { return r && r->symbolCode; });
         }
-        index = m_rateSlots.value(code, -1);
+        index = m_rateSlotsMemo.find(m_rateSlots, code);
         if (oldRow) {
             if (m_rateCodesUnique) {
                 if (index >= 0)

@@ -580,6 +580,7 @@ private:
         double low = 0;
     };
     QHash<QString, qsizetype> m_rateSlots;
+    calc::FirstSlotMemo m_rateSlotsMemo;
     QList<RateSlotFigures> m_rateFigures;
     quint64 m_rateSlotsGeneration = 0;
     // No code has two rows in the rate list (then a code's first row is its last).
@@ -597,6 +598,7 @@ private:
         double bidLow = 0;
     };
     QHash<QString, qsizetype> m_barSlots;
+    calc::FirstSlotMemo m_barSlotsMemo;
     QList<BarSlotFigures> m_barFigures;
     quint64 m_barSlotsGeneration = 0;
     // ---- end of rate rows and day bars ----

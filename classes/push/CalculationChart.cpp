@@ -28,9 +28,11 @@ void Calculation::updateOHCL(const RatePushData &rate)
     // The first bar of the code, found under the list's lock.
     qsizetype index = -1;
     auto find = [&](const DataProvider::OHLCList &bars, quint64 generation) -> qsizetype {
-        if (indexFirstSlots(bars, generation, m_barSlots, m_barSlotsGeneration))
+        if (indexFirstSlots(bars, generation, m_barSlots, m_barSlotsGeneration)) {
+            m_barSlotsMemo.forget();
             m_barFigures = QList<BarSlotFigures>(bars.size());
-        index = m_barSlots.value(code, -1);
+        }
+        index = m_barSlotsMemo.find(m_barSlots, code);
         return index;
     };
     auto update = [&](OHLCData &bar) {

@@ -4,6 +4,7 @@
 #include <QString>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <optional>
 #include <vector>
 #include "WebService/dto/MarketConditionDtos.h"
@@ -198,6 +199,40 @@ bool indexFirstSlots(const List &rows, quint64 generation, QHash<QString, qsizet
     slotsGeneration = generation;
     return true;
 }
+
+// firstSlots.value(code, -1) for the slots made by indexFirstSlots, through
+// a memo of short codes (up to four characters, the pairs' codes) in front
+// of the table: a code's characters are its key, so a rate's own copy of
+// its code finds it without a hash of the text. forget() when the table is
+// made again.
+class FirstSlotMemo
+{
+public:
+    qsizetype find(const QHash<QString, qsizetype> &firstSlots, const QString &code)
+    {
+        const qsizetype size = code.size();
+        if (size < 1 || size > 4)
+            return firstSlots.value(code, -1);
+        quint64 chars = 0;
+        std::memcpy(&chars, code.constData(), size_t(size) * sizeof(QChar));
+        Entry &e = m_entries[size_t((chars * 0x9E3779B97F4A7C15ull) >> 57) % m_entries.size()];
+        if (e.layout != m_layout || e.size != size || e.chars != chars)
+            e = {chars, size, firstSlots.value(code, -1), m_layout};
+        return e.slot;
+    }
+    void forget() { ++m_layout; }
+
+private:
+    struct Entry
+    {
+        quint64 chars = 0;
+        qsizetype size = 0;
+        qsizetype slot = -1;
+        quint64 layout = 0;
+    };
+    std::array<Entry, 128> m_entries{};
+    quint64 m_layout = 1;
+};
 
 // Both prices of a rate row present and not empty.
 inline bool hasPrices(const DataProvider::RateRow &row)

@@ -117,10 +117,35 @@ void DataProvider::setRateBySymbolCode(const QString &symbolCode, RateRow row)
 {
     valuationFirst();
     platform::Locker locker(m_rateDicLock);
+    rateDicMoved();
     if (row)
         m_rateDic.insert(symbolCode, std::move(row));
     else
         m_rateDic.remove(symbolCode);
+}
+
+void DataProvider::putRateOfSlot(qsizetype slot, const QString &code, const RateRow &row)
+{
+    if (slot >= 0 && size_t(slot) < m_rateDicPlaces.size()) {
+        const RateDicPlace &place = m_rateDicPlaces[size_t(slot)];
+        // (The dictionary is not shared: the place is its own, not a copy's.)
+        if (place.value && place.layout == m_rateDicLayout && m_rateDic.isDetached() && place.code.size() == code.size()
+            && (place.code.constData() == code.constData() || place.code == code)) {
+            *place.value = row;
+            return;
+        }
+    }
+    // An insert moves the entries when it adds a key or unshares the dictionary.
+    const qsizetype size = m_rateDic.size();
+    const bool shared = !m_rateDic.isDetached();
+    const auto it = m_rateDic.insert(code, row);
+    if (shared || m_rateDic.size() != size)
+        rateDicMoved();
+    if (slot < 0)
+        return;
+    if (size_t(slot) >= m_rateDicPlaces.size())
+        m_rateDicPlaces.resize(size_t(slot) + 1);
+    m_rateDicPlaces[size_t(slot)] = {code, &it.value(), m_rateDicLayout};
 }
 
 DataProvider::RateDictionary DataProvider::rateDic() const
@@ -156,6 +181,7 @@ void DataProvider::arrRateListForCalculatingReplaceObjectAtIndex(qsizetype index
     if (replaceByKey(m_rateList.calculating, index, row, sameRate) >= 0 && row->symbolCode) {
         // The rate list's lock is always taken before the dictionary's.
         platform::Locker dicLocker(m_rateDicLock);
+        rateDicMoved();
         m_rateDic.insert(*row->symbolCode, row);
     }
 }

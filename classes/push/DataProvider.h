@@ -15,6 +15,7 @@
 #include <atomic>
 #include <memory>
 #include <optional>
+#include <vector>
 #include "WebService/CurrentRateProvider.h"
 #include "WebService/dto/AccountMarginInfoDto.h"
 #include "WebService/dto/AutoSettlementSettingSearchDto.h"
@@ -124,6 +125,7 @@ public:
     {
         valuationFirst();
         platform::Locker locker(m_rateDicLock);
+        rateDicMoved(); // f may change it in any way
         return f(m_rateDic);
     }
 
@@ -163,7 +165,7 @@ public:
         if (row->symbolCode) {
             // The rate list's lock is always taken before the dictionary's.
             platform::Locker dicLocker(m_rateDicLock);
-            m_rateDic.insert(*row->symbolCode, row);
+            putRateOfSlot(index, *row->symbolCode, row);
         }
         return row;
     }
@@ -493,8 +495,27 @@ private:
     std::atomic<bool> m_valuationPending{false};
     std::atomic<LateValuation *> m_lateValuation{nullptr};
 
+    // m_rateDic.insert(code, row) for the row of a rate list slot, under the
+    // dictionary's lock: where the slot's last row went while the entries
+    // stay where they are (no key added or removed since, nor the dictionary
+    // shared), else an insert.
+    void putRateOfSlot(qsizetype slot, const QString &code, const RateRow &row);
+    // Every kept place of a slot's row is out of date (the dictionary's
+    // entries may have moved), under the dictionary's lock.
+    void rateDicMoved() { ++m_rateDicLayout; }
+
     mutable platform::LockObject m_rateDicLock;
     RateDictionary m_rateDic;
+    // The dictionary's value of a slot's code as putRateOfSlot last found it
+    // (the code held, so its characters stay), and the layout it is of.
+    struct RateDicPlace
+    {
+        QString code;
+        RateRow *value = nullptr;
+        quint64 layout = 0;
+    };
+    std::vector<RateDicPlace> m_rateDicPlaces;
+    quint64 m_rateDicLayout = 1;
 
     DataSet<RateList> m_rateList;
     DataSet<MarketConditionList> m_marketConditionServer;

@@ -13,6 +13,7 @@
 
 #include <QHash>
 #include <algorithm>
+#include <string_view>
 
 namespace {
 
@@ -30,6 +31,19 @@ const QString &textOrNone(const OptionalText &t)
 {
     static const QString none;
     return t ? *t : none;
+}
+
+// The same characters: the shared text of one pair record at once, else
+// compared here (a pair's text is a few characters; a call to the library's
+// compare costs more than the characters do).
+bool sameText(const QString &a, const QString &b)
+{
+    if (a.size() != b.size())
+        return false;
+    if (a.constData() == b.constData())
+        return true;
+    return std::u16string_view(QStringView(a).utf16(), size_t(a.size()))
+        == std::u16string_view(QStringView(b).utf16(), size_t(b.size()));
 }
 
 } // namespace
@@ -303,12 +317,29 @@ void PushManagerPrivate::handleRate(RatePushData &&rate, bool replay)
         plan->mainWindow->checkChartAlert(newRow, oldRow);
     fanOutRate(*plan, newRow);
 
+    listCodeOfRate(textOrNone(newRow->symbolCode));
+}
+
+void PushManagerPrivate::listCodeOfRate(const QString &code)
+{
+    // A row's code is its pair's one text, shared from row to row: the memo
+    // is found by where the characters lie (held by the memo, so no other
+    // text comes to lie there while it names them).
+    const quint64 at = quint64(quintptr(code.constData()) >> 4) * 0x9E3779B97F4A7C15ull;
+    ListedCode &memo = m_listedCodes[size_t(at >> 56) % m_listedCodes.size()];
+    // The memo's round was read under the lock the round changes under: a
+    // clear since it was written has made another round, so a memo of the
+    // round still going names a listed code (a clear under way now comes
+    // after this rate, as it would had the rate found the code in the set).
+    if (memo.round == m_cachedSymbolCodeRound.load() && memo.code.constData() == code.constData()
+        && memo.code.size() == code.size())
+        return;
     std::lock_guard lock(m_cachedSymbolCodeMutex);
-    const QString &rowCode = textOrNone(newRow->symbolCode);
-    if (!m_cachedSymbolCodeListed.contains(rowCode)) {
-        m_cachedSymbolCodeListed.insert(rowCode);
-        m_cachedSymbolCodeUpdate.append(rowCode);
+    if (!m_cachedSymbolCodeListed.contains(code)) {
+        m_cachedSymbolCodeListed.insert(code);
+        m_cachedSymbolCodeUpdate.append(code);
     }
+    memo = {code, m_cachedSymbolCodeRound.load()};
 }
 
 // Walks the snapshot once for the receivers of rates, in the order the
@@ -415,11 +446,11 @@ void PushManagerPrivate::fanOutRate(const FanOutPlan &plan, const RateRow &row)
             PackageOrder, row, [](PackageOrderPushReceiver &v, const RateRow &rate) { v.onRateUpdated(rate); });
 
     for (const auto &w : plan.quickOrders) {
-        if (w.facet->currencyPair() == pairText)
+        if (sameText(w.facet->currencyPair(), pairText))
             rateToQuickOrderWindow(w.held(), row);
     }
     for (const auto &[list, w] : plan.orderWindows) {
-        if (w.facet->currencyPairShown() == pairText)
+        if (sameText(w.facet->currencyPairShown(), pairText))
             rateToOrderWindow(list, w.held(), row);
     }
 

@@ -160,4 +160,5 @@ void PushManagerPrivate::updateChartScreen()
     }
     m_cachedSymbolCodeUpdate.clear();
     m_cachedSymbolCodeListed.clear();
+    ++m_cachedSymbolCodeRound;
 }

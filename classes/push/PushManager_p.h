@@ -5,6 +5,7 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <atomic>
 #include <condition_variable>
 #include <functional>
@@ -228,6 +229,18 @@ private:
     mutable std::mutex m_cachedSymbolCodeMutex;
     QStringList m_cachedSymbolCodeUpdate;
     QSet<QString> m_cachedSymbolCodeListed; // the same codes, to look them up
+    // Counts the clears of the two above (changed under their lock).
+    std::atomic<quint64> m_cachedSymbolCodeRound{1};
+    // The receive queue's own memo of codes it saw listed and the round it
+    // saw them in: a code listed in the round still going is listed, so a
+    // rate of it needs neither the lock nor the set (listCodeOfRate).
+    struct ListedCode
+    {
+        QString code;
+        quint64 round = 0;
+    };
+    std::array<ListedCode, 256> m_listedCodes;
+    void listCodeOfRate(const QString &code);
 
     std::atomic<int> m_statePullDealingAuto{0};
     std::atomic<qint64> m_countWindowDealingAuto{0};

@@ -385,7 +385,7 @@ void PushService::resultRequestData(const QString &frame)
     }
 }
 
-void PushService::calculatingAndThroughPushData(PushRecord record, bool isOrdType)
+void PushService::calculatingAndThroughPushData(PushRecord &&record, bool isOrdType)
 {
     if (!(appDelegate()->isFinishPullAtInitial() && m_isFinishedCalcualtingTemporaryData)) {
         m_tmpArrayData.append(std::move(record));
@@ -416,7 +416,7 @@ struct PushService::RecordBatch
     std::vector<std::shared_ptr<void>> whenHandled;
 };
 
-void PushService::handOn(Lane lane, PushRecord record, bool replay)
+void PushService::handOn(Lane lane, PushRecord &&record, bool replay)
 {
     // An execution finds the rates before it on their way, as it would
     // without the hold.

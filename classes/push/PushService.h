@@ -136,11 +136,11 @@ private:
     void webSocketDidReceivePong();
 
     void resultRequestData(const QString &frame);
-    void calculatingAndThroughPushData(PushRecord record, bool isOrdType);
+    void calculatingAndThroughPushData(PushRecord &&record, bool isOrdType);
     // The two receive queues; records go to them gathered (RecordBatch).
     enum Lane { General, Executions, LaneCount };
     struct RecordBatch;
-    void handOn(Lane lane, PushRecord record, bool replay);
+    void handOn(Lane lane, PushRecord &&record, bool replay);
     void queueBatch(Lane lane, std::shared_ptr<RecordBatch> batch);
     // Records added from here on go to new batches, behind what is queued
     // (held rates go to their queue now).

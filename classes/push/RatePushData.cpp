@@ -2,6 +2,7 @@
 #include "push/PushRecord.h"
 #include "WebService/dto/JsonFields.h"
 #include <algorithm>
+#include <string_view>
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -255,10 +256,30 @@ private:
     const bool m_breaksAreSpace;
 };
 
+// The view holds exactly those characters (compared here, not in a call:
+// the keys and the kind are a few characters each).
+bool isText(QStringView view, std::u16string_view text)
+{
+    return std::u16string_view(view.utf16(), size_t(view.size())) == text;
+}
+
 } // namespace
 
 std::optional<QStringView> RatePushData::scanMarketLine(QStringView line, bool withinOneLine)
 {
+    // The form the service sends, without white space: its start compared
+    // at once, the rest scanned as below (else the whole line is).
+    constexpr std::u16string_view usualStart = u"{\"kind\":\"MKT\",\"r\":";
+    if (line.size() > qsizetype(usualStart.size())
+        && std::u16string_view(line.utf16(), usualStart.size()) == usualStart) {
+        LineScan rest(line.mid(qsizetype(usualStart.size())), withinOneLine);
+        const std::optional<QStringView> r = rest.plainText();
+        if (r && rest.take(u'}')) {
+            rest.skipSpace();
+            if (rest.atEnd())
+                return r;
+        }
+    }
     LineScan scan(line, withinOneLine);
     if (!scan.take(u'{'))
         return std::nullopt;
@@ -273,11 +294,11 @@ std::optional<QStringView> RatePushData::scanMarketLine(QStringView line, bool w
         const std::optional<QStringView> value = scan.plainText();
         if (!value)
             return std::nullopt;
-        if (!kind && *key == u"kind") {
-            if (*value != u"MKT")
+        if (!kind && isText(*key, u"kind")) {
+            if (!isText(*value, u"MKT"))
                 return std::nullopt;
             kind = true;
-        } else if (!r && *key == u"r") {
+        } else if (!r && isText(*key, u"r")) {
             r = value;
         } else {
             return std::nullopt; // another key, or one of the two again

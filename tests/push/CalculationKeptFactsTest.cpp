@@ -310,3 +310,32 @@ TEST(PositionBookRevalue, TotalsAreEachRowsOwnValuation)
 }
 
 } // namespace
+
+// The memo in front of a code's first slot answers as the table does: codes
+// of every length (the memo takes up to four characters), codes the memo's
+// room has one place for, a code not in the table, and the table made again
+// with other slots and codes.
+TEST(FirstSlotMemo, AnswersAsTheTableOfFirstSlots)
+{
+    QStringList codes;
+    for (int i = 0; i < 600; ++i) // more codes than the memo has places
+        codes.append(QString::number(i));
+    codes << QStringLiteral("") << QStringLiteral("ABCDE") << QStringLiteral("X\u00e9") << QStringLiteral("12345678");
+    QHash<QString, qsizetype> table;
+    calc::FirstSlotMemo memo;
+    auto expectTable = [&] {
+        for (int round = 0; round < 2; ++round) { // the second round from the memo
+            for (const QString &code : codes)
+                ASSERT_EQ(memo.find(table, code), table.value(code, -1)) << code.toStdString();
+        }
+    };
+    for (qsizetype i = 0; i < codes.size(); i += 2)
+        table.insert(codes.at(i), i);
+    expectTable();
+    // Made again: the odd codes in, the even ones out, at other slots.
+    table.clear();
+    for (qsizetype i = 1; i < codes.size(); i += 2)
+        table.insert(codes.at(i), 1000 + i);
+    memo.forget();
+    expectTable();
+}

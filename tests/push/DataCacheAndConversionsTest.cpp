@@ -1,6 +1,8 @@
 // The data cache's snapshots, the lookups over it and the pip and yen
 // conversions, over a small fixture of pairs, rates, orders and positions.
 #include <gtest/gtest.h>
+#include <functional>
+#include <string>
 #include "support/FakePairLookup.h"
 #include "push/CommonUtils.h"
 #include "push/DataProvider.h"
@@ -130,6 +132,72 @@ TEST_F(DataCacheFixture, RateDictionaryHandsOutSharedRowsOrCopies)
     EXPECT_EQ(cache.rateDic().value("1")->bidRate, t("112.0"));
     cache.withRateDic([](DataProvider::RateDictionary &dic) { dic.remove("1"); });
     EXPECT_FALSE(cache.getRateBySymbolCode("1", false));
+}
+
+// A replaced rate list row goes into the dictionary under its code, however
+// the dictionary changed in between: keys added and removed, the dictionary
+// copied (and that copy kept as it was), edited directly, the list replaced.
+TEST_F(DataCacheFixture, RateRowsReplacedBySlotAreTheDictionarysRows)
+{
+    auto replace = [&](qsizetype slot, const char *bid) {
+        return cache.replaceRateForCalculating([slot](const DataProvider::RateList &, quint64) { return slot; },
+                                               [bid](const PriceAndQuotationDtos &old) {
+                                                   auto row = std::make_shared<PriceAndQuotationDtos>(old);
+                                                   row->bidRate = t(bid);
+                                                   return row;
+                                               });
+    };
+    auto dictionaryBid = [&](const char *code) {
+        const auto row = cache.getRateBySymbolCode(QString::fromUtf8(code), false);
+        return row ? row->bidRate : std::nullopt;
+    };
+    DataProvider::RateDictionary copy; // a copy held while rows are replaced
+    const struct Step
+    {
+        const char *what;
+        std::function<void()> between;
+    } steps[] = {
+        {"nothing", [] {}},
+        {"a key added", [&] { cache.setRateBySymbolCode("7", rate("7", "NZD/USD", "0.6", "0.7")); }},
+        {"many keys added (the entries move)",
+         [&] {
+             for (int i = 100; i < 200; ++i)
+                 cache.setRateBySymbolCode(QString::number(i), rate("x", "X/Y", "1", "2"));
+         }},
+        {"a key removed", [&] { cache.setRateBySymbolCode("7", nullptr); }},
+        {"the pair's own entry removed", [&] { cache.setRateBySymbolCode("2", nullptr); }},
+        {"an edit of the dictionary", [&] { cache.withRateDic([](auto &dic) { dic.clear(); }); }},
+        {"the dictionary copied", [&] { copy = cache.rateDic(); }},
+        {"the list replaced, codes in other slots",
+         [&] {
+             cache.setSoftArrRateListForCalculating(
+                 {rate("2", "EUR/USD", "1.1", "1.2"), rate("1", "USD/JPY", "110.0", "110.1")});
+         }},
+    };
+    int n = 0;
+    for (const Step &step : steps) {
+        copy = {};
+        SCOPED_TRACE(step.what);
+        replace(0, "0.5");
+        replace(1, "0.6");
+        step.between();
+        const DataProvider::RateDictionary before = copy;
+        const std::string first = std::to_string(++n) + ".1";
+        const std::string second = std::to_string(n) + ".2";
+        const auto row0 = replace(0, first.c_str());
+        const auto row1 = replace(1, second.c_str());
+        ASSERT_TRUE(row0 && row1);
+        EXPECT_EQ(cache.getRateBySymbolCode(*row0->symbolCode, false), row0);
+        EXPECT_EQ(cache.getRateBySymbolCode(*row1->symbolCode, false), row1);
+        EXPECT_EQ(dictionaryBid(row0->symbolCode->toUtf8().constData()), t(first.c_str()));
+        // A copy taken before keeps the rows it had.
+        EXPECT_TRUE(copy.isSharedWith(before));
+        for (const auto &row : {row0, row1})
+            EXPECT_NE(copy.value(*row->symbolCode), row);
+        replace(0, "0.7");
+        EXPECT_EQ(cache.getRateBySymbolCode(*row0->symbolCode, false)->bidRate, t("0.7"));
+        EXPECT_EQ(cache.getRateBySymbolCode(*row1->symbolCode, false), row1);
+    }
 }
 
 TEST_F(DataCacheFixture, OtherDataSetsKeepTheCalculatingAndScreenCopies)

@@ -46,6 +46,11 @@ const Case kCases[] = {
     {" \t{ \"kind\" :\t\"MKT\" , \"r\" : \"1,t,2,3,4\" }\t \r", true, "1|t|2|3|4"},
     {"{\"kind\":\"MKT\",\n\"r\":\"1,t,2,3,4\"}", true, "1|t|2|3|4"},
     {R"({"kind":"MKT","r":"1,t,2,3,4;2,u,5,6,7"})", true, "1|t|2|3|4 2|u|5|6|7"},
+    // The service's start, then what else may end the line.
+    {"{\"kind\":\"MKT\",\"r\":\"1,t,2,3,4\" } \t", true, "1|t|2|3|4"},
+    {R"({"kind":"MKT","r":"1,t,2,3,4","x":1})", false, "1|t|2|3|4"},
+    {R"({"kind":"MKT","r":"1,t,2,3,4"}})", false, ""},
+    {R"({"kind":"MKT","r": "1,t,2,3,4"})", true, "1|t|2|3|4"},
     // Pieces as the split at the separators gives them.
     {R"({"kind":"MKT","r":""})", true, "-|-|-|-|-"},
     {R"({"kind":"MKT","r":";"})", true, "-|-|-|-|- -|-|-|-|-"},

@@ -12,6 +12,8 @@
 #include <QElapsedTimer>
 #include <QJsonDocument>
 #include <algorithm>
+#include <string_view>
+#include <vector>
 #include <gtest/gtest.h>
 #include <thread>
 
@@ -332,6 +334,35 @@ TEST_F(PushManagerTest, ReplayedRateChangesOnlyTheRowAndTheTimersWaitForTheFirst
                            QStringLiteral("chart|refreshUIWithData 3/3|Corvane.Chart.Push.RefreshData"),
                            QStringLiteral("main|refreshMainWinUI 1000000|Corvane.MainWin.Push")};
     EXPECT_EQ(sorted(log.calls()), want);
+}
+
+// The pairs moved since the last chart tick, each once in the order they
+// first moved; a tick starts the list afresh, and a pair listed before the
+// tick is listed again by its next rate.
+TEST_F(PushManagerTest, EachChartTickListsThePairsMovedSinceTheLastOne)
+{
+    const QString one = QStringLiteral("1");
+    const QString two = QStringLiteral("2");
+    const QString three = QStringLiteral("3");
+    const struct Tick
+    {
+        std::vector<const char *> codes;
+        QStringList listed;
+    } ticks[] = {
+        {{"2", "1", "2", "1", "1"}, {two, one}},   {{"1"}, {one}},      {{}, {}},
+        {{"3", "1", "3", "2"}, {three, one, two}}, {{"2", "2"}, {two}},
+    };
+    int n = 0;
+    for (const Tick &tick : ticks) {
+        SCOPED_TRACE(n++);
+        for (const char *code : tick.codes) {
+            const bool yen = std::string_view(code) != "2";
+            handle(rate(code, yen ? "151.001" : "1.10101", yen ? "151.010" : "1.10110"));
+        }
+        EXPECT_EQ(manager->cachedSymbolCodeUpdate(), tick.listed);
+        manager->updateChartScreen();
+        EXPECT_TRUE(manager->cachedSymbolCodeUpdate().isEmpty());
+    }
 }
 
 TEST_F(PushManagerTest, EachOrderWindowGetsItsRatesInOrderAndASlowOneHoldsUpNoOther)
