@@ -306,6 +306,17 @@ struct LowestAndHighest
 LowestAndHighest lowestAndHighest(const double *values, qsizetype from, qsizetype to)
 {
     LowestAndHighest found{values[from], values[from], from, from};
+    // A lower or higher value (a block's, or a slot's) found from slot `at`.
+    const auto take = [&found](double low, double high, qsizetype at) {
+        if (low < found.low) {
+            found.low = low;
+            found.lowFrom = at;
+        }
+        if (high > found.high) {
+            found.high = high;
+            found.highFrom = at;
+        }
+    };
     qsizetype at = from + 1;
 #if defined(__SSE2__)
     // Blocks of 16 values, four at a time in two pairs each for the lowest
@@ -325,27 +336,11 @@ LowestAndHighest lowestAndHighest(const double *values, qsizetype from, qsizetyp
         const __m128d lo = _mm_min_pd(lo0, lo1), hi = _mm_max_pd(hi0, hi1);
         const double blockLow = _mm_cvtsd_f64(_mm_min_sd(lo, _mm_unpackhi_pd(lo, lo)));
         const double blockHigh = _mm_cvtsd_f64(_mm_max_sd(hi, _mm_unpackhi_pd(hi, hi)));
-        if (blockLow < found.low) {
-            found.low = blockLow;
-            found.lowFrom = at;
-        }
-        if (blockHigh > found.high) {
-            found.high = blockHigh;
-            found.highFrom = at;
-        }
+        take(blockLow, blockHigh, at);
     }
 #endif
-    for (; at <= to; ++at) {
-        const double value = values[at];
-        if (value < found.low) {
-            found.low = value;
-            found.lowFrom = at;
-        }
-        if (value > found.high) {
-            found.high = value;
-            found.highFrom = at;
-        }
-    }
+    for (; at <= to; ++at)
+        take(values[at], values[at], at);
     return found;
 }
 
