@@ -4,7 +4,10 @@
 // window and the pane's legend expect them.
 #include <gtest/gtest.h>
 #include <QSet>
+#include <cmath>
 #include <functional>
+#include <limits>
+#include <vector>
 #include "chartmodel/records/ChartSettings.h"
 #include "chartmodel/series/ChartIndicators.h"
 #include "chartmodel/indicators/ChartSettingPsychological.h"
@@ -14,7 +17,9 @@
 #include "chartmodel/series/CSVData.h"
 #include "chartmodel/series/ChartViewData.h"
 #include "chartmodel/IndicatorSeries.h"
+#include "chartmodel/series/ChartIndicatorRows_p.h"
 #include "core/LocalizedText.h"
+#include "platform/Format.h"
 
 namespace {
 
@@ -235,6 +240,59 @@ TEST(ChartIndicatorTable, LinesOfTheirOwnAreOneEntryColumnAndShapeEach)
                 EXPECT_NE(texts[other], texts[l]) << row.titleKey << " lines " << other << " and " << l;
         }
     }
+}
+
+// The legend's two-decimal numbers are what the general formatter's
+// "%1.2f" writes, ties of the binary value (x.125, x.375, ...) and their
+// neighbours, signs, huge, tiny and non-finite values included.
+TEST(ChartIndicatorLegendText, TwoDecimalsAsTheGeneralFormatWritesThem)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    std::vector<double> values = {0.0,
+                                  -0.0,
+                                  0.005,
+                                  0.015,
+                                  0.025,
+                                  0.125,
+                                  0.375,
+                                  0.625,
+                                  0.875,
+                                  -0.125,
+                                  -0.375,
+                                  1.005,
+                                  2.675,
+                                  0.995,
+                                  9.995,
+                                  99.995,
+                                  1.125,
+                                  2.5,
+                                  20,
+                                  0.1,
+                                  0.3,
+                                  1e-3,
+                                  4.9e-324,
+                                  1e15 + 0.125,
+                                  123456789.125,
+                                  1e22,
+                                  -1e22,
+                                  std::numeric_limits<double>::max(),
+                                  std::numeric_limits<double>::lowest(),
+                                  inf,
+                                  -inf,
+                                  std::numeric_limits<double>::quiet_NaN(),
+                                  -std::numeric_limits<double>::quiet_NaN()};
+    for (int k = -4000; k <= 4000; ++k) {
+        const double tie = k / 8.0;
+        values.push_back(tie);
+        values.push_back(std::nextafter(tie, inf));
+        values.push_back(std::nextafter(tie, -inf));
+    }
+    for (int k = 0; k <= 20000; ++k) {
+        values.push_back(k / 1000.0);
+        values.push_back(k / 200.0);
+    }
+    for (double v : values)
+        ASSERT_EQ(chartrows::dec2(v), platform::format(QStringLiteral("%1.2f"), v)) << v;
 }
 
 } // namespace

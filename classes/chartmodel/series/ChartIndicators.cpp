@@ -2,6 +2,8 @@
 
 #include <QVariant>
 #include <algorithm>
+#include <charconv>
+#include <system_error>
 #include "chartmodel/ChartUtils.h"
 #include "chartmodel/series/ChartIndicatorRows_p.h"
 #include "core/LocalizedText.h"
@@ -86,7 +88,14 @@ QString num(qint64 v)
 
 QString dec2(double v)
 {
-    return platform::format(QStringLiteral("%1.2f"), v);
+    // What "%1.2f" writes, exactly (the value rounded as printf rounds it,
+    // in the C locale), without the general formatter's parse of the format
+    // and switch of locale: the legend writes several of these a redraw.
+    char text[400];
+    const std::to_chars_result written = std::to_chars(text, text + sizeof text, v, std::chars_format::fixed, 2);
+    if (written.ec != std::errc())
+        return platform::format(QStringLiteral("%1.2f"), v);
+    return QString::fromLatin1(text, written.ptr - text);
 }
 
 QString overlayTitle(const char *key)
