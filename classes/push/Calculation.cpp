@@ -85,13 +85,24 @@ Calculation::RateRow Calculation::calculatingRateChain(const RatePushData &rate,
     // figures its margins are made of; where those figures alone make them
     // they are kept and the margins made with the kept rates' valuation. It
     // reads one pair list, taken here.
-    m_chainPairs = m_cache->getSoftArrMarketConditionServerForCalculating();
+    takeChainPairs();
     m_chainPairsTaken = true;
+    m_chainWrittenRow = &row;
     calculatingRatePushForOrderList(rate);
+    m_chainWrittenRow = nullptr;
     m_chainPairsTaken = false;
     // The positions, summary and account are valued when next read.
     keepRate(rate);
     return row;
+}
+
+void Calculation::takeChainPairs()
+{
+    const quint64 generation = m_cache->marketConditionServerGeneration();
+    if (generation == m_chainPairsGeneration)
+        return;
+    m_chainPairs = m_cache->getSoftArrMarketConditionServerForCalculating();
+    m_chainPairsGeneration = generation;
 }
 
 void Calculation::keepRate(const RatePushData &rate)
@@ -150,7 +161,7 @@ void Calculation::valueKeptRatesLocked()
               [](const KeptRate &a, const KeptRate &b) { return a.order < b.order; });
     // The steps read one pair list, taken here once; each pair's steps run
     // as the chain ran them for its last rate.
-    m_chainPairs = m_cache->getSoftArrMarketConditionServerForCalculating();
+    takeChainPairs();
     m_chainPairsTaken = true;
     writeKeptOrderMargins();
     for (const KeptRate &k : m_valuedRates) {
