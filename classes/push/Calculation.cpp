@@ -96,6 +96,32 @@ Calculation::RateRow Calculation::calculatingRateChain(const RatePushData &rate,
     return row;
 }
 
+namespace {
+
+// Whether the codes are the same texts (both unset, or the same characters),
+// compared inline: the pushed code is a new text every rate.
+bool sameCode(const OptionalText &a, const OptionalText &b)
+{
+    if (a.has_value() != b.has_value())
+        return false;
+    if (!a)
+        return true;
+    const qsizetype n = a->size();
+    if (n != b->size())
+        return false;
+    const QChar *p = a->constData();
+    const QChar *q = b->constData();
+    if (p == q)
+        return true;
+    for (qsizetype i = 0; i < n; ++i) {
+        if (p[i] != q[i])
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
 void Calculation::takeChainPairs()
 {
     const quint64 generation = m_cache->marketConditionServerGeneration();
@@ -120,11 +146,11 @@ void Calculation::keepRate(const RatePushData &rate)
         m_keptRateOfSlot.resize(size_t(slot) + 1, -1);
     qint32 at = slot >= 0 ? m_keptRateOfSlot[size_t(slot)] : -1;
     // A slot names one code while the list stays; else the code is looked for.
-    bool codeKept =
-        at >= 0 && size_t(at) < m_keptRates.size() && m_keptRates[size_t(at)].rate._symbolCode == rate._symbolCode;
+    bool codeKept = at >= 0 && size_t(at) < m_keptRates.size()
+        && sameCode(m_keptRates[size_t(at)].rate._symbolCode, rate._symbolCode);
     if (!codeKept) {
         const auto it = std::find_if(m_keptRates.cbegin(), m_keptRates.cend(),
-                                     [&](const KeptRate &k) { return k.rate._symbolCode == rate._symbolCode; });
+                                     [&](const KeptRate &k) { return sameCode(k.rate._symbolCode, rate._symbolCode); });
         at = qint32(it - m_keptRates.cbegin());
         codeKept = it != m_keptRates.cend();
         if (!codeKept)
