@@ -85,13 +85,50 @@ Calculation::RateRow Calculation::calculatingRateChain(const RatePushData &rate,
     // figures its margins are made of; where those figures alone make them
     // they are kept and the margins made with the kept rates' valuation. It
     // reads one pair list, taken here.
-    m_chainPairs = m_cache->getSoftArrMarketConditionServerForCalculating();
+    takeChainPairs();
     m_chainPairsTaken = true;
+    m_chainWrittenRow = &row;
     calculatingRatePushForOrderList(rate);
+    m_chainWrittenRow = nullptr;
     m_chainPairsTaken = false;
     // The positions, summary and account are valued when next read.
     keepRate(rate);
     return row;
+}
+
+namespace {
+
+// Whether the codes are the same texts (both unset, or the same characters),
+// compared inline: the pushed code is a new text every rate.
+bool sameCode(const OptionalText &a, const OptionalText &b)
+{
+    if (a.has_value() != b.has_value())
+        return false;
+    if (!a)
+        return true;
+    const qsizetype n = a->size();
+    if (n != b->size())
+        return false;
+    const QChar *p = a->constData();
+    const QChar *q = b->constData();
+    if (p == q)
+        return true;
+    for (qsizetype i = 0; i < n; ++i) {
+        if (p[i] != q[i])
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void Calculation::takeChainPairs()
+{
+    const quint64 generation = m_cache->marketConditionServerGeneration();
+    if (generation == m_chainPairsGeneration)
+        return;
+    m_chainPairs = m_cache->getSoftArrMarketConditionServerForCalculating();
+    m_chainPairsGeneration = generation;
 }
 
 void Calculation::keepRate(const RatePushData &rate)
@@ -109,11 +146,11 @@ void Calculation::keepRate(const RatePushData &rate)
         m_keptRateOfSlot.resize(size_t(slot) + 1, -1);
     qint32 at = slot >= 0 ? m_keptRateOfSlot[size_t(slot)] : -1;
     // A slot names one code while the list stays; else the code is looked for.
-    bool codeKept =
-        at >= 0 && size_t(at) < m_keptRates.size() && m_keptRates[size_t(at)].rate._symbolCode == rate._symbolCode;
+    bool codeKept = at >= 0 && size_t(at) < m_keptRates.size()
+        && sameCode(m_keptRates[size_t(at)].rate._symbolCode, rate._symbolCode);
     if (!codeKept) {
         const auto it = std::find_if(m_keptRates.cbegin(), m_keptRates.cend(),
-                                     [&](const KeptRate &k) { return k.rate._symbolCode == rate._symbolCode; });
+                                     [&](const KeptRate &k) { return sameCode(k.rate._symbolCode, rate._symbolCode); });
         at = qint32(it - m_keptRates.cbegin());
         codeKept = it != m_keptRates.cend();
         if (!codeKept)
@@ -150,7 +187,7 @@ void Calculation::valueKeptRatesLocked()
               [](const KeptRate &a, const KeptRate &b) { return a.order < b.order; });
     // The steps read one pair list, taken here once; each pair's steps run
     // as the chain ran them for its last rate.
-    m_chainPairs = m_cache->getSoftArrMarketConditionServerForCalculating();
+    takeChainPairs();
     m_chainPairsTaken = true;
     writeKeptOrderMargins();
     for (const KeptRate &k : m_valuedRates) {

@@ -254,6 +254,10 @@ private:
     // (m_chainPairsTaken while it runs); a step called alone takes its own.
     DataProvider::MarketConditionList m_chainPairs;
     bool m_chainPairsTaken = false;
+    // The pair list's change count when m_chainPairs was taken (read before
+    // it): while the count stays, the list taken is the cache's list.
+    quint64 m_chainPairsGeneration = 0;
+    void takeChainPairs();
     // The pair lookup's record of the rate's code, asked once for a chain
     // (m_chainRecordTaken while it runs); a step called alone asks itself.
     DataProvider::MarketConditionRow m_chainRecord;
@@ -589,6 +593,8 @@ private:
     // wrote, and the slot it wrote.
     quint64 m_rateWrittenGeneration = 0;
     qsizetype m_rateWrittenSlot = -1;
+    // The row written there, while the rate chain that wrote it runs.
+    const DataProvider::RateRow *m_chainWrittenRow = nullptr;
     struct BarSlotFigures
     {
         const OHLCData *bar = nullptr;

@@ -397,6 +397,20 @@ void RateSlots::sync(const DataProvider::RateList &rates, quint64 generation, qu
     m_read = {};
 }
 
+bool RateSlots::syncWritten(quint64 generation, quint64 writtenGeneration, qsizetype writtenSlot,
+                            const DataProvider::RateRow &written)
+{
+    // The slots are of the list at the count last seen (the one change since
+    // is the write, made after they were synced), so the list is as long.
+    const bool oneSlot = m_generation != 0 && generation == m_generation + 1 && writtenGeneration == generation
+        && writtenSlot >= 0 && size_t(writtenSlot) < m_slots.size();
+    if (!oneSlot || !syncSlot(written, size_t(writtenSlot)))
+        return false;
+    m_generation = generation;
+    m_read = {};
+    return true;
+}
+
 void RateSlots::rebuild(const DataProvider::RateList &rates)
 {
     ++m_layout;

@@ -273,6 +273,11 @@ public:
     // since the count last seen here is known to be the replace of one slot
     // (written: the count after it and the slot), only that slot is read.
     void sync(const DataProvider::RateList &rates, quint64 generation, quint64 writtenGeneration, qsizetype writtenSlot);
+    // The same without the list, when that one change is known to be the
+    // given row written into the slot; false (nothing done) when it is not
+    // known to be, and the list is to be given.
+    bool syncWritten(quint64 generation, quint64 writtenGeneration, qsizetype writtenSlot,
+                     const DataProvider::RateRow &written);
     // A text already read as a number (held by the caller while it is
     // given here): a price sharing its storage is not read again.
     struct ReadText

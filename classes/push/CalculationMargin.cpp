@@ -493,8 +493,12 @@ OrderMarginBook::Walk *Calculation::OrderMarginRefresh::walkOf(bool mayReadRates
         // (The pushed prices as the rate row step read them.)
         book.rates().readTexts({&calc.m_pushedBid.text, calc.m_pushedBid.value},
                                {&calc.m_pushedAsk.text, calc.m_pushedAsk.value});
-        book.rates().sync(calc.m_cache->getSoftArrRateListForCalculating(), generation, calc.m_rateWrittenGeneration,
-                          calc.m_rateWrittenSlot);
+        // The rate chain's own write is the row it holds: then no list.
+        if (!calc.m_chainWrittenRow
+            || !book.rates().syncWritten(generation, calc.m_rateWrittenGeneration, calc.m_rateWrittenSlot,
+                                         *calc.m_chainWrittenRow))
+            book.rates().sync(calc.m_cache->getSoftArrRateListForCalculating(), generation,
+                              calc.m_rateWrittenGeneration, calc.m_rateWrittenSlot);
         ratesRead = true;
     }
     readPairRates(walk, book.rates());

@@ -355,6 +355,7 @@ public:
     quint64 positionSummaryGeneration() const { return m_positionSummary.currentGeneration(); }
     quint64 accountDetailGeneration() const { return m_account.currentGeneration(); }
     quint64 rateListGeneration() const { return m_rateList.currentGeneration(); }
+    quint64 marketConditionServerGeneration() const { return m_marketConditionServer.currentGeneration(); }
 
     // Market state.
     void setMarketStatus(const MarketStatus &status);

@@ -528,4 +528,47 @@ TEST(OrderMarginRates, SlotsFollowTheListTheyAreGiven)
     }
 }
 
+TEST(OrderMarginRates, WrittenRowTakenOnlyWhenItIsTheOneChange)
+{
+    // Slots synced to a list at count 5; then one row is written.
+    auto synced = [] {
+        calc::RateSlots known;
+        const DataProvider::RateList rates{MarketFixture::rateRow("1", "150.000", "150.003", "149.500"),
+                                           MarketFixture::rateRow("2", "1.10090", "1.10100", "1.10000")};
+        known.sync(rates, 5, 0, -1);
+        return known;
+    };
+    const DataProvider::RateRow ownCode = MarketFixture::rateRow("2", "1.20000", "1.20010", "1.10000");
+    const DataProvider::RateRow otherCode = MarketFixture::rateRow("3", "165.000", "165.005", "164.000");
+    struct Case
+    {
+        const char *what;
+        quint64 generation, written;
+        qsizetype slot;
+        const DataProvider::RateRow &row;
+        bool taken;
+    };
+    const Case cases[] = {
+        {"the one change, the slot's code", 6, 6, 1, ownCode, true},
+        {"a change before the write", 7, 7, 1, ownCode, false},
+        {"a change after the write", 7, 6, 1, ownCode, false},
+        {"no write known", 6, 0, -1, ownCode, false},
+        {"a slot past the list", 6, 6, 2, ownCode, false},
+        {"another code in the slot", 6, 6, 1, otherCode, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        calc::RateSlots known = synced();
+        const quint64 layout = known.layout();
+        ASSERT_EQ(known.syncWritten(c.generation, c.written, c.slot, c.row), c.taken);
+        EXPECT_EQ(known.layout(), layout);
+        EXPECT_EQ(known.pricesAt(1).bid, c.taken ? 1.2 : 1.1009);
+        EXPECT_EQ(known.pricesAt(0).ask, 150.003);
+    }
+    // Slots never synced to a counted list take no written row.
+    calc::RateSlots fresh;
+    fresh.sync(DataProvider::RateList{MarketFixture::rateRow("2", "1.10090", "1.10100", "1.10000")});
+    EXPECT_FALSE(fresh.syncWritten(1, 1, 0, ownCode));
+}
+
 } // namespace
