@@ -9,12 +9,6 @@
 
 namespace {
 
-// A premultiplied pixel over another, as the painter blends it.
-inline void blendOver(quint32 &d, quint32 s)
-{
-    ChartKeptDrawing::blendOver(d, s);
-}
-
 bool premultiplied32(const QImage &image)
 {
     return image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32_Premultiplied;
