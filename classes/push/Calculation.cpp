@@ -1,5 +1,6 @@
 // Rate rows and position valuation, and the two whole chains.
 #include "push/Calculation.h"
+#include "core/SameText.h"
 #include "platform/Format.h"
 #include "push/CalculationSupport.h"
 #include "push/CalculationText.h"
@@ -98,26 +99,11 @@ Calculation::RateRow Calculation::calculatingRateChain(const RatePushData &rate,
 
 namespace {
 
-// Whether the codes are the same texts (both unset, or the same characters),
-// compared inline: the pushed code is a new text every rate.
+// Whether the codes are the same texts (both unset, or the same characters):
+// the pushed code is a new text every rate.
 bool sameCode(const OptionalText &a, const OptionalText &b)
 {
-    if (a.has_value() != b.has_value())
-        return false;
-    if (!a)
-        return true;
-    const qsizetype n = a->size();
-    if (n != b->size())
-        return false;
-    const QChar *p = a->constData();
-    const QChar *q = b->constData();
-    if (p == q)
-        return true;
-    for (qsizetype i = 0; i < n; ++i) {
-        if (p[i] != q[i])
-            return false;
-    }
-    return true;
+    return a.has_value() == b.has_value() && (!a || sameText(*a, *b));
 }
 
 } // namespace

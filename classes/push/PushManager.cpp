@@ -6,6 +6,7 @@
 #include "core/AppDelegateInterface.h"
 #include "core/LocalizedText.h"
 #include "core/NumberText.h"
+#include "core/SameText.h"
 #include "core/settings/OrderSettings.h"
 #include "platform/MainThread.h"
 #include "platform/SystemConsole.h"
@@ -13,7 +14,6 @@
 
 #include <QHash>
 #include <algorithm>
-#include <string_view>
 
 namespace {
 
@@ -31,19 +31,6 @@ const QString &textOrNone(const OptionalText &t)
 {
     static const QString none;
     return t ? *t : none;
-}
-
-// The same characters: the shared text of one pair record at once, else
-// compared here (a pair's text is a few characters; a call to the library's
-// compare costs more than the characters do).
-bool sameText(const QString &a, const QString &b)
-{
-    if (a.size() != b.size())
-        return false;
-    if (a.constData() == b.constData())
-        return true;
-    return std::u16string_view(QStringView(a).utf16(), size_t(a.size()))
-        == std::u16string_view(QStringView(b).utf16(), size_t(b.size()));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "push/RatePushData.h"
 #include "push/PushRecord.h"
 #include "WebService/dto/JsonFields.h"
+#include "core/SameText.h"
 #include <algorithm>
 #include <string_view>
 #if defined(__SSE2__)
@@ -256,13 +257,6 @@ private:
     const bool m_breaksAreSpace;
 };
 
-// The view holds exactly those characters (compared here, not in a call:
-// the keys and the kind are a few characters each).
-bool isText(QStringView view, std::u16string_view text)
-{
-    return std::u16string_view(view.utf16(), size_t(view.size())) == text;
-}
-
 } // namespace
 
 std::optional<QStringView> RatePushData::scanMarketLine(QStringView line, bool withinOneLine)
@@ -294,11 +288,11 @@ std::optional<QStringView> RatePushData::scanMarketLine(QStringView line, bool w
         const std::optional<QStringView> value = scan.plainText();
         if (!value)
             return std::nullopt;
-        if (!kind && isText(*key, u"kind")) {
-            if (!isText(*value, u"MKT"))
+        if (!kind && sameText(*key, u"kind")) {
+            if (!sameText(*value, u"MKT"))
                 return std::nullopt;
             kind = true;
-        } else if (!r && isText(*key, u"r")) {
+        } else if (!r && sameText(*key, u"r")) {
             r = value;
         } else {
             return std::nullopt; // another key, or one of the two again
