@@ -6,6 +6,7 @@
 #include "push/CalculationText.h"
 
 #include <algorithm>
+#include <cstring>
 
 using namespace calc;
 
@@ -550,11 +551,17 @@ void prefetchRow(const PositionSearchDtos *row)
     prefetchField(row->profitLossUnit);
 }
 
+// Whether the field holds the very same characters as the text.
+inline bool holdsText(const OptionalText &field, const QString &text)
+{
+    return field && field->constData() == text.constData() && field->size() == text.size();
+}
+
 // The field holding the text: kept when it holds the very same characters,
 // else given the text (shared).
 inline void shareText(OptionalText &field, const QString &text)
 {
-    if (field && field->constData() == text.constData() && field->size() == text.size())
+    if (holdsText(field, text))
         return;
     field = text;
 }
@@ -998,6 +1005,49 @@ void Calculation::PositionTexts::valued(qsizetype code, const calc::PairValuatio
     }
 }
 
+namespace {
+
+// The texts one apply made, by the number they were made of (a figure's
+// text is a function of its number alone): rows with the same figure share
+// one text instead of each formatting and holding its own (a row a screen
+// holds is copied, and each text it is given then needs new storage).
+// Direct-mapped; a miss makes the text as before.
+template <class Number>
+class TextMemo
+{
+public:
+    // Sets the field to the number's text as write(field, value) makes it.
+    template <class Write>
+    void set(OptionalText &field, Number value, Write write)
+    {
+        quint64 bits;
+        static_assert(sizeof bits == sizeof value);
+        std::memcpy(&bits, &value, sizeof bits);
+        Entry &e = m_entries[size_t((bits * 0x9E3779B97F4A7C15ull) >> (64 - kBits))];
+        if (e.valid && e.bits == bits) {
+            if (!holdsText(field, e.text))
+                field = e.text;
+            return;
+        }
+        write(field, value);
+        e.bits = bits;
+        e.text = *field;
+        e.valid = true;
+    }
+
+private:
+    static constexpr int kBits = 6;
+    struct Entry
+    {
+        quint64 bits = 0;
+        QString text;
+        bool valid = false;
+    };
+    std::array<Entry, size_t(1) << kBits> m_entries;
+};
+
+} // namespace
+
 void Calculation::PositionTexts::apply(PositionList &rows)
 {
     // The rows lie apart in memory: the next ones, then their texts, are
@@ -1019,6 +1069,10 @@ void Calculation::PositionTexts::apply(PositionList &rows)
         prefetchRow(rowAt(j));
     for (size_t j = 0; j < std::min(TextsAhead, count); ++j)
         prefetchTexts(rowAt(j));
+    auto writeWhole = [](OptionalText &field, double value) { setWholeText(field, value); };
+    auto writeInt64 = [](OptionalText &field, qint64 value) { setInt64Text(field, value); };
+    TextMemo<double> wholeTexts; // pips and whole yen (both wholeText)
+    TextMemo<qint64> totalTexts;
     size_t j = 0;
     for (const qsizetype code : m_dirtyPairs) {
         Pair &pair = m_pairs[size_t(code)];
@@ -1036,16 +1090,27 @@ void Calculation::PositionTexts::apply(PositionList &rows)
             const calc::PositionValue value(in.exec, in.qty, in.buy, v);
             const double pips = value.pips(v);
             RowWritten &w = m_written[slot];
+            const QString &conversion = pair.texts[value.gain ? 0 : 1];
+            const QString &evaluation = pair.texts[in.buy ? 2 : 3];
+            const double yenUnit = value.yenUnit(v);
+            // A row whose figures are those it holds is left as it is: a
+            // screen holding it keeps sharing it, and no copy is made.
+            if (w.valid && sameBits(w.pips, pips) && sameBits(w.whole, value.whole)) {
+                const PositionSearchDtos &held = *rows.at(i);
+                if (sameBits(held.profitLossUnit, yenUnit) && holdsText(held.yenConvertRate, conversion)
+                    && holdsText(held.evaluationPrice, evaluation))
+                    continue;
+            }
             PositionSearchDtos &row = writableRow(rows[i]);
             if (!w.valid || !sameBits(w.pips, pips))
-                setWholeText(row.pipProfitLoss, pips);
-            shareText(row.yenConvertRate, pair.texts[value.gain ? 0 : 1]);
-            row.profitLossUnit = value.yenUnit(v);
+                wholeTexts.set(row.pipProfitLoss, pips, writeWhole);
+            shareText(row.yenConvertRate, conversion);
+            row.profitLossUnit = yenUnit;
             if (!w.valid || !sameBits(w.whole, value.whole)) {
-                setWholeText(row.unfixedYenProfitLoss, value.whole);
-                setInt64Text(row.totalProfitLoss, saturatingAdd(in.swap, wholeValue(value.whole)));
+                wholeTexts.set(row.unfixedYenProfitLoss, value.whole, writeWhole);
+                totalTexts.set(row.totalProfitLoss, saturatingAdd(in.swap, wholeValue(value.whole)), writeInt64);
             }
-            shareText(row.evaluationPrice, pair.texts[in.buy ? 2 : 3]);
+            shareText(row.evaluationPrice, evaluation);
             w.pips = pips;
             w.whole = value.whole;
             w.valid = true;

@@ -8,30 +8,83 @@ namespace calc {
 
 namespace {
 
-// The field set to the Latin-1 characters.
-bool setChars(OptionalText &field, const char *chars, qsizetype size)
+// The text of the characters, made anew (for a field whose text somebody
+// else holds: detaching it would copy the old characters first).
+QString freshText(const char16_t *chars, qsizetype size)
 {
-    if (!field) {
-        field.emplace(QString::fromLatin1(chars, size));
-        return true;
-    }
-    QString &text = *field;
+    return QString(reinterpret_cast<const QChar *>(chars), size);
+}
+
+// The field set to the characters (UTF-16, or Latin-1 bytes): written over
+// the old ones from the first difference on when nobody else holds the
+// text and it has room, else a new text.
+template <class Char>
+bool setChars(OptionalText &field, const Char *chars, qsizetype size)
+{
+    auto unit = [](Char c) {
+        if constexpr (sizeof(Char) == 1)
+            return char16_t(uchar(c));
+        else
+            return char16_t(c);
+    };
     qsizetype i = 0;
-    if (text.size() == size) {
-        // Only the characters from the first difference on are written.
-        const char16_t *old = reinterpret_cast<const char16_t *>(text.constData());
-        while (i < size && old[i] == char16_t(uchar(chars[i])))
+    if (field && field->size() == size) {
+        const char16_t *old = reinterpret_cast<const char16_t *>(field->constData());
+        while (i < size && old[i] == unit(chars[i]))
             ++i;
         if (i == size)
             return false;
-    } else {
-        text.resize(size);
     }
+    if (!field || !field->isDetached() || field->capacity() < size) {
+        if constexpr (sizeof(Char) == 1)
+            field = QString::fromLatin1(chars, size);
+        else
+            field = freshText(chars, size);
+        return true;
+    }
+    QString &text = *field;
+    if (text.size() != size)
+        text.resize(size); // within its room: no new storage
     char16_t *out = reinterpret_cast<char16_t *>(text.data());
     for (; i < size; ++i)
-        out[i] = char16_t(uchar(chars[i]));
+        out[i] = unit(chars[i]);
     return true;
 }
+
+// "%lli" of the value, written backwards so that it ends at end: its first
+// character (two digits a step, as std::to_chars does).
+char16_t *decimalBefore(char16_t *end, qint64 value)
+{
+    static constexpr char kPairs[] = "00010203040506070809"
+                                     "10111213141516171819"
+                                     "20212223242526272829"
+                                     "30313233343536373839"
+                                     "40414243444546474849"
+                                     "50515253545556575859"
+                                     "60616263646566676869"
+                                     "70717273747576777879"
+                                     "80818283848586878889"
+                                     "90919293949596979899";
+    quint64 u = value < 0 ? quint64(0) - quint64(value) : quint64(value);
+    while (u >= 100) {
+        const unsigned r = unsigned(u % 100) * 2;
+        u /= 100;
+        *--end = char16_t(kPairs[r + 1]);
+        *--end = char16_t(kPairs[r]);
+    }
+    if (u >= 10) {
+        const unsigned r = unsigned(u) * 2;
+        *--end = char16_t(kPairs[r + 1]);
+        *--end = char16_t(kPairs[r]);
+    } else {
+        *--end = char16_t(u'0' + u);
+    }
+    if (value < 0)
+        *--end = u'-';
+    return end;
+}
+
+constexpr qsizetype kInt64Chars = 20; // "-9223372036854775808"
 
 } // namespace
 
@@ -50,9 +103,10 @@ bool setText(OptionalText &field, const QString &text)
 
 bool setInt64Text(OptionalText &field, qint64 value)
 {
-    char buffer[24];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
-    return setChars(field, buffer, end - buffer);
+    char16_t buffer[kInt64Chars];
+    char16_t *const end = buffer + kInt64Chars;
+    const char16_t *const begin = decimalBefore(end, value);
+    return setChars(field, begin, end - begin);
 }
 
 bool setWholeText(OptionalText &field, double value)
@@ -105,20 +159,19 @@ bool readInt64Text(const OptionalText &text, qint64 &value)
 
 void writeInt64Text(OptionalText &field, qint64 value)
 {
-    char chars[kMaxDigits];
-    const auto written = std::to_chars(chars, chars + kMaxDigits, value);
-    const qsizetype n = written.ptr - chars;
-    if (field && field->isDetached()) {
+    char16_t chars[kInt64Chars];
+    char16_t *const end = chars + kInt64Chars;
+    const char16_t *const begin = decimalBefore(end, value);
+    const qsizetype n = end - begin;
+    if (field && field->isDetached() && field->capacity() >= n) {
         // resize keeps the storage while it has room; data() does not copy
         // a text nobody shares.
         if (field->size() != n)
             field->resize(n);
-        QChar *target = field->data();
-        for (qsizetype i = 0; i < n; ++i)
-            target[i] = QChar(char16_t(chars[i]));
+        std::copy_n(begin, n, reinterpret_cast<char16_t *>(field->data()));
         return;
     }
-    field = QString::fromLatin1(chars, n);
+    field = freshText(begin, n);
 }
 
 } // namespace calc

@@ -4,6 +4,7 @@
 #include "push/PushManager_p.h"
 
 #include <chrono>
+#include <optional>
 
 struct PushManagerPrivate::TimerState
 {
@@ -91,61 +92,103 @@ bool PushManagerPrivate::isTimerUpdateUIRunning() const
     return m_timerState != nullptr;
 }
 
+namespace {
+
+// A set of the data cache read at most once a tick, when a receiver first
+// takes it.
+template <class T, class Read>
+class TickRead
+{
+public:
+    explicit TickRead(Read read)
+        : m_read(std::move(read))
+    {
+    }
+    const T &operator()()
+    {
+        if (!m_value)
+            m_value = m_read();
+        return *m_value;
+    }
+
+private:
+    Read m_read;
+    std::optional<T> m_value;
+};
+
+template <class T, class Read>
+TickRead<T, Read> tickRead(Read read)
+{
+    return TickRead<T, Read>(std::move(read));
+}
+
+} // namespace
+
 void PushManagerPrivate::copyDataAndUpdateUI()
 {
     if (!m_liveSince.load())
         return;
-    const push::OrderList orders = m_cache->getSoftArrOrderListForUpdatingUI();
-    const push::PositionList positions = m_cache->getSoftArrPositionListForUpdatingUI();
-    const push::SummaryRowList summary = m_cache->getSoftArrOtcPositionSummaryDtosForUpdatingUI();
+    // Each set is read only when a receiver open now takes it: reading the
+    // positions makes the kept texts of every moved position, which is
+    // most of a tick, and nothing needs them while no receiver of the
+    // positions is open (the next reader has them made).
+    DataProvider *const cache = m_cache;
+    auto orders = tickRead<push::OrderList>([cache] { return cache->getSoftArrOrderListForUpdatingUI(); });
+    auto positions = tickRead<push::PositionList>([cache] { return cache->getSoftArrPositionListForUpdatingUI(); });
+    auto summary =
+        tickRead<push::SummaryRowList>([cache] { return cache->getSoftArrOtcPositionSummaryDtosForUpdatingUI(); });
     const push::AccountFigures account = m_cache->getAccountDetailForUpdatingUI();
     const PushReceiverRegistry &r = *m_receivers;
 
     if (r.checkExistScreen(ScreenKind::OrderList))
-        toScreens<OrderListPushReceiver>(OrderList, [orders](OrderListPushReceiver &s) { s.updateListInScreen(orders); });
+        toScreens<OrderListPushReceiver>(
+            OrderList, [orders = orders()](OrderListPushReceiver &s) { s.updateListInScreen(orders); });
     // The positions screen takes the tick's copies too: the GUI thread
     // reads nothing of the data cache for it.
     if (r.checkExistScreen(ScreenKind::PositionAndOrderList))
         toScreens<PositionAndOrderListPushReceiver>(
-            PositionList, [data = push::ChartRefreshData{orders, positions}](PositionAndOrderListPushReceiver &s) {
+            PositionList, [data = push::ChartRefreshData{orders(), positions()}](PositionAndOrderListPushReceiver &s) {
                 s.refreshUIWithData(data);
             });
     toDialog<MainWindowPushReceiver>(TradeScreen, [account](MainWindowPushReceiver &m) { m.refreshMainWinUI(account); });
     if (r.checkExistScreen(ScreenKind::MarginStatus))
         toScreens<MarginStatusPushReceiver>(Margin, [](MarginStatusPushReceiver &s) { s.refreshUIWithData(std::nullopt); });
     if (r.checkExistScreen(ScreenKind::PositionSummary))
-        toScreens<PositionSummaryPushReceiver>(PositionSum,
-                                               [summary](PositionSummaryPushReceiver &s) { s.updateListInScreen(summary); });
+        toScreens<PositionSummaryPushReceiver>(
+            PositionSum, [summary = summary()](PositionSummaryPushReceiver &s) { s.updateListInScreen(summary); });
 
     for (const auto &window : r.quickOrderWindows())
-        toQuickOrderWindow(window, [summary](QuickOrderPushReceiver &q) { q.updatePosition(summary); });
+        toQuickOrderWindow(window, [summary = summary()](QuickOrderPushReceiver &q) { q.updatePosition(summary); });
 
-    if (const auto d = r.receiver<AllCloseOrderPushReceiver>(); d && d->isShowing() && !summary.isEmpty()) {
+    if (const auto d = r.receiver<AllCloseOrderPushReceiver>(); d && d->isShowing() && !summary().isEmpty()) {
         const auto rate = currentRatePush();
-        const bool hasPair = rate && std::any_of(summary.cbegin(), summary.cend(), [&](const OtcPositionSummaryDtos &row) {
-                                 return row.symbolCode == rate->_symbolCode;
-                             });
+        const bool hasPair = rate
+            && std::any_of(summary().cbegin(), summary().cend(),
+                           [&](const OtcPositionSummaryDtos &row) { return row.symbolCode == rate->_symbolCode; });
         if (hasPair)
-            toDialog<AllCloseOrderPushReceiver>(AllCloseOrder,
-                                                [summary](AllCloseOrderPushReceiver &a) { a.refreshGUI(summary); });
+            toDialog<AllCloseOrderPushReceiver>(
+                AllCloseOrder, [summary = summary()](AllCloseOrderPushReceiver &a) { a.refreshGUI(summary); });
     }
 
     if (const auto d = r.receiver<CloseOrderPushReceiver>(); d && d->isWindowLoadedAndVisible())
-        toDialog<CloseOrderPushReceiver>(CloseOrder, [positions](CloseOrderPushReceiver &c) { c.refreshPosList(positions); });
+        toDialog<CloseOrderPushReceiver>(
+            CloseOrder, [positions = positions()](CloseOrderPushReceiver &c) { c.refreshPosList(positions); });
     if (const auto d = r.receiver<ChangeCloseOrderPushReceiver>(); d && d->isDisplaying())
-        toDialog<ChangeCloseOrderPushReceiver>(CloseOrder,
-                                               [positions](ChangeCloseOrderPushReceiver &c) { c.refreshPosList(positions); });
+        toDialog<ChangeCloseOrderPushReceiver>(
+            CloseOrder, [positions = positions()](ChangeCloseOrderPushReceiver &c) { c.refreshPosList(positions); });
     if (const auto d = r.receiver<MultiCloseOrderPushReceiver>(); d && d->isWindowLoadedAndVisible())
-        toDialog<MultiCloseOrderPushReceiver>(MultiCloseOrder,
-                                              [positions](MultiCloseOrderPushReceiver &m) { m.refreshGUI(positions); });
+        toDialog<MultiCloseOrderPushReceiver>(
+            MultiCloseOrder, [positions = positions()](MultiCloseOrderPushReceiver &m) { m.refreshGUI(positions); });
     if (const auto d = r.receiver<PackageCloseOrderPushReceiver>(); d && d->isShowing())
-        toDialog<PackageCloseOrderPushReceiver>(PackageCloseOrder,
-                                                [positions](PackageCloseOrderPushReceiver &p) { p.refreshPosList(positions); });
+        toDialog<PackageCloseOrderPushReceiver>(
+            PackageCloseOrder,
+            [positions = positions()](PackageCloseOrderPushReceiver &p) { p.refreshPosList(positions); });
 
     if (r.checkExistScreen(ScreenKind::Chart))
-        toScreens<ChartPushReceiver>(RefreshDataChart, [data = push::ChartRefreshData{orders, positions}](ChartPushReceiver &c) {
-            c.refreshUIWithData(data);
-        });
+        toScreens<ChartPushReceiver>(RefreshDataChart,
+                                     [data = push::ChartRefreshData{orders(), positions()}](ChartPushReceiver &c) {
+                                         c.refreshUIWithData(data);
+                                     });
 }
 
 void PushManagerPrivate::updateChartScreen()

@@ -240,6 +240,68 @@ TEST(CalculationText, WholeAndIntegerTextsWrittenInPlace)
     EXPECT_EQ(field, QString::number(std::numeric_limits<qint64>::min()));
 }
 
+// The integer texts, written into a field of every state the rows hold: no
+// text yet, the same text, a shorter and a longer one, an empty one, one
+// somebody else holds (who keeps it), one with no room of its own. The
+// text is QString::number's; setInt64Text says whether the field changed.
+TEST(CalculationText, IntegerTextsOverEveryKindOfField)
+{
+    constexpr qint64 max = std::numeric_limits<qint64>::max();
+    constexpr qint64 min = std::numeric_limits<qint64>::min();
+    const qint64 values[] = {0,
+                             1,
+                             -1,
+                             9,
+                             10,
+                             -10,
+                             99,
+                             100,
+                             -100,
+                             101,
+                             12345,
+                             -99999,
+                             1000000,
+                             -4000,
+                             999999999999999999,
+                             1000000000000000000,
+                             max,
+                             max - 1,
+                             min,
+                             min + 1};
+    for (const qint64 v : values) {
+        const QString want = QString::number(v);
+        const QString fieldStates[] = {QString(), want, QStringLiteral("7"), QStringLiteral("-123456789012345678901"),
+                                       QStringLiteral("")};
+        for (int state = -1; state < int(std::size(fieldStates)) * 2; ++state) {
+            // -1: unset; then each text alone, then each shared with another holder.
+            OptionalText field;
+            QString other;
+            if (state >= 0) {
+                field = fieldStates[state % std::size(fieldStates)];
+                field->detach();
+                if (state >= int(std::size(fieldStates)))
+                    other = *field;
+            }
+            const QString otherBefore = other;
+            const bool differed = !field || *field != want;
+            OptionalText written = field;
+            if (written)
+                written->detach();
+            EXPECT_EQ(calc::setInt64Text(field, v), differed) << v << " state " << state;
+            EXPECT_EQ(field, want) << v << " state " << state;
+            calc::writeInt64Text(written, v);
+            EXPECT_EQ(written, want) << v << " state " << state;
+            EXPECT_EQ(other, otherBefore);
+        }
+        // A text made from raw characters has no storage of its own to write over.
+        static const char16_t raw[] = u"-55555555555555555555";
+        OptionalText rawField = QString::fromRawData(reinterpret_cast<const QChar *>(raw), 21);
+        calc::setInt64Text(rawField, v);
+        EXPECT_EQ(rawField, want);
+        EXPECT_EQ(QStringView(raw), u"-55555555555555555555");
+    }
+}
+
 // The book's pass over a pair's rows gives each row the total its own
 // valuation gives (the swap plus the whole yen of PositionValue) and moves the
 // pair sums and the account totals to what the rows now hold: for usual
