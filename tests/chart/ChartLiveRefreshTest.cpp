@@ -124,6 +124,25 @@ TEST_F(ChartLiveRefreshTest, OnlyTheNewestBarMovedGivesTheSameLinesAsAFullComput
     expectFullComputation(*price->data(), *rsi->data(), other);
 }
 
+// A line hidden while the bars changed anywhere, shown again at a live
+// refresh, is computed over the bars it missed.
+TEST_F(ChartLiveRefreshTest, ALineShownAgainAtALiveRefreshHoldsTheBarsItMissed)
+{
+    settings->stdType = ChartSettings::StdSMA;
+    const auto sma = settings->smaSettings();
+    sma->showShort = sma->showMedium = true;
+    auto pane = makePane();
+    install(*pane, walk(400, 150.3), false);
+    sma->showMedium = false;
+    install(*pane, walk(400, 150.3, 0.8, 200), false);
+    sma->showMedium = true;
+    const ChartSlots bars = walk(400, 150.6, 0.8, 200);
+    install(*pane, bars, true);
+    const int n = int(bars.size());
+    EXPECT_TRUE(sameBits(pane->data()->smaMediumData, ChartCalc::calcPeriodLine(bars, sma->mediumPeriod, 0, n)));
+    EXPECT_TRUE(sameBits(pane->data()->smaShortData, ChartCalc::calcPeriodLine(bars, sma->shortPeriod, 0, n)));
+}
+
 // Every line a pane holds, in one order.
 charttest::Lines linesOfPane(const ChartViewData &d)
 {

@@ -290,6 +290,9 @@ private:
     // This recalc carries the live lines on (liveRefresh and only the
     // newest bar changed).
     bool m_liveNow = false;
+    // priLine holds the closes of barColumns (recalcPrimaryChart() makes it
+    // of the bars of its own).
+    bool m_priLineOfColumns = false;
     quint64 m_seriesGeneration = 0;
     quint64 m_datesGeneration = 0;
     quint64 m_recalcCount = 0;

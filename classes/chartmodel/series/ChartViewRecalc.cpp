@@ -142,8 +142,8 @@ void ChartViewData::recalc()
         liveLines->startRecalc();
         computeSeries();
         if ((chartView == PricePane && priType == 3) || (chartView != PricePane && (techType & 2048)))
-            heikenData = liveLines->line(chartrows::LiveHeiken, HeikenKernel{decimalDigit + 1},
-                                         std::as_const(candleArr), m_liveNow);
+            liveLines->lineInto(heikenData, chartrows::LiveHeiken, HeikenKernel{decimalDigit + 1},
+                                std::as_const(candleArr), m_liveNow);
         m_seriesInputs = std::move(inputs);
     }
     // What changed, for the pictures drawn from the bars and series: with
@@ -261,6 +261,9 @@ void ChartViewData::recalcPrimaryChart()
     platform::Locker lock(*synchronizedCandleArr);
     if (chartView != PricePane || validDataCount <= 0)
         return;
+    // Of the bars as they are now, which need not be those the next live
+    // refresh compares its bars with.
+    m_priLineOfColumns = false;
     priLine.assign(size_t(candleArr.size()), kChartNoValue);
     const ChartSlots &bars = candleArr;
     for (qsizetype i = 0; i < bars.size(); ++i)
@@ -284,9 +287,11 @@ void ChartViewData::computeSeries()
         return;
     }
     const ChartSlots &bars = candleArr;
-    // The columns once for every series that walks them; a live refresh
-    // changed the newest bar and the empty slots before it at most.
-    if (m_liveNow && barColumns.size() == bars.size()) {
+    // The columns and the close line once for every series that walks
+    // them; a live refresh changed the newest bar and the empty slots
+    // before it at most.
+    if (m_liveNow && barColumns.size() == bars.size() && m_priLineOfColumns
+        && qsizetype(priLine.size()) == bars.size()) {
         const qsizetype newest = chartcalc::firstBar(bars);
         for (qsizetype i = 0; i <= newest && i < bars.size(); ++i) {
             const size_t at = size_t(i);
@@ -294,14 +299,16 @@ void ChartViewData::computeSeries()
             barColumns.close[at] = bars[i] ? bars[i]->close : kChartNoValue;
             barColumns.high[at] = bars[i] ? bars[i]->high : kChartNoValue;
             barColumns.low[at] = bars[i] ? bars[i]->low : kChartNoValue;
+            priLine[at] = barColumns.close[at];
         }
     } else {
         barColumns = ChartBarColumns::of(bars);
+        priLine.assign(size_t(bars.size()), kChartNoValue);
+        for (qsizetype i = 0; i < bars.size(); ++i)
+            if (bars[i])
+                priLine[size_t(i)] = bars[i]->close;
     }
-    priLine.assign(size_t(bars.size()), kChartNoValue);
-    for (qsizetype i = 0; i < bars.size(); ++i)
-        if (bars[i])
-            priLine[size_t(i)] = bars[i]->close;
+    m_priLineOfColumns = true;
     for (const ChartIndicatorRow &row : chartIndicatorTable())
         if (row.isOverlay() && (stdType & row.code))
             row.compute(*this, *liveLines, m_liveNow);
