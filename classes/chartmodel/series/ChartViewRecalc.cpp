@@ -2,8 +2,10 @@
 // whole bar array (each through its row of the indicator table), then the
 // range of the visible window from the bars and the shown series, widened,
 // zoomed and replaced by a fixed or pip-based price axis.
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <utility>
 #include "chartmodel/series/ChartLayerKey.h"
 #include "chartmodel/calc/ChartLiveLines.h"
@@ -155,11 +157,11 @@ void ChartViewData::recalc()
     if (changes.resized || (computes && (!sameInputs || !m_liveNow || !liveLines->carriedOnly()))) {
         ++m_seriesGeneration;
         m_liveChangedTo = -1;
+        m_valuesChangedTo = -1;
     } else {
-        qsizetype to = changes.drawnTo;
-        if (computes)
-            to = std::max(to, newest + liveLines->olderReach());
-        m_liveChangedTo = std::max(m_liveChangedTo, to);
+        const qsizetype carried = computes ? newest + liveLines->olderReach() : -1;
+        m_liveChangedTo = std::max({m_liveChangedTo, changes.drawnTo, carried});
+        m_valuesChangedTo = std::max({m_valuesChangedTo, changes.seriesTo, carried});
     }
     computeRange();
 }
@@ -314,6 +316,59 @@ void ChartViewData::computeSeries()
             row.compute(*this, *liveLines, m_liveNow);
 }
 
+MinMax ChartViewData::priceRangeOf(int start, int count) const
+{
+    MinMax range;
+    if (count <= 0)
+        return range;
+    // The bars of the window.
+    if (priType == 2)
+        extendByBars(
+            range, candleArr, start, start + count, [](const CandleData &b) { return b.bidLow; },
+            [](const CandleData &b) { return b.askHigh; });
+    else if (priType == 0 || priType == 1)
+        extendByBars(
+            range, candleArr, start, start + count, [](const CandleData &b) { return b.low; },
+            [](const CandleData &b) { return b.high; });
+    // The overlays shown.
+    for (const ChartIndicatorRow &row : chartIndicatorTable())
+        if (row.isOverlay() && (stdType & row.code))
+            row.extendRange(*this, range, start, count);
+    return range;
+}
+
+MinMax ChartViewData::priceRange(int start, int count)
+{
+    // The slots older than those a live refresh changes (the newest bar's
+    // and the lagging lines' reach beyond it) keep their own range while
+    // no recalc changed them: the series' generation, the slots it
+    // changed since, the bars and everything the range reads the same.
+    const int end = start + count;
+    if (!barsAsLastRecalc() || count <= 0) {
+        m_keptRange.reset();
+        return priceRangeOf(start, count);
+    }
+    const qsizetype reach = chartcalc::firstBar(candleArr) + (liveLines ? liveLines->olderReach() : 0) + 1;
+    const int older = int(std::clamp<qsizetype>(reach, start, end));
+    QByteArray inputs = seriesInputs();
+    const bool kept = m_keptRange && m_keptRange->generation == m_seriesGeneration && m_keptRange->older == older
+        && m_keptRange->end == end && m_valuesChangedTo < older && m_keptRange->inputs == inputs;
+    if (!kept)
+        m_keptRange = KeptRange{m_seriesGeneration, older, end, std::move(inputs), priceRangeOf(older, end - older)};
+    MinMax range = priceRangeOf(start, older - start);
+    const MinMax &rest = m_keptRange->range;
+    range.min = rest.min < range.min ? rest.min : range.min;
+    range.max = rest.max > range.max ? rest.max : range.max;
+    // Each end one of the values, the same whatever the order they were
+    // read in, but for a zero (of either sign) or an end of no value (no
+    // value at all, an infinity or the largest double, which the walk
+    // treats as such): those read the window in order.
+    const auto plain = [](double v) { return v != 0 && std::abs(v) < std::numeric_limits<double>::max(); };
+    if (!plain(range.min) || !plain(range.max))
+        return priceRangeOf(start, count);
+    return range;
+}
+
 void ChartViewData::computeRange()
 {
     recalcHeightInfo();
@@ -329,19 +384,7 @@ void ChartViewData::computeRange()
         if (const ChartIndicatorRow *row = chartTechnicalOfType(techType))
             row->extendRange(*this, range, s, c);
     } else {
-        // The bars of the window.
-        if (priType == 2)
-            extendByBars(
-                range, candleArr, s, endDis, [](const CandleData &b) { return b.bidLow; },
-                [](const CandleData &b) { return b.askHigh; });
-        else if (priType == 0 || priType == 1)
-            extendByBars(
-                range, candleArr, s, endDis, [](const CandleData &b) { return b.low; },
-                [](const CandleData &b) { return b.high; });
-        // The overlays shown.
-        for (const ChartIndicatorRow &row : chartIndicatorTable())
-            if (row.isOverlay() && (stdType & row.code))
-                row.extendRange(*this, range, s, c);
+        range = priceRange(s, c);
         chartrows::widen(range);
     }
 
