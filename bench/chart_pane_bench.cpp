@@ -36,9 +36,12 @@
 // shown and 1 ms at 100,000, the full redraw of 100,000 at most 16.7 ms.
 //
 // "--full-only" times the full redraw alone (to profile it); "--live" only
-// the pushed rates (for a profile of the live path).
+// the pushed rates (for a profile of the live path). "--recalc" the pushed
+// rates alone at 2,000 and 100,000 bars (or the case of `--held`), each
+// half on the processor clock of the thread that runs it: the recompute
+// (`--toggle-collect='*liveRecompute*'`) and the live repaint beside it.
 //
-//   chart_pane_bench [--short] [--rounds N] [--held N] [--shown N] [--full-only] [--live] [--help]
+//   chart_pane_bench [--short] [--rounds N] [--held N] [--shown N] [--full-only] [--live] [--recalc] [--help]
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QImage>
@@ -93,10 +96,18 @@ double processSeconds()
     return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
 }
 
+double threadSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
 struct Sample
 {
     double wallMs;
     double cpuMs;
+    double threadMs = 0;
 };
 
 template <class F>
@@ -104,9 +115,11 @@ Sample measure(F &&f)
 {
     QElapsedTimer wall;
     const double cpu0 = processSeconds();
+    const double thread0 = threadSeconds();
     wall.start();
     f();
-    return {double(wall.nsecsElapsed()) / 1e6, (processSeconds() - cpu0) * 1e3};
+    const double threadMs = (threadSeconds() - thread0) * 1e3;
+    return {double(wall.nsecsElapsed()) / 1e6, (processSeconds() - cpu0) * 1e3, threadMs};
 }
 
 double percentile(std::vector<double> values, double p)
@@ -127,6 +140,18 @@ double report(const char *what, const std::vector<Sample> &samples)
     std::printf("  %-14s wall p50 %7.2f ms  p90 %7.2f ms   cpu p50 %7.2f ms  p90 %7.2f ms\n", what,
                 percentile(wall, 0.5), percentile(wall, 0.9), percentile(cpu, 0.5), percentile(cpu, 0.9));
     return percentile(cpu, 0.5);
+}
+
+// The line of a half timed on its thread's clock.
+void reportThread(const char *what, const std::vector<Sample> &samples)
+{
+    std::vector<double> wall, thread;
+    for (const Sample &s : samples) {
+        wall.push_back(s.wallMs);
+        thread.push_back(s.threadMs);
+    }
+    std::printf("  %-14s thread cpu p50 %7.3f ms  p90 %7.3f ms   wall p50 %7.3f ms\n", what, percentile(thread, 0.5),
+                percentile(thread, 0.9), percentile(wall, 0.5));
 }
 
 // A random walk walked back from the newest bar, so that the newest bars
@@ -179,6 +204,16 @@ TrendlineData::TrendLines trendLines(const ChartSlots &bars, int shown)
     return region;
 }
 
+// The chart refresh queue's share of a pushed rate: the bars handed over
+// and the live recalc, out of line for a profile
+// (`--toggle-collect='*liveRecompute*'`).
+[[gnu::noinline]] void liveRecompute(ChartView &pane, const ChartSlots &bars)
+{
+    pane.setCandleArr(bars);
+    pane.data()->liveRefresh = true;
+    pane.recalc();
+}
+
 // A pass over the whole pane with nothing changed, out of line for a
 // profile (`--toggle-collect='*paintUnchanged*'`).
 [[gnu::noinline]] void paintUnchanged(ChartView &pane, QImage &image)
@@ -206,7 +241,7 @@ struct CaseFigures
 };
 
 CaseFigures runCase(const char *title, int held, int shown, int rounds, bool fullOnly = false, bool liveOnly = false,
-                    const char *save = nullptr)
+                    const char *save = nullptr, bool threadClock = false)
 {
     CaseFigures figures;
     figures.shown = shown;
@@ -287,11 +322,7 @@ CaseFigures runCase(const char *title, int held, int shown, int rounds, bool ful
         newest->close += move(random);
         newest->high = std::max(newest->high, newest->close);
         newest->low = std::min(newest->low, newest->close);
-        pushed.push_back(measure([&] {
-            pane.setCandleArr(bars);
-            pane.data()->liveRefresh = true;
-            pane.recalc();
-        }));
+        pushed.push_back(measure([&] { liveRecompute(pane, bars); }));
         const int patchesBefore = pane.series().patches(), wholesBefore = pane.series().draws();
         pushedPaint.push_back(measure([&] {
             const QRegion region = liveRepaint(pane, image);
@@ -319,11 +350,16 @@ CaseFigures runCase(const char *title, int held, int shown, int rounds, bool ful
         live.push_back({pushed[i].wallMs + pushedPaint[i].wallMs, pushed[i].cpuMs + pushedPaint[i].cpuMs});
     report("pushed rate", live);
     report("  recompute", pushed);
+    if (threadClock) {
+        reportThread("  recompute", pushed);
+        reportThread("  live repaint", pushedPaint);
+    }
     figures.redrawMs = report("  redraw", pushedPaint);
     if (!liveOnly)
         report("paint only", paintOnly);
-    std::printf("  pushed rates: %d patched the series picture, %d made it anew; the region asked for %.1f %% of the pane\n",
-                patches, wholes, 100 * regionShare);
+    std::printf(
+        "  pushed rates: %d patched the series picture, %d made it anew; the region asked for %.1f %% of the pane\n",
+        patches, wholes, 100 * regionShare);
     std::fflush(stdout);
     return figures;
 }
@@ -376,8 +412,13 @@ int main(int argc, char **argv)
     options.note("--save FILE: one case only, the first full redraw written to FILE (a PNG)");
     bool liveOnly = false;
     options.flag("--live", &liveOnly, "the pushed rates alone, no full redraw or paint (for a profile)");
+    bool recalcOnly = false;
+    options.flag("--recalc", &recalcOnly,
+                 "the pushed rates at 2,000 and 100,000 bars, the recompute and the repaint on the thread's clock");
     if (const std::optional<int> exit = options.parse(argc, argv))
         return *exit;
+    if (recalcOnly)
+        liveOnly = true;
     if (shortRun)
         rounds = 8;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -390,7 +431,12 @@ int main(int argc, char **argv)
         const int h = held > 0 ? held : 2000;
         const QByteArray title = QByteArray::number(h) + " bars";
         printGoals({runCase(title.constData(), h, shown > 0 ? std::min(shown, h) : std::min(2000, h), rounds, fullOnly,
-                            liveOnly, save)});
+                            liveOnly, save, recalcOnly)});
+        return 0;
+    }
+    if (recalcOnly) {
+        runCase("2,000 bars", 2000, 2000, rounds, false, true, nullptr, true);
+        runCase("100,000 bars", 100000, 100000, rounds, false, true, nullptr, true);
         return 0;
     }
     std::vector<CaseFigures> cases;

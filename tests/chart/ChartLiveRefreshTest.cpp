@@ -124,6 +124,97 @@ TEST_F(ChartLiveRefreshTest, OnlyTheNewestBarMovedGivesTheSameLinesAsAFullComput
     expectFullComputation(*price->data(), *rsi->data(), other);
 }
 
+// A line hidden while the bars changed anywhere, shown again at a live
+// refresh, is computed over the bars it missed.
+TEST_F(ChartLiveRefreshTest, ALineShownAgainAtALiveRefreshHoldsTheBarsItMissed)
+{
+    settings->stdType = ChartSettings::StdSMA;
+    const auto sma = settings->smaSettings();
+    sma->showShort = sma->showMedium = true;
+    auto pane = makePane();
+    install(*pane, walk(400, 150.3), false);
+    sma->showMedium = false;
+    install(*pane, walk(400, 150.3, 0.8, 200), false);
+    sma->showMedium = true;
+    const ChartSlots bars = walk(400, 150.6, 0.8, 200);
+    install(*pane, bars, true);
+    const int n = int(bars.size());
+    EXPECT_TRUE(sameBits(pane->data()->smaMediumData, ChartCalc::calcPeriodLine(bars, sma->mediumPeriod, 0, n)));
+    EXPECT_TRUE(sameBits(pane->data()->smaShortData, ChartCalc::calcPeriodLine(bars, sma->shortPeriod, 0, n)));
+}
+
+// The price pane's range after live refreshes, from the slots they changed
+// and the kept range of the older ones, is the range a fresh pane works out,
+// bit for bit: the newest bar past either end of the window and back, a
+// window that ends before the newest bar or starts after it, a reload
+// before the rates, a record changed in place with the range alone worked
+// out again, the window moved.
+TEST_F(ChartLiveRefreshTest, TheRangeAfterLiveRefreshesIsThatOfAFreshPane)
+{
+    using S = ChartSettings;
+    settings->stdType = S::StdSMA | S::StdBoll | S::StdIchimoku | S::StdParabolic;
+    const struct
+    {
+        const char *name;
+        int unitStart, unitCount;
+        std::vector<double> closes;
+        double reloadShift = 0;                 // the bars moved by a reload before the rates
+        std::function<void(ChartView &)> after; // then the range alone
+    } cases[] = {
+        {"the newest bar in the window", 0, 120, {150.9, 149.7, 150.05, 151.2}, 0, {}},
+        {"past the high and back", 0, 120, {158.0, 150.1, 150.2}, 0, {}},
+        {"past the low and back", 0, 120, {141.0, 150.1, 141.5, 150.0}, 0, {}},
+        {"a lagging line's reach", 0, 20, {150.9, 152.5, 149.7}, 0, {}},
+        {"the window past the newest bar", 40, 150, {158.0, 141.0, 150.2}, 0, {}},
+        {"a reload", 0, 120, {150.9, 150.2}, 6.0, {}},
+        {"bands hidden in place",
+         0,
+         120,
+         {158.0, 150.2},
+         0,
+         [this](ChartView &pane) {
+             settings->bollSettings()->showPreC = false;
+             pane.recalcMinMax();
+         }},
+        {"the window moved",
+         0,
+         120,
+         {158.0, 150.2},
+         0,
+         [](ChartView &pane) {
+             pane.setUnitStart(2);
+             pane.recalcMinMax();
+         }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        settings->smaSettings()->showShort = settings->smaSettings()->showLong = true;
+        settings->bollSettings()->showStd = settings->bollSettings()->showPreC = true;
+        auto pane = makePane();
+        pane->setUnitStart(c.unitStart);
+        pane->setUnitCount(c.unitCount);
+        install(*pane, walk(400, 150.3), false);
+        if (c.reloadShift != 0)
+            install(*pane, walk(400, 150.3, c.reloadShift, 330), false);
+        ChartSlots bars;
+        for (double close : c.closes) {
+            bars = walk(400, close, c.reloadShift, 330);
+            install(*pane, bars, true);
+            EXPECT_TRUE(pane->data()->lastRecalcWasLive());
+        }
+        if (c.after)
+            c.after(*pane);
+        auto fresh = makePane();
+        fresh->setUnitStart(pane->data()->unitStart);
+        fresh->setUnitCount(c.unitCount);
+        install(*fresh, bars, false);
+        const ChartViewData &got = *pane->data(), &want = *fresh->data();
+        for (auto [a, b] : {std::pair{got.minDisplay, want.minDisplay}, std::pair{got.maxDisplay, want.maxDisplay},
+                            std::pair{got.min, want.min}, std::pair{got.max, want.max}})
+            EXPECT_EQ(std::memcmp(&a, &b, sizeof a), 0) << a << " against " << b;
+    }
+}
+
 // Every line a pane holds, in one order.
 charttest::Lines linesOfPane(const ChartViewData &d)
 {

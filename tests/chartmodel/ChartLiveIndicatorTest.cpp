@@ -4,6 +4,7 @@
 #include "ChartCalcTestSupport.h"
 #include "IndicatorSeries.h"
 #include "chartmodel/calc/ChartLiveIndicator.h"
+#include "chartmodel/calc/ChartLiveLines.h"
 
 namespace {
 
@@ -116,6 +117,117 @@ TEST(ChartLiveIndicator, NewestBarInTheSeedOrAnotherSeriesComputesAfresh)
     EXPECT_TRUE(rsi.resumable());
     const ChartSlots other = closesOf({10, 11, 10, 12, 13, 9}, 1); // one slot more
     expectSameLines({rsi.updateNewest(other)}, {ChartCalc::calcRSI(other, 2)}, "RSI");
+}
+
+// ---- The pane's copies of the kept lines ----------------------------------
+
+Lines linesOfCopy(const ChartValues &line)
+{
+    return {line};
+}
+Lines linesOfCopy(const std::optional<ChartSlots> &bars)
+{
+    return linesOf(bars);
+}
+template <class Holder>
+Lines linesOfCopy(const std::optional<Holder> &holder)
+{
+    return holder ? linesOf(*holder) : Lines();
+}
+
+// A line through rates and reloads, into copies as a pane keeps them: each
+// copy it fills holds what a computation of the whole series gives,
+// whichever copy the call before filled (this one, another one, none), and
+// a copy taken of it before a rate keeps the values of that rate (a picture
+// drawn from it, or a value a legend shows, does not change under its
+// holder).
+template <class Copy, class Kernel>
+void expectCopiesAsWhole(const char *what, const Kernel &kernel, const ChartSlots &start, double spread)
+{
+    // A rate, or an older bar changed (a reload: computed over every bar),
+    // into the first copy, the second or none.
+    enum Step { IntoFirst, IntoSecond, Alone, ReloadIntoSecond, ReloadAlone };
+    const struct
+    {
+        const char *name;
+        std::vector<Step> steps;
+    } cases[] = {
+        {"one copy", {IntoFirst, IntoFirst, IntoFirst, IntoFirst, IntoFirst}},
+        {"two copies", {IntoFirst, IntoSecond, IntoSecond, IntoFirst, ReloadIntoSecond, IntoSecond, IntoFirst}},
+        {"calls without a copy", {IntoFirst, Alone, IntoFirst, ReloadAlone, IntoFirst, IntoFirst}},
+    };
+    for (const auto &c : cases) {
+        const std::string trace = std::string(what) + ", " + c.name;
+        SCOPED_TRACE(trace);
+        ChartSlots s = start;
+        ChartLiveLines lines;
+        Copy first{}, second{};
+        lines.startRecalc();
+        lines.lineInto(first, 0, kernel, s, false);
+        expectSameLines(linesOfCopy(first), linesOf(chartcalc::runKernel(kernel, s)), "loaded");
+        const std::vector<double> rates = ratesAround(s[chartcalc::firstBar(s)]->close, spread);
+        for (size_t i = 0; i < c.steps.size(); ++i) {
+            const Step step = c.steps[i];
+            const bool reload = step == ReloadIntoSecond || step == ReloadAlone;
+            const Copy kept = first;
+            const Lines keptLines = linesOfCopy(kept);
+            if (reload)
+                s[s.size() / 2]->close += spread;
+            else
+                foldRate(s, rates[i % rates.size()]);
+            lines.startRecalc();
+            const std::string at = "step " + std::to_string(i);
+            const Lines whole = linesOf(chartcalc::runKernel(kernel, s));
+            if (step == Alone || step == ReloadAlone) {
+                expectSameLines(linesOf(lines.line(0, kernel, s, !reload)), whole, at);
+            } else {
+                Copy &into = step == IntoFirst ? first : second;
+                lines.lineInto(into, 0, kernel, s, !reload);
+                EXPECT_EQ(lines.carriedOnly(), !reload) << at;
+                expectSameLines(linesOfCopy(into), whole, at);
+            }
+            expectSameLines(linesOfCopy(kept), keptLines, at + ", the copy taken before it");
+        }
+    }
+}
+
+TEST(ChartLiveLines, ACopyHoldsTheWholeComputationWhateverCopyTheLastCallFilled)
+{
+    const SeriesShape shape{"live", 11, 900, 26, 150, 0.08, false, 3, 0, 300, 20};
+    const ChartSlots s = randomSeries(shape);
+    const double spread = shape.step;
+    expectCopiesAsWhole<ChartValues>("EMA", EMAKernel{26}, s, spread);
+    expectCopiesAsWhole<std::optional<IchimokuData>>("Ichimoku", ichimokuKernel(26, 9, 26, 52, 26), s, spread);
+    expectCopiesAsWhole<std::optional<SuperBollingerData>>(
+        "super Bollinger", SuperBollingerKernel{BollingerKernel{21, {1, 2, 3}, false}, 21}, s, spread);
+    expectCopiesAsWhole<std::optional<MACDData>>("MACD", MACDKernel{12, 9, 26}, s, spread);
+    expectCopiesAsWhole<std::optional<ChartSlots>>("Heikin-Ashi", HeikenKernel{3}, s, spread);
+}
+
+// A line the last recalc did not ask for (its indicator hidden) may have
+// missed bars that changed anywhere: asked for again at a live refresh it
+// computes afresh.
+TEST(ChartLiveLines, ALineLeftOutOfARecalcComputesAfresh)
+{
+    const SeriesShape shape{"live", 11, 900, 26, 150, 0.08, false, 3, 0, 300, 20};
+    ChartSlots s = randomSeries(shape);
+    ChartLiveLines lines;
+    ChartValues ema, rsi;
+    lines.startRecalc();
+    lines.lineInto(ema, 0, EMAKernel{26}, s, false);
+    lines.lineInto(rsi, 1, RSIKernel{14}, s, false);
+    // A reload with an older bar changed: the EMA is hidden.
+    s[400]->close += 0.5;
+    lines.startRecalc();
+    lines.lineInto(rsi, 1, RSIKernel{14}, s, false);
+    // A rate, the EMA shown again.
+    foldRate(s, s[chartcalc::firstBar(s)]->close + 0.01);
+    lines.startRecalc();
+    lines.lineInto(rsi, 1, RSIKernel{14}, s, true);
+    lines.lineInto(ema, 0, EMAKernel{26}, s, true);
+    EXPECT_FALSE(lines.carriedOnly());
+    expectSameLines({ema}, {ChartCalc::calcEMA(s, 26, 0, int(s.size()))}, "EMA");
+    expectSameLines({rsi}, {ChartCalc::calcRSI(s, 14)}, "RSI");
 }
 
 } // namespace

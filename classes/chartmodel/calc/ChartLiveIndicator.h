@@ -78,6 +78,14 @@ public:
     // and the newer ones, and what those steps set older, a lagging line),
     // every other entry as it was.
     bool carriedOn() const { return m_carried; }
+    // The oldest slot those entries lie in: the newest bar's, or older by
+    // the kernel's reach (a lagging line).
+    qsizetype carriedTo() const
+    {
+        if constexpr (requires { m_kernel.olderReach(); })
+            return m_newest + m_kernel.olderReach();
+        return m_newest;
+    }
 
 private:
     Kernel m_kernel;

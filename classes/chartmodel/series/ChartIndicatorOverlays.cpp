@@ -15,16 +15,18 @@ namespace {
 void computeSMA(ChartViewData &v, ChartLiveLines &lines, bool live)
 {
     if (v.smaSettings)
-        computeThreeLive(*v.smaSettings, v.smaShortData, v.smaMediumData, v.smaLongData, [&](int i, int p) {
-            return lines.line(LiveSMA + i, PeriodLineKernel{p, v.startPoint, v.countPoint}, v.barColumns, live);
-        });
+        computeThreeLive(
+            *v.smaSettings, v.smaShortData, v.smaMediumData, v.smaLongData, [&](ChartValues &out, int i, int p) {
+                lines.lineInto(out, LiveSMA + i, PeriodLineKernel{p, v.startPoint, v.countPoint}, v.barColumns, live);
+            });
 }
 
 void computeEMA(ChartViewData &v, ChartLiveLines &lines, bool live)
 {
     if (v.emaSettings)
-        computeThreeLive(*v.emaSettings, v.emaShortData, v.emaMediumData, v.emaLongData,
-                         [&](int i, int p) { return lines.line(LiveEMA + i, EMAKernel{p}, v.candleArr, live); });
+        computeThreeLive(
+            *v.emaSettings, v.emaShortData, v.emaMediumData, v.emaLongData,
+            [&](ChartValues &out, int i, int p) { lines.lineInto(out, LiveEMA + i, EMAKernel{p}, v.candleArr, live); });
 }
 
 void rangeSMA(const ChartViewData &v, MinMax &range, int s, int c)
@@ -94,8 +96,7 @@ void shapesEMA(const ChartViewData &v, ChartIndicatorShapes &out)
 void computeIchimoku(ChartViewData &v, ChartLiveLines &lines, bool live)
 {
     if (const auto &s = v.ichiSettings)
-        v.ichiData =
-            lines.line(LiveIchimoku,
+        lines.lineInto(v.ichiData, LiveIchimoku,
                        ichimokuKernel(s->stdLine, s->turnLine, s->precedind1stLine, s->precedind2ndLine, s->delayLine),
                        v.candleArr, live);
 }
@@ -209,16 +210,20 @@ ChartBarColumns withEmptyFront(const ChartBarColumns &bars, qsizetype k)
     return bars.withEmptyFront(k);
 }
 
-template <class Series, class Compute>
-BollingerData bollingerOf(const Series &bars, int validDataCount, const ChartSettingsBoll &s, Compute compute)
+// How many empty entries the bands are computed behind (0: none).
+qsizetype coverShift(qsizetype entries, int validDataCount, const ChartSettingsBoll &s)
 {
-    const qsizetype k = qsizetype(validDataCount) + s.stdPeriod - bars.size();
-    if (!s.showCoverFill || k <= 0)
-        return compute(bars);
-    const BollingerData wide = compute(withEmptyFront(bars, k));
+    const qsizetype k = qsizetype(validDataCount) + s.stdPeriod - entries;
+    return s.showCoverFill && k > 0 ? k : 0;
+}
+
+// The bands of the lengthened copy at the pane's indexing: `entries` values
+// a line, value i the copy's value i + k.
+BollingerData bollingerBack(const BollingerData &wide, qsizetype k, qsizetype entries)
+{
     const auto back = [&](const ChartValues &values) {
-        ChartValues out(size_t(bars.size()), kChartNoValue);
-        for (qsizetype i = 0; i < bars.size(); ++i)
+        ChartValues out(size_t(entries), kChartNoValue);
+        for (qsizetype i = 0; i < entries; ++i)
             if (size_t(i + k) < values.size())
                 out[size_t(i)] = values[size_t(i + k)];
         return out;
@@ -234,15 +239,30 @@ BollingerData bollingerOf(const Series &bars, int validDataCount, const ChartSet
     return result;
 }
 
+template <class Series, class Compute>
+BollingerData bollingerOf(const Series &bars, int validDataCount, const ChartSettingsBoll &s, Compute compute)
+{
+    const qsizetype k = coverShift(bars.size(), validDataCount, s);
+    if (k == 0)
+        return compute(bars);
+    return bollingerBack(compute(withEmptyFront(bars, k)), k, bars.size());
+}
+
 void computeBollinger(ChartViewData &v, ChartLiveLines &lines, bool live)
 {
     if (!v.bollSettings)
         return;
     const ChartSettingsBoll &s = *v.bollSettings;
     const BollingerKernel kernel{s.stdPeriod, {s.PreAPeriod, s.PreBPeriod, s.PreCPeriod}, s.showCoverFill};
-    v.bollData = bollingerOf(v.barColumns, v.validDataCount, s, [&](const ChartBarColumns &series) {
-        return lines.line(LiveBollinger, kernel, series, live);
-    });
+    const qsizetype k = coverShift(v.barColumns.size(), v.validDataCount, s);
+    if (k == 0) {
+        lines.lineInto(v.bollData, LiveBollinger, kernel, v.barColumns, live);
+        return;
+    }
+    const qsizetype entries = v.barColumns.size();
+    lines.lineInto(
+        v.bollData, LiveBollinger, kernel, withEmptyFront(v.barColumns, k), live, k,
+        [&](std::optional<BollingerData> &copy, const BollingerData &wide) { copy = bollingerBack(wide, k, entries); });
 }
 
 void rangeBollinger(const ChartViewData &v, MinMax &range, int s, int c)
@@ -341,8 +361,8 @@ void shapesBollinger(const ChartViewData &v, ChartIndicatorShapes &out)
 void computeParabolic(ChartViewData &v, ChartLiveLines &lines, bool live)
 {
     if (const auto &s = v.parabolicSettings)
-        v.parabolicData = lines.line(LiveParabolic, ParabolicKernel{s->initPeriod, s->maxPeriod, s->accelerationPeriod},
-                                     v.candleArr, live);
+        lines.lineInto(v.parabolicData, LiveParabolic,
+                       ParabolicKernel{s->initPeriod, s->maxPeriod, s->accelerationPeriod}, v.candleArr, live);
 }
 
 void rangeParabolic(const ChartViewData &v, MinMax &range, int s, int c)
@@ -399,8 +419,7 @@ void shapesParabolic(const ChartViewData &v, ChartIndicatorShapes &out)
 void computeEnvelope(ChartViewData &v, ChartLiveLines &lines, bool live)
 {
     if (const auto &s = v.envelopSettings)
-        v.envelopData =
-            lines.line(LiveEnvelope,
+        lines.lineInto(v.envelopData, LiveEnvelope,
                        EnvelopeKernel{v.startPoint, v.countPoint, double(s->stdPeriod), s->PreAPeriod, s->PreBPeriod},
                        v.candleArr, live);
 }
@@ -490,9 +509,10 @@ void computeGMMA(ChartViewData &v, ChartLiveLines &lines, bool live)
     const auto shorts = gmmaShortLines(*v.gmmaSettings), longs = gmmaLongLines(*v.gmmaSettings);
     for (int i = 0; i < 6; ++i) {
         if (shorts[size_t(i)].shown)
-            v.gmmaShortData[i] = lines.line(LiveGMMAShort + i, EMAKernel{shorts[size_t(i)].period}, v.candleArr, live);
+            lines.lineInto(v.gmmaShortData[i], LiveGMMAShort + i, EMAKernel{shorts[size_t(i)].period}, v.candleArr,
+                           live);
         if (longs[size_t(i)].shown)
-            v.gmmaLongData[i] = lines.line(LiveGMMALong + i, EMAKernel{longs[size_t(i)].period}, v.candleArr, live);
+            lines.lineInto(v.gmmaLongData[i], LiveGMMALong + i, EMAKernel{longs[size_t(i)].period}, v.candleArr, live);
     }
 }
 
@@ -566,8 +586,8 @@ void shapesGMMA(const ChartViewData &v, ChartIndicatorShapes &out)
 void computeSpan(ChartViewData &v, ChartLiveLines &lines, bool live)
 {
     if (const auto &s = v.spanSettings)
-        v.spanData = lines.line(LiveSpan, spanModelKernel(s->spanAPeriod, s->spanBPeriod, s->spanChikouPeriod),
-                                v.candleArr, live);
+        lines.lineInto(v.spanData, LiveSpan, spanModelKernel(s->spanAPeriod, s->spanBPeriod, s->spanChikouPeriod),
+                       v.candleArr, live);
 }
 
 void rangeSpan(const ChartViewData &v, MinMax &range, int s, int c)
@@ -630,8 +650,8 @@ void shapesSpan(const ChartViewData &v, ChartIndicatorShapes &out)
 void computeSuperBollinger(ChartViewData &v, ChartLiveLines &lines, bool live)
 {
     if (const auto &s = v.sbollSettings)
-        v.sbollData = lines.line(
-            LiveSuperBollinger,
+        lines.lineInto(
+            v.sbollData, LiveSuperBollinger,
             SuperBollingerKernel{BollingerKernel{s->sbollTPPeriod, {1.0, 2.0, 3.0}, false}, s->sbollChikouLinePeriod},
             v.candleArr, live);
 }
@@ -760,7 +780,7 @@ void shapesSuperBollinger(const ChartViewData &v, ChartIndicatorShapes &out)
 void computeHL(ChartViewData &v, ChartLiveLines &lines, bool live)
 {
     if (const auto &s = v.hlSettings)
-        v.hlData = lines.line(LiveHL, HLKernel{s->periodHBand, s->periodLBand}, v.candleArr, live);
+        lines.lineInto(v.hlData, LiveHL, HLKernel{s->periodHBand, s->periodLBand}, v.candleArr, live);
 }
 
 void rangeHL(const ChartViewData &v, MinMax &range, int s, int c)

@@ -141,17 +141,17 @@ void extendThree(MinMax &range, const Record &s, const ChartValues &shortLine, c
 // ---- Kernels --------------------------------------------------------------
 
 // The lines of the three-line records, shown ones only, the compute
-// function told which of the three lines (0 to 2).
+// function told the line to fill and which of the three it is (0 to 2).
 template <class Record, class Compute>
 void computeThreeLive(const Record &s, ChartValues &shortLine, ChartValues &mediumLine, ChartValues &longLine,
                       Compute compute)
 {
     if (s.showShort)
-        shortLine = compute(0, s.shortPeriod);
+        compute(shortLine, 0, s.shortPeriod);
     if (s.showMedium)
-        mediumLine = compute(1, s.mediumPeriod);
+        compute(mediumLine, 1, s.mediumPeriod);
     if (s.showLong)
-        longLine = compute(2, s.longPeriod);
+        compute(longLine, 2, s.longPeriod);
 }
 
 // ---- Shapes ---------------------------------------------------------------

@@ -23,40 +23,46 @@ QString title(const char *key, const char *separator = " : ")
 void computeRSI(ChartViewData &v, ChartLiveLines &lines, bool live)
 {
     if (v.rsiSettings)
-        computeThreeLive(*v.rsiSettings, v.rsiShortData, v.rsiMediumData, v.rsiLongData,
-                         [&](int i, int p) { return lines.line(LiveRSI + i, RSIKernel{p}, v.candleArr, live); });
+        computeThreeLive(
+            *v.rsiSettings, v.rsiShortData, v.rsiMediumData, v.rsiLongData,
+            [&](ChartValues &out, int i, int p) { lines.lineInto(out, LiveRSI + i, RSIKernel{p}, v.candleArr, live); });
 }
 
 void computeRateDeviation(ChartViewData &v, ChartLiveLines &lines, bool live)
 {
     if (v.rateDeviationSettings)
-        computeThreeLive(*v.rateDeviationSettings, v.rodDataShort, v.rodDataMedium, v.rodDataLong, [&](int i, int p) {
-            return lines.line(LiveRateDeviation + i, RateDeviationKernel{v.startPoint, v.countPoint, p}, v.candleArr,
-                              live);
-        });
+        computeThreeLive(*v.rateDeviationSettings, v.rodDataShort, v.rodDataMedium, v.rodDataLong,
+                         [&](ChartValues &out, int i, int p) {
+                             lines.lineInto(out, LiveRateDeviation + i,
+                                            RateDeviationKernel{v.startPoint, v.countPoint, p}, v.candleArr, live);
+                         });
 }
 
 void computeRCI(ChartViewData &v, ChartLiveLines &lines, bool live)
 {
     if (v.rciSettings)
-        computeThreeLive(*v.rciSettings, v.rciDataShort, v.rciDataMedium, v.rciDataLong,
-                         [&](int i, int p) { return lines.line(LiveRCI + i, RCIKernel{p}, v.candleArr, live); });
+        computeThreeLive(
+            *v.rciSettings, v.rciDataShort, v.rciDataMedium, v.rciDataLong,
+            [&](ChartValues &out, int i, int p) { lines.lineInto(out, LiveRCI + i, RCIKernel{p}, v.candleArr, live); });
 }
 
 void computeROC(ChartViewData &v, ChartLiveLines &lines, bool live)
 {
     if (v.rocSettings)
-        computeThreeLive(*v.rocSettings, v.rocDataShort, v.rocDataMedium, v.rocDataLong, [&](int i, int p) {
-            return lines.line(LiveROC + i, ROCKernel{v.startPoint, v.countPoint, p}, v.candleArr, live);
-        });
+        computeThreeLive(
+            *v.rocSettings, v.rocDataShort, v.rocDataMedium, v.rocDataLong, [&](ChartValues &out, int i, int p) {
+                lines.lineInto(out, LiveROC + i, ROCKernel{v.startPoint, v.countPoint, p}, v.candleArr, live);
+            });
 }
 
 void computeWilliams(ChartViewData &v, ChartLiveLines &lines, bool live)
 {
     if (v.willamSettings)
-        computeThreeLive(*v.willamSettings, v.willamShortData, v.willamMediumData, v.willamLongData, [&](int i, int p) {
-            return lines.line(LiveWilliams + i, WilliamsKernel{p, v.startPoint, v.countPoint}, v.candleArr, live);
-        });
+        computeThreeLive(
+            *v.willamSettings, v.willamShortData, v.willamMediumData, v.willamLongData,
+            [&](ChartValues &out, int i, int p) {
+                lines.lineInto(out, LiveWilliams + i, WilliamsKernel{p, v.startPoint, v.countPoint}, v.candleArr, live);
+            });
 }
 
 void rangeHundred(const ChartViewData &, MinMax &range, int, int)
@@ -207,8 +213,8 @@ void shapesWilliams(const ChartViewData &v, ChartIndicatorShapes &out)
 void computeStochastics(ChartViewData &v, ChartLiveLines &lines, bool live)
 {
     if (const auto &s = v.stoSettings)
-        v.stoData =
-            lines.line(LiveStochastic, StochasticKernel{s->kPeriod, s->dPeriod, s->sdPeriod}, v.candleArr, live);
+        lines.lineInto(v.stoData, LiveStochastic, StochasticKernel{s->kPeriod, s->dPeriod, s->sdPeriod}, v.candleArr,
+                       live);
 }
 
 using StochasticLine = OwnLine<ChartSettingsStochastic, StochasticData>;
@@ -253,7 +259,7 @@ void shapesStochastics(const ChartViewData &v, ChartIndicatorShapes &out)
 void computePsychological(ChartViewData &v, ChartLiveLines &lines, bool live)
 {
     if (const auto &s = v.pciSettings)
-        v.pciData = lines.line(LivePsychological, PCIKernel{s->PCI, s->percentPCI, s->slowPCI}, v.candleArr, live);
+        lines.lineInto(v.pciData, LivePsychological, PCIKernel{s->PCI, s->percentPCI, s->slowPCI}, v.candleArr, live);
 }
 
 using PsychologicalLine = OwnLine<ChartSettingPsychological, PCIData>;
@@ -299,7 +305,7 @@ void shapesPsychological(const ChartViewData &v, ChartIndicatorShapes &out)
 void computeDMI(ChartViewData &v, ChartLiveLines &lines, bool live)
 {
     if (const auto &s = v.dmiSettings)
-        v.dmiData = lines.line(LiveDMI, DMIKernel{s->tr, s->pdi, s->mdi, s->adx, s->adxr}, v.candleArr, live);
+        lines.lineInto(v.dmiData, LiveDMI, DMIKernel{s->tr, s->pdi, s->mdi, s->adx, s->adxr}, v.candleArr, live);
 }
 
 void rangeDMI(const ChartViewData &, MinMax &range, int, int)
@@ -351,7 +357,7 @@ void shapesDMI(const ChartViewData &v, ChartIndicatorShapes &out)
 void computeMACD(ChartViewData &v, ChartLiveLines &lines, bool live)
 {
     if (const auto &s = v.macdSettings)
-        v.macdData = lines.line(LiveMACD, MACDKernel{s->shortEMA, s->signal, s->longEMA}, v.candleArr, live);
+        lines.lineInto(v.macdData, LiveMACD, MACDKernel{s->shortEMA, s->signal, s->longEMA}, v.candleArr, live);
 }
 
 void rangeMACD(const ChartViewData &v, MinMax &range, int s, int c)
@@ -438,8 +444,8 @@ void shapesMACD(const ChartViewData &v, ChartIndicatorShapes &out)
 void computeUltimate(ChartViewData &v, ChartLiveLines &lines, bool live)
 {
     if (const auto &s = v.uosiSettings; s && s->showUOSI)
-        v.uosiData =
-            lines.line(LiveUltimate, UltimateKernel{{s->uosiValue1, s->uosiValue2, s->uosiValue3}}, v.candleArr, live);
+        lines.lineInto(v.uosiData, LiveUltimate, UltimateKernel{{s->uosiValue1, s->uosiValue2, s->uosiValue3}},
+                       v.candleArr, live);
 }
 
 void rangeUltimate(const ChartViewData &v, MinMax &range, int, int)
@@ -480,7 +486,7 @@ void shapesUltimate(const ChartViewData &v, ChartIndicatorShapes &out)
 void computeRVI(ChartViewData &v, ChartLiveLines &lines, bool live)
 {
     if (v.rviSettings)
-        v.rviData = lines.line(LiveRVI, RVIKernel{v.rviSettings->offset}, v.candleArr, live);
+        lines.lineInto(v.rviData, LiveRVI, RVIKernel{v.rviSettings->offset}, v.candleArr, live);
 }
 
 void rangeRVI(const ChartViewData &v, MinMax &range, int s, int c)

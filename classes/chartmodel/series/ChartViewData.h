@@ -290,6 +290,9 @@ private:
     // This recalc carries the live lines on (liveRefresh and only the
     // newest bar changed).
     bool m_liveNow = false;
+    // priLine holds the closes of barColumns (recalcPrimaryChart() makes it
+    // of the bars of its own).
+    bool m_priLineOfColumns = false;
     quint64 m_seriesGeneration = 0;
     quint64 m_datesGeneration = 0;
     quint64 m_recalcCount = 0;
@@ -305,6 +308,9 @@ private:
     mutable TimesKey m_slotsOfTimesKey;
     mutable QHash<double, qsizetype> m_slotsOfTimes;
     qsizetype m_liveChangedTo = -1;
+    // The same for the values a series or the range reads (a bar's prices
+    // and dates, the series): not the turning points.
+    qsizetype m_valuesChangedTo = -1;
     // What the series were last computed from besides the bars (kinds,
     // counts, the indicator records field by field); empty: none computed.
     QByteArray m_seriesInputs;
@@ -313,4 +319,17 @@ private:
     void computeSeries();
     // Steps 1 to 10 of the range (the series as they are).
     void computeRange();
+    // The price pane's range of the bars and overlays shown over `count`
+    // slots from `start` (not widened), and the same with the range of the
+    // older slots kept from an earlier recalc.
+    MinMax priceRangeOf(int start, int count) const;
+    MinMax priceRange(int start, int count);
+    struct KeptRange
+    {
+        quint64 generation = 0;
+        int older = 0, end = 0; // the slots older .. end - 1
+        QByteArray inputs;      // seriesInputs() then
+        MinMax range;
+    };
+    std::optional<KeptRange> m_keptRange;
 };

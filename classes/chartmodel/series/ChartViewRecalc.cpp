@@ -2,8 +2,10 @@
 // whole bar array (each through its row of the indicator table), then the
 // range of the visible window from the bars and the shown series, widened,
 // zoomed and replaced by a fixed or pip-based price axis.
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <utility>
 #include "chartmodel/series/ChartLayerKey.h"
 #include "chartmodel/calc/ChartLiveLines.h"
@@ -142,8 +144,8 @@ void ChartViewData::recalc()
         liveLines->startRecalc();
         computeSeries();
         if ((chartView == PricePane && priType == 3) || (chartView != PricePane && (techType & 2048)))
-            heikenData = liveLines->line(chartrows::LiveHeiken, HeikenKernel{decimalDigit + 1},
-                                         std::as_const(candleArr), m_liveNow);
+            liveLines->lineInto(heikenData, chartrows::LiveHeiken, HeikenKernel{decimalDigit + 1},
+                                std::as_const(candleArr), m_liveNow);
         m_seriesInputs = std::move(inputs);
     }
     // What changed, for the pictures drawn from the bars and series: with
@@ -155,11 +157,11 @@ void ChartViewData::recalc()
     if (changes.resized || (computes && (!sameInputs || !m_liveNow || !liveLines->carriedOnly()))) {
         ++m_seriesGeneration;
         m_liveChangedTo = -1;
+        m_valuesChangedTo = -1;
     } else {
-        qsizetype to = changes.drawnTo;
-        if (computes)
-            to = std::max(to, newest + liveLines->olderReach());
-        m_liveChangedTo = std::max(m_liveChangedTo, to);
+        const qsizetype carried = computes ? newest + liveLines->olderReach() : -1;
+        m_liveChangedTo = std::max({m_liveChangedTo, changes.drawnTo, carried});
+        m_valuesChangedTo = std::max({m_valuesChangedTo, changes.seriesTo, carried});
     }
     computeRange();
 }
@@ -261,6 +263,9 @@ void ChartViewData::recalcPrimaryChart()
     platform::Locker lock(*synchronizedCandleArr);
     if (chartView != PricePane || validDataCount <= 0)
         return;
+    // Of the bars as they are now, which need not be those the next live
+    // refresh compares its bars with.
+    m_priLineOfColumns = false;
     priLine.assign(size_t(candleArr.size()), kChartNoValue);
     const ChartSlots &bars = candleArr;
     for (qsizetype i = 0; i < bars.size(); ++i)
@@ -284,9 +289,11 @@ void ChartViewData::computeSeries()
         return;
     }
     const ChartSlots &bars = candleArr;
-    // The columns once for every series that walks them; a live refresh
-    // changed the newest bar and the empty slots before it at most.
-    if (m_liveNow && barColumns.size() == bars.size()) {
+    // The columns and the close line once for every series that walks
+    // them; a live refresh changed the newest bar and the empty slots
+    // before it at most.
+    if (m_liveNow && barColumns.size() == bars.size() && m_priLineOfColumns
+        && qsizetype(priLine.size()) == bars.size()) {
         const qsizetype newest = chartcalc::firstBar(bars);
         for (qsizetype i = 0; i <= newest && i < bars.size(); ++i) {
             const size_t at = size_t(i);
@@ -294,17 +301,72 @@ void ChartViewData::computeSeries()
             barColumns.close[at] = bars[i] ? bars[i]->close : kChartNoValue;
             barColumns.high[at] = bars[i] ? bars[i]->high : kChartNoValue;
             barColumns.low[at] = bars[i] ? bars[i]->low : kChartNoValue;
+            priLine[at] = barColumns.close[at];
         }
     } else {
         barColumns = ChartBarColumns::of(bars);
+        priLine.assign(size_t(bars.size()), kChartNoValue);
+        for (qsizetype i = 0; i < bars.size(); ++i)
+            if (bars[i])
+                priLine[size_t(i)] = bars[i]->close;
     }
-    priLine.assign(size_t(bars.size()), kChartNoValue);
-    for (qsizetype i = 0; i < bars.size(); ++i)
-        if (bars[i])
-            priLine[size_t(i)] = bars[i]->close;
+    m_priLineOfColumns = true;
     for (const ChartIndicatorRow &row : chartIndicatorTable())
         if (row.isOverlay() && (stdType & row.code))
             row.compute(*this, *liveLines, m_liveNow);
+}
+
+MinMax ChartViewData::priceRangeOf(int start, int count) const
+{
+    MinMax range;
+    if (count <= 0)
+        return range;
+    // The bars of the window.
+    if (priType == 2)
+        extendByBars(
+            range, candleArr, start, start + count, [](const CandleData &b) { return b.bidLow; },
+            [](const CandleData &b) { return b.askHigh; });
+    else if (priType == 0 || priType == 1)
+        extendByBars(
+            range, candleArr, start, start + count, [](const CandleData &b) { return b.low; },
+            [](const CandleData &b) { return b.high; });
+    // The overlays shown.
+    for (const ChartIndicatorRow &row : chartIndicatorTable())
+        if (row.isOverlay() && (stdType & row.code))
+            row.extendRange(*this, range, start, count);
+    return range;
+}
+
+MinMax ChartViewData::priceRange(int start, int count)
+{
+    // The slots older than those a live refresh changes (the newest bar's
+    // and the lagging lines' reach beyond it) keep their own range while
+    // no recalc changed them: the series' generation, the slots it
+    // changed since, the bars and everything the range reads the same.
+    const int end = start + count;
+    if (!barsAsLastRecalc() || count <= 0) {
+        m_keptRange.reset();
+        return priceRangeOf(start, count);
+    }
+    const qsizetype reach = chartcalc::firstBar(candleArr) + (liveLines ? liveLines->olderReach() : 0) + 1;
+    const int older = int(std::clamp<qsizetype>(reach, start, end));
+    QByteArray inputs = seriesInputs();
+    const bool kept = m_keptRange && m_keptRange->generation == m_seriesGeneration && m_keptRange->older == older
+        && m_keptRange->end == end && m_valuesChangedTo < older && m_keptRange->inputs == inputs;
+    if (!kept)
+        m_keptRange = KeptRange{m_seriesGeneration, older, end, std::move(inputs), priceRangeOf(older, end - older)};
+    MinMax range = priceRangeOf(start, older - start);
+    const MinMax &rest = m_keptRange->range;
+    range.min = rest.min < range.min ? rest.min : range.min;
+    range.max = rest.max > range.max ? rest.max : range.max;
+    // Each end one of the values, the same whatever the order they were
+    // read in, but for a zero (of either sign) or an end of no value (no
+    // value at all, an infinity or the largest double, which the walk
+    // treats as such): those read the window in order.
+    const auto plain = [](double v) { return v != 0 && std::abs(v) < std::numeric_limits<double>::max(); };
+    if (!plain(range.min) || !plain(range.max))
+        return priceRangeOf(start, count);
+    return range;
 }
 
 void ChartViewData::computeRange()
@@ -322,19 +384,7 @@ void ChartViewData::computeRange()
         if (const ChartIndicatorRow *row = chartTechnicalOfType(techType))
             row->extendRange(*this, range, s, c);
     } else {
-        // The bars of the window.
-        if (priType == 2)
-            extendByBars(
-                range, candleArr, s, endDis, [](const CandleData &b) { return b.bidLow; },
-                [](const CandleData &b) { return b.askHigh; });
-        else if (priType == 0 || priType == 1)
-            extendByBars(
-                range, candleArr, s, endDis, [](const CandleData &b) { return b.low; },
-                [](const CandleData &b) { return b.high; });
-        // The overlays shown.
-        for (const ChartIndicatorRow &row : chartIndicatorTable())
-            if (row.isOverlay() && (stdType & row.code))
-                row.extendRange(*this, range, s, c);
+        range = priceRange(s, c);
         chartrows::widen(range);
     }
 
