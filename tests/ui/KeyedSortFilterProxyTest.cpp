@@ -224,8 +224,9 @@ namespace {
 
 // The order a sort of the shown rows gives from any order before: by the
 // price in the direction asked, then the received time (newest first) and
-// the method, rows of equal keys in the model's order.
-QStringList stableSorted(const QList<Order> &book, bool ascending, const std::function<bool(const Order &)> &shown)
+// the method, or the method alone, rows of equal keys in the model's order.
+QStringList stableSorted(const QList<Order> &book, bool ascending, bool byMethodOnly,
+                         const std::function<bool(const Order &)> &shown)
 {
     QList<int> rows;
     for (int i = 0; i < book.size(); ++i)
@@ -235,7 +236,7 @@ QStringList stableSorted(const QList<Order> &book, bool ascending, const std::fu
         const Order &x = book.at(a), &y = book.at(b);
         if (x.price != y.price)
             return ascending ? x.price < y.price : x.price > y.price;
-        if (x.received != y.received)
+        if (x.received != y.received && !byMethodOnly)
             return x.received > y.received;
         if (x.sub != y.sub)
             return x.sub < y.sub;
@@ -264,28 +265,36 @@ TEST_F(KeyedSortFilterProxyTest, TicksOfNewPricesKeepTheSortTheSelectionAndTheCu
         bool ascending;
         bool filtered;
         bool comingAndGoing;
+        // Ties broken by the method alone: the keys are all numbers.
+        bool byMethodOnly;
     };
     const Case cases[] = {
-        {1, 100, true, false, false}, {7, 0, true, true, false},    {7, 50, false, false, false},
-        {60, 5, true, false, false},  {60, 50, false, true, false}, {60, 100, true, true, true},
-        {300, 2, false, true, false}, {300, 30, true, false, true}, {300, 100, false, true, true},
+        {1, 100, true, false, false, false},  {7, 0, true, true, false, false},      {7, 50, false, false, false, true},
+        {60, 5, true, false, false, false},   {60, 50, false, true, false, true},    {60, 100, true, true, true, false},
+        {300, 2, false, true, false, false},  {300, 2, true, false, false, true},    {300, 30, true, false, true, true},
+        {300, 100, false, true, true, false}, {300, 100, false, false, false, true},
     };
     QItemSelectionModel selection(&proxy);
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << c.rows << " rows, " << c.movedPercent << "% moved, "
                                         << (c.ascending ? "ascending" : "descending")
                                         << (c.filtered ? ", filtered" : "")
-                                        << (c.comingAndGoing ? ", rows come and go" : ""));
+                                        << (c.comingAndGoing ? ", rows come and go" : "")
+                                        << (c.byMethodOnly ? ", ties by the method" : ""));
         quint32 seed = 11u + quint32(c.rows * 7 + c.movedPercent);
         const auto next = [&seed](quint32 bound) {
             seed = seed * 1103515245u + 12345u;
             return (seed >> 8) % bound;
         };
-        // Few prices and times, so equal keys are common.
+        // Few prices and times, so equal keys are common; prices below,
+        // at (either zero) and above zero.
+        const auto price = [&] {
+            const quint32 step = next(20);
+            return step == 0 ? -0.0 : -5.0 + double(step) * 0.5;
+        };
         const auto order = [&](int id) {
             return Order{QStringLiteral("p%1").arg(id), next(4) ? "USDJPY" : "EURUSD",
-                         QStringLiteral("26/05/01 10:0%1:00").arg(next(3)), 150.0 + double(next(20)) * 0.5,
-                         int(next(2))};
+                         QStringLiteral("26/05/01 10:0%1:00").arg(next(3)), price(), int(next(2))};
         };
         QList<Order> book;
         int nextId = 0;
@@ -300,8 +309,12 @@ TEST_F(KeyedSortFilterProxyTest, TicksOfNewPricesKeepTheSortTheSelectionAndTheCu
         } else {
             proxy.setFilter(nullptr);
         }
+        if (c.byMethodOnly)
+            proxy.setTieBreakers({{SubColumn, true}});
+        else
+            proxy.setTieBreakers({{ReceivedColumn, false}, {SubColumn, true}});
         proxy.sortBy(PriceColumn, c.ascending ? KeyedSortFilterProxy::Ascending : KeyedSortFilterProxy::Descending);
-        ASSERT_EQ(ids(proxy), stableSorted(book, c.ascending, shown));
+        ASSERT_EQ(ids(proxy), stableSorted(book, c.ascending, c.byMethodOnly, shown));
 
         // Every third row shown selected, the middle one current, and an
         // index held on each of the first rows.
@@ -327,7 +340,7 @@ TEST_F(KeyedSortFilterProxyTest, TicksOfNewPricesKeepTheSortTheSelectionAndTheCu
             SCOPED_TRACE(tick);
             for (Order &o : book)
                 if (int(next(100)) < c.movedPercent) {
-                    o.price = 150.0 + double(next(20)) * 0.5;
+                    o.price = price();
                     if (c.filtered && next(8) == 0)
                         o.pair = o.pair == QStringLiteral("USDJPY") ? "EURUSD" : "USDJPY";
                 }
@@ -339,7 +352,7 @@ TEST_F(KeyedSortFilterProxyTest, TicksOfNewPricesKeepTheSortTheSelectionAndTheCu
             layouts = 0;
             model->setRows(book);
             const QStringList after = ids(proxy);
-            ASSERT_EQ(after, stableSorted(book, c.ascending, shown));
+            ASSERT_EQ(after, stableSorted(book, c.ascending, c.byMethodOnly, shown));
             if (c.movedPercent == 0 && !c.comingAndGoing) {
                 EXPECT_EQ(layouts, 0);
             }

@@ -1,7 +1,10 @@
 #include "ui/kit/KeyedSortFilterProxy.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <climits>
+#include <limits>
 #include <numeric>
 #include "ui/kit/KeyedTableModel.h"
 
@@ -395,7 +398,8 @@ void KeyedSortFilterProxy::rankBy(Less less)
         m_rankWhole = true;
     }
     if (m_rankWhole || m_movedRows.size() * 8 > rows) {
-        std::stable_sort(m_ranking.begin(), m_ranking.end(), less);
+        if (!rankNumbersWhole())
+            std::stable_sort(m_ranking.begin(), m_ranking.end(), less);
         return;
     }
     // A few rows' keys moved: the others keep their order; each of those
@@ -416,6 +420,74 @@ void KeyedSortFilterProxy::rankBy(Less less)
         from = at;
     }
     m_ranking.insert(m_ranking.end(), from, kept.end());
+}
+
+namespace {
+
+// A number key as an unsigned whole number in the order the key sorts, a
+// row without a value last in either direction: equal numbers give equal
+// codes (-0 as 0).
+quint64 orderCode(quint8 kind, double number, bool ascending)
+{
+    if (kind == quint8(SortKeyValue::Kind::absent))
+        return std::numeric_limits<quint64>::max();
+    const quint64 bits = std::bit_cast<quint64>(number == 0 ? 0.0 : number);
+    constexpr quint64 sign = quint64(1) << 63;
+    quint64 code = bits & sign ? ~bits : bits | sign;
+    if (!ascending)
+        code = ~code;
+    return std::min(code, std::numeric_limits<quint64>::max() - 1);
+}
+
+} // namespace
+
+bool KeyedSortFilterProxy::rankNumbersWhole()
+{
+    // One or two number keys (a column and its tie-breaker): the rows'
+    // codes sorted by their digits (a stable radix sort from the model's
+    // order, the second key's digits first), which costs the same however
+    // far the rows moved; equal codes keep the model's order, as the keys
+    // and the rows' order give it.
+    if (m_kept.empty() || m_kept.size() > 2
+        || !std::all_of(m_kept.begin(), m_kept.end(), [](const KeptKeys &keys) { return keys.texts.empty(); }))
+        return false;
+    const size_t rows = m_ranking.size();
+    // (Kept for their room: a tick ranks as many rows as the one before.)
+    std::vector<RankEntry> &entries = m_rankEntries;
+    std::vector<RankEntry> &spare = m_rankSpare;
+    entries.resize(rows);
+    spare.resize(rows);
+    const KeptKeys &a = m_kept.front();
+    const KeptKeys *b = m_kept.size() > 1 ? &m_kept.back() : nullptr;
+    for (size_t row = 0; row < rows; ++row)
+        entries[row] = {{orderCode(a.kinds[row], a.numbers[row], a.ascending),
+                         b ? orderCode(b->kinds[row], b->numbers[row], b->ascending) : 0},
+                        int(row)};
+    // The counts of every byte of both codes in one reading.
+    constexpr int kDigits = 16;
+    std::vector<std::array<quint32, 256>> counts(kDigits);
+    for (auto &c : counts)
+        c.fill(0);
+    for (const RankEntry &e : entries)
+        for (int d = 0; d < kDigits; ++d)
+            ++counts[size_t(d)][(e.codes[d < 8 ? 1 : 0] >> (8 * (d % 8))) & 0xff];
+    // Least significant first: the second code's bytes, then the first's.
+    for (int d = 0; d < kDigits; ++d) {
+        std::array<quint32, 256> &c = counts[size_t(d)];
+        const int code = d < 8 ? 1 : 0;
+        const int shift = 8 * (d % 8);
+        if (std::any_of(c.begin(), c.end(), [rows](quint32 n) { return n == rows; }))
+            continue; // one value of that byte: the order stays
+        quint32 at = 0;
+        for (quint32 &n : c)
+            at += std::exchange(n, at);
+        for (const RankEntry &e : entries)
+            spare[c[(e.codes[code] >> shift) & 0xff]++] = e;
+        entries.swap(spare);
+    }
+    for (size_t k = 0; k < rows; ++k)
+        m_ranking[k] = entries[k].row;
+    return true;
 }
 
 bool KeyedSortFilterProxy::before(int l, int r) const
@@ -461,7 +533,8 @@ void KeyedSortFilterProxy::renumberFrom(size_t position)
 void KeyedSortFilterProxy::reorder(bool alwaysTell)
 {
     ensureRanked();
-    std::vector<int> next;
+    std::vector<int> &next = m_spareOrder;
+    next.clear();
     next.reserve(m_toSource.size());
     for (const int row : m_ranking)
         if (m_toProxy[size_t(row)] >= 0)
@@ -474,7 +547,7 @@ void KeyedSortFilterProxy::reorder(bool alwaysTell)
     sourceOf.reserve(size_t(from.size()));
     for (const QModelIndex &p : from)
         sourceOf.push_back(m_toSource[size_t(p.row())]);
-    m_toSource = std::move(next);
+    m_toSource.swap(next);
     renumberFrom(0);
     QModelIndexList to;
     to.reserve(from.size());

@@ -130,6 +130,8 @@ private:
     void rankRows();
     template <class Less>
     void rankBy(Less less);
+    // The whole ranking by one or two number keys; false for other keys.
+    bool rankNumbersWhole();
     void ensureRanked();
     bool accepts(int sourceRow) const { return !m_filter || m_filter(sourceRow); }
 
@@ -172,6 +174,13 @@ private:
     bool m_ranked = false;
     // The rows whose keys moved since the last ranking (a flag a row), or
     // every row to be ranked again.
+    struct RankEntry
+    {
+        quint64 codes[2];
+        int row;
+    };
+    std::vector<RankEntry> m_rankEntries;
+    std::vector<RankEntry> m_rankSpare;
     std::vector<int> m_movedRows;
     std::vector<char> m_moved;
     bool m_rankWhole = true;
@@ -179,6 +188,7 @@ private:
     // row of the model shows at (-1: filtered out).
     std::vector<int> m_toSource;
     std::vector<int> m_toProxy;
+    std::vector<int> m_spareOrder; // (the next order, kept for its room)
     // Across a layout change of the model: the persistent indexes and the
     // model's cells they stood on.
     QModelIndexList m_layoutFrom;
