@@ -739,7 +739,27 @@ bool PositionListCtrl::refreshRowsInView(const PositionRecords &positions, const
     };
     std::vector<int> changed;
     std::vector<char> makeNow(size_t(count), 0);
+    // The records are new to this thread (the calculation made them): the
+    // fields the walk reads are fetched a few records ahead, and the
+    // figure's characters once its field is in.
+    const PositionListModel::SortKeyOf *figureKey = byFigures ? &m_sortKeys[size_t(figureColumn)] : nullptr;
+    constexpr qsizetype kAhead = 8;
+    const auto fetchAhead = [&](qsizetype i) {
+        if (i + 2 * kAhead < count)
+            if (const PositionSearchDtos *far = positions.at(i + 2 * kAhead).get()) {
+                __builtin_prefetch(&far->positionId);
+                __builtin_prefetch(&far->symbolCode);
+                __builtin_prefetch(&far->side);
+                if (figureKey)
+                    __builtin_prefetch(figureKey->figureField(*far));
+            }
+        if (figureKey && i + kAhead < count)
+            if (const PositionSearchDtos *near = positions.at(i + kAhead).get())
+                if (const OptionalText *figure = figureKey->figureField(*near); figure && *figure)
+                    __builtin_prefetch((*figure)->constData());
+    };
     for (qsizetype i = 0; i < count; ++i) {
+        fetchAhead(i);
         const auto &record = positions.at(i);
         if (record == m_builtFrom.at(i)) {
             if (keepEvery && record)

@@ -298,3 +298,8 @@ void PositionListModel::SortKeyOf::readRecord(const PositionSearchDtos &from, So
     if (m_figure)
         out.number = leadingDouble(from.*m_figure);
 }
+
+const OptionalText *PositionListModel::SortKeyOf::figureField(const PositionSearchDtos &from) const
+{
+    return m_figure ? &(from.*m_figure) : nullptr;
+}

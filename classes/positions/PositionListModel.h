@@ -110,6 +110,8 @@ struct PositionListModel
         // that of the row made of a record, read from the record alone.
         bool isFigure() const { return m_figure != nullptr; }
         void readRecord(const PositionSearchDtos &from, SortKeyValue &out) const;
+        // The record's field readRecord reads (null when it is no figure).
+        const OptionalText *figureField(const PositionSearchDtos &from) const;
         // The position's id: the same in every row of the position.
         bool isPositionId() const { return m_field.text == &PositionListModel::positionId; }
 

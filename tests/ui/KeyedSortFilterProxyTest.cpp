@@ -8,6 +8,7 @@
 #include <QAbstractItemModelTester>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QSet>
 #include <QTableView>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -216,5 +217,172 @@ TEST_F(KeyedSortFilterProxyTest, PricesThatMoveKeepTheSortWhereverTheListIsScrol
             EXPECT_EQ(shown.siblingAtColumn(PriceColumn).data().toString(),
                       QString::number(sorted.at(shown.row()).price));
         }
+    }
+}
+
+namespace {
+
+// The order a sort of the shown rows gives from any order before: by the
+// price in the direction asked, then the received time (newest first) and
+// the method, or the method alone, rows of equal keys in the model's order.
+QStringList stableSorted(const QList<Order> &book, bool ascending, bool byMethodOnly,
+                         const std::function<bool(const Order &)> &shown)
+{
+    QList<int> rows;
+    for (int i = 0; i < book.size(); ++i)
+        if (!shown || shown(book.at(i)))
+            rows.append(i);
+    std::stable_sort(rows.begin(), rows.end(), [&](int a, int b) {
+        const Order &x = book.at(a), &y = book.at(b);
+        if (x.price != y.price)
+            return ascending ? x.price < y.price : x.price > y.price;
+        if (x.received != y.received && !byMethodOnly)
+            return x.received > y.received;
+        if (x.sub != y.sub)
+            return x.sub < y.sub;
+        return a < b;
+    });
+    QStringList out;
+    for (const int row : rows)
+        out.append(book.at(row).id);
+    return out;
+}
+
+} // namespace
+
+// Ticks of new prices under a list sorted by price: after each, the rows
+// shown are those a stable sort of them gives, whatever share of the prices
+// moved, in either direction, with or without a filter whose input (the
+// pair) moves too and with rows coming and going; a selection, the current
+// row and persistent indexes stay on their rows; a tick that moved no row
+// tells no layout change, one that moved some tells one.
+TEST_F(KeyedSortFilterProxyTest, TicksOfNewPricesKeepTheSortTheSelectionAndTheCurrentRow)
+{
+    struct Case
+    {
+        int rows;
+        int movedPercent;
+        bool ascending;
+        bool filtered;
+        bool comingAndGoing;
+        // Ties broken by the method alone: the keys are all numbers.
+        bool byMethodOnly;
+    };
+    const Case cases[] = {
+        {1, 100, true, false, false, false},  {7, 0, true, true, false, false},      {7, 50, false, false, false, true},
+        {60, 5, true, false, false, false},   {60, 50, false, true, false, true},    {60, 100, true, true, true, false},
+        {300, 2, false, true, false, false},  {300, 2, true, false, false, true},    {300, 30, true, false, true, true},
+        {300, 100, false, true, true, false}, {300, 100, false, false, false, true},
+    };
+    QItemSelectionModel selection(&proxy);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.rows << " rows, " << c.movedPercent << "% moved, "
+                                        << (c.ascending ? "ascending" : "descending")
+                                        << (c.filtered ? ", filtered" : "")
+                                        << (c.comingAndGoing ? ", rows come and go" : "")
+                                        << (c.byMethodOnly ? ", ties by the method" : ""));
+        quint32 seed = 11u + quint32(c.rows * 7 + c.movedPercent);
+        const auto next = [&seed](quint32 bound) {
+            seed = seed * 1103515245u + 12345u;
+            return (seed >> 8) % bound;
+        };
+        // Few prices and times, so equal keys are common; prices below,
+        // at (either zero) and above zero.
+        const auto price = [&] {
+            const quint32 step = next(20);
+            return step == 0 ? -0.0 : -5.0 + double(step) * 0.5;
+        };
+        const auto order = [&](int id) {
+            return Order{QStringLiteral("p%1").arg(id), next(4) ? "USDJPY" : "EURUSD",
+                         QStringLiteral("26/05/01 10:0%1:00").arg(next(3)), price(), int(next(2))};
+        };
+        QList<Order> book;
+        int nextId = 0;
+        for (; nextId < c.rows; ++nextId)
+            book.append(order(nextId));
+        model->setRows(book);
+        const auto usdJpy = [](const Order &o) { return o.pair == QStringLiteral("USDJPY"); };
+        std::function<bool(const Order &)> shown;
+        if (c.filtered) {
+            shown = usdJpy;
+            proxy.setFilter([&](int row) { return usdJpy(*model->rowAt(row)); });
+        } else {
+            proxy.setFilter(nullptr);
+        }
+        if (c.byMethodOnly)
+            proxy.setTieBreakers({{SubColumn, true}});
+        else
+            proxy.setTieBreakers({{ReceivedColumn, false}, {SubColumn, true}});
+        proxy.sortBy(PriceColumn, c.ascending ? KeyedSortFilterProxy::Ascending : KeyedSortFilterProxy::Descending);
+        ASSERT_EQ(ids(proxy), stableSorted(book, c.ascending, c.byMethodOnly, shown));
+
+        // Every third row shown selected, the middle one current, and an
+        // index held on each of the first rows.
+        selection.clear();
+        QSet<QString> selected;
+        for (int r = 0; r < proxy.rowCount(); r += 3) {
+            selection.select(proxy.index(r, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+            selected.insert(proxy.keyAt(r));
+        }
+        QString current;
+        if (proxy.rowCount() > 0) {
+            selection.setCurrentIndex(proxy.index(proxy.rowCount() / 2, PriceColumn), QItemSelectionModel::NoUpdate);
+            current = proxy.keyAt(proxy.rowCount() / 2);
+        }
+        std::vector<std::pair<QPersistentModelIndex, QString>> held;
+        for (int r = 0; r < std::min(proxy.rowCount(), 5); ++r)
+            held.emplace_back(proxy.index(r, SubColumn), proxy.keyAt(r));
+
+        int layouts = 0;
+        const QMetaObject::Connection counting =
+            QObject::connect(&proxy, &QAbstractItemModel::layoutChanged, &proxy, [&] { ++layouts; });
+        for (int tick = 0; tick < 6; ++tick) {
+            SCOPED_TRACE(tick);
+            for (Order &o : book)
+                if (int(next(100)) < c.movedPercent) {
+                    o.price = price();
+                    if (c.filtered && next(8) == 0)
+                        o.pair = o.pair == QStringLiteral("USDJPY") ? "EURUSD" : "USDJPY";
+                }
+            if (c.comingAndGoing) {
+                book.removeAt(int(next(quint32(book.size()))));
+                book.insert(int(next(quint32(book.size() + 1))), order(nextId++));
+            }
+            const QStringList before = ids(proxy);
+            layouts = 0;
+            model->setRows(book);
+            const QStringList after = ids(proxy);
+            ASSERT_EQ(after, stableSorted(book, c.ascending, c.byMethodOnly, shown));
+            if (c.movedPercent == 0 && !c.comingAndGoing) {
+                EXPECT_EQ(layouts, 0);
+            }
+            if (before != after && !c.comingAndGoing) {
+                EXPECT_GE(layouts, 1);
+            }
+
+            // A row filtered out or gone leaves the selection (and does
+            // not come back to it).
+            for (auto it = selected.begin(); it != selected.end();)
+                it = proxy.rowOfKey(*it) < 0 ? selected.erase(it) : std::next(it);
+            QSet<QString> nowSelected;
+            for (const QModelIndex &row : selection.selectedRows())
+                nowSelected.insert(proxy.keyAt(row.row()));
+            EXPECT_EQ(nowSelected, selected);
+            if (proxy.rowOfKey(current) < 0)
+                current.clear();
+            if (!current.isEmpty()) {
+                EXPECT_EQ(proxy.keyAt(selection.currentIndex().row()), current);
+                EXPECT_EQ(selection.currentIndex().column(), int(PriceColumn));
+            }
+            for (const auto &[index, key] : held) {
+                if (!index.isValid())
+                    continue; // filtered out or gone: it does not come back
+                EXPECT_EQ(proxy.keyAt(index.row()), key);
+                EXPECT_EQ(index.column(), int(SubColumn));
+                EXPECT_EQ(index.data().toInt(), model->rowAt(model->rowOfKey(key))->sub);
+            }
+        }
+        QObject::disconnect(counting);
+        proxy.setFilter(nullptr);
     }
 }

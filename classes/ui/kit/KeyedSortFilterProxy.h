@@ -11,16 +11,21 @@
 // anything else by its characters; a row that has no value for a key
 // (absentKey) comes after every row that has one, in both directions. Rows
 // of equal keys keep the model's order.
-// The proxy sorts and filters again by itself when the model's rows change
-// (whole rows, as the keyed model tells them).
+// The proxy sorts and filters again by itself when the model's rows change,
+// as a sort and filter proxy does: rows that no longer pass the filter are
+// removed, rows that now pass are inserted at their places, and rows whose
+// keys moved them are put in their new order in one layout change
+// (persistent indexes, and so selections and the current row, follow their
+// rows); then dataChanged goes out for the rows the model told.
 //
 // The keys of the sort in force are read once a row (the keyed model's
 // reader, else the cells' roles) and kept, a number or a text a row and
-// key; a sort of many rows ranks the rows by them once a change (one sort
-// of numbers), and its comparisons then read two places. The rows a change
-// tells (dataChanged of a key's column) are read again before the proxy
-// sorts them; a new list, rows inserted, removed or moved, a new sort or
-// filter read them all.
+// key; every row of the model has its place in one order by them (the
+// ranking: the keys, then the model's order), made again, from the order
+// before, once a change moved a key, and the rows shown are the ranking's
+// rows that pass the filter. The rows a change tells (dataChanged of a
+// key's column) are read again; a new list, rows inserted, removed or
+// moved, a new sort or filter read them all.
 //
 //     KeyedSortFilterProxy proxy;
 //     proxy.setSourceModel(&model);
@@ -30,16 +35,17 @@
 //     table.setModel(&proxy);
 //     binding.setSortProxy(&proxy); // header clicks sort (ui/kit/ColumnBinding.h)
 //
-// GUI thread.
+// A table model of rows only (no children). GUI thread.
+#include <QAbstractProxyModel>
 #include <QList>
-#include <QSortFilterProxyModel>
+#include <QPersistentModelIndex>
 #include <functional>
 #include <vector>
 
 class KeyedTableModelBase;
 struct SortKeyValue;
 
-class KeyedSortFilterProxy : public QSortFilterProxyModel
+class KeyedSortFilterProxy : public QAbstractProxyModel
 {
     Q_OBJECT
 public:
@@ -74,6 +80,8 @@ public:
     void sortBy(int column, qint32 state);
     int sortColumnInForce() const { return m_column; }
     qint32 sortState() const { return m_state; }
+    // A view's sort (a header with sorting on): sortBy in state 0 or 1.
+    void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
 
     // Null: every row shows.
     void setFilter(Filter filter);
@@ -88,9 +96,14 @@ public:
     // or unknown.
     int rowOfKey(const QString &key) const;
 
-protected:
-    bool lessThan(const QModelIndex &left, const QModelIndex &right) const override;
-    bool filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const override;
+    QModelIndex index(int row, int column, const QModelIndex &parent = QModelIndex()) const override;
+    QModelIndex parent(const QModelIndex &child) const override;
+    QModelIndex sibling(int row, int column, const QModelIndex &idx) const override;
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex &parent = QModelIndex()) const override;
+    bool hasChildren(const QModelIndex &parent = QModelIndex()) const override;
+    QModelIndex mapToSource(const QModelIndex &proxyIndex) const override;
+    QModelIndex mapFromSource(const QModelIndex &sourceIndex) const override;
 
 private:
     // The kept keys of one key of the sort in force, a row each.
@@ -104,18 +117,47 @@ private:
     };
     // -1, 0 or 1 for the rows (both with a value) by one key.
     static int compare(const KeptKeys &keys, int leftRow, int rightRow);
-    void resort();
     void readKey(int row, int column, SortKeyValue &out) const;
     // False when the row's key is the one kept.
-    bool keepKey(KeptKeys &keys, int row) const;
+    bool keepKey(KeptKeys &keys, int row);
     // The kept keys of every row, read again when they are not kept.
-    bool keysKept() const;
+    void keepKeys();
+    void forgetKeys() { m_keysKept = false; }
     // The rows by the kept keys (and the model's order at equal keys).
     bool before(int leftRow, int rightRow) const;
-    // Each row's place in that order (m_rank), made once the keys change.
-    void rankRows() const;
-    void forgetKeys() { m_keysKept = false; }
-    void sourceCellsChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight);
+    // Each row's place in that order (m_rank), made again from the order of
+    // the last ranking once the keys change.
+    void rankRows();
+    template <class Less>
+    void rankBy(Less less);
+    // The whole ranking by one or two number keys; false for other keys.
+    bool rankNumbersWhole();
+    void ensureRanked();
+    bool accepts(int sourceRow) const { return !m_filter || m_filter(sourceRow); }
+
+    // The mapping anew, without a word to the views (their model is reset
+    // or laid out around it).
+    void rebuild();
+    // The rows shown put in the ranking's order: one layout change when it
+    // moved any (or always, for a new sort).
+    void reorder(bool alwaysTell);
+    // Rows of the model taken out of the rows shown, or put in at their
+    // places, each run of neighbouring positions told at once.
+    void hideRows(const std::vector<int> &sourceRows);
+    void showRows(std::vector<int> &sourceRows);
+    void renumberFrom(size_t position);
+    // Asks the filter for every row again.
+    void applyFilter();
+
+    void sourceDataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight, const QList<int> &roles);
+    // Reads the keys of the told cells again: true when one of them moved.
+    bool keysChanged(int firstRow, int lastRow, int firstColumn, int lastColumn);
+    void sourceRowsInserted(const QModelIndex &parent, int first, int last);
+    void sourceRowsAboutToBeRemoved(const QModelIndex &parent, int first, int last);
+    void sourceRowsRemoved(const QModelIndex &parent, int first, int last);
+    void sourceLayoutAboutToBeChanged();
+    void sourceLayoutChanged();
+    void sourceHeaderDataChanged(Qt::Orientation orientation, int first, int last);
 
     SortKeys m_defaultOrder;
     SortKeys m_tieBreakers;
@@ -124,12 +166,32 @@ private:
     qint32 m_state = DefaultOrder;
     Filter m_filter;
     KeyedTableModelBase *m_keyed = nullptr;
-    mutable std::vector<KeptKeys> m_kept;
-    mutable int m_keptRows = 0;
-    mutable bool m_keysKept = false;
-    mutable std::vector<int> m_ranking; // rows in the order of the last ranking
-    mutable std::vector<int> m_rank;
-    mutable bool m_ranked = false;
-    mutable int m_comparedSinceChange = 0;
+    std::vector<KeptKeys> m_kept;
+    int m_keptRows = 0;
+    bool m_keysKept = false;
+    std::vector<int> m_ranking; // every row of the model, in the order of the last ranking
+    std::vector<int> m_rank;
+    bool m_ranked = false;
+    // The rows whose keys moved since the last ranking (a flag a row), or
+    // every row to be ranked again.
+    struct RankEntry
+    {
+        quint64 codes[2];
+        int row;
+    };
+    std::vector<RankEntry> m_rankEntries;
+    std::vector<RankEntry> m_rankSpare;
+    std::vector<int> m_movedRows;
+    std::vector<char> m_moved;
+    bool m_rankWhole = true;
+    // The mapping: the model's row of each row shown, and the position each
+    // row of the model shows at (-1: filtered out).
+    std::vector<int> m_toSource;
+    std::vector<int> m_toProxy;
+    std::vector<int> m_spareOrder; // (the next order, kept for its room)
+    // Across a layout change of the model: the persistent indexes and the
+    // model's cells they stood on.
+    QModelIndexList m_layoutFrom;
+    QList<QPersistentModelIndex> m_layoutSource;
     QList<QMetaObject::Connection> m_sourceConnections;
 };
