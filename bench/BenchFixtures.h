@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QHash>
+#include <QMutex>
 #include <QString>
 #include <QTimer>
 #include <functional>
@@ -22,17 +23,18 @@ public:
     QHash<QString, std::shared_ptr<const MarketConditionDtos>> byCode, byText;
     std::shared_ptr<const MarketConditionDtos> searchMarketConditionFromCode(const QString &c) const override
     {
-        std::lock_guard lock(m_mutex);
+        QMutexLocker lock(&m_mutex);
         return byCode.value(c);
     }
     std::shared_ptr<const MarketConditionDtos> searchMarketConditionFromText(const QString &t) const override
     {
-        std::lock_guard lock(m_mutex);
+        QMutexLocker lock(&m_mutex);
         return byText.value(t);
     }
 
 private:
-    mutable std::mutex m_mutex;
+    // The lock the service client takes for its pair tables.
+    mutable QMutex m_mutex;
 };
 
 class BenchServices : public CalculationServices

@@ -343,7 +343,8 @@ Calculation::RateRow Calculation::calculatingRatePushForRateData(const RatePushD
         // comes from the pool, one of the slot's that came back: it holds the
         // fields of the row it was (mostly of the same pair), which setText
         // keeps where they are the same texts.
-        static_assert(sizeof(PriceAndQuotationDtos) == 18 * sizeof(OptionalText) + sizeof(qint64));
+        static_assert(sizeof(PriceAndQuotationDtos)
+                      == 17 * sizeof(OptionalText) + sizeof(LazyFixedText) + sizeof(qint64));
         std::shared_ptr<PriceAndQuotationDtos> made = m_rateRows.take(size_t(index));
         PriceAndQuotationDtos &row = *made;
         setText(row.symbolCode, stored.symbolCode);
@@ -360,7 +361,8 @@ Calculation::RateRow Calculation::calculatingRatePushForRateData(const RatePushD
         };
         const bool askAsPushed = pushedFixed(row.askRate, ask, rate._askRate, stored.askRate, m_pushedAsk);
         const bool bidAsPushed = pushedFixed(row.bidRate, bid, rate._bidRate, stored.bidRate, m_pushedBid);
-        setFixed(row.changeRatio, digits, bid - figures.close, stored.changeRatio, std::nullopt);
+        // The change is made when first read: most rows are read by no screen.
+        row.changeRatio.setFixedLater(digits, bid - figures.close);
         setText(row.openPrice, isEmpty(stored.openPrice) ? rate._bidRate : stored.openPrice);
         // The day's high follows the bid, the low the ask.
         if (isEmpty(stored.highPrice) || bid > figures.high) {

@@ -26,11 +26,14 @@ QString textOf(const OptionalText &t)
     return t.value_or(QString());
 }
 
+// The empty text (made before any code runs: its constructor is constexpr,
+// so reading it takes no guard).
+const QString kNoText;
+
 // The text, or the empty text, without a copy.
-const QString &textOrNone(const OptionalText &t)
+inline const QString &textOrNone(const OptionalText &t)
 {
-    static const QString none;
-    return t ? *t : none;
+    return t ? *t : kNoText;
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // The work and the state of the push dispatch behind PushManager.h: every
 // operation of the dispatch runs here, PushManager hands its calls on. Shared
 // by PushManager.cpp and PushManagerTimers.cpp; nothing else includes it.
+#include <QMutex>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -217,12 +218,13 @@ private:
     Services m_services;
 
     // The plan of the registry's snapshot as the rates' fan-out last read
-    // it (fanOutReceivers).
-    std::mutex m_fanOutMutex;
+    // it (fanOutReceivers). (This lock and the current rate's are Qt's, which
+    // take and free an uncontended lock inline: every rate takes both.)
+    QMutex m_fanOutMutex;
     std::shared_ptr<const FanOutPlan> m_fanOutPlan;
 
     std::atomic<bool> m_liveSince{false};
-    mutable std::mutex m_currentRateMutex;
+    mutable QMutex m_currentRateMutex;
     std::shared_ptr<const RatePushData> m_currentRatePush;
     // The room of the last pushed rate (the receive queue's own).
     std::shared_ptr<RatePushData> m_pushedRateRoom;

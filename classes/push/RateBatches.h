@@ -10,6 +10,7 @@
 // were handed over.
 //
 // Every operation is safe from any thread.
+#include <QMutex>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -34,7 +35,7 @@ public:
     void close(const void *queue);
 
 private:
-    std::mutex m_mutex;
+    QMutex m_mutex; // (taken and freed inline when uncontended: each rate takes it)
     std::vector<std::shared_ptr<Batch>> m_open;
 };
 

@@ -20,21 +20,27 @@ bool sameShownText(const OptionalText &a, const OptionalText &b)
 }
 
 // The row's field each column shows (none for the lot column).
-using Field = OptionalText PriceAndQuotationDtos::*;
+using Field = const OptionalText &(*)(const PriceAndQuotationDtos &);
+
+template <auto member>
+const OptionalText &readField(const PriceAndQuotationDtos &row)
+{
+    return row.*member;
+}
 
 Field fieldNamed(const QString &identifier)
 {
     static const QHash<QString, Field> fields{
-        {kCurrPair, &PriceAndQuotationDtos::currpairText},
-        {QStringLiteral("bidRate"), &PriceAndQuotationDtos::bidRate},
-        {QStringLiteral("askRate"), &PriceAndQuotationDtos::askRate},
-        {QStringLiteral("strUnit"), &PriceAndQuotationDtos::strUnit},
-        {QStringLiteral("openPrice"), &PriceAndQuotationDtos::openPrice},
-        {QStringLiteral("strRateTimeHigh"), &PriceAndQuotationDtos::strRateTimeHigh},
-        {QStringLiteral("strRateTimeLow"), &PriceAndQuotationDtos::strRateTimeLow},
-        {QStringLiteral("changeRatio"), &PriceAndQuotationDtos::changeRatio},
-        {QStringLiteral("previousClosePrice"), &PriceAndQuotationDtos::previousClosePrice},
-        {QStringLiteral("strTimeCal"), &PriceAndQuotationDtos::strTimeCal},
+        {kCurrPair, &readField<&PriceAndQuotationDtos::currpairText>},
+        {QStringLiteral("bidRate"), &readField<&PriceAndQuotationDtos::bidRate>},
+        {QStringLiteral("askRate"), &readField<&PriceAndQuotationDtos::askRate>},
+        {QStringLiteral("strUnit"), &readField<&PriceAndQuotationDtos::strUnit>},
+        {QStringLiteral("openPrice"), &readField<&PriceAndQuotationDtos::openPrice>},
+        {QStringLiteral("strRateTimeHigh"), &readField<&PriceAndQuotationDtos::strRateTimeHigh>},
+        {QStringLiteral("strRateTimeLow"), &readField<&PriceAndQuotationDtos::strRateTimeLow>},
+        {QStringLiteral("changeRatio"), &readField<&PriceAndQuotationDtos::changeRatio>},
+        {QStringLiteral("previousClosePrice"), &readField<&PriceAndQuotationDtos::previousClosePrice>},
+        {QStringLiteral("strTimeCal"), &readField<&PriceAndQuotationDtos::strTimeCal>},
     };
     return fields.value(identifier, nullptr);
 }
@@ -60,7 +66,7 @@ KeyedTableModel<RateListModel>::Columns modelColumns()
     for (const QString &id : RateListTableModel::columnIdentifiers()) {
         const Field field = fieldNamed(id);
         out.append(KeyedTableModel<RateListModel>::Column(
-            id, [field](const RateListModel &r) -> QVariant { return field ? textOf(r.*field) : QString(); }));
+            id, [field](const RateListModel &r) -> QVariant { return field ? textOf(field(r)) : QString(); }));
     }
     return out;
 }
@@ -96,7 +102,7 @@ const QStringList &RateListTableModel::columnIdentifiers()
 QString RateListTableModel::fieldOf(const RateListModel &row, const QString &identifier)
 {
     const Field field = fieldNamed(identifier);
-    return field ? textOf(row.*field) : QString();
+    return field ? textOf(field(row)) : QString();
 }
 
 QVariant RateListTableModel::data(const QModelIndex &index, int role) const
@@ -117,7 +123,7 @@ RateListTableModel::RateListTableModel(QObject *parent)
     setChangedCells([](const RateListModel &a, const RateListModel &b, std::vector<char> &changed) {
         const std::vector<Field> &fields = fieldsByColumn();
         for (size_t c = 0; c < fields.size() && c < changed.size(); ++c)
-            changed[c] = fields[c] && !sameShownText(a.*fields[c], b.*fields[c]);
+            changed[c] = fields[c] && !sameShownText(fields[c](a), fields[c](b));
     });
 }
 

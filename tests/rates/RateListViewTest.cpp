@@ -205,13 +205,14 @@ void expectSameRow(const RateListModel &a, const RateListModel &b, bool withFlas
 {
     for (auto field :
          {&PriceAndQuotationDtos::symbolCode, &PriceAndQuotationDtos::seq, &PriceAndQuotationDtos::bidRate,
-          &PriceAndQuotationDtos::askRate, &PriceAndQuotationDtos::changeRatio, &PriceAndQuotationDtos::openPrice,
-          &PriceAndQuotationDtos::highPrice, &PriceAndQuotationDtos::lowPrice, &PriceAndQuotationDtos::closePrice,
-          &PriceAndQuotationDtos::highTime, &PriceAndQuotationDtos::lowTime, &PriceAndQuotationDtos::previousClosePrice,
-          &PriceAndQuotationDtos::calcTime, &PriceAndQuotationDtos::strUnit, &PriceAndQuotationDtos::currpairText,
+          &PriceAndQuotationDtos::askRate, &PriceAndQuotationDtos::openPrice, &PriceAndQuotationDtos::highPrice,
+          &PriceAndQuotationDtos::lowPrice, &PriceAndQuotationDtos::closePrice, &PriceAndQuotationDtos::highTime,
+          &PriceAndQuotationDtos::lowTime, &PriceAndQuotationDtos::previousClosePrice, &PriceAndQuotationDtos::calcTime,
+          &PriceAndQuotationDtos::strUnit, &PriceAndQuotationDtos::currpairText,
           &PriceAndQuotationDtos::strRateTimeHigh, &PriceAndQuotationDtos::strRateTimeLow,
           &PriceAndQuotationDtos::strTimeCal})
         EXPECT_EQ(a.*field, b.*field);
+    EXPECT_EQ(a.changeRatio, b.changeRatio);
     EXPECT_EQ(a.lot, b.lot);
     EXPECT_EQ(a.bidColor, b.bidColor);
     EXPECT_EQ(a.askColor, b.askColor);
@@ -773,10 +774,10 @@ TEST(RateListRowTest, ARowMadeAfterAnotherIsTheRowMadeAlone)
     // The texts that came out the same are the previous row's own.
     const auto previous = RateListModel::initFromService(base, *pair);
     const auto after = RateListModel::initFromService(cases[1].next, *pair, previous.get());
-    for (auto field : {&PriceAndQuotationDtos::changeRatio, &PriceAndQuotationDtos::highTime,
-                       &PriceAndQuotationDtos::strRateTimeHigh, &PriceAndQuotationDtos::strRateTimeLow,
-                       &PriceAndQuotationDtos::strTimeCal})
+    for (auto field : {&PriceAndQuotationDtos::highTime, &PriceAndQuotationDtos::strRateTimeHigh,
+                       &PriceAndQuotationDtos::strRateTimeLow, &PriceAndQuotationDtos::strTimeCal})
         EXPECT_EQ(((*after).*field)->constData(), ((*previous).*field)->constData());
+    EXPECT_EQ(after->changeRatio->constData(), previous->changeRatio->constData());
 }
 
 // ---- Clicks ----

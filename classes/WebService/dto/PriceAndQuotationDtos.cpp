@@ -8,7 +8,6 @@ constexpr F kFields[] = {
     {&PriceAndQuotationDtos::seq, "seq"},
     {&PriceAndQuotationDtos::bidRate, "bidRate"},
     {&PriceAndQuotationDtos::askRate, "askRate"},
-    {&PriceAndQuotationDtos::changeRatio, "changeRatio"},
     {&PriceAndQuotationDtos::openPrice, "openPrice"},
     {&PriceAndQuotationDtos::highPrice, "highPrice"},
     {&PriceAndQuotationDtos::lowPrice, "lowPrice"},
@@ -37,6 +36,7 @@ PriceAndQuotationDtos PriceAndQuotationDtos::fromJson(const QJsonObject &object)
 {
     PriceAndQuotationDtos r;
     JsonFields::readFields(r, object, kFields);
+    r.changeRatio = JsonFields::textOf(object.value(QLatin1StringView("changeRatio")));
     return r;
 }
 

@@ -2,6 +2,7 @@
 // The price row of one pair, and the current price carried by a tick-log reply.
 #include <QJsonObject>
 #include <QtGlobal>
+#include "WebService/dto/LazyFixedText.h"
 #include "platform/Types.h"
 
 struct PriceAndQuotationDtos
@@ -11,7 +12,8 @@ struct PriceAndQuotationDtos
     OptionalText seq;
     OptionalText bidRate;
     OptionalText askRate;
-    OptionalText changeRatio;
+    // The rate chain leaves it to be made when first read.
+    LazyFixedText changeRatio;
     OptionalText openPrice;
     OptionalText highPrice;
     OptionalText lowPrice;
