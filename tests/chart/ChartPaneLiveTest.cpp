@@ -458,47 +458,65 @@ TEST_F(ChartPaneLiveTest, DrawingLeavesTheBarsShared)
 
 // The legend is asked for only where its texts changed: with the cross line
 // over an older bar a pushed rate changes none of them; over the newest bar
-// the values that moved, never the titles before them.
+// the values that moved, never the titles before them; over the older bar
+// the lagging line moves in, its value. A legend left as it was by one rate
+// is not laid out again for the next; what it shows is the legend of the
+// bars now all the same.
 TEST_F(ChartPaneLiveTest, LiveRefreshAsksForTheLegendTextsThatChanged)
 {
-    for (const bool overNewest : {false, true}) {
-        SCOPED_TRACE(overNewest ? "cross line over the newest bar" : "cross line over an older bar");
+    const double unit = (800 - 64) / 150.0;
+    // The mouse over a slot (0: the newest, 12 empty slots to its right).
+    const auto overSlot = [unit](int fromNewest) { return 800 - 64 - (12 + fromNewest) * unit - 2; };
+    struct Case
+    {
+        const char *name;
+        double mouseX;
+        bool changes; // the legend's texts at each rate
+    };
+    const int lagging = settings->ichiSettings()->delayLine - 1;
+    for (const Case &c :
+         {Case{"cross line over an older bar", 300, false}, Case{"cross line over the newest bar", overSlot(0), true},
+          Case{"cross line over the lagging line's bar", overSlot(lagging), true}}) {
+        SCOPED_TRACE(c.name);
+        configure();
         ChartSlots series = bars;
         auto live = pane(series, false);
-        if (!overNewest)
-            live->setMouseX(300);
+        live->setMouseX(c.mouseX);
         screen = drawnWhole(*live);
-        setNewest(series, [](CandleData &c) {
-            c.close += 0.013;
-            c.high = std::max(c.high, c.close);
-        });
-        live->setCandleArr(series);
-        {
-            platform::Locker lock(*live->synchronizedCandleArr());
-            live->data()->liveRefresh = true;
-        }
-        live->recalc();
-        const QRegion region = live->drawing().liveUpdateRegion();
         const QRectF bounds = live->points().getBoundsChart();
         const int plotTop = int(live->height() - bounds.y() - bounds.height());
-        const QRegion legend = region.intersected(QRect(0, 0, live->width(), plotTop - 4));
-        if (!overNewest) {
-            EXPECT_TRUE(legend.isEmpty()) << legend.boundingRect().x() << "," << legend.boundingRect().y();
-        } else {
-            EXPECT_FALSE(legend.isEmpty());
-            // The titles at the legend's left edge stay.
-            // The title of the legend's last line (the parabolic's, above
-            // the date axis) stays.
-            EXPECT_FALSE(legend.contains(QPoint(int(bounds.x()) + 10, plotTop - 30)));
+        for (const double move : {0.013, -0.006, 0.004}) {
+            SCOPED_TRACE(move);
+            setNewest(series, [move](CandleData &bar) {
+                bar.close += move;
+                bar.high = std::max(bar.high, bar.close);
+                bar.low = std::min(bar.low, bar.close);
+            });
+            live->setCandleArr(series);
+            {
+                platform::Locker lock(*live->synchronizedCandleArr());
+                live->data()->liveRefresh = true;
+            }
+            live->recalc();
+            const QRegion region = live->drawing().liveUpdateRegion();
+            const QRegion legend = region.intersected(QRect(0, 0, live->width(), plotTop - 4));
+            if (!c.changes) {
+                EXPECT_TRUE(legend.isEmpty()) << legend.boundingRect().x() << "," << legend.boundingRect().y();
+            } else {
+                EXPECT_FALSE(legend.isEmpty());
+                // The title of the legend's last line (the parabolic's,
+                // above the date axis) stays.
+                EXPECT_FALSE(legend.contains(QPoint(int(bounds.x()) + 10, plotTop - 30)));
+            }
+            // What it shows after the repaint is what a fresh pane shows.
+            screen = drawnInto(*live, screen, region);
+            EXPECT_TRUE(live->drawing().legend().changed().subtracted(region).isEmpty());
+            auto fresh = pane(series, false);
+            fresh->setMouseX(live->mouse().mouseX());
+            const Difference d = difference(screen, drawnWhole(*fresh));
+            EXPECT_EQ(d.count, 0) << "differing pixels in x " << d.box.left() << ".." << d.box.right() << ", y "
+                                  << d.box.top() << ".." << d.box.bottom();
         }
-        // What it shows after the repaint is what a fresh pane shows.
-        screen = drawnInto(*live, screen, region);
-        auto fresh = pane(series, false);
-        if (!overNewest)
-            fresh->setMouseX(300);
-        const Difference d = difference(screen, drawnWhole(*fresh));
-        EXPECT_EQ(d.count, 0) << "differing pixels in x " << d.box.left() << ".." << d.box.right() << ", y "
-                              << d.box.top() << ".." << d.box.bottom();
     }
 }
 

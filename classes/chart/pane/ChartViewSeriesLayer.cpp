@@ -101,7 +101,7 @@ QRegion ChartPaneDrawing::liveUpdateRegion()
     QRegion region = *columns;
     // The legend's texts that changed, the old current-price lines and the
     // new.
-    region += m_legend.changesNow(scratchContext, legendCursor(), m_pane.height());
+    region += m_legend.changesNow(scratchContext, legendCursor(), m_pane.height(), m_pane.series().key());
     for (const QRect &r : m_pane.lines().currentLineRects())
         region += r;
     if (v.chartView == ChartViewData::PricePane && v.isBar(v.newestIndex())) {
