@@ -50,7 +50,7 @@ QByteArray ChartPaneDrawing::seriesLayerKey(const FrameFills &fills) const
         put(key, v.displaySettings->displayPriceAtTurningPoint);
     put(key, m_pane.trendLines().trendLinesKey(geometry, m_antialiasingAllowed));
     // The texts' font (turning-point prices).
-    put(key, UiSettings::appFontWithSize(11).key());
+    put(key, UiSettings::appFontWithSize(11));
     return key;
 }
 
