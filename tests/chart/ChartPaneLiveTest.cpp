@@ -559,6 +559,66 @@ TEST_F(ChartPaneLiveTest, ARecalcBeforeTheRepaintDrawsTheLegendOfTheBarsNow)
     }
 }
 
+// The region a live refresh asks for gathers the values the series show;
+// a rate recalculated before the repaint (or none between) leaves the
+// pass to gather them again: the picture it patches, and what it tells the
+// paint event to paint next, show the bars of the last rate in the plot
+// (the price line of that rate outside the region waits for the next
+// refresh, which asks for its rows).
+TEST_F(ChartPaneLiveTest, ARecalcBeforeTheRepaintPatchesThePictureToTheBarsNow)
+{
+    struct Case
+    {
+        const char *name;
+        double asked, then; // the rate's moves before the region is asked for and before the repaint
+        bool recalcBetween;
+    };
+    for (const Case &c :
+         {Case{"nothing moved, then a rate", 0, 0.013, true}, Case{"a rate, then another", 0.009, -0.021, true},
+          Case{"a rate, the repaint right after", 0.009, 0, false}}) {
+        for (const bool antialiased : {false, true}) {
+            SCOPED_TRACE(testing::Message() << c.name << (antialiased ? ", antialiased" : ""));
+            configure();
+            ChartSlots series = bars;
+            auto live = pane(series, antialiased);
+            screen = drawnWhole(*live);
+            const auto pushRate = [&](double move) {
+                setNewest(series, [move](CandleData &bar) {
+                    bar.close += move;
+                    bar.high = std::max(bar.high, bar.close);
+                    bar.low = std::min(bar.low, bar.close);
+                });
+                live->setCandleArr(series);
+                {
+                    platform::Locker lock(*live->synchronizedCandleArr());
+                    live->data()->liveRefresh = true;
+                }
+                live->recalc();
+            };
+            // A rate painted before, so that the next ones change the same slots.
+            pushRate(0.004);
+            screen = drawnWhole(*live);
+            pushRate(c.asked);
+            const QRegion region = live->drawing().liveUpdateRegion();
+            if (c.recalcBetween)
+                pushRate(c.then);
+            screen = drawnInto(*live, screen, region);
+            // What the paint event paints next.
+            const QRegion missing =
+                live->series().takeChanged().united(live->drawing().legend().changed()).subtracted(region);
+            if (!missing.isEmpty())
+                screen = drawnInto(*live, screen, missing);
+            const QRectF bounds = live->points().getBoundsChart();
+            const QRect plot =
+                QRectF(bounds.x(), live->height() - bounds.y() - bounds.height(), bounds.width(), bounds.height())
+                    .toAlignedRect();
+            const Difference d = difference(screen.copy(plot), drawnWhole(*pane(series, antialiased)).copy(plot));
+            EXPECT_EQ(d.count, 0) << "differing pixels in x " << d.box.left() << ".." << d.box.right() << ", y "
+                                  << d.box.top() << ".." << d.box.bottom();
+        }
+    }
+}
+
 // A turning-point price is centred on its bar, but one at the pane's left
 // edge is moved inside, drawn whole rather than cut by the pane's edge; a
 // live refresh then patches it as a fresh pane draws it.

@@ -346,6 +346,27 @@ private:
     mutable ShownValues *m_collecting = nullptr;
     // While the picture is made in full: the values gathered for it.
     const ShownValues *m_justGathered = nullptr;
+    // The gathering changedColumns() made and what it found changed, for
+    // the pass that follows while nothing it read changed since: no recalc,
+    // the same bars, geometry and picture.
+    struct Gathered
+    {
+        quint64 recalcs = 0;
+        quint64 generation = 0;
+        const void *bars = nullptr;
+        qsizetype barCount = 0;
+        QByteArray geometry;
+        qsizetype upTo = -1;
+        int draws = 0, patches = 0;
+        ShownValues shown;
+        std::optional<QList<QPair<double, double>>> spans;
+    };
+    std::optional<Gathered> m_gathered;
+    Gathered gatheredStamp(const QByteArray &geometry, qsizetype upTo) const;
+    // The gathering of changedColumns() when it stands for one now (of the
+    // slots up to `upTo`, or every slot), and its spans; nothing otherwise.
+    // Either way it is used once.
+    std::optional<Gathered> takeGathered(const QByteArray &geometry, qsizetype upTo);
     qsizetype m_collectUpTo = -1;
     // The generation of the bars and series the picture's values show;
     // whether they show every slot of it.
