@@ -851,8 +851,12 @@ void ChartSeriesPainter::strokeLinePoints(ChartContext &context, const QPolygonF
         context.strokePolylinesInTurn(pieces);
         return;
     }
+    // A line one pixel wide sets no pixel further than kThinReach beside
+    // its segments (the painter draws it without joins).
+    const double reach = context.lineWidth() <= 1 ? kThinReach : kStrokeReach;
     const auto segmentReaches = [&](qsizetype k) {
-        return reachesPatch(std::min(points[k].x(), points[k + 1].x()), std::max(points[k].x(), points[k + 1].x()));
+        return reachesPatch(std::min(points[k].x(), points[k + 1].x()), std::max(points[k].x(), points[k + 1].x()),
+                            reach);
     };
     for (qsizetype s = 0; s + 1 < points.size(); s += piece) {
         const qsizetype last = std::min(points.size() - 1, s + piece);
@@ -1733,10 +1737,17 @@ std::optional<QList<QPair<double, double>>> ChartSeriesPainter::changedSpans(con
 
 bool ChartSeriesPainter::reachesPatch(double x0, double x1) const
 {
+    return reachesPatch(x0, x1, kStrokeReach);
+}
+
+bool ChartSeriesPainter::reachesPatch(double x0, double x1, double reach) const
+{
     if (m_patchReach.isEmpty())
         return true;
+    // The spans hold kStrokeReach beside each patched column.
+    const double less = kStrokeReach - reach;
     for (const auto &span : m_patchReach)
-        if (x1 >= span.first && x0 <= span.second)
+        if (x1 >= span.first + less && x0 <= span.second - less)
             return true;
     return false;
 }

@@ -41,6 +41,9 @@ public:
     // two points wide (the miter reaches two widths), a pixel of
     // antialiasing and a pixel to spare.
     static constexpr double kStrokeReach = 6;
+    // The same for a line at most one point wide, drawn as one-pixel
+    // lines without joins: a pixel of antialiasing and a pixel to spare.
+    static constexpr double kThinReach = 2;
     // Candles are stroked as one path a group of this many slots (counted
     // from slot 0): the rasteriser's pixels at the ends of one candle's
     // strokes may follow the other strokes of the same path, so a changed
@@ -124,6 +127,9 @@ public:
     // Whether something drawn over the pane x range reaches the patch (always
     // when none is drawn).
     bool reachesPatch(double x0, double x1) const;
+    // The same for a drawing that reaches `reach` points beside it (at
+    // most kStrokeReach).
+    bool reachesPatch(double x0, double x1, double reach) const;
     // The offsets from a range's first slot of the slots whose drawing (up
     // to `reach` points beside the slot) may reach the patch, and a slot
     // more each side: first and last; 0 .. count - 1 while none is drawn.
