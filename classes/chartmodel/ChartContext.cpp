@@ -672,16 +672,35 @@ void ChartContext::strokeHairlinesByRegionParts(const QPainterPath &path, const 
         // Any other path whose pixels all lie within one rectangle of the
         // region (the current rate's box) is stroked under a clip of that
         // rectangle: the same pixels there, and none beside it. The pixels
-        // it sets are those of the cells within a pixel of it.
+        // it sets are those of the cells within a pixel of it. So is a
+        // path of a pen one pixel wide (a width of 0 or 1: the painter's
+        // one-pixel lines) whose cells meet one rectangle of the region
+        // alone (the cross line's price tag across the patched columns'
+        // edge): such a line's pixels under a clip of one rectangle are
+        // its pixels there without the clip, whatever it crosses.
         const QRect cells = path.controlPointRect().adjusted(-1, -1, 1, 1).toAlignedRect();
+        const bool onePixel = m_state.lineWidth == 0 || m_state.lineWidth == 1;
+        const QRect *meeting = nullptr;
+        int meetings = 0;
         for (const QRect &part : m_drawnRegion) {
             if (part.contains(cells)) {
-                m_painter.save();
-                m_painter.setClipRect(part, Qt::IntersectClip);
-                m_painter.strokePath(path, pen);
-                m_painter.restore();
-                return;
+                meeting = &part;
+                meetings = 1;
+                break;
             }
+            if (part.intersects(cells)) {
+                meeting = &part;
+                ++meetings;
+            }
+        }
+        if (meetings == 0)
+            return;
+        if (meetings == 1 && (onePixel || meeting->contains(cells))) {
+            m_painter.save();
+            m_painter.setClipRect(*meeting, Qt::IntersectClip);
+            m_painter.strokePath(path, pen);
+            m_painter.restore();
+            return;
         }
         m_painter.strokePath(path, pen);
         return;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <functional>
 #include "ChartViewTestSupport.h"
+#include "appearance/UiSettingsHooks.h"
 
 namespace {
 
@@ -118,6 +119,19 @@ TEST_F(ChartPaneLayerTest, CopiedGridIsNeverStale)
          },
          true},
         {"pane colour", [](ChartView &p, ChartSettings &) { p.setBgChartViewColor(QColor(10, 20, 30)); }, true},
+        {"application font made bold",
+         [](ChartView &, ChartSettings &) {
+             UiSettingsHooks hooks = uiSettingsHooks();
+             hooks.appFontWithSize = [previous = hooks.appFontWithSize](double size) {
+                 QFont font = previous ? previous(size) : QFont();
+                 if (!previous)
+                     font.setPointSizeF(size);
+                 font.setBold(true);
+                 return font;
+             };
+             setUiSettingsHooks(hooks);
+         },
+         true},
         {"antialiasing off", [](ChartView &p, ChartSettings &) { p.setAntialiasingAllowed(false); }, true},
         {"interval", [](ChartView &p, ChartSettings &) { p.setAshi(240); }, true},
         {"legend hidden",
@@ -144,8 +158,10 @@ TEST_F(ChartPaneLayerTest, CopiedGridIsNeverStale)
          },
          false},
     };
+    const UiSettingsHooks hooks = uiSettingsHooks();
     for (const Change &change : changes) {
         SCOPED_TRACE(change.name);
+        setUiSettingsHooks(hooks);
         settings = ChartSettings::initDefautValueWithBlackBG();
         settings->stdType = 1;
         settings->generalSettings()->showVerMiniScale = true;
@@ -167,6 +183,7 @@ TEST_F(ChartPaneLayerTest, CopiedGridIsNeverStale)
         EXPECT_EQ(copying->drawing().grid().gridLayerDraws() - before, change.gridChanges ? 1 : 0);
         EXPECT_EQ(direct->drawing().grid().gridLayerDraws(), 0);
     }
+    setUiSettingsHooks(hooks);
 }
 
 // Drawn where the painter shifts the pane by whole pixels (as a widget is

@@ -458,47 +458,65 @@ TEST_F(ChartPaneLiveTest, DrawingLeavesTheBarsShared)
 
 // The legend is asked for only where its texts changed: with the cross line
 // over an older bar a pushed rate changes none of them; over the newest bar
-// the values that moved, never the titles before them.
+// the values that moved, never the titles before them; over the older bar
+// the lagging line moves in, its value. A legend left as it was by one rate
+// is not laid out again for the next; what it shows is the legend of the
+// bars now all the same.
 TEST_F(ChartPaneLiveTest, LiveRefreshAsksForTheLegendTextsThatChanged)
 {
-    for (const bool overNewest : {false, true}) {
-        SCOPED_TRACE(overNewest ? "cross line over the newest bar" : "cross line over an older bar");
+    const double unit = (800 - 64) / 150.0;
+    // The mouse over a slot (0: the newest, 12 empty slots to its right).
+    const auto overSlot = [unit](int fromNewest) { return 800 - 64 - (12 + fromNewest) * unit - 2; };
+    struct Case
+    {
+        const char *name;
+        double mouseX;
+        bool changes; // the legend's texts at each rate
+    };
+    const int lagging = settings->ichiSettings()->delayLine - 1;
+    for (const Case &c :
+         {Case{"cross line over an older bar", 300, false}, Case{"cross line over the newest bar", overSlot(0), true},
+          Case{"cross line over the lagging line's bar", overSlot(lagging), true}}) {
+        SCOPED_TRACE(c.name);
+        configure();
         ChartSlots series = bars;
         auto live = pane(series, false);
-        if (!overNewest)
-            live->setMouseX(300);
+        live->setMouseX(c.mouseX);
         screen = drawnWhole(*live);
-        setNewest(series, [](CandleData &c) {
-            c.close += 0.013;
-            c.high = std::max(c.high, c.close);
-        });
-        live->setCandleArr(series);
-        {
-            platform::Locker lock(*live->synchronizedCandleArr());
-            live->data()->liveRefresh = true;
-        }
-        live->recalc();
-        const QRegion region = live->drawing().liveUpdateRegion();
         const QRectF bounds = live->points().getBoundsChart();
         const int plotTop = int(live->height() - bounds.y() - bounds.height());
-        const QRegion legend = region.intersected(QRect(0, 0, live->width(), plotTop - 4));
-        if (!overNewest) {
-            EXPECT_TRUE(legend.isEmpty()) << legend.boundingRect().x() << "," << legend.boundingRect().y();
-        } else {
-            EXPECT_FALSE(legend.isEmpty());
-            // The titles at the legend's left edge stay.
-            // The title of the legend's last line (the parabolic's, above
-            // the date axis) stays.
-            EXPECT_FALSE(legend.contains(QPoint(int(bounds.x()) + 10, plotTop - 30)));
+        for (const double move : {0.013, -0.006, 0.004}) {
+            SCOPED_TRACE(move);
+            setNewest(series, [move](CandleData &bar) {
+                bar.close += move;
+                bar.high = std::max(bar.high, bar.close);
+                bar.low = std::min(bar.low, bar.close);
+            });
+            live->setCandleArr(series);
+            {
+                platform::Locker lock(*live->synchronizedCandleArr());
+                live->data()->liveRefresh = true;
+            }
+            live->recalc();
+            const QRegion region = live->drawing().liveUpdateRegion();
+            const QRegion legend = region.intersected(QRect(0, 0, live->width(), plotTop - 4));
+            if (!c.changes) {
+                EXPECT_TRUE(legend.isEmpty()) << legend.boundingRect().x() << "," << legend.boundingRect().y();
+            } else {
+                EXPECT_FALSE(legend.isEmpty());
+                // The title of the legend's last line (the parabolic's,
+                // above the date axis) stays.
+                EXPECT_FALSE(legend.contains(QPoint(int(bounds.x()) + 10, plotTop - 30)));
+            }
+            // What it shows after the repaint is what a fresh pane shows.
+            screen = drawnInto(*live, screen, region);
+            EXPECT_TRUE(live->drawing().legend().changed().subtracted(region).isEmpty());
+            auto fresh = pane(series, false);
+            fresh->setMouseX(live->mouse().mouseX());
+            const Difference d = difference(screen, drawnWhole(*fresh));
+            EXPECT_EQ(d.count, 0) << "differing pixels in x " << d.box.left() << ".." << d.box.right() << ", y "
+                                  << d.box.top() << ".." << d.box.bottom();
         }
-        // What it shows after the repaint is what a fresh pane shows.
-        screen = drawnInto(*live, screen, region);
-        auto fresh = pane(series, false);
-        if (!overNewest)
-            fresh->setMouseX(300);
-        const Difference d = difference(screen, drawnWhole(*fresh));
-        EXPECT_EQ(d.count, 0) << "differing pixels in x " << d.box.left() << ".." << d.box.right() << ", y "
-                              << d.box.top() << ".." << d.box.bottom();
     }
 }
 
@@ -538,6 +556,66 @@ TEST_F(ChartPaneLiveTest, ARecalcBeforeTheRepaintDrawsTheLegendOfTheBarsNow)
                 for (int x = r.left(); x <= r.right(); ++x)
                     differing += screen.pixel(x, y) != fresh.pixel(x, y);
         EXPECT_EQ(differing, 0);
+    }
+}
+
+// The region a live refresh asks for gathers the values the series show;
+// a rate recalculated before the repaint (or none between) leaves the
+// pass to gather them again: the picture it patches, and what it tells the
+// paint event to paint next, show the bars of the last rate in the plot
+// (the price line of that rate outside the region waits for the next
+// refresh, which asks for its rows).
+TEST_F(ChartPaneLiveTest, ARecalcBeforeTheRepaintPatchesThePictureToTheBarsNow)
+{
+    struct Case
+    {
+        const char *name;
+        double asked, then; // the rate's moves before the region is asked for and before the repaint
+        bool recalcBetween;
+    };
+    for (const Case &c :
+         {Case{"nothing moved, then a rate", 0, 0.013, true}, Case{"a rate, then another", 0.009, -0.021, true},
+          Case{"a rate, the repaint right after", 0.009, 0, false}}) {
+        for (const bool antialiased : {false, true}) {
+            SCOPED_TRACE(testing::Message() << c.name << (antialiased ? ", antialiased" : ""));
+            configure();
+            ChartSlots series = bars;
+            auto live = pane(series, antialiased);
+            screen = drawnWhole(*live);
+            const auto pushRate = [&](double move) {
+                setNewest(series, [move](CandleData &bar) {
+                    bar.close += move;
+                    bar.high = std::max(bar.high, bar.close);
+                    bar.low = std::min(bar.low, bar.close);
+                });
+                live->setCandleArr(series);
+                {
+                    platform::Locker lock(*live->synchronizedCandleArr());
+                    live->data()->liveRefresh = true;
+                }
+                live->recalc();
+            };
+            // A rate painted before, so that the next ones change the same slots.
+            pushRate(0.004);
+            screen = drawnWhole(*live);
+            pushRate(c.asked);
+            const QRegion region = live->drawing().liveUpdateRegion();
+            if (c.recalcBetween)
+                pushRate(c.then);
+            screen = drawnInto(*live, screen, region);
+            // What the paint event paints next.
+            const QRegion missing =
+                live->series().takeChanged().united(live->drawing().legend().changed()).subtracted(region);
+            if (!missing.isEmpty())
+                screen = drawnInto(*live, screen, missing);
+            const QRectF bounds = live->points().getBoundsChart();
+            const QRect plot =
+                QRectF(bounds.x(), live->height() - bounds.y() - bounds.height(), bounds.width(), bounds.height())
+                    .toAlignedRect();
+            const Difference d = difference(screen.copy(plot), drawnWhole(*pane(series, antialiased)).copy(plot));
+            EXPECT_EQ(d.count, 0) << "differing pixels in x " << d.box.left() << ".." << d.box.right() << ", y "
+                                  << d.box.top() << ".." << d.box.bottom();
+        }
     }
 }
 

@@ -261,6 +261,11 @@ TEST(ChartUtils, AnOutlineWithinAPartOfTheDrawnRegionSetsWhatTheWholeOutlineSets
         {"a box a row beyond the band", {{1.2, 50.6}, {40.8, 50.6}, {40.8, 60.2}, {1.2, 60.2}}},
         {"a triangle inside the column", {{143.3, 10.2}, {156.7, 40.5}, {145.1, 90.9}}},
         {"a box across the band and the column", {{20.5, 53.5}, {150.5, 53.5}, {150.5, 57.5}, {20.5, 57.5}}},
+        // Across the edge of the one part they meet: sloped edges cut by it.
+        {"a price tag pointing into the column",
+         {{156.3, 30.5}, {230.7, 30.5}, {230.7, 48.5}, {156.3, 48.5}, {147.6, 39.5}}},
+        {"a triangle across the column's left edge", {{100.2, 5.3}, {150.8, 20.1}, {120.4, 44.7}}},
+        {"a triangle through the column", {{90.4, 100.2}, {210.6, 70.3}, {170.2, 112.8}}},
     };
     const QRegion region = liveRepaintRegion();
     for (const auto &outline : outlines) {

@@ -609,8 +609,8 @@ QByteArray ChartGridPainter::frameAndGridKey(const FrameFills &f, Look look) con
     putRecord(key, v.detailSettings.get());
     // The fonts of the labels (the application's font may change).
     const auto detail = v.detailSettings;
-    put(key, UiSettings::appFontWithSize(detail ? detail->priceAxisTextSize : 11).key());
-    put(key, UiSettings::appFontWithSize(detail ? detail->timeAxisTextSize : 11).key());
+    put(key, UiSettings::appFontWithSize(detail ? detail->priceAxisTextSize : 11));
+    put(key, UiSettings::appFontWithSize(detail ? detail->timeAxisTextSize : 11));
     // The dates of the bar window (the date lines and their labels).
     v.putSlotDates(key, v.unitStart, qsizetype(v.unitStart) + v.unitCount - 1);
     return key;

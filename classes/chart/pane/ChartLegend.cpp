@@ -69,7 +69,45 @@ ChartLegend::Inputs ChartLegend::inputsNow(Cursor cursor) const
     return in;
 }
 
-void ChartLegend::draw(ChartContext &context, Cursor cursor, double paneHeight)
+void ChartLegend::stampLayout(const Inputs &inputs, const QByteArray &seriesKey)
+{
+    if (seriesKey.isEmpty()) {
+        m_stamp.reset();
+        return;
+    }
+    Stamp stamp{inputs, d->seriesGeneration(), seriesKey};
+    // The recalcs and the bars they read tell in the generation instead.
+    stamp.inputs.recalcs = 0;
+    stamp.inputs.bars = nullptr;
+    m_stamp = std::move(stamp);
+}
+
+bool ChartLegend::lastLayoutHolds(const Inputs &inputs, Cursor cursor, const QByteArray &seriesKey) const
+{
+    const ChartViewData &v = *d;
+    if (!m_stamp || seriesKey.isEmpty() || m_stamp->seriesKey != seriesKey || !v.barsAsLastRecalc()
+        || v.seriesGeneration() != m_stamp->generation)
+        return false;
+    Inputs now = inputs;
+    now.recalcs = 0;
+    now.bars = nullptr;
+    if (!(now == m_stamp->inputs))
+        return false;
+    // The bars the legend reads (drawLegendWithContext and drawBarLine):
+    // the recalcs of this generation changed the slots up to
+    // liveChangedTo() at most, so those beyond it show what they showed.
+    // The bar line of an empty slot shows the newest bar instead.
+    const qsizetype lines = qsizetype(cursor.crossline ? (cursor.dragging ? v.lastUnitMouseDown : v.curUnitMoving)
+                                                       : double(v.newestIndex()));
+    const qsizetype bar =
+        qsizetype(v.isInfoHidden || !cursor.crossline ? v.lastValidUnitMoving
+                                                      : (cursor.dragging ? v.lastUnitMouseDown : double(lines)));
+    const qsizetype changedTo = v.liveChangedTo();
+    return lines > changedTo && bar > changedTo && bar < v.countPoint && bar < v.candleArr.size()
+        && std::as_const(v.candleArr)[bar].has_value();
+}
+
+void ChartLegend::draw(ChartContext &context, Cursor cursor, double paneHeight, const QByteArray &seriesKey)
 {
     platform::Locker lock(*d->synchronizedCandleArr);
     ChartViewData &v = *d;
@@ -78,7 +116,8 @@ void ChartLegend::draw(ChartContext &context, Cursor cursor, double paneHeight)
     // draws within that region and nothing it is laid out from changed:
     // its items and what the layout wrote into the pane's data.
     const QRegion *drawn = context.drawnRegion();
-    if (laidOut && drawn && laidOut->inputs == inputsNow(cursor) && drawn->subtracted(laidOut->region).isEmpty()) {
+    if (laidOut && drawn && laidOut->inputs == inputsNow(cursor) && drawn->subtracted(laidOut->region).isEmpty()
+        && (laidOut->seriesKey.isEmpty() || laidOut->seriesKey == seriesKey)) {
         v.lastUnitMouseDown = laidOut->lastUnitMouseDown;
         v.lastValidUnitMoving = laidOut->lastValidUnitMoving;
         v.arrChartTypeInfoRect = laidOut->typeRects;
@@ -88,12 +127,14 @@ void ChartLegend::draw(ChartContext &context, Cursor cursor, double paneHeight)
         m_items = std::move(laidOut->items);
         return;
     }
+    const Inputs inputs = inputsNow(cursor);
     Items items;
     m_recording = &items;
     drawLegendWithContext(context, cursor);
     m_recording = nullptr;
     m_changed = difference(m_items, items, paneHeight);
     m_items = std::move(items);
+    stampLayout(inputs, seriesKey);
 }
 
 void ChartLegend::drawItems(ChartContext &context, const Items &items)
@@ -124,12 +165,20 @@ void ChartLegend::drawItems(ChartContext &context, const Items &items)
     }
 }
 
-QRegion ChartLegend::changesNow(ChartContext &context, Cursor cursor, double paneHeight)
+QRegion ChartLegend::changesNow(ChartContext &context, Cursor cursor, double paneHeight, const QByteArray &seriesKey)
 {
     platform::Locker lock(*d->synchronizedCandleArr);
     ChartViewData &v = *d;
     m_laidOut.reset();
     const Inputs inputs = inputsNow(cursor);
+    if (lastLayoutHolds(inputs, cursor, seriesKey)) {
+        // The last layout's items, and what it wrote into the pane's data
+        // (its inputs are those now, so it would write the same again).
+        m_laidOut =
+            Layout{inputs,         m_items,  {}, v.lastUnitMouseDown, v.lastValidUnitMoving, v.arrChartTypeInfoRect,
+                   m_infoAreaRect, seriesKey};
+        return QRegion();
+    }
     // What the pass itself records of its legend is left as it was.
     const double lastUnitMouseDown = v.lastUnitMouseDown, lastValidUnitMoving = v.lastValidUnitMoving;
     const QList<ChartTypeInfoRect> typeRects = v.arrChartTypeInfoRect;
@@ -140,7 +189,8 @@ QRegion ChartLegend::changesNow(ChartContext &context, Cursor cursor, double pan
     drawLegendWithContext(context, cursor);
     m_layoutOnly = false;
     m_recording = nullptr;
-    Layout layout{inputs, {}, {}, v.lastUnitMouseDown, v.lastValidUnitMoving, v.arrChartTypeInfoRect, m_infoAreaRect};
+    Layout layout{inputs,         {},          {}, v.lastUnitMouseDown, v.lastValidUnitMoving, v.arrChartTypeInfoRect,
+                  m_infoAreaRect, QByteArray()};
     v.lastUnitMouseDown = lastUnitMouseDown;
     v.lastValidUnitMoving = lastValidUnitMoving;
     v.arrChartTypeInfoRect = typeRects;
@@ -148,6 +198,7 @@ QRegion ChartLegend::changesNow(ChartContext &context, Cursor cursor, double pan
     const QRegion region = difference(m_items, items, paneHeight);
     layout.items = std::move(items);
     m_laidOut = std::move(layout);
+    stampLayout(inputs, seriesKey);
     return region;
 }
 

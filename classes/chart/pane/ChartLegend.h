@@ -12,6 +12,7 @@
 //   ChartLegend legend(paneData, paneTexts);
 //   legend.draw(context, {crosslineOn, dragging}, paneHeight);  // in paintEvent
 //   region += legend.changesNow(scratch, cursor, paneHeight);   // before a live repaint
+#include <QByteArray>
 #include <QFont>
 #include <QList>
 #include <QRegion>
@@ -39,8 +40,10 @@ public:
 
     // One drawing pass: draws the legend, keeps what it drew and, as
     // changed(), the part of the pane (widget coordinates, y down) whose
-    // items differ from the pass before.
-    void draw(ChartContext &context, Cursor cursor, double paneHeight);
+    // items differ from the pass before. `seriesKey` is the key of the
+    // series picture the pass drew (every input of it but the shown
+    // values; empty when there is none).
+    void draw(ChartContext &context, Cursor cursor, double paneHeight, const QByteArray &seriesKey = {});
     QRegion changed() const { return m_changed; }
     void forgetChanged() { m_changed = QRegion(); }
     // The part of the pane whose items a pass would change now; nothing is
@@ -48,7 +51,11 @@ public:
     // kept for the next pass: a pass that draws within the region answered
     // (with the region asked for, a live repaint) while nothing the legend
     // reads changed draws those items instead of laying it out again.
-    QRegion changesNow(ChartContext &context, Cursor cursor, double paneHeight);
+    // Nor is it laid out now when it shows bars whose values the recalcs
+    // since its last layout left as they were, and nothing else it reads
+    // changed: the series picture's key (`seriesKey`, the last pass's) the
+    // same, and the same again in the pass that draws it.
+    QRegion changesNow(ChartContext &context, Cursor cursor, double paneHeight, const QByteArray &seriesKey = {});
     // The region a live repaint asked for after changesNow().
     void noteRegionAsked(const QRegion &region);
     // The legend band (pane coordinates; empty when there is none).
@@ -92,8 +99,24 @@ private:
         double lastUnitMouseDown = 0, lastValidUnitMoving = 0;
         QList<ChartTypeInfoRect> typeRects;
         QRectF infoArea;
+        // The series picture's key the pass must draw with (the items are
+        // the last layout's); empty: any.
+        QByteArray seriesKey;
+    };
+    // What the last layout was made from: its inputs but the count of
+    // recalcs and the bars' list, the generation of the series (while the
+    // bars are the last recalc's) and the series picture's key.
+    struct Stamp
+    {
+        Inputs inputs;
+        quint64 generation = 0;
+        QByteArray seriesKey;
     };
     Inputs inputsNow(Cursor cursor) const;
+    void stampLayout(const Inputs &inputs, const QByteArray &seriesKey);
+    // Whether the last layout's items stand for the legend now: see
+    // changesNow().
+    bool lastLayoutHolds(const Inputs &inputs, Cursor cursor, const QByteArray &seriesKey) const;
     // Draws the items of a layout as the pass that laid them out would.
     void drawItems(ChartContext &context, const Items &items);
 
@@ -133,4 +156,5 @@ private:
     bool m_layoutOnly = false;
     // The legend changesNow() laid out, for the next pass alone.
     std::optional<Layout> m_laidOut;
+    std::optional<Stamp> m_stamp;
 };

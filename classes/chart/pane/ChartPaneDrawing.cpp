@@ -219,7 +219,8 @@ void ChartPaneDrawing::drawCrossLineWithContext(ChartContext &context)
 
 void ChartPaneDrawing::drawChartInfoWithContext(ChartContext &context)
 {
-    m_legend.draw(context, legendCursor(), m_pane.height());
+    // A print copy draws the legend before the series picture.
+    m_legend.draw(context, legendCursor(), m_pane.height(), m_isPrintMode ? QByteArray() : m_pane.series().key());
 }
 
 ChartLegend::Cursor ChartPaneDrawing::legendCursor() const

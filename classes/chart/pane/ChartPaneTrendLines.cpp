@@ -287,7 +287,7 @@ QByteArray ChartPaneTrendLines::trendLinesKey(const QByteArray &geometry, bool a
     put(key, m_currentAction);
     put(key, m_isPastingLine);
     // The levels' texts.
-    put(key, UiSettings::appFontWithSize(11).key());
+    put(key, UiSettings::appFontWithSize(11));
     return key;
 }
 

@@ -851,8 +851,12 @@ void ChartSeriesPainter::strokeLinePoints(ChartContext &context, const QPolygonF
         context.strokePolylinesInTurn(pieces);
         return;
     }
+    // A line one pixel wide sets no pixel further than kThinReach beside
+    // its segments (the painter draws it without joins).
+    const double reach = context.lineWidth() <= 1 ? kThinReach : kStrokeReach;
     const auto segmentReaches = [&](qsizetype k) {
-        return reachesPatch(std::min(points[k].x(), points[k + 1].x()), std::max(points[k].x(), points[k + 1].x()));
+        return reachesPatch(std::min(points[k].x(), points[k + 1].x()), std::max(points[k].x(), points[k + 1].x()),
+                            reach);
     };
     for (qsizetype s = 0; s + 1 < points.size(); s += piece) {
         const qsizetype last = std::min(points.size() - 1, s + piece);
@@ -1733,10 +1737,17 @@ std::optional<QList<QPair<double, double>>> ChartSeriesPainter::changedSpans(con
 
 bool ChartSeriesPainter::reachesPatch(double x0, double x1) const
 {
+    return reachesPatch(x0, x1, kStrokeReach);
+}
+
+bool ChartSeriesPainter::reachesPatch(double x0, double x1, double reach) const
+{
     if (m_patchReach.isEmpty())
         return true;
+    // The spans hold kStrokeReach beside each patched column.
+    const double less = kStrokeReach - reach;
     for (const auto &span : m_patchReach)
-        if (x1 >= span.first && x0 <= span.second)
+        if (x1 >= span.first + less && x0 <= span.second - less)
             return true;
     return false;
 }
@@ -2046,6 +2057,7 @@ void ChartSeriesPainter::drawLayer(ChartContext &context, const ChartGridPainter
         || h != fills.height) {
         m_picture = QImage();
         drop();
+        m_gathered.reset();
         m_shown = ShownValues();
         m_spareShown = ShownValues();
         m_shownCurrent = false;
@@ -2077,9 +2089,16 @@ void ChartSeriesPainter::drawLayer(ChartContext &context, const ChartGridPainter
     ChartContext layerContext(layerPainter, context.paneHeight());
     layerContext.setAntialiasingAllowed(context.antialiasingAllowed());
     // With the picture's values those of this generation, only the newest
-    // slots are gathered and compared.
+    // slots are gathered and compared (the live repaint's region gathered
+    // them already).
     const bool newestOnly = !whole && gathersNewestOnly();
-    ShownValues shown = collectShownValues(layerContext, pass.drawSeries, newestOnly ? newestToGather() : -1);
+    const qsizetype upTo = newestOnly ? newestToGather() : -1;
+    std::optional<Gathered> gathered = takeGathered(pass.geometry, upTo);
+    if (gathered && whole) {
+        reuseShown(std::move(gathered->shown));
+        gathered.reset();
+    }
+    ShownValues shown = gathered ? std::move(gathered->shown) : collectShownValues(layerContext, pass.drawSeries, upTo);
     QRegion changed;
     const auto drawWhole = [&] {
         if (newestOnly) {
@@ -2097,7 +2116,7 @@ void ChartSeriesPainter::drawLayer(ChartContext &context, const ChartGridPainter
     };
     if (whole) {
         drawWhole();
-    } else if (const auto spans = changedSpans(m_shown, shown); !spans) {
+    } else if (const auto spans = gathered ? std::move(gathered->spans) : changedSpans(m_shown, shown); !spans) {
         drawWhole();
     } else if (spans->isEmpty()) {
         if (newestOnly) {
@@ -2137,14 +2156,52 @@ void ChartSeriesPainter::drawLayer(ChartContext &context, const ChartGridPainter
     chartlayerkey::copyLayer(painter, m_picture);
 }
 
+ChartSeriesPainter::Gathered ChartSeriesPainter::gatheredStamp(const QByteArray &geometry, qsizetype upTo) const
+{
+    const ChartViewData &v = *d;
+    Gathered g;
+    g.recalcs = v.recalcCount();
+    g.generation = v.seriesGeneration();
+    g.bars = v.candleArr.constData();
+    g.barCount = v.candleArr.size();
+    g.geometry = geometry;
+    g.upTo = upTo;
+    g.draws = m_draws;
+    g.patches = m_patches;
+    return g;
+}
+
+std::optional<ChartSeriesPainter::Gathered> ChartSeriesPainter::takeGathered(const QByteArray &geometry, qsizetype upTo)
+{
+    std::optional<Gathered> gathered = std::exchange(m_gathered, std::nullopt);
+    if (!gathered)
+        return std::nullopt;
+    const Gathered now = gatheredStamp(geometry, upTo);
+    if (gathered->recalcs != now.recalcs || gathered->generation != now.generation || gathered->bars != now.bars
+        || gathered->barCount != now.barCount || gathered->upTo != now.upTo || gathered->draws != now.draws
+        || gathered->patches != now.patches || gathered->geometry != now.geometry || geometry != m_geometry) {
+        reuseShown(std::move(gathered->shown));
+        return std::nullopt;
+    }
+    return gathered;
+}
+
 std::optional<QRegion> ChartSeriesPainter::changedColumns(ChartContext &scratch, const QByteArray &geometry,
                                                           const std::function<void(ChartContext &)> &drawSeries)
 {
+    if (m_gathered) {
+        reuseShown(std::move(m_gathered->shown));
+        m_gathered.reset();
+    }
     if (!hasPicture() || geometry != m_geometry)
         return std::nullopt;
-    ShownValues shown = collectShownValues(scratch, drawSeries, gathersNewestOnly() ? newestToGather() : -1);
+    const qsizetype upTo = gathersNewestOnly() ? newestToGather() : -1;
+    ShownValues shown = collectShownValues(scratch, drawSeries, upTo);
     const auto spans = changedSpans(m_shown, shown);
-    reuseShown(std::move(shown));
+    Gathered gathered = gatheredStamp(geometry, upTo);
+    gathered.shown = std::move(shown);
+    gathered.spans = spans;
+    m_gathered = std::move(gathered);
     if (!spans)
         return std::nullopt;
     double changedWidth = 0;

@@ -41,6 +41,9 @@ public:
     // two points wide (the miter reaches two widths), a pixel of
     // antialiasing and a pixel to spare.
     static constexpr double kStrokeReach = 6;
+    // The same for a line at most one point wide, drawn as one-pixel
+    // lines without joins: a pixel of antialiasing and a pixel to spare.
+    static constexpr double kThinReach = 2;
     // Candles are stroked as one path a group of this many slots (counted
     // from slot 0): the rasteriser's pixels at the ends of one candle's
     // strokes may follow the other strokes of the same path, so a changed
@@ -124,6 +127,9 @@ public:
     // Whether something drawn over the pane x range reaches the patch (always
     // when none is drawn).
     bool reachesPatch(double x0, double x1) const;
+    // The same for a drawing that reaches `reach` points beside it (at
+    // most kStrokeReach).
+    bool reachesPatch(double x0, double x1, double reach) const;
     // The offsets from a range's first slot of the slots whose drawing (up
     // to `reach` points beside the slot) may reach the patch, and a slot
     // more each side: first and last; 0 .. count - 1 while none is drawn.
@@ -346,6 +352,27 @@ private:
     mutable ShownValues *m_collecting = nullptr;
     // While the picture is made in full: the values gathered for it.
     const ShownValues *m_justGathered = nullptr;
+    // The gathering changedColumns() made and what it found changed, for
+    // the pass that follows while nothing it read changed since: no recalc,
+    // the same bars, geometry and picture.
+    struct Gathered
+    {
+        quint64 recalcs = 0;
+        quint64 generation = 0;
+        const void *bars = nullptr;
+        qsizetype barCount = 0;
+        QByteArray geometry;
+        qsizetype upTo = -1;
+        int draws = 0, patches = 0;
+        ShownValues shown;
+        std::optional<QList<QPair<double, double>>> spans;
+    };
+    std::optional<Gathered> m_gathered;
+    Gathered gatheredStamp(const QByteArray &geometry, qsizetype upTo) const;
+    // The gathering of changedColumns() when it stands for one now (of the
+    // slots up to `upTo`, or every slot), and its spans; nothing otherwise.
+    // Either way it is used once.
+    std::optional<Gathered> takeGathered(const QByteArray &geometry, qsizetype upTo);
     qsizetype m_collectUpTo = -1;
     // The generation of the bars and series the picture's values show;
     // whether they show every slot of it.

@@ -50,7 +50,7 @@ QByteArray ChartPaneDrawing::seriesLayerKey(const FrameFills &fills) const
         put(key, v.displaySettings->displayPriceAtTurningPoint);
     put(key, m_pane.trendLines().trendLinesKey(geometry, m_antialiasingAllowed));
     // The texts' font (turning-point prices).
-    put(key, UiSettings::appFontWithSize(11).key());
+    put(key, UiSettings::appFontWithSize(11));
     return key;
 }
 
@@ -101,7 +101,7 @@ QRegion ChartPaneDrawing::liveUpdateRegion()
     QRegion region = *columns;
     // The legend's texts that changed, the old current-price lines and the
     // new.
-    region += m_legend.changesNow(scratchContext, legendCursor(), m_pane.height());
+    region += m_legend.changesNow(scratchContext, legendCursor(), m_pane.height(), m_pane.series().key());
     for (const QRect &r : m_pane.lines().currentLineRects())
         region += r;
     if (v.chartView == ChartViewData::PricePane && v.isBar(v.newestIndex())) {

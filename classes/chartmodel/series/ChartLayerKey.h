@@ -4,6 +4,8 @@
 // byte for byte the same. Also which devices a kept picture stands in for.
 #include <QByteArray>
 #include <QColor>
+#include <QFont>
+#include <QStringList>
 #include <QImage>
 #include <QPaintDevice>
 #include <QPainter>
@@ -57,6 +59,27 @@ inline void put(QByteArray &key, const QByteArray &bytes)
 {
     put(key, bytes.size());
     key.append(bytes);
+}
+
+// What a font asks of the font database, field by field: QFont::key()
+// writes the font's description out as a text, some thousands of
+// instructions for each of the fonts a pass's keys hold.
+inline void put(QByteArray &key, const QFont &font)
+{
+    const QStringList families = font.families();
+    put(key, families.size());
+    for (const QString &family : families)
+        put(key, family);
+    put(key, font.styleName());
+    for (double value : {font.pointSizeF(), font.letterSpacing(), font.wordSpacing()})
+        put(key, value);
+    for (int value : {font.pixelSize(), int(font.weight()), int(font.style()), font.stretch(), int(font.styleHint()),
+                      int(font.styleStrategy()), int(font.hintingPreference()), int(font.capitalization()),
+                      int(font.letterSpacingType())})
+        put(key, value);
+    put(key,
+        quint8(int(font.kerning()) | int(font.fixedPitch()) << 1 | int(font.underline()) << 2
+               | int(font.overline()) << 3 | int(font.strikeOut()) << 4));
 }
 
 // Every field of a settings record as its layout lists them.
