@@ -132,13 +132,30 @@ protected:
     // then only the region the pane asks for painted over the screen.
     void liveRefresh(ChartView &p, const ChartSlots &series)
     {
+        liveRecalc(p, series);
+        screen = drawnInto(p, screen, p.drawing().liveUpdateRegion());
+    }
+
+    // The recalc of a live refresh alone, nothing painted.
+    static void liveRecalc(ChartView &p, const ChartSlots &series)
+    {
         p.setCandleArr(series);
         {
             platform::Locker lock(*p.synchronizedCandleArr());
             p.data()->liveRefresh = true;
         }
         p.recalc();
-        screen = drawnInto(p, screen, p.drawing().liveUpdateRegion());
+    }
+
+    // A rate that moves the newest close (its high or low following), recalculated.
+    static void pushRate(ChartView &p, ChartSlots &series, double move)
+    {
+        setNewest(series, [move](CandleData &bar) {
+            bar.close += move;
+            bar.high = std::max(bar.high, bar.close);
+            bar.low = std::min(bar.low, bar.close);
+        });
+        liveRecalc(p, series);
     }
 
     const ChartTime newest = tokyo("2026.01.13.10.00.00");
@@ -487,17 +504,7 @@ TEST_F(ChartPaneLiveTest, LiveRefreshAsksForTheLegendTextsThatChanged)
         const int plotTop = int(live->height() - bounds.y() - bounds.height());
         for (const double move : {0.013, -0.006, 0.004}) {
             SCOPED_TRACE(move);
-            setNewest(series, [move](CandleData &bar) {
-                bar.close += move;
-                bar.high = std::max(bar.high, bar.close);
-                bar.low = std::min(bar.low, bar.close);
-            });
-            live->setCandleArr(series);
-            {
-                platform::Locker lock(*live->synchronizedCandleArr());
-                live->data()->liveRefresh = true;
-            }
-            live->recalc();
+            pushRate(*live, series, move);
             const QRegion region = live->drawing().liveUpdateRegion();
             const QRegion legend = region.intersected(QRect(0, 0, live->width(), plotTop - 4));
             if (!c.changes) {
@@ -531,23 +538,10 @@ TEST_F(ChartPaneLiveTest, ARecalcBeforeTheRepaintDrawsTheLegendOfTheBarsNow)
         ChartSlots series = bars;
         auto live = pane(series, false);
         screen = drawnWhole(*live);
-        const auto pushRate = [&](double move) {
-            setNewest(series, [move](CandleData &c) {
-                c.close += move;
-                c.high = std::max(c.high, c.close);
-                c.low = std::min(c.low, c.close);
-            });
-            live->setCandleArr(series);
-            {
-                platform::Locker lock(*live->synchronizedCandleArr());
-                live->data()->liveRefresh = true;
-            }
-            live->recalc();
-        };
-        pushRate(0.013);
+        pushRate(*live, series, 0.013);
         const QRegion region = live->drawing().liveUpdateRegion();
         if (recalcBetween)
-            pushRate(-0.021);
+            pushRate(*live, series, -0.021);
         screen = drawnInto(*live, screen, region);
         const QImage fresh = drawnWhole(*pane(series, false));
         int differing = 0;
@@ -582,26 +576,13 @@ TEST_F(ChartPaneLiveTest, ARecalcBeforeTheRepaintPatchesThePictureToTheBarsNow)
             ChartSlots series = bars;
             auto live = pane(series, antialiased);
             screen = drawnWhole(*live);
-            const auto pushRate = [&](double move) {
-                setNewest(series, [move](CandleData &bar) {
-                    bar.close += move;
-                    bar.high = std::max(bar.high, bar.close);
-                    bar.low = std::min(bar.low, bar.close);
-                });
-                live->setCandleArr(series);
-                {
-                    platform::Locker lock(*live->synchronizedCandleArr());
-                    live->data()->liveRefresh = true;
-                }
-                live->recalc();
-            };
             // A rate painted before, so that the next ones change the same slots.
-            pushRate(0.004);
+            pushRate(*live, series, 0.004);
             screen = drawnWhole(*live);
-            pushRate(c.asked);
+            pushRate(*live, series, c.asked);
             const QRegion region = live->drawing().liveUpdateRegion();
             if (c.recalcBetween)
-                pushRate(c.then);
+                pushRate(*live, series, c.then);
             screen = drawnInto(*live, screen, region);
             // What the paint event paints next.
             const QRegion missing =
