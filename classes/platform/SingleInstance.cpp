@@ -1,11 +1,14 @@
 #include "platform/SingleInstance.h"
 
 #include <QCryptographicHash>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QStandardPaths>
+#include <QThread>
+#include <algorithm>
 
 namespace platform {
 
@@ -62,12 +65,23 @@ SingleInstance::~SingleInstance()
 
 bool SingleInstance::askFirstToShow(int timeoutMs) const
 {
+    // The first takes the lock before it listens: a start in between finds
+    // no server yet, and asks again until the time is up.
+    const QDeadlineTimer deadline(timeoutMs);
     QLocalSocket socket;
-    socket.connectToServer(socketPathFor(m_folder));
-    if (!socket.waitForConnected(timeoutMs))
-        return false;
+    for (;;) {
+        socket.connectToServer(socketPathFor(m_folder));
+        if (socket.waitForConnected(int(deadline.remainingTime())))
+            break;
+        const QLocalSocket::LocalSocketError error = socket.error();
+        socket.abort();
+        if (deadline.hasExpired()
+            || (error != QLocalSocket::ServerNotFoundError && error != QLocalSocket::ConnectionRefusedError))
+            return false;
+        QThread::msleep(std::min<qint64>(20, deadline.remainingTime()));
+    }
     socket.write(kShow);
-    return socket.waitForBytesWritten(timeoutMs);
+    return socket.waitForBytesWritten(int(deadline.remainingTime()));
 }
 
 void SingleInstance::onShowRequested(std::function<void()> show)

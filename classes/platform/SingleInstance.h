@@ -31,7 +31,9 @@ public:
 
     // Whether this process is the folder's one client (it holds the lock).
     bool isFirst() const { return m_first; }
-    // A later start: asks the first to show its window; whether it was told.
+    // A later start: asks the first to show its window; whether it was told
+    // within the time (a first that holds the lock but does not listen yet
+    // is asked again until then).
     bool askFirstToShow(int timeoutMs = 3000) const;
     // The first: what to do when a later start asks.
     void onShowRequested(std::function<void()> show);

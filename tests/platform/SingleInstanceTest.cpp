@@ -1,7 +1,12 @@
 // One client per settings folder: the first holds the folder, a later one
 // does not and asks the first to show itself; another folder is another
 // client's, and a folder let go is free again.
+#include <QDir>
+#include <QLocalServer>
+#include <QLockFile>
 #include <QTemporaryDir>
+#include <chrono>
+#include <thread>
 #include <gtest/gtest.h>
 
 #include "platform/SingleInstance.h"
@@ -30,4 +35,32 @@ TEST(SingleInstance, TheFirstHoldsTheFolderAndALaterStartAsksItToShow)
     platform::SingleInstance again(folder);
     EXPECT_TRUE(again.isFirst());
     EXPECT_EQ(shown, 1);
+}
+
+// The first takes the folder's lock a moment before it listens: a later
+// start in between waits for it rather than giving up, and one whose first
+// never listens gives up when its time is up.
+TEST(SingleInstance, ALaterStartWaitsForAFirstThatIsNotListeningYet)
+{
+    QTemporaryDir root;
+    const QString folder = root.filePath(QStringLiteral("config/Corvane"));
+    QDir().mkpath(folder);
+    QLockFile held(QDir(folder).filePath(QStringLiteral(".corvane.lock")));
+    held.setStaleLockTime(0);
+    ASSERT_TRUE(held.tryLock(0));
+    platform::SingleInstance second(folder);
+    ASSERT_FALSE(second.isFirst());
+
+    EXPECT_FALSE(second.askFirstToShow(150));
+
+    std::thread first([&] {
+        // Listens a while after the later start first asks.
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        QLocalServer server;
+        QLocalServer::removeServer(platform::SingleInstance::socketPathFor(folder));
+        ASSERT_TRUE(server.listen(platform::SingleInstance::socketPathFor(folder)));
+        ASSERT_TRUE(server.waitForNewConnection(10000));
+    });
+    EXPECT_TRUE(second.askFirstToShow(10000));
+    first.join();
 }
