@@ -78,7 +78,8 @@ bool SingleInstance::askFirstToShow(int timeoutMs) const
         if (deadline.hasExpired()
             || (error != QLocalSocket::ServerNotFoundError && error != QLocalSocket::ConnectionRefusedError))
             return false;
-        QThread::msleep(std::min<qint64>(20, deadline.remainingTime()));
+        const qint64 left = deadline.remainingTime(); // -1: no limit
+        QThread::msleep(left < 0 ? 20 : std::min<qint64>(20, left));
     }
     socket.write(kShow);
     return socket.waitForBytesWritten(int(deadline.remainingTime()));
