@@ -6,6 +6,8 @@
 #include <QLockFile>
 #include <QTemporaryDir>
 #include <chrono>
+#include <QThread>
+#include <memory>
 #include <thread>
 #include <gtest/gtest.h>
 
@@ -53,14 +55,16 @@ TEST(SingleInstance, ALaterStartWaitsForAFirstThatIsNotListeningYet)
 
     EXPECT_FALSE(second.askFirstToShow(150));
 
-    std::thread first([&] {
+    // A thread of Qt's: the server's socket waits on its event dispatcher.
+    std::unique_ptr<QThread> first(QThread::create([&] {
         // Listens a while after the later start first asks.
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
         QLocalServer server;
         QLocalServer::removeServer(platform::SingleInstance::socketPathFor(folder));
         ASSERT_TRUE(server.listen(platform::SingleInstance::socketPathFor(folder)));
         ASSERT_TRUE(server.waitForNewConnection(10000));
-    });
+    }));
+    first->start();
     EXPECT_TRUE(second.askFirstToShow(10000));
-    first.join();
+    first->wait();
 }
