@@ -3,6 +3,7 @@
 // client's, and a folder let go is free again.
 #include <QDir>
 #include <QLocalServer>
+#include <QLocalSocket>
 #include <QLockFile>
 #include <QTemporaryDir>
 #include <chrono>
@@ -63,6 +64,10 @@ TEST(SingleInstance, ALaterStartWaitsForAFirstThatIsNotListeningYet)
         QLocalServer::removeServer(platform::SingleInstance::socketPathFor(folder));
         ASSERT_TRUE(server.listen(platform::SingleInstance::socketPathFor(folder)));
         ASSERT_TRUE(server.waitForNewConnection(10000));
+        // Kept until the ask has come whole: a server gone sooner fails the write.
+        QLocalSocket *asked = server.nextPendingConnection();
+        ASSERT_NE(asked, nullptr);
+        while (!asked->readAll().contains("show") && asked->waitForReadyRead(10000)) {}
     }));
     first->start();
     EXPECT_TRUE(second.askFirstToShow(10000));
