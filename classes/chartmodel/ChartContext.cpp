@@ -10,6 +10,7 @@
 
 namespace {
 bool singleSegments(const QPainterPath &path);
+bool meetsRegion(const QRegion &region, const QRectF &r);
 } // namespace
 
 ChartContext::ChartContext(QPainter &painter, double paneHeight)
@@ -168,8 +169,66 @@ void ChartContext::strokePolylineSegments(const QPolygonF &points, qsizetype fir
             strokeSolid(path);
         return;
     }
+    if (pattern.isEmpty() && strokeThinPolyline(points, first, last))
+        return;
     const std::optional<QList<QRectF>> keep = pattern.isEmpty() ? std::nullopt : dashKeep();
     strokeSolidOnDevice(segmentsOnDevice(points, first, last, pattern, keep ? &*keep : nullptr));
+}
+
+bool ChartContext::strokeThinPolyline(const QPolygonF &points, qsizetype first, qsizetype last)
+{
+    // Only where strokeSolidOnDevice hands the path to the painter as it is:
+    // nothing recorded or noted, no clip of several parts to take apart, a
+    // pen the raster engine's one-pixel stroker draws.
+    const QPaintEngine *engine = m_painter.paintEngine();
+    if (m_recorder || m_touched || !(m_state.lineWidth >= 0 && m_state.lineWidth <= 1) || !engine
+        || engine->type() != QPaintEngine::Raster || m_painter.deviceTransform().type() > QTransform::TxTranslate
+        || (m_hasDrawnRegion && m_drawnRegion.rectCount() > 1))
+        return false;
+    // The points of the path segmentsOnDevice makes, flipped, a point equal
+    // to the one before left out; the room is kept for the next line.
+    QPolygonF &device = m_devicePoints;
+    device.clear();
+    device.reserve(last - first + 2);
+    QPointF previous = points[first];
+    device.append(toDevice(previous));
+    for (qsizetype j = first + 1; j <= last + 1; ++j) {
+        if (points[j] == previous)
+            continue;
+        previous = points[j];
+        device.append(toDevice(previous));
+    }
+    // A single segment goes as a path (a line straight across or up is cut
+    // to the region there), and so do points beyond the path's coordinates.
+    if (device.size() < 3 || device.size() > 0xffff)
+        return false;
+    double left = device[0].x(), right = left, top = device[0].y(), bottom = top;
+    for (const QPointF &p : std::as_const(device)) {
+        if (!(std::abs(p.x()) <= 1e6 && std::abs(p.y()) <= 1e6))
+            return false;
+        left = std::min(left, p.x());
+        right = std::max(right, p.x());
+        top = std::min(top, p.y());
+        bottom = std::max(bottom, p.y());
+    }
+    // A stroke that meets no part of the region draws nothing there
+    // (cutToDrawnRegion leaves out such a path of several segments).
+    const double reach = 2 * std::max(1.0, m_state.lineWidth) + 2;
+    if (m_hasDrawnRegion
+        && !meetsRegion(m_drawnRegion,
+                        QRectF(QPointF(left - reach, top - reach), QPointF(right + reach, bottom + reach))))
+        return true;
+    // The raster engine strokes a polyline's points with a one-pixel pen
+    // as it strokes the path of the same lines (each segment in turn, no
+    // caps with the chart's flat ones), without making the path first.
+    m_painter.save();
+    applyToPainter();
+    QPen solid = pen();
+    solid.setStyle(Qt::SolidLine);
+    m_painter.setPen(solid);
+    m_painter.drawPolyline(device.constData(), int(device.size()));
+    m_painter.restore();
+    return true;
 }
 
 namespace {

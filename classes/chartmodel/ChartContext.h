@@ -19,6 +19,7 @@
 #include <QList>
 #include <QPainterPath>
 #include <QPointF>
+#include <QPolygonF>
 #include <QRectF>
 #include <QRegion>
 #include <functional>
@@ -179,6 +180,12 @@ private:
                                   const QList<double> &pattern, const QList<QRectF> *keep) const;
     // A solid stroke of a path in the painter's coordinates.
     void strokeSolidOnDevice(const QPainterPath &path);
+    // The solid stroke strokeSolidOnDevice makes of the segments
+    // first..last with a pen at most one pixel wide, the points handed to
+    // the painter as a polyline (no path made); false, drawing nothing,
+    // where that stroke could differ (a single segment, a recorder, a
+    // region of several parts).
+    bool strokeThinPolyline(const QPolygonF &points, qsizetype first, qsizetype last);
     // The path (painter coordinates) with what the region the pass draws
     // on cannot show left out, the pixels within it the same: subpaths
     // whose stroke (up to `reach` beside them) meets none of it, and of a
@@ -221,6 +228,7 @@ private:
     QList<State> m_saved;
     bool m_antialiasingAllowed = true;
     QRegion m_drawnRegion;
+    QPolygonF m_devicePoints; // strokeThinPolyline's room
     bool m_hasDrawnRegion = false;
     QRectF *m_touched = nullptr;
     Recorder *m_recorder = nullptr;

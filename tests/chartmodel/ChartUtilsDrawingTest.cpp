@@ -292,6 +292,116 @@ TEST(ChartUtils, AnOutlineWithinAPartOfTheDrawnRegionSetsWhatTheWholeOutlineSets
     }
 }
 
+// A thin solid antialiased polyline goes to the painter as its points, not
+// as a path: it must set the pixels the stroke of the path of the same
+// points sets, over the segments asked for, for lines as the dense columns
+// of a pane make them (many segments under a pixel, points repeated, steep
+// runs, a turn back), with no clip, under a clip, under a drawn region of
+// one part (the line wholly beside it as well), on a painter shifted by
+// whole pixels, in both formats.
+TEST(ChartUtils, AThinPolylineSetsWhatThePathOfItsPointsSets)
+{
+    std::mt19937 random(17);
+    std::uniform_real_distribution<double> step(0.05, 1.6), rise(-6, 6), start(0, 60);
+    QList<QPolygonF> lines;
+    for (int k = 0; k < 40; ++k) {
+        QPolygonF line;
+        double x = start(random), y = 20 + start(random);
+        for (int n = 0; n < 30 + k * 4; ++n) {
+            line.append(QPointF(x, y));
+            if (n % 11 == 5)
+                line.append(QPointF(x, y)); // the same point again
+            x += k % 9 == 4 && n % 13 == 7 ? -0.7 : step(random);
+            y = std::clamp(y + rise(random) * (k % 5 == 0 ? 4 : 1), -10.0, 130.0);
+        }
+        lines.append(line);
+    }
+    const QRect column(150, 0, 33, 120);
+    const struct
+    {
+        const char *what;
+        double width;
+        QColor color;
+        QImage::Format format;
+        bool clipped, region;
+        QPoint shift;
+        QList<double> dash; // too short to walk: solid
+    } cases[] = {
+        {"opaque, no clip", 1, QColor(40, 120, 250), QImage::Format_ARGB32_Premultiplied, false, false, {}, {}},
+        {"see-through, clipped", 1, QColor(250, 60, 20, 120), QImage::Format_RGB32, true, false, {}, {}},
+        {"under a region of one part", 1, QColor(0, 160, 0), QImage::Format_RGB32, true, true, {}, {}},
+        {"width 0, region, shifted",
+         0,
+         QColor(20, 20, 20, 200),
+         QImage::Format_ARGB32_Premultiplied,
+         true,
+         true,
+         {7, -4},
+         {}},
+        {"half a pixel wide, a dash of no length",
+         0.5,
+         QColor(200, 0, 200, 90),
+         QImage::Format_RGB32,
+         false,
+         false,
+         {},
+         {0.01}},
+    };
+    for (const auto &c : cases) {
+        const auto draw =
+            [&c, &column](const std::function<void(ChartContext &, const QPolygonF &, qsizetype, qsizetype)> &stroke,
+                          const QList<QPolygonF> &drawn) {
+                QImage image(240, 120, c.format);
+                image.fill(Qt::white);
+                QPainter painter(&image);
+                painter.translate(c.shift);
+                if (c.clipped)
+                    painter.setClipRect(column);
+                ChartContext context(painter, 120);
+                if (c.region)
+                    context.setDrawnRegion(QRegion(column));
+                context.setShouldAntialias(true);
+                context.setLineWidth(c.width);
+                context.setLineDash(c.dash);
+                context.setStrokeColor(c.color);
+                for (qsizetype k = 0; k < drawn.size(); ++k) {
+                    const QPolygonF &line = drawn[k];
+                    // Some lines from a segment on, or up to one.
+                    const qsizetype first = k % 3 == 1 ? line.size() / 3 : 0;
+                    const qsizetype last = k % 4 == 2 ? line.size() * 2 / 3 : line.size() - 2;
+                    stroke(context, line, first, last);
+                }
+                painter.end();
+                return image;
+            };
+        const auto asPoints = [](ChartContext &context, const QPolygonF &line, qsizetype first, qsizetype last) {
+            context.strokePolylineSegments(line, first, last);
+        };
+        const auto asPath = [](ChartContext &context, const QPolygonF &line, qsizetype first, qsizetype last) {
+            QPainterPath path(line[first]);
+            for (qsizetype j = first + 1; j <= last + 1; ++j)
+                path.lineTo(line[j]);
+            context.strokePath(path);
+        };
+        const QImage points = draw(asPoints, lines), path = draw(asPath, lines);
+        int differ = 0;
+        for (int y = 0; y < points.height(); ++y)
+            for (int x = 0; x < points.width(); ++x)
+                differ += points.pixel(x, y) != path.pixel(x, y);
+        EXPECT_EQ(differ, 0) << c.what;
+        EXPECT_NE(points, draw(asPoints, {})) << c.what << ": the lines draw";
+        if (c.region) {
+            // Lines wholly left of the region's part draw nothing there.
+            QList<QPolygonF> beside;
+            for (const QPolygonF &line : lines)
+                if (line.boundingRect().right() < column.left() - 6)
+                    beside.append(line);
+            ASSERT_FALSE(beside.isEmpty());
+            EXPECT_EQ(draw(asPoints, beside), draw(asPath, beside)) << c.what;
+        }
+    }
+}
+
 // Many short wide lines over each other (a parabolic's dotted runs at several
 // runs a pixel column): stroked in turn they set every pixel as each line
 // stroked alone after the one before it does, with each overlap blended in
