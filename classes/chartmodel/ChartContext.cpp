@@ -186,31 +186,35 @@ bool ChartContext::strokeThinPolyline(const QPolygonF &points, qsizetype first, 
         || (m_hasDrawnRegion && m_drawnRegion.rectCount() > 1))
         return false;
     // The points of the path segmentsOnDevice makes, flipped, a point equal
-    // to the one before left out; the room is kept for the next line.
-    QPolygonF &device = m_devicePoints;
-    device.clear();
-    device.reserve(last - first + 2);
-    QPointF previous = points[first];
-    device.append(toDevice(previous));
-    for (qsizetype j = first + 1; j <= last + 1; ++j) {
-        if (points[j] == previous)
-            continue;
-        previous = points[j];
-        device.append(toDevice(previous));
-    }
-    // A single segment goes as a path (a line straight across or up is cut
-    // to the region there), and so do points beyond the path's coordinates.
-    if (device.size() < 3 || device.size() > 0xffff)
+    // to the one before left out (as QPointF compares them), and their
+    // bounds; the room is kept for the next line. Points beyond the path's
+    // coordinates, and a single segment (a line straight across or up is
+    // cut to the region there), go as a path.
+    if (last - first + 2 > 0xffff)
         return false;
-    double left = device[0].x(), right = left, top = device[0].y(), bottom = top;
-    for (const QPointF &p : std::as_const(device)) {
-        if (!(std::abs(p.x()) <= 1e6 && std::abs(p.y()) <= 1e6))
+    QPolygonF &device = m_devicePoints;
+    device.resize(last - first + 2);
+    QPointF *out = device.data();
+    const QPointF *in = points.constData();
+    QPointF previous = in[first];
+    double left = previous.x(), right = left, top = m_height - previous.y(), bottom = top;
+    qsizetype count = 0;
+    for (qsizetype j = first; j <= last + 1; ++j) {
+        const QPointF p = in[j];
+        if (j > first && p == previous)
+            continue;
+        previous = p;
+        const double x = p.x(), y = m_height - p.y();
+        if (!(std::abs(x) <= 1e6 && std::abs(y) <= 1e6))
             return false;
-        left = std::min(left, p.x());
-        right = std::max(right, p.x());
-        top = std::min(top, p.y());
-        bottom = std::max(bottom, p.y());
+        left = std::min(left, x);
+        right = std::max(right, x);
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+        out[count++] = QPointF(x, y);
     }
+    if (count < 3)
+        return false;
     // A stroke that meets no part of the region draws nothing there
     // (cutToDrawnRegion leaves out such a path of several segments).
     const double reach = 2 * std::max(1.0, m_state.lineWidth) + 2;
@@ -226,7 +230,7 @@ bool ChartContext::strokeThinPolyline(const QPolygonF &points, qsizetype first, 
     QPen solid = pen();
     solid.setStyle(Qt::SolidLine);
     m_painter.setPen(solid);
-    m_painter.drawPolyline(device.constData(), int(device.size()));
+    m_painter.drawPolyline(device.constData(), int(count));
     m_painter.restore();
     return true;
 }

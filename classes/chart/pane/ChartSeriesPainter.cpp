@@ -438,6 +438,32 @@ void visitKeptSlots(const ChartViewData &v, const ChartValues &data, qsizetype f
     }
 }
 
+// ChartSeriesPainter::appendLinePoints with the point made in line: the
+// points of the values of the slots first .. last that have one, four at
+// most a pixel column while the columns are dense (visitKeptSlots), newest
+// first or (`oldestFirst`) in the reverse order.
+template <class Point>
+void appendKeptPoints(QPolygonF &out, const ChartViewData &v, const ChartValues &data, qsizetype first, qsizetype last,
+                      bool oldestFirst, const Point &point)
+{
+    if (v.unitWidth < 1) {
+        visitKeptSlots(v, data, first, last, oldestFirst, [&](qsizetype j) { out.append(point(j, data[size_t(j)])); });
+        return;
+    }
+    first = std::max<qsizetype>(first, 0);
+    last = std::min<qsizetype>(last, qsizetype(data.size()) - 1);
+    const double *values = data.data();
+    if (oldestFirst) {
+        for (qsizetype j = last; j >= first; --j)
+            if (isNumber(values[j]))
+                out.append(point(j, values[j]));
+        return;
+    }
+    for (qsizetype j = first; j <= last; ++j)
+        if (isNumber(values[j]))
+            out.append(point(j, values[j]));
+}
+
 } // namespace
 
 ChartSeriesPainter::ChartSeriesPainter(std::shared_ptr<ChartViewData> data, const ChartPaneTexts &texts)
@@ -796,7 +822,8 @@ void ChartSeriesPainter::drawPolylineRangeWithContext(ChartContext &context, con
     }
     QPolygonF points;
     points.reserve(std::min<qsizetype>(std::max<qsizetype>(last - first + 1, 0), 4 * qsizetype(v.wChart) + 8));
-    appendLinePoints(points, data, first, last, [&](qsizetype j, double value) {
+    // Oldest first, as the line is stroked.
+    appendKeptPoints(points, v, data, first, last, true, [&](qsizetype j, double value) {
         return QPointF(v.slotCenter(j), std::min(v.yOfValue(value), top));
     });
     if (points.size() >= 2)
@@ -949,7 +976,7 @@ void ChartSeriesPainter::drawPolylineRangeIncludeBrokenWithContext(ChartContext 
             visitKeptSlots(v, data, j, runEnd, true, [&](qsizetype m) { line.add(at(m, data[size_t(m)])); });
             line.finish();
         } else {
-            appendLinePoints(piece, data, j, runEnd, at);
+            appendKeptPoints(piece, v, data, j, runEnd, false, at);
             flush();
         }
         j = runEnd + 1;
@@ -1045,7 +1072,14 @@ static QList<AreaRegion> areaRegions(const ChartViewData &v, const ChartValues &
         ++m;
     if (m >= end)
         return regions;
+    // A walk cut short (a patch's) takes room for the outline of all its
+    // slots each region at once: a few hundred points at most.
     AreaRegion region;
+    const auto reserved = [&](qsizetype from) {
+        if (oldest)
+            region.outline.reserve(2 * (end - from) + 4);
+    };
+    reserved(m);
     std::optional<OutlineBuilder> outline(std::in_place, region.outline, kept);
     region.line1Above = valueAt(line1, m) > valueAt(line2, m);
     outline->append(QPointF(v.slotCenter(m), v.yOfValue(valueAt(line1, m))));
@@ -1072,6 +1106,7 @@ static QList<AreaRegion> areaRegions(const ChartViewData &v, const ChartValues &
             backAlongLine2(j - 1, m);
             regions.append(region);
             region = AreaRegion();
+            reserved(j);
             outline.emplace(region.outline, kept);
             region.line1Above = above;
             outline->append(cross);
@@ -1275,7 +1310,7 @@ BandShape bandShape(const ChartViewData &v, const ChartValues &upper, const Char
             ++i;
         }
         if (painter)
-            painter->appendLinePoints(points, values, i, taken.second, at);
+            appendKeptPoints(points, v, values, i, taken.second, false, at);
         else
             for (; i <= taken.second; ++i)
                 if (isNumber(valueAt(values, i)))
@@ -1373,8 +1408,30 @@ void ChartSeriesPainter::drawEnvelopPreLineWithContext(ChartContext &context, co
         strokeLine(data, shape.upperSlots);
         return;
     }
-    strokePolyline(context, shape.lower);
-    strokePolyline(context, shape.upper);
+    // A line's points keep four at most a pixel column already
+    // (appendLinePoints), but for the column of the band's first slot,
+    // whose point joins those of its column: that column alone is kept as
+    // strokePolyline would keep it.
+    const auto keptLine = [this](const QPolygonF &line, bool fromFirst) {
+        if (!columnsDense() || !fromFirst || line.size() < 5)
+            return line;
+        const int column = floorToInt(line.first().x());
+        qsizetype run = 1;
+        while (run < line.size() && floorToInt(line[run].x()) == column)
+            ++run;
+        if (run <= 4)
+            return line;
+        // keptPerColumn of the column's points oldest first, put back
+        // newest first.
+        QPolygonF oldestFirst = line.first(run);
+        std::reverse(oldestFirst.begin(), oldestFirst.end());
+        QPolygonF kept = keptPerColumn(oldestFirst);
+        std::reverse(kept.begin(), kept.end());
+        kept.append(line.sliced(run));
+        return kept;
+    };
+    strokeLinePoints(context, keptLine(shape.lower, shape.lowerSlots.first == shape.first), true);
+    strokeLinePoints(context, keptLine(shape.upper, shape.upperSlots.first == shape.first), true);
 }
 
 // ---- Histogram ------------------------------------------------------------------
@@ -1862,16 +1919,7 @@ QPolygonF ChartSeriesPainter::keptPerColumn(const QPolygonF &points)
 void ChartSeriesPainter::appendLinePoints(QPolygonF &out, const ChartValues &data, qsizetype first, qsizetype last,
                                           const std::function<QPointF(qsizetype, double)> &point) const
 {
-    if (columnsDense()) {
-        visitKeptSlots(*d, data, first, last, false, [&](qsizetype j) { out.append(point(j, data[size_t(j)])); });
-        return;
-    }
-    first = std::max<qsizetype>(first, 0);
-    last = std::min<qsizetype>(last, qsizetype(data.size()) - 1);
-    const double *values = data.data();
-    for (qsizetype j = first; j <= last; ++j)
-        if (isNumber(values[j]))
-            out.append(point(j, values[j]));
+    appendKeptPoints(out, *d, data, first, last, false, point);
 }
 
 std::pair<qsizetype, qsizetype> ChartSeriesPainter::lineSlots(const ChartContext &context, const ChartValues &data,
