@@ -419,9 +419,16 @@ void visitKeptSlots(const ChartViewData &v, const ChartValues &data, qsizetype f
             // The slots of j's column: x falls by w a slot.
             const int c = column(j);
             const qsizetype end = lastOfColumn(j, last, j + qsizetype((v.slotCenter(j) - c) / w), column);
-            const KeptSlots kept = keptSlotsOfColumn(values, j, end);
-            for (int k = 0; k < kept.count; ++k)
-                visit(kept.at[k]);
+            if (end - j < 4) {
+                // Four slots or fewer: every value is kept.
+                for (qsizetype m = j; m <= end; ++m)
+                    if (isNumber(values[m]))
+                        visit(m);
+            } else {
+                const KeptSlots kept = keptSlotsOfColumn(values, j, end);
+                for (int k = 0; k < kept.count; ++k)
+                    visit(kept.at[k]);
+            }
             j = end + 1;
         }
         return;
@@ -431,9 +438,15 @@ void visitKeptSlots(const ChartViewData &v, const ChartValues &data, qsizetype f
         const double newer = (column(j) + 1 - v.slotCenter(j)) / w;
         const qsizetype guess = newer >= 0 && newer < double(j - first + 1) ? j - qsizetype(newer) : j;
         const qsizetype begin = firstOfColumn(first, j, guess, column);
-        const KeptSlots kept = keptSlotsOfColumn(values, begin, j);
-        for (int k = kept.count - 1; k >= 0; --k)
-            visit(kept.at[k]);
+        if (j - begin < 4) {
+            for (qsizetype m = j; m >= begin; --m)
+                if (isNumber(values[m]))
+                    visit(m);
+        } else {
+            const KeptSlots kept = keptSlotsOfColumn(values, begin, j);
+            for (int k = kept.count - 1; k >= 0; --k)
+                visit(kept.at[k]);
+        }
         j = begin - 1;
     }
 }
