@@ -459,22 +459,28 @@ template <class Point>
 void appendKeptPoints(QPolygonF &out, const ChartViewData &v, const ChartValues &data, qsizetype first, qsizetype last,
                       bool oldestFirst, const Point &point)
 {
-    if (v.unitWidth < 1) {
-        visitKeptSlots(v, data, first, last, oldestFirst, [&](qsizetype j) { out.append(point(j, data[size_t(j)])); });
-        return;
-    }
     first = std::max<qsizetype>(first, 0);
     last = std::min<qsizetype>(last, qsizetype(data.size()) - 1);
+    if (first > last)
+        return;
+    // Room for a point a slot, written in place and cut to the points made.
+    const qsizetype from = out.size();
+    out.resize(from + (last - first + 1));
+    QPointF *const begin = out.data() + from;
+    QPointF *to = begin;
     const double *values = data.data();
-    if (oldestFirst) {
+    if (v.unitWidth < 1) {
+        visitKeptSlots(v, data, first, last, oldestFirst, [&](qsizetype j) { *to++ = point(j, values[j]); });
+    } else if (oldestFirst) {
         for (qsizetype j = last; j >= first; --j)
             if (isNumber(values[j]))
-                out.append(point(j, values[j]));
-        return;
+                *to++ = point(j, values[j]);
+    } else {
+        for (qsizetype j = first; j <= last; ++j)
+            if (isNumber(values[j]))
+                *to++ = point(j, values[j]);
     }
-    for (qsizetype j = first; j <= last; ++j)
-        if (isNumber(values[j]))
-            out.append(point(j, values[j]));
+    out.resize(from + (to - begin));
 }
 
 } // namespace
