@@ -259,8 +259,9 @@ TEST_F(ChartPaneLiveTest, PatchedScreenEqualsAFreshPaneAfterEveryRefresh)
     };
     // Several slots a pixel column: each column is drawn once, a patch as
     // the whole picture draws it.
-    for (const Case &c : {Case{"a slot several pixels wide", 240, 150}, Case{"several slots a pixel", 2400, 1500},
-                          Case{"lines drawn as one run a column", 6000, 6000, 1}}) {
+    for (const Case &c :
+         {Case{"a slot several pixels wide", 240, 150}, Case{"a slot or two a pixel", 1200, 1000},
+          Case{"several slots a pixel", 2400, 1500}, Case{"lines drawn as one run a column", 6000, 6000, 1}}) {
         SCOPED_TRACE(c.name);
         configure();
         if (c.bars != 240) {

@@ -78,7 +78,8 @@ TEST_F(ChartSeriesColumnsTest, AColumnOfManySlotsKeepsTheFirstOfEqualLowestAndHi
     v.wChart = 100;
     v.startDis = 0;
     std::mt19937 random(5);
-    for (const double slotsAColumn : {5.0, 15.0, 16.0, 17.0, 31.5, 64.0, 100.0, 333.0}) {
+    // Columns of a slot or two, and of up to four, keep every value.
+    for (const double slotsAColumn : {1.3, 1.9, 2.5, 3.7, 5.0, 15.0, 16.0, 17.0, 31.5, 64.0, 100.0, 333.0}) {
         v.unitWidth = 1 / slotsAColumn;
         ASSERT_TRUE(pane->series().columnsDense());
         const int count = int(40 * slotsAColumn);

@@ -414,6 +414,50 @@ void visitKeptSlots(const ChartViewData &v, const ChartValues &data, qsizetype f
     const double *values = data.data();
     const auto column = [&](qsizetype j) { return floorToInt(v.slotCenter(j)); };
     const double w = v.unitWidth;
+    // The slots begin .. end of one column (begin <= end), in the order
+    // asked for (the loops below do the same in line: a call of this from
+    // each costs more than it saves).
+    const auto visitColumn = [&](qsizetype begin, qsizetype end) {
+        if (end - begin < 4) {
+            // Four slots or fewer: every value is kept.
+            if (oldestFirst) {
+                for (qsizetype m = end; m >= begin; --m)
+                    if (isNumber(values[m]))
+                        visit(m);
+            } else {
+                for (qsizetype m = begin; m <= end; ++m)
+                    if (isNumber(values[m]))
+                        visit(m);
+            }
+            return;
+        }
+        const KeptSlots kept = keptSlotsOfColumn(values, begin, end);
+        if (oldestFirst) {
+            for (int k = kept.count - 1; k >= 0; --k)
+                visit(kept.at[k]);
+        } else {
+            for (int k = 0; k < kept.count; ++k)
+                visit(kept.at[k]);
+        }
+    };
+    if (w > 0.5 && first <= last) {
+        // A slot or two a column: each slot's column worked out once, in
+        // turn, a column ending where the next slot's differs.
+        const qsizetype step = oldestFirst ? -1 : 1, stop = oldestFirst ? first : last;
+        qsizetype j = oldestFirst ? last : first;
+        int c = column(j);
+        for (;;) {
+            qsizetype end = j;
+            int next = c;
+            while (end != stop && (next = column(end + step)) == c)
+                end += step;
+            visitColumn(std::min(j, end), std::max(j, end));
+            if (end == stop)
+                return;
+            j = end + step;
+            c = next;
+        }
+    }
     if (!oldestFirst) {
         for (qsizetype j = first; j <= last;) {
             // The slots of j's column: x falls by w a slot.
