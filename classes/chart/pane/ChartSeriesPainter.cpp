@@ -63,7 +63,7 @@ bool sameBits(double a, double b)
 }
 
 // int(std::floor(x)), at less cost for the pane's pixel columns.
-int floorToInt(double x)
+[[gnu::always_inline]] inline int floorToInt(double x)
 {
     if (!(x > -1e9 && x < 1e9))
         return int(std::floor(x));
