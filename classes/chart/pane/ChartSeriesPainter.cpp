@@ -507,9 +507,18 @@ void appendKeptPoints(QPolygonF &out, const ChartViewData &v, const ChartValues 
     last = std::min<qsizetype>(last, qsizetype(data.size()) - 1);
     if (first > last)
         return;
-    // Room for a point a slot, written in place and cut to the points made.
+    // Room for the points made, written in place and cut to them: a point
+    // a slot, or while the columns are dense four at most a column (the
+    // slots' centres, monotone in the slot, span n |w| at most, so fewer
+    // than n |w| + 2 columns), so that a long dense line takes no room for
+    // every slot.
+    const qsizetype slotCount = last - first + 1;
+    const double w = std::abs(v.unitWidth);
+    qsizetype room = slotCount;
+    if (v.unitWidth < 1 && w < 1)
+        room = std::min(slotCount, 4 * (qsizetype(std::ceil(double(slotCount) * w)) + 3));
     const qsizetype from = out.size();
-    out.resize(from + (last - first + 1));
+    out.resize(from + room);
     QPointF *const begin = out.data() + from;
     QPointF *to = begin;
     const double *values = data.data();
