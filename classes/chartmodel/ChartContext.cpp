@@ -225,13 +225,23 @@ bool ChartContext::strokeThinPolyline(const QPolygonF &points, qsizetype first, 
     // The raster engine strokes a polyline's points with a one-pixel pen
     // as it strokes the path of the same lines (each segment in turn, no
     // caps with the chart's flat ones), without making the path first.
-    m_painter.save();
+    // The painter's pen, opacity and hints put back by hand: a saved state
+    // the raster engine copies whole.
+    const QPen before = m_painter.pen();
+    const double opacity = m_painter.opacity();
+    const QPainter::RenderHints hints = m_painter.renderHints();
     applyToPainter();
     QPen solid = pen();
     solid.setStyle(Qt::SolidLine);
     m_painter.setPen(solid);
     m_painter.drawPolyline(device.constData(), int(count));
-    m_painter.restore();
+    m_painter.setPen(before);
+    if (m_painter.opacity() != opacity)
+        m_painter.setOpacity(opacity);
+    if (m_painter.renderHints() != hints) {
+        m_painter.setRenderHints(~hints, false);
+        m_painter.setRenderHints(hints, true);
+    }
     return true;
 }
 

@@ -402,6 +402,35 @@ TEST(ChartUtils, AThinPolylineSetsWhatThePathOfItsPointsSets)
     }
 }
 
+// The stroke of a thin polyline sets the painter's pen, opacity and hints
+// for itself and puts them back by hand: what is drawn after it must find
+// them as they were.
+TEST(ChartUtils, AThinPolylineLeavesThePaintersStateAsItWas)
+{
+    QImage image(60, 60, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    const QPen before(QColor(10, 200, 30), 3, Qt::DashLine);
+    painter.setPen(before);
+    painter.setOpacity(0.6);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    const QPainter::RenderHints hints = painter.renderHints();
+    ChartContext context(painter, 60);
+    context.setShouldAntialias(true);
+    context.setAlpha(0.9);
+    context.setLineWidth(1);
+    context.setStrokeColor(QColor(200, 0, 0));
+    const QPolygonF line{{2, 5}, {20, 40}, {35, 12}, {58, 50}};
+    context.strokePolylineSegments(line, 0, line.size() - 2);
+    EXPECT_EQ(painter.pen(), before);
+    EXPECT_EQ(painter.opacity(), 0.6);
+    EXPECT_EQ(painter.renderHints(), hints);
+    painter.end();
+    EXPECT_NE(image.pixel(20, 20), QColor(Qt::white).rgba()) << "the line is drawn";
+}
+
 // Many short wide lines over each other (a parabolic's dotted runs at several
 // runs a pixel column): stroked in turn they set every pixel as each line
 // stroked alone after the one before it does, with each overlap blended in
