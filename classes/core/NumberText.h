@@ -21,6 +21,15 @@ double leadingDouble(const OptionalText &text);
 // the correctly rounded value every reader here gives. Nothing for any other
 // text, which the caller reads the general way.
 std::optional<double> plainDecimal(QStringView text);
+// The same reading of a plain decimal, with the decimals d for which
+// isFixedText(text, d) holds (-1 for none) found in the same pass: one
+// scan serves both.
+struct PlainDecimal
+{
+    double value = 0;
+    int fixedDecimals = -1;
+};
+std::optional<PlainDecimal> readPlainDecimal(QStringView text);
 // A money amount the user typed for a transfer: every "," removed and the
 // white space around it trimmed, what is left must be the digits 0 to 9
 // alone (no sign, no point, no other character) of a value from 1 to the

@@ -273,24 +273,12 @@ bool setFixed(OptionalText &field, int digits, double value, const OptionalText 
 
 } // namespace
 
-double Calculation::readPrice(ReadPrice &memo, const OptionalText &text)
+void Calculation::readPriceAnew(ReadPrice &memo, const QString &text)
 {
-    if (!text)
-        return 0.0;
-    if (memo.text.constData() != text->constData() || memo.text.size() != text->size()) {
-        memo.text = *text;
-        const NumberAndDecimals read = calc::leadingDoubleAndFixedDecimals(*text);
-        memo.value = read.value;
-        memo.fixedDecimals = read.fixedDecimals;
-    }
-    return memo.value;
-}
-
-bool Calculation::isFixedPrice(ReadPrice &memo, const QString &text, int digits)
-{
-    if (memo.text.constData() != text.constData() || memo.text.size() != text.size())
-        return isFixedText(text, digits);
-    return digits >= 0 && memo.fixedDecimals == digits;
+    memo.text = text;
+    const NumberAndDecimals read = calc::leadingDoubleAndFixedDecimals(text);
+    memo.value = read.value;
+    memo.fixedDecimals = read.fixedDecimals;
 }
 
 Calculation::RateRow Calculation::calculatingRatePushForRateData(const RatePushData &rate, RateRow *oldRow)

@@ -564,9 +564,22 @@ private:
         // read with the value.
         int fixedDecimals = -1;
     };
-    static double readPrice(ReadPrice &memo, const OptionalText &text);
+    static double readPrice(ReadPrice &memo, const OptionalText &text)
+    {
+        if (!text)
+            return 0.0;
+        if (memo.text.constData() != text->constData() || memo.text.size() != text->size())
+            readPriceAnew(memo, *text);
+        return memo.value;
+    }
+    static void readPriceAnew(ReadPrice &memo, const QString &text);
     // isFixedText(text, digits), from the memo when it holds that very text.
-    static bool isFixedPrice(ReadPrice &memo, const QString &text, int digits);
+    static bool isFixedPrice(const ReadPrice &memo, const QString &text, int digits)
+    {
+        if (memo.text.constData() != text.constData() || memo.text.size() != text.size())
+            return isFixedText(text, digits);
+        return digits >= 0 && memo.fixedDecimals == digits;
+    }
     // The rows the rate row step makes (a row let go comes back here).
     push::RateRowPool m_rateRows;
     ReadPrice m_pushedAsk;
