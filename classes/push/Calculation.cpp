@@ -151,8 +151,11 @@ void Calculation::keepRate(const RatePushData &rate)
         kept.rate._symbolCode = rate._symbolCode;
     kept.rate._bidRate = rate._bidRate;
     kept.rate._askRate = rate._askRate;
-    kept.rate.marketCondition = rate.marketCondition;
-    kept.record = m_chainRecord;
+    // (The records are mostly the ones kept already: no count changes then.)
+    if (kept.rate.marketCondition != rate.marketCondition)
+        kept.rate.marketCondition = rate.marketCondition;
+    if (kept.record != m_chainRecord)
+        kept.record = m_chainRecord;
     kept.recordTaken = m_chainRecordTaken;
     kept.order = ++m_keptCount;
 }
@@ -292,7 +295,9 @@ Calculation::RateRow Calculation::calculatingRatePushForRateData(const RatePushD
     const int digits = rate.marketCondition ? leadingInt(rate.marketCondition->decimalEffectiveDigit) : 0;
     const double ask = readPrice(m_pushedAsk, rate._askRate);
     const double bid = readPrice(m_pushedBid, rate._bidRate);
-    const auto pair = pairRecordOf(code);
+    // The chain's record of the code without a copy, else the one looked up.
+    const DataProvider::MarketConditionRow lookedUp = m_chainRecordTaken ? nullptr : pairRecordOf(code);
+    const MarketConditionDtos *const pair = m_chainRecordTaken ? m_chainRecord.get() : lookedUp.get();
 
     // The first row of the code, found under the list's lock.
     qsizetype index = -1;
