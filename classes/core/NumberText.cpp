@@ -243,7 +243,7 @@ qint64 leadingInt64(const OptionalText &text)
     return text ? leadingInt64(*text) : 0;
 }
 
-int leadingInt(const QString &text)
+int leadingIntOfAnyText(const QString &text)
 {
     const qint64 v = leadingInt64(text);
     if (v > std::numeric_limits<int>::max())
@@ -251,11 +251,6 @@ int leadingInt(const QString &text)
     if (v < std::numeric_limits<int>::min())
         return std::numeric_limits<int>::min();
     return int(v);
-}
-
-int leadingInt(const OptionalText &text)
-{
-    return text ? leadingInt(*text) : 0;
 }
 
 qsizetype writeFixed(char *buffer, qsizetype size, int digits, double value)

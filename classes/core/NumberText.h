@@ -47,8 +47,22 @@ struct TypedAmount
 TypedAmount typedAmount(const QString &typed);
 qint64 leadingInt64(const QString &text);
 qint64 leadingInt64(const OptionalText &text);
-int leadingInt(const QString &text);
-int leadingInt(const OptionalText &text);
+// leadingInt of any text (leadingInt reads a single digit itself).
+int leadingIntOfAnyText(const QString &text);
+inline int leadingInt(const QString &text)
+{
+    // One digit, as a pair's decimals are (read several times a rate).
+    if (text.size() == 1) {
+        const unsigned digit = unsigned(text.constData()[0].unicode()) - u'0';
+        if (digit < 10)
+            return int(digit);
+    }
+    return leadingIntOfAnyText(text);
+}
+inline int leadingInt(const OptionalText &text)
+{
+    return text ? leadingInt(*text) : 0;
+}
 
 // Fixed-point text with exactly `digits` decimals, rounded to nearest ("%.*f").
 // A negative digit count writes no decimals.

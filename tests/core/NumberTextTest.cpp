@@ -2,6 +2,8 @@
 #include "core/NumberText.h"
 #include "platform/Format.h"
 #include <QRandomGenerator>
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -35,12 +37,14 @@ TEST(NumberText, ReadsTheLeadingNumberOfATextAndZeroWithoutOne)
         {"0", 0, 0},
         {" ", 0, 0},
         {"x", 0, 0},
+        {"\xd9\xa3", 0, 0},                                           // an Arabic-Indic three is no digit here
         {"9007199254740993", 9007199254740992.0, 9007199254740993LL}, // 64-bit integers stay exact
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.text);
         EXPECT_DOUBLE_EQ(leadingDouble(QString::fromUtf8(c.text)), c.asDouble);
         EXPECT_EQ(leadingInt64(QString::fromUtf8(c.text)), c.asInt64);
+        EXPECT_EQ(leadingInt(QString::fromUtf8(c.text)), int(std::clamp<qint64>(c.asInt64, INT_MIN, INT_MAX)));
     }
     EXPECT_EQ(leadingDouble(OptionalText()), 0.0);
     EXPECT_EQ(leadingInt64(OptionalText()), 0);
