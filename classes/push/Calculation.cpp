@@ -94,7 +94,7 @@ Calculation::RateRow Calculation::calculatingRateChain(const RatePushData &rate,
     m_chainWrittenRow = nullptr;
     m_chainPairsTaken = false;
     // The positions, summary and account are valued when next read.
-    keepRate(rate);
+    keepRate(rate, row->symbolCode);
     return row;
 }
 
@@ -118,7 +118,7 @@ void Calculation::takeChainPairs()
     m_chainPairsGeneration = generation;
 }
 
-void Calculation::keepRate(const RatePushData &rate)
+void Calculation::keepRate(const RatePushData &rate, const OptionalText &code)
 {
     if (m_keptRates.empty()) {
         m_keptBase = m_rateWrittenGeneration - 1;
@@ -133,11 +133,12 @@ void Calculation::keepRate(const RatePushData &rate)
         m_keptRateOfSlot.resize(size_t(slot) + 1, -1);
     qint32 at = slot >= 0 ? m_keptRateOfSlot[size_t(slot)] : -1;
     // A slot names one code while the list stays; else the code is looked for.
-    bool codeKept = at >= 0 && size_t(at) < m_keptRates.size()
-        && sameCode(m_keptRates[size_t(at)].rate._symbolCode, rate._symbolCode);
+    // (The kept codes are the list's texts, mostly shared with the code.)
+    bool codeKept =
+        at >= 0 && size_t(at) < m_keptRates.size() && sameCode(m_keptRates[size_t(at)].rate._symbolCode, code);
     if (!codeKept) {
         const auto it = std::find_if(m_keptRates.cbegin(), m_keptRates.cend(),
-                                     [&](const KeptRate &k) { return sameCode(k.rate._symbolCode, rate._symbolCode); });
+                                     [&](const KeptRate &k) { return sameCode(k.rate._symbolCode, code); });
         at = qint32(it - m_keptRates.cbegin());
         codeKept = it != m_keptRates.cend();
         if (!codeKept)
@@ -148,7 +149,7 @@ void Calculation::keepRate(const RatePushData &rate)
     KeptRate &kept = m_keptRates[size_t(at)];
     // What the steps read of the rate (an entry found holds its code already).
     if (!codeKept)
-        kept.rate._symbolCode = rate._symbolCode;
+        kept.rate._symbolCode = code;
     kept.rate._bidRate = rate._bidRate;
     kept.rate._askRate = rate._askRate;
     // (The records are mostly the ones kept already: no count changes then.)

@@ -216,7 +216,9 @@ private:
     bool m_keptGap = false;
     bool m_valuingKept = false;
     bool m_inRateChain = false; // calculatingRateChain runs
-    void keepRate(const RatePushData &rate);
+    // code: the rate's code as the rate row written for it holds it (the
+    // rate list's own text of the code, the same from rate to rate).
+    void keepRate(const RatePushData &rate, const OptionalText &code);
     void valueKeptRatesLocked();
     // What the data cache calls before it reads or changes a set the kept
     // rates move.
