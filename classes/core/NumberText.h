@@ -21,6 +21,15 @@ double leadingDouble(const OptionalText &text);
 // the correctly rounded value every reader here gives. Nothing for any other
 // text, which the caller reads the general way.
 std::optional<double> plainDecimal(QStringView text);
+// The same reading of a plain decimal, with the decimals d for which
+// isFixedText(text, d) holds (-1 for none) found in the same pass: one
+// scan serves both.
+struct PlainDecimal
+{
+    double value = 0;
+    int fixedDecimals = -1;
+};
+std::optional<PlainDecimal> readPlainDecimal(QStringView text);
 // A money amount the user typed for a transfer: every "," removed and the
 // white space around it trimmed, what is left must be the digits 0 to 9
 // alone (no sign, no point, no other character) of a value from 1 to the
@@ -38,8 +47,22 @@ struct TypedAmount
 TypedAmount typedAmount(const QString &typed);
 qint64 leadingInt64(const QString &text);
 qint64 leadingInt64(const OptionalText &text);
-int leadingInt(const QString &text);
-int leadingInt(const OptionalText &text);
+// leadingInt of any text (leadingInt reads a single digit itself).
+int leadingIntOfAnyText(const QString &text);
+inline int leadingInt(const QString &text)
+{
+    // One digit, as a pair's decimals are (read several times a rate).
+    if (text.size() == 1) {
+        const unsigned digit = unsigned(text.constData()[0].unicode()) - u'0';
+        if (digit < 10)
+            return int(digit);
+    }
+    return leadingIntOfAnyText(text);
+}
+inline int leadingInt(const OptionalText &text)
+{
+    return text ? leadingInt(*text) : 0;
+}
 
 // Fixed-point text with exactly `digits` decimals, rounded to nearest ("%.*f").
 // A negative digit count writes no decimals.

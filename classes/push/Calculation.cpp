@@ -94,7 +94,7 @@ Calculation::RateRow Calculation::calculatingRateChain(const RatePushData &rate,
     m_chainWrittenRow = nullptr;
     m_chainPairsTaken = false;
     // The positions, summary and account are valued when next read.
-    keepRate(rate);
+    keepRate(rate, row->symbolCode);
     return row;
 }
 
@@ -118,7 +118,7 @@ void Calculation::takeChainPairs()
     m_chainPairsGeneration = generation;
 }
 
-void Calculation::keepRate(const RatePushData &rate)
+void Calculation::keepRate(const RatePushData &rate, const OptionalText &code)
 {
     if (m_keptRates.empty()) {
         m_keptBase = m_rateWrittenGeneration - 1;
@@ -133,11 +133,12 @@ void Calculation::keepRate(const RatePushData &rate)
         m_keptRateOfSlot.resize(size_t(slot) + 1, -1);
     qint32 at = slot >= 0 ? m_keptRateOfSlot[size_t(slot)] : -1;
     // A slot names one code while the list stays; else the code is looked for.
-    bool codeKept = at >= 0 && size_t(at) < m_keptRates.size()
-        && sameCode(m_keptRates[size_t(at)].rate._symbolCode, rate._symbolCode);
+    // (The kept codes are the list's texts, mostly shared with the code.)
+    bool codeKept =
+        at >= 0 && size_t(at) < m_keptRates.size() && sameCode(m_keptRates[size_t(at)].rate._symbolCode, code);
     if (!codeKept) {
         const auto it = std::find_if(m_keptRates.cbegin(), m_keptRates.cend(),
-                                     [&](const KeptRate &k) { return sameCode(k.rate._symbolCode, rate._symbolCode); });
+                                     [&](const KeptRate &k) { return sameCode(k.rate._symbolCode, code); });
         at = qint32(it - m_keptRates.cbegin());
         codeKept = it != m_keptRates.cend();
         if (!codeKept)
@@ -148,11 +149,14 @@ void Calculation::keepRate(const RatePushData &rate)
     KeptRate &kept = m_keptRates[size_t(at)];
     // What the steps read of the rate (an entry found holds its code already).
     if (!codeKept)
-        kept.rate._symbolCode = rate._symbolCode;
+        kept.rate._symbolCode = code;
     kept.rate._bidRate = rate._bidRate;
     kept.rate._askRate = rate._askRate;
-    kept.rate.marketCondition = rate.marketCondition;
-    kept.record = m_chainRecord;
+    // (The records are mostly the ones kept already: no count changes then.)
+    if (kept.rate.marketCondition != rate.marketCondition)
+        kept.rate.marketCondition = rate.marketCondition;
+    if (kept.record != m_chainRecord)
+        kept.record = m_chainRecord;
     kept.recordTaken = m_chainRecordTaken;
     kept.order = ++m_keptCount;
 }
@@ -273,24 +277,12 @@ bool setFixed(OptionalText &field, int digits, double value, const OptionalText 
 
 } // namespace
 
-double Calculation::readPrice(ReadPrice &memo, const OptionalText &text)
+void Calculation::readPriceAnew(ReadPrice &memo, const QString &text)
 {
-    if (!text)
-        return 0.0;
-    if (memo.text.constData() != text->constData() || memo.text.size() != text->size()) {
-        memo.text = *text;
-        const NumberAndDecimals read = calc::leadingDoubleAndFixedDecimals(*text);
-        memo.value = read.value;
-        memo.fixedDecimals = read.fixedDecimals;
-    }
-    return memo.value;
-}
-
-bool Calculation::isFixedPrice(ReadPrice &memo, const QString &text, int digits)
-{
-    if (memo.text.constData() != text.constData() || memo.text.size() != text.size())
-        return isFixedText(text, digits);
-    return digits >= 0 && memo.fixedDecimals == digits;
+    memo.text = text;
+    const NumberAndDecimals read = calc::leadingDoubleAndFixedDecimals(text);
+    memo.value = read.value;
+    memo.fixedDecimals = read.fixedDecimals;
 }
 
 Calculation::RateRow Calculation::calculatingRatePushForRateData(const RatePushData &rate, RateRow *oldRow)
@@ -304,7 +296,9 @@ Calculation::RateRow Calculation::calculatingRatePushForRateData(const RatePushD
     const int digits = rate.marketCondition ? leadingInt(rate.marketCondition->decimalEffectiveDigit) : 0;
     const double ask = readPrice(m_pushedAsk, rate._askRate);
     const double bid = readPrice(m_pushedBid, rate._bidRate);
-    const auto pair = pairRecordOf(code);
+    // The chain's record of the code without a copy, else the one looked up.
+    const DataProvider::MarketConditionRow lookedUp = m_chainRecordTaken ? nullptr : pairRecordOf(code);
+    const MarketConditionDtos *const pair = m_chainRecordTaken ? m_chainRecord.get() : lookedUp.get();
 
     // The first row of the code, found under the list's lock.
     qsizetype index = -1;

@@ -216,7 +216,9 @@ private:
     bool m_keptGap = false;
     bool m_valuingKept = false;
     bool m_inRateChain = false; // calculatingRateChain runs
-    void keepRate(const RatePushData &rate);
+    // code: the rate's code as the rate row written for it holds it (the
+    // rate list's own text of the code, the same from rate to rate).
+    void keepRate(const RatePushData &rate, const OptionalText &code);
     void valueKeptRatesLocked();
     // What the data cache calls before it reads or changes a set the kept
     // rates move.
@@ -564,9 +566,22 @@ private:
         // read with the value.
         int fixedDecimals = -1;
     };
-    static double readPrice(ReadPrice &memo, const OptionalText &text);
+    static double readPrice(ReadPrice &memo, const OptionalText &text)
+    {
+        if (!text)
+            return 0.0;
+        if (memo.text.constData() != text->constData() || memo.text.size() != text->size())
+            readPriceAnew(memo, *text);
+        return memo.value;
+    }
+    static void readPriceAnew(ReadPrice &memo, const QString &text);
     // isFixedText(text, digits), from the memo when it holds that very text.
-    static bool isFixedPrice(ReadPrice &memo, const QString &text, int digits);
+    static bool isFixedPrice(const ReadPrice &memo, const QString &text, int digits)
+    {
+        if (memo.text.constData() != text.constData() || memo.text.size() != text.size())
+            return isFixedText(text, digits);
+        return digits >= 0 && memo.fixedDecimals == digits;
+    }
     // The rows the rate row step makes (a row let go comes back here).
     push::RateRowPool m_rateRows;
     ReadPrice m_pushedAsk;

@@ -28,7 +28,8 @@ void Calculation::updateOHCL(const RatePushData &rate)
     // The first bar of the code, found under the list's lock.
     qsizetype index = -1;
     auto find = [&](const DataProvider::OHLCList &bars, quint64 generation) -> qsizetype {
-        if (indexFirstSlots(bars, generation, m_barSlots, m_barSlotsGeneration)) {
+        // (Mostly the list the slots were made for: known without a call.)
+        if (generation != m_barSlotsGeneration && indexFirstSlots(bars, generation, m_barSlots, m_barSlotsGeneration)) {
             m_barSlotsMemo.forget();
             m_barFigures = QList<BarSlotFigures>(bars.size());
         }

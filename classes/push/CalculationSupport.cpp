@@ -450,46 +450,6 @@ RateIndexCache::Prices RateIndexCache::prices(const DataProvider::RateRow &row) 
     return row ? read(*row) : Prices();
 }
 
-NumberAndDecimals leadingDoubleAndFixedDecimals(const QString &text)
-{
-    // The plain decimals plainDecimal reads: a sign, whole digits, and a
-    // "." with decimals; anything else is read the general way, and no
-    // such text is a fixed one.
-    const char16_t *p = reinterpret_cast<const char16_t *>(text.constData());
-    const char16_t *const end = p + text.size();
-    const bool hasSign = p != end && (*p == u'-' || *p == u'+');
-    const bool negative = hasSign && *p == u'-';
-    if (hasSign)
-        ++p;
-    const char16_t *const whole = p;
-    quint64 mantissa = 0;
-    for (; p != end && unsigned(*p - u'0') < 10; ++p)
-        mantissa = mantissa * 10 + unsigned(*p - u'0');
-    const qsizetype wholeDigits = p - whole;
-    qsizetype decimals = 0;
-    const bool dot = p != end && *p == u'.';
-    if (dot) {
-        const char16_t *const first = ++p;
-        for (; p != end && unsigned(*p - u'0') < 10; ++p)
-            mantissa = mantissa * 10 + unsigned(*p - u'0');
-        decimals = p - first;
-    }
-    // (Past 19 digits the whole number may have wrapped: read generally.)
-    const qsizetype digits = wholeDigits + decimals;
-    if (p != end || digits == 0 || digits > 19 || mantissa > (quint64(1) << 53) || decimals > 22)
-        return {leadingDouble(text), -1};
-    static constexpr double powersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                             1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-    const double value = double(mantissa) / powersOfTen[decimals];
-    NumberAndDecimals read{negative ? -value : value, -1};
-    // isFixedText: no "+", a whole digit, no leading zero, at most 15
-    // digits, and a "." only before at least one decimal.
-    if ((!hasSign || negative) && wholeDigits > 0 && (wholeDigits == 1 || *whole != u'0') && digits <= 15
-        && (!dot || decimals > 0))
-        read.fixedDecimals = int(decimals);
-    return read;
-}
-
 } // namespace calc
 
 namespace calc {

@@ -254,12 +254,15 @@ void localZoneChanged();
 // leadingDouble(text), and the decimals d for which isFixedText(text, d)
 // holds (-1 when it holds for none), read in one pass over a plain decimal
 // (a pushed price is read so at every rate).
-struct NumberAndDecimals
+using NumberAndDecimals = PlainDecimal;
+inline NumberAndDecimals leadingDoubleAndFixedDecimals(const QString &text)
 {
-    double value = 0;
-    int fixedDecimals = -1;
-};
-NumberAndDecimals leadingDoubleAndFixedDecimals(const QString &text);
+    // No text but a plain decimal is a fixed one; any other is read the
+    // general way.
+    if (const std::optional<PlainDecimal> read = readPlainDecimal(text))
+        return *read;
+    return {leadingDouble(text), -1};
+}
 
 } // namespace calc
 

@@ -257,13 +257,43 @@ void PushManagerPrivate::setCurrentRatePush(std::shared_ptr<const RatePushData> 
     m_currentRatePush = std::move(rate);
 }
 
+namespace {
+
+// Two texts swapped in place (two set ones without a call).
+[[gnu::always_inline]] inline void swapText(OptionalText &a, OptionalText &b)
+{
+    if (a && b)
+        a->swap(*b);
+    else
+        a.swap(b);
+}
+
+// Both unset, or both set and sharing their characters.
+bool sameTextData(const OptionalText &a, const OptionalText &b)
+{
+    return a.has_value() == b.has_value() && (!a || (a->constData() == b->constData() && a->size() == b->size()));
+}
+
+} // namespace
+
 std::shared_ptr<const RatePushData> PushManagerPrivate::becomeCurrentRatePush(RatePushData &&rate)
 {
     std::lock_guard lock(m_currentRateMutex);
     // The last pushed rate's room takes this one when nobody else holds it
     // (a holder takes its copy under this lock), else a new one is made.
     if (m_pushedRateRoom && m_pushedRateRoom == m_currentRatePush && m_pushedRateRoom.use_count() == 2) {
-        *m_pushedRateRoom = std::move(rate);
+        // Field by field, swapped: the room's last rate goes with the
+        // record it came in (a field added to the rate must be added here).
+        static_assert(sizeof(RatePushData) == 6 * sizeof(OptionalText) + sizeof(rate.marketCondition));
+        RatePushData &room = *m_pushedRateRoom;
+        if (!sameTextData(room._kind, rate._kind)) // mostly the one "MKT"
+            swapText(room._kind, rate._kind);
+        swapText(room._symbolCode, rate._symbolCode);
+        swapText(room._calcTime, rate._calcTime);
+        swapText(room._askRate, rate._askRate);
+        swapText(room._bidRate, rate._bidRate);
+        swapText(room._seq, rate._seq);
+        room.marketCondition.swap(rate.marketCondition);
     } else {
         m_pushedRateRoom = std::make_shared<RatePushData>(std::move(rate));
         m_currentRatePush = m_pushedRateRoom;

@@ -2,6 +2,8 @@
 #include "core/NumberText.h"
 #include "platform/Format.h"
 #include <QRandomGenerator>
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -35,12 +37,14 @@ TEST(NumberText, ReadsTheLeadingNumberOfATextAndZeroWithoutOne)
         {"0", 0, 0},
         {" ", 0, 0},
         {"x", 0, 0},
+        {"\xd9\xa3", 0, 0},                                           // an Arabic-Indic three is no digit here
         {"9007199254740993", 9007199254740992.0, 9007199254740993LL}, // 64-bit integers stay exact
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.text);
         EXPECT_DOUBLE_EQ(leadingDouble(QString::fromUtf8(c.text)), c.asDouble);
         EXPECT_EQ(leadingInt64(QString::fromUtf8(c.text)), c.asInt64);
+        EXPECT_EQ(leadingInt(QString::fromUtf8(c.text)), int(std::clamp<qint64>(c.asInt64, INT_MIN, INT_MAX)));
     }
     EXPECT_EQ(leadingDouble(OptionalText()), 0.0);
     EXPECT_EQ(leadingInt64(OptionalText()), 0);
@@ -127,6 +131,83 @@ TEST(NumberText, APlainDecimalReadsAsTheGeneralReadingAndNothingElseReads)
     for (const char *text : {"", ".", "-", "+", " 1.5", "1.5 ", "1.2.3", "1e5", "--1", "1,5", "abc", "9007199254740993",
                              "12345678901234567890", "0.00000000000000000000001"})
         EXPECT_FALSE(plainDecimal(QString::fromLatin1(text))) << text;
+}
+
+// The one scan behind plainDecimal and the price reading: which texts it
+// reads, to what value (the C library's), and the decimals at which the text
+// is the fixed text of that value; plainDecimal reads what it reads.
+TEST(NumberText, APlainDecimalIsReadWithTheDecimalsOfItsFixedText)
+{
+    struct Case
+    {
+        const char *text;
+        bool read;
+        int fixedDecimals;
+    };
+    const Case cases[] = {
+        // Signs: a "+" reads but is never a fixed text.
+        {"150.123", true, 3},
+        {"-150.123", true, 3},
+        {"+150.123", true, -1},
+        {"-0", true, 0},
+        {"-0.000", true, 3},
+        {"+0", true, -1},
+        {"-", false, -1},
+        {"+", false, -1},
+        {"--1", false, -1},
+        {"+-1", false, -1},
+        // Leading zeros and bare points.
+        {"0", true, 0},
+        {"0.5", true, 1},
+        {"00.5", true, -1},
+        {"007.50", true, -1},
+        {"5.", true, -1},
+        {".5", true, -1},
+        {"-.5", true, -1},
+        {".", false, -1},
+        {"-.", false, -1},
+        // Exponents, blanks and other characters are not plain.
+        {"1e5", false, -1},
+        {"1.5E3", false, -1},
+        {" 1.5", false, -1},
+        {"1.5 ", false, -1},
+        {"1.2.3", false, -1},
+        {"1,5", false, -1},
+        {"abc", false, -1},
+        {"1.5x", false, -1},
+        {"", false, -1},
+        // Digit counts: 15 for a fixed text, 2^53 and 19 digits for the read.
+        {"999999999999.999", true, 3},
+        {"1234567890123.456", true, -1},
+        {"9999999999999.999", false, -1},
+        {"123456789012345", true, 0},
+        {"1234567890123456", true, -1},
+        {"9007199254740992", true, -1},
+        {"9007199254740993", false, -1},
+        {"0.000000000000000001", true, -1},
+        {"0.0000000000000000001", false, -1},
+        {"1234567890123456789", false, -1},
+        {"12345678901234567890", false, -1},
+        {"99999999999999999999.5", false, -1},
+        {"0.00000000000000000000001", false, -1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text);
+        const QString text = QString::fromLatin1(c.text);
+        const std::optional<PlainDecimal> read = readPlainDecimal(text);
+        ASSERT_EQ(read.has_value(), c.read);
+        EXPECT_EQ(plainDecimal(text).has_value(), c.read);
+        if (!read)
+            continue;
+        const double expected = std::strtod(c.text, nullptr);
+        EXPECT_EQ(read->value, expected);
+        EXPECT_EQ(std::signbit(read->value), std::signbit(expected));
+        EXPECT_EQ(*plainDecimal(text), read->value);
+        EXPECT_EQ(read->fixedDecimals, c.fixedDecimals);
+    }
+    // Characters outside ASCII that look like digits or points are not ones.
+    for (const char16_t *text : {u"1\uFF15", u"\u0661.5", u"1\u00B75", u"1\u2024"})
+        EXPECT_FALSE(readPlainDecimal(QStringView(text))) << QString::fromUtf16(text).toStdString();
 }
 
 // Plain decimal texts of every length around the limits of the exact
