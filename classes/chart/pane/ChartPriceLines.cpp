@@ -57,6 +57,28 @@ void framedBox(ChartContext &context, const QRectF &box, const QColor &fill, con
     context.strokeRect(box);
 }
 
+// The date of a bar as the cross line's box shows it for the interval; the
+// last one is kept (the cross line shows the same bar pass after pass, and
+// a date's text took a locale, a time zone's offset and a format each).
+QString crossDateText(double date, int ashi)
+{
+    const QString format = ashi == 43200  ? QStringLiteral("yyyy/MM")
+        : (ashi == 1440 || ashi == 10080) ? QStringLiteral("yyyy/MM/dd")
+                                          : QStringLiteral("yyyy/MM/dd HH:mm");
+    struct Last
+    {
+        double date = 0;
+        QString format;
+        QString text;
+    };
+    thread_local Last last;
+    if (last.text.isEmpty() || last.date != date || last.format != format) {
+        const QLocale enUS(QLocale::English, QLocale::UnitedStates);
+        last = {date, format, enUS.toString(chartDateTime(date), format)};
+    }
+    return last.text;
+}
+
 // The date of the bar under the cross line in a box on the time axis (the
 // bar of the press while the cross line is on).
 void drawCrossDate(const ChartPaneDrawing &pane, ChartContext &context, const ChartViewData &v, double x,
@@ -66,11 +88,7 @@ void drawCrossDate(const ChartPaneDrawing &pane, ChartContext &context, const Ch
     const qsizetype index = qsizetype(crossline ? v.lastUnitMouseDown : v.lastValidUnitMoving);
     if (index >= 0 && index < v.candleArr.size() && v.curUnitMoving < v.candleArr.size() && v.isBar(index)) {
         const CandleData &bar = *std::as_const(v.candleArr)[index];
-        const QLocale enUS(QLocale::English, QLocale::UnitedStates);
-        const QString format = v.ashi == 43200    ? QStringLiteral("yyyy/MM")
-            : (v.ashi == 1440 || v.ashi == 10080) ? QStringLiteral("yyyy/MM/dd")
-                                                  : QStringLiteral("yyyy/MM/dd HH:mm");
-        const QString text = enUS.toString(chartDateTime(bar.date), format);
+        const QString text = crossDateText(bar.date, v.ashi);
         const QFont font = UiSettings::appFontWithSize(detail ? detail->timeCrosslineTextSize : 11);
         const QSizeF size = ChartUtils::stringToSize(text, font);
         const double w = size.width(), h = size.height();
