@@ -107,7 +107,7 @@ void drawTextInFrame(ChartContext &context, const QString &text, const QRectF &f
         painter.setRenderHint(QPainter::TextAntialiasing, context.antialiasingAllowed());
         painter.setFont(font);
         painter.setPen(color);
-        ChartUtils::drawTextLine(painter, baseline, text);
+        ChartUtils::drawTextLine(painter, baseline, text, context.drawnRegion());
         painter.restore();
         return;
     }
@@ -391,6 +391,8 @@ struct ShapedLine
     // painter's shaping: a text drawn once, as each new price, is left to
     // the painter): the painter draws the text itself.
     QList<QGlyphRun> runs;
+    // The glyphs' boxes from the baseline's start.
+    QRectF glyphBounds;
     bool shaped = false;
 };
 
@@ -445,6 +447,9 @@ ShapedLine shapeLine(const QString &text, const QFont &font, const QPaintDevice 
                 return shaped;
         }
         run.setPositions(positions);
+        // The line's box the layout set on the run aside: the glyphs' own.
+        run.setBoundingRect(QRectF());
+        shaped.glyphBounds |= run.boundingRect();
     }
     shaped.runs = std::move(runs);
     return shaped;
@@ -452,7 +457,7 @@ ShapedLine shapeLine(const QString &text, const QFont &font, const QPaintDevice 
 
 } // namespace
 
-void ChartUtils::drawTextLine(QPainter &painter, const QPointF &baseline, const QString &text)
+void ChartUtils::drawTextLine(QPainter &painter, const QPointF &baseline, const QString &text, const QRegion *drawn)
 {
     // The glyphs of the layout kept for the text, font and device, drawn
     // from the start the painter takes (the x truncated to 1/64 of a
@@ -488,6 +493,9 @@ void ChartUtils::drawTextLine(QPainter &painter, const QPointF &baseline, const 
         return;
     }
     const QPointF start(double(int(baseline.x() * 64)) / 64, baseline.y());
+    // A glyph's antialiased pixels stay within a pixel of its box.
+    if (drawn && !drawn->intersects(at->glyphBounds.translated(start).adjusted(-2, -2, 2, 2).toAlignedRect()))
+        return;
     for (const QGlyphRun &run : std::as_const(at->runs))
         painter.drawGlyphRun(start, run);
 }

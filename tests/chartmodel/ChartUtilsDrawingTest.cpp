@@ -566,7 +566,9 @@ TEST(ChartUtils, RectanglesFilledTogetherSetWhatThePainterSetsForEach)
 // by the painter the first time and from its kept shaping after that,
 // wherever its baseline starts within a pixel (in steps finer than the
 // painter's 1/64), shifted by whole pixels, on a background or over
-// nothing, with and without antialiasing.
+// nothing, with and without antialiasing; and so it does under a clip of a
+// row or column of pixels on and beside each edge of its glyphs (a text
+// left out when its glyphs meet none of the clip).
 TEST(ChartUtils, ATextLineDrawnFromItsKeptShapingSetsWhatDrawTextSets)
 {
     QFont bold = QGuiApplication::font();
@@ -613,23 +615,37 @@ TEST(ChartUtils, ATextLineDrawnFromItsKeptShapingSetsWhatDrawTextSets)
                         // them below zero, the baseline's y a fraction on.
                         const double offsets[] = {-0.012, -0.007, -0.002, 0, 0.002, 0.007, 0.012, 0.13, 0.21};
                         const QPointF baseline(-1 + (step / 9) * 0.25 + offsets[step % 9], 24 + step * 0.037);
-                        const auto draw = [&](QImage &image, bool kept) {
-                            image.fill(p.overNothing ? Qt::transparent : QColor(30, 60, 200));
-                            QPainter painter(&image);
-                            painter.setRenderHint(QPainter::Antialiasing, p.antialiased);
-                            painter.setRenderHint(QPainter::TextAntialiasing, p.antialiased);
-                            painter.translate(p.shift);
-                            painter.setFont(f.font);
-                            painter.setPen(QColor(250, 240, 10, 220));
-                            if (kept)
-                                U::drawTextLine(painter, baseline, text);
-                            else
-                                painter.drawText(baseline, text);
-                        };
-                        QImage got = expected;
-                        draw(expected, false);
-                        draw(got, true);
-                        ASSERT_EQ(got, expected) << "baseline " << baseline.x() << ", " << baseline.y();
+                        // The glyphs' box as the font gives it, and rows
+                        // and columns from 4 pixels inside it to 4 beyond.
+                        const QRect box =
+                            QFontMetricsF(f.font, &expected).boundingRect(text).translated(baseline).toAlignedRect();
+                        QList<QRegion> clips = {QRegion()};
+                        if (step % 9 == 4)
+                            for (int d = -4; d <= 4; ++d)
+                                clips += {QRegion(box.left() - d, 0, 1, 40), QRegion(box.right() + d, 0, 1, 40),
+                                          QRegion(0, box.top() - d, 160, 1), QRegion(0, box.bottom() + d, 160, 1)};
+                        for (const QRegion &clip : clips) {
+                            const auto draw = [&](QImage &image, bool kept) {
+                                image.fill(p.overNothing ? Qt::transparent : QColor(30, 60, 200));
+                                QPainter painter(&image);
+                                painter.setRenderHint(QPainter::Antialiasing, p.antialiased);
+                                painter.setRenderHint(QPainter::TextAntialiasing, p.antialiased);
+                                painter.translate(p.shift);
+                                if (!clip.isEmpty())
+                                    painter.setClipRegion(clip);
+                                painter.setFont(f.font);
+                                painter.setPen(QColor(250, 240, 10, 220));
+                                if (kept)
+                                    U::drawTextLine(painter, baseline, text, clip.isEmpty() ? nullptr : &clip);
+                                else
+                                    painter.drawText(baseline, text);
+                            };
+                            QImage got = expected;
+                            draw(expected, false);
+                            draw(got, true);
+                            ASSERT_EQ(got, expected) << "baseline " << baseline.x() << ", " << baseline.y() << ", clip "
+                                                     << clip.boundingRect().x() << ", " << clip.boundingRect().y();
+                        }
                     }
                 }
             }
