@@ -10,7 +10,9 @@
 #include <QPen>
 #include <QPainterPath>
 #include <cmath>
+#include <functional>
 #include <utility>
+#include <vector>
 #include "WebService/dto/OtcPositionSummaryDtos.h"
 #include "chartmodel/records/ChartTexts.h"
 #include "chartmodel/bars/ChartTime.h"
@@ -108,6 +110,63 @@ void drawCrossDate(const ChartPaneDrawing &pane, ChartContext &context, const Ch
     }
 }
 
+// The windows of a level line drawn over nothing (see strokeLevelLine()):
+// three of 16 columns side by side, 8 rows.
+constexpr int kLevelWindow = 16, kLevelRows = 8;
+
+// What the windows' pixels are drawn from: the pen's colour and width, the
+// line's ends and height in the first window, the other windows' starts
+// from the first's.
+struct LevelLineKey
+{
+    QRgba64 color;
+    int spec;
+    double width;
+    double from, to, y;
+    int middle, end;
+    bool operator==(const LevelLineKey &other) const
+    {
+        return color == other.color && spec == other.spec && width == other.width && from == other.from
+            && to == other.to && y == other.y && middle == other.middle && end == other.end;
+    }
+};
+
+struct LevelLineWindows
+{
+    LevelLineKey key;
+    std::vector<quint32> pixels; // rows of the three windows side by side
+};
+
+// The windows of the last few level lines: the cross line's stays where the
+// mouse left it rate after rate (and a rate comes back to the prices it
+// had), while a drawing of them costs a scratch image, a painter and three
+// strokes. `draw` draws them on a transparent image of the windows' size.
+const LevelLineWindows &levelLineWindows(const LevelLineKey &key, const std::function<void(QImage &)> &draw)
+{
+    constexpr size_t kKept = 8;
+    thread_local std::vector<LevelLineWindows> kept;
+    thread_local size_t next = 0;
+    for (const LevelLineWindows &w : kept)
+        if (w.key == key)
+            return w;
+    QImage scratch(3 * kLevelWindow, kLevelRows, QImage::Format_ARGB32_Premultiplied);
+    scratch.fill(0);
+    draw(scratch);
+    LevelLineWindows windows{key, std::vector<quint32>(size_t(3 * kLevelWindow * kLevelRows))};
+    for (int r = 0; r < kLevelRows; ++r) {
+        const quint32 *row = reinterpret_cast<const quint32 *>(scratch.constScanLine(r));
+        std::copy(row, row + 3 * kLevelWindow, windows.pixels.begin() + ptrdiff_t(r * 3 * kLevelWindow));
+    }
+    if (kept.size() < kKept) {
+        kept.push_back(std::move(windows));
+        return kept.back();
+    }
+    LevelLineWindows &slot = kept[next];
+    next = (next + 1) % kKept;
+    slot = std::move(windows);
+    return slot;
+}
+
 // A level line (straight across, y in pane coordinates) of a live repaint,
 // its pixels set from a drawing of a few columns of it: a one-pixel
 // antialiased pen sets the same pixel values along such a line wherever
@@ -139,11 +198,14 @@ bool strokeLevelLine(ChartContext &context, double y, double x0, double x1)
     const int row = int(std::floor(yd));
     // Windows of the scratch: its start from `first - 4`, its end up to
     // `last + 4`, and 16 columns between.
-    constexpr int kWindow = 16, kRows = 8;
-    const int starts[3] = {first - 4, (first + last) / 2 - kWindow / 2, last + 4 - kWindow};
-    QImage scratch(3 * kWindow, kRows, QImage::Format_ARGB32_Premultiplied);
-    scratch.fill(0);
-    {
+    const int starts[3] = {first - 4, (first + last) / 2 - kLevelWindow / 2, last + 4 - kLevelWindow};
+    // The line's ends in the first window and the windows' distances set
+    // what the painter is given in each (shifts of whole pixels, exact):
+    // the windows of a line drawn before with the same key are its.
+    const QColor color = context.strokeColor();
+    const LevelLineKey key{color.rgba64(), int(color.spec()),           context.lineWidth(),   x0 - starts[0],
+                           x1 - starts[0], yd - (row - kLevelRows / 2), starts[1] - starts[0], starts[2] - starts[0]};
+    const LevelLineWindows &windows = levelLineWindows(key, [&](QImage &scratch) {
         QPainter on(&scratch);
         on.setRenderHint(QPainter::Antialiasing, true);
         QPen pen = context.pen();
@@ -152,14 +214,13 @@ bool strokeLevelLine(ChartContext &context, double y, double x0, double x1)
         line.lineTo(QPointF(x1, yd));
         for (int w = 0; w < 3; ++w) {
             on.resetTransform();
-            on.setClipRect(QRect(w * kWindow, 0, kWindow, kRows));
-            on.translate(w * kWindow - starts[w], kRows / 2 - row);
+            on.setClipRect(QRect(w * kLevelWindow, 0, kLevelWindow, kLevelRows));
+            on.translate(w * kLevelWindow - starts[w], kLevelRows / 2 - row);
             on.strokePath(line, pen);
         }
-    }
-    const auto at = [&](int w, int x, int r) {
-        return reinterpret_cast<const quint32 *>(scratch.constScanLine(r))[w * kWindow + x];
-    };
+    });
+    constexpr int kWindow = kLevelWindow, kRows = kLevelRows;
+    const auto at = [&](int w, int x, int r) { return windows.pixels[size_t(r * 3 * kWindow + w * kWindow + x)]; };
     // The pixels between: the middle window's, the same in every column of
     // it and beside the ends' windows; nothing on the scratch's first and
     // last rows.
@@ -183,8 +244,8 @@ bool strokeLevelLine(ChartContext &context, double y, double x0, double x1)
     const QRect rows = QRect(first - 4, top, last - first + 8, kRows).intersected(target.rect()).intersected(clip);
     context.noteTouched(QRectF(rows));
     for (int sr = 1; sr + 1 < kRows; ++sr) {
-        const quint32 *windows = reinterpret_cast<const quint32 *>(scratch.constScanLine(sr));
-        if (std::all_of(windows, windows + 3 * kWindow, [](quint32 p) { return p == 0; }))
+        const quint32 *scratchRow = windows.pixels.data() + size_t(sr * 3 * kWindow);
+        if (std::all_of(scratchRow, scratchRow + 3 * kWindow, [](quint32 p) { return p == 0; }))
             continue;
         const int py = top + sr;
         if (py < rows.top() || py > rows.bottom())
@@ -198,12 +259,12 @@ bool strokeLevelLine(ChartContext &context, double y, double x0, double x1)
             // The start's window, the columns between, the end's window.
             const int startEnd = std::min(to + 1, first + 12), endStart = std::max(from, last - 12);
             for (int px = from; px < startEnd; ++px)
-                ChartKeptDrawing::blendOver(pixels[px], windows[px - starts[0]]);
+                ChartKeptDrawing::blendOver(pixels[px], scratchRow[px - starts[0]]);
             const int middleFrom = std::max(from, first + 12), middleEnd = std::min(to + 1, last - 12);
             if (middleFrom < middleEnd)
                 ChartKeptDrawing::blendOver(pixels + middleFrom, t, middleEnd - middleFrom);
             for (int px = endStart; px <= to; ++px)
-                ChartKeptDrawing::blendOver(pixels[px], windows[2 * kWindow + px - starts[2]]);
+                ChartKeptDrawing::blendOver(pixels[px], scratchRow[2 * kWindow + px - starts[2]]);
         }
     }
     return true;
@@ -335,7 +396,9 @@ void ChartPriceLines::drawCrossLineWithContext(ChartContext &context, const QPoi
         ChartContextStateSaver lineSaver(context);
         context.setStrokeColor(kCrossGrey);
         ChartUtils::setLineStyleForContext(context, 0);
-        context.strokeLine(a, b);
+        // The line across, set from its kept windows where it can be.
+        if (a.y() != b.y() || !strokeLevelLine(context, a.y(), a.x(), b.x()))
+            context.strokeLine(a, b);
     };
     if (x >= v.xChart && x <= v.xChart + v.wChart)
         greyLine(QPointF(x, v.yChart), QPointF(x, v.yChart + v.hChart));
