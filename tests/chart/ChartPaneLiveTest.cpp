@@ -699,10 +699,11 @@ TEST_F(ChartPaneLiveTest, AFillOfDenseColumnsSetsThePixelsOfItsWholeOutline)
 }
 
 // The level lines across the pane (the current price's and the cross
-// line's), set from their windows under a region the pass draws, set what
-// the painter's strokes of them set in a pass without one: under the whole
-// pane as one rectangle and as rows apart, for cross lines at whole and
-// fractional heights, again from the windows kept by the pass before.
+// line's) and the cross line up, set from their windows under a region the
+// pass draws, set what the painter's strokes of them set in a pass without
+// one: under the whole pane as one rectangle and as rows apart, for cross
+// lines at whole and fractional places, again from the windows kept by the
+// pass before.
 TEST_F(ChartPaneLiveTest, LevelLinesUnderARegionSetWhatTheirStrokesSet)
 {
     const auto drawnWithoutRegion = [](ChartView &p) {
@@ -717,9 +718,12 @@ TEST_F(ChartPaneLiveTest, LevelLinesUnderARegionSetWhatTheirStrokesSet)
     QRegion rows;
     for (int y = 0; y < live->height(); y += 40)
         rows += QRect(0, y, live->width(), 25);
-    for (const double mouseY : {250.0, 250.5, 301.27, 120.9}) {
-        SCOPED_TRACE(mouseY);
-        live->setMouseY(mouseY);
+    const QPointF mice[] = {{600, 250}, {600.5, 250.5}, {431.27, 301.27}, {200.9, 120.9}, {200.9, 120.9}};
+    for (const QPointF &mouse : mice) {
+        SCOPED_TRACE(mouse.x());
+        SCOPED_TRACE(mouse.y());
+        live->setMouseX(mouse.x());
+        live->setMouseY(mouse.y());
         const QImage stroked = drawnWithoutRegion(*live);
         for (int pass = 0; pass < 2; ++pass) {
             SCOPED_TRACE(pass);

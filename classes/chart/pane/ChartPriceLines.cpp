@@ -124,10 +124,12 @@ struct LevelLineKey
     double width;
     double from, to, y;
     int middle, end;
+    // A line up (its windows stacked, `y` its x within them).
+    bool upright = false;
     bool operator==(const LevelLineKey &other) const
     {
         return color == other.color && spec == other.spec && width == other.width && from == other.from
-            && to == other.to && y == other.y && middle == other.middle && end == other.end;
+            && to == other.to && y == other.y && middle == other.middle && end == other.end && upright == other.upright;
     }
 };
 
@@ -135,34 +137,43 @@ struct LevelLineWindows
 {
     LevelLineKey key;
     std::vector<quint32> pixels; // rows of the three windows side by side
+    quint64 used = 0;            // when it was last asked for
 };
 
-// The windows of the last few level lines: the cross line's stays where the
-// mouse left it rate after rate (and a rate comes back to the prices it
-// had), while a drawing of them costs a scratch image, a painter and three
-// strokes. `draw` draws them on a transparent image of the windows' size.
-const LevelLineWindows &levelLineWindows(const LevelLineKey &key, const std::function<void(QImage &)> &draw)
+// The windows of the level lines asked for last (a few): the cross line's
+// stay where the mouse left them rate after rate (and a rate comes back to
+// the prices it had), while a drawing of them costs a scratch image, a
+// painter and three strokes. `draw` draws them on a transparent image of
+// the windows' size.
+const LevelLineWindows &levelLineWindows(const LevelLineKey &key, const std::function<void(QImage &)> &draw,
+                                         QSize size = QSize(3 * kLevelWindow, kLevelRows))
 {
     constexpr size_t kKept = 8;
     thread_local std::vector<LevelLineWindows> kept;
-    thread_local size_t next = 0;
-    for (const LevelLineWindows &w : kept)
-        if (w.key == key)
+    thread_local quint64 asked = 0;
+    ++asked;
+    for (LevelLineWindows &w : kept) {
+        if (w.key == key) {
+            w.used = asked;
             return w;
-    QImage scratch(3 * kLevelWindow, kLevelRows, QImage::Format_ARGB32_Premultiplied);
+        }
+    }
+    QImage scratch(size, QImage::Format_ARGB32_Premultiplied);
     scratch.fill(0);
     draw(scratch);
-    LevelLineWindows windows{key, std::vector<quint32>(size_t(3 * kLevelWindow * kLevelRows))};
-    for (int r = 0; r < kLevelRows; ++r) {
+    LevelLineWindows windows{key, std::vector<quint32>(size_t(size.width()) * size_t(size.height())), asked};
+    for (int r = 0; r < size.height(); ++r) {
         const quint32 *row = reinterpret_cast<const quint32 *>(scratch.constScanLine(r));
-        std::copy(row, row + 3 * kLevelWindow, windows.pixels.begin() + ptrdiff_t(r * 3 * kLevelWindow));
+        std::copy(row, row + size.width(), windows.pixels.begin() + ptrdiff_t(r) * size.width());
     }
     if (kept.size() < kKept) {
         kept.push_back(std::move(windows));
         return kept.back();
     }
-    LevelLineWindows &slot = kept[next];
-    next = (next + 1) % kKept;
+    // The one asked for longest ago gives way (a new price's line each
+    // rate, the cross line's kept).
+    LevelLineWindows &slot = *std::min_element(
+        kept.begin(), kept.end(), [](const LevelLineWindows &a, const LevelLineWindows &b) { return a.used < b.used; });
     slot = std::move(windows);
     return slot;
 }
@@ -265,6 +276,106 @@ bool strokeLevelLine(ChartContext &context, double y, double x0, double x1)
                 ChartKeptDrawing::blendOver(pixels + middleFrom, t, middleEnd - middleFrom);
             for (int px = endStart; px <= to; ++px)
                 ChartKeptDrawing::blendOver(pixels[px], scratchRow[2 * kWindow + px - starts[2]]);
+        }
+    }
+    return true;
+}
+
+// The line up of a live repaint (x and y in pane coordinates) as
+// strokeLevelLine() sets a line across: three windows of 16 rows (at its
+// ends and between) stacked in a scratch 8 columns wide, each pixel of the
+// region beside it set from its window's, or from the pixels between.
+bool strokeUprightLine(ChartContext &context, double x, double y0, double y1)
+{
+    QPainter &painter = context.painter();
+    const QRegion *region = context.drawnRegion();
+    QPaintDevice *device = painter.device();
+    if (!region || context.recorder() || !context.shouldAntialias() || !context.strokesAsHairlines() || !device
+        || device->devType() != QInternal::Image || !painter.deviceTransform().isIdentity() || painter.opacity() < 1.0
+        || !(context.alpha() >= 1.0) || painter.compositionMode() != QPainter::CompositionMode_SourceOver)
+        return false;
+    QImage &target = *static_cast<QImage *>(device);
+    if (target.format() != QImage::Format_ARGB32_Premultiplied && target.format() != QImage::Format_RGB32)
+        return false;
+    const double yd0 = context.paneHeight() - y0, yd1 = context.paneHeight() - y1;
+    if (!std::isfinite(x) || !std::isfinite(yd0) || !std::isfinite(yd1) || std::abs(x) > 1e6 || std::abs(yd0) > 1e6
+        || std::abs(yd1) > 1e6)
+        return false;
+    const int first = int(std::floor(std::min(yd0, yd1))), last = int(std::floor(std::max(yd0, yd1)));
+    if (last - first < 48)
+        return false;
+    const int column = int(std::floor(x));
+    constexpr int kWindow = kLevelWindow, kColumns = kLevelRows;
+    const int starts[3] = {first - 4, (first + last) / 2 - kWindow / 2, last + 4 - kWindow};
+    const QColor color = context.strokeColor();
+    const LevelLineKey key{color.rgba64(),        int(color.spec()),     context.lineWidth(),
+                           yd0 - starts[0],       yd1 - starts[0],       x - (column - kColumns / 2),
+                           starts[1] - starts[0], starts[2] - starts[0], true};
+    const LevelLineWindows &windows = levelLineWindows(
+        key,
+        [&](QImage &scratch) {
+            QPainter on(&scratch);
+            on.setRenderHint(QPainter::Antialiasing, true);
+            QPen pen = context.pen();
+            pen.setStyle(Qt::SolidLine);
+            QPainterPath line(QPointF(x, yd0));
+            line.lineTo(QPointF(x, yd1));
+            for (int w = 0; w < 3; ++w) {
+                on.resetTransform();
+                on.setClipRect(QRect(0, w * kWindow, kColumns, kWindow));
+                on.translate(kColumns / 2 - column, w * kWindow - starts[w]);
+                on.strokePath(line, pen);
+            }
+        },
+        QSize(kColumns, 3 * kWindow));
+    // Window w's pixel at column c and row r.
+    const auto at = [&](int w, int c, int r) { return windows.pixels[size_t((w * kWindow + r) * kColumns + c)]; };
+    quint32 between[kColumns];
+    for (int c = 0; c < kColumns; ++c) {
+        between[c] = at(1, c, kWindow / 2);
+        for (int r = 0; r < kWindow; ++r)
+            if (at(1, c, r) != between[c])
+                return false;
+        for (int r = 8; r < kWindow; ++r)
+            if (at(0, c, r) != between[c] || at(2, c, kWindow - 1 - r) != between[c])
+                return false;
+    }
+    if (between[0] != 0 || between[kColumns - 1] != 0)
+        return false;
+    for (int r = 0; r < kWindow; ++r)
+        if (at(0, 0, r) || at(0, kColumns - 1, r) || at(2, 0, r) || at(2, kColumns - 1, r))
+            return false;
+    const QRect clip = painter.hasClipping() ? painter.clipBoundingRect().toAlignedRect() : target.rect();
+    const int left = column - kColumns / 2;
+    const QRect columns =
+        QRect(left, first - 4, kColumns, last - first + 8).intersected(target.rect()).intersected(clip);
+    context.noteTouched(QRectF(columns));
+    uchar *bits = target.bits();
+    const qsizetype perLine = target.bytesPerLine();
+    for (int sc = 1; sc + 1 < kColumns; ++sc) {
+        bool inked = false;
+        for (int w = 0; w < 3 && !inked; ++w)
+            for (int r = 0; r < kWindow && !inked; ++r)
+                inked = at(w, sc, r) != 0;
+        if (!inked)
+            continue;
+        const int px = left + sc;
+        if (px < columns.left() || px > columns.right())
+            continue;
+        for (const QRect &part : *region) {
+            if (px < part.left() || px > part.right())
+                continue;
+            const int from = std::max(part.top(), columns.top()), to = std::min(part.bottom(), columns.bottom());
+            for (int py = from; py <= to; ++py) {
+                quint32 &pixel = reinterpret_cast<quint32 *>(bits + py * perLine)[px];
+                // The start's window, the rows between, the end's window.
+                if (py < first + 12)
+                    ChartKeptDrawing::blendOver(pixel, at(0, sc, py - starts[0]));
+                else if (py > last - 12)
+                    ChartKeptDrawing::blendOver(pixel, at(2, sc, py - starts[2]));
+                else
+                    ChartKeptDrawing::blendOver(pixel, between[sc]);
+            }
         }
     }
     return true;
@@ -400,8 +511,14 @@ void ChartPriceLines::drawCrossLineWithContext(ChartContext &context, const QPoi
         if (a.y() != b.y() || !strokeLevelLine(context, a.y(), a.x(), b.x()))
             context.strokeLine(a, b);
     };
-    if (x >= v.xChart && x <= v.xChart + v.wChart)
-        greyLine(QPointF(x, v.yChart), QPointF(x, v.yChart + v.hChart));
+    if (x >= v.xChart && x <= v.xChart + v.wChart) {
+        ChartContextStateSaver lineSaver(context);
+        context.setStrokeColor(kCrossGrey);
+        ChartUtils::setLineStyleForContext(context, 0);
+        // The line up, set from its kept windows where it can be.
+        if (!strokeUprightLine(context, x, v.yChart, v.yChart + v.hChart))
+            context.strokeLine(QPointF(x, v.yChart), QPointF(x, v.yChart + v.hChart));
+    }
 
     const auto detail = v.detailSettings;
     if (v.chartView == ChartViewData::PricePane && !std::isnan(x))
