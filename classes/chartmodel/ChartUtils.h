@@ -20,6 +20,8 @@
 #include "push/ChartSavedData.h"
 
 class ChartContext;
+class QPainter;
+class QRegion;
 
 class ChartUtils
 {
@@ -101,6 +103,14 @@ public:
     {
         drawStringInRectWithContext(context, string, rect, font, color, AlignLeft, 1.0, underlineStyle);
     }
+    // One line of text from its baseline's start (painter coordinates) in the
+    // painter's font and pen: the pixels QPainter::drawText() sets, the text
+    // shaped once for the font and the device's resolution and kept (GUI
+    // thread; elsewhere the painter draws it). With `drawn` (the part of the
+    // device the painter's clip lets through, painter coordinates) a kept
+    // text whose glyphs meet none of it is left out.
+    static void drawTextLine(QPainter &painter, const QPointF &baseline, const QString &text,
+                             const QRegion *drawn = nullptr);
     // Several lines, left aligned from the rectangle's top, 10 points wider.
     static void drawMultiLineStringInRectWithContext(ChartContext &context, const QString &string, const QRectF &rect,
                                                      const QFont &font, const QColor &color);

@@ -1,10 +1,13 @@
 // The small operations every chart drawing shares.
 #include "chartmodel/ChartUtils.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QHash>
 #include <QPainter>
 #include <QTextLayout>
+#include <QThread>
 #include <cerrno>
 #include <cmath>
 #include <limits>
@@ -104,7 +107,7 @@ void drawTextInFrame(ChartContext &context, const QString &text, const QRectF &f
         painter.setRenderHint(QPainter::TextAntialiasing, context.antialiasingAllowed());
         painter.setFont(font);
         painter.setPen(color);
-        painter.drawText(baseline, text);
+        ChartUtils::drawTextLine(painter, baseline, text, context.drawnRegion());
         painter.restore();
         return;
     }
@@ -339,8 +342,8 @@ struct TextKey
 size_t qHash(const TextKey &key, size_t seed = 0)
 {
     const FontKey &f = key.font;
-    return qHashMulti(seed, key.text, f.pointSize, f.pixelSize, f.weight, f.style, f.flags,
-                      f.families.isEmpty() ? QString() : f.families.first());
+    // The family is left to the comparison: a pane's texts share it.
+    return qHashMulti(seed, key.text, f.pointSize, f.pixelSize, f.weight, f.style, f.flags);
 }
 
 struct TextExtents
@@ -359,7 +362,143 @@ TextExtents &textExtents(const QString &text, const QFont &font)
     return known[TextKey{text, FontKey(font)}];
 }
 
+// A line of text shaped once for a device's resolution: the glyph runs a
+// layout of it gives, each glyph's position taken from the baseline's
+// start. The painter shapes a text anew at every drawText(), which cost
+// more than drawing its glyphs; a pass draws the same legend, label and
+// level texts again and again, and a live repaint the same few.
+struct ShapedKey
+{
+    TextKey text;
+    int dpiX;
+    int dpiY;
+    Qt::LayoutDirection direction;
+    bool operator==(const ShapedKey &other) const
+    {
+        return dpiX == other.dpiX && dpiY == other.dpiY && direction == other.direction && text == other.text;
+    }
+};
+
+size_t qHash(const ShapedKey &key, size_t seed = 0)
+{
+    return qHashMulti(seed, qHash(key.text), key.dpiX, key.dpiY, int(key.direction));
+}
+
+struct ShapedLine
+{
+    // Empty where the glyphs cannot be drawn as drawText() draws them, or
+    // before the text comes a second time (a layout costs more than the
+    // painter's shaping: a text drawn once, as each new price, is left to
+    // the painter): the painter draws the text itself.
+    QList<QGlyphRun> runs;
+    // The glyphs' boxes from the baseline's start.
+    QRectF glyphBounds;
+    bool shaped = false;
+};
+
+// The runs hold the font engines: they are let go with the application's
+// object (before the font database goes), and kept on the GUI thread alone.
+QHash<ShapedKey, ShapedLine> *shapedLines()
+{
+    static QHash<ShapedKey, ShapedLine> *lines = nullptr;
+    if (!lines) {
+        lines = new QHash<ShapedKey, ShapedLine>;
+        qAddPostRoutine([] {
+            delete lines;
+            lines = nullptr;
+        });
+    }
+    return lines;
+}
+
+ShapedLine shapeLine(const QString &text, const QFont &font, const QPaintDevice *device, Qt::LayoutDirection direction)
+{
+    ShapedLine shaped;
+    // Decorations are drawn from the painter's font; a text of several
+    // lines or of controls is laid out otherwise.
+    if (font.underline() || font.overline() || font.strikeOut() || text.isEmpty())
+        return shaped;
+    for (const QChar c : text)
+        if (c.category() == QChar::Other_Control || c.category() == QChar::Separator_Line
+            || c.category() == QChar::Separator_Paragraph || c == u'\x9c')
+            return shaped;
+    QTextLayout layout(text, font, device);
+    QTextOption option;
+    // The direction the painter gives its text.
+    option.setTextDirection(direction);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    layout.endLayout();
+    if (!line.isValid() || line.textStart() != 0 || line.textLength() != text.size() || layout.lineCount() != 1)
+        return shaped;
+    // The painter places each glyph at the baseline's start plus the
+    // advances before it, in 1/64 of a point, as the layout does; a
+    // glyph set off the baseline is left to the painter.
+    const double ascent = line.ascent();
+    QList<QGlyphRun> runs = line.glyphRuns();
+    for (QGlyphRun &run : runs) {
+        if (run.overline() || run.underline() || run.strikeOut() || run.isRightToLeft())
+            return shaped;
+        QList<QPointF> positions = run.positions();
+        for (QPointF &p : positions) {
+            p.ry() -= ascent;
+            if (p.y() != 0)
+                return shaped;
+        }
+        run.setPositions(positions);
+        // The line's box the layout set on the run aside: the glyphs' own.
+        run.setBoundingRect(QRectF());
+        shaped.glyphBounds |= run.boundingRect();
+    }
+    shaped.runs = std::move(runs);
+    return shaped;
+}
+
 } // namespace
+
+void ChartUtils::drawTextLine(QPainter &painter, const QPointF &baseline, const QString &text, const QRegion *drawn)
+{
+    // The glyphs of the layout kept for the text, font and device, drawn
+    // from the start the painter takes (the x truncated to 1/64 of a
+    // point, as its fixed-point arithmetic takes it).
+    QPaintDevice *device = painter.device();
+    const QCoreApplication *app = QCoreApplication::instance();
+    if (!device || !app || QThread::currentThread() != app->thread() || painter.layoutDirection() == Qt::RightToLeft
+        || !ChartContext::shiftsByWholePixels(painter) || !(std::abs(baseline.x()) < 1e6)
+        || !(std::abs(baseline.y()) < 1e6)) {
+        painter.drawText(baseline, text);
+        return;
+    }
+    QHash<ShapedKey, ShapedLine> &lines = *shapedLines();
+    if (lines.size() > 512)
+        lines.clear();
+    // The painter's font as drawText() takes it (resolved against the
+    // device's font, for the device's resolution).
+    const QFont &font = painter.font();
+    const ShapedKey key{TextKey{text, FontKey(font)}, device->logicalDpiX(), device->logicalDpiY(),
+                        painter.layoutDirection()};
+    auto at = lines.find(key);
+    if (at == lines.end()) {
+        lines.insert(key, ShapedLine());
+        painter.drawText(baseline, text);
+        return;
+    }
+    if (!at->shaped) {
+        *at = shapeLine(text, font, device, key.direction);
+        at->shaped = true;
+    }
+    if (at->runs.isEmpty()) {
+        painter.drawText(baseline, text);
+        return;
+    }
+    const QPointF start(double(int(baseline.x() * 64)) / 64, baseline.y());
+    // A glyph's antialiased pixels stay within a pixel of its box.
+    if (drawn && !drawn->intersects(at->glyphBounds.translated(start).adjusted(-2, -2, 2, 2).toAlignedRect()))
+        return;
+    for (const QGlyphRun &run : std::as_const(at->runs))
+        painter.drawGlyphRun(start, run);
+}
 
 QSizeF ChartUtils::stringToSize(const QString &text, const QFont &font)
 {

@@ -698,3 +698,43 @@ TEST_F(ChartPaneLiveTest, AFillOfDenseColumnsSetsThePixelsOfItsWholeOutline)
         EXPECT_EQ(p->series().fillOutlineOfColumns(context, outline), outline);
     }
 }
+
+// The level lines across the pane (the current price's and the cross
+// line's) and the cross line up, set from their windows under a region the
+// pass draws, set what the painter's strokes of them set in a pass without
+// one: under the whole pane as one rectangle and as rows apart, for cross
+// lines at whole and fractional places, again from the windows kept by the
+// pass before.
+TEST_F(ChartPaneLiveTest, LevelLinesUnderARegionSetWhatTheirStrokesSet)
+{
+    const auto drawnWithoutRegion = [](ChartView &p) {
+        QImage image(p.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::magenta);
+        QPainter painter(&image);
+        p.drawing().drawWithPainter(painter);
+        painter.end();
+        return image;
+    };
+    auto live = pane(bars, true);
+    QRegion rows;
+    for (int y = 0; y < live->height(); y += 40)
+        rows += QRect(0, y, live->width(), 25);
+    const QPointF mice[] = {{600, 250}, {600.5, 250.5}, {431.27, 301.27}, {200.9, 120.9}, {200.9, 120.9}};
+    for (const QPointF &mouse : mice) {
+        SCOPED_TRACE(mouse.x());
+        SCOPED_TRACE(mouse.y());
+        live->setMouseX(mouse.x());
+        live->setMouseY(mouse.y());
+        const QImage stroked = drawnWithoutRegion(*live);
+        for (int pass = 0; pass < 2; ++pass) {
+            SCOPED_TRACE(pass);
+            Difference d = difference(drawnWhole(*live), stroked);
+            EXPECT_EQ(d.count, 0) << "differing pixels in x " << d.box.left() << ".." << d.box.right() << ", y "
+                                  << d.box.top() << ".." << d.box.bottom();
+            const QImage underRows = drawnInto(*live, stroked, rows);
+            d = difference(underRows, stroked);
+            EXPECT_EQ(d.count, 0) << "differing pixels in x " << d.box.left() << ".." << d.box.right() << ", y "
+                                  << d.box.top() << ".." << d.box.bottom();
+        }
+    }
+}

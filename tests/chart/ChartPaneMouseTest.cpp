@@ -215,3 +215,30 @@ TEST_F(ChartPaneMouseTest, DraggingAnOrderIconAsksForTheChangeOnce)
         EXPECT_EQ(icons.changedOrders.size(), 1);
     }
 }
+
+// The cross line's date box shows the bar under it in the interval's
+// format, pass after pass: another interval of the same bar, or another
+// bar, shows its own date.
+TEST_F(ChartPaneMouseTest, TheCrossLinesDateFollowsTheBarAndTheInterval)
+{
+    auto pane = makePane();
+    loadPane(*pane, makeBars(120, 150.0, 60, kNewest), 0, 60);
+    pane->setCrosslineEnable(true);
+    pane->setMouseY(250);
+    textsOf(*pane); // the geometry
+    const struct
+    {
+        int ashi;
+        qsizetype entry; // of the bar under the cross line (0: the newest)
+        const char *date;
+    } steps[] = {{60, 35, "2026/01/11 23:00"}, {60, 35, "2026/01/11 23:00"}, {1440, 35, "2026/01/11"},
+                 {43200, 35, "2026/01"},       {60, 5, "2026/01/13 05:00"},  {60, 35, "2026/01/11 23:00"},
+                 {10080, 12, "2026/01/12"}};
+    for (const auto &s : steps) {
+        SCOPED_TRACE(s.date);
+        pane->setAshi(s.ashi);
+        pane->setMouseX(at(*pane, s.entry, 0.5).x());
+        const QStringList texts = textsOf(*pane);
+        EXPECT_TRUE(texts.contains(QString::fromLatin1(s.date))) << texts.join(u'|').toStdString();
+    }
+}

@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPainterPath>
 #include <cmath>
 #include <functional>
 #include <random>
 #include <string_view>
+#include "appearance/UiSettingsHooks.h"
 #include "chartmodel/ChartContext.h"
 #include "chartmodel/ChartUtils.h"
 #include "chartmodel/ChartPaneTestSupport.h"
@@ -698,3 +700,94 @@ TEST(ChartUtils, RectanglesFilledTogetherSetWhatThePainterSetsForEach)
 }
 
 } // namespace
+
+// A line of text sets the pixels the painter's own drawText() sets, drawn
+// by the painter the first time and from its kept shaping after that,
+// wherever its baseline starts within a pixel (in steps finer than the
+// painter's 1/64), shifted by whole pixels, on a background or over
+// nothing, with and without antialiasing; and so it does under a clip of a
+// row or column of pixels on and beside each edge of its glyphs (a text
+// left out when its glyphs meet none of the clip).
+TEST(ChartUtils, ATextLineDrawnFromItsKeptShapingSetsWhatDrawTextSets)
+{
+    QFont bold = QGuiApplication::font();
+    bold.setPointSizeF(12.5);
+    bold.setBold(true);
+    QFont spaced = QGuiApplication::font();
+    spaced.setPointSize(11);
+    spaced.setLetterSpacing(QFont::AbsoluteSpacing, 0.7);
+    QFont underlined = QGuiApplication::font();
+    underlined.setUnderline(true);
+    const struct
+    {
+        const char *what;
+        QFont font;
+    } fonts[] = {{"11 points", UiSettings::appFontWithSize(11)},
+                 {"17 points", UiSettings::appFontWithSize(17)},
+                 {"bold, a fraction of a point", bold},
+                 {"letter-spaced", spaced},
+                 {"underlined (the painter draws it)", underlined}};
+    const QString texts[] = {QStringLiteral("150.123"),          QStringLiteral("-0.00071"),
+                             QStringLiteral("2026/01/13 10:00"), QStringLiteral("SMA(5) 150.1 : 149.9"),
+                             QStringLiteral("移動平均 AVg 7"),   QStringLiteral("fi ffl AV Wa")};
+    const struct
+    {
+        const char *what;
+        bool antialiased;
+        QPoint shift;
+        bool overNothing;
+    } painters[] = {{"antialiased", true, {}, false},
+                    {"not antialiased", false, {}, false},
+                    {"shifted", true, {3, -2}, false},
+                    {"over nothing", true, {}, true}};
+    for (const auto &f : fonts) {
+        SCOPED_TRACE(f.what);
+        for (const QString &text : texts) {
+            SCOPED_TRACE(text.toStdString());
+            for (const auto &p : painters) {
+                SCOPED_TRACE(p.what);
+                QImage expected(160, 40, QImage::Format_ARGB32_Premultiplied);
+                {
+                    for (int step = 0; step < 81; ++step) {
+                        // Starts on and just beside each quarter of two
+                        // pixels (closer than 1/64, either side), half of
+                        // them below zero, the baseline's y a fraction on.
+                        const double offsets[] = {-0.012, -0.007, -0.002, 0, 0.002, 0.007, 0.012, 0.13, 0.21};
+                        const QPointF baseline(-1 + (step / 9) * 0.25 + offsets[step % 9], 24 + step * 0.037);
+                        // The glyphs' box as the font gives it, and rows
+                        // and columns from 4 pixels inside it to 4 beyond.
+                        const QRect box =
+                            QFontMetricsF(f.font, &expected).boundingRect(text).translated(baseline).toAlignedRect();
+                        QList<QRegion> clips = {QRegion()};
+                        if (step % 9 == 4)
+                            for (int d = -4; d <= 4; ++d)
+                                clips += {QRegion(box.left() - d, 0, 1, 40), QRegion(box.right() + d, 0, 1, 40),
+                                          QRegion(0, box.top() - d, 160, 1), QRegion(0, box.bottom() + d, 160, 1)};
+                        for (const QRegion &clip : clips) {
+                            const auto draw = [&](QImage &image, bool kept) {
+                                image.fill(p.overNothing ? Qt::transparent : QColor(30, 60, 200));
+                                QPainter painter(&image);
+                                painter.setRenderHint(QPainter::Antialiasing, p.antialiased);
+                                painter.setRenderHint(QPainter::TextAntialiasing, p.antialiased);
+                                painter.translate(p.shift);
+                                if (!clip.isEmpty())
+                                    painter.setClipRegion(clip);
+                                painter.setFont(f.font);
+                                painter.setPen(QColor(250, 240, 10, 220));
+                                if (kept)
+                                    U::drawTextLine(painter, baseline, text, clip.isEmpty() ? nullptr : &clip);
+                                else
+                                    painter.drawText(baseline, text);
+                            };
+                            QImage got = expected;
+                            draw(expected, false);
+                            draw(got, true);
+                            ASSERT_EQ(got, expected) << "baseline " << baseline.x() << ", " << baseline.y() << ", clip "
+                                                     << clip.boundingRect().x() << ", " << clip.boundingRect().y();
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

@@ -71,58 +71,34 @@ int deleteMethodOfSettings()
     return deletion ? deletion->deleteMethod : int(DeleteTrendlineSetting::DeleteNothing);
 }
 
-// A line's fixed-size fields, gathered on the stack and added to the key
-// in one append: the same bytes as a put of each, without growing the key
-// some sixty times a line.
-class LineFields
-{
-public:
-    explicit LineFields(QByteArray &key)
-        : m_key(key)
-    {
-    }
-    LineFields(const LineFields &) = delete;
-    LineFields &operator=(const LineFields &) = delete;
-    ~LineFields() { flush(); }
-
-    template <class T>
-    void put(const T &value)
-    {
-        static_assert(std::is_trivially_copyable_v<T> && sizeof(T) <= kSize);
-        if (m_size + qsizetype(sizeof value) > kSize)
-            flush();
-        std::memcpy(m_bytes + m_size, &value, sizeof value);
-        m_size += qsizetype(sizeof value);
-    }
-    void flush()
-    {
-        m_key.append(m_bytes, m_size);
-        m_size = 0;
-    }
-
-private:
-    static constexpr qsizetype kSize = 512;
-    QByteArray &m_key;
-    char m_bytes[kSize];
-    qsizetype m_size = 0;
-};
-
 void putTrendLine(QByteArray &key, const TrendLine *line)
 {
     put(key, line != nullptr);
     if (!line)
         return;
     {
-        LineFields fields(key);
-        for (const MyPointStruct &p : {line->pStart, line->pEnd, line->pExpan})
-            fields.put(p);
-        for (qint32 value : {line->type, line->lineStyle, line->status, line->rotatedPoint, line->startExtendLineStyle,
-                             line->endExtendLineStyle, line->horizontalPriceAxis, line->verticalTimeAxis,
-                             line->fiboLevelDisplay, line->fiboLevelDisplayPosition})
-            fields.put(value);
-        for (bool flag : {line->isTick, line->isSelected, line->doubleHighlight, line->showStartExtendLine,
-                          line->showEndExtendLine, line->showFiboLevelDefault, line->showAllInterval})
-            fields.put(flag);
+        // A line's fixed-size fields in one append, each read in place.
+        chartlayerkey::KeyBuffer fields(key);
+        fields.put(line->pStart);
+        fields.put(line->pEnd);
+        fields.put(line->pExpan);
+        fields.put(line->type);
+        fields.put(line->lineStyle);
+        fields.put(line->status);
+        fields.put(line->rotatedPoint);
+        fields.put(line->startExtendLineStyle);
+        fields.put(line->endExtendLineStyle);
+        fields.put(line->horizontalPriceAxis);
+        fields.put(line->verticalTimeAxis);
+        fields.put(line->fiboLevelDisplay);
+        fields.put(line->fiboLevelDisplayPosition);
+        fields.put(line->isTick);
+        fields.put(line->isSelected);
+        fields.put(line->doubleHighlight);
+        fields.put(line->showStartExtendLine);
+        fields.put(line->showEndExtendLine);
+        fields.put(line->showFiboLevelDefault);
+        fields.put(line->showAllInterval);
 #define CVN_PUT_LEVEL(field, level, def) fields.put(line->field);
         CVN_TRENDLINE_LEVELS(CVN_PUT_LEVEL)
 #undef CVN_PUT_LEVEL

@@ -10,7 +10,9 @@
 #include <QPen>
 #include <QPainterPath>
 #include <cmath>
+#include <functional>
 #include <utility>
+#include <vector>
 #include "WebService/dto/OtcPositionSummaryDtos.h"
 #include "chartmodel/records/ChartTexts.h"
 #include "chartmodel/bars/ChartTime.h"
@@ -57,6 +59,28 @@ void framedBox(ChartContext &context, const QRectF &box, const QColor &fill, con
     context.strokeRect(box);
 }
 
+// The date of a bar as the cross line's box shows it for the interval; the
+// last one is kept (the cross line shows the same bar pass after pass, and
+// a date's text took a locale, a time zone's offset and a format each).
+QString crossDateText(double date, int ashi)
+{
+    const QString format = ashi == 43200  ? QStringLiteral("yyyy/MM")
+        : (ashi == 1440 || ashi == 10080) ? QStringLiteral("yyyy/MM/dd")
+                                          : QStringLiteral("yyyy/MM/dd HH:mm");
+    struct Last
+    {
+        double date = 0;
+        QString format;
+        QString text;
+    };
+    thread_local Last last;
+    if (last.text.isEmpty() || last.date != date || last.format != format) {
+        const QLocale enUS(QLocale::English, QLocale::UnitedStates);
+        last = {date, format, enUS.toString(chartDateTime(date), format)};
+    }
+    return last.text;
+}
+
 // The date of the bar under the cross line in a box on the time axis (the
 // bar of the press while the cross line is on).
 void drawCrossDate(const ChartPaneDrawing &pane, ChartContext &context, const ChartViewData &v, double x,
@@ -66,11 +90,7 @@ void drawCrossDate(const ChartPaneDrawing &pane, ChartContext &context, const Ch
     const qsizetype index = qsizetype(crossline ? v.lastUnitMouseDown : v.lastValidUnitMoving);
     if (index >= 0 && index < v.candleArr.size() && v.curUnitMoving < v.candleArr.size() && v.isBar(index)) {
         const CandleData &bar = *std::as_const(v.candleArr)[index];
-        const QLocale enUS(QLocale::English, QLocale::UnitedStates);
-        const QString format = v.ashi == 43200    ? QStringLiteral("yyyy/MM")
-            : (v.ashi == 1440 || v.ashi == 10080) ? QStringLiteral("yyyy/MM/dd")
-                                                  : QStringLiteral("yyyy/MM/dd HH:mm");
-        const QString text = enUS.toString(chartDateTime(bar.date), format);
+        const QString text = crossDateText(bar.date, v.ashi);
         const QFont font = UiSettings::appFontWithSize(detail ? detail->timeCrosslineTextSize : 11);
         const QSizeF size = ChartUtils::stringToSize(text, font);
         const double w = size.width(), h = size.height();
@@ -88,6 +108,74 @@ void drawCrossDate(const ChartPaneDrawing &pane, ChartContext &context, const Ch
                   colorOf(detail ? detail->borderOfTimeCrosslineColor : std::nullopt));
         centredText(pane, context, text, box, font, colorOf(detail ? detail->timeCrosslineTextColor : std::nullopt));
     }
+}
+
+// The windows of a level line drawn over nothing (see strokeLevelLine()):
+// three of 16 columns side by side, 8 rows.
+constexpr int kLevelWindow = 16, kLevelRows = 8;
+
+// What the windows' pixels are drawn from: the pen's colour and width, the
+// line's ends and height in the first window, the other windows' starts
+// from the first's.
+struct LevelLineKey
+{
+    QRgba64 color;
+    int spec;
+    double width;
+    double from, to, y;
+    int middle, end;
+    // A line up (its windows stacked, `y` its x within them).
+    bool upright = false;
+    bool operator==(const LevelLineKey &other) const
+    {
+        return color == other.color && spec == other.spec && width == other.width && from == other.from
+            && to == other.to && y == other.y && middle == other.middle && end == other.end && upright == other.upright;
+    }
+};
+
+struct LevelLineWindows
+{
+    LevelLineKey key;
+    std::vector<quint32> pixels; // rows of the three windows side by side
+    quint64 used = 0;            // when it was last asked for
+};
+
+// The windows of the level lines asked for last (a few): the cross line's
+// stay where the mouse left them rate after rate (and a rate comes back to
+// the prices it had), while a drawing of them costs a scratch image, a
+// painter and three strokes. `draw` draws them on a transparent image of
+// the windows' size.
+const LevelLineWindows &levelLineWindows(const LevelLineKey &key, const std::function<void(QImage &)> &draw,
+                                         QSize size = QSize(3 * kLevelWindow, kLevelRows))
+{
+    constexpr size_t kKept = 8;
+    thread_local std::vector<LevelLineWindows> kept;
+    thread_local quint64 asked = 0;
+    ++asked;
+    for (LevelLineWindows &w : kept) {
+        if (w.key == key) {
+            w.used = asked;
+            return w;
+        }
+    }
+    QImage scratch(size, QImage::Format_ARGB32_Premultiplied);
+    scratch.fill(0);
+    draw(scratch);
+    LevelLineWindows windows{key, std::vector<quint32>(size_t(size.width()) * size_t(size.height())), asked};
+    for (int r = 0; r < size.height(); ++r) {
+        const quint32 *row = reinterpret_cast<const quint32 *>(scratch.constScanLine(r));
+        std::copy(row, row + size.width(), windows.pixels.begin() + ptrdiff_t(r) * size.width());
+    }
+    if (kept.size() < kKept) {
+        kept.push_back(std::move(windows));
+        return kept.back();
+    }
+    // The one asked for longest ago gives way (a new price's line each
+    // rate, the cross line's kept).
+    LevelLineWindows &slot = *std::min_element(
+        kept.begin(), kept.end(), [](const LevelLineWindows &a, const LevelLineWindows &b) { return a.used < b.used; });
+    slot = std::move(windows);
+    return slot;
 }
 
 // A level line (straight across, y in pane coordinates) of a live repaint,
@@ -121,11 +209,14 @@ bool strokeLevelLine(ChartContext &context, double y, double x0, double x1)
     const int row = int(std::floor(yd));
     // Windows of the scratch: its start from `first - 4`, its end up to
     // `last + 4`, and 16 columns between.
-    constexpr int kWindow = 16, kRows = 8;
-    const int starts[3] = {first - 4, (first + last) / 2 - kWindow / 2, last + 4 - kWindow};
-    QImage scratch(3 * kWindow, kRows, QImage::Format_ARGB32_Premultiplied);
-    scratch.fill(0);
-    {
+    const int starts[3] = {first - 4, (first + last) / 2 - kLevelWindow / 2, last + 4 - kLevelWindow};
+    // The line's ends in the first window and the windows' distances set
+    // what the painter is given in each (shifts of whole pixels, exact):
+    // the windows of a line drawn before with the same key are its.
+    const QColor color = context.strokeColor();
+    const LevelLineKey key{color.rgba64(), int(color.spec()),           context.lineWidth(),   x0 - starts[0],
+                           x1 - starts[0], yd - (row - kLevelRows / 2), starts[1] - starts[0], starts[2] - starts[0]};
+    const LevelLineWindows &windows = levelLineWindows(key, [&](QImage &scratch) {
         QPainter on(&scratch);
         on.setRenderHint(QPainter::Antialiasing, true);
         QPen pen = context.pen();
@@ -134,14 +225,13 @@ bool strokeLevelLine(ChartContext &context, double y, double x0, double x1)
         line.lineTo(QPointF(x1, yd));
         for (int w = 0; w < 3; ++w) {
             on.resetTransform();
-            on.setClipRect(QRect(w * kWindow, 0, kWindow, kRows));
-            on.translate(w * kWindow - starts[w], kRows / 2 - row);
+            on.setClipRect(QRect(w * kLevelWindow, 0, kLevelWindow, kLevelRows));
+            on.translate(w * kLevelWindow - starts[w], kLevelRows / 2 - row);
             on.strokePath(line, pen);
         }
-    }
-    const auto at = [&](int w, int x, int r) {
-        return reinterpret_cast<const quint32 *>(scratch.constScanLine(r))[w * kWindow + x];
-    };
+    });
+    constexpr int kWindow = kLevelWindow, kRows = kLevelRows;
+    const auto at = [&](int w, int x, int r) { return windows.pixels[size_t(r * 3 * kWindow + w * kWindow + x)]; };
     // The pixels between: the middle window's, the same in every column of
     // it and beside the ends' windows; nothing on the scratch's first and
     // last rows.
@@ -165,8 +255,8 @@ bool strokeLevelLine(ChartContext &context, double y, double x0, double x1)
     const QRect rows = QRect(first - 4, top, last - first + 8, kRows).intersected(target.rect()).intersected(clip);
     context.noteTouched(QRectF(rows));
     for (int sr = 1; sr + 1 < kRows; ++sr) {
-        const quint32 *windows = reinterpret_cast<const quint32 *>(scratch.constScanLine(sr));
-        if (std::all_of(windows, windows + 3 * kWindow, [](quint32 p) { return p == 0; }))
+        const quint32 *scratchRow = windows.pixels.data() + size_t(sr * 3 * kWindow);
+        if (std::all_of(scratchRow, scratchRow + 3 * kWindow, [](quint32 p) { return p == 0; }))
             continue;
         const int py = top + sr;
         if (py < rows.top() || py > rows.bottom())
@@ -180,12 +270,112 @@ bool strokeLevelLine(ChartContext &context, double y, double x0, double x1)
             // The start's window, the columns between, the end's window.
             const int startEnd = std::min(to + 1, first + 12), endStart = std::max(from, last - 12);
             for (int px = from; px < startEnd; ++px)
-                ChartKeptDrawing::blendOver(pixels[px], windows[px - starts[0]]);
+                ChartKeptDrawing::blendOver(pixels[px], scratchRow[px - starts[0]]);
             const int middleFrom = std::max(from, first + 12), middleEnd = std::min(to + 1, last - 12);
             if (middleFrom < middleEnd)
                 ChartKeptDrawing::blendOver(pixels + middleFrom, t, middleEnd - middleFrom);
             for (int px = endStart; px <= to; ++px)
-                ChartKeptDrawing::blendOver(pixels[px], windows[2 * kWindow + px - starts[2]]);
+                ChartKeptDrawing::blendOver(pixels[px], scratchRow[2 * kWindow + px - starts[2]]);
+        }
+    }
+    return true;
+}
+
+// The line up of a live repaint (x and y in pane coordinates) as
+// strokeLevelLine() sets a line across: three windows of 16 rows (at its
+// ends and between) stacked in a scratch 8 columns wide, each pixel of the
+// region beside it set from its window's, or from the pixels between.
+bool strokeUprightLine(ChartContext &context, double x, double y0, double y1)
+{
+    QPainter &painter = context.painter();
+    const QRegion *region = context.drawnRegion();
+    QPaintDevice *device = painter.device();
+    if (!region || context.recorder() || !context.shouldAntialias() || !context.strokesAsHairlines() || !device
+        || device->devType() != QInternal::Image || !painter.deviceTransform().isIdentity() || painter.opacity() < 1.0
+        || !(context.alpha() >= 1.0) || painter.compositionMode() != QPainter::CompositionMode_SourceOver)
+        return false;
+    QImage &target = *static_cast<QImage *>(device);
+    if (target.format() != QImage::Format_ARGB32_Premultiplied && target.format() != QImage::Format_RGB32)
+        return false;
+    const double yd0 = context.paneHeight() - y0, yd1 = context.paneHeight() - y1;
+    if (!std::isfinite(x) || !std::isfinite(yd0) || !std::isfinite(yd1) || std::abs(x) > 1e6 || std::abs(yd0) > 1e6
+        || std::abs(yd1) > 1e6)
+        return false;
+    const int first = int(std::floor(std::min(yd0, yd1))), last = int(std::floor(std::max(yd0, yd1)));
+    if (last - first < 48)
+        return false;
+    const int column = int(std::floor(x));
+    constexpr int kWindow = kLevelWindow, kColumns = kLevelRows;
+    const int starts[3] = {first - 4, (first + last) / 2 - kWindow / 2, last + 4 - kWindow};
+    const QColor color = context.strokeColor();
+    const LevelLineKey key{color.rgba64(),        int(color.spec()),     context.lineWidth(),
+                           yd0 - starts[0],       yd1 - starts[0],       x - (column - kColumns / 2),
+                           starts[1] - starts[0], starts[2] - starts[0], true};
+    const LevelLineWindows &windows = levelLineWindows(
+        key,
+        [&](QImage &scratch) {
+            QPainter on(&scratch);
+            on.setRenderHint(QPainter::Antialiasing, true);
+            QPen pen = context.pen();
+            pen.setStyle(Qt::SolidLine);
+            QPainterPath line(QPointF(x, yd0));
+            line.lineTo(QPointF(x, yd1));
+            for (int w = 0; w < 3; ++w) {
+                on.resetTransform();
+                on.setClipRect(QRect(0, w * kWindow, kColumns, kWindow));
+                on.translate(kColumns / 2 - column, w * kWindow - starts[w]);
+                on.strokePath(line, pen);
+            }
+        },
+        QSize(kColumns, 3 * kWindow));
+    // Window w's pixel at column c and row r.
+    const auto at = [&](int w, int c, int r) { return windows.pixels[size_t((w * kWindow + r) * kColumns + c)]; };
+    quint32 between[kColumns];
+    for (int c = 0; c < kColumns; ++c) {
+        between[c] = at(1, c, kWindow / 2);
+        for (int r = 0; r < kWindow; ++r)
+            if (at(1, c, r) != between[c])
+                return false;
+        for (int r = 8; r < kWindow; ++r)
+            if (at(0, c, r) != between[c] || at(2, c, kWindow - 1 - r) != between[c])
+                return false;
+    }
+    if (between[0] != 0 || between[kColumns - 1] != 0)
+        return false;
+    for (int r = 0; r < kWindow; ++r)
+        if (at(0, 0, r) || at(0, kColumns - 1, r) || at(2, 0, r) || at(2, kColumns - 1, r))
+            return false;
+    const QRect clip = painter.hasClipping() ? painter.clipBoundingRect().toAlignedRect() : target.rect();
+    const int left = column - kColumns / 2;
+    const QRect columns =
+        QRect(left, first - 4, kColumns, last - first + 8).intersected(target.rect()).intersected(clip);
+    context.noteTouched(QRectF(columns));
+    uchar *bits = target.bits();
+    const qsizetype perLine = target.bytesPerLine();
+    for (int sc = 1; sc + 1 < kColumns; ++sc) {
+        bool inked = false;
+        for (int w = 0; w < 3 && !inked; ++w)
+            for (int r = 0; r < kWindow && !inked; ++r)
+                inked = at(w, sc, r) != 0;
+        if (!inked)
+            continue;
+        const int px = left + sc;
+        if (px < columns.left() || px > columns.right())
+            continue;
+        for (const QRect &part : *region) {
+            if (px < part.left() || px > part.right())
+                continue;
+            const int from = std::max(part.top(), columns.top()), to = std::min(part.bottom(), columns.bottom());
+            for (int py = from; py <= to; ++py) {
+                quint32 &pixel = reinterpret_cast<quint32 *>(bits + py * perLine)[px];
+                // The start's window, the rows between, the end's window.
+                if (py < first + 12)
+                    ChartKeptDrawing::blendOver(pixel, at(0, sc, py - starts[0]));
+                else if (py > last - 12)
+                    ChartKeptDrawing::blendOver(pixel, at(2, sc, py - starts[2]));
+                else
+                    ChartKeptDrawing::blendOver(pixel, between[sc]);
+            }
         }
     }
     return true;
@@ -317,10 +507,18 @@ void ChartPriceLines::drawCrossLineWithContext(ChartContext &context, const QPoi
         ChartContextStateSaver lineSaver(context);
         context.setStrokeColor(kCrossGrey);
         ChartUtils::setLineStyleForContext(context, 0);
-        context.strokeLine(a, b);
+        // The line across, set from its kept windows where it can be.
+        if (a.y() != b.y() || !strokeLevelLine(context, a.y(), a.x(), b.x()))
+            context.strokeLine(a, b);
     };
-    if (x >= v.xChart && x <= v.xChart + v.wChart)
-        greyLine(QPointF(x, v.yChart), QPointF(x, v.yChart + v.hChart));
+    if (x >= v.xChart && x <= v.xChart + v.wChart) {
+        ChartContextStateSaver lineSaver(context);
+        context.setStrokeColor(kCrossGrey);
+        ChartUtils::setLineStyleForContext(context, 0);
+        // The line up, set from its kept windows where it can be.
+        if (!strokeUprightLine(context, x, v.yChart, v.yChart + v.hChart))
+            context.strokeLine(QPointF(x, v.yChart), QPointF(x, v.yChart + v.hChart));
+    }
 
     const auto detail = v.detailSettings;
     if (v.chartView == ChartViewData::PricePane && !std::isnan(x))

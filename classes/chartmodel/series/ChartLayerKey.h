@@ -82,11 +82,57 @@ inline void put(QByteArray &key, const QFont &font)
                | int(font.overline()) << 3 | int(font.strikeOut()) << 4));
 }
 
+// Small values gathered on the stack and added to the key in one append
+// when the buffer fills and at its end: the same bytes as a put() of each,
+// without growing the key for each of the hundreds of fields of a record
+// or a line.
+class KeyBuffer
+{
+public:
+    explicit KeyBuffer(QByteArray &key)
+        : m_key(key)
+    {
+    }
+    KeyBuffer(const KeyBuffer &) = delete;
+    KeyBuffer &operator=(const KeyBuffer &) = delete;
+    ~KeyBuffer() { flush(); }
+
+    template <class T>
+    [[gnu::always_inline]] void put(const T &value)
+    {
+        static_assert(std::is_trivially_copyable_v<T> && sizeof(T) <= kSize);
+        if (m_size + qsizetype(sizeof value) > kSize)
+            flush();
+        std::memcpy(m_bytes + m_size, &value, sizeof value);
+        m_size += qsizetype(sizeof value);
+    }
+    // As put(QByteArray &, const QColor &).
+    void put(const QColor &color)
+    {
+        put(color.isValid());
+        put(int(color.spec()));
+        put(color.rgba64());
+    }
+    void flush()
+    {
+        if (m_size > 0)
+            m_key.append(m_bytes, m_size);
+        m_size = 0;
+    }
+
+private:
+    static constexpr qsizetype kSize = 512;
+    QByteArray &m_key;
+    char m_bytes[kSize];
+    qsizetype m_size = 0;
+};
+
 // Every field of a settings record as its layout lists them.
 template <class Record>
 void putRecord(QByteArray &key, const Record *record)
 {
-    put(key, record != nullptr);
+    KeyBuffer buffer(key);
+    buffer.put(record != nullptr);
     if (!record)
         return;
     for (const auto &field : Record::layout().fields) {
@@ -95,11 +141,11 @@ void putRecord(QByteArray &key, const Record *record)
                 using T = std::remove_cvref_t<decltype(record->*member)>;
                 if constexpr (std::is_same_v<T, OptionalColor>) {
                     const OptionalColor &c = record->*member;
-                    put(key, c.has_value());
+                    buffer.put(c.has_value());
                     if (c)
-                        put(key, *c);
+                        buffer.put(*c);
                 } else {
-                    put(key, record->*member);
+                    buffer.put(record->*member);
                 }
             },
             field.member);
