@@ -497,6 +497,7 @@ void OrderMarginBook::rebuild(const DataProvider::OrderList &list, quint64 gener
     }
     m_codeWrites.assign(size_t(m_codeIds.size()), 0);
     m_codeStamps.assign(size_t(m_codeIds.size()), CodeStamp());
+    m_keptFiguresOf.resize(m_codeWrites.size());
     // The group sort of the whole list once: a walk's order is its rows' ranks.
     std::stable_sort(m_sorted.begin(), m_sorted.end(),
                      [&](qsizetype a, qsizetype b) { return list.at(a)->compare(*list.at(b)) < 0; });
