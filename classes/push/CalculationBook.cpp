@@ -5,6 +5,7 @@
 #include <functional>
 #include <numeric>
 #include "core/NumberText.h"
+#include "core/SameText.h"
 #include "push/Calculation.h"
 #include "push/CalculationText.h"
 
@@ -342,23 +343,7 @@ void OrderMarginTexts::apply(DataProvider::OrderList &list)
     m_rows.clear();
 }
 
-bool RateSlots::syncSlot(const DataProvider::RateRow &row, size_t i)
-{
-    Slot &slot = m_slots[i];
-    // (The weak reference keeps the ownership of the row seen before
-    // from being reused, so a row in its place is another one.)
-    if (row.get() == slot.row && !row.owner_before(slot.owner) && !slot.owner.owner_before(row))
-        return true;
-    if (!row || !slot.row || row->symbolCode != m_codes[i])
-        return false;
-    slot.owner = row;
-    slot.row = row.get();
-    slot.prices = {price(row->bidRate), price(row->askRate)};
-    slot.bidEmpty = isEmpty(row->bidRate);
-    return true;
-}
-
-double RateSlots::price(const OptionalText &text) const
+inline double RateSlots::price(const OptionalText &text) const
 {
     if (!text)
         return 0;
@@ -367,6 +352,27 @@ double RateSlots::price(const OptionalText &text) const
             return read.value;
     }
     return leadingDouble(*text);
+}
+
+bool RateSlots::syncSlot(const DataProvider::RateRow &row, size_t i)
+{
+    Slot &slot = m_slots[i];
+    // (The weak reference keeps the ownership of the row seen before
+    // from being reused, so a row in its place is another one.)
+    if (row.get() == slot.row && !row.owner_before(slot.owner) && !slot.owner.owner_before(row))
+        return true;
+    if (!row || !slot.row)
+        return false;
+    // (A code of a few characters, compared inline.)
+    const OptionalText &code = row->symbolCode;
+    const OptionalText &slotCode = m_codes[i];
+    if (code.has_value() != slotCode.has_value() || (code && !sameText(*code, *slotCode)))
+        return false;
+    slot.owner = row;
+    slot.row = row.get();
+    slot.prices = {price(row->bidRate), price(row->askRate)};
+    slot.bidEmpty = isEmpty(row->bidRate);
+    return true;
 }
 
 void RateSlots::sync(const DataProvider::RateList &rates)
@@ -434,14 +440,6 @@ void RateSlots::rebuild(const DataProvider::RateList &rates)
 }
 
 size_t OrderMarginBook::WalkKeyHash::operator()(const WalkKey &key) const { return qHash(key); }
-
-void OrderMarginBook::pairsSeen(const DataProvider::MarketConditionList &pairs)
-{
-    if (pairs.constData() != m_pairs.constData() || pairs.size() != m_pairs.size()) {
-        m_pairs = pairs;
-        clearWalks();
-    }
-}
 
 std::vector<OrderMarginBook::KeptFigures> OrderMarginBook::takeKeptFigures()
 {

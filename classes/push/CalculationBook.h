@@ -515,7 +515,13 @@ public:
     // changed through the calls below).
     void written(quint64 generation) { m_generation = generation; }
     // Forgets the walks when another pair list comes.
-    void pairsSeen(const DataProvider::MarketConditionList &pairs);
+    void pairsSeen(const DataProvider::MarketConditionList &pairs)
+    {
+        if (!samePairs(pairs)) {
+            m_pairs = pairs;
+            clearWalks();
+        }
+    }
     bool samePairs(const DataProvider::MarketConditionList &pairs) const
     {
         return pairs.constData() == m_pairs.constData() && pairs.size() == m_pairs.size();
