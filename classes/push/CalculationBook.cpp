@@ -338,7 +338,12 @@ void OrderMarginTexts::apply(DataProvider::OrderList &list)
         m_kept[size_t(i)] = 0;
         if (i >= list.size() || !list.at(i))
             continue;
-        writeInt64Text(writableRow(list[i]).orderRequiredMargin, m_margins[size_t(i)]);
+        // A row holding the margin already stays as it is: a screen may
+        // hold it (or the list), which a write would copy.
+        const qint64 margin = m_margins[size_t(i)];
+        if (holdsInt64Text(list.at(i)->orderRequiredMargin, margin))
+            continue;
+        writeInt64Text(writableRow(list[i]).orderRequiredMargin, margin);
     }
     m_rows.clear();
 }

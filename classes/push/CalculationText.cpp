@@ -157,6 +157,18 @@ bool readInt64Text(const OptionalText &text, qint64 &value)
     return true;
 }
 
+bool holdsInt64Text(const OptionalText &field, qint64 value)
+{
+    if (!field)
+        return false;
+    char16_t chars[kInt64Chars];
+    char16_t *const end = chars + kInt64Chars;
+    const char16_t *const begin = decimalBefore(end, value);
+    return field->size() == end - begin
+        && std::equal(begin, static_cast<const char16_t *>(end),
+                      reinterpret_cast<const char16_t *>(field->constData()));
+}
+
 void writeInt64Text(OptionalText &field, qint64 value)
 {
     char16_t chars[kInt64Chars];

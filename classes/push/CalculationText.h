@@ -25,6 +25,8 @@ bool setWholeText(OptionalText &field, double value);
 // integer (no sign other than a leading "-", no leading zero, no "-0");
 // value is then that integer.
 bool readInt64Text(const OptionalText &text, qint64 &value);
+// True when the field holds "%lli" of the value.
+bool holdsInt64Text(const OptionalText &field, qint64 value);
 // Stores "%lli" of the value in the field without comparing first (for a
 // figure known to differ): written into the field's own characters when its
 // text is not shared with anybody, else a new text.
