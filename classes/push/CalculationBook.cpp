@@ -348,11 +348,13 @@ void OrderMarginTexts::apply(DataProvider::OrderList &list)
     m_rows.clear();
 }
 
-inline double RateSlots::price(const OptionalText &text) const
+inline double RateSlots::price(const OptionalText &text, size_t first) const
 {
     if (!text)
         return 0;
-    for (const ReadText &read : m_read) {
+    // (The text given first is looked at first.)
+    for (size_t k = 0; k < m_read.size(); ++k) {
+        const ReadText &read = m_read[(first + k) % m_read.size()];
         if (read.text && read.text->constData() == text->constData() && read.text->size() == text->size())
             return read.value;
     }
@@ -375,7 +377,7 @@ bool RateSlots::syncSlot(const DataProvider::RateRow &row, size_t i)
         return false;
     slot.owner = row;
     slot.row = row.get();
-    slot.prices = {price(row->bidRate), price(row->askRate)};
+    slot.prices = {price(row->bidRate, 0), price(row->askRate, 1)};
     slot.bidEmpty = isEmpty(row->bidRate);
     return true;
 }

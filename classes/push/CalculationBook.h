@@ -310,7 +310,8 @@ private:
     };
     // The slot brought to its row; false when its row names another code.
     bool syncSlot(const DataProvider::RateRow &row, size_t i);
-    double price(const OptionalText &text) const;
+    // The price of a text, looking at the read texts from the one given first.
+    double price(const OptionalText &text, size_t first) const;
     std::array<ReadText, 2> m_read;
     std::vector<Slot> m_slots;
     quint64 m_generation = 0;
@@ -839,10 +840,15 @@ private:
         {
             if (codeSize == Long)
                 return code == given;
-            if (!given)
-                return codeSize == Unset;
-            return given->size() == codeSize
-                && std::equal(codeChars, codeChars + codeSize, reinterpret_cast<const char16_t *>(given->constData()));
+            if (!given || given->size() != codeSize)
+                return !given && codeSize == Unset;
+            // (A few characters: compared one by one, not by a call.)
+            const char16_t *chars = reinterpret_cast<const char16_t *>(given->constData());
+            for (qint32 i = 0; i < codeSize; ++i) {
+                if (chars[i] != codeChars[i])
+                    return false;
+            }
+            return true;
         }
     };
     struct CodeStamp
