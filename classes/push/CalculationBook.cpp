@@ -340,10 +340,10 @@ void OrderMarginTexts::apply(DataProvider::OrderList &list)
             continue;
         // A row holding the margin already stays as it is: a screen may
         // hold it (or the list), which a write would copy.
-        const qint64 margin = m_margins[size_t(i)];
-        if (holdsInt64Text(list.at(i)->orderRequiredMargin, margin))
+        const Int64Text margin(m_margins[size_t(i)]);
+        if (margin.heldBy(list.at(i)->orderRequiredMargin))
             continue;
-        writeInt64Text(writableRow(list[i]).orderRequiredMargin, margin);
+        margin.writeTo(writableRow(list[i]).orderRequiredMargin);
     }
     m_rows.clear();
 }

@@ -25,12 +25,25 @@ bool setWholeText(OptionalText &field, double value);
 // integer (no sign other than a leading "-", no leading zero, no "-0");
 // value is then that integer.
 bool readInt64Text(const OptionalText &text, qint64 &value);
-// True when the field holds "%lli" of the value.
-bool holdsInt64Text(const OptionalText &field, qint64 value);
 // Stores "%lli" of the value in the field without comparing first (for a
 // figure known to differ): written into the field's own characters when its
 // text is not shared with anybody, else a new text.
 void writeInt64Text(OptionalText &field, qint64 value);
+// "%lli" of a value, made once: compared with a field, then written into it
+// as writeInt64Text writes.
+class Int64Text
+{
+public:
+    explicit Int64Text(qint64 value);
+    // The field holds exactly this text.
+    bool heldBy(const OptionalText &field) const;
+    void writeTo(OptionalText &field) const;
+
+private:
+    static constexpr qsizetype Size = 20; // "-9223372036854775808"
+    char16_t m_chars[Size];
+    qsizetype m_begin;
+};
 
 // The field set to floorDecimal(value, maxFraction, minFraction).
 bool setFloorDecimalText(OptionalText &field, double value, int maxFraction, int minFraction);
