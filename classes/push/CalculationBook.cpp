@@ -5,6 +5,7 @@
 #include <functional>
 #include <numeric>
 #include "core/NumberText.h"
+#include "core/SameText.h"
 #include "push/Calculation.h"
 #include "push/CalculationText.h"
 
@@ -337,9 +338,27 @@ void OrderMarginTexts::apply(DataProvider::OrderList &list)
         m_kept[size_t(i)] = 0;
         if (i >= list.size() || !list.at(i))
             continue;
-        writeInt64Text(writableRow(list[i]).orderRequiredMargin, m_margins[size_t(i)]);
+        // A row holding the margin already stays as it is: a screen may
+        // hold it (or the list), which a write would copy.
+        const Int64Text margin(m_margins[size_t(i)]);
+        if (margin.heldBy(list.at(i)->orderRequiredMargin))
+            continue;
+        margin.writeTo(writableRow(list[i]).orderRequiredMargin);
     }
     m_rows.clear();
+}
+
+inline double RateSlots::price(const OptionalText &text, size_t first) const
+{
+    if (!text)
+        return 0;
+    // (The text given first is looked at first.)
+    for (size_t k = 0; k < m_read.size(); ++k) {
+        const ReadText &read = m_read[(first + k) % m_read.size()];
+        if (read.text && read.text->constData() == text->constData() && read.text->size() == text->size())
+            return read.value;
+    }
+    return leadingDouble(*text);
 }
 
 bool RateSlots::syncSlot(const DataProvider::RateRow &row, size_t i)
@@ -349,24 +368,18 @@ bool RateSlots::syncSlot(const DataProvider::RateRow &row, size_t i)
     // from being reused, so a row in its place is another one.)
     if (row.get() == slot.row && !row.owner_before(slot.owner) && !slot.owner.owner_before(row))
         return true;
-    if (!row || !slot.row || row->symbolCode != m_codes[i])
+    if (!row || !slot.row)
+        return false;
+    // (A code of a few characters, compared inline.)
+    const OptionalText &code = row->symbolCode;
+    const OptionalText &slotCode = m_codes[i];
+    if (code.has_value() != slotCode.has_value() || (code && !sameText(*code, *slotCode)))
         return false;
     slot.owner = row;
     slot.row = row.get();
-    slot.prices = {price(row->bidRate), price(row->askRate)};
+    slot.prices = {price(row->bidRate, 0), price(row->askRate, 1)};
     slot.bidEmpty = isEmpty(row->bidRate);
     return true;
-}
-
-double RateSlots::price(const OptionalText &text) const
-{
-    if (!text)
-        return 0;
-    for (const ReadText &read : m_read) {
-        if (read.text && read.text->constData() == text->constData() && read.text->size() == text->size())
-            return read.value;
-    }
-    return leadingDouble(*text);
 }
 
 void RateSlots::sync(const DataProvider::RateList &rates)
@@ -435,14 +448,6 @@ void RateSlots::rebuild(const DataProvider::RateList &rates)
 
 size_t OrderMarginBook::WalkKeyHash::operator()(const WalkKey &key) const { return qHash(key); }
 
-void OrderMarginBook::pairsSeen(const DataProvider::MarketConditionList &pairs)
-{
-    if (pairs.constData() != m_pairs.constData() || pairs.size() != m_pairs.size()) {
-        m_pairs = pairs;
-        clearWalks();
-    }
-}
-
 std::vector<OrderMarginBook::KeptFigures> OrderMarginBook::takeKeptFigures()
 {
     std::vector<KeptFigures> taken;
@@ -497,6 +502,7 @@ void OrderMarginBook::rebuild(const DataProvider::OrderList &list, quint64 gener
     }
     m_codeWrites.assign(size_t(m_codeIds.size()), 0);
     m_codeStamps.assign(size_t(m_codeIds.size()), CodeStamp());
+    m_keptFiguresOf.resize(m_codeWrites.size());
     // The group sort of the whole list once: a walk's order is its rows' ranks.
     std::stable_sort(m_sorted.begin(), m_sorted.end(),
                      [&](qsizetype a, qsizetype b) { return list.at(a)->compare(*list.at(b)) < 0; });

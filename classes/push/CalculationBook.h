@@ -310,7 +310,8 @@ private:
     };
     // The slot brought to its row; false when its row names another code.
     bool syncSlot(const DataProvider::RateRow &row, size_t i);
-    double price(const OptionalText &text) const;
+    // The price of a text, looking at the read texts from the one given first.
+    double price(const OptionalText &text, size_t first) const;
     std::array<ReadText, 2> m_read;
     std::vector<Slot> m_slots;
     quint64 m_generation = 0;
@@ -434,6 +435,15 @@ public:
             bool keptNow = false;
             bool visitAll = false;
         };
+        // Set by keepFigures: every code's figures are kept for this rate
+        // (so are the margins of every name: the refresh visits none).
+        bool allKeptNow = false;
+        // Every code is keepable and of a code number, and no name takes
+        // rows over (set with the recipes).
+        bool keepsEvery = false;
+        // Every code's figures as last read from the rates are complete
+        // (figuresComplete).
+        bool ratesComplete = false;
         // What every rate reads first.
         bool ran = false;
         bool recordsRead = false;
@@ -506,7 +516,13 @@ public:
     // changed through the calls below).
     void written(quint64 generation) { m_generation = generation; }
     // Forgets the walks when another pair list comes.
-    void pairsSeen(const DataProvider::MarketConditionList &pairs);
+    void pairsSeen(const DataProvider::MarketConditionList &pairs)
+    {
+        if (!samePairs(pairs)) {
+            m_pairs = pairs;
+            clearWalks();
+        }
+    }
     bool samePairs(const DataProvider::MarketConditionList &pairs) const
     {
         return pairs.constData() == m_pairs.constData() && pairs.size() == m_pairs.size();
@@ -632,6 +648,10 @@ public:
         return it->second;
     }
 
+    // The pair has its record, its rate with both prices and, off yen, its
+    // conversion rate: every row of it with a recipe takes a margin.
+    static bool figuresComplete(const PairMargin &m) { return m.known && m.rated && m.ask != 0 && m.bid != 0; }
+
     // The margins of a code's names kept back: the walk whose refresh last
     // made them (valid while the walks stay) and the figures its pairs had
     // then; per code, for the book as it stands (a rebuild forgets them).
@@ -652,36 +672,86 @@ public:
     // written first: those of a code visited now, or of a walk that makes a
     // code's margins otherwise (a group's legs cut by a walk's edge can leave
     // a row without a margin in one walk and not in another).
+    // Walk::allKeptNow tells that every code of the walk was kept.
     bool keepFigures(Walk &walk, bool mayKeep)
     {
-        m_keptFiguresOf.resize(m_codeWrites.size());
-        for (size_t c = 0; c < walk.perCode.size(); ++c) {
-            const Walk::Code &code = walk.perCode[c];
+        // (m_keptFiguresOf has an entry per code number since the rebuild.)
+        Walk::Code *const codes = walk.perCode.data();
+        const size_t count = walk.perCode.size();
+        KeptFigures *const keptOf = m_keptFiguresOf.data();
+        for (size_t c = 0; c < count; ++c) {
+            const Walk::Code &code = codes[c];
             if (!code.keepable || code.codeId < 0)
                 continue;
-            const KeptFigures &k = m_keptFiguresOf[size_t(code.codeId)];
+            const KeptFigures &k = keptOf[size_t(code.codeId)];
             if (k.kept
                 && (!mayKeep || !figuresComplete(code.pair)
                     || (k.walk != &walk && !sameShape(walk, c, *k.walk, k.slot))))
                 return false;
         }
         bool kept = false;
-        for (size_t c = 0; c < walk.perCode.size(); ++c) {
-            Walk::Code &code = walk.perCode[c];
+        bool all = true;
+        for (size_t c = 0; c < count; ++c) {
+            Walk::Code &code = codes[c];
             code.keptNow = code.visitAll = false;
-            if (!code.keepable || code.codeId < 0)
-                continue;
-            if (!mayKeep || !figuresComplete(code.pair)) {
-                code.visitAll = true;
+            if (!code.keepable || code.codeId < 0) {
+                all = false;
                 continue;
             }
-            KeptFigures &k = m_keptFiguresOf[size_t(code.codeId)];
+            if (!mayKeep || !figuresComplete(code.pair)) {
+                code.visitAll = true;
+                all = false;
+                continue;
+            }
+            KeptFigures &k = keptOf[size_t(code.codeId)];
             if (!k.kept)
                 m_keptCodes.push_back(code.codeId);
-            k = KeptFigures{&walk, c, code.pair, true};
+            k.walk = &walk;
+            k.slot = c;
+            k.pair = code.pair;
+            k.kept = true;
             code.keptNow = kept = true;
         }
+        walk.allKeptNow = all;
         if (kept)
+            m_keptWalksEpoch = m_walksEpoch;
+        return true;
+    }
+    // keepFigures(walk, true) of a walk whose codes are all kept
+    // (Walk::keepsEvery, Walk::ratesComplete), and what the refresh's
+    // settle then leaves of each code, in one pass; false, with nothing
+    // done, when a code's figures are kept for a walk making its margins
+    // otherwise (then keepFigures says what to do).
+    bool keepEvery(Walk &walk)
+    {
+        Walk::Code *const codes = walk.perCode.data();
+        const size_t count = walk.perCode.size();
+        KeptFigures *const keptOf = m_keptFiguresOf.data();
+        for (size_t c = 0; c < count; ++c) {
+            const KeptFigures &k = keptOf[size_t(codes[c].codeId)];
+            if (k.kept && k.walk != &walk && !sameShape(walk, c, *k.walk, k.slot))
+                return false;
+        }
+        for (size_t c = 0; c < count; ++c) {
+            Walk::Code &code = codes[c];
+            const size_t id = size_t(code.codeId);
+            code.keptNow = true;
+            code.visitAll = false;
+            KeptFigures &k = keptOf[id];
+            if (!k.kept)
+                m_keptCodes.push_back(code.codeId);
+            k.walk = &walk;
+            k.slot = c;
+            k.pair = code.pair;
+            k.kept = true;
+            const PairMargin &m = code.pair;
+            code.seen = {m.known, m.rated, m.conversion, m.ask, m.bid};
+            if (code.singleRowNames)
+                m_codeStamps[id] = CodeStamp{m_walksEpoch, m_codeWrites[id], code.seen, &walk.shapeOf[c]};
+            code.seenWrites = m_codeWrites[id];
+        }
+        walk.allKeptNow = true;
+        if (count > 0)
             m_keptWalksEpoch = m_walksEpoch;
         return true;
     }
@@ -719,9 +789,6 @@ private:
     // margin that is no whole-number text; a whole number equal to Mark is
     // told by knownAtMark.
     static constexpr qint64 Mark = std::numeric_limits<qint64>::min();
-    // The pair has its record, its rate with both prices and, off yen, its
-    // conversion rate: every row of it with a recipe takes a margin.
-    static bool figuresComplete(const PairMargin &m) { return m.known && m.rated && m.ask != 0 && m.bid != 0; }
     // Code c of the walk has its margins made as code d of the other walk
     // (the answer kept per code for the last other walk asked).
     static bool sameShape(Walk &walk, size_t c, const Walk &other, size_t d)
@@ -773,10 +840,15 @@ private:
         {
             if (codeSize == Long)
                 return code == given;
-            if (!given)
-                return codeSize == Unset;
-            return given->size() == codeSize
-                && std::equal(codeChars, codeChars + codeSize, reinterpret_cast<const char16_t *>(given->constData()));
+            if (!given || given->size() != codeSize)
+                return !given && codeSize == Unset;
+            // (A few characters: compared one by one, not by a call.)
+            const char16_t *chars = reinterpret_cast<const char16_t *>(given->constData());
+            for (qint32 i = 0; i < codeSize; ++i) {
+                if (chars[i] != codeChars[i])
+                    return false;
+            }
+            return true;
         }
     };
     struct CodeStamp

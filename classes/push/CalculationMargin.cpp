@@ -311,6 +311,9 @@ void readRecipes(OrderMarginBook::Walk &walk)
                 walk.perCode[size_t(walk.rows[k].slot)].keepable = false;
         }
     }
+    walk.keepsEvery = !walk.takesOver && std::all_of(walk.perCode.cbegin(), walk.perCode.cend(), [](const auto &code) {
+        return code.keepable && code.codeId >= 0;
+    });
 }
 
 // What the margins of a walk's pairs read of the pair records.
@@ -349,8 +352,10 @@ void readPairRates(OrderMarginBook::Walk &walk, const RateSlots &rates)
         }
         walk.rateLayout = rates.layout();
     }
+    bool complete = true;
+    OrderMarginBook::Walk::Code *const codes = walk.perCode.data();
     for (size_t c = 0; c < count; ++c) {
-        OrderMarginBook::Walk::Code &code = walk.perCode[c];
+        OrderMarginBook::Walk::Code &code = codes[c];
         OrderMarginBook::PairMargin &m = code.pair;
         const qsizetype own = code.rateSlot;
         const qsizetype conversion = code.conversionSlot;
@@ -371,7 +376,9 @@ void readPairRates(OrderMarginBook::Walk &walk, const RateSlots &rates)
             else
                 m.conversion = rates.pricesAt(conversion).bid;
         }
+        complete = complete && OrderMarginBook::figuresComplete(m);
     }
+    walk.ratesComplete = complete;
 }
 
 } // namespace
@@ -589,6 +596,9 @@ void Calculation::OrderMarginRefresh::plan(Walk &walk)
     planned = &walk;
     plannedEpoch = book.walksEpoch();
     book.pending().clear();
+    // (Every name is of a kept code: none is visited.)
+    if (walk.allKeptNow)
+        return;
     const size_t names = size_t(walk.nameCount);
     std::vector<int> &candidates = book.candidates();
     candidates.clear();
@@ -823,6 +833,14 @@ void Calculation::OrderMarginRefresh::run()
     Walk *walk = walkOf(true);
     if (!walk)
         return;
+    // Mostly every code of the walk keeps its figures: then no name is
+    // visited, and the refresh settles at once.
+    if (calc.m_inRateChain && walk->keepsEvery && walk->ratesComplete && book.keepEvery(*walk)) {
+        book.pending().clear();
+        walk->changedNames.clear();
+        walk->ran = true;
+        return;
+    }
     // Within a rate chain the margins of the codes whose rows each take
     // one from their pair's figures are kept back as those figures, and
     // made when the list is next read or changed (the kept rates'

@@ -157,12 +157,23 @@ bool readInt64Text(const OptionalText &text, qint64 &value)
     return true;
 }
 
-void writeInt64Text(OptionalText &field, qint64 value)
+Int64Text::Int64Text(qint64 value)
+    : m_begin(decimalBefore(m_chars + Size, value) - m_chars)
 {
-    char16_t chars[kInt64Chars];
-    char16_t *const end = chars + kInt64Chars;
-    const char16_t *const begin = decimalBefore(end, value);
-    const qsizetype n = end - begin;
+}
+
+bool Int64Text::heldBy(const OptionalText &field) const
+{
+    const char16_t *const begin = m_chars + m_begin;
+    const char16_t *const end = m_chars + Size;
+    return field && field->size() == end - begin
+        && std::equal(begin, end, reinterpret_cast<const char16_t *>(field->constData()));
+}
+
+void Int64Text::writeTo(OptionalText &field) const
+{
+    const char16_t *const begin = m_chars + m_begin;
+    const qsizetype n = Size - m_begin;
     if (field && field->isDetached() && field->capacity() >= n) {
         // resize keeps the storage while it has room; data() does not copy
         // a text nobody shares.
@@ -172,6 +183,11 @@ void writeInt64Text(OptionalText &field, qint64 value)
         return;
     }
     field = freshText(begin, n);
+}
+
+void writeInt64Text(OptionalText &field, qint64 value)
+{
+    Int64Text(value).writeTo(field);
 }
 
 } // namespace calc

@@ -29,6 +29,21 @@ bool readInt64Text(const OptionalText &text, qint64 &value);
 // figure known to differ): written into the field's own characters when its
 // text is not shared with anybody, else a new text.
 void writeInt64Text(OptionalText &field, qint64 value);
+// "%lli" of a value, made once: compared with a field, then written into it
+// as writeInt64Text writes.
+class Int64Text
+{
+public:
+    explicit Int64Text(qint64 value);
+    // The field holds exactly this text.
+    bool heldBy(const OptionalText &field) const;
+    void writeTo(OptionalText &field) const;
+
+private:
+    static constexpr qsizetype Size = 20; // "-9223372036854775808"
+    char16_t m_chars[Size];
+    qsizetype m_begin;
+};
 
 // The field set to floorDecimal(value, maxFraction, minFraction).
 bool setFloorDecimalText(OptionalText &field, double value, int maxFraction, int minFraction);

@@ -540,6 +540,7 @@ TEST(OrderMarginRates, WrittenRowTakenOnlyWhenItIsTheOneChange)
     };
     const DataProvider::RateRow ownCode = MarketFixture::rateRow("2", "1.20000", "1.20010", "1.10000");
     const DataProvider::RateRow otherCode = MarketFixture::rateRow("3", "165.000", "165.005", "164.000");
+    const DataProvider::RateRow longerCode = MarketFixture::rateRow("21", "1.20000", "1.20010", "1.10000");
     struct Case
     {
         const char *what;
@@ -555,6 +556,7 @@ TEST(OrderMarginRates, WrittenRowTakenOnlyWhenItIsTheOneChange)
         {"no write known", 6, 0, -1, ownCode, false},
         {"a slot past the list", 6, 6, 2, ownCode, false},
         {"another code in the slot", 6, 6, 1, otherCode, false},
+        {"a longer code in the slot", 6, 6, 1, longerCode, false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -569,6 +571,59 @@ TEST(OrderMarginRates, WrittenRowTakenOnlyWhenItIsTheOneChange)
     calc::RateSlots fresh;
     fresh.sync(DataProvider::RateList{MarketFixture::rateRow("2", "1.10090", "1.10100", "1.10000")});
     EXPECT_FALSE(fresh.syncWritten(1, 1, 0, ownCode));
+}
+
+} // namespace
+
+namespace {
+
+// The margins kept back are written into the list when it is read; a row
+// already holding its margin's text stays the row a screen holds.
+TEST(OrderMarginTexts, WritesOnlyTheRowsWhoseMarginTextDiffers)
+{
+    struct Case
+    {
+        const char *what;
+        const char *stored; // nullptr: unset
+        qint64 kept;
+        bool written;
+    };
+    const Case cases[] = {
+        {"the same whole number", "1200", 1200, false},
+        {"another whole number", "1300", 1200, true},
+        {"the same number written otherwise", "01200", 1200, true},
+        {"unset", nullptr, 0, true},
+        {"the same below zero", "-7", -7, false},
+        {"the lowest whole number", "-9223372036854775808", std::numeric_limits<qint64>::min(), false},
+        {"a number of another length", "120", 1200, true},
+    };
+    DataProvider::OrderList list;
+    for (const Case &c : cases) {
+        auto row = std::make_shared<OrderSearchDtos>(*MarketFixture::order("1", "1", "1", "1", "1", "2", "150.000"));
+        row->orderRequiredMargin = c.stored ? txt(c.stored) : std::nullopt;
+        list.append(row);
+    }
+    const DataProvider::OrderList held = list; // the screens' copy
+    calc::OrderMarginTexts texts;
+    for (qsizetype i = 0; i < list.size(); ++i)
+        texts.keep(i, cases[i].kept);
+    ASSERT_TRUE(texts.pending());
+    texts.apply(list);
+    EXPECT_FALSE(texts.pending());
+    for (qsizetype i = 0; i < list.size(); ++i) {
+        const Case &c = cases[i];
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(list.at(i)->orderRequiredMargin, QString::number(c.kept));
+        EXPECT_EQ(list.at(i).get() != held.at(i).get(), c.written);
+        EXPECT_EQ(held.at(i)->orderRequiredMargin, c.stored ? txt(c.stored) : std::nullopt);
+    }
+
+    // Every margin as the rows hold it: neither a row nor the list is copied.
+    const DataProvider::OrderList again = list;
+    for (qsizetype i = 0; i < list.size(); ++i)
+        texts.keep(i, cases[i].kept);
+    texts.apply(list);
+    EXPECT_EQ(list.constData(), again.constData());
 }
 
 } // namespace
