@@ -472,7 +472,7 @@ void PushManagerPrivate::rateToCharts(const RateRow &row)
     PushReceiverRegistry *receivers = m_receivers;
     RateBatches *batches = &m_rateBatches;
     m_queues[Chart]->addOperationWithoutWaking([receivers, batches, batch = std::move(batch)] {
-        const RateBatches::Rows rows = batches->take(batch);
+        const RateBatches::Taken rows = batches->take(batch);
         std::vector<std::pair<QString, QList<std::shared_ptr<ChartPushReceiver>>>> chartsOf;
         for (const RateRow &rate : rows) {
             const QString &code = textOrNone(rate->symbolCode);
@@ -500,7 +500,7 @@ void PushManagerPrivate::rateToOrderWindow(PushReceiverRegistry::OrderWindowList
     m_orderQueue.addOperation(
         held.get(),
         [receivers, batches, list, window, batch = std::move(batch)] {
-            const RateBatches::Rows rows = batches->take(batch);
+            const RateBatches::Taken rows = batches->take(batch);
             const std::shared_ptr<OrderWindowPushReceiver> w = window.lock();
             // (A window closed during one of the calls gets no more.)
             for (const RateRow &rate : rows) {
@@ -525,7 +525,7 @@ void PushManagerPrivate::rateToQuickOrderWindow(const std::shared_ptr<QuickOrder
     m_orderQueue.addOperation(
         held.get(),
         [receivers, batches, window, batch = std::move(batch)] {
-            const RateBatches::Rows rows = batches->take(batch);
+            const RateBatches::Taken rows = batches->take(batch);
             const std::shared_ptr<QuickOrderPushReceiver> w = window.lock();
             for (const RateRow &rate : rows) {
                 if (!w || !receivers->containsQuickOrderWindow(w.get()))

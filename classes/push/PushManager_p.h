@@ -362,7 +362,7 @@ inline void PushManagerPrivate::rateToScreens(Queue queue, const RateRow &row, F
     PushReceiverRegistry *receivers = m_receivers;
     RateBatches *batches = &m_rateBatches;
     m_queues[queue]->addOperationWithoutWaking([receivers, batches, batch = std::move(batch), call = std::move(call)] {
-        const RateBatches::Rows rows = batches->take(batch);
+        const RateBatches::Taken rows = batches->take(batch);
         for (const std::shared_ptr<R> &screen : receivers->screens<R>()) {
             for (const RateRow &r : rows)
                 call(*screen, r);
@@ -379,7 +379,7 @@ inline void PushManagerPrivate::rateToDialog(Queue queue, const RateRow &row, F 
     PushReceiverRegistry *receivers = m_receivers;
     RateBatches *batches = &m_rateBatches;
     m_queues[queue]->addOperationWithoutWaking([receivers, batches, batch = std::move(batch), call = std::move(call)] {
-        const RateBatches::Rows rows = batches->take(batch);
+        const RateBatches::Taken rows = batches->take(batch);
         if (const std::shared_ptr<R> dialog = receivers->receiver<R>()) {
             for (const RateRow &r : rows)
                 call(*dialog, r);
