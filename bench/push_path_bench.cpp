@@ -119,8 +119,7 @@ struct Market
             p->sellMargin = p->buyMargin = QStringLiteral("40000");
             list.append(p);
             pairs.append(p);
-            lookup.byCode.insert(*p->symbolCode, p);
-            lookup.byText.insert(*p->symbolText, p);
+            lookup.add(p);
             const double m = i < yen ? 100.0 + i % 100 : 1.0 + (i % 100) / 100.0;
             mid.append(m);
             auto r = std::make_shared<PriceAndQuotationDtos>();

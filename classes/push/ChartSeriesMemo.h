@@ -9,8 +9,8 @@
 // Used under the calculation lock only.
 #include <QList>
 #include <QString>
-#include <array>
 #include "push/ChartFeed.h"
+#include "push/CodeMemo.h"
 
 namespace calc {
 
@@ -21,22 +21,7 @@ public:
     const QList<ChartPocket> &series(const ChartFeed &feed, const QString &code);
 
 private:
-    struct Entry
-    {
-        // The code: its first four characters and its size (the whole code
-        // for the usual codes of a few digits), and the text.
-        quint64 chars = 0;
-        qsizetype size = -1; // -1: unused
-        QString code;
-        const ChartFeed *feed = nullptr;
-        quint64 installs = 0;
-        quint64 changes = 0;
-        QList<ChartPocket> series;
-    };
-    // Open addressing: a code lies in the first of Probes entries from its
-    // own that is free or holds it (else in its own, in another's place).
-    static constexpr size_t Probes = 4;
-    std::array<Entry, 256> m_entries;
+    CodeMemo<QList<ChartPocket>> m_kept;
     QList<ChartPocket> m_asked; // a feed's that does not count its changes
 };
 

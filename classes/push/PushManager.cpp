@@ -280,9 +280,20 @@ QStringList PushManagerPrivate::cachedSymbolCodeUpdate() const
 // ---------------------------------------------------------------------------
 // Rates
 
+PushManagerPrivate::MarketConditionRow PushManagerPrivate::pairOfRate(const QString &code)
+{
+    const std::optional<quint64> changes = m_pairs->pairChanges();
+    if (!changes)
+        return getCurrencyPairInformationFromSymbolCode(code);
+    // (Looked up after the count was read: a change under way now moves the
+    // count, and a later rate looks again.)
+    return m_pairsOfRates.value(code, calc::MemoStamp{m_pairs, 0, *changes},
+                                [this](const QString &c) { return getCurrencyPairInformationFromSymbolCode(c); });
+}
+
 void PushManagerPrivate::handleRate(RatePushData &&rate, bool replay)
 {
-    rate.marketCondition = getCurrencyPairInformationFromSymbolCode(textOrNone(rate._symbolCode));
+    rate.marketCondition = pairOfRate(textOrNone(rate._symbolCode));
     // The prices cut to the pair's decimals (a price that has them is kept).
     if (rate.marketCondition && rate.marketCondition->decimalEffectiveDigit) {
         const qsizetype digits = qMax(0, leadingInt(rate.marketCondition->decimalEffectiveDigit));

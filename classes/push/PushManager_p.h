@@ -17,6 +17,7 @@
 #include "WebService/dto/ProfitLossSummaryResultDto.h"
 #include "platform/SerialQueue.h"
 #include "push/Calculation.h"
+#include "push/CodeMemo.h"
 #include "push/PushManager.h"
 #include "push/PushReceiverRegistry.h"
 #include "push/PushRecord.h"
@@ -243,6 +244,10 @@ private:
     };
     std::array<ListedCode, 256> m_listedCodes;
     void listCodeOfRate(const QString &code);
+    // The pair record of a rate's code: the receive queue's own memo of the
+    // records looked up, kept while the lookup's change count stays.
+    MarketConditionRow pairOfRate(const QString &code);
+    calc::CodeMemo<MarketConditionRow> m_pairsOfRates;
 
     std::atomic<int> m_statePullDealingAuto{0};
     std::atomic<qint64> m_countWindowDealingAuto{0};
