@@ -7,6 +7,7 @@
 #include <QMutex>
 #include <QString>
 #include <QTimer>
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -16,11 +17,19 @@
 #include "WebService/dto/MarketConditionDtos.h"
 #include "push/CalculationServices.h"
 
-// As the service client looks pairs up: a hash under a lock.
+// As the service client looks pairs up: a hash under a lock, whose changes
+// are counted. (Read the tables as you like; change them through add().)
 class BenchLookup : public MarketConditionLookup
 {
 public:
     QHash<QString, std::shared_ptr<const MarketConditionDtos>> byCode, byText;
+    void add(const std::shared_ptr<const MarketConditionDtos> &pair)
+    {
+        QMutexLocker lock(&m_mutex);
+        byCode.insert(pair->symbolCode.value_or(QString()), pair);
+        byText.insert(pair->symbolText.value_or(QString()), pair);
+        m_changes.fetch_add(1, std::memory_order_acq_rel);
+    }
     std::shared_ptr<const MarketConditionDtos> searchMarketConditionFromCode(const QString &c) const override
     {
         QMutexLocker lock(&m_mutex);
@@ -31,10 +40,12 @@ public:
         QMutexLocker lock(&m_mutex);
         return byText.value(t);
     }
+    std::optional<quint64> pairChanges() const override { return m_changes.load(std::memory_order_acquire); }
 
 private:
     // The lock the service client takes for its pair tables.
     mutable QMutex m_mutex;
+    std::atomic<quint64> m_changes{0};
 };
 
 class BenchServices : public CalculationServices

@@ -219,8 +219,7 @@ int main(int argc, char **argv)
         p->decimalEffectiveDigit = QStringLiteral("3");
         p->lotAmount = QStringLiteral("10000");
         pairs.append(p);
-        lookup.byCode.insert(*p->symbolCode, p);
-        lookup.byText.insert(*p->symbolText, p);
+        lookup.add(p);
     }
     setMarketConditionLookup(&lookup);
     cache.setSoftArrMarketConditionServerForCalculating(pairs);

@@ -296,8 +296,7 @@ int main(int argc, char **argv)
         p->lotAmount = QStringLiteral("10000");
         p->symbolSequence = i + 1;
         pairs.append(p);
-        lookup.byCode.insert(*p->symbolCode, p);
-        lookup.byText.insert(*p->symbolText, p);
+        lookup.add(p);
         stored.append(MarketCondition::initWithMarketConditionDto(*p));
         auto r = std::make_shared<PriceAndQuotationDtos>();
         r->symbolCode = p->symbolCode;

@@ -119,8 +119,7 @@ struct Market
             p->sellMargin = p->buyMargin = QStringLiteral("40000");
             list.append(p);
             pairs.append(p);
-            lookup.byCode.insert(*p->symbolCode, p);
-            lookup.byText.insert(*p->symbolText, p);
+            lookup.add(p);
             const double m = i < yen ? 100.0 + i % 100 : 1.0 + (i % 100) / 100.0;
             mid.append(m);
             auto r = std::make_shared<PriceAndQuotationDtos>();
@@ -515,7 +514,8 @@ private:
     CallTally &m_tally;
 };
 
-// The bar cache's series of the charts: 1,000 bars each, the newest open at 08:00.
+// The bar cache's series of the charts: 1,000 bars each, the newest open at
+// 08:00. Counts its changes as the bar cache does.
 class ChartSeries final : public ChartModelFeed
 {
 public:
@@ -526,6 +526,7 @@ public:
         std::lock_guard lock(m_mutex);
         return pockets.value(symbolCode);
     }
+    std::optional<quint64> seriesChanges() const override { return m_changes.load(std::memory_order_acquire); }
     void add(const QString &symbolCode, int chartType, int makingType)
     {
         const ChartTime start = *chartTimeFromServerText(QStringLiteral("2026.01.13.08.00.00"));
@@ -537,13 +538,16 @@ public:
             bar.fakeFixedFlag = i == 0 ? 0 : 1;
             series->dataArrayChart.append(bar);
         }
+        std::lock_guard lock(m_mutex);
         pockets[symbolCode].append(ChartPocket{QString::number(chartType), QString::number(makingType),
                                                QStringLiteral("%1 %2 %3").arg(symbolCode).arg(chartType).arg(makingType),
                                                series});
+        m_changes.fetch_add(1, std::memory_order_acq_rel);
     }
 
 private:
     mutable std::mutex m_mutex;
+    std::atomic<quint64> m_changes{0};
 };
 
 // The thread of the rate receive queue (and of the execution queue, idle here).

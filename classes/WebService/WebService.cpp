@@ -308,6 +308,7 @@ std::optional<WebService::PairList> WebService::getMarketCondition(NSCustomResul
         d->m_currencyPairsDictWithKeyCode.insert(textOrEmpty(row->symbolCode), row);
         d->m_currencyPairsDictWithKeyText.insert(textOrEmpty(row->symbolText), row);
     }
+    d->m_pairChanges.fetch_add(1, std::memory_order_acq_rel);
     std::stable_sort(pairs.begin(), pairs.end(),
                      [](const PairRow &a, const PairRow &b) { return a->compare(*b) < 0; });
     return pairs;
@@ -323,6 +324,11 @@ WebService::PairRow WebService::searchMarketConditionFromText(const QString &sym
 {
     QMutexLocker locker(&d->m_pairMutex);
     return d->m_currencyPairsDictWithKeyText.value(symbolText);
+}
+
+std::optional<quint64> WebService::pairChanges() const
+{
+    return d->m_pairChanges.load(std::memory_order_acquire);
 }
 
 OptionalText WebService::searchSymbolTextFromCode(const QString &symbolCode) const

@@ -151,6 +151,7 @@ public:
     std::optional<PairList> getMarketCondition(NSCustomResult &errorMsg);
     PairRow searchMarketConditionFromCode(const QString &symbolCode) const override;
     PairRow searchMarketConditionFromText(const QString &symbolText) const override;
+    std::optional<quint64> pairChanges() const override;
     OptionalText searchSymbolTextFromCode(const QString &symbolCode) const;
     using MarketConditionLookup::searchSymbolCodeFromText;
     int searchDecimalDigitFromCode(const QString &symbolCode) const;

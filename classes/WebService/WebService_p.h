@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <QUrl>
+#include <atomic>
 #include <memory>
 #include <optional>
 #include "WebService/ConnectionUtils.h"
@@ -36,6 +37,8 @@ struct WebServicePrivate
     mutable QMutex m_pairMutex;
     QHash<QString, WebService::PairRow> m_currencyPairsDictWithKeyCode;
     QHash<QString, WebService::PairRow> m_currencyPairsDictWithKeyText;
+    // Moved under m_pairMutex after each change of the two above.
+    std::atomic<quint64> m_pairChanges{0};
     double m_alertRatio = 0;
     double m_lossCutRatio = 0;
     int m_marginCalculationSystem = 0;

@@ -24,9 +24,24 @@ void ChartModelFeed::processingCachedRate(const QList<ChartRateRow> &rates, QLis
     ChartUtils::processingCachedRate(rates, resultSavedInto, chartSavedDataForSync, bidAsk, ashi);
 }
 
+namespace {
+
+// The bar cache's own feed, which counts the cache's changes (a feed over
+// other series does not).
+class BarCacheFeed final : public ChartModelFeed
+{
+public:
+    std::optional<quint64> seriesChanges() const override
+    {
+        return ChartDataProvider::getDataProvider()->seriesChanges();
+    }
+};
+
+} // namespace
+
 void installChartModel(WebService *service)
 {
-    static ChartModelFeed feed;
+    static BarCacheFeed feed;
     ChartDataProvider::getDataProvider()->setService(service);
     if (!service) {
         ChartFeed::install(nullptr);

@@ -15,7 +15,9 @@ class WebService;
 void installChartModel(WebService *service);
 
 // The pockets of the bar cache, folded with ChartUtils. (Tests and
-// benchmarks give it series of their own by overriding the pockets.)
+// benchmarks give it series of their own by overriding the pockets; the
+// feed installChartModel installs also counts the cache's changes, see
+// ChartFeed::seriesChanges.)
 class ChartModelFeed : public ChartFeed
 {
 public:

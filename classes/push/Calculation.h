@@ -28,6 +28,7 @@
 #include "push/CalculationSupport.h"
 #include "push/CalculationServices.h"
 #include "push/CalculationText.h"
+#include "push/ChartSeriesMemo.h"
 #include "push/DataProvider.h"
 #include "push/DealtingNotificationData.h"
 #include "push/RatePushData.h"
@@ -623,6 +624,8 @@ private:
     QList<BarSlotFigures> m_barFigures;
     quint64 m_barSlotsGeneration = 0;
     // ---- end of rate rows and day bars ----
+    // The chart feed's series of the pairs (the step of the charts).
+    calc::ChartSeriesMemo m_chartSeries;
     // Lookup tables of the last pair list and rate list seen.
     mutable calc::PairIndexCache m_pairIndex;
     mutable calc::RateIndexCache m_rateIndex;

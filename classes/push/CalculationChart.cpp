@@ -80,7 +80,7 @@ void Calculation::proccessChartWithRate(const RateRow &row)
     if (!row || isEmpty(row->calcTime) || !row->symbolCode)
         return;
     ChartFeed *feed = ChartFeed::installed();
-    const QList<ChartPocket> series = feed->chartDataPocketsWithSymbolCode(*row->symbolCode);
+    const QList<ChartPocket> series = m_chartSeries.series(*feed, *row->symbolCode);
     if (series.isEmpty())
         return;
     // Rows are never changed once made, so one copy serves every series.

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 #include <memory>
+#include <optional>
 #include "push/ChartSavedData.h"
 
 // One cached series of a pair, as handed to the push calculation.
@@ -27,6 +28,12 @@ public:
 
     // Every cached series of the pair; empty when none.
     virtual QList<ChartPocket> chartDataPocketsWithSymbolCode(const QString &symbolCode) const = 0;
+    // Counts the changes of the cached series (a series added or replaced):
+    // while the count stays, chartDataPocketsWithSymbolCode gives a code the
+    // same series, so the push calculation may keep them between rates. A
+    // feed that does not count them answers nothing and is asked every rate.
+    // (Read before the series it vouches for.)
+    virtual std::optional<quint64> seriesChanges() const { return std::nullopt; }
     // Folds one rate row (its calcTime, bid and ask) into the bars, under the
     // series lock. bidAsk and ashi are the pocket's making and chart type codes.
     virtual void processingRate(const ChartRateRow &rate, QList<CandleData> &resultSavedInto,
@@ -41,4 +48,7 @@ public:
     static ChartFeed *installed();
     // Not owned; nullptr restores the one without series.
     static void install(ChartFeed *feed);
+    // Counts the installs (a feed installed anew at the address of one gone
+    // is another feed).
+    static quint64 installCount();
 };

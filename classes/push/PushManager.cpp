@@ -310,9 +310,20 @@ QStringList PushManagerPrivate::cachedSymbolCodeUpdate() const
 // ---------------------------------------------------------------------------
 // Rates
 
+PushManagerPrivate::MarketConditionRow PushManagerPrivate::pairOfRate(const QString &code)
+{
+    const std::optional<quint64> changes = m_pairs->pairChanges();
+    if (!changes)
+        return getCurrencyPairInformationFromSymbolCode(code);
+    // (Looked up after the count was read: a change under way now moves the
+    // count, and a later rate looks again.)
+    return m_pairsOfRates.value(code, calc::MemoStamp{m_pairs, 0, *changes},
+                                [this](const QString &c) { return getCurrencyPairInformationFromSymbolCode(c); });
+}
+
 void PushManagerPrivate::handleRate(RatePushData &&rate, bool replay)
 {
-    rate.marketCondition = getCurrencyPairInformationFromSymbolCode(textOrNone(rate._symbolCode));
+    rate.marketCondition = pairOfRate(textOrNone(rate._symbolCode));
     // The prices cut to the pair's decimals (a price that has them is kept).
     if (rate.marketCondition && rate.marketCondition->decimalEffectiveDigit) {
         const qsizetype digits = qMax(0, leadingInt(rate.marketCondition->decimalEffectiveDigit));
@@ -502,7 +513,7 @@ void PushManagerPrivate::rateToCharts(const RateRow &row)
     PushReceiverRegistry *receivers = m_receivers;
     RateBatches *batches = &m_rateBatches;
     m_queues[Chart]->addOperationWithoutWaking([receivers, batches, batch = std::move(batch)] {
-        const RateBatches::Rows rows = batches->take(batch);
+        const RateBatches::Taken rows = batches->take(batch);
         std::vector<std::pair<QString, QList<std::shared_ptr<ChartPushReceiver>>>> chartsOf;
         for (const RateRow &rate : rows) {
             const QString &code = textOrNone(rate->symbolCode);
@@ -530,7 +541,7 @@ void PushManagerPrivate::rateToOrderWindow(PushReceiverRegistry::OrderWindowList
     m_orderQueue.addOperation(
         held.get(),
         [receivers, batches, list, window, batch = std::move(batch)] {
-            const RateBatches::Rows rows = batches->take(batch);
+            const RateBatches::Taken rows = batches->take(batch);
             const std::shared_ptr<OrderWindowPushReceiver> w = window.lock();
             // (A window closed during one of the calls gets no more.)
             for (const RateRow &rate : rows) {
@@ -555,7 +566,7 @@ void PushManagerPrivate::rateToQuickOrderWindow(const std::shared_ptr<QuickOrder
     m_orderQueue.addOperation(
         held.get(),
         [receivers, batches, window, batch = std::move(batch)] {
-            const RateBatches::Rows rows = batches->take(batch);
+            const RateBatches::Taken rows = batches->take(batch);
             const std::shared_ptr<QuickOrderPushReceiver> w = window.lock();
             for (const RateRow &rate : rows) {
                 if (!w || !receivers->containsQuickOrderWindow(w.get()))

@@ -17,6 +17,7 @@
 #include "WebService/dto/ProfitLossSummaryResultDto.h"
 #include "platform/SerialQueue.h"
 #include "push/Calculation.h"
+#include "push/CodeMemo.h"
 #include "push/PushManager.h"
 #include "push/PushReceiverRegistry.h"
 #include "push/PushRecord.h"
@@ -243,6 +244,10 @@ private:
     };
     std::array<ListedCode, 256> m_listedCodes;
     void listCodeOfRate(const QString &code);
+    // The pair record of a rate's code: the receive queue's own memo of the
+    // records looked up, kept while the lookup's change count stays.
+    MarketConditionRow pairOfRate(const QString &code);
+    calc::CodeMemo<MarketConditionRow> m_pairsOfRates;
 
     std::atomic<int> m_statePullDealingAuto{0};
     std::atomic<qint64> m_countWindowDealingAuto{0};
@@ -362,7 +367,7 @@ inline void PushManagerPrivate::rateToScreens(Queue queue, const RateRow &row, F
     PushReceiverRegistry *receivers = m_receivers;
     RateBatches *batches = &m_rateBatches;
     m_queues[queue]->addOperationWithoutWaking([receivers, batches, batch = std::move(batch), call = std::move(call)] {
-        const RateBatches::Rows rows = batches->take(batch);
+        const RateBatches::Taken rows = batches->take(batch);
         for (const std::shared_ptr<R> &screen : receivers->screens<R>()) {
             for (const RateRow &r : rows)
                 call(*screen, r);
@@ -379,7 +384,7 @@ inline void PushManagerPrivate::rateToDialog(Queue queue, const RateRow &row, F 
     PushReceiverRegistry *receivers = m_receivers;
     RateBatches *batches = &m_rateBatches;
     m_queues[queue]->addOperationWithoutWaking([receivers, batches, batch = std::move(batch), call = std::move(call)] {
-        const RateBatches::Rows rows = batches->take(batch);
+        const RateBatches::Taken rows = batches->take(batch);
         if (const std::shared_ptr<R> dialog = receivers->receiver<R>()) {
             for (const RateRow &r : rows)
                 call(*dialog, r);

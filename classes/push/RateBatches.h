@@ -9,10 +9,15 @@
 // batches first, so the calls of the queue keep the order in which they
 // were handed over.
 //
+// The room of a taken batch's rows comes back when its operation is done
+// with them (Taken), emptied, and a later batch fills it: in a steady
+// stream of rates an append neither allocates nor moves the rows.
+//
 // Every operation is safe from any thread.
 #include <QMutex>
 #include <memory>
 #include <mutex>
+#include <utility>
 #include <vector>
 #include "push/PushReceivers.h"
 
@@ -21,6 +26,11 @@ class RateBatches
 public:
     using Rows = std::vector<push::RateRow>;
     struct Batch;
+    class Taken;
+
+    RateBatches() = default;
+    RateBatches(const RateBatches &) = delete;
+    RateBatches &operator=(const RateBatches &) = delete;
 
     // Adds the row to the open batch of the receiver on the queue (both
     // named by an address). owner: the receiver's owner when it can go and
@@ -29,14 +39,26 @@ public:
     // it: the caller queues the operation that takes it.
     std::shared_ptr<Batch> add(const void *queue, const void *receiver, const push::RateRow &row,
                                const std::weak_ptr<const void> &owner = {});
-    // The batch's rows in order; it is closed first (later rates open another).
-    Rows take(const std::shared_ptr<Batch> &batch);
+    // The batch's rows in order; it is closed first (later rates open
+    // another). The rows are let go, and their room handed back, when the
+    // answer goes (before these batches go).
+    Taken take(const std::shared_ptr<Batch> &batch);
     // Closes the open batches of the queue: another operation follows them.
     void close(const void *queue);
 
+    // Rooms kept for later batches at most, and the largest room kept (a
+    // burst's larger ones are freed).
+    static constexpr size_t SpareRooms = 16;
+    static constexpr size_t LargestSpareRoom = 4096;
+    // The rooms kept now (tests).
+    size_t spareRooms() const;
+
 private:
-    QMutex m_mutex; // (taken and freed inline when uncontended: each rate takes it)
+    void giveBack(Rows &&rows);
+
+    mutable QMutex m_mutex; // (taken and freed inline when uncontended: each rate takes it)
     std::vector<std::shared_ptr<Batch>> m_open;
+    std::vector<Rows> m_spare; // empty, with their room
 };
 
 struct RateBatches::Batch
@@ -45,4 +67,36 @@ struct RateBatches::Batch
     const void *receiver = nullptr;
     std::weak_ptr<const void> owner;
     Rows rows;
+};
+
+// A taken batch's rows, for one operation.
+class RateBatches::Taken
+{
+public:
+    Taken(RateBatches &batches, Rows &&rows)
+        : m_batches(&batches),
+          m_rows(std::move(rows))
+    {
+    }
+    ~Taken()
+    {
+        if (m_batches)
+            m_batches->giveBack(std::move(m_rows));
+    }
+    Taken(Taken &&other) noexcept
+        : m_batches(std::exchange(other.m_batches, nullptr)),
+          m_rows(std::move(other.m_rows))
+    {
+    }
+    Taken(const Taken &) = delete;
+    Taken &operator=(const Taken &) = delete;
+    Taken &operator=(Taken &&) = delete;
+
+    Rows::const_iterator begin() const { return m_rows.cbegin(); }
+    Rows::const_iterator end() const { return m_rows.cend(); }
+    size_t size() const { return m_rows.size(); }
+
+private:
+    RateBatches *m_batches;
+    Rows m_rows;
 };

@@ -259,6 +259,30 @@ TEST_F(ChartDataProviderSimTest, DaySeriesIsLabelledByMonthAndTakesPushedRatesOf
     EXPECT_EQ(requestsTo(kChartLog), 1);
 }
 
+// A calculation whose rates of a pair found no series (and keeps that
+// between rates) folds the pair's next rate into the series loaded since.
+TEST_F(ChartDataProviderSimTest, SeriesLoadedAfterRatesOfItsPairFoundNoneTakesTheNextRate)
+{
+    Calculation calculation(&cache);
+    auto push = [&](const char *time, double bid) {
+        calculation.calculatingRatePushForChart(std::make_shared<PriceAndQuotationDtos>(
+            *rateRow(QString::fromLatin1(time), bid + 0.005, bid, QStringLiteral("11"))));
+    };
+    ASSERT_TRUE(provider->chartDataPocketsWithSymbolCode(QStringLiteral("11")).isEmpty());
+    push("2026.01.13.10.17.31", 150.0);
+    FakeChart chart(QStringLiteral("11 7 5"));
+    const auto series = load(request("11", "7", "5", "100"), chart);
+    ASSERT_TRUE(series);
+    ASSERT_FALSE(series->dataArrayChart.isEmpty());
+    const double high = series->dataArrayChart.first().high;
+    push("2026.01.13.10.17.40", high + 0.5);
+    const auto now = load(request("11", "7", "5", "100"), chart);
+    ASSERT_TRUE(now);
+    // (The rows' prices have three decimals.)
+    EXPECT_NEAR(now->dataArrayChart.first().high, high + 0.5, 0.001);
+    EXPECT_EQ(requestsTo(kChartLog), 1);
+}
+
 TEST_F(ChartDataProviderSimTest, TickSeriesHasNoLabelsAndOneSecondBars)
 {
     FakeChart chart(QStringLiteral("4 1 9"));

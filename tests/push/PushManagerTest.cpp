@@ -226,6 +226,23 @@ TEST_F(PushManagerTest, BurstOfRatesReachesEveryReceiverInOrder)
     EXPECT_EQ(log.whats(QStringLiteral("chart")), want);
 }
 
+// The pair record a rate takes (its decimals cut the prices) is looked up
+// again once the pair table has changed: a record replaced between two
+// rates of the pair serves the second.
+TEST_F(PushManagerTest, PairRecordReplacedBetweenRatesServesTheNextRate)
+{
+    auto rateList = make<FakeRateList>(QStringLiteral("rateList"));
+    registry.addScreen(0, std::static_pointer_cast<RateListPushReceiver>(rateList));
+    handle(rate("1", "150.1234", "150.5678"));
+    handle(rate("2", "1.101234", "1.105678"));
+    m.lookup.add(QStringLiteral("1"), QStringLiteral("USD/JPY"), QStringLiteral("1000"), QStringLiteral("2"));
+    handle(rate("1", "150.1234", "150.5678"));
+    handle(rate("2", "1.101234", "1.105678"));
+    EXPECT_EQ(log.whats(QStringLiteral("rateList")),
+              (QStringList{QStringLiteral("onRateUpdated 1:150.123"), QStringLiteral("onRateUpdated 2:1.10123"),
+                           QStringLiteral("onRateUpdated 1:150.12"), QStringLiteral("onRateUpdated 2:1.10123")}));
+}
+
 // The rates of a burst are gathered per receiver queue; a call queued
 // between them (an execution's) still comes between them.
 TEST_F(PushManagerTest, CallBetweenTheRatesOfABurstKeepsItsPlace)

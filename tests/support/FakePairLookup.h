@@ -1,7 +1,9 @@
 #pragma once
 // A pair table for tests: pairs by code and by display text, installed as the
-// process-wide lookup for the fixture's lifetime.
+// process-wide lookup for the fixture's lifetime; it counts its changes as
+// the service client does.
 #include <QHash>
+#include <atomic>
 #include "WebService/MarketConditionLookup.h"
 #include "WebService/dto/MarketConditionDtos.h"
 
@@ -20,6 +22,7 @@ public:
         pair->decimalEffectiveDigit = digits;
         m_byCode.insert(code, pair);
         m_byText.insert(text, pair);
+        ++m_changes;
     }
 
     std::shared_ptr<const MarketConditionDtos> searchMarketConditionFromCode(const QString &code) const override
@@ -30,10 +33,12 @@ public:
     {
         return m_byText.value(text);
     }
+    std::optional<quint64> pairChanges() const override { return m_changes.load(); }
 
 private:
     QHash<QString, std::shared_ptr<const MarketConditionDtos>> m_byCode;
     QHash<QString, std::shared_ptr<const MarketConditionDtos>> m_byText;
+    std::atomic<quint64> m_changes{0};
 };
 
 // A JSON object from compact JSON text (test input only).

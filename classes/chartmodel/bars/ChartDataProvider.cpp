@@ -524,11 +524,12 @@ void ChartDataProvider::store(const QString &key, const std::shared_ptr<ChartSav
     QList<ChartPocket> &pockets = m_pocketsBySymbol[parts.value(0)];
     if (isNew) {
         pockets.append(ChartPocket{parts.value(1), parts.value(2), key, series});
-        return;
+    } else {
+        for (ChartPocket &pocket : pockets)
+            if (pocket.key == key)
+                pocket.savedData = series;
     }
-    for (ChartPocket &pocket : pockets)
-        if (pocket.key == key)
-            pocket.savedData = series;
+    m_seriesChanges.fetch_add(1, std::memory_order_acq_rel);
 }
 
 void ChartDataProvider::setService(WebService *service)

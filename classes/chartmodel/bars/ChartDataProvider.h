@@ -59,6 +59,8 @@ public:
     // Every cached series of the pair (whole-text match of the key's first
     // part), for the push calculation: the series themselves, not copies.
     QList<ChartPocket> chartDataPocketsWithSymbolCode(const QString &symbolCode) const;
+    // Counts the series stored (added or replaced), as ChartFeed::seriesChanges.
+    quint64 seriesChanges() const { return m_seriesChanges.load(std::memory_order_acquire); }
     // YES while the key's load runs.
     bool checkDataIsLoading(const QString &key) const;
 
@@ -137,6 +139,8 @@ private:
     DataStorage m_dataStorage;
     // The pockets of the storage by symbol code (kept with it).
     QHash<QString, QList<ChartPocket>> m_pocketsBySymbol;
+    // Moved under the data storage lock after each change of the two above.
+    std::atomic<quint64> m_seriesChanges{0};
 
     // The loading lock guards these; m_loadEnded wakes the charts waiting.
     mutable std::mutex m_loadingLock;

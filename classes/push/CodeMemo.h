@@ -1,0 +1,71 @@
+#pragma once
+// Values kept by pair code between rates: what a lookup answered for a code,
+// with the stamp of the source it came from (the source's address, how
+// often sources were installed there, and the source's change count). A
+// value stands while the stamp is the same; else the code is looked up
+// again. Sources that do not count their changes are not kept from.
+//
+// Not locked: used by one thread at a time (its owner's).
+#include <QString>
+#include <algorithm>
+#include <array>
+
+namespace calc {
+
+struct MemoStamp
+{
+    const void *source = nullptr;
+    quint64 installs = 0;
+    quint64 changes = 0;
+    bool operator==(const MemoStamp &) const = default;
+};
+
+template <class T>
+class CodeMemo
+{
+public:
+    // The value kept for the code at the stamp, else read(code) (kept).
+    template <class Read>
+    const T &value(const QString &code, const MemoStamp &stamp, Read read)
+    {
+        const qsizetype size = code.size();
+        quint64 chars = 0;
+        const QChar *text = code.constData();
+        for (qsizetype i = 0; i < std::min<qsizetype>(size, 4); ++i)
+            chars |= quint64(text[i].unicode()) << (16 * i);
+        const size_t home = size_t(((chars ^ quint64(size)) * 0x9E3779B97F4A7C15ull) >> 56);
+        // The first of Probes entries from the code's own that holds it or
+        // is unused, else its own (in another code's place).
+        Entry *entry = nullptr;
+        for (size_t probe = 0; probe < Probes && !entry; ++probe) {
+            Entry &e = m_entries[(home + probe) % m_entries.size()];
+            if (e.size < 0 || (e.size == size && e.chars == chars && (size <= 4 || e.code == code)))
+                entry = &e;
+        }
+        Entry &e = entry ? *entry : m_entries[home % m_entries.size()];
+        if (e.size != size || e.chars != chars || !(e.stamp == stamp) || (size > 4 && e.code != code)) {
+            e.value = read(code);
+            e.chars = chars;
+            e.size = size;
+            e.code = code;
+            e.stamp = stamp;
+        }
+        return e.value;
+    }
+
+private:
+    struct Entry
+    {
+        // The code: its first four characters and its size (the whole code
+        // for the usual codes of a few digits), and the text.
+        quint64 chars = 0;
+        qsizetype size = -1; // -1: unused
+        QString code;
+        MemoStamp stamp;
+        T value{};
+    };
+    static constexpr size_t Probes = 4;
+    std::array<Entry, 256> m_entries;
+};
+
+} // namespace calc

@@ -1,0 +1,144 @@
+// The chart series the push calculation keeps between rates: a pair's
+// series are looked up again whenever the feed's change count moves or
+// another feed is installed, a feed that does not count is asked every
+// time, and a pushed rate reaches a series stored after earlier rates of
+// its pair found none.
+#include <gtest/gtest.h>
+#include <mutex>
+#include "push/Calculation.h"
+#include "push/ChartFeed.h"
+#include "push/ChartSeriesMemo.h"
+
+namespace {
+
+class FakeFeed final : public ChartFeed
+{
+public:
+    explicit FakeFeed(bool counts)
+        : m_counts(counts)
+    {
+    }
+
+    QList<ChartPocket> chartDataPocketsWithSymbolCode(const QString &symbolCode) const override
+    {
+        std::lock_guard lock(m_mutex);
+        ++lookups;
+        return m_pockets.value(symbolCode);
+    }
+    std::optional<quint64> seriesChanges() const override
+    {
+        if (!m_counts)
+            return std::nullopt;
+        std::lock_guard lock(m_mutex);
+        return m_changes;
+    }
+    void processingRate(const ChartRateRow &rate, QList<CandleData> &, platform::LockObject &, const QString &,
+                        const QString &) override
+    {
+        folded.append(*rate->bidRate);
+    }
+    void processingCachedRate(const QList<ChartRateRow> &, QList<CandleData> &, platform::LockObject &, const QString &,
+                              const QString &) override
+    {
+    }
+
+    // A series (with one bar, so that rates are folded into it) for the code.
+    std::shared_ptr<ChartSavedData> store(const QString &code)
+    {
+        auto series = std::make_shared<ChartSavedData>();
+        series->dataArrayChart.append(CandleData(1, 1, 1, 1, 0));
+        std::lock_guard lock(m_mutex);
+        m_pockets[code].append(
+            ChartPocket{QStringLiteral("2"), QStringLiteral("5"), code + QStringLiteral(" 2 5"), series});
+        ++m_changes;
+        return series;
+    }
+
+    mutable int lookups = 0;
+    QStringList folded;
+
+private:
+    const bool m_counts;
+    mutable std::mutex m_mutex;
+    QHash<QString, QList<ChartPocket>> m_pockets;
+    quint64 m_changes = 0;
+};
+
+// Asked n times for the codes in turn: the lookups the feed saw.
+int lookupsFor(calc::ChartSeriesMemo &memo, FakeFeed &feed, const QStringList &codes, int n)
+{
+    const int before = feed.lookups;
+    for (int i = 0; i < n; ++i)
+        for (const QString &code : codes)
+            memo.series(feed, code);
+    return feed.lookups - before;
+}
+
+TEST(ChartSeriesMemo, LooksAgainOnlyWhenTheFeedChangesOrIsAnother)
+{
+    const QStringList codes{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("12"), QStringLiteral("1234567")};
+    FakeFeed feed(true);
+    calc::ChartSeriesMemo memo;
+    EXPECT_EQ(lookupsFor(memo, feed, codes, 5), codes.size());
+    EXPECT_TRUE(memo.series(feed, QStringLiteral("2")).isEmpty());
+
+    // A series stored: every code is looked up again once, and the pair's
+    // series is the new one.
+    const auto stored = feed.store(QStringLiteral("2"));
+    EXPECT_EQ(lookupsFor(memo, feed, codes, 5), codes.size());
+    ASSERT_EQ(memo.series(feed, QStringLiteral("2")).size(), 1);
+    EXPECT_EQ(memo.series(feed, QStringLiteral("2")).first().savedData, stored);
+    // A code equal to one kept, held in another text, is the same code.
+    EXPECT_EQ(memo.series(feed, QString::fromLatin1("2")).size(), 1);
+    EXPECT_EQ(lookupsFor(memo, feed, codes, 1), 0);
+
+    // Another feed, counting from zero too: its own series.
+    FakeFeed other(true);
+    EXPECT_TRUE(memo.series(other, QStringLiteral("2")).isEmpty());
+    EXPECT_EQ(other.lookups, 1);
+    // The same feed installed again is looked up again.
+    ChartFeed *installed = ChartFeed::installed();
+    ChartFeed::install(&feed);
+    EXPECT_EQ(lookupsFor(memo, feed, {QStringLiteral("2")}, 3), 1);
+    ChartFeed::install(installed == ChartFeed::installed() ? nullptr : installed);
+}
+
+TEST(ChartSeriesMemo, FeedThatDoesNotCountIsAskedEveryTime)
+{
+    FakeFeed feed(false);
+    calc::ChartSeriesMemo memo;
+    EXPECT_EQ(lookupsFor(memo, feed, {QStringLiteral("1")}, 4), 4);
+    feed.store(QStringLiteral("1"));
+    EXPECT_EQ(memo.series(feed, QStringLiteral("1")).size(), 1);
+}
+
+// Through the chart step: rates of a pair without a series fold nowhere;
+// once a chart has stored one, the next rate of the pair is folded into it.
+TEST(ChartSeriesMemo, RateReachesASeriesStoredAfterEarlierRatesFoundNone)
+{
+    for (const bool counts : {true, false}) {
+        SCOPED_TRACE(counts);
+        FakeFeed feed(counts);
+        ChartFeed::install(&feed);
+        DataProvider cache;
+        Calculation calculation(&cache);
+        auto push = [&](const char *code, const char *bid) {
+            auto row = std::make_shared<PriceAndQuotationDtos>();
+            row->symbolCode = QString::fromLatin1(code);
+            row->calcTime = QStringLiteral("2026.01.13.10.17.40");
+            row->bidRate = QString::fromLatin1(bid);
+            row->askRate = QString::fromLatin1(bid);
+            calculation.calculatingRatePushForChart(row);
+        };
+        push("1", "150.100");
+        push("2", "1.08100");
+        feed.store(QStringLiteral("1"));
+        push("1", "150.200");
+        push("2", "1.08200");
+        push("1", "150.300");
+        EXPECT_EQ(feed.folded, (QStringList{QStringLiteral("150.200"), QStringLiteral("150.300")}));
+        ChartFeed::install(nullptr);
+    }
+}
+
+} // namespace
