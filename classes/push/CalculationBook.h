@@ -662,6 +662,16 @@ public:
         PairMargin pair;
         bool kept = false;
     };
+    // Code c of the walk kept back as k, with the figures the walk read.
+    void keep(KeptFigures &k, Walk &walk, size_t c)
+    {
+        if (!k.kept)
+            m_keptCodes.push_back(walk.perCode[c].codeId);
+        k.walk = &walk;
+        k.slot = c;
+        k.pair = walk.perCode[c].pair;
+        k.kept = true;
+    }
     // The refresh of the walk with the figures it read now: of each keepable
     // code with figures that give every row with a recipe its margin, the
     // figures are kept back (Code::keptNow; a later refresh of the code
@@ -703,13 +713,7 @@ public:
                 all = false;
                 continue;
             }
-            KeptFigures &k = keptOf[size_t(code.codeId)];
-            if (!k.kept)
-                m_keptCodes.push_back(code.codeId);
-            k.walk = &walk;
-            k.slot = c;
-            k.pair = code.pair;
-            k.kept = true;
+            keep(keptOf[size_t(code.codeId)], walk, c);
             code.keptNow = kept = true;
         }
         walk.allKeptNow = all;
@@ -737,13 +741,7 @@ public:
             const size_t id = size_t(code.codeId);
             code.keptNow = true;
             code.visitAll = false;
-            KeptFigures &k = keptOf[id];
-            if (!k.kept)
-                m_keptCodes.push_back(code.codeId);
-            k.walk = &walk;
-            k.slot = c;
-            k.pair = code.pair;
-            k.kept = true;
+            keep(keptOf[id], walk, c);
             const PairMargin &m = code.pair;
             code.seen = {m.known, m.rated, m.conversion, m.ask, m.bid};
             if (code.singleRowNames)

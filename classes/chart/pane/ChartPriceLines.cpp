@@ -178,6 +178,48 @@ const LevelLineWindows &levelLineWindows(const LevelLineKey &key, const std::fun
     return slot;
 }
 
+// The image a live repaint's level line is set on pixel by pixel, or null
+// where the painter must stroke the line.
+QImage *levelLineTarget(ChartContext &context)
+{
+    QPainter &painter = context.painter();
+    QPaintDevice *device = painter.device();
+    if (!context.drawnRegion() || context.recorder() || !context.shouldAntialias() || !context.strokesAsHairlines()
+        || !device || device->devType() != QInternal::Image || !painter.deviceTransform().isIdentity()
+        || painter.opacity() < 1.0 || !(context.alpha() >= 1.0)
+        || painter.compositionMode() != QPainter::CompositionMode_SourceOver)
+        return nullptr;
+    QImage *target = static_cast<QImage *>(device);
+    if (target->format() != QImage::Format_ARGB32_Premultiplied && target->format() != QImage::Format_RGB32)
+        return nullptr;
+    return target;
+}
+
+// Whether a level line's three windows hold what its pixels are set from:
+// the middle window the same all along the line, the ends' windows equal
+// to it from 8 pixels in, and nothing on the outer pixels across the line.
+// `at(w, along, across)` reads window w's pixel; `between` is given the
+// middle window's pixels across the line.
+template <typename At>
+bool levelWindowsAgree(const At &at, quint32 (&between)[kLevelRows])
+{
+    for (int a = 0; a < kLevelRows; ++a) {
+        between[a] = at(1, kLevelWindow / 2, a);
+        for (int l = 0; l < kLevelWindow; ++l)
+            if (at(1, l, a) != between[a])
+                return false;
+        for (int l = 8; l < kLevelWindow; ++l)
+            if (at(0, l, a) != between[a] || at(2, kLevelWindow - 1 - l, a) != between[a])
+                return false;
+    }
+    if (between[0] != 0 || between[kLevelRows - 1] != 0)
+        return false;
+    for (int l = 0; l < kLevelWindow; ++l)
+        if (at(0, l, 0) || at(0, l, kLevelRows - 1) || at(2, l, 0) || at(2, l, kLevelRows - 1))
+            return false;
+    return true;
+}
+
 // A level line (straight across, y in pane coordinates) of a live repaint,
 // its pixels set from a drawing of a few columns of it: a one-pixel
 // antialiased pen sets the same pixel values along such a line wherever
@@ -190,16 +232,12 @@ const LevelLineWindows &levelLineWindows(const LevelLineKey &key, const std::fun
 // painter then strokes the line).
 bool strokeLevelLine(ChartContext &context, double y, double x0, double x1)
 {
+    QImage *const image = levelLineTarget(context);
+    if (!image)
+        return false;
+    QImage &target = *image;
     QPainter &painter = context.painter();
     const QRegion *region = context.drawnRegion();
-    QPaintDevice *device = painter.device();
-    if (!region || context.recorder() || !context.shouldAntialias() || !context.strokesAsHairlines() || !device
-        || device->devType() != QInternal::Image || !painter.deviceTransform().isIdentity() || painter.opacity() < 1.0
-        || !(context.alpha() >= 1.0) || painter.compositionMode() != QPainter::CompositionMode_SourceOver)
-        return false;
-    QImage &target = *static_cast<QImage *>(device);
-    if (target.format() != QImage::Format_ARGB32_Premultiplied && target.format() != QImage::Format_RGB32)
-        return false;
     const double yd = context.paneHeight() - y;
     if (!std::isfinite(yd) || !std::isfinite(x0) || !std::isfinite(x1) || std::abs(yd) > 1e6 || x0 < -1e6 || x1 > 1e6)
         return false;
@@ -236,20 +274,8 @@ bool strokeLevelLine(ChartContext &context, double y, double x0, double x1)
     // it and beside the ends' windows; nothing on the scratch's first and
     // last rows.
     quint32 between[kRows];
-    for (int r = 0; r < kRows; ++r) {
-        between[r] = at(1, kWindow / 2, r);
-        for (int x = 0; x < kWindow; ++x)
-            if (at(1, x, r) != between[r])
-                return false;
-        for (int x = 8; x < kWindow; ++x)
-            if (at(0, x, r) != between[r] || at(2, kWindow - 1 - x, r) != between[r])
-                return false;
-    }
-    if (between[0] != 0 || between[kRows - 1] != 0)
+    if (!levelWindowsAgree(at, between))
         return false;
-    for (int x = 0; x < kWindow; ++x)
-        if (at(0, x, 0) || at(0, x, kRows - 1) || at(2, x, 0) || at(2, x, kRows - 1))
-            return false;
     const QRect clip = painter.hasClipping() ? painter.clipBoundingRect().toAlignedRect() : target.rect();
     const int top = row - kRows / 2;
     const QRect rows = QRect(first - 4, top, last - first + 8, kRows).intersected(target.rect()).intersected(clip);
@@ -287,16 +313,12 @@ bool strokeLevelLine(ChartContext &context, double y, double x0, double x1)
 // region beside it set from its window's, or from the pixels between.
 bool strokeUprightLine(ChartContext &context, double x, double y0, double y1)
 {
+    QImage *const image = levelLineTarget(context);
+    if (!image)
+        return false;
+    QImage &target = *image;
     QPainter &painter = context.painter();
     const QRegion *region = context.drawnRegion();
-    QPaintDevice *device = painter.device();
-    if (!region || context.recorder() || !context.shouldAntialias() || !context.strokesAsHairlines() || !device
-        || device->devType() != QInternal::Image || !painter.deviceTransform().isIdentity() || painter.opacity() < 1.0
-        || !(context.alpha() >= 1.0) || painter.compositionMode() != QPainter::CompositionMode_SourceOver)
-        return false;
-    QImage &target = *static_cast<QImage *>(device);
-    if (target.format() != QImage::Format_ARGB32_Premultiplied && target.format() != QImage::Format_RGB32)
-        return false;
     const double yd0 = context.paneHeight() - y0, yd1 = context.paneHeight() - y1;
     if (!std::isfinite(x) || !std::isfinite(yd0) || !std::isfinite(yd1) || std::abs(x) > 1e6 || std::abs(yd0) > 1e6
         || std::abs(yd1) > 1e6)
@@ -331,20 +353,8 @@ bool strokeUprightLine(ChartContext &context, double x, double y0, double y1)
     // Window w's pixel at column c and row r.
     const auto at = [&](int w, int c, int r) { return windows.pixels[size_t((w * kWindow + r) * kColumns + c)]; };
     quint32 between[kColumns];
-    for (int c = 0; c < kColumns; ++c) {
-        between[c] = at(1, c, kWindow / 2);
-        for (int r = 0; r < kWindow; ++r)
-            if (at(1, c, r) != between[c])
-                return false;
-        for (int r = 8; r < kWindow; ++r)
-            if (at(0, c, r) != between[c] || at(2, c, kWindow - 1 - r) != between[c])
-                return false;
-    }
-    if (between[0] != 0 || between[kColumns - 1] != 0)
+    if (!levelWindowsAgree([&](int w, int along, int across) { return at(w, across, along); }, between))
         return false;
-    for (int r = 0; r < kWindow; ++r)
-        if (at(0, 0, r) || at(0, kColumns - 1, r) || at(2, 0, r) || at(2, kColumns - 1, r))
-            return false;
     const QRect clip = painter.hasClipping() ? painter.clipBoundingRect().toAlignedRect() : target.rect();
     const int left = column - kColumns / 2;
     const QRect columns =
