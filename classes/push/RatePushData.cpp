@@ -26,8 +26,10 @@ inline const char16_t *firstOfMask(const char16_t *p, int mask)
 #endif
 
 // The first "," or ";". (Inline: readPieces calls it for every field, and
-// the call cost as much as the scan of a short field.)
-[[gnu::always_inline]] inline const char16_t *firstSeparator(const char16_t *p, const char16_t *end)
+// the call cost as much as the scan of a short field.) The text starts at
+// begin (at or before p): its last eight characters may be read at once.
+[[gnu::always_inline]] inline const char16_t *firstSeparator(const char16_t *begin, const char16_t *p,
+                                                             const char16_t *end)
 {
 #if defined(__SSE2__)
     const __m128i comma = _mm_set1_epi16(u',');
@@ -36,16 +38,16 @@ inline const char16_t *firstOfMask(const char16_t *p, int mask)
         const __m128i v = loadEight(at);
         return _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi16(v, comma), _mm_cmpeq_epi16(v, semicolon)));
     };
-    const char16_t *const from = p;
     for (; end - p >= 8; p += 8) {
         if (const int mask = separators(p))
             return firstOfMask(p, mask);
     }
     // The last few characters: the eight that end the text, when the text
-    // has them (those before p hold none).
-    if (p != end && end - from >= 8) {
-        const int mask = separators(end - 8);
-        return mask ? firstOfMask(end - 8, mask) : end;
+    // has them, without those before p.
+    if (p != end && end - begin >= 8) {
+        const char16_t *const last = end - 8;
+        const int mask = separators(last) & int(~0u << (2 * (p - last)));
+        return mask ? firstOfMask(last, mask) : end;
     }
 #endif
     for (; p != end; ++p) {
@@ -171,7 +173,8 @@ void readPieces(QString r, Reserve reserve, Add add)
         QChar *p = start;
         for (;;) {
             p = const_cast<QChar *>(reinterpret_cast<const QChar *>(
-                firstSeparator(reinterpret_cast<const char16_t *>(p), reinterpret_cast<const char16_t *>(end))));
+                firstSeparator(reinterpret_cast<const char16_t *>(begin), reinterpret_cast<const char16_t *>(p),
+                               reinterpret_cast<const char16_t *>(end))));
             if (p == end || *p == u';')
                 break;
             if (found < 5)
