@@ -337,8 +337,9 @@ void PushService::resultRequestData(const QString &frame)
             RatePushData::appendFromText(r->toString(), m_lineRecords);
             if (m_lineRecords.isEmpty())
                 return;
-            RatePacer::shared().recordsComing();
-            m_holdRates = RatePacer::shared().mayHoldRates();
+            RatePacer &pacer = RatePacer::shared();
+            pacer.recordsComing();
+            m_holdRates = pacer.mayHoldRates();
             for (PushRecord &record : m_lineRecords)
                 calculatingAndThroughPushData(std::move(record), false);
             m_lineRecords.clear(); // (its room stays for the next frame)

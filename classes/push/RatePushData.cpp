@@ -3,6 +3,7 @@
 #include "WebService/dto/JsonFields.h"
 #include "core/SameText.h"
 #include <algorithm>
+#include <cstring>
 #include <string_view>
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -24,16 +25,29 @@ inline const char16_t *firstOfMask(const char16_t *p, int mask)
 }
 #endif
 
-// The first "," or ";".
-const char16_t *firstSeparator(const char16_t *p, const char16_t *end)
+// The first "," or ";". (Inline: readPieces calls it for every field, and
+// the call cost as much as the scan of a short field.) The text starts at
+// begin (at or before p): its last eight characters may be read at once.
+[[gnu::always_inline]] inline const char16_t *firstSeparator(const char16_t *begin, const char16_t *p,
+                                                             const char16_t *end)
 {
 #if defined(__SSE2__)
     const __m128i comma = _mm_set1_epi16(u',');
     const __m128i semicolon = _mm_set1_epi16(u';');
+    const auto separators = [&](const char16_t *at) {
+        const __m128i v = loadEight(at);
+        return _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi16(v, comma), _mm_cmpeq_epi16(v, semicolon)));
+    };
     for (; end - p >= 8; p += 8) {
-        const __m128i v = loadEight(p);
-        if (const int mask = _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi16(v, comma), _mm_cmpeq_epi16(v, semicolon))))
+        if (const int mask = separators(p))
             return firstOfMask(p, mask);
+    }
+    // The last few characters: the eight that end the text, when the text
+    // has them, without those before p.
+    if (p != end && end - begin >= 8) {
+        const char16_t *const last = end - 8;
+        const int mask = separators(last) & int(~0u << (2 * (p - last)));
+        return mask ? firstOfMask(last, mask) : end;
     }
 #endif
     for (; p != end; ++p) {
@@ -54,12 +68,21 @@ const char16_t *firstOutOfPlainText(const char16_t *p, const char16_t *end)
     const __m128i tilde = _mm_set1_epi16(0x7e);
     const __m128i quote = _mm_set1_epi16(u'"');
     const __m128i backslash = _mm_set1_epi16(u'\\');
-    for (; end - p >= 8; p += 8) {
-        const __m128i v = loadEight(p);
+    const auto stops = [&](const char16_t *at) {
+        const __m128i v = loadEight(at);
         const __m128i outside = _mm_or_si128(_mm_cmplt_epi16(v, space), _mm_cmpgt_epi16(v, tilde));
-        const __m128i stops = _mm_or_si128(_mm_cmpeq_epi16(v, quote), _mm_cmpeq_epi16(v, backslash));
-        if (const int mask = _mm_movemask_epi8(_mm_or_si128(outside, stops)))
+        return _mm_movemask_epi8(
+            _mm_or_si128(outside, _mm_or_si128(_mm_cmpeq_epi16(v, quote), _mm_cmpeq_epi16(v, backslash))));
+    };
+    const char16_t *const from = p;
+    for (; end - p >= 8; p += 8) {
+        if (const int mask = stops(p))
             return firstOfMask(p, mask);
+    }
+    // The last few characters as in firstSeparator.
+    if (p != end && end - from >= 8) {
+        const int mask = stops(end - 8);
+        return mask ? firstOfMask(end - 8, mask) : end;
     }
 #endif
     for (; p != end; ++p) {
@@ -150,7 +173,8 @@ void readPieces(QString r, Reserve reserve, Add add)
         QChar *p = start;
         for (;;) {
             p = const_cast<QChar *>(reinterpret_cast<const QChar *>(
-                firstSeparator(reinterpret_cast<const char16_t *>(p), reinterpret_cast<const char16_t *>(end))));
+                firstSeparator(reinterpret_cast<const char16_t *>(begin), reinterpret_cast<const char16_t *>(p),
+                               reinterpret_cast<const char16_t *>(end))));
             if (p == end || *p == u';')
                 break;
             if (found < 5)
@@ -264,8 +288,10 @@ std::optional<QStringView> RatePushData::scanMarketLine(QStringView line, bool w
     // The form the service sends, without white space: its start compared
     // at once, the rest scanned as below (else the whole line is).
     constexpr std::u16string_view usualStart = u"{\"kind\":\"MKT\",\"r\":";
+    // (memcmp: the character-by-character compare of std::u16string_view
+    // costs several times as much on every pushed rate.)
     if (line.size() > qsizetype(usualStart.size())
-        && std::u16string_view(line.utf16(), usualStart.size()) == usualStart) {
+        && std::memcmp(line.utf16(), usualStart.data(), usualStart.size() * sizeof(char16_t)) == 0) {
         LineScan rest(line.mid(qsizetype(usualStart.size())), withinOneLine);
         const std::optional<QStringView> r = rest.plainText();
         if (r && rest.take(u'}')) {

@@ -122,10 +122,11 @@ TEST(MarketLineScan, ReadsTheUsualLinesAndLeavesTheRestToTheJsonReader)
 // The scan looks at several characters at a time: a character it does not
 // take, and each separator, is found wherever it stands in a long "r" (at
 // every place of the text, so at every place within a group of characters),
-// and the records come out as the JSON reader gives them.
+// and the records come out as the JSON reader gives them; the text takes
+// each length of its last, short group (read with the group before it).
 TEST(MarketLineScan, FindsWhatEndsATextOrAFieldAtEveryPlace)
 {
-    const QString plain = QStringLiteral("101,2024.01.05.10.00.01,150.123,150.120,77;2,t,1.10111,1.10122,8");
+    const QString whole = QStringLiteral("101,2024.01.05.10.00.01,150.123,150.120,77;2,t,1.10111,1.10122,8");
     struct Insert
     {
         const char *name;
@@ -143,13 +144,16 @@ TEST(MarketLineScan, FindsWhatEndsATextOrAFieldAtEveryPlace)
         {"semicolon", QStringLiteral(";"), true},
         {"space", QStringLiteral(" "), true},
     };
-    for (const Insert &insert : inserts) {
-        for (qsizetype at = 0; at <= plain.size(); ++at) {
-            const QString r = plain.left(at) + insert.json + plain.mid(at);
-            const QString line = QStringLiteral("{\"kind\":\"MKT\",\"r\":\"%1\"}").arg(r);
-            SCOPED_TRACE(std::string(insert.name) + " at " + std::to_string(at));
-            EXPECT_EQ(RatePushData::scanMarketLine(line, true).has_value(), insert.scanned);
-            EXPECT_EQ(testsupport::pushLineDifference(readPushLine(line), readPushLineAsJson(line)), QString());
+    for (qsizetype length = whole.size() - 8; length <= whole.size(); ++length) {
+        const QString plain = whole.left(length);
+        for (const Insert &insert : inserts) {
+            for (qsizetype at = 0; at <= plain.size(); ++at) {
+                const QString r = plain.left(at) + insert.json + plain.mid(at);
+                const QString line = QStringLiteral("{\"kind\":\"MKT\",\"r\":\"%1\"}").arg(r);
+                SCOPED_TRACE(std::string(insert.name) + " at " + std::to_string(at) + " of " + std::to_string(length));
+                EXPECT_EQ(RatePushData::scanMarketLine(line, true).has_value(), insert.scanned);
+                EXPECT_EQ(testsupport::pushLineDifference(readPushLine(line), readPushLineAsJson(line)), QString());
+            }
         }
     }
 }
