@@ -9,6 +9,7 @@
 #include <QString>
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 namespace calc {
 
@@ -29,11 +30,12 @@ public:
     const T &value(const QString &code, const MemoStamp &stamp, Read read)
     {
         const qsizetype size = code.size();
-        quint64 chars = 0;
-        const QChar *text = code.constData();
-        for (qsizetype i = 0; i < std::min<qsizetype>(size, 4); ++i)
-            chars |= quint64(text[i].unicode()) << (16 * i);
+        const quint64 chars = leadingChars(code);
         const size_t home = size_t(((chars ^ quint64(size)) * 0x9E3779B97F4A7C15ull) >> 56);
+        // Mostly the code's own entry holds it, at the stamp.
+        const Entry &own = m_entries[home % m_entries.size()];
+        if (own.size == size && own.chars == chars && own.stamp == stamp && (size <= 4 || own.code == code))
+            return own.value;
         // The first of Probes entries from the code's own that holds it or
         // is unused, else its own (in another code's place).
         Entry *entry = nullptr;
@@ -64,6 +66,22 @@ private:
         MemoStamp stamp;
         T value{};
     };
+    // The first four characters, the first in the lowest bits (one load
+    // for a code of four or more).
+    static quint64 leadingChars(const QString &code)
+    {
+        const QChar *text = code.constData();
+        quint64 chars = 0;
+        if constexpr (Q_BYTE_ORDER == Q_LITTLE_ENDIAN) {
+            if (code.size() >= 4) {
+                std::memcpy(&chars, text, sizeof chars);
+                return chars;
+            }
+        }
+        for (qsizetype i = 0; i < std::min<qsizetype>(code.size(), 4); ++i)
+            chars |= quint64(text[i].unicode()) << (16 * i);
+        return chars;
+    }
     static constexpr size_t Probes = 4;
     std::array<Entry, 256> m_entries;
 };

@@ -276,7 +276,7 @@ bool sameTextData(const OptionalText &a, const OptionalText &b)
 
 } // namespace
 
-std::shared_ptr<const RatePushData> PushManagerPrivate::becomeCurrentRatePush(RatePushData &&rate)
+const RatePushData &PushManagerPrivate::becomeCurrentRatePush(RatePushData &&rate)
 {
     std::lock_guard lock(m_currentRateMutex);
     // The last pushed rate's room takes this one when nobody else holds it
@@ -298,7 +298,9 @@ std::shared_ptr<const RatePushData> PushManagerPrivate::becomeCurrentRatePush(Ra
         m_pushedRateRoom = std::make_shared<RatePushData>(std::move(rate));
         m_currentRatePush = m_pushedRateRoom;
     }
-    return m_currentRatePush;
+    // (Only this queue changes the room, and only here: a holder of the
+    // current rate keeps it from being written in place.)
+    return *m_pushedRateRoom;
 }
 
 QStringList PushManagerPrivate::cachedSymbolCodeUpdate() const
@@ -331,8 +333,7 @@ void PushManagerPrivate::handleRate(RatePushData &&rate, bool replay)
         makeRateInPlace(rate._bidRate, digits);
     }
     // The rate handled last is this one; the chain reads it from there.
-    const std::shared_ptr<const RatePushData> current = becomeCurrentRatePush(std::move(rate));
-    const RatePushData &pushed = *current;
+    const RatePushData &pushed = becomeCurrentRatePush(std::move(rate));
 
     // The old row is the pair's last row in the rate list before this rate
     // (getLastPriceAndQuotationDtos), found by the chain as it writes the new one.
@@ -343,10 +344,11 @@ void PushManagerPrivate::handleRate(RatePushData &&rate, bool replay)
         return;
 
     // (The snapshot is held while its plan is used.)
-    const auto [receivers, plan] = fanOutReceivers();
-    if (plan->mainWindow)
-        plan->mainWindow->checkChartAlert(newRow, oldRow);
-    fanOutRate(*plan, newRow);
+    const FanOut fanOut = fanOutReceivers();
+    const FanOutPlan &plan = fanOut.plan;
+    if (plan.mainWindow)
+        plan.mainWindow->checkChartAlert(newRow, oldRow);
+    fanOutRate(plan, newRow);
 
     listCodeOfRate(textOrNone(newRow->symbolCode));
 }
@@ -375,10 +377,10 @@ void PushManagerPrivate::listCodeOfRate(const QString &code)
 
 // Walks the snapshot once for the receivers of rates, in the order the
 // fan-out calls them.
-std::shared_ptr<const PushManagerPrivate::FanOutPlan> PushManagerPrivate::makeFanOutPlan(
+std::unique_ptr<const PushManagerPrivate::FanOutPlan> PushManagerPrivate::makeFanOutPlan(
     const WindowRegistry::SnapshotPtr &snapshot, quint64 changes)
 {
-    auto plan = std::make_shared<FanOutPlan>();
+    auto plan = std::make_unique<FanOutPlan>();
     plan->snapshot = snapshot;
     plan->changes = changes;
     using List = PushReceiverRegistry::OrderWindowList;
@@ -432,7 +434,7 @@ std::shared_ptr<const PushManagerPrivate::FanOutPlan> PushManagerPrivate::makeFa
     }
     for (auto &windows : byList)
         plan->orderWindows.insert(plan->orderWindows.end(), windows.begin(), windows.end());
-    return plan;
+    return std::unique_ptr<const FanOutPlan>(std::move(plan));
 }
 
 // The registry's current snapshot with its plan, both made again only when
@@ -441,7 +443,6 @@ std::shared_ptr<const PushManagerPrivate::FanOutPlan> PushManagerPrivate::makeFa
 // It never keeps a closed window's receiver alive.
 PushManagerPrivate::FanOut PushManagerPrivate::fanOutReceivers()
 {
-    std::lock_guard lock(m_fanOutMutex);
     // Read before the snapshot is taken: a later change shows as a new count.
     const quint64 changes = m_receivers->windows().changeCount();
     WindowRegistry::SnapshotPtr receivers;
@@ -451,7 +452,7 @@ PushManagerPrivate::FanOut PushManagerPrivate::fanOutReceivers()
         receivers = m_receivers->snapshot();
         m_fanOutPlan = makeFanOutPlan(receivers, changes);
     }
-    return {std::move(receivers), m_fanOutPlan};
+    return {std::move(receivers), *m_fanOutPlan};
 }
 
 // The calls of a rate: the plan tells who takes it (the screens and dialogs

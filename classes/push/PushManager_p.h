@@ -160,6 +160,8 @@ private:
         return &key;
     }
 
+    // On the rate receive queue (one thread at a time): the memos and rooms
+    // below said to be the receive queue's own are used there only.
     void handleRate(RatePushData &&rate, bool replay);
     void handleEvent(const EventNotificationPushData &event, bool replay);
     void handleExecution(DealtingNotificationData execution, bool replay);
@@ -191,10 +193,15 @@ private:
         const PackageCloseOrderPushReceiver *packageCloseOrder = nullptr;
         std::vector<const ChartPushReceiver *> charts; // of every tab
     };
-    static std::shared_ptr<const FanOutPlan> makeFanOutPlan(const WindowRegistry::SnapshotPtr &snapshot,
+    static std::unique_ptr<const FanOutPlan> makeFanOutPlan(const WindowRegistry::SnapshotPtr &snapshot,
                                                             quint64 changes);
-    // The registry's current snapshot and its plan.
-    using FanOut = std::pair<WindowRegistry::SnapshotPtr, std::shared_ptr<const FanOutPlan>>;
+    // The registry's current snapshot and its plan (which stays until the
+    // next call).
+    struct FanOut
+    {
+        WindowRegistry::SnapshotPtr snapshot;
+        const FanOutPlan &plan;
+    };
     FanOut fanOutReceivers();
     void fanOutRate(const FanOutPlan &plan, const RateRow &row);
     void onUpdatedPositionList(const std::optional<push::PositionList> &changed);
@@ -206,8 +213,10 @@ private:
     void markOpeningDeals(QList<PushOrderDetail> &details) const;
     std::shared_ptr<const RatePushData> rateForAccountFigures();
     void setCurrentRatePush(std::shared_ptr<const RatePushData> rate);
-    // Makes the pushed rate the current one (on the receive queue).
-    std::shared_ptr<const RatePushData> becomeCurrentRatePush(RatePushData &&rate);
+    // Makes the pushed rate the current one (on the receive queue). The
+    // answer is the receive queue's room of the rate: it stays as it is
+    // until the next call.
+    const RatePushData &becomeCurrentRatePush(RatePushData &&rate);
     void showServerSavedSettingBox();
 
     DataProvider *m_cache;
@@ -219,12 +228,12 @@ private:
     Services m_services;
 
     // The plan of the registry's snapshot as the rates' fan-out last read
-    // it (fanOutReceivers). (This lock and the current rate's are Qt's, which
-    // take and free an uncontended lock inline: every rate takes both.)
-    QMutex m_fanOutMutex;
-    std::shared_ptr<const FanOutPlan> m_fanOutPlan;
+    // it (fanOutReceivers): the receive queue's own.
+    std::unique_ptr<const FanOutPlan> m_fanOutPlan;
 
     std::atomic<bool> m_liveSince{false};
+    // (Qt's lock, which takes and frees an uncontended lock inline: every
+    // rate takes it.)
     mutable QMutex m_currentRateMutex;
     std::shared_ptr<const RatePushData> m_currentRatePush;
     // The room of the last pushed rate (the receive queue's own).

@@ -13,39 +13,59 @@ bool sameOwner(const std::weak_ptr<const void> &a, const std::weak_ptr<const voi
 std::shared_ptr<RateBatches::Batch> RateBatches::add(const void *queue, const void *receiver, const push::RateRow &row,
                                                      const std::weak_ptr<const void> &owner)
 {
+    // (An owner without ownership, as the empty one, is no owner.)
+    return addRow(queue, receiver, row, sameOwner(owner, std::weak_ptr<const void>()) ? nullptr : &owner);
+}
+
+std::shared_ptr<RateBatches::Batch> RateBatches::add(const void *queue, const void *receiver, const push::RateRow &row)
+{
+    return addRow(queue, receiver, row, nullptr);
+}
+
+std::shared_ptr<RateBatches::Batch> RateBatches::addRow(const void *queue, const void *receiver,
+                                                        const push::RateRow &row,
+                                                        const std::weak_ptr<const void> *owner)
+{
     std::lock_guard lock(m_mutex);
-    for (const std::shared_ptr<Batch> &open : m_open) {
-        if (open->queue == queue && open->receiver == receiver && sameOwner(open->owner, owner)) {
-            open->rows.push_back(row);
-            return nullptr;
+    const bool owned = owner != nullptr;
+    Batch *joined = nullptr;
+    for (const Open &open : m_open) {
+        if (open.queue == queue && open.receiver == receiver && open.owned == owned
+            && (!owned || sameOwner(open.batch->owner, *owner))) {
+            joined = open.batch.get();
+            break;
         }
     }
-    auto batch = std::make_shared<Batch>();
-    batch->queue = queue;
-    batch->receiver = receiver;
-    batch->owner = owner;
-    if (!m_spare.empty()) {
-        batch->rows = std::move(m_spare.back());
-        m_spare.pop_back();
+    std::shared_ptr<Batch> opened;
+    if (!joined) {
+        opened = std::make_shared<Batch>();
+        if (owned)
+            opened->owner = *owner;
+        if (!m_spare.empty()) {
+            opened->rows = std::move(m_spare.back());
+            m_spare.pop_back();
+        }
+        m_open.push_back(Open{queue, receiver, owned, opened});
+        joined = opened.get();
     }
-    batch->rows.push_back(row);
-    m_open.push_back(batch);
-    return batch;
+    joined->rows.push_back(row);
+    return opened;
 }
 
 RateBatches::Taken RateBatches::take(const std::shared_ptr<Batch> &batch)
 {
     std::lock_guard lock(m_mutex);
-    m_open.erase(std::remove(m_open.begin(), m_open.end(), batch), m_open.end());
+    m_open.erase(std::remove_if(m_open.begin(), m_open.end(), [&](const Open &open) { return open.batch == batch; }),
+                 m_open.end());
     return Taken(*this, std::move(batch->rows));
 }
 
 void RateBatches::close(const void *queue)
 {
     std::lock_guard lock(m_mutex);
-    m_open.erase(std::remove_if(m_open.begin(), m_open.end(),
-                                [queue](const std::shared_ptr<Batch> &open) { return open->queue == queue; }),
-                 m_open.end());
+    m_open.erase(
+        std::remove_if(m_open.begin(), m_open.end(), [queue](const Open &open) { return open.queue == queue; }),
+        m_open.end());
 }
 
 size_t RateBatches::spareRooms() const

@@ -38,7 +38,9 @@ public:
     // another owner is not joined. Answers the batch when the row opened
     // it: the caller queues the operation that takes it.
     std::shared_ptr<Batch> add(const void *queue, const void *receiver, const push::RateRow &row,
-                               const std::weak_ptr<const void> &owner = {});
+                               const std::weak_ptr<const void> &owner);
+    // The same for a receiver without an owner (a screen or a dialog).
+    std::shared_ptr<Batch> add(const void *queue, const void *receiver, const push::RateRow &row);
     // The batch's rows in order; it is closed first (later rates open
     // another). The rows are let go, and their room handed back, when the
     // answer goes (before these batches go).
@@ -54,17 +56,26 @@ public:
     size_t spareRooms() const;
 
 private:
+    // An open batch with the names it is found by (kept beside it, so that
+    // a rate's search reads this list alone).
+    struct Open
+    {
+        const void *queue = nullptr;
+        const void *receiver = nullptr;
+        bool owned = false; // opened for an owner (in the batch)
+        std::shared_ptr<Batch> batch;
+    };
+    std::shared_ptr<Batch> addRow(const void *queue, const void *receiver, const push::RateRow &row,
+                                  const std::weak_ptr<const void> *owner);
     void giveBack(Rows &&rows);
 
     mutable QMutex m_mutex; // (taken and freed inline when uncontended: each rate takes it)
-    std::vector<std::shared_ptr<Batch>> m_open;
+    std::vector<Open> m_open;
     std::vector<Rows> m_spare; // empty, with their room
 };
 
 struct RateBatches::Batch
 {
-    const void *queue = nullptr;
-    const void *receiver = nullptr;
     std::weak_ptr<const void> owner;
     Rows rows;
 };
