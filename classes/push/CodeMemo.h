@@ -70,17 +70,26 @@ private:
     // for a code of four or more).
     static quint64 leadingChars(const QString &code)
     {
-        const QChar *text = code.constData();
-        quint64 chars = 0;
+        const char16_t *text = reinterpret_cast<const char16_t *>(code.constData());
         if constexpr (Q_BYTE_ORDER == Q_LITTLE_ENDIAN) {
             if (code.size() >= 4) {
+                quint64 chars;
                 std::memcpy(&chars, text, sizeof chars);
                 return chars;
             }
         }
-        for (qsizetype i = 0; i < std::min<qsizetype>(code.size(), 4); ++i)
-            chars |= quint64(text[i].unicode()) << (16 * i);
-        return chars;
+        switch (code.size()) {
+        case 0:
+            return 0;
+        case 1:
+            return quint64(text[0]);
+        case 2:
+            return quint64(text[0]) | quint64(text[1]) << 16;
+        case 3:
+            return quint64(text[0]) | quint64(text[1]) << 16 | quint64(text[2]) << 32;
+        default:
+            return quint64(text[0]) | quint64(text[1]) << 16 | quint64(text[2]) << 32 | quint64(text[3]) << 48;
+        }
     }
     static constexpr size_t Probes = 4;
     std::array<Entry, 256> m_entries;

@@ -14,6 +14,7 @@
 
 #include <QHash>
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -34,6 +35,23 @@ const QString kNoText;
 inline const QString &textOrNone(const OptionalText &t)
 {
     return t ? *t : kNoText;
+}
+
+// sameText for the texts of pairs ("USD/JPY"): of four to eight
+// characters, compared as two overlapping words of four.
+inline bool samePairText(QStringView a, QStringView b)
+{
+    const qsizetype n = a.size();
+    if (n != b.size() || n < 4 || n > 8)
+        return sameText(a, b);
+    const char16_t *x = a.utf16();
+    const char16_t *y = b.utf16();
+    quint64 x0, y0, x1, y1;
+    std::memcpy(&x0, x, sizeof x0);
+    std::memcpy(&y0, y, sizeof y0);
+    std::memcpy(&x1, x + n - 4, sizeof x1);
+    std::memcpy(&y1, y + n - 4, sizeof y1);
+    return ((x0 ^ y0) | (x1 ^ y1)) == 0;
 }
 
 } // namespace
@@ -312,11 +330,13 @@ QStringList PushManagerPrivate::cachedSymbolCodeUpdate() const
 // ---------------------------------------------------------------------------
 // Rates
 
-PushManagerPrivate::MarketConditionRow PushManagerPrivate::pairOfRate(const QString &code)
+const PushManagerPrivate::MarketConditionRow &PushManagerPrivate::pairOfRate(const QString &code)
 {
     const std::optional<quint64> changes = m_pairs->pairChanges();
-    if (!changes)
-        return getCurrencyPairInformationFromSymbolCode(code);
+    if (!changes) {
+        m_pairAsked = getCurrencyPairInformationFromSymbolCode(code);
+        return m_pairAsked;
+    }
     // (Looked up after the count was read: a change under way now moves the
     // count, and a later rate looks again.)
     return m_pairsOfRates.value(code, calc::MemoStamp{m_pairs, 0, *changes},
@@ -478,11 +498,11 @@ void PushManagerPrivate::fanOutRate(const FanOutPlan &plan, const RateRow &row)
             PackageOrder, row, [](PackageOrderPushReceiver &v, const RateRow &rate) { v.onRateUpdated(rate); });
 
     for (const auto &w : plan.quickOrders) {
-        if (sameText(w.facet->currencyPair(), pairText))
+        if (samePairText(w.facet->currencyPair(), pairText))
             rateToQuickOrderWindow(w.held(), row);
     }
     for (const auto &[list, w] : plan.orderWindows) {
-        if (sameText(w.facet->currencyPairShown(), pairText))
+        if (samePairText(w.facet->currencyPairShown(), pairText))
             rateToOrderWindow(list, w.held(), row);
     }
 

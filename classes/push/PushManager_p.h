@@ -255,8 +255,9 @@ private:
     void listCodeOfRate(const QString &code);
     // The pair record of a rate's code: the receive queue's own memo of the
     // records looked up, kept while the lookup's change count stays.
-    MarketConditionRow pairOfRate(const QString &code);
+    const MarketConditionRow &pairOfRate(const QString &code);
     calc::CodeMemo<MarketConditionRow> m_pairsOfRates;
+    MarketConditionRow m_pairAsked; // a lookup's that does not count its changes
 
     std::atomic<int> m_statePullDealingAuto{0};
     std::atomic<qint64> m_countWindowDealingAuto{0};
