@@ -146,6 +146,45 @@ TEST(RateBatches, CloseMakesTheNextRateOpenABatchBehindTheOperation)
     EXPECT_EQ(got, (std::vector<int>{1, 2, 0, 4, 0}));
 }
 
+// Batches at one queue and address are apart by owner: rows without an
+// owner (or with the empty one) share one, each owner has its own, and an
+// owner gone keeps its batch from one at the address used again.
+TEST(RateBatches, OwnersKeepTheirBatchesApartAtOneAddress)
+{
+    RateBatches batches;
+    auto window = std::make_shared<int>(1);
+    auto reopened = std::make_shared<int>(2);
+    const std::weak_ptr<const void> none, first = window, second = reopened;
+    struct Step
+    {
+        const std::weak_ptr<const void> *owner; // null: the owner-less add
+        int seq;
+        bool opens;
+    };
+    const Step steps[] = {
+        {nullptr, 1, true}, {&none, 2, false},  {&first, 3, true}, {nullptr, 4, false},
+        {&first, 5, false}, {&second, 6, true}, {&none, 7, false}, {&second, 8, false},
+    };
+    std::vector<std::shared_ptr<RateBatches::Batch>> opened;
+    for (const Step &step : steps) {
+        SCOPED_TRACE(step.seq);
+        auto batch = step.owner ? batches.add(&kQueueA, &kWindow, makeRow(step.seq), *step.owner)
+                                : batches.add(&kQueueA, &kWindow, makeRow(step.seq));
+        EXPECT_EQ(bool(batch), step.opens);
+        if (batch)
+            opened.push_back(std::move(batch));
+        if (step.seq == 5)
+            window.reset(); // its batch stays its own
+    }
+    std::vector<std::vector<int>> got;
+    for (const auto &batch : opened) {
+        got.emplace_back();
+        for (const push::RateRow &row : batches.take(batch))
+            got.back().push_back(seqOf(row));
+    }
+    EXPECT_EQ(got, (std::vector<std::vector<int>>{{1, 2, 4, 7}, {3, 5}, {6, 8}}));
+}
+
 // A taken batch lets its rows go when its operation is done: a room kept
 // for later batches holds no row, and a later batch in that room holds
 // only its own rows. A burst's large room is not kept.
