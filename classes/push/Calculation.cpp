@@ -1007,7 +1007,10 @@ namespace {
 // text is a function of its number alone): rows with the same figure share
 // one text instead of each formatting and holding its own (a row a screen
 // holds is copied, and each text it is given then needs new storage).
-// Direct-mapped; a miss makes the text as before.
+// Direct-mapped; a miss makes the text as before. Figures that seldom
+// repeat (the totals, whose swaps differ from row to row) would only fill
+// it: once its misses far outnumber its hits it keeps no more texts, and
+// only the ones it holds are shared.
 template <class Number>
 class TextMemo
 {
@@ -1021,11 +1024,14 @@ public:
         std::memcpy(&bits, &value, sizeof bits);
         Entry &e = m_entries[size_t((bits * 0x9E3779B97F4A7C15ull) >> (64 - kBits))];
         if (e.valid && e.bits == bits) {
+            ++m_hits;
             if (!holdsText(field, e.text))
                 field = e.text;
             return;
         }
         write(field, value);
+        if (++m_misses > kTrialMisses && m_misses > kMissesPerHit * m_hits)
+            return;
         e.bits = bits;
         e.text = *field;
         e.valid = true;
@@ -1033,6 +1039,11 @@ public:
 
 private:
     static constexpr int kBits = 6;
+    // Misses kept whatever the hits, and the misses a hit pays for after them.
+    static constexpr qsizetype kTrialMisses = qsizetype(1) << kBits;
+    static constexpr qsizetype kMissesPerHit = 8;
+    qsizetype m_hits = 0;
+    qsizetype m_misses = 0;
     struct Entry
     {
         quint64 bits = 0;

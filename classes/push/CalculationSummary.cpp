@@ -217,15 +217,19 @@ void SummaryTexts::apply(std::optional<PositionSummaryDto> &summary)
             const ProfitLoss &f = k.profitLoss;
             const ProfitLoss &shown = k.profitLossShown;
             const bool all = !k.profitLossKnown;
+            // (The profit and loss and the unfixed yen of a side are one
+            // figure: formatted once for both.)
             if (all || shown[0] != f[0]) {
-                writeInt64Text(row.sellPositionProfitLoss, f[0]);
-                writeInt64Text(row.sellUnfixedYenProfit, f[0]);
+                const Int64Text sell(f[0]);
+                sell.writeTo(row.sellPositionProfitLoss);
+                sell.writeTo(row.sellUnfixedYenProfit);
             }
             if (all || shown[1] != f[1])
                 writeInt64Text(row.sellPositionProfitLossWithoutLockPosition, f[1]);
             if (all || shown[2] != f[2]) {
-                writeInt64Text(row.buyPositionProfitLoss, f[2]);
-                writeInt64Text(row.buyUnfixedYenProfit, f[2]);
+                const Int64Text buy(f[2]);
+                buy.writeTo(row.buyPositionProfitLoss);
+                buy.writeTo(row.buyUnfixedYenProfit);
             }
             if (all || shown[3] != f[3])
                 writeInt64Text(row.buyPositionProfitLossWithoutLockPosition, f[3]);
