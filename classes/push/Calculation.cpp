@@ -181,7 +181,10 @@ void Calculation::valueKeptRatesLocked()
     takeChainPairs();
     m_chainPairsTaken = true;
     writeKeptOrderMargins();
-    for (const KeptRate &k : m_valuedRates) {
+    ++m_valuingRound;
+    for (size_t j = 0; j < m_valuedRates.size(); ++j) {
+        const KeptRate &k = m_valuedRates[j];
+        m_valuingIndex = j;
         m_chainRecord = k.record;
         m_chainRecordTaken = k.recordTaken;
         calculatingRatePushForPositionList(k.rate);
@@ -864,6 +867,54 @@ bool Calculation::PositionValuation::targetConversion(const PushedMoves &moves, 
     return target.conversionIsPushed ? fromPushed(moves, c) : fromDictionary(c, facts.yenConversion, facts);
 }
 
+bool Calculation::valuedLaterAsOwn(qsizetype c, bool &conversionRated, bool &conversionKnown,
+                                   const QString &conversionText)
+{
+    if (!m_valuingKept)
+        return false;
+    const PositionBook &book = m_positionBook;
+    if (m_ownKeptRound != m_valuingRound || m_ownKeptEpoch != book.epoch()
+        || m_ownKeptOfCode.size() != size_t(book.codes().size())) {
+        m_ownKeptRound = m_valuingRound;
+        m_ownKeptEpoch = book.epoch();
+        m_ownKeptOfCode.assign(size_t(book.codes().size()), -1);
+        for (size_t j = 0; j < m_valuedRates.size(); ++j) {
+            const KeptRate &k = m_valuedRates[j];
+            if (!k.rate._symbolCode)
+                continue;
+            const QString &code = *k.rate._symbolCode;
+            // The index the summary step keeps for the rate's record, else looked up.
+            const PushedRecordFacts *f = pushedRecordFacts(k.rate);
+            const qsizetype at =
+                f && f->codeEpoch == book.epoch() && sameText(f->code, code) ? f->codeIndex : book.codeIndex(code);
+            if (at >= 0)
+                m_ownKeptOfCode[size_t(at)] = qsizetype(j);
+        }
+    }
+    const qsizetype later = m_ownKeptOfCode[size_t(c)];
+    if (later < 0 || size_t(later) <= m_valuingIndex)
+        return false;
+    // The later rate's steps take the cross's own record (its digits, lot
+    // amount and conversion) ...
+    const KeptRate &k = m_valuedRates[size_t(later)];
+    const CodeFacts &facts = m_codeFacts[size_t(c)];
+    if (!facts.pair || k.rate.marketCondition != facts.pair || facts.jpy || !k.recordTaken)
+        return false;
+    // ... pass the gate (as it answered for this record, code and pair map
+    // before; an answer not kept is taken for a no) ...
+    const PushedRecordFacts *f = pushedRecordFacts(k.rate);
+    if (!f || f->gateEpoch != m_gateEpoch || f->gateRecord != k.record || !f->revalue
+        || !sameText(f->gateCode, *k.rate._symbolCode))
+        return false;
+    // ... and find the conversion's rate row with prices (the same row now
+    // and then: no rate row changes while the kept rates are valued).
+    if (!conversionKnown) {
+        conversionRated = hasPrices(rateRowOfText(*m_pairs, *m_cache, conversionText));
+        conversionKnown = true;
+    }
+    return conversionRated;
+}
+
 void Calculation::PositionValuation::valueMovedPairs(PositionList &positions, std::vector<qsizetype> &written)
 {
     PositionBook &book = calc.m_positionBook;
@@ -880,8 +931,14 @@ void Calculation::PositionValuation::valueMovedPairs(PositionList &positions, st
         moves.bidText = textOrNone(rate._bidRate);
     if (moves.askText != textOrNone(rate._askRate))
         moves.askText = textOrNone(rate._askRate);
+    bool conversionRated = false;
+    bool conversionKnown = false;
     for (const PushedMoves::Target &target : moves.targets) {
         CodeFacts &facts = calc.m_codeFacts[size_t(target.code)];
+        // A cross this rate converts, valued later by its own kept rate.
+        if (!target.own && target.conversionIsPushed && !positionUpdated
+            && calc.valuedLaterAsOwn(target.code, conversionRated, conversionKnown, moves.text))
+            continue;
         Conversion c;
         c.value = targetConversion(moves, target, facts, c);
         if (!c.value)

@@ -637,6 +637,15 @@ void Calculation::SummaryRefresh::visitMovedPairs(SummaryRowList &rows)
             visitPair(rows, pushed);
         return;
     }
+    // Each change of a pair's sums takes the next count: one change since
+    // the last look, and it was the pushed pair's (a rebuild, which counts
+    // once for every pair, makes the visit full).
+    if (!full && pushed >= 0 && book.version() == calc.m_summaryVersionSeen + 1
+        && book.sumsVersion(pushed) == book.version()) {
+        visitPair(rows, pushed);
+        calc.m_summaryVersionSeen = book.version();
+        return;
+    }
     for (qsizetype c = 0; c < book.codes().size(); ++c) {
         if (full || c == pushed || book.sumsVersion(c) > calc.m_summaryVersionSeen)
             visitPair(rows, c);
