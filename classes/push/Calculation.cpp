@@ -1096,9 +1096,11 @@ public:
 
 private:
     static constexpr int kBits = 6;
-    // Misses kept whatever the hits, and the misses a hit pays for after them.
+    // Misses kept whatever the hits, and the misses a hit pays for after them
+    // (a kept text costs an assignment and its release; a hit saves the
+    // formatting, about four times that).
     static constexpr qsizetype kTrialMisses = qsizetype(1) << kBits;
-    static constexpr qsizetype kMissesPerHit = 8;
+    static constexpr qsizetype kMissesPerHit = 4;
     qsizetype m_hits = 0;
     qsizetype m_misses = 0;
     struct Entry
