@@ -1137,6 +1137,9 @@ void Calculation::PositionTexts::apply(PositionList &rows)
         prefetchTexts(rowAt(j));
     auto writeWhole = [](OptionalText &field, double value) { setWholeText(field, value); };
     auto writeInt64 = [](OptionalText &field, qint64 value) { setInt64Text(field, value); };
+    // A total whose whole yen moved mostly moved with it: written without
+    // comparing first.
+    auto writeMovedInt64 = [](OptionalText &field, qint64 value) { writeInt64Text(field, value); };
     TextMemo<double> wholeTexts; // pips and whole yen (both wholeText)
     TextMemo<qint64> totalTexts;
     size_t j = 0;
@@ -1167,14 +1170,22 @@ void Calculation::PositionTexts::apply(PositionList &rows)
                     && holdsText(held.evaluationPrice, evaluation))
                     continue;
             }
-            PositionSearchDtos &row = writableRow(rows[i]);
+            // (A row nobody else holds, as between two reads mostly, is
+            // written in place without the call.)
+            DataProvider::PositionRow &slotRow = rows[i];
+            PositionSearchDtos &row =
+                slotRow.use_count() == 1 ? const_cast<PositionSearchDtos &>(*slotRow) : writableRow(slotRow);
             if (!w.valid || !sameBits(w.pips, pips))
                 wholeTexts.set(row.pipProfitLoss, pips, writeWhole);
             shareText(row.yenConvertRate, conversion);
             row.profitLossUnit = yenUnit;
             if (!w.valid || !sameBits(w.whole, value.whole)) {
                 wholeTexts.set(row.unfixedYenProfitLoss, value.whole, writeWhole);
-                totalTexts.set(row.totalProfitLoss, saturatingAdd(in.swap, wholeValue(value.whole)), writeInt64);
+                const qint64 total = saturatingAdd(in.swap, wholeValue(value.whole));
+                if (w.valid)
+                    totalTexts.set(row.totalProfitLoss, total, writeMovedInt64);
+                else
+                    totalTexts.set(row.totalProfitLoss, total, writeInt64);
             }
             shareText(row.evaluationPrice, evaluation);
             w.pips = pips;
