@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <numeric>
 
 using namespace calc;
 
@@ -174,16 +175,20 @@ void Calculation::valueKeptRatesLocked()
     m_valuingKept = true;
     std::swap(m_valuedRates, m_keptRates);
     std::fill(m_keptRateOfSlot.begin(), m_keptRateOfSlot.end(), -1);
-    std::sort(m_valuedRates.begin(), m_valuedRates.end(),
-              [](const KeptRate &a, const KeptRate &b) { return a.order < b.order; });
+    // In the order they came: their indices are sorted, the rates stay where
+    // they are (each is a whole rate record, dear to move).
+    m_valuedOrder.resize(m_valuedRates.size());
+    std::iota(m_valuedOrder.begin(), m_valuedOrder.end(), size_t(0));
+    std::sort(m_valuedOrder.begin(), m_valuedOrder.end(),
+              [this](size_t a, size_t b) { return m_valuedRates[a].order < m_valuedRates[b].order; });
     // The steps read one pair list, taken here once; each pair's steps run
     // as the chain ran them for its last rate.
     takeChainPairs();
     m_chainPairsTaken = true;
     writeKeptOrderMargins();
     ++m_valuingRound;
-    for (size_t j = 0; j < m_valuedRates.size(); ++j) {
-        const KeptRate &k = m_valuedRates[j];
+    for (size_t j = 0; j < m_valuedOrder.size(); ++j) {
+        const KeptRate &k = m_valuedRates[m_valuedOrder[j]];
         m_valuingIndex = j;
         m_chainRecord = k.record;
         m_chainRecordTaken = k.recordTaken;
@@ -878,8 +883,8 @@ bool Calculation::valuedLaterAsOwn(qsizetype c, bool &conversionRated, bool &con
         m_ownKeptRound = m_valuingRound;
         m_ownKeptEpoch = book.epoch();
         m_ownKeptOfCode.assign(size_t(book.codes().size()), -1);
-        for (size_t j = 0; j < m_valuedRates.size(); ++j) {
-            const KeptRate &k = m_valuedRates[j];
+        for (size_t j = 0; j < m_valuedOrder.size(); ++j) {
+            const KeptRate &k = m_valuedRates[m_valuedOrder[j]];
             if (!k.rate._symbolCode)
                 continue;
             const QString &code = *k.rate._symbolCode;
@@ -896,7 +901,7 @@ bool Calculation::valuedLaterAsOwn(qsizetype c, bool &conversionRated, bool &con
         return false;
     // The later rate's steps take the cross's own record (its digits, lot
     // amount and conversion) ...
-    const KeptRate &k = m_valuedRates[size_t(later)];
+    const KeptRate &k = m_valuedRates[m_valuedOrder[size_t(later)]];
     const CodeFacts &facts = m_codeFacts[size_t(c)];
     if (!facts.pair || k.rate.marketCondition != facts.pair || facts.jpy || !k.recordTaken)
         return false;

@@ -208,6 +208,7 @@ private:
     // kept rate (-1: none).
     std::vector<KeptRate> m_keptRates;
     std::vector<KeptRate> m_valuedRates; // the kept rates being valued
+    std::vector<size_t> m_valuedOrder;   // their indices in the order they came
     std::vector<qint32> m_keptRateOfSlot;
     quint64 m_keptCount = 0;
     // The rate list's change count before the first kept rate's row, and
@@ -216,8 +217,8 @@ private:
     quint64 m_keptLastWritten = 0;
     bool m_keptGap = false;
     bool m_valuingKept = false;
-    // While the kept rates are valued: the index in m_valuedRates of the
-    // one whose steps run, and per book code the index of the code's own
+    // While the kept rates are valued: the place in m_valuedOrder of the
+    // one whose steps run, and per book code the place of the code's own
     // kept rate (-1: none), found for the book's epoch m_ownKeptEpoch in
     // the valuation counted m_ownKeptRound.
     size_t m_valuingIndex = 0;
