@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <numeric>
 
 using namespace calc;
 
@@ -174,14 +175,21 @@ void Calculation::valueKeptRatesLocked()
     m_valuingKept = true;
     std::swap(m_valuedRates, m_keptRates);
     std::fill(m_keptRateOfSlot.begin(), m_keptRateOfSlot.end(), -1);
-    std::sort(m_valuedRates.begin(), m_valuedRates.end(),
-              [](const KeptRate &a, const KeptRate &b) { return a.order < b.order; });
+    // In the order they came: their indices are sorted, the rates stay where
+    // they are (each is a whole rate record, dear to move).
+    m_valuedOrder.resize(m_valuedRates.size());
+    std::iota(m_valuedOrder.begin(), m_valuedOrder.end(), size_t(0));
+    std::sort(m_valuedOrder.begin(), m_valuedOrder.end(),
+              [this](size_t a, size_t b) { return m_valuedRates[a].order < m_valuedRates[b].order; });
     // The steps read one pair list, taken here once; each pair's steps run
     // as the chain ran them for its last rate.
     takeChainPairs();
     m_chainPairsTaken = true;
     writeKeptOrderMargins();
-    for (const KeptRate &k : m_valuedRates) {
+    ++m_valuingRound;
+    for (size_t j = 0; j < m_valuedOrder.size(); ++j) {
+        const KeptRate &k = m_valuedRates[m_valuedOrder[j]];
+        m_valuingIndex = j;
         m_chainRecord = k.record;
         m_chainRecordTaken = k.recordTaken;
         calculatingRatePushForPositionList(k.rate);
@@ -864,6 +872,54 @@ bool Calculation::PositionValuation::targetConversion(const PushedMoves &moves, 
     return target.conversionIsPushed ? fromPushed(moves, c) : fromDictionary(c, facts.yenConversion, facts);
 }
 
+bool Calculation::valuedLaterAsOwn(qsizetype c, bool &conversionRated, bool &conversionKnown,
+                                   const QString &conversionText)
+{
+    if (!m_valuingKept)
+        return false;
+    const PositionBook &book = m_positionBook;
+    if (m_ownKeptRound != m_valuingRound || m_ownKeptEpoch != book.epoch()
+        || m_ownKeptOfCode.size() != size_t(book.codes().size())) {
+        m_ownKeptRound = m_valuingRound;
+        m_ownKeptEpoch = book.epoch();
+        m_ownKeptOfCode.assign(size_t(book.codes().size()), -1);
+        for (size_t j = 0; j < m_valuedOrder.size(); ++j) {
+            const KeptRate &k = m_valuedRates[m_valuedOrder[j]];
+            if (!k.rate._symbolCode)
+                continue;
+            const QString &code = *k.rate._symbolCode;
+            // The index the summary step keeps for the rate's record, else looked up.
+            const PushedRecordFacts *f = pushedRecordFacts(k.rate);
+            const qsizetype at =
+                f && f->codeEpoch == book.epoch() && sameText(f->code, code) ? f->codeIndex : book.codeIndex(code);
+            if (at >= 0)
+                m_ownKeptOfCode[size_t(at)] = qsizetype(j);
+        }
+    }
+    const qsizetype later = m_ownKeptOfCode[size_t(c)];
+    if (later < 0 || size_t(later) <= m_valuingIndex)
+        return false;
+    // The later rate's steps take the cross's own record (its digits, lot
+    // amount and conversion) ...
+    const KeptRate &k = m_valuedRates[m_valuedOrder[size_t(later)]];
+    const CodeFacts &facts = m_codeFacts[size_t(c)];
+    if (!facts.pair || k.rate.marketCondition != facts.pair || facts.jpy || !k.recordTaken)
+        return false;
+    // ... pass the gate (as it answered for this record, code and pair map
+    // before; an answer not kept is taken for a no) ...
+    const PushedRecordFacts *f = pushedRecordFacts(k.rate);
+    if (!f || f->gateEpoch != m_gateEpoch || f->gateRecord != k.record || !f->revalue
+        || !sameText(f->gateCode, *k.rate._symbolCode))
+        return false;
+    // ... and find the conversion's rate row with prices (the same row now
+    // and then: no rate row changes while the kept rates are valued).
+    if (!conversionKnown) {
+        conversionRated = hasPrices(rateRowOfText(*m_pairs, *m_cache, conversionText));
+        conversionKnown = true;
+    }
+    return conversionRated;
+}
+
 void Calculation::PositionValuation::valueMovedPairs(PositionList &positions, std::vector<qsizetype> &written)
 {
     PositionBook &book = calc.m_positionBook;
@@ -880,8 +936,14 @@ void Calculation::PositionValuation::valueMovedPairs(PositionList &positions, st
         moves.bidText = textOrNone(rate._bidRate);
     if (moves.askText != textOrNone(rate._askRate))
         moves.askText = textOrNone(rate._askRate);
+    bool conversionRated = false;
+    bool conversionKnown = false;
     for (const PushedMoves::Target &target : moves.targets) {
         CodeFacts &facts = calc.m_codeFacts[size_t(target.code)];
+        // A cross this rate converts, valued later by its own kept rate.
+        if (!target.own && target.conversionIsPushed && !positionUpdated
+            && calc.valuedLaterAsOwn(target.code, conversionRated, conversionKnown, moves.text))
+            continue;
         Conversion c;
         c.value = targetConversion(moves, target, facts, c);
         if (!c.value)
@@ -1007,7 +1069,10 @@ namespace {
 // text is a function of its number alone): rows with the same figure share
 // one text instead of each formatting and holding its own (a row a screen
 // holds is copied, and each text it is given then needs new storage).
-// Direct-mapped; a miss makes the text as before.
+// Direct-mapped; a miss makes the text as before. Figures that seldom
+// repeat (the totals, whose swaps differ from row to row) would only fill
+// it: once its misses far outnumber its hits it keeps no more texts, and
+// only the ones it holds are shared.
 template <class Number>
 class TextMemo
 {
@@ -1021,11 +1086,14 @@ public:
         std::memcpy(&bits, &value, sizeof bits);
         Entry &e = m_entries[size_t((bits * 0x9E3779B97F4A7C15ull) >> (64 - kBits))];
         if (e.valid && e.bits == bits) {
+            ++m_hits;
             if (!holdsText(field, e.text))
                 field = e.text;
             return;
         }
         write(field, value);
+        if (++m_misses > kTrialMisses && m_misses > kMissesPerHit * m_hits)
+            return;
         e.bits = bits;
         e.text = *field;
         e.valid = true;
@@ -1033,6 +1101,13 @@ public:
 
 private:
     static constexpr int kBits = 6;
+    // Misses kept whatever the hits, and the misses a hit pays for after them
+    // (a kept text costs an assignment and its release; a hit saves the
+    // formatting, about four times that).
+    static constexpr qsizetype kTrialMisses = qsizetype(1) << kBits;
+    static constexpr qsizetype kMissesPerHit = 4;
+    qsizetype m_hits = 0;
+    qsizetype m_misses = 0;
     struct Entry
     {
         quint64 bits = 0;
@@ -1067,6 +1142,9 @@ void Calculation::PositionTexts::apply(PositionList &rows)
         prefetchTexts(rowAt(j));
     auto writeWhole = [](OptionalText &field, double value) { setWholeText(field, value); };
     auto writeInt64 = [](OptionalText &field, qint64 value) { setInt64Text(field, value); };
+    // A total whose whole yen moved mostly moved with it: written without
+    // comparing first.
+    auto writeMovedInt64 = [](OptionalText &field, qint64 value) { writeInt64Text(field, value); };
     TextMemo<double> wholeTexts; // pips and whole yen (both wholeText)
     TextMemo<qint64> totalTexts;
     size_t j = 0;
@@ -1097,14 +1175,22 @@ void Calculation::PositionTexts::apply(PositionList &rows)
                     && holdsText(held.evaluationPrice, evaluation))
                     continue;
             }
-            PositionSearchDtos &row = writableRow(rows[i]);
+            // (A row nobody else holds, as between two reads mostly, is
+            // written in place without the call.)
+            DataProvider::PositionRow &slotRow = rows[i];
+            PositionSearchDtos &row =
+                slotRow.use_count() == 1 ? const_cast<PositionSearchDtos &>(*slotRow) : writableRow(slotRow);
             if (!w.valid || !sameBits(w.pips, pips))
                 wholeTexts.set(row.pipProfitLoss, pips, writeWhole);
             shareText(row.yenConvertRate, conversion);
             row.profitLossUnit = yenUnit;
             if (!w.valid || !sameBits(w.whole, value.whole)) {
                 wholeTexts.set(row.unfixedYenProfitLoss, value.whole, writeWhole);
-                totalTexts.set(row.totalProfitLoss, saturatingAdd(in.swap, wholeValue(value.whole)), writeInt64);
+                const qint64 total = saturatingAdd(in.swap, wholeValue(value.whole));
+                if (w.valid)
+                    totalTexts.set(row.totalProfitLoss, total, writeMovedInt64);
+                else
+                    totalTexts.set(row.totalProfitLoss, total, writeInt64);
             }
             shareText(row.evaluationPrice, evaluation);
             w.pips = pips;

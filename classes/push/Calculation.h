@@ -208,6 +208,7 @@ private:
     // kept rate (-1: none).
     std::vector<KeptRate> m_keptRates;
     std::vector<KeptRate> m_valuedRates; // the kept rates being valued
+    std::vector<size_t> m_valuedOrder;   // their indices in the order they came
     std::vector<qint32> m_keptRateOfSlot;
     quint64 m_keptCount = 0;
     // The rate list's change count before the first kept rate's row, and
@@ -216,6 +217,20 @@ private:
     quint64 m_keptLastWritten = 0;
     bool m_keptGap = false;
     bool m_valuingKept = false;
+    // While the kept rates are valued: the place in m_valuedOrder of the
+    // one whose steps run, and per book code the place of the code's own
+    // kept rate (-1: none), found for the book's epoch m_ownKeptEpoch in
+    // the valuation counted m_ownKeptRound.
+    size_t m_valuingIndex = 0;
+    quint64 m_valuingRound = 0;
+    std::vector<qsizetype> m_ownKeptOfCode;
+    quint64 m_ownKeptEpoch = 0;
+    quint64 m_ownKeptRound = 0;
+    // Whether a later kept rate values book code c as its own pair, so that
+    // a cross the rate being valued converts needs no valuation now: what
+    // the later one writes replaces all of it (its rows' totals and texts).
+    // conversionText: the cross's yen conversion, the rate's pair.
+    bool valuedLaterAsOwn(qsizetype c, bool &conversionRated, bool &conversionKnown, const QString &conversionText);
     bool m_inRateChain = false; // calculatingRateChain runs
     // code: the rate's code as the rate row written for it holds it (the
     // rate list's own text of the code, the same from rate to rate).

@@ -217,15 +217,19 @@ void SummaryTexts::apply(std::optional<PositionSummaryDto> &summary)
             const ProfitLoss &f = k.profitLoss;
             const ProfitLoss &shown = k.profitLossShown;
             const bool all = !k.profitLossKnown;
+            // (The profit and loss and the unfixed yen of a side are one
+            // figure: formatted once for both.)
             if (all || shown[0] != f[0]) {
-                writeInt64Text(row.sellPositionProfitLoss, f[0]);
-                writeInt64Text(row.sellUnfixedYenProfit, f[0]);
+                const Int64Text sell(f[0]);
+                sell.writeTo(row.sellPositionProfitLoss);
+                sell.writeTo(row.sellUnfixedYenProfit);
             }
             if (all || shown[1] != f[1])
                 writeInt64Text(row.sellPositionProfitLossWithoutLockPosition, f[1]);
             if (all || shown[2] != f[2]) {
-                writeInt64Text(row.buyPositionProfitLoss, f[2]);
-                writeInt64Text(row.buyUnfixedYenProfit, f[2]);
+                const Int64Text buy(f[2]);
+                buy.writeTo(row.buyPositionProfitLoss);
+                buy.writeTo(row.buyUnfixedYenProfit);
             }
             if (all || shown[3] != f[3])
                 writeInt64Text(row.buyPositionProfitLossWithoutLockPosition, f[3]);
@@ -631,6 +635,15 @@ void Calculation::SummaryRefresh::visitMovedPairs(SummaryRowList &rows)
     if (!full && book.version() == calc.m_summaryVersionSeen) {
         if (pushed >= 0)
             visitPair(rows, pushed);
+        return;
+    }
+    // Each change of a pair's sums takes the next count: one change since
+    // the last look, and it was the pushed pair's (a rebuild, which counts
+    // once for every pair, makes the visit full).
+    if (!full && pushed >= 0 && book.version() == calc.m_summaryVersionSeen + 1
+        && book.sumsVersion(pushed) == book.version()) {
+        visitPair(rows, pushed);
+        calc.m_summaryVersionSeen = book.version();
         return;
     }
     for (qsizetype c = 0; c < book.codes().size(); ++c) {

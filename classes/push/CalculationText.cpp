@@ -66,12 +66,21 @@ char16_t *decimalBefore(char16_t *end, qint64 value)
                                      "80818283848586878889"
                                      "90919293949596979899";
     quint64 u = value < 0 ? quint64(0) - quint64(value) : quint64(value);
-    while (u >= 100) {
+    while (u > 0xFFFFFFFFu) {
         const unsigned r = unsigned(u % 100) * 2;
         u /= 100;
         *--end = char16_t(kPairs[r + 1]);
         *--end = char16_t(kPairs[r]);
     }
+    // The rest in 32 bits (most figures fit): a cheaper division.
+    quint32 w = quint32(u);
+    while (w >= 100) {
+        const unsigned r = (w % 100) * 2;
+        w /= 100;
+        *--end = char16_t(kPairs[r + 1]);
+        *--end = char16_t(kPairs[r]);
+    }
+    u = w;
     if (u >= 10) {
         const unsigned r = unsigned(u) * 2;
         *--end = char16_t(kPairs[r + 1]);

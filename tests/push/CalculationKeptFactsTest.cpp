@@ -248,26 +248,11 @@ TEST(CalculationText, IntegerTextsOverEveryKindOfField)
 {
     constexpr qint64 max = std::numeric_limits<qint64>::max();
     constexpr qint64 min = std::numeric_limits<qint64>::min();
-    const qint64 values[] = {0,
-                             1,
-                             -1,
-                             9,
-                             10,
-                             -10,
-                             99,
-                             100,
-                             -100,
-                             101,
-                             12345,
-                             -99999,
-                             1000000,
-                             -4000,
-                             999999999999999999,
-                             1000000000000000000,
-                             max,
-                             max - 1,
-                             min,
-                             min + 1};
+    const qint64 values[] = {0, 1, -1, 9, 10, -10, 99, 100, -100, 101, 12345, -99999, 1000000, -4000,
+                             // Either side of 32 bits, and past them with zeros
+                             // and a pair split where the digits go on in 32 bits.
+                             4294967295, 4294967296, -4294967296, 10000000000, -429496729601, 999999999999999999,
+                             1000000000000000000, max, max - 1, min, min + 1};
     for (const qint64 v : values) {
         const QString want = QString::number(v);
         const QString fieldStates[] = {QString(), want, QStringLiteral("7"), QStringLiteral("-123456789012345678901"),

@@ -136,6 +136,83 @@ TEST_P(CalculationKeptTexts, ReadsNowAndThenSeeWhatReadsAfterEveryRateSee)
 
 INSTANTIATE_TEST_SUITE_P(BothMarginSystems, CalculationKeptTexts, ::testing::Values(1, 2));
 
+// A cross is valued by the rates of its conversion pair and by its own; of
+// the rates kept between two reads, the conversion's may come before or
+// after the cross's own. Each order, read once after every few rates, gives
+// what reads after every rate give, under both margin systems.
+TEST(CalculationKeptTexts, CrossesReadOnceGiveTheFiguresOfEveryRateInEveryOrder)
+{
+    struct Step
+    {
+        const char *code;
+        double bid;
+    };
+    struct Case
+    {
+        const char *name;
+        std::vector<Step> steps;
+    };
+    const Case cases[] = {
+        {"own rate after the conversion", {{"1", 150.100}, {"2", 1.10150}}},
+        {"own rate before the conversion", {{"2", 1.10150}, {"1", 150.100}}},
+        {"a yen cross between", {{"1", 150.100}, {"3", 165.100}, {"2", 1.10150}}},
+        {"the conversion again after the own rate", {{"1", 150.100}, {"2", 1.10150}, {"3", 165.100}, {"1", 150.200}}},
+    };
+    for (const int system : {1, 2}) {
+        for (const Case &c : cases) {
+            SCOPED_TRACE(::testing::Message() << c.name << ", system " << system);
+            MarketFixture every;
+            MarketFixture once;
+            every.services.system = once.services.system = system;
+            const QString before = figures(once.cache, true);
+            // Each pass moves every price on; the first fills what the chain keeps.
+            for (int pass = 0; pass < 3; ++pass) {
+                for (const Step &step : c.steps) {
+                    const bool yen = std::string_view(step.code) != "2";
+                    const int digits = yen ? 3 : 5;
+                    const double bid = step.bid + pass * (yen ? 0.070 : 0.00070);
+                    const QByteArray bidText = formatFixed(digits, bid).toUtf8();
+                    const QByteArray askText = formatFixed(digits, bid + (yen ? 0.004 : 0.0001)).toUtf8();
+                    every.calc->calculatingRateChain(every.rate(step.code, bidText, askText), false);
+                    figures(every.cache, false);
+                    once.calc->calculatingRateChain(once.rate(step.code, bidText, askText), false);
+                }
+                ASSERT_EQ(figures(once.cache, true), figures(every.cache, true)) << "pass " << pass;
+            }
+            EXPECT_NE(figures(once.cache, true), before);
+        }
+    }
+}
+
+// A cross whose position came after the pair map was made is moved by its
+// conversion's rate, not by its own: read once, it shows its valuation at
+// the rates as they stand when read (here the cross's own rate came after
+// its conversion's).
+TEST(CalculationKeptTexts, CrossMissingFromThePairMapReadOnceIsValuedThroughItsConversion)
+{
+    MarketFixture m;
+    const DataProvider::PositionList all = m.cache.getSoftArrPositionListForCalculating();
+    m.cache.setSoftArrPositionListForCalculating({all.at(0), all.at(1)});
+    m.calc->getDistinctSymbolCode();
+    m.cache.arrPositionListForCalculatingAddObject(all.at(2));
+    // Twice, so that what the chain keeps of each pair is there the second time.
+    for (const auto &[usd, eur] : {std::pair{"150.100", "1.10150"}, std::pair{"150.200", "1.10250"}}) {
+        const QByteArray usdAsk = formatFixed(3, leadingDouble(txt(usd)) + 0.004).toUtf8();
+        const QByteArray eurAsk = formatFixed(5, leadingDouble(txt(eur)) + 0.0001).toUtf8();
+        m.calc->calculatingRateChain(m.rate("1", usd, usdAsk), false);
+        m.calc->calculatingRateChain(m.rate("2", eur, eurAsk), false);
+        const auto p3 = m.cache.getSoftArrPositionListForUpdatingUI().at(2);
+        // P3: a sell of one lot at 1.10000, valued at the cross's ask and the
+        // conversion's ask (a loss): (1.10000 - ask) * 10,000 * USD/JPY ask.
+        const double ask = leadingDouble(txt(eurAsk));
+        const double yen = std::trunc((1.10000 - ask) * 10000 * leadingDouble(txt(usdAsk)) - 1e-8);
+        EXPECT_EQ(text(p3->evaluationPrice), QString::fromLatin1(eurAsk)) << usd;
+        EXPECT_EQ(text(p3->yenConvertRate), QString::fromLatin1(usdAsk)) << usd;
+        EXPECT_EQ(text(p3->pipProfitLoss), QString::number(qRound((1.10000 - ask) * 100000))) << usd;
+        EXPECT_EQ(text(p3->unfixedYenProfitLoss), QString::number(qint64(yen))) << usd;
+    }
+}
+
 // A screen's copy taken while texts were kept back shows them written, and
 // keeps its figures while later rates are kept back again.
 TEST(CalculationKeptTexts, ScreenCopiesShowKeptTextsAndStayAsTaken)
