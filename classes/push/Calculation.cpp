@@ -315,7 +315,7 @@ Calculation::RateRow Calculation::calculatingRatePushForRateData(const RatePushD
         before = generation;
         if (indexFirstSlots(rates, generation, m_rateSlots, m_rateSlotsGeneration)) {
             m_rateSlotsMemo.forget();
-            m_rateFigures = QList<RateSlotFigures>(rates.size());
+            m_rateFigures.assign(size_t(rates.size()), RateSlotFigures());
             m_rateCodesUnique = m_rateSlots.size()
                 == std::count_if(rates.cbegin(), rates.cend(), [](const RateRow &r) { return r && r->symbolCode; });
         }
@@ -336,10 +336,14 @@ Calculation::RateRow Calculation::calculatingRatePushForRateData(const RatePushD
         return index;
     };
     auto make = [&](const PriceAndQuotationDtos &stored) -> RateRow {
-        RateSlotFigures &figures = m_rateFigures[index];
-        if (figures.row != &stored)
-            figures = {&stored, leadingDouble(stored.previousClosePrice), leadingDouble(stored.highPrice),
-                       leadingDouble(stored.lowPrice)};
+        RateSlotFigures &figures = m_rateFigures[size_t(index)];
+        if (figures.row != &stored) {
+            figures = RateSlotFigures();
+            figures.row = &stored;
+            figures.close = leadingDouble(stored.previousClosePrice);
+            figures.high = leadingDouble(stored.highPrice);
+            figures.low = leadingDouble(stored.lowPrice);
+        }
         // The new row, field by field: the stored row's fields but those the
         // rate sets (a field added to the row must be added here). The row
         // comes from the pool, one of the slot's that came back: it holds the
@@ -349,14 +353,26 @@ Calculation::RateRow Calculation::calculatingRatePushForRateData(const RatePushD
                       == 17 * sizeof(OptionalText) + sizeof(LazyFixedText) + sizeof(qint64));
         std::shared_ptr<PriceAndQuotationDtos> made = m_rateRows.take(size_t(index));
         PriceAndQuotationDtos &row = *made;
-        setText(row.symbolCode, stored.symbolCode);
-        setText(row.seq, rate._seq);
+        // The texts copied from the stored row as they are (a row made from
+        // the last row made holds them already).
+        const bool heldStoredTexts = figures.holdsStoredTexts(&row);
+        if (!heldStoredTexts) {
+            setText(row.symbolCode, stored.symbolCode);
+            setText(row.closePrice, stored.closePrice);
+            setText(row.previousClosePrice, stored.previousClosePrice);
+            setText(row.strUnit, stored.strUnit);
+            setText(row.strRateTimeHigh, stored.strRateTimeHigh);
+            setText(row.strRateTimeLow, stored.strRateTimeLow);
+            setText(row.strTimeCal, stored.strTimeCal);
+        }
+        // (Every rate brings its own texts of these.)
+        row.seq = rate._seq;
         // Prices as pushed when they have the pair's digits already (ask and
         // bid are the pushed texts read).
         auto pushedFixed = [&](OptionalText &field, double value, const OptionalText &pushed, const OptionalText &old,
                                ReadPrice &read) {
             if (pushed && isFixedPrice(read, *pushed, digits)) {
-                setText(field, pushed);
+                field = pushed;
                 return true;
             }
             return setFixed(field, digits, value, pushed, old);
@@ -383,17 +399,13 @@ Calculation::RateRow Calculation::calculatingRatePushForRateData(const RatePushD
             setText(row.lowPrice, stored.lowPrice);
             setText(row.lowTime, stored.lowTime);
         }
-        setText(row.closePrice, stored.closePrice);
-        setText(row.previousClosePrice, stored.previousClosePrice);
-        setText(row.calcTime, rate._calcTime);
-        setText(row.strUnit, stored.strUnit);
+        row.calcTime = rate._calcTime;
         static const OptionalText noText;
         setText(row.currpairText, pair ? pair->symbolText : noText);
-        setText(row.strRateTimeHigh, stored.strRateTimeHigh);
-        setText(row.strRateTimeLow, stored.strRateTimeLow);
-        setText(row.strTimeCal, stored.strTimeCal);
         row.lot = stored.lot;
         figures.row = made.get();
+        if (!heldStoredTexts)
+            figures.gaveStoredTexts(made.get());
         return made;
     };
     RateRow stored = m_cache->replaceRateForCalculating(find, make);

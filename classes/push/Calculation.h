@@ -613,10 +613,24 @@ private:
         double close = 0;
         double high = 0;
         double low = 0;
+        // The rows made for the slot since its row was last one this
+        // calculation did not make (the pool's rows, which never go and
+        // change only when made again here): each holds the very texts of
+        // the fields a new row copies unchanged from the stored row, so a
+        // row that comes back from the pool is not given them again.
+        std::array<const PriceAndQuotationDtos *, 4> made{};
+        unsigned nextMade = 0;
+        bool holdsStoredTexts(const PriceAndQuotationDtos *pooled) const
+        {
+            static_assert(std::tuple_size_v<decltype(made)> == 4);
+            return made[0] == pooled || made[1] == pooled || made[2] == pooled || made[3] == pooled;
+        }
+        // A row that did not hold them was given them.
+        void gaveStoredTexts(const PriceAndQuotationDtos *newRow) { made[nextMade++ % made.size()] = newRow; }
     };
     QHash<QString, qsizetype> m_rateSlots;
     calc::FirstSlotMemo m_rateSlotsMemo;
-    QList<RateSlotFigures> m_rateFigures;
+    std::vector<RateSlotFigures> m_rateFigures;
     quint64 m_rateSlotsGeneration = 0;
     // No code has two rows in the rate list (then a code's first row is its last).
     bool m_rateCodesUnique = false;

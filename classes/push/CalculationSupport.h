@@ -9,6 +9,7 @@
 #include <vector>
 #include "WebService/dto/MarketConditionDtos.h"
 #include "core/NumberText.h"
+#include "core/PlainDecimalScan.h"
 #include "push/DataProvider.h"
 
 namespace calc {
@@ -255,11 +256,11 @@ void localZoneChanged();
 // holds (-1 when it holds for none), read in one pass over a plain decimal
 // (a pushed price is read so at every rate).
 using NumberAndDecimals = PlainDecimal;
-inline NumberAndDecimals leadingDoubleAndFixedDecimals(const QString &text)
+[[gnu::always_inline]] inline NumberAndDecimals leadingDoubleAndFixedDecimals(const QString &text)
 {
     // No text but a plain decimal is a fixed one; any other is read the
     // general way.
-    if (const std::optional<PlainDecimal> read = readPlainDecimal(text))
+    if (const std::optional<PlainDecimal> read = numbertext::scanPlainDecimal(text))
         return *read;
     return {leadingDouble(text), -1};
 }

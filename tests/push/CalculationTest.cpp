@@ -3,6 +3,8 @@
 #include "push/CalculationFixture.h"
 #include "platform/NotificationCenter.h"
 
+#include <set>
+
 namespace {
 
 class CalculationTest : public ::testing::Test, protected MarketFixture
@@ -385,6 +387,64 @@ TEST_F(CalculationTest, RateRowAndDayBarFollowListsReplacedMeanwhile)
     EXPECT_EQ(rowsSeen.at(0)->bidRate, txt("150.100"));
     EXPECT_EQ(barsSeen.at(0)->bidClosePrice, txt("150.100"));
     EXPECT_EQ(barsSeen.at(0)->bidHighPrice, txt("150.100"));
+}
+
+// A rate row nobody holds any more comes back to the pool and is made again
+// for a later rate of its pair: every row holds the texts of the stored row
+// it was made from, also when a loader has replaced that row with one whose
+// texts differ (or are unset) while rows made from the old one wait in the pool.
+TEST_F(CalculationTest, ReusedRateRowsHoldTheStoredRowsTexts)
+{
+    struct Texts
+    {
+        const char *close;
+        const char *previousClose;
+        const char *unit; // null: unset
+        const char *times;
+        qint64 lot;
+    };
+    const Texts loads[] = {{"149.700", "149.500", "1,000", "10:00", 1},
+                           {"150.900", "150.800", nullptr, "11:30", 0},
+                           {"150.900", "150.800", "10,000", "11:30", 5}};
+    std::set<const PriceAndQuotationDtos *> madeBefore;
+    int bid = 0;
+    for (const Texts &t : loads) {
+        SCOPED_TRACE(t.times);
+        auto stored = std::make_shared<PriceAndQuotationDtos>(*rateRow("1", "150.000", "150.003", t.previousClose));
+        stored->closePrice = txt(t.close);
+        stored->strUnit = t.unit ? txt(t.unit) : std::nullopt;
+        stored->strRateTimeHigh = stored->strRateTimeLow = stored->strTimeCal = txt(t.times);
+        stored->lot = t.lot;
+        DataProvider::RateList list = cache.getSoftArrRateListForCalculating();
+        list[0] = stored;
+        cache.setSoftArrRateListForCalculating(list);
+        list.clear();
+
+        std::set<const PriceAndQuotationDtos *> made;
+        bool reusedOlder = false;
+        for (int i = 0; i < 6; ++i) {
+            const QString bidText = QStringLiteral("150.%1").arg(100 + ++bid);
+            const auto row = calc->calculatingRatePushForRateData(rate("1", qPrintable(bidText), "150.500"));
+            ASSERT_TRUE(row);
+            reusedOlder = reusedOlder || madeBefore.count(row.get()) > 0;
+            made.insert(row.get());
+            EXPECT_EQ(row->bidRate, OptionalText(bidText));
+            EXPECT_EQ(row->symbolCode, txt("1"));
+            EXPECT_EQ(row->currpairText, txt("USD/JPY"));
+            EXPECT_EQ(row->closePrice, txt(t.close));
+            EXPECT_EQ(row->previousClosePrice, txt(t.previousClose));
+            EXPECT_EQ(row->strUnit, t.unit ? txt(t.unit) : std::nullopt);
+            EXPECT_EQ(row->strRateTimeHigh, txt(t.times));
+            EXPECT_EQ(row->strRateTimeLow, txt(t.times));
+            EXPECT_EQ(row->strTimeCal, txt(t.times));
+            EXPECT_EQ(row->lot, t.lot);
+        }
+        // Rows made from the replaced row were made again from this one.
+        if (!madeBefore.empty()) {
+            EXPECT_TRUE(reusedOlder);
+        }
+        madeBefore.insert(made.begin(), made.end());
+    }
 }
 
 } // namespace
