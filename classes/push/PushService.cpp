@@ -334,15 +334,11 @@ void PushService::resultRequestData(const QString &frame)
         if (const std::optional<QStringView> r =
                 RatePushData::scanMarketLine(PushLineSplitter::withoutTrailingBreaks(frame), true)) {
             writeLog(kPushResponse, frame, false);
-            RatePushData::appendFromText(r->toString(), m_lineRecords);
-            if (m_lineRecords.isEmpty())
-                return;
+            // (Its "r" gives one rate at least.)
             RatePacer &pacer = RatePacer::shared();
             pacer.recordsComing();
             m_holdRates = pacer.mayHoldRates();
-            for (PushRecord &record : m_lineRecords)
-                calculatingAndThroughPushData(std::move(record), false);
-            m_lineRecords.clear(); // (its room stays for the next frame)
+            handOnRates(*r);
             return;
         }
     }
@@ -417,13 +413,9 @@ struct PushService::RecordBatch
     std::vector<std::shared_ptr<void>> whenHandled;
 };
 
-void PushService::handOn(Lane lane, PushRecord &&record, bool replay)
+template <class Fill>
+void PushService::handOnFilled(Lane lane, bool replay, bool hold, Fill &&fill)
 {
-    // An execution finds the rates before it on their way, as it would
-    // without the hold.
-    if (lane == Executions)
-        handOnHeld();
-    const bool hold = lane == General && !replay && m_holdRates && std::holds_alternative<RatePushData>(record);
     // At most a held batch that goes now, then a new one.
     std::shared_ptr<RecordBatch> toQueue[2];
     {
@@ -434,7 +426,7 @@ void PushService::handOn(Lane lane, PushRecord &&record, bool replay)
             m_lastQueued[lane] = batch;
         };
         if (open && open->replay == replay) {
-            open->records.push_back(std::move(record));
+            fill(open->records);
             if (open->queued || hold)
                 return;
             // Held rates, and a record that may not wait behind them.
@@ -452,7 +444,7 @@ void PushService::handOn(Lane lane, PushRecord &&record, bool replay)
                 open->records.swap(m_spareRooms.back());
                 m_spareRooms.pop_back();
             }
-            open->records.push_back(std::move(record));
+            fill(open->records);
             if (!hold) {
                 markQueued(open);
                 toQueue[1] = open;
@@ -462,6 +454,33 @@ void PushService::handOn(Lane lane, PushRecord &&record, bool replay)
     for (std::shared_ptr<RecordBatch> &batch : toQueue)
         if (batch)
             queueBatch(lane, std::move(batch));
+}
+
+void PushService::handOn(Lane lane, PushRecord &&record, bool replay)
+{
+    // An execution finds the rates before it on their way, as it would
+    // without the hold.
+    if (lane == Executions)
+        handOnHeld();
+    const bool hold = lane == General && !replay && m_holdRates && std::holds_alternative<RatePushData>(record);
+    handOnFilled(lane, replay, hold,
+                 [&record](std::vector<PushRecord> &records) { records.push_back(std::move(record)); });
+}
+
+void PushService::handOnRates(QStringView r)
+{
+    // Read once for all the line's rates: the rates of one frame go the
+    // same way.
+    if (!(m_isFinishedCalcualtingTemporaryData && appDelegate()->isFinishPullAtInitial())) {
+        RatePushData::appendFromText(r.toString(), m_tmpArrayData);
+        return;
+    }
+    if (!m_handler)
+        return;
+    // The copy is made before the batch lock is taken.
+    QString text = r.toString();
+    handOnFilled(General, false, m_holdRates,
+                 [&text](std::vector<PushRecord> &records) { RatePushData::appendFromText(std::move(text), records); });
 }
 
 void PushService::queueBatch(Lane lane, std::shared_ptr<RecordBatch> batch)
@@ -572,7 +591,8 @@ void PushService::dropBatches()
 
 void PushService::replayHeldBack()
 {
-    if (!appDelegate()->isFinishPullAtInitial() || m_isFinishedCalcualtingTemporaryData)
+    // (The flag first: once the replay is done, the delegate is not asked.)
+    if (m_isFinishedCalcualtingTemporaryData || !appDelegate()->isFinishPullAtInitial())
         return;
     // Everything held back goes, in arrival order, to the general queue.
     while (!m_tmpArrayData.isEmpty()) {

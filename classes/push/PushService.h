@@ -141,6 +141,14 @@ private:
     enum Lane { General, Executions, LaneCount };
     struct RecordBatch;
     void handOn(Lane lane, PushRecord &&record, bool replay);
+    // The rates of the "r" of a frame's one "MKT" line, as
+    // calculatingAndThroughPushData takes each of them; those handed on are
+    // made in their place in the general queue's batch.
+    void handOnRates(QStringView r);
+    // As handOn, for the records fill appends to a batch's records (with the
+    // batch lock held); all of them held for the tick or none.
+    template <class Fill>
+    void handOnFilled(Lane lane, bool replay, bool hold, Fill &&fill);
     void queueBatch(Lane lane, std::shared_ptr<RecordBatch> batch);
     // Records added from here on go to new batches, behind what is queued
     // (held rates go to their queue now).
@@ -204,8 +212,6 @@ private:
 
     // GUI thread only.
     PushLineSplitter m_splitter;
-    // The records of the frame being read (GUI thread).
-    QList<PushRecord> m_lineRecords;
     QList<PushRecord> m_tmpArrayData;
     bool m_isFinishedCalcualtingTemporaryData = false;
     // The frame being read may leave its live rates held (GUI thread).

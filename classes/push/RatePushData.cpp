@@ -232,6 +232,23 @@ void RatePushData::appendFromText(QString r, QList<PushRecord> &records)
         });
 }
 
+void RatePushData::appendFromText(QString r, std::vector<PushRecord> &records)
+{
+    readPieces(
+        std::move(r),
+        [&](qsizetype n) {
+            // (Grown as a push_back grows it: the batch takes rates frame by
+            // frame, and a room of just the size would be moved every time.)
+            const size_t needed = records.size() + size_t(n);
+            if (needed > records.capacity())
+                records.reserve(std::max(needed, 2 * records.capacity()));
+        },
+        [&]() -> RatePushData & {
+            // A rate (the first kind), made in its place.
+            return *std::get_if<RatePushData>(&records.emplace_back());
+        });
+}
+
 namespace {
 
 // A scan over one line: each step takes one part of the line or fails.

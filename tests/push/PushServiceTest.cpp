@@ -342,7 +342,8 @@ TEST(PushServiceFrameTest, AFrameThatHandsRecordsOnTellsThePacerOnce)
 
 // A long burst while the receive queue hands earlier batches on: batches
 // open, fill and go while others are handled, their rooms passing between
-// the threads; every record arrives once, in order, the last one included.
+// the threads; every record arrives once, in order, the last one included,
+// also when one line carries several rates.
 TEST(PushServiceFrameTest, ALongBurstArrivesWholeAndInOrder)
 {
     PushDelegate delegate;
@@ -353,11 +354,16 @@ TEST(PushServiceFrameTest, ALongBurstArrivesWholeAndInOrder)
     constexpr int Count = 20000;
     QStringList expected;
     for (int i = 0; i < Count; ++i) {
-        const QString n = QString::number(i);
-        service.receiveFrame(mktLine(QStringLiteral("P,t,%1,%1,%1").arg(n)) + u'\n');
-        expected.append(QStringLiteral("MKT:P:%1:%1").arg(n));
+        // One, two or three rates a line.
+        QStringList pieces;
+        for (int k = 0; k <= i % 3; ++k) {
+            const QString n = QString::number(i * 3 + k);
+            pieces.append(QStringLiteral("P,t,%1,%1,%1").arg(n));
+            expected.append(QStringLiteral("MKT:P:%1:%1").arg(n));
+        }
+        service.receiveFrame(mktLine(pieces.join(u';')) + u'\n');
     }
-    ASSERT_TRUE(waitFor([&] { return collector.size() >= Count; }));
+    ASSERT_TRUE(waitFor([&] { return collector.size() >= expected.size(); }));
     service.receiveFrame(eveLine(QStringLiteral("end")) + u'\n');
     ASSERT_TRUE(waitFor([&] { return collector.whats().contains(QStringLiteral("EVE:end")); }));
     expected.append(QStringLiteral("EVE:end"));
