@@ -425,7 +425,14 @@ void PushService::handOnFilled(Lane lane, bool replay, bool hold, Fill &&fill)
             batch->queued = true;
             m_lastQueued[lane] = batch;
         };
-        if (open && open->replay == replay) {
+        // A queued batch whose room is full and large goes as it is, and the
+        // records go on in a new one, as when the queue has just taken it: a
+        // burst grows no room by moving every record it holds.
+        const size_t fullRoom = open && open->queued && open->records.size() >= BatchRoom
+                && open->records.size() == open->records.capacity()
+            ? open->records.capacity()
+            : 0;
+        if (open && open->replay == replay && !fullRoom) {
             fill(open->records);
             if (open->queued || hold)
                 return;
@@ -444,6 +451,8 @@ void PushService::handOnFilled(Lane lane, bool replay, bool hold, Fill &&fill)
                 open->records.swap(m_spareRooms.back());
                 m_spareRooms.pop_back();
             }
+            if (open->records.capacity() < fullRoom)
+                open->records.reserve(fullRoom);
             fill(open->records);
             if (!hold) {
                 markQueued(open);

@@ -197,6 +197,9 @@ private:
     // record. Two, since while a queue hands one batch's records on, the
     // next batch fills a room of its own.
     static constexpr size_t SpareRooms = 2;
+    // A queued batch grows its room up to this many records at least; once
+    // that room is full, the records behind go to a new batch.
+    static constexpr size_t BatchRoom = 1024;
     std::vector<std::vector<PushRecord>> m_spareRooms;
     std::unique_ptr<platform::OperationQueue> m_timerQueue;
 

@@ -222,10 +222,26 @@ QList<RatePushData> RatePushData::listFromText(QString r)
     return rates;
 }
 
+namespace {
+
+// Grows a list for n more the way appending grows it: a list that takes
+// records line by line (the held-back records, a batch) would otherwise be
+// reallocated, and copied or moved whole, at every line.
+template <class List>
+void reserveMore(List &records, qsizetype n)
+{
+    const qsizetype needed = qsizetype(records.size()) + n;
+    const qsizetype capacity = qsizetype(records.capacity());
+    if (needed > capacity)
+        records.reserve(std::max(needed, 2 * capacity));
+}
+
+} // namespace
+
 void RatePushData::appendFromText(QString r, QList<PushRecord> &records)
 {
     readPieces(
-        std::move(r), [&](qsizetype n) { records.reserve(records.size() + n); },
+        std::move(r), [&](qsizetype n) { reserveMore(records, n); },
         [&]() -> RatePushData & {
             records.resize(records.size() + 1); // a rate (the first kind), made in its place
             return std::get<RatePushData>(records.back());
@@ -235,14 +251,7 @@ void RatePushData::appendFromText(QString r, QList<PushRecord> &records)
 void RatePushData::appendFromText(QString r, std::vector<PushRecord> &records)
 {
     readPieces(
-        std::move(r),
-        [&](qsizetype n) {
-            // (Grown as a push_back grows it: the batch takes rates frame by
-            // frame, and a room of just the size would be moved every time.)
-            const size_t needed = records.size() + size_t(n);
-            if (needed > records.capacity())
-                records.reserve(std::max(needed, 2 * records.capacity()));
-        },
+        std::move(r), [&](qsizetype n) { reserveMore(records, n); },
         [&]() -> RatePushData & {
             // A rate (the first kind), made in its place.
             return *std::get_if<RatePushData>(&records.emplace_back());
@@ -309,6 +318,14 @@ std::optional<QStringView> RatePushData::scanMarketLine(QStringView line, bool w
     // costs several times as much on every pushed rate.)
     if (line.size() > qsizetype(usualStart.size())
         && std::memcmp(line.utf16(), usualStart.data(), usualStart.size() * sizeof(char16_t)) == 0) {
+        // Mostly the line is that start, the text and "\"}": the text is
+        // what lies between when nothing in it ends a text (else the first
+        // character that does is found below as the scan finds it).
+        const char16_t *const open = line.utf16() + usualStart.size();
+        const char16_t *const close = line.utf16() + line.size() - 2;
+        if (close > open && *open == u'"' && close[0] == u'"' && close[1] == u'}'
+            && firstOutOfPlainText(open + 1, close) == close)
+            return QStringView(open + 1, close);
         LineScan rest(line.mid(qsizetype(usualStart.size())), withinOneLine);
         const std::optional<QStringView> r = rest.plainText();
         if (r && rest.take(u'}')) {

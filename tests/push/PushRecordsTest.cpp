@@ -148,6 +148,31 @@ TEST_F(PushRecords, RateLineReadsEveryPieceAsASplitAtTheSeparatorsWould)
     }
 }
 
+// Lines appended one by one to the held-back list or to a batch grow it
+// the way appending does, not by the line: a long initial load would
+// otherwise copy everything held before at every frame.
+TEST_F(PushRecords, RatesAppendedLineByLineGrowTheListAsAppendingDoes)
+{
+    QList<PushRecord> held;
+    std::vector<PushRecord> batch;
+    int heldMoves = 0;
+    int batchMoves = 0;
+    for (int i = 0; i < 4000; ++i) {
+        const PushRecord *heldRoom = held.constData();
+        const PushRecord *batchRoom = batch.data();
+        RatePushData::appendFromText(QStringLiteral("1,t,2,3,%1").arg(i), held);
+        RatePushData::appendFromText(QStringLiteral("1,t,2,3,%1;2,t,2,3,%1").arg(i), batch);
+        heldMoves += held.constData() != heldRoom;
+        batchMoves += batch.data() != batchRoom;
+    }
+    ASSERT_EQ(held.size(), 4000);
+    ASSERT_EQ(batch.size(), 8000u);
+    EXPECT_LE(heldMoves, 20);
+    EXPECT_LE(batchMoves, 20);
+    EXPECT_EQ(std::get<RatePushData>(held.last())._seq, t("3999"));
+    EXPECT_EQ(std::get<RatePushData>(batch.back())._symbolCode, t("2"));
+}
+
 // The fields of a line share one block of text: each must still behave as
 // a text of its own (terminated, and changed without touching the others).
 TEST_F(PushRecords, RateFieldsAreIndependentTexts)
