@@ -322,9 +322,6 @@ void PushService::connectionLost()
 
 void PushService::resultRequestData(const QString &frame)
 {
-    // Most frames carry one line.
-    QVarLengthArray<PushLine, 2> lines;
-    bool important = false;
     // A frame that is one "MKT" line of the usual form, alone or with the
     // line break the service ends its lines with, and no carry waiting, is
     // that whole line as the splitter would cut it (its braces balance and
@@ -342,6 +339,14 @@ void PushService::resultRequestData(const QString &frame)
             return;
         }
     }
+    resultRequestLines(frame);
+}
+
+void PushService::resultRequestLines(const QString &frame)
+{
+    // Most frames carry one line.
+    QVarLengthArray<PushLine, 2> lines;
+    bool important = false;
     for (const QString &text : m_splitter.split(frame)) {
         PushLine line = readPushLine(text);
         if (!line.object)

@@ -136,6 +136,8 @@ private:
     void webSocketDidReceivePong();
 
     void resultRequestData(const QString &frame);
+    // The frame's lines one by one (any frame but one usual "MKT" line).
+    [[gnu::noinline]] void resultRequestLines(const QString &frame);
     void calculatingAndThroughPushData(PushRecord &&record, bool isOrdType);
     // The two receive queues; records go to them gathered (RecordBatch).
     enum Lane { General, Executions, LaneCount };

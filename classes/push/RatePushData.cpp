@@ -148,12 +148,11 @@ namespace {
 
 // Reads the pieces of an "r" into records, each a new one that add() makes
 // at the end of the list, in order; reserve(n) is told the number of pieces
-// first.
+// first when there are several.
 template <class Reserve, class Add>
 void readPieces(QString r, Reserve reserve, Add add)
 {
     if (r.isEmpty()) {
-        reserve(1);
         add()._kind = PushKind::Market; // one piece without fields
         return;
     }
@@ -181,26 +180,29 @@ void readPieces(QString r, Reserve reserve, Add add)
                 cuts[found++] = p;
             ++p;
         }
-        if (first)
-            reserve(p == end ? 1 : 2 + std::count(p + 1, end, QChar(u';')));
+        // (One piece needs no room made: a record added makes its own.)
+        if (first && p != end)
+            reserve(2 + std::count(p + 1, end, QChar(u';')));
         first = false;
         RatePushData &rate = add();
         rate._kind = PushKind::Market;
         if (found >= 4) {
             if (found == 4)
                 cuts[4] = p;
-            OptionalText *fields[5] = {&rate._symbolCode, &rate._calcTime, &rate._askRate, &rate._bidRate, &rate._seq};
-            QChar *from = start;
-            for (int i = 0; i < 5; ++i) {
-                QString::DataPointer part(block.d_ptr(), reinterpret_cast<char16_t *>(from), cuts[i] - from);
+            // The field from "from" up to the cut, whose separator becomes
+            // its zero (the end of the block has its zero already).
+            const auto field = [&block, end](OptionalText &text, QChar *from, QChar *cut) {
+                QString::DataPointer part(block.d_ptr(), reinterpret_cast<char16_t *>(from), cut - from);
                 part.ref();
-                fields[i]->emplace(std::move(part));
-                from = cuts[i] + 1;
-            }
-            for (QChar *cut : cuts) {
-                if (cut != end) // the end of the block has its zero already
+                text.emplace(std::move(part));
+                if (cut != end)
                     *cut = QChar(u'\0');
-            }
+            };
+            field(rate._symbolCode, start, cuts[0]);
+            field(rate._calcTime, cuts[0] + 1, cuts[1]);
+            field(rate._askRate, cuts[1] + 1, cuts[2]);
+            field(rate._bidRate, cuts[2] + 1, cuts[3]);
+            field(rate._seq, cuts[3] + 1, cuts[4]);
         }
         if (p == end)
             break;
@@ -228,7 +230,7 @@ namespace {
 // records line by line (the held-back records, a batch) would otherwise be
 // reallocated, and copied or moved whole, at every line.
 template <class List>
-void reserveMore(List &records, qsizetype n)
+inline void reserveMore(List &records, qsizetype n)
 {
     const qsizetype needed = qsizetype(records.size()) + n;
     const qsizetype capacity = qsizetype(records.capacity());
