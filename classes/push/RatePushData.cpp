@@ -57,39 +57,70 @@ inline const char16_t *firstOfMask(const char16_t *p, int mask)
     return end;
 }
 
-// The first character that ends a plain JSON text: its closing quote, or a
+// The characters of eight that end a plain JSON text: the quote, or a
 // character the scan does not take there (outside printable ASCII, or the
-// escape "\\").
+// escape "\\"), as all ones.
+#if defined(__SSE2__)
+inline __m128i plainTextStops(const char16_t *at)
+{
+    // (Compared as signed: from 0x8000 on a character is below the space.)
+    const __m128i v = loadEight(at);
+    const __m128i outside =
+        _mm_or_si128(_mm_cmplt_epi16(v, _mm_set1_epi16(0x20)), _mm_cmpgt_epi16(v, _mm_set1_epi16(0x7e)));
+    return _mm_or_si128(
+        outside, _mm_or_si128(_mm_cmpeq_epi16(v, _mm_set1_epi16(u'"')), _mm_cmpeq_epi16(v, _mm_set1_epi16(u'\\'))));
+}
+#endif
+inline bool isPlainTextStop(char16_t c)
+{
+    return c < 0x20 || c > 0x7e || c == u'"' || c == u'\\';
+}
+
+// The first character that ends a plain JSON text: its closing quote, or a
+// character the scan does not take there.
 const char16_t *firstOutOfPlainText(const char16_t *p, const char16_t *end)
 {
 #if defined(__SSE2__)
-    // (Compared as signed: from 0x8000 on a character is below the space.)
-    const __m128i space = _mm_set1_epi16(0x20);
-    const __m128i tilde = _mm_set1_epi16(0x7e);
-    const __m128i quote = _mm_set1_epi16(u'"');
-    const __m128i backslash = _mm_set1_epi16(u'\\');
-    const auto stops = [&](const char16_t *at) {
-        const __m128i v = loadEight(at);
-        const __m128i outside = _mm_or_si128(_mm_cmplt_epi16(v, space), _mm_cmpgt_epi16(v, tilde));
-        return _mm_movemask_epi8(
-            _mm_or_si128(outside, _mm_or_si128(_mm_cmpeq_epi16(v, quote), _mm_cmpeq_epi16(v, backslash))));
-    };
     const char16_t *const from = p;
     for (; end - p >= 8; p += 8) {
-        if (const int mask = stops(p))
+        if (const int mask = _mm_movemask_epi8(plainTextStops(p)))
             return firstOfMask(p, mask);
     }
-    // The last few characters as in firstSeparator.
+    // The last few characters: the eight that end the text, when the text
+    // has them (those before p are looked at again, and stop nothing).
     if (p != end && end - from >= 8) {
-        const int mask = stops(end - 8);
+        const int mask = _mm_movemask_epi8(plainTextStops(end - 8));
         return mask ? firstOfMask(end - 8, mask) : end;
     }
 #endif
     for (; p != end; ++p) {
-        if (*p < 0x20 || *p > 0x7e || *p == u'"' || *p == u'\\')
+        if (isPlainTextStop(*p))
             return p;
     }
     return end;
+}
+
+// Whether nothing from p to end ends a plain JSON text (firstOutOfPlainText
+// would give end), looked at without stopping at every eight characters.
+bool onlyPlainText(const char16_t *p, const char16_t *end)
+{
+#if defined(__SSE2__)
+    const char16_t *const from = p;
+    __m128i stops = _mm_setzero_si128();
+    for (; end - p >= 8; p += 8)
+        stops = _mm_or_si128(stops, plainTextStops(p));
+    if (p != end && end - from >= 8) {
+        stops = _mm_or_si128(stops, plainTextStops(end - 8));
+        p = end;
+    }
+    if (_mm_movemask_epi8(stops))
+        return false;
+#endif
+    for (; p != end; ++p) {
+        if (isPlainTextStop(*p))
+            return false;
+    }
+    return true;
 }
 
 // Fills the five fields from the piece when it has at least five
@@ -325,8 +356,7 @@ std::optional<QStringView> RatePushData::scanMarketLine(QStringView line, bool w
         // character that does is found below as the scan finds it).
         const char16_t *const open = line.utf16() + usualStart.size();
         const char16_t *const close = line.utf16() + line.size() - 2;
-        if (close > open && *open == u'"' && close[0] == u'"' && close[1] == u'}'
-            && firstOutOfPlainText(open + 1, close) == close)
+        if (close > open && *open == u'"' && close[0] == u'"' && close[1] == u'}' && onlyPlainText(open + 1, close))
             return QStringView(open + 1, close);
         LineScan rest(line.mid(qsizetype(usualStart.size())), withinOneLine);
         const std::optional<QStringView> r = rest.plainText();
