@@ -322,9 +322,6 @@ void PushService::connectionLost()
 
 void PushService::resultRequestData(const QString &frame)
 {
-    // Most frames carry one line.
-    QVarLengthArray<PushLine, 2> lines;
-    bool important = false;
     // A frame that is one "MKT" line of the usual form, alone or with the
     // line break the service ends its lines with, and no carry waiting, is
     // that whole line as the splitter would cut it (its braces balance and
@@ -334,18 +331,22 @@ void PushService::resultRequestData(const QString &frame)
         if (const std::optional<QStringView> r =
                 RatePushData::scanMarketLine(PushLineSplitter::withoutTrailingBreaks(frame), true)) {
             writeLog(kPushResponse, frame, false);
-            RatePushData::appendFromText(r->toString(), m_lineRecords);
-            if (m_lineRecords.isEmpty())
-                return;
+            // (Its "r" gives one rate at least.)
             RatePacer &pacer = RatePacer::shared();
             pacer.recordsComing();
             m_holdRates = pacer.mayHoldRates();
-            for (PushRecord &record : m_lineRecords)
-                calculatingAndThroughPushData(std::move(record), false);
-            m_lineRecords.clear(); // (its room stays for the next frame)
+            handOnRates(*r);
             return;
         }
     }
+    resultRequestLines(frame);
+}
+
+void PushService::resultRequestLines(const QString &frame)
+{
+    // Most frames carry one line.
+    QVarLengthArray<PushLine, 2> lines;
+    bool important = false;
     for (const QString &text : m_splitter.split(frame)) {
         PushLine line = readPushLine(text);
         if (!line.object)
@@ -417,13 +418,9 @@ struct PushService::RecordBatch
     std::vector<std::shared_ptr<void>> whenHandled;
 };
 
-void PushService::handOn(Lane lane, PushRecord &&record, bool replay)
+template <class Fill>
+void PushService::handOnFilled(Lane lane, bool replay, bool hold, Fill &&fill)
 {
-    // An execution finds the rates before it on their way, as it would
-    // without the hold.
-    if (lane == Executions)
-        handOnHeld();
-    const bool hold = lane == General && !replay && m_holdRates && std::holds_alternative<RatePushData>(record);
     // At most a held batch that goes now, then a new one.
     std::shared_ptr<RecordBatch> toQueue[2];
     {
@@ -433,8 +430,15 @@ void PushService::handOn(Lane lane, PushRecord &&record, bool replay)
             batch->queued = true;
             m_lastQueued[lane] = batch;
         };
-        if (open && open->replay == replay) {
-            open->records.push_back(std::move(record));
+        // A queued batch whose room is full and large goes as it is, and the
+        // records go on in a new one, as when the queue has just taken it: a
+        // burst grows no room by moving every record it holds.
+        const size_t fullRoom = open && open->queued && open->records.size() >= BatchRoom
+                && open->records.size() == open->records.capacity()
+            ? open->records.capacity()
+            : 0;
+        if (open && open->replay == replay && !fullRoom) {
+            fill(open->records);
             if (open->queued || hold)
                 return;
             // Held rates, and a record that may not wait behind them.
@@ -452,7 +456,9 @@ void PushService::handOn(Lane lane, PushRecord &&record, bool replay)
                 open->records.swap(m_spareRooms.back());
                 m_spareRooms.pop_back();
             }
-            open->records.push_back(std::move(record));
+            if (open->records.capacity() < fullRoom)
+                open->records.reserve(fullRoom);
+            fill(open->records);
             if (!hold) {
                 markQueued(open);
                 toQueue[1] = open;
@@ -462,6 +468,33 @@ void PushService::handOn(Lane lane, PushRecord &&record, bool replay)
     for (std::shared_ptr<RecordBatch> &batch : toQueue)
         if (batch)
             queueBatch(lane, std::move(batch));
+}
+
+void PushService::handOn(Lane lane, PushRecord &&record, bool replay)
+{
+    // An execution finds the rates before it on their way, as it would
+    // without the hold.
+    if (lane == Executions)
+        handOnHeld();
+    const bool hold = lane == General && !replay && m_holdRates && std::holds_alternative<RatePushData>(record);
+    handOnFilled(lane, replay, hold,
+                 [&record](std::vector<PushRecord> &records) { records.push_back(std::move(record)); });
+}
+
+void PushService::handOnRates(QStringView r)
+{
+    // Read once for all the line's rates: the rates of one frame go the
+    // same way.
+    if (!(m_isFinishedCalcualtingTemporaryData && appDelegate()->isFinishPullAtInitial())) {
+        RatePushData::appendFromText(r.toString(), m_tmpArrayData);
+        return;
+    }
+    if (!m_handler)
+        return;
+    // The copy is made before the batch lock is taken.
+    QString text = r.toString();
+    handOnFilled(General, false, m_holdRates,
+                 [&text](std::vector<PushRecord> &records) { RatePushData::appendFromText(std::move(text), records); });
 }
 
 void PushService::queueBatch(Lane lane, std::shared_ptr<RecordBatch> batch)
@@ -572,7 +605,8 @@ void PushService::dropBatches()
 
 void PushService::replayHeldBack()
 {
-    if (!appDelegate()->isFinishPullAtInitial() || m_isFinishedCalcualtingTemporaryData)
+    // (The flag first: once the replay is done, the delegate is not asked.)
+    if (m_isFinishedCalcualtingTemporaryData || !appDelegate()->isFinishPullAtInitial())
         return;
     // Everything held back goes, in arrival order, to the general queue.
     while (!m_tmpArrayData.isEmpty()) {

@@ -136,11 +136,21 @@ private:
     void webSocketDidReceivePong();
 
     void resultRequestData(const QString &frame);
+    // The frame's lines one by one (any frame but one usual "MKT" line).
+    [[gnu::noinline]] void resultRequestLines(const QString &frame);
     void calculatingAndThroughPushData(PushRecord &&record, bool isOrdType);
     // The two receive queues; records go to them gathered (RecordBatch).
     enum Lane { General, Executions, LaneCount };
     struct RecordBatch;
     void handOn(Lane lane, PushRecord &&record, bool replay);
+    // The rates of the "r" of a frame's one "MKT" line, as
+    // calculatingAndThroughPushData takes each of them; those handed on are
+    // made in their place in the general queue's batch.
+    void handOnRates(QStringView r);
+    // As handOn, for the records fill appends to a batch's records (with the
+    // batch lock held); all of them held for the tick or none.
+    template <class Fill>
+    void handOnFilled(Lane lane, bool replay, bool hold, Fill &&fill);
     void queueBatch(Lane lane, std::shared_ptr<RecordBatch> batch);
     // Records added from here on go to new batches, behind what is queued
     // (held rates go to their queue now).
@@ -189,6 +199,9 @@ private:
     // record. Two, since while a queue hands one batch's records on, the
     // next batch fills a room of its own.
     static constexpr size_t SpareRooms = 2;
+    // A queued batch grows its room up to this many records at least; once
+    // that room is full, the records behind go to a new batch.
+    static constexpr size_t BatchRoom = 1024;
     std::vector<std::vector<PushRecord>> m_spareRooms;
     std::unique_ptr<platform::OperationQueue> m_timerQueue;
 
@@ -204,8 +217,6 @@ private:
 
     // GUI thread only.
     PushLineSplitter m_splitter;
-    // The records of the frame being read (GUI thread).
-    QList<PushRecord> m_lineRecords;
     QList<PushRecord> m_tmpArrayData;
     bool m_isFinishedCalcualtingTemporaryData = false;
     // The frame being read may leave its live rates held (GUI thread).

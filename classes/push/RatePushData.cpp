@@ -57,39 +57,70 @@ inline const char16_t *firstOfMask(const char16_t *p, int mask)
     return end;
 }
 
-// The first character that ends a plain JSON text: its closing quote, or a
+// The characters of eight that end a plain JSON text: the quote, or a
 // character the scan does not take there (outside printable ASCII, or the
-// escape "\\").
+// escape "\\"), as all ones.
+#if defined(__SSE2__)
+inline __m128i plainTextStops(const char16_t *at)
+{
+    // (Compared as signed: from 0x8000 on a character is below the space.)
+    const __m128i v = loadEight(at);
+    const __m128i outside =
+        _mm_or_si128(_mm_cmplt_epi16(v, _mm_set1_epi16(0x20)), _mm_cmpgt_epi16(v, _mm_set1_epi16(0x7e)));
+    return _mm_or_si128(
+        outside, _mm_or_si128(_mm_cmpeq_epi16(v, _mm_set1_epi16(u'"')), _mm_cmpeq_epi16(v, _mm_set1_epi16(u'\\'))));
+}
+#endif
+inline bool isPlainTextStop(char16_t c)
+{
+    return c < 0x20 || c > 0x7e || c == u'"' || c == u'\\';
+}
+
+// The first character that ends a plain JSON text: its closing quote, or a
+// character the scan does not take there.
 const char16_t *firstOutOfPlainText(const char16_t *p, const char16_t *end)
 {
 #if defined(__SSE2__)
-    // (Compared as signed: from 0x8000 on a character is below the space.)
-    const __m128i space = _mm_set1_epi16(0x20);
-    const __m128i tilde = _mm_set1_epi16(0x7e);
-    const __m128i quote = _mm_set1_epi16(u'"');
-    const __m128i backslash = _mm_set1_epi16(u'\\');
-    const auto stops = [&](const char16_t *at) {
-        const __m128i v = loadEight(at);
-        const __m128i outside = _mm_or_si128(_mm_cmplt_epi16(v, space), _mm_cmpgt_epi16(v, tilde));
-        return _mm_movemask_epi8(
-            _mm_or_si128(outside, _mm_or_si128(_mm_cmpeq_epi16(v, quote), _mm_cmpeq_epi16(v, backslash))));
-    };
     const char16_t *const from = p;
     for (; end - p >= 8; p += 8) {
-        if (const int mask = stops(p))
+        if (const int mask = _mm_movemask_epi8(plainTextStops(p)))
             return firstOfMask(p, mask);
     }
-    // The last few characters as in firstSeparator.
+    // The last few characters: the eight that end the text, when the text
+    // has them (those before p are looked at again, and stop nothing).
     if (p != end && end - from >= 8) {
-        const int mask = stops(end - 8);
+        const int mask = _mm_movemask_epi8(plainTextStops(end - 8));
         return mask ? firstOfMask(end - 8, mask) : end;
     }
 #endif
     for (; p != end; ++p) {
-        if (*p < 0x20 || *p > 0x7e || *p == u'"' || *p == u'\\')
+        if (isPlainTextStop(*p))
             return p;
     }
     return end;
+}
+
+// Whether nothing from p to end ends a plain JSON text (firstOutOfPlainText
+// would give end), looked at without stopping at every eight characters.
+bool onlyPlainText(const char16_t *p, const char16_t *end)
+{
+#if defined(__SSE2__)
+    const char16_t *const from = p;
+    __m128i stops = _mm_setzero_si128();
+    for (; end - p >= 8; p += 8)
+        stops = _mm_or_si128(stops, plainTextStops(p));
+    if (p != end && end - from >= 8) {
+        stops = _mm_or_si128(stops, plainTextStops(end - 8));
+        p = end;
+    }
+    if (_mm_movemask_epi8(stops))
+        return false;
+#endif
+    for (; p != end; ++p) {
+        if (isPlainTextStop(*p))
+            return false;
+    }
+    return true;
 }
 
 // Fills the five fields from the piece when it has at least five
@@ -148,12 +179,11 @@ namespace {
 
 // Reads the pieces of an "r" into records, each a new one that add() makes
 // at the end of the list, in order; reserve(n) is told the number of pieces
-// first.
+// first when there are several.
 template <class Reserve, class Add>
 void readPieces(QString r, Reserve reserve, Add add)
 {
     if (r.isEmpty()) {
-        reserve(1);
         add()._kind = PushKind::Market; // one piece without fields
         return;
     }
@@ -181,26 +211,29 @@ void readPieces(QString r, Reserve reserve, Add add)
                 cuts[found++] = p;
             ++p;
         }
-        if (first)
-            reserve(p == end ? 1 : 2 + std::count(p + 1, end, QChar(u';')));
+        // (One piece needs no room made: a record added makes its own.)
+        if (first && p != end)
+            reserve(2 + std::count(p + 1, end, QChar(u';')));
         first = false;
         RatePushData &rate = add();
         rate._kind = PushKind::Market;
         if (found >= 4) {
             if (found == 4)
                 cuts[4] = p;
-            OptionalText *fields[5] = {&rate._symbolCode, &rate._calcTime, &rate._askRate, &rate._bidRate, &rate._seq};
-            QChar *from = start;
-            for (int i = 0; i < 5; ++i) {
-                QString::DataPointer part(block.d_ptr(), reinterpret_cast<char16_t *>(from), cuts[i] - from);
+            // The field from "from" up to the cut, whose separator becomes
+            // its zero (the end of the block has its zero already).
+            const auto field = [&block, end](OptionalText &text, QChar *from, QChar *cut) {
+                QString::DataPointer part(block.d_ptr(), reinterpret_cast<char16_t *>(from), cut - from);
                 part.ref();
-                fields[i]->emplace(std::move(part));
-                from = cuts[i] + 1;
-            }
-            for (QChar *cut : cuts) {
-                if (cut != end) // the end of the block has its zero already
+                text.emplace(std::move(part));
+                if (cut != end)
                     *cut = QChar(u'\0');
-            }
+            };
+            field(rate._symbolCode, start, cuts[0]);
+            field(rate._calcTime, cuts[0] + 1, cuts[1]);
+            field(rate._askRate, cuts[1] + 1, cuts[2]);
+            field(rate._bidRate, cuts[2] + 1, cuts[3]);
+            field(rate._seq, cuts[3] + 1, cuts[4]);
         }
         if (p == end)
             break;
@@ -222,13 +255,39 @@ QList<RatePushData> RatePushData::listFromText(QString r)
     return rates;
 }
 
+namespace {
+
+// Grows a list for n more the way appending grows it: a list that takes
+// records line by line (the held-back records, a batch) would otherwise be
+// reallocated, and copied or moved whole, at every line.
+template <class List>
+inline void reserveMore(List &records, qsizetype n)
+{
+    const qsizetype needed = qsizetype(records.size()) + n;
+    const qsizetype capacity = qsizetype(records.capacity());
+    if (needed > capacity)
+        records.reserve(std::max(needed, 2 * capacity));
+}
+
+} // namespace
+
 void RatePushData::appendFromText(QString r, QList<PushRecord> &records)
 {
     readPieces(
-        std::move(r), [&](qsizetype n) { records.reserve(records.size() + n); },
+        std::move(r), [&](qsizetype n) { reserveMore(records, n); },
         [&]() -> RatePushData & {
             records.resize(records.size() + 1); // a rate (the first kind), made in its place
             return std::get<RatePushData>(records.back());
+        });
+}
+
+void RatePushData::appendFromText(QString r, std::vector<PushRecord> &records)
+{
+    readPieces(
+        std::move(r), [&](qsizetype n) { reserveMore(records, n); },
+        [&]() -> RatePushData & {
+            // A rate (the first kind), made in its place.
+            return *std::get_if<RatePushData>(&records.emplace_back());
         });
 }
 
@@ -292,6 +351,13 @@ std::optional<QStringView> RatePushData::scanMarketLine(QStringView line, bool w
     // costs several times as much on every pushed rate.)
     if (line.size() > qsizetype(usualStart.size())
         && std::memcmp(line.utf16(), usualStart.data(), usualStart.size() * sizeof(char16_t)) == 0) {
+        // Mostly the line is that start, the text and "\"}": the text is
+        // what lies between when nothing in it ends a text (else the first
+        // character that does is found below as the scan finds it).
+        const char16_t *const open = line.utf16() + usualStart.size();
+        const char16_t *const close = line.utf16() + line.size() - 2;
+        if (close > open && *open == u'"' && close[0] == u'"' && close[1] == u'}' && onlyPlainText(open + 1, close))
+            return QStringView(open + 1, close);
         LineScan rest(line.mid(qsizetype(usualStart.size())), withinOneLine);
         const std::optional<QStringView> r = rest.plainText();
         if (r && rest.take(u'}')) {

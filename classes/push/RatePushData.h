@@ -4,6 +4,7 @@
 #include <QStringView>
 #include <memory>
 #include <optional>
+#include <vector>
 #include "WebService/dto/MarketConditionDtos.h"
 #include "WebService/dto/PriceAndQuotationDtos.h"
 #include "push/PushData.h"
@@ -31,6 +32,8 @@ struct RatePushData : PushData
     static QList<RatePushData> listFromText(QString r);
     // The same records appended to a list of records.
     static void appendFromText(QString r, QList<PushRecord> &records);
+    // The same, made in their place at the end of a receive queue's batch.
+    static void appendFromText(QString r, std::vector<PushRecord> &records);
 
     // The text of "r" of an "MKT" line in the form the service sends, read by
     // a direct scan instead of the JSON reader: one object of the two keys

@@ -123,7 +123,8 @@ TEST(MarketLineScan, ReadsTheUsualLinesAndLeavesTheRestToTheJsonReader)
 // take, and each separator, is found wherever it stands in a long "r" (at
 // every place of the text, so at every place within a group of characters),
 // and the records come out as the JSON reader gives them; the text takes
-// each length of its last, short group (read with the group before it).
+// each length of its last, short group (read with the group before it), and
+// the short texts read a character at a time take the same.
 TEST(MarketLineScan, FindsWhatEndsATextOrAFieldAtEveryPlace)
 {
     const QString whole = QStringLiteral("101,2024.01.05.10.00.01,150.123,150.120,77;2,t,1.10111,1.10122,8");
@@ -144,7 +145,14 @@ TEST(MarketLineScan, FindsWhatEndsATextOrAFieldAtEveryPlace)
         {"semicolon", QStringLiteral(";"), true},
         {"space", QStringLiteral(" "), true},
     };
-    for (qsizetype length = whole.size() - 8; length <= whole.size(); ++length) {
+    // Short texts (read a character at a time), and long ones of every
+    // length of their last group.
+    QList<qsizetype> lengths;
+    for (qsizetype length = 0; length <= 9; ++length)
+        lengths.append(length);
+    for (qsizetype length = whole.size() - 8; length <= whole.size(); ++length)
+        lengths.append(length);
+    for (const qsizetype length : lengths) {
         const QString plain = whole.left(length);
         for (const Insert &insert : inserts) {
             for (qsizetype at = 0; at <= plain.size(); ++at) {

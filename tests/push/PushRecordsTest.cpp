@@ -4,6 +4,7 @@
 #include "support/FakePairLookup.h"
 #include "push/DealtingNotificationData.h"
 #include "push/EventNotificationPushData.h"
+#include "push/PushRecord.h"
 #include "push/RatePushData.h"
 
 namespace {
@@ -72,6 +73,26 @@ QList<RatePushData> splitReference(const QJsonObject &line)
     return rates;
 }
 
+// Every field of the two rates alike (set or not, and the same text).
+void expectSameRate(const RatePushData &a, const RatePushData &e, const QString &where)
+{
+    EXPECT_EQ(a._kind, e._kind) << qPrintable(where);
+    const OptionalText RatePushData::*fields[] = {&RatePushData::_symbolCode, &RatePushData::_calcTime,
+                                                  &RatePushData::_askRate, &RatePushData::_bidRate,
+                                                  &RatePushData::_seq};
+    for (auto field : fields) {
+        ASSERT_EQ(bool(a.*field), bool(e.*field)) << qPrintable(where);
+        if (a.*field) {
+            EXPECT_EQ(*(a.*field), *(e.*field)) << qPrintable(where);
+            EXPECT_EQ((a.*field)->isNull(), (e.*field)->isNull()) << qPrintable(where);
+            EXPECT_EQ((a.*field)->utf16()[(a.*field)->size()], 0) << qPrintable(where);
+        }
+    }
+}
+
+// The rates of a line read by every reader: from the parsed line, and
+// appended behind records already there (the held-back list, and a receive
+// queue's batch, which grows as it takes them).
 TEST_F(PushRecords, RateLineReadsEveryPieceAsASplitAtTheSeparatorsWould)
 {
     const char *lines[] = {
@@ -92,18 +113,29 @@ TEST_F(PushRecords, RateLineReadsEveryPieceAsASplitAtTheSeparatorsWould)
         const QList<RatePushData> expected = splitReference(line);
         const QList<RatePushData> actual = RatePushData::listFromLine(line);
         ASSERT_EQ(actual.size(), expected.size()) << text;
-        for (qsizetype i = 0; i < actual.size(); ++i) {
-            const RatePushData &a = actual[i];
-            const RatePushData &e = expected[i];
-            EXPECT_EQ(a._kind, e._kind) << text;
-            const OptionalText RatePushData::*fields[] = {&RatePushData::_symbolCode, &RatePushData::_calcTime,
-                                                          &RatePushData::_askRate, &RatePushData::_bidRate,
-                                                          &RatePushData::_seq};
-            for (auto field : fields) {
-                ASSERT_EQ(bool(a.*field), bool(e.*field)) << text << " piece " << i;
-                if (a.*field) {
-                    EXPECT_EQ(*(a.*field), *(e.*field)) << text << " piece " << i;
-                    EXPECT_EQ((a.*field)->isNull(), (e.*field)->isNull()) << text << " piece " << i;
+        for (qsizetype i = 0; i < actual.size(); ++i)
+            expectSameRate(actual[i], expected[i], QStringLiteral("%1 piece %2").arg(QString::fromUtf8(text)).arg(i));
+        const QJsonValue r = line.value(QLatin1StringView("r"));
+        if (r.isString()) {
+            // Behind an event, and behind enough rates that the batch grows.
+            const PushRecord event(EventNotificationPushData::initWithData(jsonObject(R"({"kind":"EVE","type":"2"})")));
+            QList<PushRecord> held{event};
+            std::vector<PushRecord> batch{event};
+            for (int round = 0; round < 3; ++round) {
+                RatePushData::appendFromText(r.toString(), held);
+                RatePushData::appendFromText(r.toString(), batch);
+            }
+            for (const auto &[name, records] :
+                 {std::pair{"held", std::vector<PushRecord>(held.cbegin(), held.cend())}, std::pair{"batch", batch}}) {
+                ASSERT_EQ(qsizetype(records.size()), 1 + 3 * expected.size()) << text << " " << name;
+                const auto *first = std::get_if<EventNotificationPushData>(&records[0]);
+                ASSERT_TRUE(first) << text << " " << name;
+                EXPECT_EQ(first->_type, t("2"));
+                for (size_t i = 1; i < records.size(); ++i) {
+                    const auto *rate = std::get_if<RatePushData>(&records[i]);
+                    ASSERT_TRUE(rate) << text << " " << name;
+                    expectSameRate(*rate, expected[(i - 1) % expected.size()],
+                                   QStringLiteral("%1 %2 record %3").arg(QString::fromUtf8(text), name).arg(i));
                 }
             }
         }
@@ -114,6 +146,31 @@ TEST_F(PushRecords, RateLineReadsEveryPieceAsASplitAtTheSeparatorsWould)
             EXPECT_EQ(single._seq, expected[0]._seq) << text;
         }
     }
+}
+
+// Lines appended one by one to the held-back list or to a batch grow it
+// the way appending does, not by the line: a long initial load would
+// otherwise copy everything held before at every frame.
+TEST_F(PushRecords, RatesAppendedLineByLineGrowTheListAsAppendingDoes)
+{
+    QList<PushRecord> held;
+    std::vector<PushRecord> batch;
+    int heldMoves = 0;
+    int batchMoves = 0;
+    for (int i = 0; i < 4000; ++i) {
+        const PushRecord *heldRoom = held.constData();
+        const PushRecord *batchRoom = batch.data();
+        RatePushData::appendFromText(QStringLiteral("1,t,2,3,%1").arg(i), held);
+        RatePushData::appendFromText(QStringLiteral("1,t,2,3,%1;2,t,2,3,%1").arg(i), batch);
+        heldMoves += held.constData() != heldRoom;
+        batchMoves += batch.data() != batchRoom;
+    }
+    ASSERT_EQ(held.size(), 4000);
+    ASSERT_EQ(batch.size(), 8000u);
+    EXPECT_LE(heldMoves, 20);
+    EXPECT_LE(batchMoves, 20);
+    EXPECT_EQ(std::get<RatePushData>(held.last())._seq, t("3999"));
+    EXPECT_EQ(std::get<RatePushData>(batch.back())._symbolCode, t("2"));
 }
 
 // The fields of a line share one block of text: each must still behave as

@@ -340,28 +340,63 @@ TEST(PushServiceFrameTest, AFrameThatHandsRecordsOnTellsThePacerOnce)
     setAppDelegate(nullptr);
 }
 
-// A long burst while the receive queue hands earlier batches on: batches
+// A long burst: while the receive queue hands earlier batches on (batches
 // open, fill and go while others are handled, their rooms passing between
-// the threads; every record arrives once, in order, the last one included.
+// the threads), while the queue is held up (batches fill up to their room
+// and the records go on in new ones), and held back during the initial load
+// and then replayed. Every record arrives once, in order, the last one
+// included, also when one line carries several rates.
 TEST(PushServiceFrameTest, ALongBurstArrivesWholeAndInOrder)
 {
+    enum Queue { KeepsUp, HeldUp, Loading };
+    const QPair<const char *, Queue> cases[] = {
+        {"the queue keeps up", KeepsUp}, {"the queue is held up", HeldUp}, {"the initial load", Loading}};
     PushDelegate delegate;
     setAppDelegate(&delegate);
-    Collector collector;
-    PushService service(QUrl(QStringLiteral("https://127.0.0.1:1/")));
-    service.startWithFrameSource(collector.handler());
-    constexpr int Count = 20000;
-    QStringList expected;
-    for (int i = 0; i < Count; ++i) {
-        const QString n = QString::number(i);
-        service.receiveFrame(mktLine(QStringLiteral("P,t,%1,%1,%1").arg(n)) + u'\n');
-        expected.append(QStringLiteral("MKT:P:%1:%1").arg(n));
+    for (const auto &[name, queue] : cases) {
+        SCOPED_TRACE(name);
+        delegate.finishPull = queue != Loading;
+        std::mutex gateMutex;
+        std::condition_variable gateOpened;
+        bool gateOpen = queue != HeldUp;
+        Collector collector;
+        PushRecordHandler collect = collector.handler();
+        PushService service(QUrl(QStringLiteral("https://127.0.0.1:1/")));
+        service.startWithFrameSource([&](PushRecord &&record, bool temporary) {
+            {
+                std::unique_lock l(gateMutex);
+                gateOpened.wait(l, [&] { return gateOpen; });
+            }
+            collect(std::move(record), temporary);
+        });
+        service.receiveFrame(QStringLiteral("{\"kind\":\"BCN\"}\n")); // the replay of nothing, unless loading
+        constexpr int Count = 20000;
+        QStringList expected;
+        for (int i = 0; i < Count; ++i) {
+            // One, two or three rates a line.
+            QStringList pieces;
+            for (int k = 0; k <= i % 3; ++k) {
+                const QString n = QString::number(i * 3 + k);
+                pieces.append(QStringLiteral("P,t,%1,%1,%1").arg(n));
+                expected.append(QStringLiteral("MKT:P:%1:%1").arg(n));
+            }
+            service.receiveFrame(mktLine(pieces.join(u';')) + u'\n');
+        }
+        {
+            std::lock_guard l(gateMutex);
+            gateOpen = true;
+        }
+        gateOpened.notify_all();
+        delegate.finishPull = true;
+        service.receiveFrame(eveLine(QStringLiteral("end")) + u'\n');
+        expected.append(QStringLiteral("EVE:end"));
+        ASSERT_TRUE(waitFor([&] { return collector.size() >= expected.size(); }));
+        EXPECT_EQ(collector.whats(), expected);
+        int replayed = 0;
+        for (const Received &r : collector.items())
+            replayed += r.temporary;
+        EXPECT_EQ(replayed, queue == Loading ? expected.size() : 0);
     }
-    ASSERT_TRUE(waitFor([&] { return collector.size() >= Count; }));
-    service.receiveFrame(eveLine(QStringLiteral("end")) + u'\n');
-    ASSERT_TRUE(waitFor([&] { return collector.whats().contains(QStringLiteral("EVE:end")); }));
-    expected.append(QStringLiteral("EVE:end"));
-    EXPECT_EQ(collector.whats(), expected);
     setAppDelegate(nullptr);
 }
 
