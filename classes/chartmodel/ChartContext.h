@@ -161,6 +161,9 @@ public:
     // whole pixels alone (a widget drawn into its window's backing store),
     // which moves every pixel drawn without changing it.
     static bool shiftsByWholePixels(const QPainter &painter);
+    // How many wide strokes of this thread were drawn from the pixels kept
+    // of them (tests).
+    static int strokesFromKeptPixels();
 
 private:
     // Horizontal and vertical segments (a path of move-line pairs) drawn
@@ -180,6 +183,12 @@ private:
                                   const QList<double> &pattern, const QList<QRectF> *keep) const;
     // A solid stroke of a path in the painter's coordinates.
     void strokeSolidOnDevice(const QPainterPath &path);
+    // The solid stroke of a pen wider than a pixel (painter coordinates,
+    // the painter's state applied) in a pass drawn on a part of the
+    // device, from the pixels it set over nothing when the same stroke came
+    // before (a live repaint strokes the same pieces of a wide line rate
+    // after rate): false, drawing nothing, where the painter must stroke it.
+    bool strokeFromKeptPixels(const QPainterPath &path, const QPen &pen);
     // The solid stroke strokeSolidOnDevice makes of the segments
     // first..last with a pen at most one pixel wide, the points handed to
     // the painter as a polyline (no path made); false, drawing nothing,
