@@ -21,6 +21,32 @@ ChartContext::ChartContext(QPainter &painter, double paneHeight)
 {
 }
 
+ChartPainterLookSaver::ChartPainterLookSaver(QPainter &painter, bool penAndFont)
+    : m_painter(painter),
+      m_opacity(painter.opacity()),
+      m_hints(int(painter.renderHints()))
+{
+    if (penAndFont) {
+        m_pen = painter.pen();
+        m_font = painter.font();
+    }
+}
+
+ChartPainterLookSaver::~ChartPainterLookSaver()
+{
+    if (m_pen)
+        m_painter.setPen(*m_pen);
+    if (m_font)
+        m_painter.setFont(*m_font);
+    if (m_painter.opacity() != m_opacity)
+        m_painter.setOpacity(m_opacity);
+    const QPainter::RenderHints hints(m_hints);
+    if (m_painter.renderHints() != hints) {
+        m_painter.setRenderHints(~hints, false);
+        m_painter.setRenderHints(hints, true);
+    }
+}
+
 QRectF ChartContext::toDevice(const QRectF &r) const
 {
     return QRectF(r.x(), m_height - r.y() - r.height(), r.width(), r.height());
@@ -698,7 +724,9 @@ void ChartContext::strokeSolidOnDevice(const QPainterPath &path)
     const QPainterPath drawn = m_hasDrawnRegion ? cutToDrawnRegion(path, reach) : path;
     if (drawn.isEmpty())
         return;
-    m_painter.save();
+    // The stroke changes the painter's opacity and hints alone (its pen is
+    // handed to it, strokes by parts clip within a state of their own).
+    const ChartPainterLookSaver look(m_painter);
     applyToPainter();
     QPen solid = pen();
     solid.setStyle(Qt::SolidLine);
@@ -728,7 +756,6 @@ void ChartContext::strokeSolidOnDevice(const QPainterPath &path)
         noteDrawing(drawn.boundingRect().adjusted(-reach, -reach, reach, reach), strokeBlendsOnce(drawn));
         stroke(drawn);
     }
-    m_painter.restore();
 }
 
 bool ChartContext::strokeBlendsOnce(const QPainterPath &path) const
@@ -992,10 +1019,9 @@ void ChartContext::fillPath(const QPainterPath &path)
 {
     noteTouched(toDevice(path.boundingRect()).adjusted(-2, -2, 2, 2));
     noteDrawing(toDevice(path.boundingRect()).adjusted(-2, -2, 2, 2), true);
-    m_painter.save();
+    const ChartPainterLookSaver look(m_painter);
     applyToPainter();
     m_painter.fillPath(toDevice(path), m_state.fill);
-    m_painter.restore();
 }
 
 void ChartContext::fillRect(const QRectF &rect)
@@ -1004,10 +1030,9 @@ void ChartContext::fillRect(const QRectF &rect)
     // rectangle, which the rasteriser treats as any outline.
     noteTouched(toDevice(rect.normalized()).adjusted(-2, -2, 2, 2));
     noteDrawing(toDevice(rect.normalized()).adjusted(-2, -2, 2, 2), true);
-    m_painter.save();
+    const ChartPainterLookSaver look(m_painter);
     applyToPainter();
     m_painter.fillRect(toDevice(rect.normalized()), m_state.fill);
-    m_painter.restore();
 }
 
 namespace {
@@ -1138,7 +1163,7 @@ void ChartContext::fillRects(const QList<QRectF> &rects)
 {
     if (rects.isEmpty())
         return;
-    m_painter.save();
+    const ChartPainterLookSaver look(m_painter);
     applyToPainter();
     const std::optional<OpaqueImageFill> direct = OpaqueImageFill::of(m_painter, m_state.fill);
     for (const QRectF &rect : rects) {
@@ -1148,7 +1173,6 @@ void ChartContext::fillRects(const QList<QRectF> &rects)
         if (!direct || !direct->fill(device))
             m_painter.fillRect(device, m_state.fill);
     }
-    m_painter.restore();
 }
 
 void ChartContext::strokeRect(const QRectF &rect)
@@ -1169,8 +1193,7 @@ void ChartContext::drawImage(const QRectF &rect, const QImage &image)
 {
     noteTouched(toDevice(rect).adjusted(-2, -2, 2, 2));
     noteDrawing(toDevice(rect).adjusted(-2, -2, 2, 2), true);
-    m_painter.save();
+    const ChartPainterLookSaver look(m_painter);
     applyToPainter();
     m_painter.drawImage(toDevice(rect), image);
-    m_painter.restore();
 }

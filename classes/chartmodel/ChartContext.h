@@ -19,6 +19,7 @@
 #include <QList>
 #include <QPainterPath>
 #include <QPointF>
+#include <QPen>
 #include <QPolygonF>
 #include <QRectF>
 #include <QRegion>
@@ -26,7 +27,6 @@
 #include <optional>
 
 class QPainter;
-class QPen;
 
 class ChartContext
 {
@@ -258,4 +258,24 @@ public:
 
 private:
     ChartContext &m_context;
+};
+
+// Puts back a painter's opacity and render hints (with `penAndFont`, its
+// pen and font as well) on every way out: what a chart drawing changes of
+// its state, at a fraction of the cost of QPainter::save(), whose state
+// the raster engine copies whole.
+class ChartPainterLookSaver
+{
+public:
+    explicit ChartPainterLookSaver(QPainter &painter, bool penAndFont = false);
+    ~ChartPainterLookSaver();
+    ChartPainterLookSaver(const ChartPainterLookSaver &) = delete;
+    ChartPainterLookSaver &operator=(const ChartPainterLookSaver &) = delete;
+
+private:
+    QPainter &m_painter;
+    double m_opacity;
+    int m_hints;
+    std::optional<QPen> m_pen;
+    std::optional<QFont> m_font;
 };
