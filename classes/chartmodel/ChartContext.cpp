@@ -5,7 +5,6 @@
 #include <QPen>
 #include <QTransform>
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <vector>
 
@@ -568,7 +567,7 @@ struct KeptStrokeKey
     int join = 0;
     int hints = 0;
     double opacity = 1;
-    std::array<int, 4> clipBox{};
+    QRect clipBox;
     bool operator==(const KeptStrokeKey &other) const = default;
 };
 
@@ -673,7 +672,7 @@ bool ChartContext::strokeFromKeptPixels(const QPainterPath &path, const QPen &pe
     key.join = int(pen.joinStyle());
     key.hints = int(m_painter.renderHints());
     key.opacity = m_painter.opacity();
-    key.clipBox = {clipBox.left(), clipBox.top(), clipBox.right(), clipBox.bottom()};
+    key.clipBox = clipBox;
     KeptStroke &kept = keptStroke(std::move(key));
     if (++kept.asks < 2)
         return false;
