@@ -11,12 +11,39 @@
 namespace {
 bool singleSegments(const QPainterPath &path);
 bool meetsRegion(const QRegion &region, const QRectF &r);
+std::optional<QRect> roundedToPixels(const QRectF &r);
 } // namespace
 
 ChartContext::ChartContext(QPainter &painter, double paneHeight)
     : m_painter(painter),
       m_height(paneHeight)
 {
+}
+
+ChartPainterLookSaver::ChartPainterLookSaver(QPainter &painter, bool penAndFont)
+    : m_painter(painter),
+      m_opacity(painter.opacity()),
+      m_hints(int(painter.renderHints()))
+{
+    if (penAndFont) {
+        m_pen = painter.pen();
+        m_font = painter.font();
+    }
+}
+
+ChartPainterLookSaver::~ChartPainterLookSaver()
+{
+    if (m_pen)
+        m_painter.setPen(*m_pen);
+    if (m_font)
+        m_painter.setFont(*m_font);
+    if (m_painter.opacity() != m_opacity)
+        m_painter.setOpacity(m_opacity);
+    const QPainter::RenderHints hints(m_hints);
+    if (m_painter.renderHints() != hints) {
+        m_painter.setRenderHints(~hints, false);
+        m_painter.setRenderHints(hints, true);
+    }
 }
 
 QRectF ChartContext::toDevice(const QRectF &r) const
@@ -525,6 +552,159 @@ QList<double> ChartContext::dashPairs() const
     return pattern;
 }
 
+namespace {
+
+// A wide stroke as the raster engine is given it: the path's elements and
+// what of the pen and the painter sets its pixels.
+struct KeptStrokeKey
+{
+    std::vector<double> elements; // type, x and y of each
+    quint64 color = 0;
+    int spec = 0;
+    double width = 0;
+    double miterLimit = 0;
+    int cap = 0;
+    int join = 0;
+    int hints = 0;
+    double opacity = 1;
+    QRect clipBox;
+    bool operator==(const KeptStrokeKey &other) const = default;
+};
+
+struct KeptStroke
+{
+    KeptStrokeKey key;
+    // What the stroke set over nothing, from the device pixel `origin`;
+    // null while the stroke came once (a stroke of a new rate's piece is
+    // left to the painter).
+    QImage pixels;
+    QPoint origin;
+    quint64 used = 0;
+    int asks = 0;
+};
+
+thread_local int keptStrokeDraws = 0;
+
+// The wide strokes asked for last (a few): a live repaint strokes the same
+// pieces of a wide line rate after rate, those of the newest bars aside.
+KeptStroke &keptStroke(KeptStrokeKey &&key)
+{
+    constexpr size_t kKept = 24;
+    thread_local std::vector<KeptStroke> kept;
+    thread_local quint64 asked = 0;
+    ++asked;
+    for (KeptStroke &stroke : kept) {
+        if (stroke.key == key) {
+            stroke.used = asked;
+            return stroke;
+        }
+    }
+    if (kept.size() < kKept) {
+        kept.push_back({std::move(key), QImage(), QPoint(), asked, 0});
+        return kept.back();
+    }
+    // The one asked for longest ago gives way.
+    KeptStroke &slot = *std::min_element(kept.begin(), kept.end(),
+                                         [](const KeptStroke &a, const KeptStroke &b) { return a.used < b.used; });
+    slot = {std::move(key), QImage(), QPoint(), asked, 0};
+    return slot;
+}
+
+} // namespace
+
+bool ChartContext::strokeFromKeptPixels(const QPainterPath &path, const QPen &pen)
+{
+    // The raster engine fills a wide pen's outline once: each pixel it sets
+    // is blended once from what it sets over nothing, which is how the
+    // painter blends an image of premultiplied pixels drawn over the device
+    // (see ChartKeptDrawing), under the same clip. Taken on an image of
+    // that arithmetic's pixels, drawn without transformation.
+    const QPaintEngine *engine = m_painter.paintEngine();
+    const QPaintDevice *device = m_painter.device();
+    if (!(m_state.lineWidth > 1) || !m_hasDrawnRegion || m_recorder || !engine || engine->type() != QPaintEngine::Raster
+        || !device || device->devType() != QInternal::Image || engine->paintDevice() != device
+        || !engine->systemClip().isEmpty() || !m_painter.deviceTransform().isIdentity()
+        || m_painter.compositionMode() != QPainter::CompositionMode_SourceOver
+        || pen.color().spec() == QColor::ExtendedRgb)
+        return false;
+    const QImage &image = *static_cast<const QImage *>(device);
+    if (image.format() != QImage::Format_ARGB32_Premultiplied && image.format() != QImage::Format_RGB32)
+        return false;
+    // The engine rasterises an outline within the bounds of its clip (the
+    // device, or the clip's rectangle), and where those bounds cut the
+    // outline a pixel's coverage may change by a step: the pixels are drawn
+    // under the same bounds. Those of a clip of rectangles are their
+    // bounds rounded, which its region shows (see OpaqueImageFill).
+    QRect clipBox = image.rect();
+    if (m_painter.hasClipping()) {
+        const QRect regionBounds = m_painter.clipRegion().boundingRect();
+        const std::optional<QRect> rounded = roundedToPixels(m_painter.clipBoundingRect());
+        if (!rounded || *rounded != regionBounds)
+            return false;
+        clipBox &= regionBounds;
+    }
+    // The pixels are drawn over nothing on an image whose first pixel is
+    // the device's pixel at `origin`, the painter shifted by it: a shift
+    // of whole pixels the raster engine makes exactly, moving every pixel
+    // it sets unchanged, for coordinates from the origin on (each less the
+    // origin is a number as exact as itself). A mitred join reaches two
+    // widths out, antialiasing a pixel more.
+    const double reach = 2 * m_state.lineWidth + 2;
+    const QRectF bounds = path.controlPointRect().adjusted(-reach, -reach, reach, reach);
+    if (!(bounds.left() >= 0 && bounds.top() >= 0 && bounds.right() <= 1e6 && bounds.bottom() <= 1e6))
+        return false;
+    const QRect box = bounds.toAlignedRect();
+    constexpr qint64 kMostPixels = 64 * 1024;
+    if (qint64(box.width()) * box.height() > kMostPixels)
+        return false;
+    KeptStrokeKey key;
+    const int count = path.elementCount();
+    key.elements.reserve(size_t(count) * 3);
+    for (int i = 0; i < count; ++i) {
+        const QPainterPath::Element &e = path.elementAt(i);
+        key.elements.insert(key.elements.end(), {double(e.type), e.x, e.y});
+    }
+    key.color = pen.color().rgba64();
+    key.spec = int(pen.color().spec());
+    key.width = pen.widthF();
+    key.miterLimit = pen.miterLimit();
+    key.cap = int(pen.capStyle());
+    key.join = int(pen.joinStyle());
+    key.hints = int(m_painter.renderHints());
+    key.opacity = m_painter.opacity();
+    key.clipBox = clipBox;
+    KeptStroke &kept = keptStroke(std::move(key));
+    if (++kept.asks < 2)
+        return false;
+    if (kept.pixels.isNull()) {
+        QImage scratch(box.size(), QImage::Format_ARGB32_Premultiplied);
+        scratch.fill(0);
+        QPainter on(&scratch);
+        const QPainter::RenderHints hints = m_painter.renderHints();
+        on.setRenderHints(~hints, false);
+        on.setRenderHints(hints, true);
+        on.setOpacity(m_painter.opacity());
+        on.translate(-box.left(), -box.top());
+        on.setClipRect(clipBox);
+        on.strokePath(path, pen);
+        on.end();
+        kept.pixels = std::move(scratch);
+        kept.origin = box.topLeft();
+    }
+    // The kept pixels hold the painter's opacity.
+    const double opacity = m_painter.opacity();
+    m_painter.setOpacity(1.0);
+    m_painter.drawImage(kept.origin, kept.pixels);
+    m_painter.setOpacity(opacity);
+    ++keptStrokeDraws;
+    return true;
+}
+
+int ChartContext::strokesFromKeptPixels()
+{
+    return keptStrokeDraws;
+}
+
 void ChartContext::strokeSolid(const QPainterPath &path)
 {
     if (path.isEmpty())
@@ -543,7 +723,9 @@ void ChartContext::strokeSolidOnDevice(const QPainterPath &path)
     const QPainterPath drawn = m_hasDrawnRegion ? cutToDrawnRegion(path, reach) : path;
     if (drawn.isEmpty())
         return;
-    m_painter.save();
+    // The stroke changes the painter's opacity and hints alone (its pen is
+    // handed to it, strokes by parts clip within a state of their own).
+    const ChartPainterLookSaver look(m_painter);
     applyToPainter();
     QPen solid = pen();
     solid.setStyle(Qt::SolidLine);
@@ -557,7 +739,8 @@ void ChartContext::strokeSolidOnDevice(const QPainterPath &path)
             m_painter.strokePath(p, solid);
     };
     if (!m_recorder) {
-        stroke(drawn);
+        if (!strokeFromKeptPixels(drawn, solid))
+            stroke(drawn);
     } else if (!strokeBlendsOnce(drawn) && m_state.lineWidth <= 1
                && m_painter.deviceTransform().type() <= QTransform::TxTranslate && singleSegments(drawn)) {
         // A one-pixel pen draws each single segment as it would alone: one
@@ -572,7 +755,6 @@ void ChartContext::strokeSolidOnDevice(const QPainterPath &path)
         noteDrawing(drawn.boundingRect().adjusted(-reach, -reach, reach, reach), strokeBlendsOnce(drawn));
         stroke(drawn);
     }
-    m_painter.restore();
 }
 
 bool ChartContext::strokeBlendsOnce(const QPainterPath &path) const
@@ -836,10 +1018,9 @@ void ChartContext::fillPath(const QPainterPath &path)
 {
     noteTouched(toDevice(path.boundingRect()).adjusted(-2, -2, 2, 2));
     noteDrawing(toDevice(path.boundingRect()).adjusted(-2, -2, 2, 2), true);
-    m_painter.save();
+    const ChartPainterLookSaver look(m_painter);
     applyToPainter();
     m_painter.fillPath(toDevice(path), m_state.fill);
-    m_painter.restore();
 }
 
 void ChartContext::fillRect(const QRectF &rect)
@@ -848,10 +1029,9 @@ void ChartContext::fillRect(const QRectF &rect)
     // rectangle, which the rasteriser treats as any outline.
     noteTouched(toDevice(rect.normalized()).adjusted(-2, -2, 2, 2));
     noteDrawing(toDevice(rect.normalized()).adjusted(-2, -2, 2, 2), true);
-    m_painter.save();
+    const ChartPainterLookSaver look(m_painter);
     applyToPainter();
     m_painter.fillRect(toDevice(rect.normalized()), m_state.fill);
-    m_painter.restore();
 }
 
 namespace {
@@ -982,7 +1162,7 @@ void ChartContext::fillRects(const QList<QRectF> &rects)
 {
     if (rects.isEmpty())
         return;
-    m_painter.save();
+    const ChartPainterLookSaver look(m_painter);
     applyToPainter();
     const std::optional<OpaqueImageFill> direct = OpaqueImageFill::of(m_painter, m_state.fill);
     for (const QRectF &rect : rects) {
@@ -992,7 +1172,6 @@ void ChartContext::fillRects(const QList<QRectF> &rects)
         if (!direct || !direct->fill(device))
             m_painter.fillRect(device, m_state.fill);
     }
-    m_painter.restore();
 }
 
 void ChartContext::strokeRect(const QRectF &rect)
@@ -1013,8 +1192,7 @@ void ChartContext::drawImage(const QRectF &rect, const QImage &image)
 {
     noteTouched(toDevice(rect).adjusted(-2, -2, 2, 2));
     noteDrawing(toDevice(rect).adjusted(-2, -2, 2, 2), true);
-    m_painter.save();
+    const ChartPainterLookSaver look(m_painter);
     applyToPainter();
     m_painter.drawImage(toDevice(rect), image);
-    m_painter.restore();
 }

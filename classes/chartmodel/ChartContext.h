@@ -19,6 +19,7 @@
 #include <QList>
 #include <QPainterPath>
 #include <QPointF>
+#include <QPen>
 #include <QPolygonF>
 #include <QRectF>
 #include <QRegion>
@@ -26,7 +27,6 @@
 #include <optional>
 
 class QPainter;
-class QPen;
 
 class ChartContext
 {
@@ -161,6 +161,9 @@ public:
     // whole pixels alone (a widget drawn into its window's backing store),
     // which moves every pixel drawn without changing it.
     static bool shiftsByWholePixels(const QPainter &painter);
+    // How many wide strokes of this thread were drawn from the pixels kept
+    // of them (tests).
+    static int strokesFromKeptPixels();
 
 private:
     // Horizontal and vertical segments (a path of move-line pairs) drawn
@@ -180,6 +183,12 @@ private:
                                   const QList<double> &pattern, const QList<QRectF> *keep) const;
     // A solid stroke of a path in the painter's coordinates.
     void strokeSolidOnDevice(const QPainterPath &path);
+    // The solid stroke of a pen wider than a pixel (painter coordinates,
+    // the painter's state applied) in a pass drawn on a part of the
+    // device, from the pixels it set over nothing when the same stroke came
+    // before (a live repaint strokes the same pieces of a wide line rate
+    // after rate): false, drawing nothing, where the painter must stroke it.
+    bool strokeFromKeptPixels(const QPainterPath &path, const QPen &pen);
     // The solid stroke strokeSolidOnDevice makes of the segments
     // first..last with a pen at most one pixel wide, the points handed to
     // the painter as a polyline (no path made); false, drawing nothing,
@@ -249,4 +258,24 @@ public:
 
 private:
     ChartContext &m_context;
+};
+
+// Puts back a painter's opacity and render hints (with `penAndFont`, its
+// pen and font as well) on every way out: what a chart drawing changes of
+// its state, at a fraction of the cost of QPainter::save(), whose state
+// the raster engine copies whole.
+class ChartPainterLookSaver
+{
+public:
+    explicit ChartPainterLookSaver(QPainter &painter, bool penAndFont = false);
+    ~ChartPainterLookSaver();
+    ChartPainterLookSaver(const ChartPainterLookSaver &) = delete;
+    ChartPainterLookSaver &operator=(const ChartPainterLookSaver &) = delete;
+
+private:
+    QPainter &m_painter;
+    double m_opacity;
+    int m_hints;
+    std::optional<QPen> m_pen;
+    std::optional<QFont> m_font;
 };

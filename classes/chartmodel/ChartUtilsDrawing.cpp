@@ -101,14 +101,13 @@ void drawTextInFrame(ChartContext &context, const QString &text, const QRectF &f
             if (handedToRecorder(context, text, frame, font, color, alignment, alpha, underlined, &line))
                 return;
         }
-        painter.save();
+        const ChartPainterLookSaver look(painter, true);
         painter.setOpacity(qBound(0.0, alpha, 1.0));
         painter.setRenderHint(QPainter::Antialiasing, context.antialiasingAllowed());
         painter.setRenderHint(QPainter::TextAntialiasing, context.antialiasingAllowed());
         painter.setFont(font);
         painter.setPen(color);
         ChartUtils::drawTextLine(painter, baseline, text, context.drawnRegion());
-        painter.restore();
         return;
     }
     {

@@ -528,6 +528,46 @@ TEST_F(ChartPaneLiveTest, LiveRefreshAsksForTheLegendTextsThatChanged)
     }
 }
 
+// A zoom moves the bar under the cross line, which the legend's layout
+// writes into the pane's data before it reads it: the legend the pass after
+// the zoom laid out stands for the next live refresh, which asks for none
+// of it while the cross line is over an older bar, and paints what a fresh
+// pane shows, with the cross line there and off.
+TEST_F(ChartPaneLiveTest, ALiveRefreshAfterAZoomShowsTheLegendOfTheBarsNow)
+{
+    for (const bool crossline : {true, false}) {
+        SCOPED_TRACE(crossline ? "cross line over an older bar" : "cross line off");
+        configure();
+        ChartSlots series = bars;
+        auto live = pane(series, false);
+        live->setCrosslineEnable(crossline);
+        live->setMouseX(300);
+        screen = drawnWhole(*live);
+        for (const int count : {120, 150}) {
+            live->setUnitCount(count);
+            live->recalcMinMax();
+            screen = drawnWhole(*live);
+        }
+        const QRectF bounds = live->points().getBoundsChart();
+        const int plotTop = int(live->height() - bounds.y() - bounds.height());
+        for (const double move : {0.004, -0.011}) {
+            SCOPED_TRACE(move);
+            pushRate(*live, series, move);
+            const QRegion region = live->drawing().liveUpdateRegion();
+            if (crossline) {
+                EXPECT_TRUE(region.intersected(QRect(0, 0, live->width(), plotTop - 4)).isEmpty());
+            }
+            screen = drawnInto(*live, screen, region);
+            auto fresh = pane(series, false);
+            fresh->setCrosslineEnable(crossline);
+            fresh->setMouseX(300);
+            const Difference d = difference(screen, drawnWhole(*fresh));
+            EXPECT_EQ(d.count, 0) << "differing pixels in x " << d.box.left() << ".." << d.box.right() << ", y "
+                                  << d.box.top() << ".." << d.box.bottom();
+        }
+    }
+}
+
 // The pane lays its legend out for the region it asks for and draws that
 // layout in the repaint which follows; a recalc between the two (another
 // rate) makes the repaint lay it out again: what it paints is the legend of

@@ -791,3 +791,83 @@ TEST(ChartUtils, ATextLineDrawnFromItsKeptShapingSetsWhatDrawTextSets)
         }
     }
 }
+
+// A live repaint strokes the same pieces of a wide line rate after rate,
+// and from its second time a stroke is drawn from the pixels it set over
+// nothing: each time it must set what the painter's own stroke sets, over
+// any background, under each clip a pass draws with (the rasteriser's
+// bounds cut through long dashed lines and pieces alike).
+TEST(ChartUtils, AWideStrokeDrawnAgainSetsWhatThePaintersStrokeSets)
+{
+    std::mt19937 random(17);
+    std::uniform_real_distribution<double> unit(0, 1);
+    const auto noise = [&random](QImage::Format format) {
+        QImage image(240, 120, format);
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                image.setPixel(x, y, 0xff000000u | (random() & 0xffffffu));
+        return image;
+    };
+    const struct
+    {
+        const char *what;
+        std::function<void(QPainter &)> clip;
+        QRegion drawn;
+    } clips[] = {
+        {"a column", [](QPainter &p) { p.setClipRect(QRect(140, 0, 20, 120)); }, QRegion(140, 0, 20, 120)},
+        {"a region of three parts", [](QPainter &p) { p.setClipRegion(liveRepaintRegion()); }, liveRepaintRegion()},
+        {"a region within a plot of fractional edges",
+         [](QPainter &p) {
+             p.setClipRegion(liveRepaintRegion());
+             p.setClipRect(QRectF(2.3, 1.7, 200.45, 100.6), Qt::IntersectClip);
+         },
+         liveRepaintRegion()},
+        {"the whole picture", [](QPainter &p) { p.setClipRect(QRect(0, 0, 240, 120)); }, QRegion(0, 0, 240, 120)},
+    };
+    int reaching = 0;
+    const int keptBefore = ChartContext::strokesFromKeptPixels();
+    for (int k = 0; k < 160; ++k) {
+        // A dotted line (one path of its dashes, some turning a corner) or
+        // a short piece, of 1.5 to 4.4 points, opaque or see-through.
+        const QPointF a(3 + unit(random) * 234, 3 + unit(random) * 114);
+        QPointF b(3 + unit(random) * 234, 3 + unit(random) * 114);
+        if (k % 2)
+            b = a + (b - a) * 0.15;
+        QPolygonF points{a, (a + b) / 2 + QPointF(0, k % 3 == 0 ? 4 : 0), b};
+        const double width = 1.5 + double(random() % 30) / 10;
+        const QList<double> dash =
+            k % 4 == 3 ? QList<double>{} : QList<double>{1 + unit(random) * 5, 1 + unit(random) * 3};
+        const QColor color(int(random() % 256), int(random() % 256), int(random() % 256),
+                           k % 3 == 0 ? 255 : 40 + int(random() % 200));
+        const bool antialias = k % 5 != 0;
+        const double opacity = k % 7 == 0 ? 0.6 : 1.0;
+        const auto &clip = clips[k % std::size(clips)];
+        const QImage::Format format = k % 2 ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied;
+        SCOPED_TRACE(testing::Message() << "stroke " << k << ", " << clip.what);
+        const QImage before = noise(format);
+        QList<QImage> drawn;
+        for (int time = 0; time < 3; ++time) {
+            QImage image = before;
+            QPainter painter(&image);
+            clip.clip(painter);
+            painter.setOpacity(opacity);
+            ChartContext c(painter, 120);
+            c.setDrawnRegion(clip.drawn);
+            c.setShouldAntialias(antialias);
+            c.setLineWidth(width);
+            c.setLineDash(dash);
+            c.setStrokeColor(color);
+            c.strokePolylineSegments(points, 0, points.size() - 2);
+            painter.end();
+            drawn.append(image);
+        }
+        // The first is the painter's stroke.
+        EXPECT_EQ(differingInRegion(drawn[0], drawn[1], QRegion(0, 0, 240, 120), drawn[0]).first, 0);
+        EXPECT_EQ(differingInRegion(drawn[0], drawn[2], QRegion(0, 0, 240, 120), drawn[0]).first, 0);
+        reaching += drawn[0] != before;
+    }
+    EXPECT_GT(reaching, 80) << "most strokes reach the clip";
+    // Most strokes came from kept pixels twice (not those that reach
+    // beyond the picture, or meet no part of the region).
+    EXPECT_GT(ChartContext::strokesFromKeptPixels() - keptBefore, 160);
+}

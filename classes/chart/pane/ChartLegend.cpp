@@ -58,8 +58,13 @@ ChartLegend::Inputs ChartLegend::inputsNow(Cursor cursor) const
     in.crossline = cursor.crossline;
     in.dragging = cursor.dragging;
     in.curUnitMoving = v.curUnitMoving;
-    in.lastUnitMouseDown = v.lastUnitMouseDown;
-    in.lastValidUnitMoving = v.lastValidUnitMoving;
+    // The bars the layout writes before it reads them are none of its
+    // inputs: the bar of the press while the cross line is on and not
+    // dragged (the bar under the mouse), the bar shown while it is off (the
+    // newest). So a layout after a zoom or a scroll, which moves them, holds
+    // for the next live refresh.
+    in.lastUnitMouseDown = cursor.crossline && !cursor.dragging ? 0 : v.lastUnitMouseDown;
+    in.lastValidUnitMoving = v.isInfoHidden || cursor.crossline ? v.lastValidUnitMoving : 0;
     in.width = v.wChartView;
     in.height = v.hChartView;
     in.primaryLine = v.hFirstInfoLinePrimaryChart;

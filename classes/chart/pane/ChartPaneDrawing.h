@@ -15,6 +15,8 @@
 //   drawing.drawWithPainter(painter);            // one pass
 //   pane.update(drawing.liveUpdateRegion());     // after a live refresh
 #include <QByteArray>
+#include <QImage>
+#include <QPainter>
 #include <QRectF>
 #include <QRegion>
 #include <QStringList>
@@ -121,4 +123,8 @@ private:
     bool m_recordsTexts = false;
     mutable QStringList m_drawnTexts;
     QRectF m_rectBeforeResize;
+    // What liveUpdateRegion() gathers the shown values and legend texts on
+    // (nothing is drawn there), kept from rate to rate.
+    QImage m_scratch{1, 1, QImage::Format_ARGB32_Premultiplied};
+    std::unique_ptr<QPainter> m_scratchPainter;
 };

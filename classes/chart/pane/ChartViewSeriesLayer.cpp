@@ -3,6 +3,7 @@
 // draw it, and the region a live refresh repaints.
 #include <QPainter>
 #include <QPaintEvent>
+#include <QScopeGuard>
 #include <cmath>
 #include "chartmodel/series/ChartLayerKey.h"
 #include "chartmodel/records/ChartSettingDisplayDlg.h"
@@ -91,8 +92,12 @@ QRegion ChartPaneDrawing::liveUpdateRegion()
     ChartViewData &v = *d;
     if (!m_hasDrawn || m_isPrintMode)
         return all;
-    QImage scratch(1, 1, QImage::Format_ARGB32_Premultiplied);
-    QPainter scratchPainter(&scratch);
+    if (!m_scratchPainter)
+        m_scratchPainter = std::make_unique<QPainter>(&m_scratch);
+    QPainter &scratchPainter = *m_scratchPainter;
+    // Each gathering meets the painter as it was made.
+    scratchPainter.save();
+    const auto restore = qScopeGuard([&scratchPainter] { scratchPainter.restore(); });
     ChartContext scratchContext(scratchPainter, m_pane.height());
     const auto columns = m_pane.series().changedColumns(
         scratchContext, seriesGeometry(), [this](ChartContext &context) { drawChartWithContext(context, false); });
