@@ -348,20 +348,27 @@ void OrderMarginTexts::apply(DataProvider::OrderList &list)
     m_rows.clear();
 }
 
-inline double RateSlots::price(const OptionalText &text, size_t first) const
+namespace {
+
+// The price of a text: the value of a read text sharing its storage (the
+// one given first is looked at first), else the text read.
+inline double priceOf(const OptionalText &text, const RateSlots::ReadText &first, const RateSlots::ReadText &second)
 {
     if (!text)
         return 0;
-    // (The text given first is looked at first.)
-    for (size_t k = 0; k < m_read.size(); ++k) {
-        const ReadText &read = m_read[(first + k) % m_read.size()];
-        if (read.text && read.text->constData() == text->constData() && read.text->size() == text->size())
-            return read.value;
-    }
+    const QChar *const chars = text->constData();
+    const qsizetype size = text->size();
+    if (first.text && first.text->constData() == chars && first.text->size() == size)
+        return first.value;
+    if (second.text && second.text->constData() == chars && second.text->size() == size)
+        return second.value;
     return leadingDouble(*text);
 }
 
-bool RateSlots::syncSlot(const DataProvider::RateRow &row, size_t i)
+} // namespace
+
+inline bool RateSlots::syncSlot(const DataProvider::RateRow &row, size_t i, const ReadText &first,
+                                const ReadText &second)
 {
     Slot &slot = m_slots[i];
     // (The weak reference keeps the ownership of the row seen before
@@ -377,7 +384,7 @@ bool RateSlots::syncSlot(const DataProvider::RateRow &row, size_t i)
         return false;
     slot.owner = row;
     slot.row = row.get();
-    slot.prices = {price(row->bidRate, 0), price(row->askRate, 1)};
+    slot.prices = {priceOf(row->bidRate, first, second), priceOf(row->askRate, second, first)};
     slot.bidEmpty = isEmpty(row->bidRate);
     return true;
 }
@@ -392,7 +399,7 @@ void RateSlots::sync(const DataProvider::RateList &rates)
     }
     const DataProvider::RateRow *given = rates.constData();
     for (size_t i = 0; i < n; ++i) {
-        if (!syncSlot(given[i], i)) {
+        if (!syncSlot(given[i], i, m_read[0], m_read[1])) {
             rebuild(rates);
             return;
         }
@@ -404,24 +411,37 @@ void RateSlots::sync(const DataProvider::RateList &rates, quint64 generation, qu
 {
     const bool oneSlot = m_generation != 0 && generation == m_generation + 1 && writtenGeneration == generation
         && size_t(rates.size()) == m_slots.size() && writtenSlot >= 0 && size_t(writtenSlot) < m_slots.size();
-    if (!oneSlot || !syncSlot(rates.at(writtenSlot), size_t(writtenSlot)))
+    if (!oneSlot || !syncSlot(rates.at(writtenSlot), size_t(writtenSlot), m_read[0], m_read[1]))
         sync(rates);
     m_generation = generation;
     m_read = {};
 }
 
-bool RateSlots::syncWritten(quint64 generation, quint64 writtenGeneration, qsizetype writtenSlot,
-                            const DataProvider::RateRow &written)
+inline bool RateSlots::syncWrittenSlot(quint64 generation, quint64 writtenGeneration, qsizetype writtenSlot,
+                                       const DataProvider::RateRow &written, const ReadText &first,
+                                       const ReadText &second)
 {
     // The slots are of the list at the count last seen (the one change since
     // is the write, made after they were synced), so the list is as long.
     const bool oneSlot = m_generation != 0 && generation == m_generation + 1 && writtenGeneration == generation
         && writtenSlot >= 0 && size_t(writtenSlot) < m_slots.size();
-    if (!oneSlot || !syncSlot(written, size_t(writtenSlot)))
+    if (!oneSlot || !syncSlot(written, size_t(writtenSlot), first, second))
         return false;
     m_generation = generation;
     m_read = {};
     return true;
+}
+
+bool RateSlots::syncWritten(quint64 generation, quint64 writtenGeneration, qsizetype writtenSlot,
+                            const DataProvider::RateRow &written, ReadText first, ReadText second)
+{
+    return syncWrittenSlot(generation, writtenGeneration, writtenSlot, written, first, second);
+}
+
+bool RateSlots::syncWritten(quint64 generation, quint64 writtenGeneration, qsizetype writtenSlot,
+                            const DataProvider::RateRow &written)
+{
+    return syncWrittenSlot(generation, writtenGeneration, writtenSlot, written, ReadText(), ReadText());
 }
 
 void RateSlots::rebuild(const DataProvider::RateList &rates)
@@ -444,6 +464,27 @@ void RateSlots::rebuild(const DataProvider::RateList &rates)
         if (row->symbolCode && !m_firstAt.contains(*row->symbolCode))
             m_firstAt.insert(*row->symbolCode, qsizetype(i));
     }
+}
+
+// (One body: the steps' own calls are made here, with no call between them.)
+[[gnu::flatten]] OrderMarginBook::Quick OrderMarginBook::keepAtRate(const ChainRate &rate)
+{
+    Walk *walk = knownWalk(rate.hint, *rate.code, *rate.pairText);
+    if (!walk)
+        return Quick::NotRead;
+    if (walk->rows.empty())
+        return Quick::Done;
+    if (!walk->recordsRead || !walk->keepsEvery || walk->rateLayout != m_rates.layout())
+        return Quick::NotRead;
+    if (!m_rates.syncWrittenSlot(rate.rateGeneration, rate.writtenGeneration, rate.writtenSlot, *rate.written, rate.bid,
+                                 rate.ask))
+        return Quick::NotRead;
+    if (!readAndKeepEvery(*walk))
+        return Quick::RatesRead;
+    m_pending.clear();
+    walk->changedNames.clear();
+    walk->ran = true;
+    return Quick::Done;
 }
 
 size_t OrderMarginBook::WalkKeyHash::operator()(const WalkKey &key) const { return qHash(key); }

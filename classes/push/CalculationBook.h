@@ -272,12 +272,8 @@ public:
     // The same for the list at the given change count. When the one change
     // since the count last seen here is known to be the replace of one slot
     // (written: the count after it and the slot), only that slot is read.
-    void sync(const DataProvider::RateList &rates, quint64 generation, quint64 writtenGeneration, qsizetype writtenSlot);
-    // The same without the list, when that one change is known to be the
-    // given row written into the slot; false (nothing done) when it is not
-    // known to be, and the list is to be given.
-    bool syncWritten(quint64 generation, quint64 writtenGeneration, qsizetype writtenSlot,
-                     const DataProvider::RateRow &written);
+    void sync(const DataProvider::RateList &rates, quint64 generation, quint64 writtenGeneration,
+              qsizetype writtenSlot);
     // A text already read as a number (held by the caller while it is
     // given here): a price sharing its storage is not read again.
     struct ReadText
@@ -285,6 +281,14 @@ public:
         const QString *text = nullptr;
         double value = 0;
     };
+    // The same without the list, when that one change is known to be the
+    // given row written into the slot (its prices maybe the texts given,
+    // read already); false (nothing done) when it is not known to be, and
+    // the list is to be given.
+    bool syncWritten(quint64 generation, quint64 writtenGeneration, qsizetype writtenSlot,
+                     const DataProvider::RateRow &written, ReadText first, ReadText second);
+    bool syncWritten(quint64 generation, quint64 writtenGeneration, qsizetype writtenSlot,
+                     const DataProvider::RateRow &written);
     void readTexts(ReadText first, ReadText second)
     {
         m_read[0] = first;
@@ -300,7 +304,11 @@ public:
     const Prices &pricesAt(qsizetype slot) const { return m_slots[size_t(slot)].prices; }
 
 private:
+    friend class OrderMarginBook;
     void rebuild(const DataProvider::RateList &rates);
+    // syncWritten's body.
+    bool syncWrittenSlot(quint64 generation, quint64 writtenGeneration, qsizetype writtenSlot,
+                         const DataProvider::RateRow &written, const ReadText &first, const ReadText &second);
     struct Slot
     {
         std::weak_ptr<const PriceAndQuotationDtos> owner;
@@ -308,10 +316,9 @@ private:
         Prices prices;
         bool bidEmpty = true;
     };
-    // The slot brought to its row; false when its row names another code.
-    bool syncSlot(const DataProvider::RateRow &row, size_t i);
-    // The price of a text, looking at the read texts from the one given first.
-    double price(const OptionalText &text, size_t first) const;
+    // The slot brought to its row, its prices maybe the texts given (read
+    // already); false when its row names another code.
+    bool syncSlot(const DataProvider::RateRow &row, size_t i, const ReadText &first, const ReadText &second);
     std::array<ReadText, 2> m_read;
     std::vector<Slot> m_slots;
     quint64 m_generation = 0;
@@ -728,31 +735,90 @@ public:
     // otherwise (then keepFigures says what to do).
     bool keepEvery(Walk &walk)
     {
-        Walk::Code *const codes = walk.perCode.data();
-        const size_t count = walk.perCode.size();
-        KeptFigures *const keptOf = m_keptFiguresOf.data();
-        for (size_t c = 0; c < count; ++c) {
-            const KeptFigures &k = keptOf[size_t(codes[c].codeId)];
-            if (k.kept && k.walk != &walk && !sameShape(walk, c, *k.walk, k.slot))
+        for (size_t c = 0; c < walk.perCode.size(); ++c) {
+            if (keptElsewhere(walk, c))
                 return false;
         }
-        for (size_t c = 0; c < count; ++c) {
-            Walk::Code &code = codes[c];
-            const size_t id = size_t(code.codeId);
-            code.keptNow = true;
-            code.visitAll = false;
-            keep(keptOf[id], walk, c);
-            const PairMargin &m = code.pair;
-            code.seen = {m.known, m.rated, m.conversion, m.ask, m.bid};
-            if (code.singleRowNames)
-                m_codeStamps[id] = CodeStamp{m_walksEpoch, m_codeWrites[id], code.seen, &walk.shapeOf[c]};
-            code.seenWrites = m_codeWrites[id];
-        }
-        walk.allKeptNow = true;
-        if (count > 0)
-            m_keptWalksEpoch = m_walksEpoch;
+        keepAll(walk);
         return true;
     }
+    // Code c's figures as they stand at the rates (PairMargin's per-rate
+    // part, read at the code's rate slots); whether they are complete.
+    static bool readRates(Walk::Code &code, const RateSlots &rates)
+    {
+        PairMargin &m = code.pair;
+        const qsizetype own = code.rateSlot;
+        const qsizetype conversion = code.conversionSlot;
+        const bool rated = own >= 0;
+        double ask = 0;
+        double bid = 0;
+        if (rated) {
+            const RateSlots::Prices &p = rates.pricesAt(own);
+            ask = p.ask;
+            bid = p.bid;
+        }
+        bool known = m.hasPair;
+        double conversionBid = 1;
+        if (known && m.offYen) {
+            // Without the conversion rate the orders keep the margins they had.
+            if (conversion < 0 || rates.bidEmptyAt(conversion))
+                known = false;
+            else
+                conversionBid = rates.pricesAt(conversion).bid;
+        }
+        m.rated = rated;
+        m.ask = ask;
+        m.bid = bid;
+        m.known = known;
+        m.conversion = conversionBid;
+        // (figuresComplete.)
+        return known && rated && ask != 0 && bid != 0;
+    }
+    // The figures of a walk of Walk::keepsEvery read at the book's rates
+    // (its rate slots found for their layout, Walk::ratesComplete set) and,
+    // when they are complete, keepEvery, in one pass over the codes; false
+    // when keepEvery is not done.
+    bool readAndKeepEvery(Walk &walk)
+    {
+        Walk::Code *const codes = walk.perCode.data();
+        const size_t count = walk.perCode.size();
+        bool complete = true;
+        bool elsewhere = false;
+        for (size_t c = 0; c < count; ++c) {
+            complete = readRates(codes[c], m_rates) && complete;
+            elsewhere = elsewhere || keptElsewhere(walk, c);
+        }
+        walk.ratesComplete = complete;
+        if (!complete || elsewhere)
+            return false;
+        keepAll(walk);
+        return true;
+    }
+    // What a rate chain's rate gives keepAtRate: the pushed pair (as
+    // knownWalk takes it), the rate list's change count, the write the
+    // chain's rate row step made (as RateSlots::syncWritten takes it) and
+    // the pushed prices as that step read them.
+    struct ChainRate
+    {
+        const void *hint = nullptr;
+        const OptionalText *code = nullptr;
+        const OptionalText *pairText = nullptr;
+        quint64 rateGeneration = 0;
+        quint64 writtenGeneration = 0;
+        qsizetype writtenSlot = -1;
+        const DataProvider::RateRow *written = nullptr;
+        RateSlots::ReadText bid;
+        RateSlots::ReadText ask;
+    };
+    // How far keepAtRate went: every step done; nothing read; or the rates
+    // read (the refresh is not to read them again) and no more.
+    enum class Quick { Done, NotRead, RatesRead };
+    // The refresh of a chain's rate for a book describing the list as it
+    // stands, whose walks are of the pair list the chain reads, and whose
+    // walk for the rate keeps every code's figures: the walk known, the
+    // rates brought to the chain's write, the figures read and
+    // keepEvery, as the refresh makes them; a pair no order reads is done.
+    Quick keepAtRate(const ChainRate &rate);
     bool figuresKept() const { return !m_keptCodes.empty(); }
     // The kept figures, by walk, and forgets them; nothing when the walks
     // they name are gone.
@@ -798,6 +864,34 @@ private:
             code.shapeSame = walk.shapeOf[c] == other.shapeOf[d];
         }
         return code.shapeSame;
+    }
+    // Code c of the walk has its figures kept for a walk making its margins otherwise.
+    bool keptElsewhere(Walk &walk, size_t c)
+    {
+        const KeptFigures &k = m_keptFiguresOf[size_t(walk.perCode[c].codeId)];
+        return k.kept && k.walk != &walk && !sameShape(walk, c, *k.walk, k.slot);
+    }
+    // keepEvery once no code is kept elsewhere.
+    void keepAll(Walk &walk)
+    {
+        Walk::Code *const codes = walk.perCode.data();
+        const size_t count = walk.perCode.size();
+        KeptFigures *const keptOf = m_keptFiguresOf.data();
+        for (size_t c = 0; c < count; ++c) {
+            Walk::Code &code = codes[c];
+            const size_t id = size_t(code.codeId);
+            code.keptNow = true;
+            code.visitAll = false;
+            keep(keptOf[id], walk, c);
+            const PairMargin &m = code.pair;
+            code.seen = {m.known, m.rated, m.conversion, m.ask, m.bid};
+            if (code.singleRowNames)
+                m_codeStamps[id] = CodeStamp{m_walksEpoch, m_codeWrites[id], code.seen, &walk.shapeOf[c]};
+            code.seenWrites = m_codeWrites[id];
+        }
+        walk.allKeptNow = true;
+        if (count > 0)
+            m_keptWalksEpoch = m_walksEpoch;
     }
     void setStored(qsizetype i, qint64 value, bool known)
     {

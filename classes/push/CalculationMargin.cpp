@@ -354,30 +354,8 @@ void readPairRates(OrderMarginBook::Walk &walk, const RateSlots &rates)
     }
     bool complete = true;
     OrderMarginBook::Walk::Code *const codes = walk.perCode.data();
-    for (size_t c = 0; c < count; ++c) {
-        OrderMarginBook::Walk::Code &code = codes[c];
-        OrderMarginBook::PairMargin &m = code.pair;
-        const qsizetype own = code.rateSlot;
-        const qsizetype conversion = code.conversionSlot;
-        m.rated = false;
-        m.ask = m.bid = 0;
-        if (own >= 0) {
-            m.rated = true;
-            const auto &p = rates.pricesAt(own);
-            m.ask = p.ask;
-            m.bid = p.bid;
-        }
-        m.known = m.hasPair;
-        m.conversion = 1;
-        if (m.hasPair && m.offYen) {
-            // Without the conversion rate the orders keep the margins they had.
-            if (conversion < 0 || rates.bidEmptyAt(conversion))
-                m.known = false;
-            else
-                m.conversion = rates.pricesAt(conversion).bid;
-        }
-        complete = complete && OrderMarginBook::figuresComplete(m);
-    }
+    for (size_t c = 0; c < count; ++c)
+        complete = OrderMarginBook::readRates(codes[c], rates) && complete;
     walk.ratesComplete = complete;
 }
 
@@ -391,6 +369,12 @@ struct Calculation::OrderMarginRefresh
 
     OrderMarginRefresh(Calculation &calculation, const RatePushData &pushed);
 
+    using Quick = OrderMarginBook::Quick;
+    // The refresh of a rate chain's rate whose walk keeps every code's
+    // figures (mostly every rate), without the refresh's other steps
+    // (OrderMarginBook::keepAtRate); when it says RatesRead run is to
+    // read the rates no more.
+    static Quick keepAtOnce(Calculation &calc, const RatePushData &rate);
     void run();
     // The pair codes the rate moves: its own, and for a yen pair the crosses
     // quoted in its base currency.
@@ -444,10 +428,12 @@ struct Calculation::OrderMarginRefresh
 };
 
 namespace {
+// (Made before any code runs: reading it takes no guard.)
+constinit const OptionalText noPairText;
+
 const OptionalText &pairTextOf(const RatePushData &rate)
 {
-    static const OptionalText noText;
-    return rate.marketCondition ? rate.marketCondition->symbolText : noText;
+    return rate.marketCondition ? rate.marketCondition->symbolText : noPairText;
 }
 } // namespace
 
@@ -498,14 +484,16 @@ OrderMarginBook::Walk *Calculation::OrderMarginRefresh::walkOf(bool mayReadRates
         // only makes the next look read every slot).
         const quint64 generation = calc.m_cache->rateListGeneration();
         // (The pushed prices as the rate row step read them.)
-        book.rates().readTexts({&calc.m_pushedBid.text, calc.m_pushedBid.value},
-                               {&calc.m_pushedAsk.text, calc.m_pushedAsk.value});
+        const RateSlots::ReadText bid{&calc.m_pushedBid.text, calc.m_pushedBid.value};
+        const RateSlots::ReadText ask{&calc.m_pushedAsk.text, calc.m_pushedAsk.value};
         // The rate chain's own write is the row it holds: then no list.
         if (!calc.m_chainWrittenRow
             || !book.rates().syncWritten(generation, calc.m_rateWrittenGeneration, calc.m_rateWrittenSlot,
-                                         *calc.m_chainWrittenRow))
+                                         *calc.m_chainWrittenRow, bid, ask)) {
+            book.rates().readTexts(bid, ask);
             book.rates().sync(calc.m_cache->getSoftArrRateListForCalculating(), generation,
                               calc.m_rateWrittenGeneration, calc.m_rateWrittenSlot);
+        }
         ratesRead = true;
     }
     readPairRates(walk, book.rates());
@@ -878,12 +866,40 @@ void Calculation::OrderMarginRefresh::run()
         calc.m_orderLotsBook.marginsWritten(written);
 }
 
+OrderMarginBook::Quick Calculation::OrderMarginRefresh::keepAtOnce(Calculation &calc, const RatePushData &rate)
+{
+    // Within a rate chain, with its pair list, which the book's walks were
+    // made for (so run writes no kept figures first), and its rate row; the
+    // book current.
+    OrderMarginBook &book = calc.m_orderMarginBook;
+    if (!calc.m_inRateChain || !calc.m_chainPairsTaken || !calc.m_chainWrittenRow || !book.samePairs(calc.m_chainPairs)
+        || !book.current(calc.m_cache->orderListGeneration()) || !book.regular())
+        return Quick::NotRead;
+    // The rates as walkOf reads them.
+    OrderMarginBook::ChainRate chain;
+    chain.hint = rate.marketCondition.get();
+    chain.code = &rate._symbolCode;
+    chain.pairText = &pairTextOf(rate);
+    chain.rateGeneration = calc.m_cache->rateListGeneration();
+    chain.writtenGeneration = calc.m_rateWrittenGeneration;
+    chain.writtenSlot = calc.m_rateWrittenSlot;
+    chain.written = calc.m_chainWrittenRow;
+    chain.bid = {&calc.m_pushedBid.text, calc.m_pushedBid.value};
+    chain.ask = {&calc.m_pushedAsk.text, calc.m_pushedAsk.value};
+    return book.keepAtRate(chain);
+}
+
 void Calculation::calculatingRatePushForOrderList(const RatePushData &rate)
 {
     CalculationLocker locker(*this);
     if (m_services->currencyPairMarginCalculationSystem() != FixedRateSystem)
         return;
-    OrderMarginRefresh(*this, rate).run();
+    const OrderMarginRefresh::Quick quick = OrderMarginRefresh::keepAtOnce(*this, rate);
+    if (quick == OrderMarginRefresh::Quick::Done)
+        return;
+    OrderMarginRefresh refresh(*this, rate);
+    refresh.ratesRead = quick == OrderMarginRefresh::Quick::RatesRead;
+    refresh.run();
 }
 
 void Calculation::calculatingRatePushForOrderListFixedRate(QList<OrderSearchDtos> &orders) const

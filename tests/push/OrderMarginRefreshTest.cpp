@@ -431,6 +431,64 @@ TEST(OrderMarginRefresh, KeptFiguresAreWrittenBeforeATakeOverByName)
     EXPECT_EQ(onOrderMargin(kept.cache), onOrderMargin(twin.cache));
 }
 
+// Most chain rates keep their walk's figures at once. Rates of a pair no
+// order reads, a pair list replaced between rates (the kept figures are of
+// the old one) and a yen rate without a bid (the cross's figures are not
+// complete) each take another way; read now and then, the kept calculation's
+// list is what a new calculation for every rate shows.
+TEST(OrderMarginRefresh, RatesKeptAtOnceGiveTheMarginsOfANewCalculation)
+{
+    // Orders of USD/JPY and EUR/USD only: EUR/JPY's walk has no row.
+    auto orders = [] {
+        return DataProvider::OrderList{MarketFixture::order("40", "1", "1", "1", "1", "1", ""),
+                                       MarketFixture::order("41", "1", "1", "2", "2", "2", "149.500"),
+                                       MarketFixture::order("42", "1", "2", "1", "3", "1", ""),
+                                       MarketFixture::order("43", "1", "2", "2", "1", "2", "1.09000")};
+    };
+    // Another pair list: EUR/USD's record made anew at another margin rate,
+    // the other records as they were.
+    auto newPairs = [](MarketFixture &f) {
+        DataProvider::MarketConditionList pairs = f.cache.getSoftArrMarketConditionServerForCalculating();
+        for (auto &p : pairs) {
+            if (p->symbolCode == txt("2")) {
+                auto copy = std::make_shared<MarketConditionDtos>(*p);
+                copy->marginRate = txt("0.05");
+                p = copy;
+            }
+        }
+        f.cache.setSoftArrMarketConditionServerForCalculating(pairs);
+    };
+    struct Step
+    {
+        const char *code;
+        const char *bid;
+        const char *ask;
+        bool newPairs; // before the rate
+        bool read;     // the kept market's list after it
+    };
+    const Step steps[] = {
+        {"2", "1.10200", "1.10210", false, false}, {"1", "150.100", "150.104", false, false},
+        {"3", "165.200", "165.205", false, true},  {"2", "1.10300", "1.10310", false, false},
+        {"1", "150.150", "150.154", false, false}, {"3", "165.300", "165.305", false, false},
+        {"1", "150.200", "150.204", true, true},   {"2", "1.10400", "1.10410", false, false},
+        {"1", "", "150.304", false, false},        {"2", "1.10500", "1.10510", false, true},
+        {"1", "150.400", "150.404", false, false}, {"2", "1.10600", "1.10610", false, false},
+    };
+    KeptAndFresh markets;
+    markets.both([&](MarketFixture &f) { f.cache.setSoftArrOrderListForCalculating(orders()); });
+    const QStringList before = orderTexts(markets.fresh.cache);
+    for (const Step &step : steps) {
+        const std::string what = std::string(step.code) + " " + step.bid;
+        if (step.newPairs)
+            markets.both(newPairs);
+        markets.rate(step.code, step.bid, step.ask);
+        if (step.read)
+            markets.expectSame(what.c_str());
+    }
+    markets.expectSame("the last rate");
+    EXPECT_NE(orderTexts(markets.fresh.cache), before);
+}
+
 TEST(IntegerText, ReadsOnlyTheTextAnIntegerIsWrittenAs)
 {
     const struct
@@ -571,6 +629,38 @@ TEST(OrderMarginRates, WrittenRowTakenOnlyWhenItIsTheOneChange)
     calc::RateSlots fresh;
     fresh.sync(DataProvider::RateList{MarketFixture::rateRow("2", "1.10090", "1.10100", "1.10000")});
     EXPECT_FALSE(fresh.syncWritten(1, 1, 0, ownCode));
+}
+
+// The written row's prices sharing the storage of texts read already take
+// their values (either text for either price); any other price is read.
+TEST(OrderMarginRates, WrittenRowTakesThePricesReadAlready)
+{
+    const DataProvider::RateRow row = MarketFixture::rateRow("2", "1.20000", "1.20010", "1.10000");
+    const QString &bid = *row->bidRate;
+    const QString &ask = *row->askRate;
+    const QString sameCharacters = QStringLiteral("1.20000"); // the bid's characters, not its storage
+    using Read = calc::RateSlots::ReadText;
+    struct Case
+    {
+        const char *what;
+        Read first, second;
+        double bidTaken, askTaken;
+    };
+    const Case cases[] = {
+        {"none", Read(), Read(), 1.2, 1.2001},
+        {"both in order", Read{&bid, 7}, Read{&ask, 8}, 7, 8},
+        {"both the other way", Read{&ask, 8}, Read{&bid, 7}, 7, 8},
+        {"the bid alone", Read{&bid, 7}, Read(), 7, 1.2001},
+        {"the same characters elsewhere", Read{&sameCharacters, 7}, Read(), 1.2, 1.2001},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        calc::RateSlots known;
+        known.sync(DataProvider::RateList{MarketFixture::rateRow("2", "1.10090", "1.10100", "1.10000")}, 5, 0, -1);
+        ASSERT_TRUE(known.syncWritten(6, 6, 0, row, c.first, c.second));
+        EXPECT_EQ(known.pricesAt(0).bid, c.bidTaken);
+        EXPECT_EQ(known.pricesAt(0).ask, c.askTaken);
+    }
 }
 
 } // namespace
