@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <vector>
+#include "chartmodel/KeptFew.h"
 
 namespace {
 bool singleSegments(const QPainterPath &path);
@@ -573,13 +574,11 @@ struct KeptStrokeKey
 
 struct KeptStroke
 {
-    KeptStrokeKey key;
     // What the stroke set over nothing, from the device pixel `origin`;
     // null while the stroke came once (a stroke of a new rate's piece is
     // left to the painter).
     QImage pixels;
     QPoint origin;
-    quint64 used = 0;
     int asks = 0;
 };
 
@@ -589,25 +588,10 @@ thread_local int keptStrokeDraws = 0;
 // pieces of a wide line rate after rate, those of the newest bars aside.
 KeptStroke &keptStroke(KeptStrokeKey &&key)
 {
-    constexpr size_t kKept = 24;
-    thread_local std::vector<KeptStroke> kept;
-    thread_local quint64 asked = 0;
-    ++asked;
-    for (KeptStroke &stroke : kept) {
-        if (stroke.key == key) {
-            stroke.used = asked;
-            return stroke;
-        }
-    }
-    if (kept.size() < kKept) {
-        kept.push_back({std::move(key), QImage(), QPoint(), asked, 0});
-        return kept.back();
-    }
-    // The one asked for longest ago gives way.
-    KeptStroke &slot = *std::min_element(kept.begin(), kept.end(),
-                                         [](const KeptStroke &a, const KeptStroke &b) { return a.used < b.used; });
-    slot = {std::move(key), QImage(), QPoint(), asked, 0};
-    return slot;
+    thread_local KeptFew<KeptStrokeKey, KeptStroke> kept(24);
+    if (KeptStroke *stroke = kept.find(key))
+        return *stroke;
+    return kept.keep(std::move(key), KeptStroke());
 }
 
 } // namespace

@@ -131,6 +131,39 @@ private:
     QList<Received> m_items;
 };
 
+// Holds the records a handler gets until it is opened.
+class Gate
+{
+public:
+    explicit Gate(bool open)
+        : m_open(open)
+    {
+    }
+    PushRecordHandler before(PushRecordHandler handler)
+    {
+        return [this, handler = std::move(handler)](PushRecord &&record, bool temporary) {
+            {
+                std::unique_lock l(m_mutex);
+                m_opened.wait(l, [&] { return m_open; });
+            }
+            handler(std::move(record), temporary);
+        };
+    }
+    void open()
+    {
+        {
+            std::lock_guard l(m_mutex);
+            m_open = true;
+        }
+        m_opened.notify_all();
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_opened;
+    bool m_open;
+};
+
 QString mktLine(const QString &pieces)
 {
     return QString::fromUtf8(QJsonDocument(QJsonObject{{QStringLiteral("kind"), QStringLiteral("MKT")},
@@ -356,19 +389,10 @@ TEST(PushServiceFrameTest, ALongBurstArrivesWholeAndInOrder)
     for (const auto &[name, queue] : cases) {
         SCOPED_TRACE(name);
         delegate.finishPull = queue != Loading;
-        std::mutex gateMutex;
-        std::condition_variable gateOpened;
-        bool gateOpen = queue != HeldUp;
+        Gate gate(queue != HeldUp);
         Collector collector;
-        PushRecordHandler collect = collector.handler();
         PushService service(QUrl(QStringLiteral("https://127.0.0.1:1/")));
-        service.startWithFrameSource([&](PushRecord &&record, bool temporary) {
-            {
-                std::unique_lock l(gateMutex);
-                gateOpened.wait(l, [&] { return gateOpen; });
-            }
-            collect(std::move(record), temporary);
-        });
+        service.startWithFrameSource(gate.before(collector.handler()));
         service.receiveFrame(QStringLiteral("{\"kind\":\"BCN\"}\n")); // the replay of nothing, unless loading
         constexpr int Count = 20000;
         QStringList expected;
@@ -382,11 +406,7 @@ TEST(PushServiceFrameTest, ALongBurstArrivesWholeAndInOrder)
             }
             service.receiveFrame(mktLine(pieces.join(u';')) + u'\n');
         }
-        {
-            std::lock_guard l(gateMutex);
-            gateOpen = true;
-        }
-        gateOpened.notify_all();
+        gate.open();
         delegate.finishPull = true;
         service.receiveFrame(eveLine(QStringLiteral("end")) + u'\n');
         expected.append(QStringLiteral("EVE:end"));
@@ -571,19 +591,10 @@ TEST(PushServiceFrameTest, TheTickIsToldWhenTheRatesItWaitsForHaveBeenHandled)
 {
     PushDelegate delegate;
     setAppDelegate(&delegate);
-    std::mutex gateMutex;
-    std::condition_variable gateOpened;
-    bool gateOpen = false;
+    Gate gate(false);
     Collector collector;
-    PushRecordHandler collect = collector.handler();
     PushService service(QUrl(QStringLiteral("https://127.0.0.1:1/")));
-    service.startWithFrameSource([&](PushRecord &&record, bool temporary) {
-        {
-            std::unique_lock l(gateMutex);
-            gateOpened.wait(l, [&] { return gateOpen; });
-        }
-        collect(std::move(record), temporary);
-    });
+    service.startWithFrameSource(gate.before(collector.handler()));
     std::atomic<int> told{0};
     std::atomic<int> handledWhenTold{-1};
     const auto whenHandled = [&] {
@@ -602,11 +613,7 @@ TEST(PushServiceFrameTest, TheTickIsToldWhenTheRatesItWaitsForHaveBeenHandled)
     EXPECT_EQ(service.heldRateCount(), 0);
     EXPECT_TRUE(RatePacer::shared().handOnHeldRates(whenHandled));
     EXPECT_EQ(told.load(), 0);
-    {
-        std::lock_guard l(gateMutex);
-        gateOpen = true;
-    }
-    gateOpened.notify_all();
+    gate.open();
     ASSERT_TRUE(waitFor([&] { return told.load() >= 2; }));
     EXPECT_EQ(collector.size(), 3);
     EXPECT_GE(handledWhenTold.load(), 2);

@@ -17,6 +17,7 @@
 #include "chartmodel/records/ChartTexts.h"
 #include "chartmodel/bars/ChartTime.h"
 #include "chartmodel/ChartUtils.h"
+#include "chartmodel/KeptFew.h"
 #include "ui/theme/ThemeUtils.h"
 #include "chart/pane/ChartKeptDrawing.h"
 #include "chart/pane/ChartView.h"
@@ -135,9 +136,7 @@ struct LevelLineKey
 
 struct LevelLineWindows
 {
-    LevelLineKey key;
     std::vector<quint32> pixels; // rows of the three windows side by side
-    quint64 used = 0;            // when it was last asked for
 };
 
 // The windows of the level lines asked for last (a few): the cross line's
@@ -148,34 +147,19 @@ struct LevelLineWindows
 const LevelLineWindows &levelLineWindows(const LevelLineKey &key, const std::function<void(QImage &)> &draw,
                                          QSize size = QSize(3 * kLevelWindow, kLevelRows))
 {
-    constexpr size_t kKept = 8;
-    thread_local std::vector<LevelLineWindows> kept;
-    thread_local quint64 asked = 0;
-    ++asked;
-    for (LevelLineWindows &w : kept) {
-        if (w.key == key) {
-            w.used = asked;
-            return w;
-        }
-    }
+    thread_local KeptFew<LevelLineKey, LevelLineWindows> kept(8);
+    if (const LevelLineWindows *windows = kept.find(key))
+        return *windows;
     QImage scratch(size, QImage::Format_ARGB32_Premultiplied);
     scratch.fill(0);
     draw(scratch);
-    LevelLineWindows windows{key, std::vector<quint32>(size_t(size.width()) * size_t(size.height())), asked};
+    LevelLineWindows windows{std::vector<quint32>(size_t(size.width()) * size_t(size.height()))};
     for (int r = 0; r < size.height(); ++r) {
         const quint32 *row = reinterpret_cast<const quint32 *>(scratch.constScanLine(r));
         std::copy(row, row + size.width(), windows.pixels.begin() + ptrdiff_t(r) * size.width());
     }
-    if (kept.size() < kKept) {
-        kept.push_back(std::move(windows));
-        return kept.back();
-    }
-    // The one asked for longest ago gives way (a new price's line each
-    // rate, the cross line's kept).
-    LevelLineWindows &slot = *std::min_element(
-        kept.begin(), kept.end(), [](const LevelLineWindows &a, const LevelLineWindows &b) { return a.used < b.used; });
-    slot = std::move(windows);
-    return slot;
+    // (A new price's line each rate gives way first, the cross line's kept.)
+    return kept.keep(LevelLineKey(key), std::move(windows));
 }
 
 // The image a live repaint's level line is set on pixel by pixel, or null
