@@ -1187,11 +1187,7 @@ void Calculation::PositionTexts::apply(PositionList &rows)
                     && holdsText(held.evaluationPrice, evaluation))
                     continue;
             }
-            // (A row nobody else holds, as between two reads mostly, is
-            // written in place without the call.)
-            DataProvider::PositionRow &slotRow = rows[i];
-            PositionSearchDtos &row =
-                slotRow.use_count() == 1 ? const_cast<PositionSearchDtos &>(*slotRow) : writableRow(slotRow);
+            PositionSearchDtos &row = writableRow(rows[i]);
             if (!w.valid || !sameBits(w.pips, pips))
                 wholeTexts.set(row.pipProfitLoss, pips, writeWhole);
             shareText(row.yenConvertRate, conversion);

@@ -34,17 +34,25 @@
 // elements are edited by the pair-selection dialog, so they are held mutable.
 class MarketCondition;
 
+// The copy writableRow makes of a row somebody else holds.
+template <class T>
+[[gnu::noinline]] void copyRowForWriting(std::shared_ptr<const T> &slot)
+{
+    slot = std::make_shared<T>(*slot);
+}
+
 // The row in a list slot made writable inside one of the cache's edits: the
 // row itself while the slot holds the only reference to it (then no screen's
 // copy and no snapshot can reach it, and nobody can take one while the set's
 // lock is held), otherwise a copy, put in the slot. Rows are always made as
 // non-const objects (make_shared<T>), so changing one through the slot is
 // sound. The slot must hold a row.
+// (Inline: a row nobody else holds, as mostly, is written without a call.)
 template <class T>
-T &writableRow(std::shared_ptr<const T> &slot)
+inline T &writableRow(std::shared_ptr<const T> &slot)
 {
     if (slot.use_count() != 1)
-        slot = std::make_shared<T>(*slot);
+        copyRowForWriting(slot);
     return const_cast<T &>(*slot);
 }
 
