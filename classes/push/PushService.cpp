@@ -412,14 +412,49 @@ struct PushService::RecordBatch
     bool replay = false;
     bool queued = false;
     bool handled = false;
-    std::vector<PushRecord> records;
+    // A batch carries records, or the "r" texts of usual "MKT" lines, whose
+    // rates the queue makes itself: their characters then stay with the
+    // thread that made them until the queue reads them, and the records,
+    // their texts and their counts are made and let go on the queue's own
+    // thread.
+    bool market = false;
+    Room room;
     // The keys of rate ticks waiting for the batch, dropped once it has
     // been handled (or with it, when it is dropped unhandled).
     std::vector<std::shared_ptr<void>> whenHandled;
+
+    // The records, or the rates, it holds: a market text has one rate, and
+    // one more after each ";" (counted when asked).
+    qsizetype count() const
+    {
+        return market
+            ? qsizetype(room.textEnds.size() + std::count(room.textChars.cbegin(), room.textChars.cend(), u';'))
+            : qsizetype(room.records.size());
+    }
+    bool empty() const { return market ? room.textEnds.empty() : room.records.empty(); }
+    // Full and large: the next record would move every one it holds.
+    size_t fullRoom() const
+    {
+        const size_t size = market ? room.textEnds.size() : room.records.size();
+        const size_t capacity = market ? room.textEnds.capacity() : room.records.capacity();
+        return size >= BatchRoom && size == capacity ? capacity : 0;
+    }
 };
 
+void PushService::Room::clear()
+{
+    records.clear();
+    textChars.clear();
+    textEnds.clear();
+}
+
+size_t PushService::Room::capacity() const
+{
+    return std::max(records.capacity(), textEnds.capacity());
+}
+
 template <class Fill>
-void PushService::handOnFilled(Lane lane, bool replay, bool hold, Fill &&fill)
+void PushService::handOnFilled(Lane lane, bool replay, bool hold, bool market, Fill &&fill)
 {
     // At most a held batch that goes now, then a new one.
     std::shared_ptr<RecordBatch> toQueue[2];
@@ -433,12 +468,10 @@ void PushService::handOnFilled(Lane lane, bool replay, bool hold, Fill &&fill)
         // A queued batch whose room is full and large goes as it is, and the
         // records go on in a new one, as when the queue has just taken it: a
         // burst grows no room by moving every record it holds.
-        const size_t fullRoom = open && open->queued && open->records.size() >= BatchRoom
-                && open->records.size() == open->records.capacity()
-            ? open->records.capacity()
-            : 0;
-        if (open && open->replay == replay && !fullRoom) {
-            fill(open->records);
+        const size_t fullRoom = open && open->queued ? open->fullRoom() : 0;
+        const size_t fullChars = fullRoom ? open->room.textChars.capacity() : 0;
+        if (open && open->replay == replay && open->market == market && !fullRoom) {
+            fill(open->room);
             if (open->queued || hold)
                 return;
             // Held rates, and a record that may not wait behind them.
@@ -452,13 +485,20 @@ void PushService::handOnFilled(Lane lane, bool replay, bool hold, Fill &&fill)
             open = std::make_shared<RecordBatch>();
             open->handler = m_handler;
             open->replay = replay;
+            open->market = market;
             if (!m_spareRooms.empty()) {
-                open->records.swap(m_spareRooms.back());
+                open->room = std::move(m_spareRooms.back());
                 m_spareRooms.pop_back();
             }
-            if (open->records.capacity() < fullRoom)
-                open->records.reserve(fullRoom);
-            fill(open->records);
+            if (fullRoom) {
+                if (market) {
+                    open->room.textEnds.reserve(fullRoom);
+                    open->room.textChars.reserve(fullChars);
+                } else {
+                    open->room.records.reserve(fullRoom);
+                }
+            }
+            fill(open->room);
             if (!hold) {
                 markQueued(open);
                 toQueue[1] = open;
@@ -477,8 +517,7 @@ void PushService::handOn(Lane lane, PushRecord &&record, bool replay)
     if (lane == Executions)
         handOnHeld();
     const bool hold = lane == General && !replay && m_holdRates && std::holds_alternative<RatePushData>(record);
-    handOnFilled(lane, replay, hold,
-                 [&record](std::vector<PushRecord> &records) { records.push_back(std::move(record)); });
+    handOnFilled(lane, replay, hold, false, [&record](Room &room) { room.records.push_back(std::move(record)); });
 }
 
 void PushService::handOnRates(QStringView r)
@@ -491,25 +530,40 @@ void PushService::handOnRates(QStringView r)
     }
     if (!m_handler)
         return;
-    // The copy is made before the batch lock is taken.
-    QString text = r.toString();
-    handOnFilled(General, false, m_holdRates,
-                 [&text](std::vector<PushRecord> &records) { RatePushData::appendFromText(std::move(text), records); });
+    handOnFilled(General, false, m_holdRates, true, [r](Room &room) {
+        room.textChars.insert(room.textChars.end(), r.utf16(), r.utf16() + r.size());
+        room.textEnds.push_back(quint32(room.textChars.size()));
+    });
 }
 
 void PushService::queueBatch(Lane lane, std::shared_ptr<RecordBatch> batch)
 {
     platform::OperationQueue &queue = lane == Executions ? *m_operationOrdQueue : *m_operationQueue;
     queue.addOperation([this, lane, batch = std::move(batch)] {
-        std::vector<PushRecord> records;
+        Room room;
         {
             std::lock_guard l(m_batchMutex);
             if (m_openBatch[lane] == batch)
                 m_openBatch[lane].reset();
-            records.swap(batch->records);
+            std::swap(room, batch->room);
         }
-        for (PushRecord &each : records)
-            batch->handler(std::move(each), batch->replay);
+        if (batch->market) {
+            // The rates of each text, made here and handed on in order.
+            std::vector<PushRecord> rates;
+            quint32 from = 0;
+            for (const quint32 end : room.textEnds) {
+                RatePushData::appendFromText(
+                    QString(reinterpret_cast<const QChar *>(room.textChars.data() + from), qsizetype(end - from)),
+                    rates);
+                from = end;
+                for (PushRecord &each : rates)
+                    batch->handler(std::move(each), batch->replay);
+                rates.clear();
+            }
+        } else {
+            for (PushRecord &each : room.records)
+                batch->handler(std::move(each), batch->replay);
+        }
         // The rows go on to the screens' queues before a tick waiting for
         // them is told.
         if (lane == General)
@@ -517,21 +571,21 @@ void PushService::queueBatch(Lane lane, std::shared_ptr<RecordBatch> batch)
         // The room goes back for the next batches (the larger rooms, up to a
         // bound, so one long replay keeps no large room for good).
         constexpr size_t KeptRoom = 4096;
-        records.clear();
+        room.clear();
         std::vector<std::shared_ptr<void>> told;
         {
             std::lock_guard l(m_batchMutex);
             batch->handled = true;
             told.swap(batch->whenHandled);
-            if (records.capacity() > 0 && records.capacity() <= KeptRoom) {
+            if (room.capacity() > 0 && room.capacity() <= KeptRoom) {
                 if (m_spareRooms.size() < SpareRooms) {
-                    m_spareRooms.push_back(std::move(records));
+                    m_spareRooms.push_back(std::move(room));
                 } else {
                     auto smallest =
                         std::min_element(m_spareRooms.begin(), m_spareRooms.end(),
                                          [](const auto &a, const auto &b) { return a.capacity() < b.capacity(); });
-                    if (smallest->capacity() < records.capacity())
-                        smallest->swap(records);
+                    if (smallest->capacity() < room.capacity())
+                        std::swap(*smallest, room);
                 }
             }
         }
@@ -573,7 +627,7 @@ bool PushService::hasRatesInHand() const
 {
     std::lock_guard l(m_batchMutex);
     const std::shared_ptr<RecordBatch> &open = m_openBatch[General];
-    if (open && !open->queued && !open->records.empty())
+    if (open && !open->queued && !open->empty())
         return true;
     const std::shared_ptr<RecordBatch> last = m_lastQueued[General].lock();
     return last && !last->handled;
@@ -583,7 +637,7 @@ int PushService::heldRateCount() const
 {
     std::lock_guard l(m_batchMutex);
     const std::shared_ptr<RecordBatch> &open = m_openBatch[General];
-    return open && !open->queued ? int(open->records.size()) : 0;
+    return open && !open->queued ? int(open->count()) : 0;
 }
 
 void PushService::closeBatches()

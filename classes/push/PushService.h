@@ -149,8 +149,9 @@ private:
     void handOnRates(QStringView r);
     // As handOn, for the records fill appends to a batch's records (with the
     // batch lock held); all of them held for the tick or none.
+    struct Room;
     template <class Fill>
-    void handOnFilled(Lane lane, bool replay, bool hold, Fill &&fill);
+    void handOnFilled(Lane lane, bool replay, bool hold, bool market, Fill &&fill);
     void queueBatch(Lane lane, std::shared_ptr<RecordBatch> batch);
     // Records added from here on go to new batches, behind what is queued
     // (held rates go to their queue now).
@@ -202,7 +203,18 @@ private:
     // A queued batch grows its room up to this many records at least; once
     // that room is full, the records behind go to a new batch.
     static constexpr size_t BatchRoom = 1024;
-    std::vector<std::vector<PushRecord>> m_spareRooms;
+    struct Room
+    {
+        std::vector<PushRecord> records;
+        // The "r" texts of a market batch, one after another, each ending
+        // where its entry of textEnds says.
+        std::vector<char16_t> textChars;
+        std::vector<quint32> textEnds;
+
+        void clear();
+        size_t capacity() const;
+    };
+    std::vector<Room> m_spareRooms;
     std::unique_ptr<platform::OperationQueue> m_timerQueue;
 
     // Beacon check state; the generation moves on at every stop, which ends
