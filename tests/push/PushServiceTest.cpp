@@ -378,7 +378,9 @@ TEST(PushServiceFrameTest, AFrameThatHandsRecordsOnTellsThePacerOnce)
 // the threads), while the queue is held up (batches fill up to their room
 // and the records go on in new ones), and held back during the initial load
 // and then replayed. Every record arrives once, in order, the last one
-// included, also when one line carries several rates.
+// included, also when one line carries several rates, and when events on
+// the same queue come between the rates (the rates of usual lines and the
+// other records travel in batches of their own).
 TEST(PushServiceFrameTest, ALongBurstArrivesWholeAndInOrder)
 {
     enum Queue { KeepsUp, HeldUp, Loading };
@@ -397,6 +399,13 @@ TEST(PushServiceFrameTest, ALongBurstArrivesWholeAndInOrder)
         constexpr int Count = 20000;
         QStringList expected;
         for (int i = 0; i < Count; ++i) {
+            // Now and then an event, twice in a row at times.
+            if (i % 97 == 5 || i % 97 == 6 || i % 1000 == 999) {
+                const QString type = QStringLiteral("e%1").arg(i);
+                service.receiveFrame(eveLine(type) + u'\n');
+                expected.append(QStringLiteral("EVE:") + type);
+                continue;
+            }
             // One, two or three rates a line.
             QStringList pieces;
             for (int k = 0; k <= i % 3; ++k) {
