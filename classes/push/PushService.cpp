@@ -533,6 +533,7 @@ void PushService::handOnRates(QStringView r)
     handOnFilled(General, false, m_holdRates, true, [r](Room &room) {
         room.textChars.insert(room.textChars.end(), r.utf16(), r.utf16() + r.size());
         room.textEnds.push_back(quint32(room.textChars.size()));
+        room.textChars.push_back(u'\0'); // the zero of its last field
     });
 }
 
@@ -548,14 +549,14 @@ void PushService::queueBatch(Lane lane, std::shared_ptr<RecordBatch> batch)
             std::swap(room, batch->room);
         }
         if (batch->market) {
-            // The rates of each text, made here and handed on in order.
+            // The rates of each text, made here and handed on in order; the
+            // fields of them all share one block of the batch's characters.
+            QString block(reinterpret_cast<const QChar *>(room.textChars.data()), qsizetype(room.textChars.size()));
             std::vector<PushRecord> rates;
             quint32 from = 0;
             for (const quint32 end : room.textEnds) {
-                RatePushData::appendFromText(
-                    QString(reinterpret_cast<const QChar *>(room.textChars.data() + from), qsizetype(end - from)),
-                    rates);
-                from = end;
+                RatePushData::appendFromBlock(block, qsizetype(from), qsizetype(end - from), rates);
+                from = end + 1; // past the text's zero
                 for (PushRecord &each : rates)
                     batch->handler(std::move(each), batch->replay);
                 rates.clear();

@@ -207,7 +207,7 @@ private:
     {
         std::vector<PushRecord> records;
         // The "r" texts of a market batch, one after another, each ending
-        // where its entry of textEnds says.
+        // where its entry of textEnds says and followed by a zero.
         std::vector<char16_t> textChars;
         std::vector<quint32> textEnds;
 
