@@ -208,7 +208,7 @@ private:
         std::vector<PushRecord> records;
         // The "r" texts of a market batch, one after another, each ending
         // where its entry of textEnds says and followed by a zero.
-        std::vector<char16_t> textChars;
+        QString textChars;
         std::vector<quint32> textEnds;
 
         void clear();
