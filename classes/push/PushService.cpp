@@ -24,6 +24,7 @@
 #include <QWebSocket>
 #include <algorithm>
 #include <chrono>
+#include <utility>
 
 namespace {
 
