@@ -578,6 +578,11 @@ public:
                 held.erase(std::remove_if(held.begin(), held.end(), [](const auto &q) { return q->runHeldHere(); }),
                            held.end());
             wakeHeld(held);
+            // The room goes back for the next hand-offs (the receive queue
+            // hands on after every batch: a batch allocates nothing here).
+            held.clear();
+            if (t_heldWakes.queues.empty() && t_heldWakes.queues.capacity() == 0)
+                t_heldWakes.queues.swap(held);
         }
     }
 

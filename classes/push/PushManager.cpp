@@ -217,7 +217,9 @@ void PushManagerPrivate::pushHandler(PushRecord &&record, bool temporaryData)
         handleEvent(*event, temporaryData);
     else if (auto *execution = std::get_if<DealtingNotificationData>(&record))
         handleExecution(std::move(*execution), temporaryData);
-    if (!temporaryData)
+    // Written once: a store at every record would take the line the timers
+    // read it from away from them each time (and costs a locked write).
+    if (!temporaryData && !m_liveSince.load(std::memory_order_relaxed))
         m_liveSince = true;
 }
 

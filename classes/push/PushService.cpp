@@ -24,6 +24,7 @@
 #include <QWebSocket>
 #include <algorithm>
 #include <chrono>
+#include <utility>
 
 namespace {
 
@@ -428,7 +429,7 @@ struct PushService::RecordBatch
     qsizetype count() const
     {
         return market
-            ? qsizetype(room.textEnds.size() + std::count(room.textChars.cbegin(), room.textChars.cend(), u';'))
+            ? qsizetype(room.textEnds.size() + std::count(room.textChars.cbegin(), room.textChars.cend(), QChar(u';')))
             : qsizetype(room.records.size());
     }
     bool empty() const { return market ? room.textEnds.empty() : room.records.empty(); }
@@ -444,7 +445,7 @@ struct PushService::RecordBatch
 void PushService::Room::clear()
 {
     records.clear();
-    textChars.clear();
+    textChars.truncate(0); // (clear() would let its room go)
     textEnds.clear();
 }
 
@@ -469,7 +470,7 @@ void PushService::handOnFilled(Lane lane, bool replay, bool hold, bool market, F
         // records go on in a new one, as when the queue has just taken it: a
         // burst grows no room by moving every record it holds.
         const size_t fullRoom = open && open->queued ? open->fullRoom() : 0;
-        const size_t fullChars = fullRoom ? open->room.textChars.capacity() : 0;
+        const qsizetype fullChars = fullRoom ? open->room.textChars.capacity() : 0;
         if (open && open->replay == replay && open->market == market && !fullRoom) {
             fill(open->room);
             if (open->queued || hold)
@@ -531,8 +532,18 @@ void PushService::handOnRates(QStringView r)
     if (!m_handler)
         return;
     handOnFilled(General, false, m_holdRates, true, [r](Room &room) {
-        room.textChars.insert(room.textChars.end(), r.utf16(), r.utf16() + r.size());
-        room.textEnds.push_back(quint32(room.textChars.size()));
+        // The text and the zero of its last field, written in place (the
+        // room has the space mostly: QString's append is a call, and costs
+        // more than the copy).
+        QString::DataPointer &chars = room.textChars.data_ptr();
+        if (chars.needsDetach() || chars.freeSpaceAtEnd() < r.size() + 1)
+            room.textChars.reserve(std::max(chars.size + r.size() + 1, 2 * room.textChars.capacity()));
+        char16_t *const to = chars.data() + chars.size;
+        std::copy_n(r.utf16(), r.size(), to);
+        to[r.size()] = u'\0';
+        chars.size += r.size() + 1;
+        to[r.size() + 1] = u'\0'; // (the string's own zero)
+        room.textEnds.push_back(quint32(chars.size - 1));
     });
 }
 
@@ -548,14 +559,17 @@ void PushService::queueBatch(Lane lane, std::shared_ptr<RecordBatch> batch)
             std::swap(room, batch->room);
         }
         if (batch->market) {
-            // The rates of each text, made here and handed on in order.
+            // The rates of each text, made here and handed on in order; the
+            // fields of them all share the batch's characters, read where
+            // the connection wrote them. The room takes a block as large for
+            // the next batches (made here, where the rates' blocks go).
+            QString block = std::exchange(room.textChars, QString());
+            room.textChars.reserve(block.capacity());
             std::vector<PushRecord> rates;
             quint32 from = 0;
             for (const quint32 end : room.textEnds) {
-                RatePushData::appendFromText(
-                    QString(reinterpret_cast<const QChar *>(room.textChars.data() + from), qsizetype(end - from)),
-                    rates);
-                from = end;
+                RatePushData::appendFromBlock(block, qsizetype(from), qsizetype(end - from), rates);
+                from = end + 1; // past the text's zero
                 for (PushRecord &each : rates)
                     batch->handler(std::move(each), batch->replay);
                 rates.clear();

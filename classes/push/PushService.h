@@ -207,8 +207,8 @@ private:
     {
         std::vector<PushRecord> records;
         // The "r" texts of a market batch, one after another, each ending
-        // where its entry of textEnds says.
-        std::vector<char16_t> textChars;
+        // where its entry of textEnds says and followed by a zero.
+        QString textChars;
         std::vector<quint32> textEnds;
 
         void clear();

@@ -177,26 +177,29 @@ QList<RatePushData> RatePushData::listFromLine(const QJsonObject &line)
 
 namespace {
 
-// Reads the pieces of an "r" into records, each a new one that add() makes
-// at the end of the list, in order; reserve(n) is told the number of pieces
-// first when there are several.
+// Reads the pieces of a text of an "r" into records, each a new one that
+// add() makes at the end of the list, in order; reserve(n) is told the number
+// of pieces first when there are several. The text lies from begin to end in
+// block, whose characters may be written (those of the text, and the one at
+// end, which is a zero or no part of any text: it becomes the zero of the
+// last field).
 template <class Reserve, class Add>
-void readPieces(QString r, Reserve reserve, Add add)
+void readPiecesIn(QString::DataPointer &block, QChar *const begin, QChar *const end, Reserve reserve, Add add)
 {
-    if (r.isEmpty()) {
+    if (begin == end) {
         add()._kind = PushKind::Market; // one piece without fields
         return;
     }
-    // The pieces between the ";" are read in place. The line's own copy of
-    // "r" is one block; every field is a text over its part of that block,
-    // sharing it as copies of a text do (a text changed while it shares
-    // the block is copied out first), and the separator after each field
-    // becomes its terminating zero.
-    QChar *const begin = r.data(); // unshared from here on
-    QChar *const end = begin + r.size();
-    QString::DataPointer &block = r.data_ptr();
+    // The pieces between the ";" are read in place. Every field is a text
+    // over its part of the block, sharing it as copies of a text do (a text
+    // changed while it shares the block is copied out first), and the
+    // separator after each field becomes its terminating zero.
     QChar *start = begin;
     bool first = true;
+    // The fields made, counted onto the block at once when the text has
+    // been read (one locked add a text, not one a field): until then the
+    // block's own holder keeps it.
+    int shares = 0;
     for (;;) {
         QChar *cuts[5];
         int found = 0;
@@ -221,24 +224,36 @@ void readPieces(QString r, Reserve reserve, Add add)
             if (found == 4)
                 cuts[4] = p;
             // The field from "from" up to the cut, whose separator becomes
-            // its zero (the end of the block has its zero already).
-            const auto field = [&block, end](OptionalText &text, QChar *from, QChar *cut) {
-                QString::DataPointer part(block.d_ptr(), reinterpret_cast<char16_t *>(from), cut - from);
-                part.ref();
-                text.emplace(std::move(part));
-                if (cut != end)
-                    *cut = QChar(u'\0');
+            // its zero.
+            const auto field = [&block](OptionalText &text, QChar *from, QChar *cut) {
+                text.emplace(QString::DataPointer(block.d_ptr(), reinterpret_cast<char16_t *>(from), cut - from));
+                *cut = QChar(u'\0');
             };
             field(rate._symbolCode, start, cuts[0]);
             field(rate._calcTime, cuts[0] + 1, cuts[1]);
             field(rate._askRate, cuts[1] + 1, cuts[2]);
             field(rate._bidRate, cuts[2] + 1, cuts[3]);
             field(rate._seq, cuts[3] + 1, cuts[4]);
+            shares += 5;
         }
         if (p == end)
             break;
         start = p + 1;
     }
+    if (shares > 0)
+        block.d_ptr()->ref_.fetchAndAddRelaxed(shares);
+}
+
+// The same of the whole of r (whose own zero ends the last field).
+template <class Reserve, class Add>
+void readPieces(QString r, Reserve reserve, Add add)
+{
+    if (r.isEmpty()) {
+        add()._kind = PushKind::Market; // one piece without fields
+        return;
+    }
+    QChar *const begin = r.data(); // unshared from here on
+    readPiecesIn(r.data_ptr(), begin, begin + r.size(), reserve, add);
 }
 
 } // namespace
@@ -283,8 +298,18 @@ void RatePushData::appendFromText(QString r, QList<PushRecord> &records)
 
 void RatePushData::appendFromText(QString r, std::vector<PushRecord> &records)
 {
-    readPieces(
-        std::move(r), [&](qsizetype n) { reserveMore(records, n); },
+    if (!r.isEmpty())
+        r.data(); // unshared from here on: its characters are written
+    const qsizetype size = r.size();
+    appendFromBlock(r, 0, size, records);
+}
+
+void RatePushData::appendFromBlock(QString &block, qsizetype from, qsizetype size, std::vector<PushRecord> &records)
+{
+    // (Not block.data(): the fields of the texts read before share it.)
+    QChar *const begin = reinterpret_cast<QChar *>(block.data_ptr().data()) + from;
+    readPiecesIn(
+        block.data_ptr(), begin, begin + size, [&](qsizetype n) { reserveMore(records, n); },
         [&]() -> RatePushData & {
             // A rate (the first kind), made in its place.
             return *std::get_if<RatePushData>(&records.emplace_back());

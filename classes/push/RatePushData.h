@@ -34,6 +34,12 @@ struct RatePushData : PushData
     static void appendFromText(QString r, QList<PushRecord> &records);
     // The same, made in their place at the end of a receive queue's batch.
     static void appendFromText(QString r, std::vector<PushRecord> &records);
+    // The same of one of several texts in one block: the size characters
+    // from "from", followed by a zero or by a character of no text (written:
+    // it becomes the zero of the last field). The fields share the block;
+    // its characters past the text, and none before, may be written by the
+    // next reads, and nothing else may write it while they are read.
+    static void appendFromBlock(QString &block, qsizetype from, qsizetype size, std::vector<PushRecord> &records);
 
     // The text of "r" of an "MKT" line in the form the service sends, read by
     // a direct scan instead of the JSON reader: one object of the two keys

@@ -205,6 +205,59 @@ TEST_F(PushRecords, RateFieldsAreIndependentTexts)
     EXPECT_EQ(seq.utf16()[seq.size()], 0);
 }
 
+// The rate queue reads the texts of a batch from one block, each text
+// followed by a zero: the rates are those of each text read alone, each
+// field ends at its own zero, and every field holds the block once (the
+// block is its holder's alone again when they go).
+TEST_F(PushRecords, TextsReadFromOneBlockGiveTheRatesOfEachText)
+{
+    const QStringList texts{QString(),
+                            QStringLiteral(";"),
+                            QStringLiteral("1,t,2,3,4"),
+                            QStringLiteral("1,t,2,3"),
+                            QStringLiteral("1,t,2,3,4,5,6;2,t,2,3,4;;"),
+                            QStringLiteral(",,,,"),
+                            QStringLiteral("12,2024.01.05.10.00.01,150.123,150.120,77")};
+    QString block;
+    QList<qsizetype> starts;
+    for (const QString &text : texts) {
+        starts.append(block.size());
+        block += text;
+        block += QChar(u'\0');
+    }
+    std::vector<PushRecord> rates;
+    std::vector<qsizetype> firstOfText;
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        firstOfText.push_back(qsizetype(rates.size()));
+        RatePushData::appendFromBlock(block, starts[i], texts[i].size(), rates);
+    }
+    firstOfText.push_back(qsizetype(rates.size()));
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        std::vector<PushRecord> alone;
+        RatePushData::appendFromText(texts[i], alone);
+        ASSERT_EQ(qsizetype(alone.size()), firstOfText[i + 1] - firstOfText[i]) << texts[i].toStdString();
+        for (size_t k = 0; k < alone.size(); ++k) {
+            const RatePushData &rate = std::get<RatePushData>(rates[firstOfText[i] + k]);
+            expectSameRate(rate, std::get<RatePushData>(alone[k]), texts[i] + QStringLiteral(" piece %1").arg(k));
+            for (const OptionalText *field :
+                 {&rate._symbolCode, &rate._calcTime, &rate._askRate, &rate._bidRate, &rate._seq}) {
+                if (*field) {
+                    EXPECT_EQ((*field)->utf16()[(*field)->size()], 0) << texts[i].toStdString();
+                }
+            }
+        }
+    }
+    // A field changed copies itself out, and leaves the next text's alone.
+    RatePushData &last = std::get<RatePushData>(rates[firstOfText[texts.size() - 1]]);
+    RatePushData &before = std::get<RatePushData>(rates[firstOfText[texts.size() - 2]]);
+    before._seq->append(QStringLiteral("-longer-than-its-room"));
+    EXPECT_EQ(last._symbolCode, t("12"));
+    EXPECT_EQ(last._seq, t("77"));
+    EXPECT_FALSE(block.isDetached());
+    rates.clear();
+    EXPECT_TRUE(block.isDetached());
+}
+
 TEST_F(PushRecords, RateFromRateRowCarriesOnlyCodeAndPrices)
 {
     PriceAndQuotationDtos row;
