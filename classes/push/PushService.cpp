@@ -559,20 +559,28 @@ void PushService::queueBatch(Lane lane, std::shared_ptr<RecordBatch> batch)
             std::swap(room, batch->room);
         }
         if (batch->market) {
-            // The rates of each text, made here and handed on in order; the
-            // fields of them all share the batch's characters, read where
-            // the connection wrote them. The room takes a block as large for
-            // the next batches (made here, where the rates' blocks go).
-            QString block = std::exchange(room.textChars, QString());
-            room.textChars.reserve(block.capacity());
+            // The rates of each text, made here and handed on in order. The
+            // fields of a few texts share one block, copied from the room
+            // here, where the rates' blocks go: a rate row keeps its texts'
+            // block while it stands, so a block holds only a few rates'
+            // characters, and the room goes back whole for the next batches.
+            constexpr size_t TextsABlock = 16;
             std::vector<PushRecord> rates;
+            const QChar *const chars = room.textChars.constData();
             quint32 from = 0;
-            for (const quint32 end : room.textEnds) {
-                RatePushData::appendFromBlock(block, qsizetype(from), qsizetype(end - from), rates);
-                from = end + 1; // past the text's zero
-                for (PushRecord &each : rates)
-                    batch->handler(std::move(each), batch->replay);
-                rates.clear();
+            for (size_t first = 0; first < room.textEnds.size(); first += TextsABlock) {
+                const size_t last = std::min(room.textEnds.size(), first + TextsABlock);
+                const quint32 blockFrom = from;
+                // (With the last text's zero.)
+                QString block(chars + blockFrom, qsizetype(room.textEnds[last - 1] + 1 - blockFrom));
+                for (size_t k = first; k < last; ++k) {
+                    const quint32 end = room.textEnds[k];
+                    RatePushData::appendFromBlock(block, qsizetype(from - blockFrom), qsizetype(end - from), rates);
+                    from = end + 1; // past the text's zero
+                    for (PushRecord &each : rates)
+                        batch->handler(std::move(each), batch->replay);
+                    rates.clear();
+                }
             }
         } else {
             for (PushRecord &each : room.records)
