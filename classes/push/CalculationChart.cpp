@@ -68,13 +68,13 @@ void Calculation::updateOHCL(const RatePushData &rate)
         ++m_barSlotsGeneration; // this change keeps every code in its slot
 }
 
-void Calculation::calculatingRatePushForChart(const RateRow &row)
+void Calculation::proccessChartWithRate(const RateRow &row)
 {
-    if (row)
-        proccessChartWithRate(row);
+    calculatingRatePushForChart(row);
 }
 
-void Calculation::proccessChartWithRate(const RateRow &row)
+// (The chain's step itself: one call a rate.)
+void Calculation::calculatingRatePushForChart(const RateRow &row)
 {
     CalculationLocker locker(*this);
     if (!row || isEmpty(row->calcTime) || !row->symbolCode)
