@@ -7,6 +7,20 @@
 
 namespace {
 
+// QString::toInt() of a series' code: one or two digits (as the codes are)
+// read directly, any other text by toInt.
+int codeNumber(const QString &text)
+{
+    const qsizetype size = text.size();
+    if (size == 1 || size == 2) {
+        const char16_t *chars = reinterpret_cast<const char16_t *>(text.constData());
+        const auto digit = [](char16_t c) { return c >= u'0' && c <= u'9'; };
+        if (digit(chars[0]) && (size == 1 || digit(chars[1])))
+            return size == 1 ? chars[0] - u'0' : (chars[0] - u'0') * 10 + (chars[1] - u'0');
+    }
+    return text.toInt();
+}
+
 // Which prices a series is made of: 9 both, 5 the bid, any other code the ask.
 enum class Side { Ask, Bid, Both };
 
@@ -198,14 +212,14 @@ void ChartUtils::processingRate(const ChartRateRow &rate, QList<CandleData> &res
 {
     if (!rate)
         return;
-    const int chartType = ashi.toInt();
+    const int chartType = codeNumber(ashi);
     if (chartType < 1 || chartType > 14)
         return;
     const std::optional<ChartTime> time = chartTimeFromServerText(rate->calcTime);
     if (!time)
         return;
     const Rate r{*time, leadingDouble(rate->askRate), leadingDouble(rate->bidRate)};
-    const Side side = sideOf(bidAsk.toInt());
+    const Side side = sideOf(codeNumber(bidAsk));
 
     platform::Locker locker(chartSavedDataForSync);
     if (resultSavedInto.isEmpty())

@@ -68,23 +68,24 @@ void Calculation::updateOHCL(const RatePushData &rate)
         ++m_barSlotsGeneration; // this change keeps every code in its slot
 }
 
-void Calculation::calculatingRatePushForChart(const RateRow &row)
+void Calculation::proccessChartWithRate(const RateRow &row)
 {
-    if (row)
-        proccessChartWithRate(row);
+    calculatingRatePushForChart(row);
 }
 
-void Calculation::proccessChartWithRate(const RateRow &row)
+// (The chain's step itself: one call a rate.)
+void Calculation::calculatingRatePushForChart(const RateRow &row)
 {
     CalculationLocker locker(*this);
     if (!row || isEmpty(row->calcTime) || !row->symbolCode)
         return;
     ChartFeed *feed = ChartFeed::installed();
-    const QList<ChartPocket> series = m_chartSeries.series(*feed, *row->symbolCode);
+    // (The memo's own list: nothing below asks the memo again.)
+    const QList<ChartPocket> &series = m_chartSeries.series(*feed, *row->symbolCode);
     if (series.isEmpty())
         return;
-    // Rows are never changed once made, so one copy serves every series.
-    const ChartRateRow copy = std::make_shared<const PriceAndQuotationDtos>(*row);
+    // A rate row is not changed while anybody holds it (the pool reuses only
+    // rows nobody holds), so the series take the row itself.
     for (const ChartPocket &pocket : series) {
         if (!pocket.savedData)
             continue;
@@ -99,9 +100,9 @@ void Calculation::proccessChartWithRate(const RateRow &row)
             // rate older than every kept one is not added.
             for (qsizetype i = saved.cachedRate.size() - 1; i >= 0; --i) {
                 const auto &held = saved.cachedRate.at(i);
-                const auto order = held ? compareServerTimes(held->calcTime, copy->calcTime) : std::nullopt;
+                const auto order = held ? compareServerTimes(held->calcTime, row->calcTime) : std::nullopt;
                 if (order && *order <= 0) {
-                    saved.cachedRate.insert(i + 1, copy);
+                    saved.cachedRate.insert(i + 1, row);
                     break;
                 }
             }
@@ -109,7 +110,7 @@ void Calculation::proccessChartWithRate(const RateRow &row)
                                        pocket.bidAsk, pocket.interval);
             saved.cachedRate.clear();
         } else {
-            feed->processingRate(copy, saved.dataArrayChart, saved.chartSavedDataForSync, pocket.bidAsk,
+            feed->processingRate(row, saved.dataArrayChart, saved.chartSavedDataForSync, pocket.bidAsk,
                                  pocket.interval);
         }
     }

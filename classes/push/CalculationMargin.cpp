@@ -866,7 +866,9 @@ void Calculation::OrderMarginRefresh::run()
         calc.m_orderLotsBook.marginsWritten(written);
 }
 
-OrderMarginBook::Quick Calculation::OrderMarginRefresh::keepAtOnce(Calculation &calc, const RatePushData &rate)
+// (Inline: the rate chain's every rate comes this way.)
+[[gnu::always_inline]] inline OrderMarginBook::Quick Calculation::OrderMarginRefresh::keepAtOnce(
+    Calculation &calc, const RatePushData &rate)
 {
     // Within a rate chain, with its pair list, which the book's walks were
     // made for (so run writes no kept figures first), and its rate row; the

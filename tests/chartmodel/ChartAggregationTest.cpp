@@ -212,6 +212,34 @@ TEST(ChartAggregationTest, RateSequencesMakeTheseBars)
     }
 }
 
+// A series' interval and price codes are the numbers QString::toInt reads
+// in them, however they are written; a code out of range folds nothing.
+TEST(ChartAggregationTest, SeriesCodesAreReadAsNumbers)
+{
+    const struct
+    {
+        const char *ashi;
+        const char *bidAsk;
+        double close; // of the 5-minute bar after a rate of ask 100.02, bid 99.98
+    } cases[] = {
+        {"3", "5", 99.98},  {"03", "05", 99.98}, {" 3", "5 ", 99.98}, {"+3", "+5", 99.98}, {"3", "4", 100.02},
+        {"3", "x", 100.02}, {"3", "", 100.02},   {"3", "50", 100.02}, {"3x", "5", 99.0},   {"", "5", 99.0},
+        {"15", "5", 99.0},  {"0", "5", 99.0},    {"1 3", "5", 99.0},  {"a", "5", 99.0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1 %2").arg(QLatin1String(c.ashi), QLatin1String(c.bidAsk)).toStdString());
+        ChartSavedData series;
+        CandleData bar(99.0, 99.0, 99.0, 99.0, tokyo("2026.01.13.10.00.00"));
+        bar.dateMax = bar.date + 300;
+        series.dataArrayChart.append(bar);
+        ChartUtils::processingRate(rateRow("2026.01.13.10.01.00", 100.02, 99.98), series.dataArrayChart,
+                                   series.chartSavedDataForSync, QString::fromLatin1(c.bidAsk),
+                                   QString::fromLatin1(c.ashi));
+        ASSERT_EQ(series.dataArrayChart.size(), 1);
+        EXPECT_DOUBLE_EQ(series.dataArrayChart.first().close, c.close);
+    }
+}
+
 TEST(ChartAggregationTest, BidAndAskSeriesKeepBothSidesAndDrawTheMidpoints)
 {
     ChartSavedData series;
