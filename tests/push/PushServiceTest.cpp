@@ -429,6 +429,42 @@ TEST(PushServiceFrameTest, ALongBurstArrivesWholeAndInOrder)
     setAppDelegate(nullptr);
 }
 
+// A rate keeps its texts' characters in a block it shares with a few other
+// rates only, also when a long burst comes in one batch: a rate row that
+// stands for long (a pair seldom quoted) holds no more than that.
+TEST(PushServiceFrameTest, ARateHoldsTheCharactersOfAFewRatesOnly)
+{
+    PushDelegate delegate;
+    setAppDelegate(&delegate);
+    Gate gate(false);
+    std::mutex mutex;
+    qsizetype largest = 0;
+    int rates = 0;
+    PushService service(QUrl(QStringLiteral("https://127.0.0.1:1/")));
+    service.startWithFrameSource(gate.before([&](PushRecord &&record, bool) {
+        if (const auto *r = std::get_if<RatePushData>(&record)) {
+            std::lock_guard l(mutex);
+            ++rates;
+            for (const OptionalText *text : {&r->_symbolCode, &r->_askRate, &r->_bidRate})
+                largest = std::max(largest, text->value().capacity());
+        }
+    }));
+    // The queue is held up at the first line: the rest gather in batches
+    // of a thousand lines and more.
+    constexpr int Count = 5000;
+    const QString line = mktLine(QStringLiteral("P,t,%1,%1,%1"));
+    for (int i = 0; i < Count; ++i)
+        service.receiveFrame(line.arg(100000 + i) + u'\n');
+    gate.open();
+    ASSERT_TRUE(waitFor([&] {
+        std::lock_guard l(mutex);
+        return rates == Count;
+    }));
+    // Each text is 25 characters with its zero.
+    EXPECT_LE(largest, 16 * 25 + 16);
+    setAppDelegate(nullptr);
+}
+
 // While the screens' rate tick runs, the live rates for the general queue
 // wait for it in one batch: nothing wakes the queue for them. Whatever else
 // comes behind them (an event, a beacon, an execution on its own queue, the
