@@ -1,5 +1,6 @@
 // Rate rows and position valuation, and the two whole chains.
 #include "push/Calculation.h"
+#include "core/HeldText.h"
 #include "core/SameText.h"
 #include "platform/Format.h"
 #include "push/CalculationSupport.h"
@@ -255,12 +256,8 @@ struct FixedText
 // reused row of the same pair mostly does): no count of the text changes.
 [[gnu::always_inline]] inline void setText(OptionalText &field, const OptionalText &text)
 {
-    if (field.has_value() == text.has_value()
-        && (!field
-            || (field->constData() == text->constData() && field->size() == text->size()
-                && field->isNull() == text->isNull())))
-        return;
-    field = text;
+    if (!holdsSameText(field, text))
+        assignHeldText(field, text);
 }
 
 // Sets the field to the number's "%.*f" text: the text of the first of the
@@ -372,7 +369,7 @@ Calculation::RateRow Calculation::calculatingRatePushForRateData(const RatePushD
         auto pushedFixed = [&](OptionalText &field, double value, const OptionalText &pushed, const OptionalText &old,
                                ReadPrice &read) {
             if (pushed && isFixedPrice(read, *pushed, digits)) {
-                field = pushed;
+                assignHeldText(field, pushed);
                 return true;
             }
             return setFixed(field, digits, value, pushed, old);
@@ -399,7 +396,7 @@ Calculation::RateRow Calculation::calculatingRatePushForRateData(const RatePushD
             setText(row.lowPrice, stored.lowPrice);
             setText(row.lowTime, stored.lowTime);
         }
-        row.calcTime = rate._calcTime;
+        assignHeldText(row.calcTime, rate._calcTime);
         static const OptionalText noText;
         setText(row.currpairText, pair ? pair->symbolText : noText);
         row.lot = stored.lot;

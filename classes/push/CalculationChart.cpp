@@ -1,5 +1,6 @@
 // The day bars of the data cache and the bar series of the loaded charts.
 #include "push/Calculation.h"
+#include "core/HeldText.h"
 #include "push/CalculationSupport.h"
 #include "push/ChartFeed.h"
 
@@ -43,25 +44,25 @@ void Calculation::updateOHCL(const RatePushData &rate)
                        leadingDouble(bar.bidHighPrice), leadingDouble(bar.bidLowPrice)};
         // A price set from the pushed text reads as the pushed figure.
         if (ask > figures.askHigh) {
-            bar.askHighPrice = rate._askRate;
+            assignHeldText(bar.askHighPrice, rate._askRate);
             figures.askHigh = ask;
         }
         if (figures.askLow > ask) {
-            bar.askLowPrice = rate._askRate;
+            assignHeldText(bar.askLowPrice, rate._askRate);
             figures.askLow = ask;
         }
         if (bid > figures.bidHigh) {
-            bar.bidHighPrice = rate._bidRate;
+            assignHeldText(bar.bidHighPrice, rate._bidRate);
             figures.bidHigh = bid;
         }
         if (figures.bidLow > bid) {
-            bar.bidLowPrice = rate._bidRate;
+            assignHeldText(bar.bidLowPrice, rate._bidRate);
             figures.bidLow = bid;
         }
         if (!isLater(bar.logTime, rate._calcTime)) {
-            bar.askClosePrice = rate._askRate;
-            bar.bidClosePrice = rate._bidRate;
-            bar.logTime = rate._calcTime;
+            assignHeldText(bar.askClosePrice, rate._askRate);
+            assignHeldText(bar.bidClosePrice, rate._bidRate);
+            assignHeldText(bar.logTime, rate._calcTime);
         }
     };
     if (m_cache->editChartOHLCBarForCalculating(find, update))

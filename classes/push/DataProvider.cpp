@@ -126,26 +126,32 @@ void DataProvider::setRateBySymbolCode(const QString &symbolCode, RateRow row)
 
 void DataProvider::putRateOfSlot(qsizetype slot, const QString &code, const RateRow &row)
 {
-    if (slot >= 0 && size_t(slot) < m_rateDicPlaces.size()) {
+    // (A slot below zero is out of range as a size.)
+    if (size_t(slot) < m_rateDicPlaces.size()) {
         const RateDicPlace &place = m_rateDicPlaces[size_t(slot)];
         // (The dictionary is not shared: the place is its own, not a copy's.)
-        if (place.value && place.layout == m_rateDicLayout && m_rateDic.isDetached() && place.code.size() == code.size()
+        if (place.value && place.layout == m_rateDicLayout && place.code.size() == code.size() && m_rateDic.isDetached()
             && (place.code.constData() == code.constData() || place.code == code)) {
             *place.value = row;
             return;
         }
     }
-    // An insert moves the entries when it adds a key or unshares the dictionary.
-    const qsizetype size = m_rateDic.size();
-    const bool shared = !m_rateDic.isDetached();
-    const auto it = m_rateDic.insert(code, row);
-    if (shared || m_rateDic.size() != size)
-        rateDicMoved();
-    if (slot < 0)
-        return;
-    if (size_t(slot) >= m_rateDicPlaces.size())
-        m_rateDicPlaces.resize(size_t(slot) + 1);
-    m_rateDicPlaces[size_t(slot)] = {code, &it.value(), m_rateDicLayout};
+    // The insert apart, so that the usual write above stays a short call.
+    [&]() __attribute__((noinline))
+    {
+        // An insert moves the entries when it adds a key or unshares the dictionary.
+        const qsizetype size = m_rateDic.size();
+        const bool shared = !m_rateDic.isDetached();
+        const auto it = m_rateDic.insert(code, row);
+        if (shared || m_rateDic.size() != size)
+            rateDicMoved();
+        if (slot < 0)
+            return;
+        if (size_t(slot) >= m_rateDicPlaces.size())
+            m_rateDicPlaces.resize(size_t(slot) + 1);
+        m_rateDicPlaces[size_t(slot)] = {code, &it.value(), m_rateDicLayout};
+    }
+    ();
 }
 
 DataProvider::RateDictionary DataProvider::rateDic() const

@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <limits>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -208,6 +210,77 @@ TEST(NumberText, APlainDecimalIsReadWithTheDecimalsOfItsFixedText)
     // Characters outside ASCII that look like digits or points are not ones.
     for (const char16_t *text : {u"1\uFF15", u"\u0661.5", u"1\u00B75", u"1\u2024"})
         EXPECT_FALSE(readPlainDecimal(QStringView(text))) << QString::fromUtf16(text).toStdString();
+}
+
+// Every short text over characters that matter to the scan (digits, the
+// point, signs, a blank, an exponent, and characters past ASCII that are a
+// digit or a point in their low seven bits or their low byte) reads as a
+// plain decimal exactly when it is one, to the C library's value and with
+// the decimals isFixedText gives.
+TEST(NumberText, EveryShortTextReadsAsPlainDecimalExactlyWhenItIsOne)
+{
+    auto check = [](const std::u16string &text) {
+        // A plain decimal: a sign, then digits with at most one point, at
+        // least one digit, of at most 19 digits and at most 2^53 whole.
+        size_t at = !text.empty() && (text[0] == u'-' || text[0] == u'+') ? 1 : 0;
+        int digits = 0;
+        int points = 0;
+        bool plain = true;
+        unsigned long long whole = 0;
+        for (; at < text.size() && plain; ++at) {
+            if (text[at] == u'.') {
+                plain = ++points == 1;
+            } else if (text[at] >= u'0' && text[at] <= u'9') {
+                ++digits;
+                whole = digits <= 19 ? whole * 10 + unsigned(text[at] - u'0') : whole;
+            } else {
+                plain = false;
+            }
+        }
+        plain = plain && digits > 0 && digits <= 19 && whole <= (1ull << 53);
+        const QStringView view(text.data(), qsizetype(text.size()));
+        const std::optional<PlainDecimal> read = readPlainDecimal(view);
+        const std::string latin1 = QStringView(view).toString().toStdString();
+        ASSERT_EQ(read.has_value(), plain) << latin1;
+        if (!read)
+            return;
+        ASSERT_EQ(read->value, std::strtod(latin1.c_str(), nullptr)) << latin1;
+        int fixed = -1;
+        for (int d = 0; d <= 15 && fixed < 0; ++d)
+            fixed = isFixedText(QString::fromStdString(latin1), d) ? d : -1;
+        ASSERT_EQ(read->fixedDecimals, fixed) << latin1;
+    };
+    auto every = [&](std::u16string_view alphabet, size_t fromLength, size_t toLength) {
+        for (size_t length = fromLength; length <= toLength; ++length) {
+            std::vector<size_t> pick(length, 0);
+            std::u16string text(length, alphabet[0]);
+            for (;;) {
+                check(text);
+                size_t k = 0;
+                while (k < length && ++pick[k] == alphabet.size()) {
+                    pick[k] = 0;
+                    text[k] = alphabet[0];
+                    ++k;
+                }
+                if (k == length)
+                    break;
+                text[k] = alphabet[pick[k]];
+            }
+        }
+    };
+    every(u"05.9-+ e\u00B0\u00FF\u0130\u022E", 0, 5);
+    every(u"07.\u0130", 6, 9);
+    every(u"5.\u00FF", 6, 9);
+    // Every point place in texts of many digits (leading zeros among them).
+    QRandomGenerator random(7351);
+    for (int n = 0; n < 20000; ++n) {
+        const int length = random.bounded(1, 10);
+        std::u16string text;
+        for (int k = 0; k < length; ++k)
+            text += char16_t(u'0' + (random.bounded(3) == 0 ? 0 : random.bounded(10)));
+        text.insert(size_t(random.bounded(0, length + 1)), 1, u'.');
+        check(text);
+    }
 }
 
 // Plain decimal texts of every length around the limits of the exact
