@@ -1,5 +1,6 @@
 #include "push/CalculationText.h"
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include "push/CalculationSupport.h"
@@ -94,6 +95,37 @@ char16_t *decimalBefore(char16_t *end, qint64 value)
 }
 
 constexpr qsizetype kInt64Chars = 20; // "-9223372036854775808"
+
+// The number of characters of "%lli" of the value.
+inline qsizetype decimalSize(qint64 value)
+{
+    static constexpr quint64 kPowers[] = {1ull,
+                                          10ull,
+                                          100ull,
+                                          1000ull,
+                                          10000ull,
+                                          100000ull,
+                                          1000000ull,
+                                          10000000ull,
+                                          100000000ull,
+                                          1000000000ull,
+                                          10000000000ull,
+                                          100000000000ull,
+                                          1000000000000ull,
+                                          10000000000000ull,
+                                          100000000000000ull,
+                                          1000000000000000ull,
+                                          10000000000000000ull,
+                                          100000000000000000ull,
+                                          1000000000000000000ull,
+                                          10000000000000000000ull};
+    // (Zero has one digit, as one has: no power of ten above one is odd.)
+    const quint64 u = (value < 0 ? quint64(0) - quint64(value) : quint64(value)) | 1;
+    // About log10 of 2 to the bit width (1233 / 4096): the digits, or one
+    // fewer.
+    const int low = int((std::bit_width(u) * 1233) >> 12);
+    return qsizetype(low) + (u >= kPowers[low] ? 1 : 0) + (value < 0 ? 1 : 0);
+}
 
 } // namespace
 
@@ -196,6 +228,16 @@ void Int64Text::writeTo(OptionalText &field) const
 
 void writeInt64Text(OptionalText &field, qint64 value)
 {
+    // Straight into the field's own characters when it has them and room
+    // (no buffer to copy from), else a new text.
+    const qsizetype n = decimalSize(value);
+    if (field && field->isDetached() && field->capacity() >= n) {
+        if (field->size() != n)
+            field->resize(n);
+        char16_t *const begin = reinterpret_cast<char16_t *>(field->data());
+        decimalBefore(begin + n, value);
+        return;
+    }
     Int64Text(value).writeTo(field);
 }
 
