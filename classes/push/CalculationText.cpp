@@ -205,10 +205,18 @@ Int64Text::Int64Text(qint64 value)
 
 bool Int64Text::heldBy(const OptionalText &field) const
 {
+    const qsizetype n = Size - m_begin;
+    if (!field || field->size() != n)
+        return false;
+    // A few characters, compared inline from the last (the digit a moved
+    // figure most likely changed).
     const char16_t *const begin = m_chars + m_begin;
-    const char16_t *const end = m_chars + Size;
-    return field && field->size() == end - begin
-        && std::equal(begin, end, reinterpret_cast<const char16_t *>(field->constData()));
+    const char16_t *const held = reinterpret_cast<const char16_t *>(field->constData());
+    for (qsizetype i = n; i-- > 0;) {
+        if (held[i] != begin[i])
+            return false;
+    }
+    return true;
 }
 
 void Int64Text::writeTo(OptionalText &field) const
