@@ -286,6 +286,17 @@ TEST(CalculationText, IntegerTextsOverEveryKindOfField)
             EXPECT_EQ(field, want) << v << " state " << state;
             calc::writeInt64Text(written, v);
             EXPECT_EQ(written, want) << v << " state " << state;
+            // The text made once, compared, then written over the field's state.
+            OptionalText made = field;
+            if (state >= 0) {
+                made = fieldStates[state % std::size(fieldStates)];
+                made->detach();
+            }
+            const calc::Int64Text text(v);
+            EXPECT_EQ(text.heldBy(made), made == want) << v << " state " << state;
+            text.writeTo(made);
+            EXPECT_EQ(made, want) << v << " state " << state;
+            EXPECT_TRUE(text.heldBy(made)) << v << " state " << state;
             EXPECT_EQ(other, otherBefore);
         }
         // A text made from raw characters has no storage of its own to write over.
