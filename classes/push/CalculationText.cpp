@@ -234,19 +234,32 @@ void Int64Text::writeTo(OptionalText &field) const
     field = freshText(begin, n);
 }
 
+namespace {
+
+// Straight into the field's own characters (no buffer to copy from).
+[[gnu::always_inline]] inline bool writeInPlace(OptionalText &field, qint64 value)
+{
+    const qsizetype n = decimalSize(value);
+    if (!field || !field->isDetached() || field->capacity() < n)
+        return false;
+    if (field->size() != n)
+        field->resize(n);
+    char16_t *const begin = reinterpret_cast<char16_t *>(field->data());
+    decimalBefore(begin + n, value);
+    return true;
+}
+
+} // namespace
+
+bool writeInt64TextInPlace(OptionalText &field, qint64 value)
+{
+    return writeInPlace(field, value);
+}
+
 void writeInt64Text(OptionalText &field, qint64 value)
 {
-    // Straight into the field's own characters when it has them and room
-    // (no buffer to copy from), else a new text.
-    const qsizetype n = decimalSize(value);
-    if (field && field->isDetached() && field->capacity() >= n) {
-        if (field->size() != n)
-            field->resize(n);
-        char16_t *const begin = reinterpret_cast<char16_t *>(field->data());
-        decimalBefore(begin + n, value);
-        return;
-    }
-    Int64Text(value).writeTo(field);
+    if (!writeInPlace(field, value))
+        Int64Text(value).writeTo(field);
 }
 
 } // namespace calc
