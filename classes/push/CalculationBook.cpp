@@ -338,7 +338,13 @@ void OrderMarginTexts::apply(DataProvider::OrderList &list)
         m_kept[size_t(i)] = 0;
         if (i >= list.size() || !list.at(i))
             continue;
-        // A row holding the margin already stays as it is: a screen may
+        // A row nobody else holds (nor a copy of the list) takes the text
+        // over its own characters (the same text again changes nothing
+        // anybody sees).
+        if (list.isDetached() && list.at(i).use_count() == 1
+            && writeInt64TextInPlace(writableRow(list[i]).orderRequiredMargin, m_margins[size_t(i)]))
+            continue;
+        // Else a row holding the margin already stays as it is: a screen may
         // hold it (or the list), which a write would copy.
         const Int64Text margin(m_margins[size_t(i)]);
         if (margin.heldBy(list.at(i)->orderRequiredMargin))

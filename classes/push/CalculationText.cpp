@@ -1,5 +1,6 @@
 #include "push/CalculationText.h"
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include "push/CalculationSupport.h"
@@ -95,6 +96,37 @@ char16_t *decimalBefore(char16_t *end, qint64 value)
 
 constexpr qsizetype kInt64Chars = 20; // "-9223372036854775808"
 
+// The number of characters of "%lli" of the value.
+inline qsizetype decimalSize(qint64 value)
+{
+    static constexpr quint64 kPowers[] = {1ull,
+                                          10ull,
+                                          100ull,
+                                          1000ull,
+                                          10000ull,
+                                          100000ull,
+                                          1000000ull,
+                                          10000000ull,
+                                          100000000ull,
+                                          1000000000ull,
+                                          10000000000ull,
+                                          100000000000ull,
+                                          1000000000000ull,
+                                          10000000000000ull,
+                                          100000000000000ull,
+                                          1000000000000000ull,
+                                          10000000000000000ull,
+                                          100000000000000000ull,
+                                          1000000000000000000ull,
+                                          10000000000000000000ull};
+    // (Zero has one digit, as one has: no power of ten above one is odd.)
+    const quint64 u = (value < 0 ? quint64(0) - quint64(value) : quint64(value)) | 1;
+    // About log10 of 2 to the bit width (1233 / 4096): the digits, or one
+    // fewer.
+    const int low = int((std::bit_width(u) * 1233) >> 12);
+    return qsizetype(low) + (u >= kPowers[low] ? 1 : 0) + (value < 0 ? 1 : 0);
+}
+
 } // namespace
 
 bool setLatin1Text(OptionalText &field, const char *chars, qsizetype size)
@@ -173,10 +205,18 @@ Int64Text::Int64Text(qint64 value)
 
 bool Int64Text::heldBy(const OptionalText &field) const
 {
+    const qsizetype n = Size - m_begin;
+    if (!field || field->size() != n)
+        return false;
+    // A few characters, compared inline from the last (the digit a moved
+    // figure most likely changed).
     const char16_t *const begin = m_chars + m_begin;
-    const char16_t *const end = m_chars + Size;
-    return field && field->size() == end - begin
-        && std::equal(begin, end, reinterpret_cast<const char16_t *>(field->constData()));
+    const char16_t *const held = reinterpret_cast<const char16_t *>(field->constData());
+    for (qsizetype i = n; i-- > 0;) {
+        if (held[i] != begin[i])
+            return false;
+    }
+    return true;
 }
 
 void Int64Text::writeTo(OptionalText &field) const
@@ -194,9 +234,32 @@ void Int64Text::writeTo(OptionalText &field) const
     field = freshText(begin, n);
 }
 
+namespace {
+
+// Straight into the field's own characters (no buffer to copy from).
+[[gnu::always_inline]] inline bool writeInPlace(OptionalText &field, qint64 value)
+{
+    const qsizetype n = decimalSize(value);
+    if (!field || !field->isDetached() || field->capacity() < n)
+        return false;
+    if (field->size() != n)
+        field->resize(n);
+    char16_t *const begin = reinterpret_cast<char16_t *>(field->data());
+    decimalBefore(begin + n, value);
+    return true;
+}
+
+} // namespace
+
+bool writeInt64TextInPlace(OptionalText &field, qint64 value)
+{
+    return writeInPlace(field, value);
+}
+
 void writeInt64Text(OptionalText &field, qint64 value)
 {
-    Int64Text(value).writeTo(field);
+    if (!writeInPlace(field, value))
+        Int64Text(value).writeTo(field);
 }
 
 } // namespace calc

@@ -29,6 +29,9 @@ bool readInt64Text(const OptionalText &text, qint64 &value);
 // figure known to differ): written into the field's own characters when its
 // text is not shared with anybody, else a new text.
 void writeInt64Text(OptionalText &field, qint64 value);
+// The same write when the field's own characters can take it (a text nobody
+// shares, with room): true; else false, and the field stays as it is.
+bool writeInt64TextInPlace(OptionalText &field, qint64 value);
 // "%lli" of a value, made once: compared with a field, then written into it
 // as writeInt64Text writes.
 class Int64Text

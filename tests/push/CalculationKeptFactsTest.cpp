@@ -5,6 +5,7 @@
 // in-place decimal texts equal the general ones.
 #include <limits>
 #include <random>
+#include <vector>
 #include "core/NumberText.h"
 #include "push/CalculationBook.h"
 #include "push/CalculationFixture.h"
@@ -248,11 +249,20 @@ TEST(CalculationText, IntegerTextsOverEveryKindOfField)
 {
     constexpr qint64 max = std::numeric_limits<qint64>::max();
     constexpr qint64 min = std::numeric_limits<qint64>::min();
-    const qint64 values[] = {0, 1, -1, 9, 10, -10, 99, 100, -100, 101, 12345, -99999, 1000000, -4000,
-                             // Either side of 32 bits, and past them with zeros
-                             // and a pair split where the digits go on in 32 bits.
-                             4294967295, 4294967296, -4294967296, 10000000000, -429496729601, 999999999999999999,
-                             1000000000000000000, max, max - 1, min, min + 1};
+    std::vector<qint64> values{0, 1, -1, 9, 10, -10, 99, 100, -100, 101, 12345, -99999, 1000000, -4000,
+                               // Either side of 32 bits, and past them with zeros
+                               // and a pair split where the digits go on in 32 bits.
+                               4294967295, 4294967296, -4294967296, 10000000000, -429496729601, 999999999999999999,
+                               1000000000000000000, max, max - 1, min, min + 1};
+    // Either side of every change in the number of digits, and of powers of two.
+    for (qint64 p = 10; p <= 1000000000000000000; p *= 10) {
+        for (const qint64 v : {p - 1, p, p + 1})
+            values.insert(values.end(), {v, -v});
+    }
+    for (int bit = 1; bit < 63; ++bit) {
+        const qint64 p = qint64(1) << bit;
+        values.insert(values.end(), {p - 1, p, -p, -(p - 1)});
+    }
     for (const qint64 v : values) {
         const QString want = QString::number(v);
         const QString fieldStates[] = {QString(), want, QStringLiteral("7"), QStringLiteral("-123456789012345678901"),
@@ -276,6 +286,17 @@ TEST(CalculationText, IntegerTextsOverEveryKindOfField)
             EXPECT_EQ(field, want) << v << " state " << state;
             calc::writeInt64Text(written, v);
             EXPECT_EQ(written, want) << v << " state " << state;
+            // The text made once, compared, then written over the field's state.
+            OptionalText made = field;
+            if (state >= 0) {
+                made = fieldStates[state % std::size(fieldStates)];
+                made->detach();
+            }
+            const calc::Int64Text text(v);
+            EXPECT_EQ(text.heldBy(made), made == want) << v << " state " << state;
+            text.writeTo(made);
+            EXPECT_EQ(made, want) << v << " state " << state;
+            EXPECT_TRUE(text.heldBy(made)) << v << " state " << state;
             EXPECT_EQ(other, otherBefore);
         }
         // A text made from raw characters has no storage of its own to write over.

@@ -540,6 +540,41 @@ TEST(IntegerText, WritesOnlyATextNobodyElseHolds)
     EXPECT_EQ(unset, txt("-9223372036854775808"));
 }
 
+// The write in place alone: over a text of its own with room only; any other
+// field stays as it is (unset, shared, without room, raw characters).
+TEST(IntegerText, WritesInPlaceOnlyOverItsOwnRoom)
+{
+    OptionalText own = QString::number(-1234567);
+    const QChar *storage = own->constData();
+    EXPECT_TRUE(calc::writeInt64TextInPlace(own, 7));
+    EXPECT_EQ(own, txt("7"));
+    EXPECT_TRUE(calc::writeInt64TextInPlace(own, -1000000));
+    EXPECT_EQ(own, txt("-1000000"));
+    EXPECT_EQ(own->constData(), storage);
+
+    OptionalText unset;
+    EXPECT_FALSE(calc::writeInt64TextInPlace(unset, 5));
+    EXPECT_FALSE(unset);
+
+    OptionalText shared = QString::number(99);
+    const QString holder = *shared;
+    EXPECT_FALSE(calc::writeInt64TextInPlace(shared, 11));
+    EXPECT_EQ(shared, txt("99"));
+    EXPECT_EQ(holder, QStringLiteral("99"));
+
+    OptionalText small = QString::number(5);
+    small->squeeze();
+    if (small->capacity() < 20) {
+        EXPECT_FALSE(calc::writeInt64TextInPlace(small, std::numeric_limits<qint64>::min()));
+        EXPECT_EQ(small, txt("5"));
+    }
+
+    static const char16_t raw[] = u"12345";
+    OptionalText rawField = QString::fromRawData(reinterpret_cast<const QChar *>(raw), 5);
+    EXPECT_FALSE(calc::writeInt64TextInPlace(rawField, 1));
+    EXPECT_EQ(QStringView(raw), u"12345");
+}
+
 } // namespace
 
 namespace {
