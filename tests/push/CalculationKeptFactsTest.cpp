@@ -255,9 +255,11 @@ TEST(CalculationText, IntegerTextsOverEveryKindOfField)
                                4294967295, 4294967296, -4294967296, 10000000000, -429496729601, 999999999999999999,
                                1000000000000000000, max, max - 1, min, min + 1};
     // Either side of every change in the number of digits, and of powers of two.
-    for (qint64 p = 10; p <= 1000000000000000000; p *= 10) {
+    for (qint64 p = 10;; p *= 10) {
         for (const qint64 v : {p - 1, p, p + 1})
             values.insert(values.end(), {v, -v});
+        if (p > max / 10)
+            break; // (1e18: the last power of ten a qint64 holds)
     }
     for (int bit = 1; bit < 63; ++bit) {
         const qint64 p = qint64(1) << bit;
