@@ -400,7 +400,7 @@ void PushManagerPrivate::listCodeOfRate(const QString &code)
 // Walks the snapshot once for the receivers of rates, in the order the
 // fan-out calls them.
 std::unique_ptr<const PushManagerPrivate::FanOutPlan> PushManagerPrivate::makeFanOutPlan(
-    const WindowRegistry::SnapshotPtr &snapshot, quint64 changes)
+    const WindowRegistry::SnapshotPtr &snapshot, quint64 changes) const
 {
     auto plan = std::make_unique<FanOutPlan>();
     plan->snapshot = snapshot;
@@ -456,24 +456,41 @@ std::unique_ptr<const PushManagerPrivate::FanOutPlan> PushManagerPrivate::makeFa
     }
     for (auto &windows : byList)
         plan->orderWindows.insert(plan->orderWindows.end(), windows.begin(), windows.end());
+
+    // The slots, in the order fanOutRate and queueOpenedRateBatches walk them.
+    auto slot = [&plan](const void *queue, const void *receiver, std::weak_ptr<const void> owner = {}) {
+        RateBatches::Slot s;
+        s.queue = queue;
+        s.receiver = receiver;
+        s.owner = std::move(owner);
+        plan->rateSlots.push_back(std::move(s));
+    };
+    if (plan->ratePanel)
+        slot(queueKey(RatePanel), receiverKey<RatePanelPushReceiver>());
+    if (plan->rateList)
+        slot(queueKey(RateList), receiverKey<RateListPushReceiver>());
+    if (plan->packageOrder)
+        slot(queueKey(PackageOrder), receiverKey<PackageOrderPushReceiver>());
+    // A window's batches are on its own lane, and kept apart by its owner.
+    for (const auto &w : plan->quickOrders)
+        slot(w.facet, w.facet, w.entry->object);
+    for (const auto &[list, w] : plan->orderWindows)
+        slot(w.facet, w.facet, w.entry->object);
+    if (plan->closeOrder)
+        slot(queueKey(CloseOrder), receiverKey<CloseOrderPushReceiver>());
+    if (plan->changeCloseOrder)
+        slot(queueKey(CloseOrder), receiverKey<ChangeCloseOrderPushReceiver>());
+    if (plan->packageCloseOrder)
+        slot(queueKey(PackageCloseOrder), receiverKey<PackageCloseOrderPushReceiver>());
+    if (!plan->charts.empty())
+        slot(queueKey(Chart), receiverKey<ChartPushReceiver>());
     return std::unique_ptr<const FanOutPlan>(std::move(plan));
 }
 
-// The registry's current snapshot with its plan, both made again only when
-// the registry has changed since the last rate: a weak reference to the
-// snapshot the registry still holds spares every rate the registry's lock.
-// It never keeps a closed window's receiver alive.
-PushManagerPrivate::FanOut PushManagerPrivate::fanOutReceivers()
+PushManagerPrivate::FanOut PushManagerPrivate::remakeFanOutPlan(quint64 changes)
 {
-    // Read before the snapshot is taken: a later change shows as a new count.
-    const quint64 changes = m_receivers->windows().changeCount();
-    WindowRegistry::SnapshotPtr receivers;
-    if (m_fanOutPlan && changes == m_fanOutPlan->changes)
-        receivers = m_fanOutPlan->snapshot.lock();
-    if (!receivers) {
-        receivers = m_receivers->snapshot();
-        m_fanOutPlan = makeFanOutPlan(receivers, changes);
-    }
+    WindowRegistry::SnapshotPtr receivers = m_receivers->snapshot();
+    m_fanOutPlan = makeFanOutPlan(receivers, changes);
     return {std::move(receivers), *m_fanOutPlan};
 }
 
@@ -483,56 +500,108 @@ PushManagerPrivate::FanOut PushManagerPrivate::fanOutReceivers()
 // without waking it: once the receive queue has handled the records waiting
 // on it, it runs them itself where nothing else waits on their queue (else
 // that queue is woken once), so a burst of rates runs one operation per
-// queue, not one per rate, and wakes no thread.
+// queue, not one per rate, and wakes no thread. The receivers are asked
+// first, then the rate joins all their batches under one lock, and the
+// operations of the batches it opened are queued after that, in the same
+// order.
 void PushManagerPrivate::fanOutRate(const FanOutPlan &plan, const RateRow &row)
 {
     const QString &code = textOrNone(row->symbolCode);
     const QString &pairText = textOrNone(row->currpairText);
 
+    // (Walked as makeFanOutPlan laid the slots out.)
+    RateBatches::Slot *slot = plan.rateSlots.data();
     if (plan.ratePanel)
-        rateToScreens<RatePanelPushReceiver>(
-            RatePanel, row, [](RatePanelPushReceiver &s, const RateRow &rate) { s.onRateUpdated(rate); });
+        (slot++)->wanted = true;
     if (plan.rateList)
-        rateToScreens<RateListPushReceiver>(
-            RateList, row, [](RateListPushReceiver &s, const RateRow &rate) { s.onRateUpdated(rate); });
+        (slot++)->wanted = true;
     if (plan.packageOrder)
-        rateToDialog<PackageOrderPushReceiver>(
-            PackageOrder, row, [](PackageOrderPushReceiver &v, const RateRow &rate) { v.onRateUpdated(rate); });
+        (slot++)->wanted = true;
+    for (const auto &w : plan.quickOrders)
+        (slot++)->wanted = samePairText(w.facet->currencyPair(), pairText);
+    for (const auto &[list, w] : plan.orderWindows)
+        (slot++)->wanted = samePairText(w.facet->currencyPairShown(), pairText);
+    if (const auto *d = plan.closeOrder)
+        (slot++)->wanted = d->isDisplaying() && d->positionSymbolCode() == code;
+    if (const auto *d = plan.changeCloseOrder)
+        (slot++)->wanted = d->isDisplaying() && d->positionSymbolCode() == code;
+    if (const auto *d = plan.packageCloseOrder)
+        (slot++)->wanted = d->isShowing() && d->positionSymbolCode() == code;
+    // Every chart of the pair, whichever tab holds it.
+    if (!plan.charts.empty())
+        (slot++)->wanted = std::any_of(plan.charts.cbegin(), plan.charts.cend(), [&](const ChartPushReceiver *chart) {
+            return chart->checkScreenIsMatchCurrency(code);
+        });
 
+    if (m_rateBatches.add(row, plan.rateSlots))
+        queueOpenedRateBatches(plan);
+}
+
+void PushManagerPrivate::queueOpenedRateBatches(const FanOutPlan &plan)
+{
+    RateBatches::Slot *slot = plan.rateSlots.data();
+    // The next slot's batch if the rate opened it.
+    auto opened = [&slot]() -> std::shared_ptr<RateBatches::Batch> {
+        RateBatches::Slot &s = *slot++;
+        if (!s.opened)
+            return nullptr;
+        s.opened = false;
+        return s.batch;
+    };
+    if (plan.ratePanel) {
+        if (auto batch = opened())
+            rateToScreens<RatePanelPushReceiver>(
+                RatePanel, std::move(batch),
+                [](RatePanelPushReceiver &s, const RateRow &rate) { s.onRateUpdated(rate); });
+    }
+    if (plan.rateList) {
+        if (auto batch = opened())
+            rateToScreens<RateListPushReceiver>(
+                RateList, std::move(batch),
+                [](RateListPushReceiver &s, const RateRow &rate) { s.onRateUpdated(rate); });
+    }
+    if (plan.packageOrder) {
+        if (auto batch = opened())
+            rateToDialog<PackageOrderPushReceiver>(
+                PackageOrder, std::move(batch),
+                [](PackageOrderPushReceiver &v, const RateRow &rate) { v.onRateUpdated(rate); });
+    }
     for (const auto &w : plan.quickOrders) {
-        if (samePairText(w.facet->currencyPair(), pairText))
-            rateToQuickOrderWindow(w.held(), row);
+        if (auto batch = opened())
+            rateToQuickOrderWindow(w.held(), std::move(batch));
     }
     for (const auto &[list, w] : plan.orderWindows) {
-        if (samePairText(w.facet->currencyPairShown(), pairText))
-            rateToOrderWindow(list, w.held(), row);
+        if (auto batch = opened())
+            rateToOrderWindow(list, w.held(), std::move(batch));
     }
-
-    if (const auto *d = plan.closeOrder; d && d->isDisplaying() && d->positionSymbolCode() == code)
-        rateToDialog<CloseOrderPushReceiver>(
-            CloseOrder, row, [](CloseOrderPushReceiver &c, const RateRow &rate) { c.refreshRateData(rate); });
-    if (const auto *d = plan.changeCloseOrder; d && d->isDisplaying() && d->positionSymbolCode() == code)
-        rateToDialog<ChangeCloseOrderPushReceiver>(
-            CloseOrder, row, [](ChangeCloseOrderPushReceiver &c, const RateRow &rate) { c.refreshRateData(rate); });
-    if (const auto *d = plan.packageCloseOrder; d && d->isShowing() && d->positionSymbolCode() == code)
-        rateToDialog<PackageCloseOrderPushReceiver>(
-            PackageCloseOrder, row,
-            [](PackageCloseOrderPushReceiver &c, const RateRow &rate) { c.refreshRateData(rate); });
-
-    // Every chart of the pair, whichever tab holds it.
-    if (std::any_of(plan.charts.cbegin(), plan.charts.cend(),
-                    [&](const ChartPushReceiver *chart) { return chart->checkScreenIsMatchCurrency(code); }))
-        rateToCharts(row);
+    if (plan.closeOrder) {
+        if (auto batch = opened())
+            rateToDialog<CloseOrderPushReceiver>(
+                CloseOrder, std::move(batch),
+                [](CloseOrderPushReceiver &c, const RateRow &rate) { c.refreshRateData(rate); });
+    }
+    if (plan.changeCloseOrder) {
+        if (auto batch = opened())
+            rateToDialog<ChangeCloseOrderPushReceiver>(
+                CloseOrder, std::move(batch),
+                [](ChangeCloseOrderPushReceiver &c, const RateRow &rate) { c.refreshRateData(rate); });
+    }
+    if (plan.packageCloseOrder) {
+        if (auto batch = opened())
+            rateToDialog<PackageCloseOrderPushReceiver>(
+                PackageCloseOrder, std::move(batch),
+                [](PackageCloseOrderPushReceiver &c, const RateRow &rate) { c.refreshRateData(rate); });
+    }
+    if (!plan.charts.empty()) {
+        if (auto batch = opened())
+            rateToCharts(std::move(batch));
+    }
 }
 
 // The charts showing each rate's pair, asked when the calls run (once for
 // every pair of the batch).
-void PushManagerPrivate::rateToCharts(const RateRow &row)
+void PushManagerPrivate::rateToCharts(std::shared_ptr<RateBatches::Batch> batch)
 {
-    std::shared_ptr<RateBatches::Batch> batch =
-        m_rateBatches.add(queueKey(Chart), receiverKey<ChartPushReceiver>(), row);
-    if (!batch)
-        return;
     PushReceiverRegistry *receivers = m_receivers;
     RateBatches *batches = &m_rateBatches;
     m_queues[Chart]->addOperationWithoutWaking([receivers, batches, batch = std::move(batch)] {
@@ -551,14 +620,10 @@ void PushManagerPrivate::rateToCharts(const RateRow &row)
 
 // A window closed between queuing and running gets nothing.
 void PushManagerPrivate::rateToOrderWindow(PushReceiverRegistry::OrderWindowList list,
-                                           const std::shared_ptr<OrderWindowPushReceiver> &held, const RateRow &row)
+                                           const std::shared_ptr<OrderWindowPushReceiver> &held,
+                                           std::shared_ptr<RateBatches::Batch> batch)
 {
-    if (!held)
-        return;
     const std::weak_ptr<OrderWindowPushReceiver> window = held;
-    std::shared_ptr<RateBatches::Batch> batch = m_rateBatches.add(held.get(), held.get(), row, held);
-    if (!batch)
-        return;
     PushReceiverRegistry *receivers = m_receivers;
     RateBatches *batches = &m_rateBatches;
     m_orderQueue.addOperation(
@@ -576,14 +641,10 @@ void PushManagerPrivate::rateToOrderWindow(PushReceiverRegistry::OrderWindowList
         false);
 }
 
-void PushManagerPrivate::rateToQuickOrderWindow(const std::shared_ptr<QuickOrderPushReceiver> &held, const RateRow &row)
+void PushManagerPrivate::rateToQuickOrderWindow(const std::shared_ptr<QuickOrderPushReceiver> &held,
+                                                std::shared_ptr<RateBatches::Batch> batch)
 {
-    if (!held)
-        return;
     const std::weak_ptr<QuickOrderPushReceiver> window = held;
-    std::shared_ptr<RateBatches::Batch> batch = m_rateBatches.add(held.get(), held.get(), row, held);
-    if (!batch)
-        return;
     PushReceiverRegistry *receivers = m_receivers;
     RateBatches *batches = &m_rateBatches;
     m_orderQueue.addOperation(

@@ -143,15 +143,18 @@ private:
     // The calls of the rates, gathered (RateBatches): the first rate of a
     // batch queues one operation without waking the queue
     // (OperationQueue::addOperationWithoutWaking), which makes the calls of
-    // every rate of the batch.
+    // every rate of the batch. Each queues the operation of a batch a rate
+    // has opened.
     template <class R, class F>
-    void rateToScreens(Queue queue, const RateRow &row, F call);
+    void rateToScreens(Queue queue, std::shared_ptr<RateBatches::Batch> batch, F call);
     template <class R, class F>
-    void rateToDialog(Queue queue, const RateRow &row, F call);
-    void rateToCharts(const RateRow &row);
+    void rateToDialog(Queue queue, std::shared_ptr<RateBatches::Batch> batch, F call);
+    void rateToCharts(std::shared_ptr<RateBatches::Batch> batch);
     void rateToOrderWindow(PushReceiverRegistry::OrderWindowList list,
-                           const std::shared_ptr<OrderWindowPushReceiver> &window, const RateRow &row);
-    void rateToQuickOrderWindow(const std::shared_ptr<QuickOrderPushReceiver> &window, const RateRow &row);
+                           const std::shared_ptr<OrderWindowPushReceiver> &window,
+                           std::shared_ptr<RateBatches::Batch> batch);
+    void rateToQuickOrderWindow(const std::shared_ptr<QuickOrderPushReceiver> &window,
+                                std::shared_ptr<RateBatches::Batch> batch);
     const void *queueKey(Queue queue) const { return m_queues[queue].get(); }
     template <class R>
     static const void *receiverKey()
@@ -192,9 +195,16 @@ private:
         const ChangeCloseOrderPushReceiver *changeCloseOrder = nullptr;
         const PackageCloseOrderPushReceiver *packageCloseOrder = nullptr;
         std::vector<const ChartPushReceiver *> charts; // of every tab
+        // The rate batches' slot of each receiver above that is there, in
+        // the order of the calls: the rate panels, the rate lists, the
+        // package order, each quick-order window, each order window, the
+        // three settlement dialogs, the charts (one for all). They hold the
+        // batches they joined last and the windows' owners weakly (the
+        // control blocks, not the windows); changed by the fan-out alone.
+        mutable std::vector<RateBatches::Slot> rateSlots;
     };
-    static std::unique_ptr<const FanOutPlan> makeFanOutPlan(const WindowRegistry::SnapshotPtr &snapshot,
-                                                            quint64 changes);
+    std::unique_ptr<const FanOutPlan> makeFanOutPlan(const WindowRegistry::SnapshotPtr &snapshot,
+                                                     quint64 changes) const;
     // The registry's current snapshot and its plan (which stays until the
     // next call).
     struct FanOut
@@ -203,7 +213,11 @@ private:
         const FanOutPlan &plan;
     };
     FanOut fanOutReceivers();
+    // The current snapshot and a plan made for it.
+    FanOut remakeFanOutPlan(quint64 changes);
     void fanOutRate(const FanOutPlan &plan, const RateRow &row);
+    // Queues the operations of the batches the last rate opened.
+    void queueOpenedRateBatches(const FanOutPlan &plan);
     void onUpdatedPositionList(const std::optional<push::PositionList> &changed);
     void onOrderListUpdated(const push::OrderDetails &details, const std::optional<push::OrderList> &changed);
     void processingPushDealingHistory(const std::optional<DealingList> &rows, qsizetype detailCount, bool isOpen, bool replay);
@@ -285,6 +299,21 @@ private:
     std::shared_ptr<TimerState> m_timerState;
     std::unique_ptr<platform::OperationQueue> m_updateUIQueue;
 };
+
+// The registry's current snapshot with its plan, both made again only when
+// the registry has changed since the last rate: a weak reference to the
+// snapshot the registry still holds spares every rate the registry's lock.
+// It never keeps a closed window's receiver alive. (Inline: every rate asks.)
+inline PushManagerPrivate::FanOut PushManagerPrivate::fanOutReceivers()
+{
+    // Read before the snapshot is taken: a later change shows as a new count.
+    const quint64 changes = m_receivers->windows().changeCount();
+    if (m_fanOutPlan && changes == m_fanOutPlan->changes) {
+        if (WindowRegistry::SnapshotPtr receivers = m_fanOutPlan->snapshot.lock())
+            return {std::move(receivers), *m_fanOutPlan};
+    }
+    return remakeFanOutPlan(changes);
+}
 
 // ---- Queued calls (used by the dispatch and the timers) ----
 
@@ -369,11 +398,8 @@ inline void PushManagerPrivate::toDialog(Queue queue, F call)
 }
 
 template <class R, class F>
-inline void PushManagerPrivate::rateToScreens(Queue queue, const RateRow &row, F call)
+inline void PushManagerPrivate::rateToScreens(Queue queue, std::shared_ptr<RateBatches::Batch> batch, F call)
 {
-    std::shared_ptr<RateBatches::Batch> batch = m_rateBatches.add(queueKey(queue), receiverKey<R>(), row);
-    if (!batch)
-        return;
     PushReceiverRegistry *receivers = m_receivers;
     RateBatches *batches = &m_rateBatches;
     m_queues[queue]->addOperationWithoutWaking([receivers, batches, batch = std::move(batch), call = std::move(call)] {
@@ -386,11 +412,8 @@ inline void PushManagerPrivate::rateToScreens(Queue queue, const RateRow &row, F
 }
 
 template <class R, class F>
-inline void PushManagerPrivate::rateToDialog(Queue queue, const RateRow &row, F call)
+inline void PushManagerPrivate::rateToDialog(Queue queue, std::shared_ptr<RateBatches::Batch> batch, F call)
 {
-    std::shared_ptr<RateBatches::Batch> batch = m_rateBatches.add(queueKey(queue), receiverKey<R>(), row);
-    if (!batch)
-        return;
     PushReceiverRegistry *receivers = m_receivers;
     RateBatches *batches = &m_rateBatches;
     m_queues[queue]->addOperationWithoutWaking([receivers, batches, batch = std::move(batch), call = std::move(call)] {

@@ -13,10 +13,16 @@
 // with them (Taken), emptied, and a later batch fills it: in a steady
 // stream of rates an append neither allocates nor moves the rows.
 //
-// Every operation is safe from any thread.
+// A dispatch that hands each rate to several receivers keeps a Slot per
+// receiver and adds the rate to all of them at once, under one lock: a
+// slot remembers the batch its receiver joined last, and while that batch
+// is open the next rate joins it without a search.
+//
+// Every operation is safe from any thread (a Slot is its caller's own).
 #include <QMutex>
 #include <memory>
 #include <mutex>
+#include <span>
 #include <utility>
 #include <vector>
 #include "push/PushReceivers.h"
@@ -27,6 +33,7 @@ public:
     using Rows = std::vector<push::RateRow>;
     struct Batch;
     class Taken;
+    struct Slot;
 
     RateBatches() = default;
     RateBatches(const RateBatches &) = delete;
@@ -41,6 +48,13 @@ public:
                                const std::weak_ptr<const void> &owner);
     // The same for a receiver without an owner (a screen or a dialog).
     std::shared_ptr<Batch> add(const void *queue, const void *receiver, const push::RateRow &row);
+    // Adds the row to the open batch of every wanted slot, in the slots'
+    // order, under one lock, and clears their wanted marks. A slot whose
+    // last batch has closed joins the receiver's open batch as add() does,
+    // or opens one. Answers whether the row opened a batch: each slot it
+    // opened is marked opened (the caller queues the operation that takes
+    // the slot's batch, and clears the mark).
+    bool add(const push::RateRow &row, std::span<Slot> receivers);
     // The batch's rows in order; it is closed first (later rates open
     // another). The rows are let go, and their room handed back, when the
     // answer goes (before these batches go).
@@ -67,6 +81,12 @@ private:
     };
     std::shared_ptr<Batch> addRow(const void *queue, const void *receiver, const push::RateRow &row,
                                   const std::weak_ptr<const void> *owner);
+    // The receiver's open batch, or a new one (then last in m_open, and
+    // *opened set); with the lock held.
+    const Open &openBatch(const void *queue, const void *receiver, const std::weak_ptr<const void> *owner,
+                          bool *opened);
+    // The slot's batch once its last one has closed (see add).
+    Batch *joinOrOpen(Slot &slot);
     void giveBack(Rows &&rows);
 
     mutable QMutex m_mutex; // (taken and freed inline when uncontended: each rate takes it)
@@ -78,6 +98,21 @@ struct RateBatches::Batch
 {
     std::weak_ptr<const void> owner;
     Rows rows;
+    bool open = true; // until taken or closed (under the batches' lock)
+};
+
+// One receiver of the rows, as add(row, receivers) reads it: named as add()
+// names it, with the batch it joined last (held, so that the next row
+// finds it still open or sees that it has closed).
+struct RateBatches::Slot
+{
+    const void *queue = nullptr;
+    const void *receiver = nullptr;
+    // The receiver's owner, as for add(); empty for a receiver without one.
+    std::weak_ptr<const void> owner;
+    bool wanted = false; // the next row goes to this receiver
+    bool opened = false; // the last row opened the slot's batch
+    std::shared_ptr<Batch> batch;
 };
 
 // A taken batch's rows, for one operation.

@@ -2,12 +2,15 @@
 // reaches it once and in order through the batches its operations take,
 // while receivers come and go, queues are closed between batches and the
 // rooms of taken batches serve later ones; a taken batch lets its rows go.
+// The same through slots, a row for several receivers at once, while the
+// slots are made again (a new plan) and other threads take and close.
 #include <gtest/gtest.h>
 #include <condition_variable>
 #include <deque>
 #include <map>
 #include <mutex>
 #include <random>
+#include <span>
 #include <thread>
 #include "push/RateBatches.h"
 
@@ -218,6 +221,162 @@ TEST(RateBatches, TakenRowsAreLetGoAndTheirRoomServesLaterBatchesEmpty)
     batches.take(burst);
     EXPECT_EQ(kept.use_count(), 1);
     EXPECT_EQ(batches.spareRooms(), 0u);
+}
+
+RateBatches::Slot slot(const void *queue, const void *address, const std::shared_ptr<int> &owner = {})
+{
+    RateBatches::Slot s;
+    s.queue = queue;
+    s.receiver = address;
+    s.owner = owner;
+    return s;
+}
+
+// The batches the row opened, by slot (their marks cleared), as the
+// dispatch queues their operations.
+std::vector<std::shared_ptr<RateBatches::Batch>> takeOpened(std::span<RateBatches::Slot> receivers)
+{
+    std::vector<std::shared_ptr<RateBatches::Batch>> opened(receivers.size());
+    for (size_t i = 0; i < receivers.size(); ++i)
+        if (std::exchange(receivers[i].opened, false))
+            opened[i] = receivers[i].batch;
+    return opened;
+}
+
+std::vector<int> seqsOf(RateBatches &batches, const std::shared_ptr<RateBatches::Batch> &batch)
+{
+    std::vector<int> seqs;
+    for (const push::RateRow &row : batches.take(batch))
+        seqs.push_back(seqOf(row));
+    return seqs;
+}
+
+// A slot joins its batch while it is open and opens the next once it is
+// taken or its queue closed; a batch open for the receiver is joined by a
+// new slot (a plan made again) and by the plain add, but not by the slot
+// of another owner at the same address.
+TEST(RateBatches, SlotsJoinTheOpenBatchOfTheirReceiverAndOpenTheNextOnce)
+{
+    RateBatches batches;
+    auto window = std::make_shared<int>(1);
+    std::vector<RateBatches::Slot> receivers{slot(&kQueueA, &kScreen), slot(&kQueueB, &kScreen),
+                                             slot(&kWindow, &kWindow, window)};
+    enum { A, B, W };
+    auto addTo = [&](int seq, std::initializer_list<int> who) {
+        for (int w : who)
+            receivers[size_t(w)].wanted = true;
+        const bool opened = batches.add(makeRow(seq), receivers);
+        for (const RateBatches::Slot &s : receivers)
+            EXPECT_FALSE(s.wanted);
+        return opened;
+    };
+
+    EXPECT_TRUE(addTo(1, {A, B, W}));
+    const auto first = takeOpened(receivers);
+    ASSERT_TRUE(first[A] && first[B] && first[W]);
+    EXPECT_FALSE(addTo(2, {A, W}));
+    EXPECT_EQ(seqsOf(batches, first[A]), (std::vector<int>{1, 2}));
+
+    EXPECT_TRUE(addTo(3, {A, B}));
+    const auto second = takeOpened(receivers);
+    ASSERT_TRUE(second[A]);
+    EXPECT_FALSE(second[B] || second[W]);
+    batches.close(&kQueueB);
+    EXPECT_TRUE(addTo(4, {B}));
+    const auto third = takeOpened(receivers);
+    ASSERT_TRUE(third[B]);
+
+    EXPECT_FALSE(batches.add(&kQueueA, &kScreen, makeRow(5)));
+    std::vector<RateBatches::Slot> remade{slot(&kQueueA, &kScreen), slot(&kWindow, &kWindow, window)};
+    remade[0].wanted = remade[1].wanted = true;
+    EXPECT_FALSE(batches.add(makeRow(6), remade));
+    auto reopened = std::make_shared<int>(2);
+    std::vector<RateBatches::Slot> other{slot(&kWindow, &kWindow, reopened)};
+    other[0].wanted = true;
+    EXPECT_TRUE(batches.add(makeRow(7), other));
+    ASSERT_TRUE(other[0].opened);
+
+    EXPECT_EQ(seqsOf(batches, second[A]), (std::vector<int>{3, 5, 6}));
+    EXPECT_EQ(seqsOf(batches, first[B]), (std::vector<int>{1, 3}));
+    EXPECT_EQ(seqsOf(batches, third[B]), (std::vector<int>{4}));
+    EXPECT_EQ(seqsOf(batches, first[W]), (std::vector<int>{1, 2, 6}));
+    EXPECT_EQ(seqsOf(batches, other[0].batch), (std::vector<int>{7}));
+}
+
+// Rows for several receivers at once, from one thread, while a thread per
+// receiver takes its batches and another closes the queues: every
+// receiver gets its rows once and in order, and each opened batch once.
+TEST(RateBatches, RowsAddedThroughSlotsWhileOtherThreadsTakeAndCloseArriveOnceInOrder)
+{
+    RateBatches batches;
+    constexpr int Rows = 20000;
+    auto window = std::make_shared<int>(1);
+    std::vector<RateBatches::Slot> receivers{slot(&kQueueA, &kScreen), slot(&kQueueA, &kPanel),
+                                             slot(&kQueueB, &kScreen), slot(&kWindow, &kWindow, window)};
+    struct Taker
+    {
+        std::mutex mutex;
+        std::condition_variable wake;
+        std::deque<std::shared_ptr<RateBatches::Batch>> queued;
+        bool done = false;
+        std::vector<int> added, delivered;
+    };
+    std::vector<Taker> takers(receivers.size());
+    std::vector<std::thread> threads;
+    for (Taker &t : takers) {
+        threads.emplace_back([&batches, &t] {
+            for (;;) {
+                std::shared_ptr<RateBatches::Batch> batch;
+                {
+                    std::unique_lock lock(t.mutex);
+                    t.wake.wait(lock, [&] { return t.done || !t.queued.empty(); });
+                    if (t.queued.empty())
+                        return;
+                    batch = std::move(t.queued.front());
+                    t.queued.pop_front();
+                }
+                for (const push::RateRow &row : batches.take(batch))
+                    t.delivered.push_back(seqOf(row));
+            }
+        });
+    }
+    std::atomic<bool> adding{true};
+    std::thread closer([&] {
+        for (unsigned n = 0; adding.load(); ++n)
+            batches.close(n % 3 == 0 ? static_cast<const void *>(&kWindow) : n % 3 == 1 ? &kQueueA : &kQueueB);
+    });
+    std::mt19937 random(7);
+    for (int seq = 1; seq <= Rows; ++seq) {
+        const unsigned who = random() % 15 + 1; // a non-empty set of receivers
+        for (size_t i = 0; i < receivers.size(); ++i) {
+            receivers[i].wanted = who & (1u << i);
+            if (receivers[i].wanted)
+                takers[i].added.push_back(seq);
+        }
+        if (!batches.add(makeRow(seq), receivers))
+            continue;
+        const auto opened = takeOpened(receivers);
+        for (size_t i = 0; i < receivers.size(); ++i) {
+            if (!opened[i])
+                continue;
+            std::lock_guard lock(takers[i].mutex);
+            takers[i].queued.push_back(opened[i]);
+            takers[i].wake.notify_one();
+        }
+    }
+    adding = false;
+    closer.join();
+    for (Taker &t : takers) {
+        std::lock_guard lock(t.mutex);
+        t.done = true;
+        t.wake.notify_one();
+    }
+    for (std::thread &thread : threads)
+        thread.join();
+    for (size_t i = 0; i < takers.size(); ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_EQ(takers[i].delivered, takers[i].added);
+    }
 }
 
 // Rows added on one thread while another takes the batches (the receive
