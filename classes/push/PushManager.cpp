@@ -397,7 +397,8 @@ void PushManagerPrivate::handleRate(RatePushData &&rate, bool replay)
     listCodeOfRate(textOrNone(newRow->symbolCode));
 }
 
-void PushManagerPrivate::listCodeOfRate(const QString &code)
+// (Inline in handleRate: the memo mostly answers, and the call cost a third of it.)
+[[gnu::always_inline]] inline void PushManagerPrivate::listCodeOfRate(const QString &code)
 {
     // A row's code is its pair's one text, shared from row to row: the memo
     // is found by where the characters lie (held by the memo, so no other
