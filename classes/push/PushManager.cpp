@@ -288,6 +288,23 @@ namespace {
         a.swap(b);
 }
 
+// A price that makeRateInPlace keeps as it is, mostly told from its last
+// characters: its first "." before exactly that many decimals (any
+// other price is left to makeRateInPlace).
+[[gnu::always_inline]] inline bool hasDecimals(const OptionalText &price, qsizetype digits)
+{
+    if (!price || digits <= 0 || price->size() <= digits)
+        return false;
+    const QChar *const chars = price->constData();
+    const QChar *const dot = chars + (price->size() - digits - 1);
+    if (*dot != u'.')
+        return false;
+    const QChar *p = chars;
+    while (p != dot && *p != u'.')
+        ++p;
+    return p == dot;
+}
+
 // Both unset, or both set and sharing their characters.
 bool sameTextData(const OptionalText &a, const OptionalText &b)
 {
@@ -296,7 +313,7 @@ bool sameTextData(const OptionalText &a, const OptionalText &b)
 
 } // namespace
 
-const RatePushData &PushManagerPrivate::becomeCurrentRatePush(RatePushData &&rate)
+const RatePushData &PushManagerPrivate::becomeCurrentRatePush(RatePushData &&rate, const MarketConditionRow &pair)
 {
     std::lock_guard lock(m_currentRateMutex);
     // The last pushed rate's room takes this one when nobody else holds it
@@ -313,9 +330,11 @@ const RatePushData &PushManagerPrivate::becomeCurrentRatePush(RatePushData &&rat
         swapText(room._askRate, rate._askRate);
         swapText(room._bidRate, rate._bidRate);
         swapText(room._seq, rate._seq);
-        room.marketCondition.swap(rate.marketCondition);
+        if (room.marketCondition != pair)
+            room.marketCondition = pair;
     } else {
         m_pushedRateRoom = std::make_shared<RatePushData>(std::move(rate));
+        m_pushedRateRoom->marketCondition = pair;
         m_currentRatePush = m_pushedRateRoom;
     }
     // (Only this queue changes the room, and only here: a holder of the
@@ -347,15 +366,18 @@ const PushManagerPrivate::MarketConditionRow &PushManagerPrivate::pairOfRate(con
 
 void PushManagerPrivate::handleRate(RatePushData &&rate, bool replay)
 {
-    rate.marketCondition = pairOfRate(textOrNone(rate._symbolCode));
+    // (Attached to the current rate's room, not to the record.)
+    const MarketConditionRow &pair = pairOfRate(textOrNone(rate._symbolCode));
     // The prices cut to the pair's decimals (a price that has them is kept).
-    if (rate.marketCondition && rate.marketCondition->decimalEffectiveDigit) {
-        const qsizetype digits = qMax(0, leadingInt(rate.marketCondition->decimalEffectiveDigit));
-        makeRateInPlace(rate._askRate, digits);
-        makeRateInPlace(rate._bidRate, digits);
+    if (pair && pair->decimalEffectiveDigit) {
+        const qsizetype digits = qMax(0, leadingInt(pair->decimalEffectiveDigit));
+        if (!hasDecimals(rate._askRate, digits))
+            makeRateInPlace(rate._askRate, digits);
+        if (!hasDecimals(rate._bidRate, digits))
+            makeRateInPlace(rate._bidRate, digits);
     }
     // The rate handled last is this one; the chain reads it from there.
-    const RatePushData &pushed = becomeCurrentRatePush(std::move(rate));
+    const RatePushData &pushed = becomeCurrentRatePush(std::move(rate), pair);
 
     // The old row is the pair's last row in the rate list before this rate
     // (getLastPriceAndQuotationDtos), found by the chain as it writes the new one.
@@ -375,7 +397,8 @@ void PushManagerPrivate::handleRate(RatePushData &&rate, bool replay)
     listCodeOfRate(textOrNone(newRow->symbolCode));
 }
 
-void PushManagerPrivate::listCodeOfRate(const QString &code)
+// (Inline in handleRate: the memo mostly answers, and the call cost a third of it.)
+[[gnu::always_inline]] inline void PushManagerPrivate::listCodeOfRate(const QString &code)
 {
     // A row's code is its pair's one text, shared from row to row: the memo
     // is found by where the characters lie (held by the memo, so no other

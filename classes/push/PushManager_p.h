@@ -227,10 +227,10 @@ private:
     void markOpeningDeals(QList<PushOrderDetail> &details) const;
     std::shared_ptr<const RatePushData> rateForAccountFigures();
     void setCurrentRatePush(std::shared_ptr<const RatePushData> rate);
-    // Makes the pushed rate the current one (on the receive queue). The
-    // answer is the receive queue's room of the rate: it stays as it is
-    // until the next call.
-    const RatePushData &becomeCurrentRatePush(RatePushData &&rate);
+    // Makes the pushed rate, with its pair record, the current one (on the
+    // receive queue). The answer is the receive queue's room of the rate:
+    // it stays as it is until the next call.
+    const RatePushData &becomeCurrentRatePush(RatePushData &&rate, const MarketConditionRow &pair);
     void showServerSavedSettingBox();
 
     DataProvider *m_cache;

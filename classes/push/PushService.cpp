@@ -564,8 +564,11 @@ void PushService::queueBatch(Lane lane, std::shared_ptr<RecordBatch> batch)
             // here, where the rates' blocks go: a rate row keeps its texts'
             // block while it stands, so a block holds only a few rates'
             // characters, and the room goes back whole for the next batches.
+            // The rates are read into one record, read again from rate to
+            // rate (the fields the handler gives back mostly share the block
+            // already).
             constexpr size_t TextsABlock = 16;
-            std::vector<PushRecord> rates;
+            PushRecord rate;
             const QChar *const chars = room.textChars.constData();
             quint32 from = 0;
             for (size_t first = 0; first < room.textEnds.size(); first += TextsABlock) {
@@ -575,11 +578,9 @@ void PushService::queueBatch(Lane lane, std::shared_ptr<RecordBatch> batch)
                 QString block(chars + blockFrom, qsizetype(room.textEnds[last - 1] + 1 - blockFrom));
                 for (size_t k = first; k < last; ++k) {
                     const quint32 end = room.textEnds[k];
-                    RatePushData::appendFromBlock(block, qsizetype(from - blockFrom), qsizetype(end - from), rates);
+                    RatePushData::handOnFromBlock(block, qsizetype(from - blockFrom), qsizetype(end - from), rate,
+                                                  batch->handler, batch->replay);
                     from = end + 1; // past the text's zero
-                    for (PushRecord &each : rates)
-                        batch->handler(std::move(each), batch->replay);
-                    rates.clear();
                 }
             }
         } else {

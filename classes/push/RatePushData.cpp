@@ -177,29 +177,17 @@ QList<RatePushData> RatePushData::listFromLine(const QJsonObject &line)
 
 namespace {
 
-// Reads the pieces of a text of an "r" into records, each a new one that
-// add() makes at the end of the list, in order; reserve(n) is told the number
-// of pieces first when there are several. The text lies from begin to end in
-// block, whose characters may be written (those of the text, and the one at
-// end, which is a zero or no part of any text: it becomes the zero of the
-// last field).
-template <class Reserve, class Add>
-void readPiecesIn(QString::DataPointer &block, QChar *const begin, QChar *const end, Reserve reserve, Add add)
+// Cuts the pieces of a text of an "r", the text from begin to end in a
+// block whose characters may be written (those of the text, and the one at
+// end, which is a zero or no part of any text). For each piece in order,
+// piece(start, cuts, found, stop): the piece from start to stop (its ";" or
+// end), with its first "," in cuts (found of them, at most five). Before the
+// first piece of a text of several, several(p) with the text's first ";".
+template <class Several, class Piece>
+[[gnu::always_inline]] inline void cutPieces(QChar *const begin, QChar *const end, Several several, Piece piece)
 {
-    if (begin == end) {
-        add()._kind = PushKind::Market; // one piece without fields
-        return;
-    }
-    // The pieces between the ";" are read in place. Every field is a text
-    // over its part of the block, sharing it as copies of a text do (a text
-    // changed while it shares the block is copied out first), and the
-    // separator after each field becomes its terminating zero.
     QChar *start = begin;
     bool first = true;
-    // The fields made, counted onto the block at once when the text has
-    // been read (one locked add a text, not one a field): until then the
-    // block's own holder keeps it.
-    int shares = 0;
     for (;;) {
         QChar *cuts[5];
         int found = 0;
@@ -214,32 +202,76 @@ void readPiecesIn(QString::DataPointer &block, QChar *const begin, QChar *const 
                 cuts[found++] = p;
             ++p;
         }
-        // (One piece needs no room made: a record added makes its own.)
         if (first && p != end)
-            reserve(2 + std::count(p + 1, end, QChar(u';')));
+            several(p);
         first = false;
-        RatePushData &rate = add();
-        rate._kind = PushKind::Market;
-        if (found >= 4) {
-            if (found == 4)
-                cuts[4] = p;
-            // The field from "from" up to the cut, whose separator becomes
-            // its zero.
-            const auto field = [&block](OptionalText &text, QChar *from, QChar *cut) {
-                text.emplace(QString::DataPointer(block.d_ptr(), reinterpret_cast<char16_t *>(from), cut - from));
-                *cut = QChar(u'\0');
-            };
-            field(rate._symbolCode, start, cuts[0]);
-            field(rate._calcTime, cuts[0] + 1, cuts[1]);
-            field(rate._askRate, cuts[1] + 1, cuts[2]);
-            field(rate._bidRate, cuts[2] + 1, cuts[3]);
-            field(rate._seq, cuts[3] + 1, cuts[4]);
-            shares += 5;
-        }
+        piece(start, cuts, found, p);
         if (p == end)
             break;
         start = p + 1;
     }
+}
+
+// The five fields of a piece of at least four "," (else they are left as
+// they are), each a text over its part of the block, sharing it as copies of
+// a text do (a text changed while it shares the block is copied out first);
+// the separator after each field becomes its terminating zero. A field that
+// already shares the block (a record read again) only moves to its new
+// place; the answer is the number of fields that came to share it, not yet
+// counted onto the block.
+template <bool Reused>
+[[gnu::always_inline]] inline int readFields(QString::DataPointer &block, RatePushData &rate, QChar *start,
+                                             QChar *(&cuts)[5], int found, QChar *stop)
+{
+    if (found < 4)
+        return 0;
+    if (found == 4)
+        cuts[4] = stop;
+    int shares = 0;
+    const auto field = [&block, &shares](OptionalText &text, QChar *from, QChar *cut) {
+        *cut = QChar(u'\0');
+        char16_t *const chars = reinterpret_cast<char16_t *>(from);
+        if (Reused && text && text->data_ptr().d_ptr() == block.d_ptr()) {
+            // (Its one count on the block stays.)
+            text->data_ptr().ptr = chars;
+            text->data_ptr().size = cut - from;
+            return;
+        }
+        text.emplace(QString::DataPointer(block.d_ptr(), chars, cut - from));
+        ++shares;
+    };
+    field(rate._symbolCode, start, cuts[0]);
+    field(rate._calcTime, cuts[0] + 1, cuts[1]);
+    field(rate._askRate, cuts[1] + 1, cuts[2]);
+    field(rate._bidRate, cuts[2] + 1, cuts[3]);
+    field(rate._seq, cuts[3] + 1, cuts[4]);
+    return shares;
+}
+
+// Reads the pieces of a text of an "r" into records, each a new one that
+// add() makes at the end of the list, in order; reserve(n) is told the number
+// of pieces first when there are several. The text lies from begin to end in
+// block, as cutPieces takes it.
+template <class Reserve, class Add>
+void readPiecesIn(QString::DataPointer &block, QChar *const begin, QChar *const end, Reserve reserve, Add add)
+{
+    if (begin == end) {
+        add()._kind = PushKind::Market; // one piece without fields
+        return;
+    }
+    // The fields made, counted onto the block at once when the text has
+    // been read (one locked add a text, not one a field): until then the
+    // block's own holder keeps it.
+    int shares = 0;
+    cutPieces(
+        begin, end,
+        // (One piece needs no room made: a record added makes its own.)
+        [&](QChar *p) { reserve(2 + std::count(p + 1, end, QChar(u';'))); },
+        [&](QChar *start, QChar *(&cuts)[5], int found, QChar *stop) {
+            RatePushData &rate = add();
+            rate._kind = PushKind::Market;
+            shares += readFields<false>(block, rate, start, cuts, found, stop);
+        });
     if (shares > 0)
         block.d_ptr()->ref_.fetchAndAddRelaxed(shares);
 }
@@ -313,6 +345,60 @@ void RatePushData::appendFromBlock(QString &block, qsizetype from, qsizetype siz
         [&]() -> RatePushData & {
             // A rate (the first kind), made in its place.
             return *std::get_if<RatePushData>(&records.emplace_back());
+        });
+}
+
+namespace {
+
+// The record read again as a rate just made: a rate (the first kind) of the
+// kind "MKT", without a pair record; its fields stay for the reader to set.
+inline RatePushData &rateAnew(PushRecord &record)
+{
+    RatePushData *rate = std::get_if<RatePushData>(&record);
+    if (!rate)
+        rate = &record.emplace<RatePushData>();
+    // (Mostly the text it already holds.)
+    if (!rate->_kind || rate->_kind->constData() != PushKind::Market.constData()
+        || rate->_kind->size() != PushKind::Market.size())
+        rate->_kind = PushKind::Market;
+    if (rate->marketCondition)
+        rate->marketCondition.reset();
+    return *rate;
+}
+
+inline void withoutFields(RatePushData &rate)
+{
+    rate._symbolCode.reset();
+    rate._calcTime.reset();
+    rate._askRate.reset();
+    rate._bidRate.reset();
+    rate._seq.reset();
+}
+
+} // namespace
+
+void RatePushData::handOnFromBlock(QString &block, qsizetype from, qsizetype size, PushRecord &record,
+                                   const PushRecordHandler &handler, bool replay)
+{
+    QString::DataPointer &chars = block.data_ptr();
+    QChar *const begin = reinterpret_cast<QChar *>(chars.data()) + from;
+    QChar *const end = begin + size;
+    if (begin == end) {
+        withoutFields(rateAnew(record)); // one piece without fields
+        handler(std::move(record), replay);
+        return;
+    }
+    cutPieces(
+        begin, end, [](QChar *) {},
+        [&](QChar *start, QChar *(&cuts)[5], int found, QChar *stop) {
+            RatePushData &rate = rateAnew(record);
+            if (found < 4)
+                withoutFields(rate);
+            // Counted before the rate goes: a field the handler changes
+            // must find the block shared.
+            else if (const int shares = readFields<true>(chars, rate, start, cuts, found, stop))
+                chars.d_ptr()->ref_.fetchAndAddRelaxed(shares);
+            handler(std::move(record), replay);
         });
 }
 

@@ -40,6 +40,13 @@ struct RatePushData : PushData
     // its characters past the text, and none before, may be written by the
     // next reads, and nothing else may write it while they are read.
     static void appendFromBlock(QString &block, qsizetype from, qsizetype size, std::vector<PushRecord> &records);
+    // The same rates, read one by one into one record, each handed to the
+    // handler before the next is read (the receive queue's way): the record
+    // is read again from rate to rate, whatever the handler left in it, and
+    // its fields that already share the block (those the handler gave back
+    // from an earlier rate of the block) only move to their new place.
+    static void handOnFromBlock(QString &block, qsizetype from, qsizetype size, PushRecord &record,
+                                const PushRecordHandler &handler, bool replay);
 
     // The text of "r" of an "MKT" line in the form the service sends, read by
     // a direct scan instead of the JSON reader: one object of the two keys

@@ -258,6 +258,109 @@ TEST_F(PushRecords, TextsReadFromOneBlockGiveTheRatesOfEachText)
     EXPECT_TRUE(block.isDetached());
 }
 
+// The rate queue reads every rate of a batch into one record it reads again
+// from rate to rate, whatever the handler left there: the fields given back
+// from an earlier rate of the block (as the dispatch swaps them out of the
+// current rate's room), a field changed, the record moved away or turned
+// into another kind. Each rate handed on is that of its text read alone,
+// without a pair record, and every field still holds the block once.
+TEST_F(PushRecords, RatesHandedOnFromOneRecordAreThoseOfEachText)
+{
+    const QStringList texts{QStringLiteral("1,t,2.5,3,4"),
+                            QStringLiteral("12,u,150.123,150.120,77"),
+                            QStringLiteral("1,t,2,3"),
+                            QStringLiteral("2,v,1.25,1.5,5;3,w,7,8,9;"),
+                            QString(),
+                            QStringLiteral("4,x,10,11,12,13"),
+                            QStringLiteral("5,y,20,21,22"),
+                            QStringLiteral("6,z,30,31,32"),
+                            QStringLiteral("7,a,40,41,42"),
+                            QStringLiteral("8,b,50,51,52")};
+    QString block;
+    QList<qsizetype> starts;
+    for (const QString &text : texts) {
+        starts.append(block.size());
+        block += text;
+        block += QChar(u'\0');
+    }
+    QList<RatePushData> expected;
+    for (const QString &text : texts)
+        expected += RatePushData::listFromText(text);
+
+    RatePushData room; // what the dispatch keeps, swapped with the record
+    QList<RatePushData> handed;
+    PushRecord kept;
+    const auto pair = std::make_shared<const MarketConditionDtos>();
+    const PushRecordHandler handler = [&](PushRecord &&record, bool replay) {
+        EXPECT_TRUE(replay);
+        ASSERT_TRUE(std::holds_alternative<RatePushData>(record));
+        RatePushData &rate = std::get<RatePushData>(record);
+        const qsizetype n = handed.size();
+        ASSERT_LT(n, expected.size());
+        EXPECT_FALSE(rate.marketCondition);
+        switch (n % 4) {
+        case 0:
+            handed.append(rate);
+            kept = std::move(record);
+            break;
+        case 1:
+            handed.append(rate);
+            record = EventNotificationPushData();
+            break;
+        case 2:
+            // Changed before anybody copies it: the field finds the block
+            // shared, and the next field's characters stay.
+            if (rate._askRate) {
+                rate._askRate->append(QStringLiteral("-changed-past-its-room"));
+                EXPECT_EQ(rate._bidRate, expected[n]._bidRate);
+                EXPECT_EQ(rate._seq, expected[n]._seq);
+                rate._askRate = expected[n]._askRate;
+            }
+            handed.append(rate);
+            rate.marketCondition = pair;
+            break;
+        default:
+            handed.append(rate);
+            for (OptionalText RatePushData::*field :
+                 {&RatePushData::_symbolCode, &RatePushData::_calcTime, &RatePushData::_askRate,
+                  &RatePushData::_bidRate, &RatePushData::_seq})
+                (room.*field).swap(rate.*field);
+            break;
+        }
+    };
+    PushRecord record;
+    for (qsizetype i = 0; i < texts.size(); ++i)
+        RatePushData::handOnFromBlock(block, starts[i], texts[i].size(), record, handler, true);
+    // The copies taken as the rates went share the block and still read
+    // their own characters; once they and the record are gone, the block is
+    // its holder's alone again.
+    ASSERT_EQ(handed.size(), expected.size());
+    for (qsizetype i = 0; i < handed.size(); ++i)
+        expectSameRate(handed[i], expected[i], QStringLiteral("rate %1").arg(i));
+    EXPECT_FALSE(block.isDetached());
+    handed.clear();
+    room = RatePushData();
+    kept = PushRecord();
+    record = PushRecord();
+    EXPECT_TRUE(block.isDetached());
+
+    // The first rate of a block nobody else holds yet: a field changed
+    // finds the block shared all the same.
+    QString alone = QStringLiteral("1,t,2.5,3,4") + QChar(u'\0');
+    int rates = 0;
+    RatePushData::handOnFromBlock(
+        alone, 0, alone.size() - 1, record,
+        [&](PushRecord &&r, bool) {
+            RatePushData &rate = std::get<RatePushData>(r);
+            rate._askRate->append(QStringLiteral("-changed"));
+            EXPECT_EQ(rate._bidRate, t("3"));
+            EXPECT_EQ(rate._seq, t("4"));
+            ++rates;
+        },
+        false);
+    EXPECT_EQ(rates, 1);
+}
+
 TEST_F(PushRecords, RateFromRateRowCarriesOnlyCodeAndPrices)
 {
     PriceAndQuotationDtos row;
