@@ -72,24 +72,26 @@ PushService::PushService(const QUrl &baseUrlPush)
 }
 
 PushService::PushService(const QUrl &baseUrlPush, const QByteArray &trustedCertificatePem)
-    : m_baseUrlPush(directoryUrl(baseUrlPush))
-    , m_webSocketUrl(webSocketUrlFor(baseUrlPush))
-    , m_trustedCertificatePem(trustedCertificatePem)
-    , m_connector(std::make_unique<ConnectionUtils>(trustedCertificatePem))
-    , m_operationQueue(std::make_unique<platform::OperationQueue>(QStringLiteral("Corvane.PushService.operationQueue"), 1))
-    , m_operationOrdQueue(
-          std::make_unique<platform::OperationQueue>(QStringLiteral("Corvane.PushService.operationOrdQueue"), 1))
-    , m_timerQueue(std::make_unique<platform::OperationQueue>(QStringLiteral("Corvane.PushService.timerQueue"), 1))
+    : m_baseUrlPush(directoryUrl(baseUrlPush)),
+      m_webSocketUrl(webSocketUrlFor(baseUrlPush)),
+      m_trustedCertificatePem(trustedCertificatePem),
+      m_connector(std::make_unique<ConnectionUtils>(trustedCertificatePem)),
+      m_operationQueue(
+          std::make_unique<platform::OperationQueue>(QStringLiteral("Corvane.PushService.operationQueue"), 1)),
+      m_operationOrdQueue(
+          std::make_unique<platform::OperationQueue>(QStringLiteral("Corvane.PushService.operationOrdQueue"), 1)),
+      m_timerQueue(std::make_unique<platform::OperationQueue>(QStringLiteral("Corvane.PushService.timerQueue"), 1)),
+      m_pacer(RatePacer::shared())
 {
     // The WebSocket and every one of its events belong to the GUI thread.
     if (QCoreApplication::instance() && thread() != QCoreApplication::instance()->thread())
         moveToThread(QCoreApplication::instance()->thread());
-    RatePacer::shared().addConnection(this);
+    m_pacer.addConnection(this);
 }
 
 PushService::~PushService()
 {
-    RatePacer::shared().removeConnection(this);
+    m_pacer.removeConnection(this);
     stopService();
     // The check operation uses the members below; let it end first.
     m_timerQueue.reset();
@@ -333,9 +335,8 @@ void PushService::resultRequestData(const QString &frame)
                 RatePushData::scanMarketLine(PushLineSplitter::withoutTrailingBreaks(frame), true)) {
             writeLog(kPushResponse, frame, false);
             // (Its "r" gives one rate at least.)
-            RatePacer &pacer = RatePacer::shared();
-            pacer.recordsComing();
-            m_holdRates = pacer.mayHoldRates();
+            m_pacer.recordsComing();
+            m_holdRates = m_pacer.mayHoldRates();
             handOnRates(*r);
             return;
         }
@@ -360,8 +361,8 @@ void PushService::resultRequestLines(const QString &frame)
         writeLog(kPushResponse, frame, important);
 
     if (std::any_of(lines.cbegin(), lines.cend(), [](const PushLine &line) { return !line.records.isEmpty(); }))
-        RatePacer::shared().recordsComing();
-    m_holdRates = RatePacer::shared().mayHoldRates();
+        m_pacer.recordsComing();
+    m_holdRates = m_pacer.mayHoldRates();
     for (PushLine &line : lines) {
         // Rates held go ahead of any other line.
         if (line.records.isEmpty())
