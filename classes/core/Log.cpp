@@ -261,9 +261,15 @@ bool mainLogTakes(bool important)
 
 void writeLog(const QString &prefix, const OptionalText &text, bool important)
 {
-    if (!text || !mainLogTakes(important))
+    if (text)
+        writeLog(prefix, *text, important);
+}
+
+void writeLog(const QString &prefix, const QString &text, bool important)
+{
+    if (!mainLogTakes(important))
         return;
-    const QString entry = prefix + *text;
+    const QString entry = prefix + text;
     logQueue().async([entry] { appendLogLine(entry, kMainTemplate, kMainFolder); });
 }
 
