@@ -114,6 +114,21 @@ void forgetMainThreadId()
     g_mainThreadId.store(nullptr, std::memory_order_relaxed);
 }
 
+// Before the main thread's id is known: asked of the thread objects, and
+// kept when this is the main thread. (Apart, so that the usual answer
+// saves no registers.)
+[[gnu::noinline]] bool isMainThreadAsked(const QCoreApplication *app, Qt::HANDLE self)
+{
+    if (QThread::currentThread() != app->thread())
+        return false;
+    // (Only the main thread stores it, so the routine is added once for
+    // each application object: the routines run as it goes, until none is
+    // left, so one added by a routine runs as well.)
+    if (!g_mainThreadId.exchange(self, std::memory_order_relaxed))
+        qAddPostRoutine(forgetMainThreadId);
+    return true;
+}
+
 } // namespace
 
 bool isMainThread()
@@ -127,14 +142,7 @@ bool isMainThread()
     const Qt::HANDLE self = QThread::currentThreadId();
     if (const Qt::HANDLE known = g_mainThreadId.load(std::memory_order_relaxed))
         return self == known;
-    if (QThread::currentThread() != app->thread())
-        return false;
-    // (Only the main thread stores it, so the routine is added once for
-    // each application object: the routines run as it goes, until none is
-    // left, so one added by a routine runs as well.)
-    if (!g_mainThreadId.exchange(self, std::memory_order_relaxed))
-        qAddPostRoutine(forgetMainThreadId);
-    return true;
+    return isMainThreadAsked(app, self);
 }
 
 void runOnMain(std::function<void()> fn)
