@@ -471,19 +471,13 @@ void PushService::handOnFilled(Lane lane, bool replay, bool hold, bool market, F
         // records go on in a new one, as when the queue has just taken it: a
         // burst grows no room by moving every record it holds.
         const size_t fullRoom = open && open->queued ? open->fullRoom() : 0;
-        const qsizetype fullChars = fullRoom ? open->room.textChars.capacity() : 0;
-        if (open && open->replay == replay && open->market == market && !fullRoom) {
-            fill(open->room);
-            if (open->queued || hold)
-                return;
-            // Held rates, and a record that may not wait behind them.
-            markQueued(open);
-            toQueue[0] = open;
-        } else {
+        const bool joins = open && open->replay == replay && open->market == market && !fullRoom;
+        if (!joins) {
             if (open && !open->queued) {
                 markQueued(open);
                 toQueue[0] = open;
             }
+            const qsizetype fullChars = fullRoom ? open->room.textChars.capacity() : 0;
             open = std::make_shared<RecordBatch>();
             open->handler = m_handler;
             open->replay = replay;
@@ -500,11 +494,18 @@ void PushService::handOnFilled(Lane lane, bool replay, bool hold, bool market, F
                     open->room.records.reserve(fullRoom);
                 }
             }
-            fill(open->room);
-            if (!hold) {
-                markQueued(open);
-                toQueue[1] = open;
-            }
+        }
+        // (One call: it is made in place here.)
+        fill(open->room);
+        if (joins) {
+            if (open->queued || hold)
+                return;
+            // Held rates, and a record that may not wait behind them.
+            markQueued(open);
+            toQueue[0] = open;
+        } else if (!hold) {
+            markQueued(open);
+            toQueue[1] = open;
         }
     }
     for (std::shared_ptr<RecordBatch> &batch : toQueue)
