@@ -631,17 +631,25 @@ struct PushPath
     // is the stream's first record, held back and replayed: it makes none.
     [[gnu::noinline]] void feedFrames(const QStringList &frames, qsizetype from, qsizetype to, bool first)
     {
-        for (qsizetype i = from; i < to; ++i) {
+        for (qsizetype i = from; i < to; ++i)
             service->receiveFrame(frames.at(i));
-            if (first && i == 0)
-                continue;
-            const int pair = int(i % m.shape.pairs);
-            for (Taker &t : takers)
-                if (t.pairs.isEmpty() || t.pairs.contains(pair))
-                    ++t.expected;
-        }
-        for (Taker &t : takers)
+        // The calls they make, counted for the whole block (the count is the
+        // benchmark's, not the client's: none of it is charged to the frames).
+        // Frame i is a rate of pair i % pairs.
+        const qsizetype counted = first && from == 0 && to > 0 ? 1 : from;
+        const qsizetype pairs = m.shape.pairs;
+        const auto ratesOfPairBefore = [pairs](int pair, qsizetype end) {
+            return end / pairs + (end % pairs > pair ? 1 : 0);
+        };
+        for (Taker &t : takers) {
+            if (t.pairs.isEmpty()) {
+                t.expected += to - counted;
+            } else {
+                for (int pair : std::as_const(t.pairs))
+                    t.expected += ratesOfPairBefore(pair, to) - ratesOfPairBefore(pair, counted);
+            }
             t.tally->expect(t.expected);
+        }
         wait.wait([this] {
             return std::all_of(takers.cbegin(), takers.cend(), [](const Taker &t) { return t.tally->reached(); });
         });

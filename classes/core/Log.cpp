@@ -261,10 +261,26 @@ bool mainLogTakes(bool important)
 
 void writeLog(const QString &prefix, const OptionalText &text, bool important)
 {
-    if (!text || !mainLogTakes(important))
-        return;
-    const QString entry = prefix + *text;
+    if (text)
+        writeLog(prefix, *text, important);
+}
+
+namespace {
+
+// The entry queued (apart, so that an entry the log does not take costs its
+// check only).
+[[gnu::noinline]] void queueMainLogEntry(const QString &prefix, const QString &text)
+{
+    const QString entry = prefix + text;
     logQueue().async([entry] { appendLogLine(entry, kMainTemplate, kMainFolder); });
+}
+
+} // namespace
+
+void writeLog(const QString &prefix, const QString &text, bool important)
+{
+    if (mainLogTakes(important))
+        queueMainLogEntry(prefix, text);
 }
 
 void writeLogData(const QString &prefix, const std::optional<QByteArray> &data, bool important)

@@ -20,6 +20,9 @@ constexpr int kLogPartsKept = 4;
 // the mode is asked of the delegate when the entry is written. No text:
 // nothing is queued.
 void writeLog(const QString &prefix, const OptionalText &text, bool important);
+// As above, for a text at hand: nothing is copied unless the log takes it
+// (a pushed frame is offered to the log on every frame).
+void writeLog(const QString &prefix, const QString &text, bool important);
 void writeLogData(const QString &prefix, const std::optional<QByteArray> &data, bool important);
 // Private log: always written.
 void writePrivateLog(const OptionalText &text);

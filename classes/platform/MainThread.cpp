@@ -102,10 +102,47 @@ bool mainThreadIsGone(std::chrono::steady_clock::duration waited)
 
 } // namespace
 
+namespace {
+
+// The id of the application object's thread, once a call there has seen it;
+// null before, and again once that application object is going (a later one
+// may live on another thread).
+std::atomic<Qt::HANDLE> g_mainThreadId{nullptr};
+
+void forgetMainThreadId()
+{
+    g_mainThreadId.store(nullptr, std::memory_order_relaxed);
+}
+
+// Before the main thread's id is known: asked of the thread objects, and
+// kept when this is the main thread. (Apart, so that the usual answer
+// saves no registers.)
+[[gnu::noinline]] bool isMainThreadAsked(const QCoreApplication *app, Qt::HANDLE self)
+{
+    if (QThread::currentThread() != app->thread())
+        return false;
+    // (Only the main thread stores it, so the routine is added once for
+    // each application object: the routines run as it goes, until none is
+    // left, so one added by a routine runs as well.)
+    if (!g_mainThreadId.exchange(self, std::memory_order_relaxed))
+        qAddPostRoutine(forgetMainThreadId);
+    return true;
+}
+
+} // namespace
+
 bool isMainThread()
 {
     const QCoreApplication *app = QCoreApplication::instance();
-    return app && QThread::currentThread() == app->thread();
+    if (!app)
+        return false;
+    // The calling thread's id is a register read, where the thread object
+    // is a call into thread-local storage: asked on every pushed frame and
+    // by every hand-off, so the id is compared once the main one is known.
+    const Qt::HANDLE self = QThread::currentThreadId();
+    if (const Qt::HANDLE known = g_mainThreadId.load(std::memory_order_relaxed))
+        return self == known;
+    return isMainThreadAsked(app, self);
 }
 
 void runOnMain(std::function<void()> fn)

@@ -72,24 +72,26 @@ PushService::PushService(const QUrl &baseUrlPush)
 }
 
 PushService::PushService(const QUrl &baseUrlPush, const QByteArray &trustedCertificatePem)
-    : m_baseUrlPush(directoryUrl(baseUrlPush))
-    , m_webSocketUrl(webSocketUrlFor(baseUrlPush))
-    , m_trustedCertificatePem(trustedCertificatePem)
-    , m_connector(std::make_unique<ConnectionUtils>(trustedCertificatePem))
-    , m_operationQueue(std::make_unique<platform::OperationQueue>(QStringLiteral("Corvane.PushService.operationQueue"), 1))
-    , m_operationOrdQueue(
-          std::make_unique<platform::OperationQueue>(QStringLiteral("Corvane.PushService.operationOrdQueue"), 1))
-    , m_timerQueue(std::make_unique<platform::OperationQueue>(QStringLiteral("Corvane.PushService.timerQueue"), 1))
+    : m_baseUrlPush(directoryUrl(baseUrlPush)),
+      m_webSocketUrl(webSocketUrlFor(baseUrlPush)),
+      m_trustedCertificatePem(trustedCertificatePem),
+      m_connector(std::make_unique<ConnectionUtils>(trustedCertificatePem)),
+      m_operationQueue(
+          std::make_unique<platform::OperationQueue>(QStringLiteral("Corvane.PushService.operationQueue"), 1)),
+      m_operationOrdQueue(
+          std::make_unique<platform::OperationQueue>(QStringLiteral("Corvane.PushService.operationOrdQueue"), 1)),
+      m_timerQueue(std::make_unique<platform::OperationQueue>(QStringLiteral("Corvane.PushService.timerQueue"), 1)),
+      m_pacer(RatePacer::shared())
 {
     // The WebSocket and every one of its events belong to the GUI thread.
     if (QCoreApplication::instance() && thread() != QCoreApplication::instance()->thread())
         moveToThread(QCoreApplication::instance()->thread());
-    RatePacer::shared().addConnection(this);
+    m_pacer.addConnection(this);
 }
 
 PushService::~PushService()
 {
-    RatePacer::shared().removeConnection(this);
+    m_pacer.removeConnection(this);
     stopService();
     // The check operation uses the members below; let it end first.
     m_timerQueue.reset();
@@ -333,9 +335,8 @@ void PushService::resultRequestData(const QString &frame)
                 RatePushData::scanMarketLine(PushLineSplitter::withoutTrailingBreaks(frame), true)) {
             writeLog(kPushResponse, frame, false);
             // (Its "r" gives one rate at least.)
-            RatePacer &pacer = RatePacer::shared();
-            pacer.recordsComing();
-            m_holdRates = pacer.mayHoldRates();
+            m_pacer.recordsComing();
+            m_holdRates = m_pacer.mayHoldRates();
             handOnRates(*r);
             return;
         }
@@ -360,8 +361,8 @@ void PushService::resultRequestLines(const QString &frame)
         writeLog(kPushResponse, frame, important);
 
     if (std::any_of(lines.cbegin(), lines.cend(), [](const PushLine &line) { return !line.records.isEmpty(); }))
-        RatePacer::shared().recordsComing();
-    m_holdRates = RatePacer::shared().mayHoldRates();
+        m_pacer.recordsComing();
+    m_holdRates = m_pacer.mayHoldRates();
     for (PushLine &line : lines) {
         // Rates held go ahead of any other line.
         if (line.records.isEmpty())
@@ -470,19 +471,13 @@ void PushService::handOnFilled(Lane lane, bool replay, bool hold, bool market, F
         // records go on in a new one, as when the queue has just taken it: a
         // burst grows no room by moving every record it holds.
         const size_t fullRoom = open && open->queued ? open->fullRoom() : 0;
-        const qsizetype fullChars = fullRoom ? open->room.textChars.capacity() : 0;
-        if (open && open->replay == replay && open->market == market && !fullRoom) {
-            fill(open->room);
-            if (open->queued || hold)
-                return;
-            // Held rates, and a record that may not wait behind them.
-            markQueued(open);
-            toQueue[0] = open;
-        } else {
+        const bool joins = open && open->replay == replay && open->market == market && !fullRoom;
+        if (!joins) {
             if (open && !open->queued) {
                 markQueued(open);
                 toQueue[0] = open;
             }
+            const qsizetype fullChars = fullRoom ? open->room.textChars.capacity() : 0;
             open = std::make_shared<RecordBatch>();
             open->handler = m_handler;
             open->replay = replay;
@@ -499,11 +494,18 @@ void PushService::handOnFilled(Lane lane, bool replay, bool hold, bool market, F
                     open->room.records.reserve(fullRoom);
                 }
             }
-            fill(open->room);
-            if (!hold) {
-                markQueued(open);
-                toQueue[1] = open;
-            }
+        }
+        // (One call: it is made in place here.)
+        fill(open->room);
+        if (joins) {
+            if (open->queued || hold)
+                return;
+            // Held rates, and a record that may not wait behind them.
+            markQueued(open);
+            toQueue[0] = open;
+        } else if (!hold) {
+            markQueued(open);
+            toQueue[1] = open;
         }
     }
     for (std::shared_ptr<RecordBatch> &batch : toQueue)

@@ -16,6 +16,7 @@
 // splitting and the hold-back run there. The control calls block their
 // calling thread and must not be made on the GUI thread.
 #include <QList>
+#include <QMutex>
 #include <QObject>
 #include <QStringList>
 #include <QUrl>
@@ -33,6 +34,7 @@
 class ConnectionUtils;
 struct NSCustomResult;
 class QWebSocket;
+class RatePacer;
 namespace platform {
 class OperationQueue;
 }
@@ -190,8 +192,9 @@ private:
     std::unique_ptr<platform::OperationQueue> m_operationQueue;
     std::unique_ptr<platform::OperationQueue> m_operationOrdQueue;
     // The open batch of each receive queue (added to on the GUI thread,
-    // taken on the queue's).
-    mutable std::mutex m_batchMutex;
+    // taken on the queue's). A QMutex: taken and given back inline when
+    // nobody waits, as it is for every pushed frame.
+    mutable QMutex m_batchMutex;
     std::shared_ptr<RecordBatch> m_openBatch[LaneCount];
     // The last batch queued for each, until it has been handled.
     std::weak_ptr<RecordBatch> m_lastQueued[LaneCount];
@@ -228,6 +231,7 @@ private:
     std::atomic<int> m_countHBT{0};
 
     // GUI thread only.
+    RatePacer &m_pacer;
     PushLineSplitter m_splitter;
     QList<PushRecord> m_tmpArrayData;
     bool m_isFinishedCalcualtingTemporaryData = false;

@@ -101,20 +101,41 @@ const char16_t *firstOutOfPlainText(const char16_t *p, const char16_t *end)
 }
 
 // Whether nothing from p to end ends a plain JSON text (firstOutOfPlainText
-// would give end), looked at without stopping at every eight characters.
+// would give end), looked at sixteen characters at a time without stopping:
+// each eight are narrowed to bytes with saturation (from 0x100 on a
+// character becomes 0xff, from 0x8000 on 0), which keeps every character
+// the scan takes and turns every other one into a byte it does not take;
+// the least and the greatest byte and the quotes and escapes met are
+// gathered, and the range is looked at once at the end.
 bool onlyPlainText(const char16_t *p, const char16_t *end)
 {
 #if defined(__SSE2__)
     const char16_t *const from = p;
-    __m128i stops = _mm_setzero_si128();
-    for (; end - p >= 8; p += 8)
-        stops = _mm_or_si128(stops, plainTextStops(p));
-    if (p != end && end - from >= 8) {
-        stops = _mm_or_si128(stops, plainTextStops(end - 8));
-        p = end;
+    if (end - from >= 8) {
+        const __m128i quote = _mm_set1_epi8('"');
+        const __m128i escape = _mm_set1_epi8('\\');
+        __m128i least = _mm_set1_epi8(0x20);
+        __m128i greatest = least;
+        __m128i marks = _mm_setzero_si128();
+        const auto take = [&](const char16_t *first, const char16_t *second) {
+            const __m128i v = _mm_packus_epi16(loadEight(first), loadEight(second));
+            least = _mm_min_epu8(least, v);
+            greatest = _mm_max_epu8(greatest, v);
+            marks = _mm_or_si128(marks, _mm_or_si128(_mm_cmpeq_epi8(v, quote), _mm_cmpeq_epi8(v, escape)));
+        };
+        for (; end - p >= 16; p += 16)
+            take(p, p + 8);
+        // The last few: the sixteen that end the text, or the first and
+        // the last eight of a shorter one (some looked at twice, which
+        // changes nothing).
+        if (p != end)
+            take(end - from >= 16 ? end - 16 : from, end - 8);
+        // (Nonzero where a byte is below the space or above the tilde.)
+        const __m128i outside =
+            _mm_or_si128(_mm_subs_epu8(_mm_set1_epi8(0x20), least), _mm_subs_epu8(greatest, _mm_set1_epi8(0x7e)));
+        return _mm_movemask_epi8(_mm_cmpeq_epi8(outside, _mm_setzero_si128())) == 0xffff
+            && _mm_movemask_epi8(marks) == 0;
     }
-    if (_mm_movemask_epi8(stops))
-        return false;
 #endif
     for (; p != end; ++p) {
         if (isPlainTextStop(*p))
@@ -451,25 +472,16 @@ private:
     const bool m_breaksAreSpace;
 };
 
-} // namespace
+// The form the service sends, without white space, up to its "r" text.
+constexpr std::u16string_view usualMarketStart = u"{\"kind\":\"MKT\",\"r\":";
 
-std::optional<QStringView> RatePushData::scanMarketLine(QStringView line, bool withinOneLine)
+// scanMarketLine but for a usual line whose text ends it at once (apart,
+// so that the usual line saves the registers this scan needs): the usual
+// start's text scanned, else the whole line.
+[[gnu::noinline]] std::optional<QStringView> scanMarketLineParts(QStringView line, bool withinOneLine, bool usualStart)
 {
-    // The form the service sends, without white space: its start compared
-    // at once, the rest scanned as below (else the whole line is).
-    constexpr std::u16string_view usualStart = u"{\"kind\":\"MKT\",\"r\":";
-    // (memcmp: the character-by-character compare of std::u16string_view
-    // costs several times as much on every pushed rate.)
-    if (line.size() > qsizetype(usualStart.size())
-        && std::memcmp(line.utf16(), usualStart.data(), usualStart.size() * sizeof(char16_t)) == 0) {
-        // Mostly the line is that start, the text and "\"}": the text is
-        // what lies between when nothing in it ends a text (else the first
-        // character that does is found below as the scan finds it).
-        const char16_t *const open = line.utf16() + usualStart.size();
-        const char16_t *const close = line.utf16() + line.size() - 2;
-        if (close > open && *open == u'"' && close[0] == u'"' && close[1] == u'}' && onlyPlainText(open + 1, close))
-            return QStringView(open + 1, close);
-        LineScan rest(line.mid(qsizetype(usualStart.size())), withinOneLine);
+    if (usualStart) {
+        LineScan rest(line.mid(qsizetype(usualMarketStart.size())), withinOneLine);
         const std::optional<QStringView> r = rest.plainText();
         if (r && rest.take(u'}')) {
             rest.skipSpace();
@@ -507,4 +519,26 @@ std::optional<QStringView> RatePushData::scanMarketLine(QStringView line, bool w
     if (!scan.atEnd())
         return std::nullopt;
     return r;
+}
+
+} // namespace
+
+std::optional<QStringView> RatePushData::scanMarketLine(QStringView line, bool withinOneLine)
+{
+    // The usual start compared at once, the rest scanned as
+    // scanMarketLineParts does (else the whole line is). (memcmp: the
+    // character-by-character compare of std::u16string_view costs several
+    // times as much on every pushed rate.)
+    const bool usualStart = line.size() > qsizetype(usualMarketStart.size())
+        && std::memcmp(line.utf16(), usualMarketStart.data(), usualMarketStart.size() * sizeof(char16_t)) == 0;
+    if (usualStart) {
+        // Mostly the line is that start, the text and "\"}": the text is
+        // what lies between when nothing in it ends a text (else the first
+        // character that does is found as the scan finds it).
+        const char16_t *const open = line.utf16() + usualMarketStart.size();
+        const char16_t *const close = line.utf16() + line.size() - 2;
+        if (close > open && *open == u'"' && close[0] == u'"' && close[1] == u'}' && onlyPlainText(open + 1, close))
+            return QStringView(open + 1, close);
+    }
+    return scanMarketLineParts(line, withinOneLine, usualStart);
 }

@@ -123,8 +123,9 @@ TEST(MarketLineScan, ReadsTheUsualLinesAndLeavesTheRestToTheJsonReader)
 // take, and each separator, is found wherever it stands in a long "r" (at
 // every place of the text, so at every place within a group of characters),
 // and the records come out as the JSON reader gives them; the text takes
-// each length of its last, short group (read with the group before it), and
-// the short texts read a character at a time take the same.
+// each length of its last, short group of eight or sixteen (read with the
+// group before it), and the short texts read a character at a time or as
+// two groups that overlap take the same.
 TEST(MarketLineScan, FindsWhatEndsATextOrAFieldAtEveryPlace)
 {
     const QString whole = QStringLiteral("101,2024.01.05.10.00.01,150.123,150.120,77;2,t,1.10111,1.10122,8");
@@ -138,19 +139,21 @@ TEST(MarketLineScan, FindsWhatEndsATextOrAFieldAtEveryPlace)
         {"escape", QStringLiteral("\\/"), false},
         {"escaped quote", QStringLiteral("\\\""), false},
         {"control character", QStringLiteral("\t"), false},
+        {"unit separator", QString(QChar(0x1f)), false},
         {"delete", QString(QChar(0x7f)), false},
         {"accent", QString(QChar(0xe9)), false},
         {"above 0x8000", QString(QChar(0xff10)), false},
         {"comma", QStringLiteral(","), true},
         {"semicolon", QStringLiteral(";"), true},
         {"space", QStringLiteral(" "), true},
+        {"tilde", QStringLiteral("~"), true},
     };
-    // Short texts (read a character at a time), and long ones of every
-    // length of their last group.
+    // Short texts (read a character at a time, or as two groups of eight),
+    // and long ones of every length of their last group.
     QList<qsizetype> lengths;
-    for (qsizetype length = 0; length <= 9; ++length)
+    for (qsizetype length = 0; length <= 17; ++length)
         lengths.append(length);
-    for (qsizetype length = whole.size() - 8; length <= whole.size(); ++length)
+    for (qsizetype length = whole.size() - 16; length <= whole.size(); ++length)
         lengths.append(length);
     for (const qsizetype length : lengths) {
         const QString plain = whole.left(length);
