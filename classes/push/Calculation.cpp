@@ -77,10 +77,10 @@ Calculation::RateRow Calculation::calculatingRateChain(const RatePushData &rate,
         m_chainRecord = pairRecord ? *pairRecord : m_pairs->searchMarketConditionFromCode(*rate._symbolCode);
         m_chainRecordTaken = true;
     }
-    RateRow row = calculatingRatePushForRateData(rate, oldRow);
+    RateRow row = rateRowLocked(rate, oldRow);
     if (!row)
         return row;
-    updateOHCL(rate);
+    dayBarLocked(rate);
     if (replay)
         return row;
     calculatingRatePushForChart(row);
@@ -293,6 +293,11 @@ void Calculation::readPriceAnew(ReadPrice &memo, const QString &text)
 Calculation::RateRow Calculation::calculatingRatePushForRateData(const RatePushData &rate, RateRow *oldRow)
 {
     CalculationLocker locker(*this);
+    return rateRowLocked(rate, oldRow);
+}
+
+Calculation::RateRow Calculation::rateRowLocked(const RatePushData &rate, RateRow *oldRow)
+{
     if (oldRow)
         *oldRow = nullptr;
     if (!rate._symbolCode)

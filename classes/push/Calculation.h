@@ -572,6 +572,9 @@ private:
     // The orders the rate-driven margin refresh visits.
     calc::OrderMarginBook m_orderMarginBook;
     // ---- Rate rows and day bars (calculatingRatePushForRateData, updateOHCL) ----
+    // Their steps, under the calculation lock (the rate chain holds it).
+    RateRow rateRowLocked(const RatePushData &rate, RateRow *oldRow);
+    void dayBarLocked(const RatePushData &rate);
     // A text read as a number once: the text is held, so while another
     // field shares its storage it is the same text.
     struct ReadPrice
