@@ -13,11 +13,21 @@
         && (!a || (a->data_ptr().data() == b->data_ptr().data() && a->size() == b->size()));
 }
 
-// field = text: the text is shared, the one the field held let go.
+// field = text: the text is shared, the one the field held let go. (The
+// count is taken here: in the long functions that assign most, the
+// compiler leaves QString's copy out of line.)
 [[gnu::always_inline]] inline void assignHeldText(QString &field, const QString &text)
 {
-    QString copy(text);
-    field.swap(copy);
+    QString::DataPointer &to = field.data_ptr();
+    const QString::DataPointer &from = text.data_ptr();
+    if (from.d)
+        from.d->ref();
+    QTypedArrayData<char16_t> *const old = to.d;
+    to.d = from.d;
+    to.ptr = from.ptr;
+    to.size = from.size;
+    if (old && !old->deref())
+        QTypedArrayData<char16_t>::deallocate(old);
 }
 [[gnu::always_inline]] inline void assignHeldText(OptionalText &field, const OptionalText &text)
 {

@@ -77,10 +77,10 @@ Calculation::RateRow Calculation::calculatingRateChain(const RatePushData &rate,
         m_chainRecord = pairRecord ? *pairRecord : m_pairs->searchMarketConditionFromCode(*rate._symbolCode);
         m_chainRecordTaken = true;
     }
-    RateRow row = calculatingRatePushForRateData(rate, oldRow);
+    RateRow row = rateRowLocked(rate, oldRow);
     if (!row)
         return row;
-    updateOHCL(rate);
+    dayBarLocked(rate);
     if (replay)
         return row;
     calculatingRatePushForChart(row);
@@ -284,7 +284,7 @@ bool setFixed(OptionalText &field, int digits, double value, const OptionalText 
 
 void Calculation::readPriceAnew(ReadPrice &memo, const QString &text)
 {
-    memo.text = text;
+    assignHeldText(memo.text, text);
     const NumberAndDecimals read = calc::leadingDoubleAndFixedDecimals(text);
     memo.value = read.value;
     memo.fixedDecimals = read.fixedDecimals;
@@ -293,6 +293,11 @@ void Calculation::readPriceAnew(ReadPrice &memo, const QString &text)
 Calculation::RateRow Calculation::calculatingRatePushForRateData(const RatePushData &rate, RateRow *oldRow)
 {
     CalculationLocker locker(*this);
+    return rateRowLocked(rate, oldRow);
+}
+
+Calculation::RateRow Calculation::rateRowLocked(const RatePushData &rate, RateRow *oldRow)
+{
     if (oldRow)
         *oldRow = nullptr;
     if (!rate._symbolCode)
@@ -337,6 +342,7 @@ Calculation::RateRow Calculation::calculatingRatePushForRateData(const RatePushD
         if (figures.row != &stored) {
             figures = RateSlotFigures();
             figures.row = &stored;
+            figures.storedTexts = ++m_storedTextsMarks;
             figures.close = leadingDouble(stored.previousClosePrice);
             figures.high = leadingDouble(stored.highPrice);
             figures.low = leadingDouble(stored.lowPrice);
@@ -348,12 +354,13 @@ Calculation::RateRow Calculation::calculatingRatePushForRateData(const RatePushD
         // keeps where they are the same texts.
         static_assert(sizeof(PriceAndQuotationDtos)
                       == 17 * sizeof(OptionalText) + sizeof(LazyFixedText) + sizeof(qint64));
-        std::shared_ptr<PriceAndQuotationDtos> made = m_rateRows.take(size_t(index));
+        quint64 *storedTexts = nullptr;
+        std::shared_ptr<PriceAndQuotationDtos> made = m_rateRows.take(size_t(index), &storedTexts);
         PriceAndQuotationDtos &row = *made;
-        // The texts copied from the stored row as they are (a row made from
-        // the last row made holds them already).
-        const bool heldStoredTexts = figures.holdsStoredTexts(&row);
-        if (!heldStoredTexts) {
+        // The texts copied from the stored row as they are (a row made for
+        // the slot since its stored row came from elsewhere holds them).
+        if (*storedTexts != figures.storedTexts) {
+            *storedTexts = figures.storedTexts;
             setText(row.symbolCode, stored.symbolCode);
             setText(row.closePrice, stored.closePrice);
             setText(row.previousClosePrice, stored.previousClosePrice);
@@ -363,7 +370,7 @@ Calculation::RateRow Calculation::calculatingRatePushForRateData(const RatePushD
             setText(row.strTimeCal, stored.strTimeCal);
         }
         // (Every rate brings its own texts of these.)
-        row.seq = rate._seq;
+        assignHeldText(row.seq, rate._seq);
         // Prices as pushed when they have the pair's digits already (ask and
         // bid are the pushed texts read).
         auto pushedFixed = [&](OptionalText &field, double value, const OptionalText &pushed, const OptionalText &old,
@@ -401,8 +408,6 @@ Calculation::RateRow Calculation::calculatingRatePushForRateData(const RatePushD
         setText(row.currpairText, pair ? pair->symbolText : noText);
         row.lot = stored.lot;
         figures.row = made.get();
-        if (!heldStoredTexts)
-            figures.gaveStoredTexts(made.get());
         return made;
     };
     RateRow stored = m_cache->replaceRateForCalculating(find, make);

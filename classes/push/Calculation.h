@@ -572,6 +572,9 @@ private:
     // The orders the rate-driven margin refresh visits.
     calc::OrderMarginBook m_orderMarginBook;
     // ---- Rate rows and day bars (calculatingRatePushForRateData, updateOHCL) ----
+    // Their steps, under the calculation lock (the rate chain holds it).
+    RateRow rateRowLocked(const RatePushData &rate, RateRow *oldRow);
+    void dayBarLocked(const RatePushData &rate);
     // A text read as a number once: the text is held, so while another
     // field shares its storage it is the same text.
     struct ReadPrice
@@ -600,6 +603,7 @@ private:
     }
     // The rows the rate row step makes (a row let go comes back here).
     push::RateRowPool m_rateRows;
+    quint64 m_storedTextsMarks = 0; // the last RateSlotFigures::storedTexts given
     ReadPrice m_pushedAsk;
     ReadPrice m_pushedBid;
     // The first slot of each code in the calculating rate list and the bar
@@ -613,20 +617,13 @@ private:
         double close = 0;
         double high = 0;
         double low = 0;
-        // The rows made for the slot since its row was last one this
-        // calculation did not make (the pool's rows, which never go and
-        // change only when made again here): each holds the very texts of
-        // the fields a new row copies unchanged from the stored row, so a
-        // row that comes back from the pool is not given them again.
-        std::array<const PriceAndQuotationDtos *, 4> made{};
-        unsigned nextMade = 0;
-        bool holdsStoredTexts(const PriceAndQuotationDtos *pooled) const
-        {
-            static_assert(std::tuple_size_v<decltype(made)> == 4);
-            return made[0] == pooled || made[1] == pooled || made[2] == pooled || made[3] == pooled;
-        }
-        // A row that did not hold them was given them.
-        void gaveStoredTexts(const PriceAndQuotationDtos *newRow) { made[nextMade++ % made.size()] = newRow; }
+        // The mark of the texts a new row copies unchanged from the stored
+        // row, new whenever the slot's row is one this calculation did not
+        // make: the pool's rows (which never go, and change only when made
+        // again here) made for the slot since hold its very texts, and carry
+        // the mark in the pool, so a row that comes back is not given them
+        // again.
+        quint64 storedTexts = 0;
     };
     QHash<QString, qsizetype> m_rateSlots;
     calc::FirstSlotMemo m_rateSlotsMemo;

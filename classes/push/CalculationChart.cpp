@@ -20,6 +20,11 @@ bool isLater(const OptionalText &a, const OptionalText &b)
 void Calculation::updateOHCL(const RatePushData &rate)
 {
     CalculationLocker locker(*this);
+    dayBarLocked(rate);
+}
+
+void Calculation::dayBarLocked(const RatePushData &rate)
+{
     if (!rate._symbolCode)
         return;
     const QString &code = *rate._symbolCode;

@@ -256,8 +256,75 @@ void localZoneChanged();
 // holds (-1 when it holds for none), read in one pass over a plain decimal
 // (a pushed price is read so at every rate).
 using NumberAndDecimals = PlainDecimal;
+
+// The usual pushed price read as a few words rather than character by
+// character: five to eight characters, whole digits, one point and at
+// least one decimal, and no leading zero before a second whole digit
+// ("150.123", "1.10150"). What scanPlainDecimal reads it as (a fixed text
+// of its decimals); nothing for any other text.
+[[gnu::always_inline]] inline std::optional<PlainDecimal> readUsualPrice(const QString &text)
+{
+#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+    const qsizetype size = text.size();
+    if (size < 5 || size > 8)
+        return std::nullopt;
+    const QChar *const p = text.constData();
+    // Eight lanes of 16 bits, lanes 0-3 in lo and 4-7 in hi: lane k holds
+    // character k - (8 - size) minus '0' (a digit's value), the lanes before
+    // the text zero. The two words overlap in the text when it is shorter
+    // than eight characters; lo's shift drops what hi holds.
+    quint64 lo = 0;
+    quint64 hi = 0;
+    std::memcpy(&lo, p, sizeof lo);
+    std::memcpy(&hi, p + size - 4, sizeof hi);
+    constexpr quint64 zeros = 0x0030003000300030ull;
+    constexpr quint64 low15 = 0x7fff7fff7fff7fffull;
+    constexpr quint64 top = 0x8000800080008000ull;
+    lo = (lo ^ zeros) << (16 * (8 - size));
+    hi ^= zeros;
+    // The top bit of each lane that is no digit (10 or more): one lane
+    // alone, holding the point ('.' ^ '0').
+    const auto notDigit = [](quint64 v) { return (((v & low15) + 0x7ff67ff67ff67ff6ull) | v) & top; };
+    // Lane k at bit 16 k (lo) or 16 (k - 4) + 1 (hi).
+    const quint64 others = (notDigit(lo) >> 15) | (notDigit(hi) >> 14);
+    if (others == 0 || (others & (others - 1)) != 0)
+        return std::nullopt;
+    const int bit = __builtin_ctzll(others);
+    const int k = (bit >> 4) + ((bit & 1) << 2);
+    if ((((bit & 1) ? hi : lo) >> (bit & ~15)) % 0x10000 != 0x1e)
+        return std::nullopt;
+    const int wholeDigits = k - int(8 - size);
+    const int decimals = 7 - k;
+    if (wholeDigits < 1 || decimals < 1 || (wholeDigits > 1 && p[0] == u'0'))
+        return std::nullopt;
+    // The lanes before the point move up one lane, over it.
+    if (k >= 4) {
+        const int s = 16 * (k - 4);
+        const quint64 below = (quint64(1) << s) - 1;
+        hi = ((hi & below) << 16) | (hi & ~below & ~(quint64(0xffff) << s)) | (lo >> 48);
+        lo <<= 16;
+    } else {
+        const int s = 16 * k;
+        const quint64 below = (quint64(1) << s) - 1;
+        lo = ((lo & below) << 16) | (lo & ~below & ~(quint64(0xffff) << s));
+    }
+    // Four digit lanes (the first the highest) as their number.
+    const auto fourDigits = [](quint64 v) {
+        const quint64 pairs = (v * 10 + (v >> 16)) & 0x0000ffff0000ffffull;
+        return (pairs * 100 + (pairs >> 32)) & 0xffffffffull;
+    };
+    const quint64 mantissa = fourDigits(lo) * 10000 + fourDigits(hi);
+    return PlainDecimal{double(mantissa) / numbertext::kPlainPowersOfTen[decimals], decimals};
+#else
+    Q_UNUSED(text);
+    return std::nullopt;
+#endif
+}
+
 [[gnu::always_inline]] inline NumberAndDecimals leadingDoubleAndFixedDecimals(const QString &text)
 {
+    if (const std::optional<PlainDecimal> read = readUsualPrice(text))
+        return *read;
     // No text but a plain decimal is a fixed one; any other is read the
     // general way.
     if (const std::optional<PlainDecimal> read = numbertext::scanPlainDecimal(text))

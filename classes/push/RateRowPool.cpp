@@ -13,6 +13,7 @@ struct RowNode
     PriceAndQuotationDtos row;
     RowNode *next = nullptr;
     size_t kind = 0;
+    quint64 mark = 0;
 };
 
 // Room for the control block of one pooled row (its size is checked where
@@ -191,9 +192,11 @@ RateRowPool::~RateRowPool()
     s->release();
 }
 
-std::shared_ptr<PriceAndQuotationDtos> RateRowPool::take(size_t kind)
+std::shared_ptr<PriceAndQuotationDtos> RateRowPool::take(size_t kind, quint64 **mark)
 {
     RowNode *node = m_state->takeRow(kind);
+    if (mark)
+        *mark = &node->mark;
     return std::shared_ptr<PriceAndQuotationDtos>(&node->row, RowReturn{m_state, node},
                                                   BlockAllocator<PriceAndQuotationDtos>(m_state));
 }

@@ -26,8 +26,11 @@ public:
 
     // A row to fill in, for rows of one kind (the caller's choice: the
     // rate list's slot of its pair): one of that kind that came back,
-    // holding the fields it had, or a new one without fields.
-    std::shared_ptr<PriceAndQuotationDtos> take(size_t kind);
+    // holding the fields it had, or a new one without fields. mark, when
+    // given, is set to the row's mark: a number the taker keeps with the
+    // row (what it last wrote there; zero for a new row), which stays with
+    // the row while it is out and when it comes back.
+    std::shared_ptr<PriceAndQuotationDtos> take(size_t kind, quint64 **mark = nullptr);
 
     struct State;
 

@@ -217,6 +217,66 @@ TEST(NumberTextEquivalence, PriceReadInOnePassIsLeadingDoubleAndIsFixedText)
     }
 }
 
+// The word-wise read of the usual price takes exactly the texts it is made
+// for, each as the plain scan reads it, and leaves every other text of its
+// lengths to the scan: characters next to the digits and the point in the
+// character table, and ones that differ from them only in the high bits of
+// a 16-bit character (a lane test that let a carry or the top bit through
+// would take them).
+TEST(NumberTextEquivalence, UsualPriceReadIsThePlainScanWhereItReads)
+{
+    auto check = [](const QString &text) {
+        const std::optional<PlainDecimal> quick = calc::readUsualPrice(text);
+        if (!quick)
+            return false;
+        const std::optional<PlainDecimal> scan = numbertext::scanPlainDecimal(text);
+        EXPECT_TRUE(scan) << qPrintable(text);
+        if (!scan)
+            return true;
+        EXPECT_EQ(std::bit_cast<quint64>(quick->value), std::bit_cast<quint64>(scan->value)) << qPrintable(text);
+        EXPECT_EQ(quick->fixedDecimals, scan->fixedDecimals) << qPrintable(text);
+        EXPECT_GE(quick->fixedDecimals, 1) << qPrintable(text);
+        return true;
+    };
+    for (const char *t :
+         {"150.123", "1.10150", "0.12345", "9.9999", "99999.99", "1.000000", "12345.6", "0.0000", "1.234567", "100.00"})
+        EXPECT_TRUE(check(QString::fromLatin1(t))) << t;
+    // Other lengths, no point or two, a point first or last, a leading zero
+    // before a second whole digit, signs and stray characters.
+    for (const char *t : {"1.23", "1.2345678", "12345678", "1234.5.6", ".12345", "12345.", "012.345", "00.1234",
+                          "-150.123", "+150.123", "150,123", "150.12e", " 150.123", "150.123 ", "150/123", "150:123"})
+        EXPECT_FALSE(check(QString::fromLatin1(t))) << t;
+    for (char16_t odd : {u'\u802e', u'\u8030', u'\u0130', u'\u3039', u'\uff10', u'\u012e', u'\u0660', u'\u0000'}) {
+        for (qsizetype at = 0; at < 7; ++at) {
+            QString text = QStringLiteral("150.123");
+            text[at] = QChar(odd);
+            EXPECT_FALSE(check(text)) << at << " " << unsigned(odd);
+        }
+    }
+    QRandomGenerator random(606060);
+    const char16_t alphabet[] = u"0123456789..../:-+ \u8030\u002e\u0130";
+    int taken = 0;
+    for (int n = 0; n < 200000; ++n) {
+        QString text;
+        const int length = 4 + int(random.bounded(6));
+        for (int i = 0; i < length; ++i) {
+            const bool digit = random.bounded(3) != 0;
+            text += QChar(digit ? char16_t(u'0' + random.bounded(10))
+                                : alphabet[random.bounded(int(std::size(alphabet)) - 1)]);
+        }
+        if (check(text))
+            ++taken;
+        // Every text the scan takes as a fixed text of these lengths the
+        // quick read must take too (else the usual price went the slow way).
+        const std::optional<PlainDecimal> scan = numbertext::scanPlainDecimal(text);
+        if (scan && scan->fixedDecimals > 0 && length >= 5 && length <= 8 && text.count(u'.') == 1
+            && text.front() != u'-') {
+            EXPECT_TRUE(calc::readUsualPrice(text)) << qPrintable(text);
+        }
+    }
+    EXPECT_GT(taken, 10000);
+}
+
 // The calculation's whole-number cuts against the library's, bit for bit.
 TEST(NumberTextEquivalence, RoundAndTruncAreTheLibrarys)
 {
