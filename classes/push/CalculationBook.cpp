@@ -431,8 +431,25 @@ inline bool RateSlots::syncWrittenSlot(quint64 generation, quint64 writtenGenera
     // is the write, made after they were synced), so the list is as long.
     const bool oneSlot = m_generation != 0 && generation == m_generation + 1 && writtenGeneration == generation
         && writtenSlot >= 0 && size_t(writtenSlot) < m_slots.size();
-    if (!oneSlot || !syncSlot(written, size_t(writtenSlot), first, second))
+    if (!oneSlot)
         return false;
+    // syncSlot's, but the slot does not take the written row's ownership:
+    // the chain writes a new row at every rate, and taking it costs two
+    // locked counts a rate. The slot keeps the ownership it held, which is
+    // never a new row's (it holds it), so the next sync of the whole list
+    // reads the slot again.
+    Slot &slot = m_slots[size_t(writtenSlot)];
+    if (written.get() != slot.row || written.owner_before(slot.owner) || slot.owner.owner_before(written)) {
+        if (!written || !slot.row)
+            return false;
+        const OptionalText &code = written->symbolCode;
+        const OptionalText &slotCode = m_codes[size_t(writtenSlot)];
+        if (code.has_value() != slotCode.has_value() || (code && !sameText(*code, *slotCode)))
+            return false;
+        slot.row = written.get();
+        slot.prices = {priceOf(written->bidRate, first, second), priceOf(written->askRate, second, first)};
+        slot.bidEmpty = isEmpty(written->bidRate);
+    }
     m_generation = generation;
     m_read = {};
     return true;

@@ -86,8 +86,11 @@ void Calculation::calculatingRatePushForChart(const RateRow &row)
     if (!row || isEmpty(row->calcTime) || !row->symbolCode)
         return;
     ChartFeed *feed = ChartFeed::installed();
-    // (The memo's own list: nothing below asks the memo again.)
-    const QList<ChartPocket> &series = m_chartSeries.series(*feed, *row->symbolCode);
+    // (The memo's own list: nothing below asks the memo again. In a rate
+    // chain the row is the one just written, and its slot is where the
+    // memo keeps the code's answer besides.)
+    const QList<ChartPocket> &series =
+        m_chartSeries.series(*feed, *row->symbolCode, m_inRateChain ? m_rateWrittenSlot : -1);
     if (series.isEmpty())
         return;
     // A rate row is not changed while anybody holds it (the pool reuses only

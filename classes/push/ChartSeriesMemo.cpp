@@ -2,18 +2,26 @@
 
 namespace calc {
 
-const QList<ChartPocket> &ChartSeriesMemo::series(const ChartFeed &feed, const QString &code)
+const QList<ChartPocket> &ChartSeriesMemo::lookUp(const ChartFeed &feed, const QString &code, const MemoStamp &stamp,
+                                                  qsizetype place)
 {
-    const quint64 installs = ChartFeed::installCount();
-    const std::optional<quint64> changes = feed.seriesChanges();
-    if (!changes) {
-        m_asked = feed.chartDataPocketsWithSymbolCode(code);
-        return m_asked;
-    }
-    // (Looked up after the count was read: a change under way now moves the
-    // count, and a later rate looks again.)
-    return m_kept.value(code, MemoStamp{&feed, installs, *changes},
-                        [&](const QString &c) { return feed.chartDataPocketsWithSymbolCode(c); });
+    const QList<ChartPocket> &value =
+        m_kept.value(code, stamp, [&feed](const QString &c) { return feed.chartDataPocketsWithSymbolCode(c); });
+    if (place < 0 || place >= MaxPlaces)
+        return value;
+    if (size_t(place) >= m_placed.size())
+        m_placed.resize(size_t(place) + 1);
+    Placed &placed = m_placed[size_t(place)];
+    placed.stamp = stamp;
+    placed.code = code;
+    placed.value = value;
+    return placed.value;
+}
+
+const QList<ChartPocket> &ChartSeriesMemo::askAgain(const ChartFeed &feed, const QString &code)
+{
+    m_asked = feed.chartDataPocketsWithSymbolCode(code);
+    return m_asked;
 }
 
 } // namespace calc

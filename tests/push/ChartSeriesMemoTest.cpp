@@ -64,50 +64,76 @@ private:
     quint64 m_changes = 0;
 };
 
-// Asked n times for the codes in turn: the lookups the feed saw.
-int lookupsFor(calc::ChartSeriesMemo &memo, FakeFeed &feed, const QStringList &codes, int n)
+// Asked n times for the codes in turn (each at its place in the list when
+// placed, as the chart step gives a rate's slot): the lookups the feed saw.
+int lookupsFor(calc::ChartSeriesMemo &memo, FakeFeed &feed, const QStringList &codes, int n, bool placed)
 {
     const int before = feed.lookups;
     for (int i = 0; i < n; ++i)
-        for (const QString &code : codes)
-            memo.series(feed, code);
+        for (qsizetype c = 0; c < codes.size(); ++c)
+            memo.series(feed, codes[c], placed ? c : -1);
     return feed.lookups - before;
 }
 
 TEST(ChartSeriesMemo, LooksAgainOnlyWhenTheFeedChangesOrIsAnother)
 {
-    const QStringList codes{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("12"), QStringLiteral("1234567")};
+    for (const bool placed : {false, true}) {
+        SCOPED_TRACE(placed);
+        const qsizetype two = placed ? 1 : -1; // the place of "2"
+        const QStringList codes{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("12"),
+                                QStringLiteral("1234567")};
+        FakeFeed feed(true);
+        calc::ChartSeriesMemo memo;
+        EXPECT_EQ(lookupsFor(memo, feed, codes, 5, placed), codes.size());
+        EXPECT_TRUE(memo.series(feed, QStringLiteral("2"), two).isEmpty());
+
+        // A series stored: every code is looked up again once, and the pair's
+        // series is the new one.
+        const auto stored = feed.store(QStringLiteral("2"));
+        EXPECT_EQ(lookupsFor(memo, feed, codes, 5, placed), codes.size());
+        ASSERT_EQ(memo.series(feed, QStringLiteral("2"), two).size(), 1);
+        EXPECT_EQ(memo.series(feed, QStringLiteral("2"), two).first().savedData, stored);
+        // A code equal to one kept, held in another text, is the same code.
+        EXPECT_EQ(memo.series(feed, QString::fromLatin1("2"), two).size(), 1);
+        EXPECT_EQ(lookupsFor(memo, feed, codes, 1, placed), 0);
+
+        // Another feed, counting from zero too: its own series.
+        FakeFeed other(true);
+        EXPECT_TRUE(memo.series(other, QStringLiteral("2"), two).isEmpty());
+        EXPECT_EQ(other.lookups, 1);
+        // The same feed installed again is looked up again.
+        ChartFeed *installed = ChartFeed::installed();
+        ChartFeed::install(&feed);
+        EXPECT_EQ(lookupsFor(memo, feed, {QStringLiteral("1"), QStringLiteral("2")}, 3, placed), 2);
+        ChartFeed::install(installed == ChartFeed::installed() ? nullptr : installed);
+    }
+}
+
+// A place answers for the code it was last asked for only: a slot of the
+// rate list that another pair's row takes (a list made again) gives that
+// pair's series.
+TEST(ChartSeriesMemo, PlaceTakenByAnotherCodeGivesThatCodesSeries)
+{
     FakeFeed feed(true);
     calc::ChartSeriesMemo memo;
-    EXPECT_EQ(lookupsFor(memo, feed, codes, 5), codes.size());
-    EXPECT_TRUE(memo.series(feed, QStringLiteral("2")).isEmpty());
-
-    // A series stored: every code is looked up again once, and the pair's
-    // series is the new one.
-    const auto stored = feed.store(QStringLiteral("2"));
-    EXPECT_EQ(lookupsFor(memo, feed, codes, 5), codes.size());
-    ASSERT_EQ(memo.series(feed, QStringLiteral("2")).size(), 1);
-    EXPECT_EQ(memo.series(feed, QStringLiteral("2")).first().savedData, stored);
-    // A code equal to one kept, held in another text, is the same code.
-    EXPECT_EQ(memo.series(feed, QString::fromLatin1("2")).size(), 1);
-    EXPECT_EQ(lookupsFor(memo, feed, codes, 1), 0);
-
-    // Another feed, counting from zero too: its own series.
-    FakeFeed other(true);
-    EXPECT_TRUE(memo.series(other, QStringLiteral("2")).isEmpty());
-    EXPECT_EQ(other.lookups, 1);
-    // The same feed installed again is looked up again.
-    ChartFeed *installed = ChartFeed::installed();
-    ChartFeed::install(&feed);
-    EXPECT_EQ(lookupsFor(memo, feed, {QStringLiteral("2")}, 3), 1);
-    ChartFeed::install(installed == ChartFeed::installed() ? nullptr : installed);
+    feed.store(QStringLiteral("7"));
+    const QString seven = QStringLiteral("7");
+    const QString eight = QStringLiteral("8");
+    for (int i = 0; i < 6; ++i) {
+        SCOPED_TRACE(i);
+        const bool isSeven = i % 2 == 0;
+        EXPECT_EQ(memo.series(feed, isSeven ? seven : eight, 0).size(), isSeven ? 1 : 0);
+        EXPECT_EQ(memo.series(feed, isSeven ? eight : seven, 3).size(), isSeven ? 0 : 1);
+    }
+    // Each code was looked up once; the places were answered from the codes' memo.
+    EXPECT_EQ(feed.lookups, 2);
 }
 
 TEST(ChartSeriesMemo, FeedThatDoesNotCountIsAskedEveryTime)
 {
     FakeFeed feed(false);
     calc::ChartSeriesMemo memo;
-    EXPECT_EQ(lookupsFor(memo, feed, {QStringLiteral("1")}, 4), 4);
+    EXPECT_EQ(lookupsFor(memo, feed, {QStringLiteral("1")}, 4, true), 4);
     feed.store(QStringLiteral("1"));
     EXPECT_EQ(memo.series(feed, QStringLiteral("1")).size(), 1);
 }

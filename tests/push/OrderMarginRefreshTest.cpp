@@ -666,6 +666,36 @@ TEST(OrderMarginRates, WrittenRowTakenOnlyWhenItIsTheOneChange)
     EXPECT_FALSE(fresh.syncWritten(1, 1, 0, ownCode));
 }
 
+// A written row taken without its ownership: rows written and dropped many
+// times (a new row may take a dropped row's place in memory), each then
+// read with the whole list, give the list's row's prices.
+TEST(OrderMarginRates, WholeListReadAfterWrittenRowsGivesItsRows)
+{
+    calc::RateSlots known;
+    DataProvider::RateList rates{MarketFixture::rateRow("1", "150.000", "150.003", "149.500")};
+    known.sync(rates, 1, 0, -1);
+    quint64 generation = 1;
+    for (int k = 0; k < 50; ++k) {
+        SCOPED_TRACE(k);
+        const QByteArray written = (QString::number(160 + k) + QStringLiteral(".000")).toUtf8();
+        rates[0].reset();
+        rates[0] = MarketFixture::rateRow("1", written.constData(), "170.000", "149.500");
+        ++generation;
+        ASSERT_TRUE(known.syncWritten(generation, generation, 0, rates[0]));
+        ASSERT_EQ(known.pricesAt(0).bid, 160.0 + k);
+        // Another row in its place, told by the list alone.
+        const QByteArray listed = (QString::number(200 + k) + QStringLiteral(".000")).toUtf8();
+        rates[0].reset();
+        rates[0] = MarketFixture::rateRow("1", listed.constData(), "170.000", "149.500");
+        generation += 2;
+        known.sync(rates, generation, 0, -1);
+        ASSERT_EQ(known.pricesAt(0).bid, 200.0 + k);
+        // The same row again: its prices stay.
+        known.sync(rates, ++generation, 0, -1);
+        ASSERT_EQ(known.pricesAt(0).bid, 200.0 + k);
+    }
+}
+
 // The written row's prices sharing the storage of texts read already take
 // their values (either text for either price); any other price is read.
 TEST(OrderMarginRates, WrittenRowTakesThePricesReadAlready)
