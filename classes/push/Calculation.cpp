@@ -1092,7 +1092,7 @@ class TextMemo
 public:
     // Sets the field to the number's text as write(field, value) makes it.
     template <class Write>
-    void set(OptionalText &field, Number value, Write write)
+    [[gnu::always_inline]] void set(OptionalText &field, Number value, Write write)
     {
         quint64 bits;
         static_assert(sizeof bits == sizeof value);
