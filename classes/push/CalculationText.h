@@ -58,7 +58,7 @@ namespace calc {
 // Copies n characters between texts apart in memory, reading and writing
 // only those: up to sixteen by two (overlapping) moves of a width each way
 // rather than a call.
-[[gnu::always_inline]] inline void copyChars(char16_t *to, const char16_t *from, qsizetype n)
+inline void copyChars(char16_t *to, const char16_t *from, qsizetype n)
 {
     auto move = [&](auto word, qsizetype count) {
         // (count characters fill word; n is at least count and at most twice it.)
