@@ -570,18 +570,22 @@ void prefetchRow(const PositionSearchDtos *row)
 }
 
 // Whether the field holds the very same characters as the text.
+// (The storage pointers: a text without storage holds no characters.)
 inline bool holdsText(const OptionalText &field, const QString &text)
 {
-    return field && field->constData() == text.constData() && field->size() == text.size();
+    return field && field->data_ptr().data() == text.data_ptr().data() && field->size() == text.size();
 }
 
 // The field holding the text: kept when it holds the very same characters,
-// else given the text (shared).
+// else given the text (shared, inline).
 inline void shareText(OptionalText &field, const QString &text)
 {
     if (holdsText(field, text))
         return;
-    field = text;
+    if (field)
+        assignHeldText(*field, text);
+    else
+        field = text;
 }
 
 // The rate row of the pair of the text: getRateBySymbolCode of the code
@@ -1093,7 +1097,7 @@ class TextMemo
 public:
     // Sets the field to the number's text as write(field, value) makes it.
     template <class Write>
-    void set(OptionalText &field, Number value, Write write)
+    [[gnu::always_inline]] void set(OptionalText &field, Number value, Write write)
     {
         quint64 bits;
         static_assert(sizeof bits == sizeof value);
@@ -1101,19 +1105,37 @@ public:
         Entry &e = m_entries[size_t((bits * 0x9E3779B97F4A7C15ull) >> (64 - kBits))];
         if (e.valid && e.bits == bits) {
             ++m_hits;
-            if (!holdsText(field, e.text))
-                field = e.text;
+            take(field, e.text);
             return;
         }
         write(field, value);
         if (++m_misses > kTrialMisses && m_misses > kMissesPerHit * m_hits)
             return;
         e.bits = bits;
-        e.text = *field;
+        assignHeldText(e.text, *field);
         e.valid = true;
     }
 
 private:
+    // The field given the kept text: its characters copied over the
+    // field's own when nobody else holds them and they have room (shared,
+    // the field's text would need new storage when next written), else
+    // the kept text itself, shared.
+    [[gnu::always_inline]] static void take(OptionalText &field, const QString &text)
+    {
+        if (holdsText(field, text))
+            return;
+        const qsizetype n = text.size();
+        if (!field || !field->isDetached() || field->capacity() < n) {
+            shareText(field, text);
+            return;
+        }
+        QString &own = *field;
+        if (own.size() != n)
+            own.resize(n); // within its room: no new storage
+        // (The storage is nobody else's: written without a detach.)
+        copyChars(own.data_ptr().data(), text.data_ptr().data(), n);
+    }
     static constexpr int kBits = 6;
     // Misses kept whatever the hits, and the misses a hit pays for after them
     // (a kept text costs an assignment and its release; a hit saves the

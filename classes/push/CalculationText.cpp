@@ -1,6 +1,5 @@
 #include "push/CalculationText.h"
 #include <algorithm>
-#include <bit>
 #include <charconv>
 #include <cmath>
 #include "push/CalculationSupport.h"
@@ -52,43 +51,59 @@ bool setChars(OptionalText &field, const Char *chars, qsizetype size)
     return true;
 }
 
+// The UTF-16 characters of the 100 two-digit numbers, two by two.
+struct DigitPairs
+{
+    char16_t chars[200];
+    constexpr DigitPairs()
+        : chars()
+    {
+        for (int i = 0; i < 100; ++i) {
+            chars[2 * i] = char16_t(u'0' + i / 10);
+            chars[2 * i + 1] = char16_t(u'0' + i % 10);
+        }
+    }
+};
+constexpr DigitPairs kDigitPairs;
+
+// The two characters of r (below 100) put just before end, in one store.
+inline char16_t *pairBefore(char16_t *end, unsigned r)
+{
+    end -= 2;
+    std::memcpy(end, kDigitPairs.chars + 2 * r, 2 * sizeof(char16_t));
+    return end;
+}
+
 // "%lli" of the value, written backwards so that it ends at end: its first
 // character (two digits a step, as std::to_chars does).
 char16_t *decimalBefore(char16_t *end, qint64 value)
 {
-    static constexpr char kPairs[] = "00010203040506070809"
-                                     "10111213141516171819"
-                                     "20212223242526272829"
-                                     "30313233343536373839"
-                                     "40414243444546474849"
-                                     "50515253545556575859"
-                                     "60616263646566676869"
-                                     "70717273747576777879"
-                                     "80818283848586878889"
-                                     "90919293949596979899";
     quint64 u = value < 0 ? quint64(0) - quint64(value) : quint64(value);
     while (u > 0xFFFFFFFFu) {
-        const unsigned r = unsigned(u % 100) * 2;
+        const unsigned r = unsigned(u % 100);
         u /= 100;
-        *--end = char16_t(kPairs[r + 1]);
-        *--end = char16_t(kPairs[r]);
+        end = pairBefore(end, r);
     }
-    // The rest in 32 bits (most figures fit): a cheaper division.
+    // The rest in 32 bits (most figures fit): a cheaper division, by 10,000
+    // for four digits at a time (two independent pairs).
     quint32 w = quint32(u);
-    while (w >= 100) {
-        const unsigned r = (w % 100) * 2;
-        w /= 100;
-        *--end = char16_t(kPairs[r + 1]);
-        *--end = char16_t(kPairs[r]);
+    while (w >= 10000) {
+        const quint32 q = w / 10000;
+        const unsigned r = w - q * 10000;
+        const unsigned high = r / 100;
+        end = pairBefore(end, r - high * 100);
+        end = pairBefore(end, high);
+        w = q;
     }
-    u = w;
-    if (u >= 10) {
-        const unsigned r = unsigned(u) * 2;
-        *--end = char16_t(kPairs[r + 1]);
-        *--end = char16_t(kPairs[r]);
-    } else {
-        *--end = char16_t(u'0' + u);
+    if (w >= 100) {
+        const unsigned high = w / 100;
+        end = pairBefore(end, w - high * 100);
+        w = high;
     }
+    if (w >= 10)
+        end = pairBefore(end, w);
+    else
+        *--end = char16_t(u'0' + w);
     if (value < 0)
         *--end = u'-';
     return end;
@@ -96,35 +111,18 @@ char16_t *decimalBefore(char16_t *end, qint64 value)
 
 constexpr qsizetype kInt64Chars = 20; // "-9223372036854775808"
 
-// The number of characters of "%lli" of the value.
-inline qsizetype decimalSize(qint64 value)
+// The field's own characters set to the n characters when nobody else holds
+// them and they have room: true; else false, and the field stays as it is.
+[[gnu::always_inline]] inline bool putInPlace(OptionalText &field, const char16_t *chars, qsizetype n)
 {
-    static constexpr quint64 kPowers[] = {1ull,
-                                          10ull,
-                                          100ull,
-                                          1000ull,
-                                          10000ull,
-                                          100000ull,
-                                          1000000ull,
-                                          10000000ull,
-                                          100000000ull,
-                                          1000000000ull,
-                                          10000000000ull,
-                                          100000000000ull,
-                                          1000000000000ull,
-                                          10000000000000ull,
-                                          100000000000000ull,
-                                          1000000000000000ull,
-                                          10000000000000000ull,
-                                          100000000000000000ull,
-                                          1000000000000000000ull,
-                                          10000000000000000000ull};
-    // (Zero has one digit, as one has: no power of ten above one is odd.)
-    const quint64 u = (value < 0 ? quint64(0) - quint64(value) : quint64(value)) | 1;
-    // About log10 of 2 to the bit width (1233 / 4096): the digits, or one
-    // fewer.
-    const int low = int((std::bit_width(u) * 1233) >> 12);
-    return qsizetype(low) + (u >= kPowers[low] ? 1 : 0) + (value < 0 ? 1 : 0);
+    if (!field || !field->isDetached() || field->capacity() < n)
+        return false;
+    // resize keeps the storage while it has room; the storage is nobody
+    // else's, so it is written without a detach.
+    if (field->size() != n)
+        field->resize(n);
+    copyChars(field->data_ptr().data(), chars, n);
+    return true;
 }
 
 } // namespace
@@ -223,43 +221,27 @@ void Int64Text::writeTo(OptionalText &field) const
 {
     const char16_t *const begin = m_chars + m_begin;
     const qsizetype n = Size - m_begin;
-    if (field && field->isDetached() && field->capacity() >= n) {
-        // resize keeps the storage while it has room; data() does not copy
-        // a text nobody shares.
-        if (field->size() != n)
-            field->resize(n);
-        std::copy_n(begin, n, reinterpret_cast<char16_t *>(field->data()));
-        return;
-    }
-    field = freshText(begin, n);
+    if (!putInPlace(field, begin, n))
+        field = freshText(begin, n);
 }
 
-namespace {
-
-// Straight into the field's own characters (no buffer to copy from).
-[[gnu::always_inline]] inline bool writeInPlace(OptionalText &field, qint64 value)
-{
-    const qsizetype n = decimalSize(value);
-    if (!field || !field->isDetached() || field->capacity() < n)
-        return false;
-    if (field->size() != n)
-        field->resize(n);
-    char16_t *const begin = reinterpret_cast<char16_t *>(field->data());
-    decimalBefore(begin + n, value);
-    return true;
-}
-
-} // namespace
-
+// (The digits are made in a buffer and moved at once: cheaper than counting
+// them first to write them in place.)
 bool writeInt64TextInPlace(OptionalText &field, qint64 value)
 {
-    return writeInPlace(field, value);
+    char16_t buffer[kInt64Chars];
+    char16_t *const end = buffer + kInt64Chars;
+    const char16_t *const begin = decimalBefore(end, value);
+    return putInPlace(field, begin, end - begin);
 }
 
 void writeInt64Text(OptionalText &field, qint64 value)
 {
-    if (!writeInPlace(field, value))
-        Int64Text(value).writeTo(field);
+    char16_t buffer[kInt64Chars];
+    char16_t *const end = buffer + kInt64Chars;
+    const char16_t *const begin = decimalBefore(end, value);
+    if (!putInPlace(field, begin, end - begin))
+        field = freshText(begin, end - begin);
 }
 
 } // namespace calc

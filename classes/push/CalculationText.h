@@ -5,6 +5,7 @@
 // characters when the string is not shared and has room (a shared string is
 // copied first, so nobody else's text changes).
 #include <QString>
+#include <array>
 #include <cstring>
 #include "platform/Types.h"
 
@@ -54,6 +55,31 @@ bool setFloorDecimalText(OptionalText &field, double value, int maxFraction, int
 } // namespace calc
 
 namespace calc {
+// Copies n characters between texts apart in memory, reading and writing
+// only those: up to sixteen by two (overlapping) moves of a width each way
+// rather than a call.
+inline void copyChars(char16_t *to, const char16_t *from, qsizetype n)
+{
+    auto move = [&](auto word, qsizetype count) {
+        // (count characters fill word; n is at least count and at most twice it.)
+        std::memcpy(&word, from, sizeof word);
+        decltype(word) last;
+        std::memcpy(&last, from + n - count, sizeof last);
+        std::memcpy(to, &word, sizeof word);
+        std::memcpy(to + n - count, &last, sizeof last);
+    };
+    if (n >= 4 && n <= 8)
+        move(quint64(), 4);
+    else if (n >= 2 && n < 4)
+        move(quint32(), 2);
+    else if (n == 1)
+        to[0] = from[0];
+    else if (n > 8 && n <= 16)
+        move(std::array<quint64, 2>(), 8);
+    else
+        std::memcpy(to, from, size_t(n) * sizeof(char16_t));
+}
+
 // The same double, bit for bit (a cached figure is reused only for exactly
 // the same input: -0 and 0 differ, a NaN equals itself).
 inline bool sameBits(double a, double b)

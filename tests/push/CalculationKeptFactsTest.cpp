@@ -279,7 +279,7 @@ TEST(CalculationText, IntegerTextsOverEveryKindOfField)
                 if (state >= int(std::size(fieldStates)))
                     other = *field;
             }
-            const QString otherBefore = other;
+            const QString otherBefore(other.constData(), other.size()); // (its own characters)
             const bool differed = !field || *field != want;
             OptionalText written = field;
             if (written)

@@ -260,70 +260,95 @@ TEST(CalculationKeptTexts, KeptTextsOutliveTheirCalculation)
     EXPECT_EQ(figures(m.cache, true), figures(reference.cache, true));
 }
 
-// Rows of the same figures share their texts within one read, and a row a
-// screen holds is copied only when its figures move: the texts are those
-// of the rows' own numbers, the held rows keep what they showed. USD/JPY:
-// four buys and two sells of one price and lot count, a buy of another lot
-// count and a sell at a loss with a negative swap; the rates lead up, down,
-// the same rate again, back, to zero profit and up again.
+// Rows of the same figures share their texts within one read when a screen
+// holds the rows, and a row a screen holds is copied only when its figures
+// move: the texts are those of the rows' own numbers, the held rows keep
+// what they showed. Rows nobody holds take the same figures' characters
+// into their own texts, and a text a screen kept (not its row) keeps what
+// it showed. USD/JPY: four buys and two sells of one price and lot count, a
+// buy of another lot count and a sell at a loss with a negative swap; the
+// rates lead up, up by as many digits, down, the same rate again, back, to
+// zero profit and up again.
 TEST(CalculationKeptTexts, RowsOfOneFigureShareTextsAndHeldRowsStayAsTaken)
 {
-    MarketFixture m;
-    DataProvider::PositionList rows;
-    for (int i = 0; i < 4; ++i)
-        rows.append(MarketFixture::position(QByteArray("B" + QByteArray::number(i)).constData(), "1", "1", "2",
-                                            "150.000", "10"));
-    rows.append(MarketFixture::position("S0", "1", "2", "2", "150.000", "10"));
-    rows.append(MarketFixture::position("S1", "1", "2", "2", "150.000", "10"));
-    rows.append(MarketFixture::position("B9", "1", "1", "7", "150.000", "0"));
-    rows.append(MarketFixture::position("S9", "1", "2", "3", "149.000", "-25"));
-    m.cache.setSoftArrPositionListForCalculating(rows);
-    m.calc->getDistinctSymbolCode();
+    for (const bool holdRows : {true, false}) {
+        SCOPED_TRACE(holdRows ? "the screen holds the rows" : "the screen keeps the texts only");
+        MarketFixture m;
+        DataProvider::PositionList rows;
+        for (int i = 0; i < 4; ++i)
+            rows.append(MarketFixture::position(QByteArray("B" + QByteArray::number(i)).constData(), "1", "1", "2",
+                                                "150.000", "10"));
+        rows.append(MarketFixture::position("S0", "1", "2", "2", "150.000", "10"));
+        rows.append(MarketFixture::position("S1", "1", "2", "2", "150.000", "10"));
+        rows.append(MarketFixture::position("B9", "1", "1", "7", "150.000", "0"));
+        rows.append(MarketFixture::position("S9", "1", "2", "3", "149.000", "-25"));
+        m.cache.setSoftArrPositionListForCalculating(rows);
+        m.calc->getDistinctSymbolCode();
 
-    // The row's texts from its numbers alone (lot 10,000, three digits).
-    auto expected = [](const PositionSearchDtos &p, double bid, double ask) {
-        const bool buy = *p.side == u"1";
-        const double exec = leadingDouble(p.execPrice);
-        const calc::PairValuation v{bid, ask, 1, 1, 10000, 1000};
-        const calc::PositionValue value(exec, leadingInt64(p.exitPossibleQty), buy, v);
-        return QStringList{calc::wholeText(value.pips(v)), calc::wholeText(value.whole),
-                           QString::number(leadingInt64(p.openSwapProfitLoss) + qint64(value.whole))}
-            .join(u' ');
-    };
-    auto shown = [](const PositionSearchDtos &p) {
-        return QStringList{text(p.pipProfitLoss), text(p.unfixedYenProfitLoss), text(p.totalProfitLoss)}.join(u' ');
-    };
-    struct Step
-    {
-        const char *bid, *ask;
-    };
-    const Step steps[] = {{"150.120", "150.124"}, {"149.880", "149.884"}, {"149.880", "149.884"},
-                          {"150.120", "150.124"}, {"150.000", "150.000"}, {"151.999", "152.003"}};
-    DataProvider::PositionList held;
-    QStringList heldTexts;
-    for (const Step &step : steps) {
-        m.calc->calculatingRateChain(m.rate("1", step.bid, step.ask), false);
-        const DataProvider::PositionList now = m.cache.getSoftArrPositionListForUpdatingUI();
-        ASSERT_EQ(now.size(), rows.size());
-        for (qsizetype i = 0; i < now.size(); ++i) {
-            EXPECT_EQ(shown(*now.at(i)),
-                      expected(*now.at(i), leadingDouble(txt(step.bid)), leadingDouble(txt(step.ask))))
-                << text(now.at(i)->positionId).toStdString() << " at " << step.bid;
-            if (!held.isEmpty()) {
-                // What the earlier read showed is still what it shows.
-                EXPECT_EQ(shown(*held.at(i)), heldTexts.at(i));
-                // The same figures: the same row.
-                EXPECT_EQ(now.at(i) == held.at(i), heldTexts.at(i) == shown(*now.at(i)))
+        // The row's texts from its numbers alone (lot 10,000, three digits).
+        auto expected = [](const PositionSearchDtos &p, double bid, double ask) {
+            const bool buy = *p.side == u"1";
+            const double exec = leadingDouble(p.execPrice);
+            const calc::PairValuation v{bid, ask, 1, 1, 10000, 1000};
+            const calc::PositionValue value(exec, leadingInt64(p.exitPossibleQty), buy, v);
+            return QStringList{calc::wholeText(value.pips(v)), calc::wholeText(value.whole),
+                               QString::number(leadingInt64(p.openSwapProfitLoss) + qint64(value.whole))}
+                .join(u' ');
+        };
+        auto shown = [](const PositionSearchDtos &p) {
+            return QStringList{text(p.pipProfitLoss), text(p.unfixedYenProfitLoss), text(p.totalProfitLoss)}.join(u' ');
+        };
+        struct Step
+        {
+            const char *bid, *ask;
+        };
+        const Step steps[] = {{"150.120", "150.124"}, {"150.130", "150.134"}, {"149.880", "149.884"},
+                              {"149.880", "149.884"}, {"150.120", "150.124"}, {"150.000", "150.000"},
+                              {"151.999", "152.003"}};
+        DataProvider::PositionList held;
+        QStringList heldTexts;
+        // The rows' texts as a screen's cells may keep them, and what they
+        // read when kept (copies of the characters).
+        std::vector<OptionalText> kept;
+        std::vector<std::string> keptWas;
+        for (const Step &step : steps) {
+            m.calc->calculatingRateChain(m.rate("1", step.bid, step.ask), false);
+            const DataProvider::PositionList now = m.cache.getSoftArrPositionListForUpdatingUI();
+            ASSERT_EQ(now.size(), rows.size());
+            for (qsizetype i = 0; i < now.size(); ++i) {
+                EXPECT_EQ(shown(*now.at(i)),
+                          expected(*now.at(i), leadingDouble(txt(step.bid)), leadingDouble(txt(step.ask))))
                     << text(now.at(i)->positionId).toStdString() << " at " << step.bid;
+                if (!held.isEmpty()) {
+                    // What the earlier read showed is still what it shows.
+                    EXPECT_EQ(shown(*held.at(i)), heldTexts.at(i));
+                    // The same figures: the same row.
+                    EXPECT_EQ(now.at(i) == held.at(i), heldTexts.at(i) == shown(*now.at(i)))
+                        << text(now.at(i)->positionId).toStdString() << " at " << step.bid;
+                }
+            }
+            for (size_t k = 0; k < kept.size(); ++k)
+                EXPECT_EQ(text(kept[k]).toStdString(), keptWas[k]) << "at " << step.bid;
+            if (holdRows) {
+                // Rows of one figure hold one text.
+                EXPECT_EQ(now.at(0)->pipProfitLoss->constData(), now.at(3)->pipProfitLoss->constData());
+                EXPECT_EQ(now.at(4)->totalProfitLoss->constData(), now.at(5)->totalProfitLoss->constData());
+                held = now;
+                heldTexts.clear();
+                for (const auto &row : now)
+                    heldTexts.append(shown(*row));
+            } else {
+                kept.clear();
+                keptWas.clear();
+                for (const auto &row : now) {
+                    for (const OptionalText *field :
+                         {&row->pipProfitLoss, &row->unfixedYenProfitLoss, &row->totalProfitLoss}) {
+                        kept.push_back(*field);
+                        keptWas.push_back(text(*field).toStdString());
+                    }
+                }
             }
         }
-        // Rows of one figure hold one text.
-        EXPECT_EQ(now.at(0)->pipProfitLoss->constData(), now.at(3)->pipProfitLoss->constData());
-        EXPECT_EQ(now.at(4)->totalProfitLoss->constData(), now.at(5)->totalProfitLoss->constData());
-        held = now;
-        heldTexts.clear();
-        for (const auto &row : now)
-            heldTexts.append(shown(*row));
     }
 }
 
