@@ -74,6 +74,19 @@ QList<RatePushData> splitReference(const QJsonObject &line)
 }
 
 // Every field of the two rates alike (set or not, and the same text).
+// The texts one after another, each followed by a zero, as the rate queue
+// holds them; starts takes where each begins.
+QString blockOfTexts(const QStringList &texts, QList<qsizetype> &starts)
+{
+    QString block;
+    for (const QString &text : texts) {
+        starts.append(block.size());
+        block += text;
+        block += QChar(u'\0');
+    }
+    return block;
+}
+
 void expectSameRate(const RatePushData &a, const RatePushData &e, const QString &where)
 {
     EXPECT_EQ(a._kind, e._kind) << qPrintable(where);
@@ -218,13 +231,8 @@ TEST_F(PushRecords, TextsReadFromOneBlockGiveTheRatesOfEachText)
                             QStringLiteral("1,t,2,3,4,5,6;2,t,2,3,4;;"),
                             QStringLiteral(",,,,"),
                             QStringLiteral("12,2024.01.05.10.00.01,150.123,150.120,77")};
-    QString block;
     QList<qsizetype> starts;
-    for (const QString &text : texts) {
-        starts.append(block.size());
-        block += text;
-        block += QChar(u'\0');
-    }
+    QString block = blockOfTexts(texts, starts);
     std::vector<PushRecord> rates;
     std::vector<qsizetype> firstOfText;
     for (qsizetype i = 0; i < texts.size(); ++i) {
@@ -276,13 +284,8 @@ TEST_F(PushRecords, RatesHandedOnFromOneRecordAreThoseOfEachText)
                             QStringLiteral("6,z,30,31,32"),
                             QStringLiteral("7,a,40,41,42"),
                             QStringLiteral("8,b,50,51,52")};
-    QString block;
     QList<qsizetype> starts;
-    for (const QString &text : texts) {
-        starts.append(block.size());
-        block += text;
-        block += QChar(u'\0');
-    }
+    QString block = blockOfTexts(texts, starts);
     QList<RatePushData> expected;
     for (const QString &text : texts)
         expected += RatePushData::listFromText(text);
