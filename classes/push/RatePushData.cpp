@@ -326,7 +326,7 @@ QList<RatePushData> RatePushData::listFromText(QString r)
 namespace {
 
 // Grows a list for n more the way appending grows it: a list that takes
-// records line by line (the held-back records, a batch) would otherwise be
+// records line by line (the held-back records) would otherwise be
 // reallocated, and copied or moved whole, at every line.
 template <class List>
 inline void reserveMore(List &records, qsizetype n)
@@ -346,26 +346,6 @@ void RatePushData::appendFromText(QString r, QList<PushRecord> &records)
         [&]() -> RatePushData & {
             records.resize(records.size() + 1); // a rate (the first kind), made in its place
             return std::get<RatePushData>(records.back());
-        });
-}
-
-void RatePushData::appendFromText(QString r, std::vector<PushRecord> &records)
-{
-    if (!r.isEmpty())
-        r.data(); // unshared from here on: its characters are written
-    const qsizetype size = r.size();
-    appendFromBlock(r, 0, size, records);
-}
-
-void RatePushData::appendFromBlock(QString &block, qsizetype from, qsizetype size, std::vector<PushRecord> &records)
-{
-    // (Not block.data(): the fields of the texts read before share it.)
-    QChar *const begin = reinterpret_cast<QChar *>(block.data_ptr().data()) + from;
-    readPiecesIn(
-        block.data_ptr(), begin, begin + size, [&](qsizetype n) { reserveMore(records, n); },
-        [&]() -> RatePushData & {
-            // A rate (the first kind), made in its place.
-            return *std::get_if<RatePushData>(&records.emplace_back());
         });
 }
 

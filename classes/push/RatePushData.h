@@ -4,7 +4,6 @@
 #include <QStringView>
 #include <memory>
 #include <optional>
-#include <vector>
 #include "WebService/dto/MarketConditionDtos.h"
 #include "WebService/dto/PriceAndQuotationDtos.h"
 #include "push/PushData.h"
@@ -32,19 +31,17 @@ struct RatePushData : PushData
     static QList<RatePushData> listFromText(QString r);
     // The same records appended to a list of records.
     static void appendFromText(QString r, QList<PushRecord> &records);
-    // The same, made in their place at the end of a receive queue's batch.
-    static void appendFromText(QString r, std::vector<PushRecord> &records);
-    // The same of one of several texts in one block: the size characters
-    // from "from", followed by a zero or by a character of no text (written:
-    // it becomes the zero of the last field). The fields share the block;
-    // its characters past the text, and none before, may be written by the
-    // next reads, and nothing else may write it while they are read.
-    static void appendFromBlock(QString &block, qsizetype from, qsizetype size, std::vector<PushRecord> &records);
-    // The same rates, read one by one into one record, each handed to the
-    // handler before the next is read (the receive queue's way): the record
-    // is read again from rate to rate, whatever the handler left in it, and
-    // its fields that already share the block (those the handler gave back
-    // from an earlier rate of the block) only move to their new place.
+    // The same of one of several texts in one block, the receive queue's
+    // way: the size characters from "from", followed by a zero or by a
+    // character of no text (written: it becomes the zero of the last field).
+    // The fields share the block; its characters past the text, and none
+    // before, may be written by the next reads, and nothing else may write
+    // it while they are read. The rates are read one by one into one
+    // record, each handed to the handler before the next is read: the
+    // record is read again from rate to rate, whatever the handler left in
+    // it, and its fields that already share the block (those the handler
+    // gave back from an earlier rate of the block) only move to their new
+    // place.
     static void handOnFromBlock(QString &block, qsizetype from, qsizetype size, PushRecord &record,
                                 const PushRecordHandler &handler, bool replay);
 

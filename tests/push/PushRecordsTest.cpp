@@ -133,23 +133,17 @@ TEST_F(PushRecords, RateLineReadsEveryPieceAsASplitAtTheSeparatorsWould)
             // Behind an event, and behind enough rates that the batch grows.
             const PushRecord event(EventNotificationPushData::initWithData(jsonObject(R"({"kind":"EVE","type":"2"})")));
             QList<PushRecord> held{event};
-            std::vector<PushRecord> batch{event};
-            for (int round = 0; round < 3; ++round) {
+            for (int round = 0; round < 3; ++round)
                 RatePushData::appendFromText(r.toString(), held);
-                RatePushData::appendFromText(r.toString(), batch);
-            }
-            for (const auto &[name, records] :
-                 {std::pair{"held", std::vector<PushRecord>(held.cbegin(), held.cend())}, std::pair{"batch", batch}}) {
-                ASSERT_EQ(qsizetype(records.size()), 1 + 3 * expected.size()) << text << " " << name;
-                const auto *first = std::get_if<EventNotificationPushData>(&records[0]);
-                ASSERT_TRUE(first) << text << " " << name;
-                EXPECT_EQ(first->_type, t("2"));
-                for (size_t i = 1; i < records.size(); ++i) {
-                    const auto *rate = std::get_if<RatePushData>(&records[i]);
-                    ASSERT_TRUE(rate) << text << " " << name;
-                    expectSameRate(*rate, expected[(i - 1) % expected.size()],
-                                   QStringLiteral("%1 %2 record %3").arg(QString::fromUtf8(text), name).arg(i));
-                }
+            ASSERT_EQ(held.size(), 1 + 3 * expected.size()) << text;
+            const auto *first = std::get_if<EventNotificationPushData>(&held[0]);
+            ASSERT_TRUE(first) << text;
+            EXPECT_EQ(first->_type, t("2"));
+            for (qsizetype i = 1; i < held.size(); ++i) {
+                const auto *rate = std::get_if<RatePushData>(&held[i]);
+                ASSERT_TRUE(rate) << text;
+                expectSameRate(*rate, expected[(i - 1) % expected.size()],
+                               QStringLiteral("%1 record %2").arg(QString::fromUtf8(text)).arg(i));
             }
         }
         if (!expected.isEmpty()) {
@@ -161,29 +155,25 @@ TEST_F(PushRecords, RateLineReadsEveryPieceAsASplitAtTheSeparatorsWould)
     }
 }
 
-// Lines appended one by one to the held-back list or to a batch grow it
-// the way appending does, not by the line: a long initial load would
-// otherwise copy everything held before at every frame.
+// Lines appended one by one to the held-back list grow it the way
+// appending does, not by the line: a long initial load would otherwise
+// copy everything held before at every frame.
 TEST_F(PushRecords, RatesAppendedLineByLineGrowTheListAsAppendingDoes)
 {
     QList<PushRecord> held;
-    std::vector<PushRecord> batch;
     int heldMoves = 0;
-    int batchMoves = 0;
     for (int i = 0; i < 4000; ++i) {
         const PushRecord *heldRoom = held.constData();
-        const PushRecord *batchRoom = batch.data();
-        RatePushData::appendFromText(QStringLiteral("1,t,2,3,%1").arg(i), held);
-        RatePushData::appendFromText(QStringLiteral("1,t,2,3,%1;2,t,2,3,%1").arg(i), batch);
+        // (One piece, then two: both grow the list as appending does.)
+        const QString text =
+            i % 2 ? QStringLiteral("1,t,2,3,%1;2,t,2,3,%1").arg(i) : QStringLiteral("1,t,2,3,%1").arg(i);
+        RatePushData::appendFromText(text, held);
         heldMoves += held.constData() != heldRoom;
-        batchMoves += batch.data() != batchRoom;
     }
-    ASSERT_EQ(held.size(), 4000);
-    ASSERT_EQ(batch.size(), 8000u);
+    ASSERT_EQ(held.size(), 6000);
     EXPECT_LE(heldMoves, 20);
-    EXPECT_LE(batchMoves, 20);
     EXPECT_EQ(std::get<RatePushData>(held.last())._seq, t("3999"));
-    EXPECT_EQ(std::get<RatePushData>(batch.back())._symbolCode, t("2"));
+    EXPECT_EQ(std::get<RatePushData>(held.last())._symbolCode, t("2"));
 }
 
 // The fields of a line share one block of text: each must still behave as
@@ -233,20 +223,24 @@ TEST_F(PushRecords, TextsReadFromOneBlockGiveTheRatesOfEachText)
                             QStringLiteral("12,2024.01.05.10.00.01,150.123,150.120,77")};
     QList<qsizetype> starts;
     QString block = blockOfTexts(texts, starts);
-    std::vector<PushRecord> rates;
+    // Each rate as the receive queue hands it on, kept (a copy shares the
+    // block, as a rate row keeps its fields).
+    QList<RatePushData> rates;
     std::vector<qsizetype> firstOfText;
+    PushRecord record;
+    const PushRecordHandler keep = [&](PushRecord &&r, bool) { rates.append(std::get<RatePushData>(r)); };
     for (qsizetype i = 0; i < texts.size(); ++i) {
-        firstOfText.push_back(qsizetype(rates.size()));
-        RatePushData::appendFromBlock(block, starts[i], texts[i].size(), rates);
+        firstOfText.push_back(rates.size());
+        RatePushData::handOnFromBlock(block, starts[i], texts[i].size(), record, keep, false);
     }
-    firstOfText.push_back(qsizetype(rates.size()));
+    record = PushRecord();
+    firstOfText.push_back(rates.size());
     for (qsizetype i = 0; i < texts.size(); ++i) {
-        std::vector<PushRecord> alone;
-        RatePushData::appendFromText(texts[i], alone);
-        ASSERT_EQ(qsizetype(alone.size()), firstOfText[i + 1] - firstOfText[i]) << texts[i].toStdString();
-        for (size_t k = 0; k < alone.size(); ++k) {
-            const RatePushData &rate = std::get<RatePushData>(rates[firstOfText[i] + k]);
-            expectSameRate(rate, std::get<RatePushData>(alone[k]), texts[i] + QStringLiteral(" piece %1").arg(k));
+        const QList<RatePushData> alone = RatePushData::listFromText(texts[i]);
+        ASSERT_EQ(alone.size(), firstOfText[i + 1] - firstOfText[i]) << texts[i].toStdString();
+        for (qsizetype k = 0; k < alone.size(); ++k) {
+            const RatePushData &rate = rates.at(firstOfText[i] + k);
+            expectSameRate(rate, alone[k], texts[i] + QStringLiteral(" piece %1").arg(k));
             for (const OptionalText *field :
                  {&rate._symbolCode, &rate._calcTime, &rate._askRate, &rate._bidRate, &rate._seq}) {
                 if (*field) {
@@ -256,8 +250,8 @@ TEST_F(PushRecords, TextsReadFromOneBlockGiveTheRatesOfEachText)
         }
     }
     // A field changed copies itself out, and leaves the next text's alone.
-    RatePushData &last = std::get<RatePushData>(rates[firstOfText[texts.size() - 1]]);
-    RatePushData &before = std::get<RatePushData>(rates[firstOfText[texts.size() - 2]]);
+    RatePushData &last = rates[firstOfText[texts.size() - 1]];
+    RatePushData &before = rates[firstOfText[texts.size() - 2]];
     before._seq->append(QStringLiteral("-longer-than-its-room"));
     EXPECT_EQ(last._symbolCode, t("12"));
     EXPECT_EQ(last._seq, t("77"));
