@@ -1125,16 +1125,8 @@ private:
     {
         if (holdsText(field, text))
             return;
-        const qsizetype n = text.size();
-        if (!field || !field->isDetached() || field->capacity() < n) {
+        if (!putCharsInPlace(field, text.data_ptr().data(), text.size()))
             shareText(field, text);
-            return;
-        }
-        QString &own = *field;
-        if (own.size() != n)
-            own.resize(n); // within its room: no new storage
-        // (The storage is nobody else's: written without a detach.)
-        copyChars(own.data_ptr().data(), text.data_ptr().data(), n);
     }
     static constexpr int kBits = 6;
     // Misses kept whatever the hits, and the misses a hit pays for after them

@@ -111,20 +111,6 @@ char16_t *decimalBefore(char16_t *end, qint64 value)
 
 constexpr qsizetype kInt64Chars = 20; // "-9223372036854775808"
 
-// The field's own characters set to the n characters when nobody else holds
-// them and they have room: true; else false, and the field stays as it is.
-[[gnu::always_inline]] inline bool putInPlace(OptionalText &field, const char16_t *chars, qsizetype n)
-{
-    if (!field || !field->isDetached() || field->capacity() < n)
-        return false;
-    // resize keeps the storage while it has room; the storage is nobody
-    // else's, so it is written without a detach.
-    if (field->size() != n)
-        field->resize(n);
-    copyChars(field->data_ptr().data(), chars, n);
-    return true;
-}
-
 } // namespace
 
 bool setLatin1Text(OptionalText &field, const char *chars, qsizetype size)
@@ -221,7 +207,7 @@ void Int64Text::writeTo(OptionalText &field) const
 {
     const char16_t *const begin = m_chars + m_begin;
     const qsizetype n = Size - m_begin;
-    if (!putInPlace(field, begin, n))
+    if (!putCharsInPlace(field, begin, n))
         field = freshText(begin, n);
 }
 
@@ -232,7 +218,7 @@ bool writeInt64TextInPlace(OptionalText &field, qint64 value)
     char16_t buffer[kInt64Chars];
     char16_t *const end = buffer + kInt64Chars;
     const char16_t *const begin = decimalBefore(end, value);
-    return putInPlace(field, begin, end - begin);
+    return putCharsInPlace(field, begin, end - begin);
 }
 
 void writeInt64Text(OptionalText &field, qint64 value)
@@ -240,7 +226,7 @@ void writeInt64Text(OptionalText &field, qint64 value)
     char16_t buffer[kInt64Chars];
     char16_t *const end = buffer + kInt64Chars;
     const char16_t *const begin = decimalBefore(end, value);
-    if (!putInPlace(field, begin, end - begin))
+    if (!putCharsInPlace(field, begin, end - begin))
         field = freshText(begin, end - begin);
 }
 

@@ -80,6 +80,20 @@ inline void copyChars(char16_t *to, const char16_t *from, qsizetype n)
         std::memcpy(to, from, size_t(n) * sizeof(char16_t));
 }
 
+// The field's own characters set to the n characters when nobody else holds
+// them and they have room: true; else false, and the field stays as it is.
+[[gnu::always_inline]] inline bool putCharsInPlace(OptionalText &field, const char16_t *chars, qsizetype n)
+{
+    if (!field || !field->isDetached() || field->capacity() < n)
+        return false;
+    // resize keeps the storage while it has room; the storage is nobody
+    // else's, so it is written without a detach.
+    if (field->size() != n)
+        field->resize(n);
+    copyChars(field->data_ptr().data(), chars, n);
+    return true;
+}
+
 // The same double, bit for bit (a cached figure is reused only for exactly
 // the same input: -0 and 0 differ, a NaN equals itself).
 inline bool sameBits(double a, double b)
