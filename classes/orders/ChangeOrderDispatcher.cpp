@@ -6,6 +6,7 @@
 #include "core/LocalizedText.h"
 #include "core/NumberText.h"
 #include "mainwindow/api/SettlementRequests.h"
+#include "orders/ChangeOrderPageHost.h"
 #include "orders/ChangeOrderWinCtrl.h"
 #include "orders/ChangeRepeatDesignatedOrderWinCtrl.h"
 #include "mainwindow/api/ShellRequests.h"
@@ -84,7 +85,9 @@ Kind kindOf(const OrderSearchDtos &row, const Rows &rows)
             kind = 1;
     if (kind == 2 || kind == 3)
         return Kind::Settlement;
-    if (!rows.isEmpty() && rows.first()->repeatInterval == OptionalText(QStringLiteral("1")))
+    // A repeat order by its opening leg: its settlement legs do not repeat.
+    const ChangeOrderPageHost::OrderRow opening = ChangeOrderPageHost::openingRowOf(rows);
+    if (opening && opening->repeatInterval == OptionalText(QStringLiteral("1")))
         return Kind::Repeat;
     return Kind::Other;
 }

@@ -34,7 +34,8 @@ enum class Kind { Settlement, Repeat, Other };
 Rows gatherRows(const OrderSearchDtos &row);
 // The kind of the order of the row: settlement when the row's orderDiv is 2
 // or 3 and no row of the order opens a position (orderDiv 1); else repeat
-// when the first row's repeatInterval is "1"; else other.
+// when the opening row's repeatInterval is "1"
+// (ChangeOrderPageHost::openingRowOf); else other.
 Kind kindOf(const OrderSearchDtos &row, const Rows &rows);
 
 // Which kinds have their change window (all three); the Change controls of

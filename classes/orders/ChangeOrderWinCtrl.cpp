@@ -197,7 +197,7 @@ void ChangeOrderWinCtrl::buildDataBlock()
 {
     const std::shared_ptr<OpenOrderParam> &param = openOrderParam();
     const QList<OrderRow> rows = param ? param->dataList : QList<OrderRow>();
-    const OrderRow first = rows.isEmpty() ? nullptr : rows.first();
+    const OrderRow first = ChangeOrderPageHost::openingRowOf(rows);
     if (param && first) {
         const auto pair = marketConditionLookup()->searchMarketConditionFromCode(textOrEmpty(first->symbolCode));
         param->currencyPair = pair ? pair->symbolText : std::nullopt;
