@@ -440,6 +440,8 @@ TEST_F(ChangeRepeatOrderSimTest, ARefusalOrALostReplyReadsTheOrderAgainAndIsNeve
     w->controls().btnOrder->click();
     ASSERT_TRUE(testsupport::waitFor([&] { return w && w->isVisible(); }));
     processMainEvents(50);
+    // The user is told that the window now shows the service's order.
+    EXPECT_EQ(boxes.messages(), QStringList({text("ORD_Change_No_Reply_Reloaded")}));
     EXPECT_EQ(session.countOf(kCorrect), before + 1);
     EXPECT_GE(session.services.reloads.load(), reloads + 1);
     ChangeRepeatDesignatedSpecifyViewCtrl *panel = panelOf(w);
