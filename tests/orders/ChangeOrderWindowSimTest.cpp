@@ -71,6 +71,13 @@ protected:
     }
     static QLineEdit *rateField(ChangeOrderWinCtrl *w) { return normalPanel(w)->orderRateViewCtrl()->rows().tfRate; }
     static int changeWindows() { return int(ChangeOrderWinCtrl::getListOfOrderListWindowController().size()); }
+    // The order cancelled at the service, as another session of the user does.
+    void cancelAtService(const QString &id)
+    {
+        NSCustomResult r;
+        WebService *client = session.client.get();
+        ASSERT_TRUE(runOnWorker([&] { return client->executeOrderDelete({id}, r, QStringLiteral("test")); }));
+    }
 };
 
 TEST_F(ChangeOrderWindowSimTest, WhichWindowAChangeOpensAndWhichIsRefused)
@@ -246,23 +253,39 @@ TEST_F(ChangeOrderWindowSimTest, ARefusalShowsTheServicesMessageAndTheWindowCome
     ASSERT_TRUE(testsupport::waitFor([&] { return !w; }));
 }
 
-TEST_F(ChangeOrderWindowSimTest, AnOrderCancelledMeanwhileShowsTheServicesMessageAndTheWindowCloses)
+// How the change's reply comes back, and what the user is told.
+struct ReplyOnAGoneOrder
 {
-    const QString id = placeLimitBuy(price(bid() - 1));
-    QPointer<ChangeOrderWinCtrl> w = open(id);
-    ASSERT_TRUE(w);
-    typeInto(rateField(w), price(bid() - 1.5));
-    // Cancelled elsewhere (another session of the user).
-    NSCustomResult r;
-    WebService *client = session.client.get();
-    ASSERT_TRUE(runOnWorker([&] { return client->executeOrderDelete({id}, r, QStringLiteral("test")); }));
-    order(w);
-    ASSERT_EQ(boxes.boxes().size(), 1);
-    EXPECT_EQ(boxes.boxes()[0].message, QStringLiteral("訂正できない注文です。"));
-    // Nothing is left to change: the window goes, the lists no longer hold it.
-    ASSERT_TRUE(testsupport::waitFor([&] { return !w; }));
-    EXPECT_TRUE(rowsOf(id).isEmpty());
-    EXPECT_EQ(session.countOf(kCorrect), 1);
+    const char *name;
+    bool lost;
+    QString message;
+};
+
+TEST_F(ChangeOrderWindowSimTest, AnOrderCancelledMeanwhileSaysWhatHappenedAndTheWindowCloses)
+{
+    const QList<ReplyOnAGoneOrder> replies = {
+        {"refused", false, QStringLiteral("訂正できない注文です。")},
+        {"lost", true, text("ORD_Change_No_Reply_Order_Gone")},
+    };
+    for (const ReplyOnAGoneOrder &reply : replies) {
+        SCOPED_TRACE(reply.name);
+        boxes.clear();
+        const QString id = placeLimitBuy(price(bid() - 1));
+        QPointer<ChangeOrderWinCtrl> w = open(id);
+        ASSERT_TRUE(w);
+        typeInto(rateField(w), price(bid() - 1.5));
+        // Cancelled elsewhere (another session of the user).
+        const int before = session.countOf(kCorrect);
+        cancelAtService(id);
+        if (reply.lost)
+            session.fault(kCorrect, QStringLiteral("lost"));
+        order(w);
+        EXPECT_EQ(boxes.messages(), QStringList({reply.message}));
+        // Nothing is left to change: the window goes, the lists no longer hold it.
+        ASSERT_TRUE(testsupport::waitFor([&] { return !w; }));
+        EXPECT_TRUE(rowsOf(id).isEmpty());
+        EXPECT_EQ(session.countOf(kCorrect), before + 1);
+    }
 }
 
 TEST_F(ChangeOrderWindowSimTest, AChangeWhoseReplyIsLostIsNeverSentAgain)
@@ -294,23 +317,6 @@ TEST_F(ChangeOrderWindowSimTest, AChangeWhoseReplyIsLostIsNeverSentAgain)
     EXPECT_EQ(session.countOf(kCorrect), 1);
 }
 
-TEST_F(ChangeOrderWindowSimTest, ALostReplyOnAnOrderGoneMeanwhileSaysSoAndTheWindowCloses)
-{
-    const QString id = placeLimitBuy(price(bid() - 1));
-    QPointer<ChangeOrderWinCtrl> w = open(id);
-    ASSERT_TRUE(w);
-    typeInto(rateField(w), price(bid() - 1.5));
-    // Cancelled elsewhere, and the change's answer lost on the way.
-    NSCustomResult r;
-    WebService *client = session.client.get();
-    ASSERT_TRUE(runOnWorker([&] { return client->executeOrderDelete({id}, r, QStringLiteral("test")); }));
-    session.fault(kCorrect, QStringLiteral("lost"));
-    order(w);
-    EXPECT_EQ(session.countOf(kCorrect), 1);
-    ASSERT_TRUE(testsupport::waitFor([&] { return !w; }));
-    EXPECT_EQ(boxes.messages(), QStringList({text("ORD_Change_No_Reply_Order_Gone")}));
-}
-
 // A row the list still shows, of an order that has left it.
 struct GoneOrder
 {
@@ -333,9 +339,7 @@ TEST_F(ChangeOrderWindowSimTest, AChangeOnAnOrderThatLeftTheListSaysSoAndOpensNo
         OrderSearchDtos shown = *rowsOf(id).first();
         gone.kind(shown);
         // Cancelled elsewhere; the lists have read the orders again.
-        NSCustomResult r;
-        WebService *client = session.client.get();
-        ASSERT_TRUE(runOnWorker([&] { return client->executeOrderDelete({id}, r, QStringLiteral("test")); }));
+        cancelAtService(id);
         ASSERT_TRUE(reload());
         ASSERT_TRUE(rowsOf(id).isEmpty());
         OrderWinCtrl::orderRequestsAnswer().openChangeOrderDialog(shown, &mainWindow, false);

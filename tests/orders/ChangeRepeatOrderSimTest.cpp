@@ -119,6 +119,27 @@ protected:
                 return w;
         return nullptr;
     }
+    // Order in the window: one change goes out.
+    void orderOnce(ChangeRepeatDesignatedOrderWinCtrl *w)
+    {
+        ASSERT_TRUE(w);
+        const int before = session.countOf(kCorrect);
+        w->controls().btnOrder->click();
+        ASSERT_EQ(session.countOf(kCorrect), before + 1) << boxes.messages().join(u'|').toStdString();
+    }
+    // The first change record of an order placed by placeRepeat, with the changes.
+    Fields firstRecord(const QString &id, const Fields &changes) const
+    {
+        Fields f{{"orderId", id},
+                 {"orderQty", "2"},
+                 {"openClose", "1"},
+                 {"orderExpireDate", dotted(start)},
+                 {"orderExpireTime", "9.5"},
+                 {"repeatEndDate", dotted(end)}};
+        for (auto it = changes.cbegin(); it != changes.cend(); ++it)
+            f.insert(it.key(), it.value());
+        return f;
+    }
     static ChangeRepeatDesignatedSpecifyViewCtrl *panelOf(ChangeRepeatDesignatedOrderWinCtrl *w)
     {
         return w ? w->changeRepeatDesignatedSpecifyViewCtrl() : nullptr;
@@ -231,9 +252,7 @@ TEST_F(ChangeRepeatOrderSimTest, EachEditAloneGoesOutAsTheThreeChangeRecords)
         EXPECT_FALSE(panel->checkContentIsModified()) << "as loaded";
         e.edit(*panel);
         EXPECT_TRUE(panel->checkContentIsModified());
-        const int before = session.countOf(kCorrect);
-        w->controls().btnOrder->click();
-        ASSERT_EQ(session.countOf(kCorrect), before + 1) << boxes.messages().join(u'|').toStdString();
+        ASSERT_NO_FATAL_FAILURE(orderOnce(w));
         expectRecord(lastRecord("correctOrderDtoOfFirst"), kFirstChangeKeys, e.first, "first");
         expectRecord(lastRecord("correctOrderDtoOfSecond"), kFollowOnChangeKeys, e.second, "second");
         expectRecord(lastRecord("correctOrderDtoOfThird"), kFollowOnChangeKeys, {}, "third");
@@ -277,17 +296,8 @@ TEST_F(ChangeRepeatOrderSimTest, TheRateOfALimitOrStopChangesWithTheConditionLoc
         const QString changed = price(bid() + (e.condition == 11 ? -2 : 2));
         typeInto(rate, changed);
         EXPECT_TRUE(panel->checkContentIsModified());
-        const int before = session.countOf(kCorrect);
-        w->controls().btnOrder->click();
-        ASSERT_EQ(session.countOf(kCorrect), before + 1) << boxes.messages().join(u'|').toStdString();
-        expectRecord(lastRecord("correctOrderDtoOfFirst"), kFirstChangeKeys,
-                     {{"orderId", id},
-                      {"orderQty", "2"},
-                      {"openClose", "1"},
-                      {"orderExpireDate", dotted(start)},
-                      {"orderExpireTime", "9.5"},
-                      {e.recordKey, changed},
-                      {"repeatEndDate", dotted(end)}},
+        ASSERT_NO_FATAL_FAILURE(orderOnce(w));
+        expectRecord(lastRecord("correctOrderDtoOfFirst"), kFirstChangeKeys, firstRecord(id, {{e.recordKey, changed}}),
                      "first");
         ASSERT_TRUE(testsupport::waitFor([&] { return !w; }));
         // The service keeps the order as its condition, at the new rate.
@@ -338,17 +348,9 @@ TEST_F(ChangeRepeatOrderSimTest, ARepeatOrderWhoseSettlementLegStandsFirstOpensA
         EXPECT_FALSE(panel->checkContentIsModified());
         // A change of the hour keeps the end date.
         typeInto(panel->tfHour(), QStringLiteral("10"));
-        const int before = session.countOf(kCorrect);
-        w->controls().btnOrder->click();
-        ASSERT_EQ(session.countOf(kCorrect), before + 1) << boxes.messages().join(u'|').toStdString();
+        ASSERT_NO_FATAL_FAILURE(orderOnce(w));
         expectRecord(lastRecord("correctOrderDtoOfFirst"), kFirstChangeKeys,
-                     {{"orderId", id},
-                      {"orderQty", "2"},
-                      {"openClose", "1"},
-                      {"orderExpireDate", dotted(start)},
-                      {"orderExpireTime", "10.5"},
-                      {"repeatEndDate", dotted(end)}},
-                     "first");
+                     firstRecord(id, {{"orderExpireTime", "10.5"}}), "first");
         expectRecord(lastRecord("correctOrderDtoOfSecond"), kFollowOnChangeKeys, withId(limitRecord, id), "second");
         expectRecord(lastRecord("correctOrderDtoOfThird"), kFollowOnChangeKeys,
                      c.stop ? withId(stopRecord, id) : Fields(), "third");
@@ -369,9 +371,7 @@ TEST_F(ChangeRepeatOrderSimTest, AnEndDateSetOnAnOrderWithoutOneIsAChange)
         const QDateTime until = start.addDays(10);
         panel->endDatePicker()->setDateValue(until);
         EXPECT_TRUE(panel->checkContentIsModified());
-        const int before = session.countOf(kCorrect);
-        w->controls().btnOrder->click();
-        ASSERT_EQ(session.countOf(kCorrect), before + 1) << boxes.messages().join(u'|').toStdString();
+        ASSERT_NO_FATAL_FAILURE(orderOnce(w));
         EXPECT_EQ(lastRecord("correctOrderDtoOfFirst").value("repeatEndDate").toString(), dotted(until));
         ASSERT_TRUE(testsupport::waitFor([&] { return !w; }));
         // The service holds the order with it.
