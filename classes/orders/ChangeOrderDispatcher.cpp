@@ -6,6 +6,7 @@
 #include "core/LocalizedText.h"
 #include "core/NumberText.h"
 #include "mainwindow/api/SettlementRequests.h"
+#include "orders/ChangeOrderPageHost.h"
 #include "orders/ChangeOrderWinCtrl.h"
 #include "orders/ChangeRepeatDesignatedOrderWinCtrl.h"
 #include "mainwindow/api/ShellRequests.h"
@@ -37,16 +38,19 @@ bool isShowing(Kind kind)
     return false;
 }
 
-void refuse(QWidget *target)
+void alertOver(QWidget *target, const char *titleKey, const char *messageKey)
 {
-    AlertDlgCtrl box(localizedString(QStringLiteral("ORDER_ISSHOWING_WINDOW_TITLE")),
-                     localizedString(QStringLiteral("ORDER_ISSHOWING_MESSAGE")));
+    AlertDlgCtrl box(localizedString(QString::fromLatin1(titleKey)), localizedString(QString::fromLatin1(messageKey)));
     box.showAlertWindowWithTarget(target ? target : shellRequests().window());
 }
 
-void openSettlementChange(const OrderSearchDtos &row, QWidget *target, bool contentChanged)
+void refuse(QWidget *target)
 {
-    Rows rows = gatherRows(row);
+    alertOver(target, "ORDER_ISSHOWING_WINDOW_TITLE", "ORDER_ISSHOWING_MESSAGE");
+}
+
+void openSettlementChange(const OrderSearchDtos &row, Rows rows, QWidget *target, bool contentChanged)
+{
     if (!rows.isEmpty() && rows.first()) {
         auto first = std::make_shared<OrderSearchDtos>(*rows.first());
         first->orderQty = row.orderQty;
@@ -84,7 +88,9 @@ Kind kindOf(const OrderSearchDtos &row, const Rows &rows)
             kind = 1;
     if (kind == 2 || kind == 3)
         return Kind::Settlement;
-    if (!rows.isEmpty() && rows.first()->repeatInterval == OptionalText(QStringLiteral("1")))
+    // A repeat order by its opening leg: its settlement legs do not repeat.
+    const ChangeOrderPageHost::OrderRow opening = ChangeOrderPageHost::openingRowOf(rows);
+    if (opening && opening->repeatInterval == OptionalText(QStringLiteral("1")))
         return Kind::Repeat;
     return Kind::Other;
 }
@@ -106,7 +112,14 @@ void openChangeOrderDialog(const OrderSearchDtos &row, QWidget *target, bool con
 {
     using namespace changeorder;
     CVN_ASSERT(platform::isMainThread(), return );
-    const Kind kind = kindOf(row, gatherRows(row));
+    const Rows rows = gatherRows(row);
+    // The lists show an order until their next refresh: one dealt,
+    // cancelled or expired since has nothing left to change.
+    if (rows.isEmpty()) {
+        alertOver(target, "ORD_Change_Screen_title", "ORD_Change_Order_Gone");
+        return;
+    }
+    const Kind kind = kindOf(row, rows);
     // The Change controls are enabled only for a kind whose window exists.
     CVN_ASSERT(hasWindowFor(kind), return );
     if (kind == Kind::Settlement) {
@@ -114,7 +127,7 @@ void openChangeOrderDialog(const OrderSearchDtos &row, QWidget *target, bool con
             refuse(target);
             return;
         }
-        openSettlementChange(row, target, contentChanged);
+        openSettlementChange(row, rows, target, contentChanged);
         return;
     }
     if (isShowing(Kind::Settlement)) {
@@ -122,7 +135,7 @@ void openChangeOrderDialog(const OrderSearchDtos &row, QWidget *target, bool con
         return;
     }
     auto param = std::make_shared<OpenOrderParam>();
-    param->dataList = gatherRows(row);
+    param->dataList = rows;
     param->isChangeOrder = true;
     // A repeat order and any other may be changed side by side.
     if (kind == Kind::Repeat)

@@ -7,12 +7,15 @@
 //   - a settlement order (every row settles: orderDiv 2 or 3) to the
 //     change-settlement window, with the position it settles and its first
 //     row carrying the given row's quantity;
-//   - a repeat order (its first row's repeatInterval "1") to the
-//     repeat-order change window;
+//   - a repeat order (its opening row's repeatInterval "1", wherever that
+//     row stands among the order's rows) to the repeat-order change window;
 //   - any other order to the change-order window.
-// A change window of a conflicting kind on screen refuses the request with
-// the box "ORDER_ISSHOWING_MESSAGE" over the target's window: the
-// change-settlement window excludes the other two, and they exclude it.
+// An order the cache no longer holds (dealt, cancelled or expired since the
+// list showed it) opens nothing: the box "ORD_Change_Order_Gone" over the
+// target's window says so. A change window of a conflicting kind on screen
+// refuses the request with the box "ORDER_ISSHOWING_MESSAGE" over the
+// target's window: the change-settlement window excludes the other two, and
+// they exclude it.
 //
 // The dispatcher keeps no state: each call reads the cache anew and leaves
 // its rows unchanged. GUI thread.
@@ -34,7 +37,8 @@ enum class Kind { Settlement, Repeat, Other };
 Rows gatherRows(const OrderSearchDtos &row);
 // The kind of the order of the row: settlement when the row's orderDiv is 2
 // or 3 and no row of the order opens a position (orderDiv 1); else repeat
-// when the first row's repeatInterval is "1"; else other.
+// when the opening row's repeatInterval is "1"
+// (ChangeOrderPageHost::openingRowOf); else other.
 Kind kindOf(const OrderSearchDtos &row, const Rows &rows);
 
 // Which kinds have their change window (all three); the Change controls of

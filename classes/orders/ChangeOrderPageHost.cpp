@@ -131,6 +131,22 @@ int ChangeOrderPageHost::changePanelOf(const QList<OrderRow> &rows)
     return hasChangePanel(type) ? type : -1;
 }
 
+ChangeOrderPageHost::OrderRow ChangeOrderPageHost::openingRowOf(const QList<OrderRow> &rows)
+{
+    for (const OrderRow &row : rows) {
+        switch (row ? leadingInt(row->orderSubId) : 0) {
+        case OrderWireCode::SubNormal:
+        case OrderWireCode::SubIfdIf:
+        case OrderWireCode::SubIfoIf:
+        case OrderWireCode::SubOcoFirst:
+            return row;
+        default:
+            break;
+        }
+    }
+    return rows.isEmpty() ? nullptr : rows.first();
+}
+
 int ChangeOrderPageHost::loadOrderRows(const QList<OrderRow> &rows)
 {
     InputMultiOrderDto &first = inputOrderDtoFirst();

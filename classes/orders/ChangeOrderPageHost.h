@@ -40,6 +40,10 @@ public:
     int loadOrderRows(const QList<OrderRow> &rows);
     // The order type of the panel that shows the rows, or -1 (as loadOrderRows).
     static int changePanelOf(const QList<OrderRow> &rows);
+    // The order's opening row, wherever it stands among its rows (the rows
+    // of one order come in any order): the first of sub id 1, 4, 11 or 13,
+    // else the first row; null for no rows.
+    static OrderRow openingRowOf(const QList<OrderRow> &rows);
     // The panel of an order by its first leg's sub id and condition: 1 by the
     // condition (1, 2, 3, 9, 14, 15, 17 normal; 10 to 12 time-specified;
     // else -1); 4 IFD, 13 IFO (10 to 12 time-specified); 11 OCO; else 4

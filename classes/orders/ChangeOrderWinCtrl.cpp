@@ -197,7 +197,7 @@ void ChangeOrderWinCtrl::buildDataBlock()
 {
     const std::shared_ptr<OpenOrderParam> &param = openOrderParam();
     const QList<OrderRow> rows = param ? param->dataList : QList<OrderRow>();
-    const OrderRow first = rows.isEmpty() ? nullptr : rows.first();
+    const OrderRow first = ChangeOrderPageHost::openingRowOf(rows);
     if (param && first) {
         const auto pair = marketConditionLookup()->searchMarketConditionFromCode(textOrEmpty(first->symbolCode));
         param->currencyPair = pair ? pair->symbolText : std::nullopt;
@@ -398,13 +398,14 @@ void ChangeOrderWinCtrl::sendChange()
     if (noReply) {
         // The service client has told of the failure. Whether the change went
         // through is the service's to say: it is never sent again, and the
-        // window shows the order as the service has it.
+        // window shows the order as the service has it, saying so, since
+        // what the user entered is gone from it.
         if (rows.isEmpty() || !canChange(rows)) {
-            close();
+            submission().refusalThenClose(localizedString(QStringLiteral("ORD_Change_No_Reply_Order_Gone")));
             return;
         }
         showOrder(rows);
-        bringToFront(true);
+        submission().orderConfirmResultMsg(0, localizedString(QStringLiteral("ORD_Change_No_Reply_Reloaded")));
         return;
     }
     const QString message = textOrEmpty(result.message).isEmpty()

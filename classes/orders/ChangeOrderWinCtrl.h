@@ -20,7 +20,9 @@
 // orders are read again: the window comes back with the user's inputs, or
 // closes when the order is gone (dealt or cancelled meanwhile). No reply:
 // the change is never sent again; the orders are read again and the window
-// comes back with the order as the service has it (closed when it is gone).
+// comes back with the order as the service has it, after a box that says
+// so ("ORD_Change_No_Reply_Reloaded"); when the order is gone, that box
+// ("ORD_Change_No_Reply_Order_Gone") and the window closes.
 //
 // Windows of the class are in the window registry (no limit, no menu
 // entry) and in the order-dialog memory (kind 1, never reopened); only one

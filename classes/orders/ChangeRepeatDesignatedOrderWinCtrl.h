@@ -7,7 +7,7 @@
 // panel (ChangeRepeatDesignatedSpecifyViewCtrl), with a single tab and the
 // repeat-order notice in its footer.
 //
-// The change dispatcher opens it for an order whose first row repeats
+// The change dispatcher opens it for an order whose opening row repeats
 // (repeatInterval "1"), from the order lists and the chart. One is on show
 // at a time: for the order it shows nothing more happens, for another the
 // box "ORDER_ISSHOWING_MESSAGE" over the opener. Its windows are a class of

@@ -74,8 +74,10 @@ bool ChangeRepeatDesignatedSpecifyViewCtrl::checkContentIsModified()
     if (timedLegDiffers(startDatePicker()->dateValue(), tfHour()->text(), tfMinute()->text(),
                         selectedExecutionCondition()))
         return true;
+    // An end date set on an order that has none is a change as well.
     const OptionalText &end = firstForCheck().repeatEndDate;
-    if (dateFromServerText(end) && changecheck::dateDiffers(endDatePicker()->dateValue(), end))
+    if (dateFromServerText(end) ? changecheck::dateDiffers(endDatePicker()->dateValue(), end)
+                                : endDatePicker()->dateValue().has_value())
         return true;
     return settlementBox()->differsFrom(secondForCheck(), thirdForCheck(), localDecimal());
 }

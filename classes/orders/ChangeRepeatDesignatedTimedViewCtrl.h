@@ -9,7 +9,8 @@
 // stay as loaded (locked by disableComponents).
 //
 // Nothing changed (each value compared with the order as loaded, as the
-// value it is) sends nothing. The legs go out with the first leg's size and
+// value it is; an end date on an order loaded without one is a change)
+// sends nothing. The legs go out with the first leg's size and
 // open/close code on the settlement legs, the repeat interval "1" and the
 // end date. Its checks word a missing start date, hour or minute as the
 // change windows do ("ERR_BLANK_DATE_INPUT", "ERR_BLANK_TIME_INPUT"). It

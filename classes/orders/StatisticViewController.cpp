@@ -18,11 +18,13 @@
 #include "WebService/dto/PriceAndQuotationDtos.h"
 #include "core/LocalizedText.h"
 #include "core/TextHelpers.h"
+#include "mainwindow/api/ChartRequests.h"
 #include "push/CommonUtils.h"
 #include "ui/theme/ApplicationFont.h"
 #include "ui/theme/ColorDataBases.h"
 #include "ui/formatters/CustomNSFormatter.h"
 #include "ui/design/DesignSettingData.h"
+#include "ui/kit/ActionAvailability.h"
 #include "ui/kit/ListWindowUtils.h"
 #include "ui/kit/TooltipSetting.h"
 #include "ui/theme/WidgetColors.h"
@@ -32,12 +34,6 @@ namespace {
 constexpr int kArrowWidth = 7;
 constexpr int kArrowHeight = 9;
 constexpr int kResetIconsMs = 1000;
-
-StatisticViewController::AddAlertHandler &addAlertHandler()
-{
-    static StatisticViewController::AddAlertHandler handler;
-    return handler;
-}
 
 double rateNumber(const OptionalText &text)
 {
@@ -56,11 +52,6 @@ QLabel *newLabel(QWidget *parent, int pointSize, bool bold, Qt::Alignment alignm
 }
 
 } // namespace
-
-void StatisticViewController::setAddAlertHandler(AddAlertHandler handler)
-{
-    addAlertHandler() = std::move(handler);
-}
 
 StatisticViewController::StatisticViewController(QWidget *parent)
     : ViewController(QStringLiteral("StatisticViewControllerSpread"), parent)
@@ -354,20 +345,16 @@ void StatisticViewController::rightMouseUp(const QPoint &position)
     item->setToolTip(TooltipSetting::isShowTooltip() ? localizedString(QStringLiteral("Rate_Time_Add_Alert_Tooltip"))
                                                      : QString());
     connect(item, &QAction::triggered, this, &StatisticViewController::addAlert);
+    // The alert editor is the chart area's, where it exists.
+    enableWhileAvailable(m_contextMenu, item, [] { return chartRequests().canShowChartAlert(); });
     m_contextMenu->popup(mapToGlobal(position));
 }
 
 void StatisticViewController::addAlert()
 {
-    RateAlertRequest alert;
-    alert.code = m_labelCurrencyPair ? m_labelCurrencyPair->text() : QString();
-    if (m_lastPanelRightClick == 1) {
-        alert.alertVal = m_mBIDValue;
-        alert.bid = true;
-    } else {
-        alert.alertVal = m_mASKValue;
-        alert.ask = true;
-    }
-    if (const AddAlertHandler &handler = addAlertHandler())
-        handler(alert, window());
+    if (!chartRequests().canShowChartAlert())
+        return;
+    const bool bid = m_lastPanelRightClick == 1;
+    chartRequests().showChartAlertAsAddNew(m_labelCurrencyPair ? m_labelCurrencyPair->text() : QString(),
+                                           bid ? m_mBIDValue : m_mASKValue, bid, window());
 }

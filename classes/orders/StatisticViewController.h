@@ -5,11 +5,11 @@
 // moved, and a side mark beside the rate the order would deal at (the ask
 // for a buy, the bid for a sell). It tells the window, side by side (ask
 // first), whether each rate rose, fell or stayed. A right click on the bid
-// or the ask offers a rate alert at that rate. GUI thread.
+// or the ask offers a rate alert at that rate, in the chart area's alert
+// editor (offered disabled where the client has none). GUI thread.
 #include <QImage>
 #include <QPoint>
 #include <QStringList>
-#include <functional>
 #include <memory>
 #include "platform/Types.h"
 #include "ui/kit/ViewController.h"
@@ -29,26 +29,10 @@ public:
     virtual void resetStreming() = 0;
 };
 
-// A new rate alert as the header proposes it: the pair's text, the rate and
-// the watched side.
-struct RateAlertRequest
-{
-    QString code;
-    double alertVal = 0;
-    bool bid = false;
-    bool ask = false;
-};
-
 class StatisticViewController : public ViewController
 {
     Q_OBJECT
 public:
-    // Where a new rate alert goes (the chart area's alert editor, run modally
-    // over the given window); installed by the application. Without one the
-    // request is dropped.
-    using AddAlertHandler = std::function<void(const RateAlertRequest &, QWidget *window)>;
-    static void setAddAlertHandler(AddAlertHandler handler);
-
     explicit StatisticViewController(QWidget *parent = nullptr);
     ~StatisticViewController() override;
 

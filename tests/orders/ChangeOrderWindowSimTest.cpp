@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "ChangeOrderTestSupport.h"
@@ -15,6 +16,7 @@
 #include "core/LocalizedText.h"
 #include "mainwindow/api/SettlementRequests.h"
 #include "orders/ChangeOrderDispatcher.h"
+#include "orders/ChangeRepeatDesignatedOrderWinCtrl.h"
 #include "orders/NormalChangeOrderViewCtrl.h"
 #include "orders/OrderConfirmDlg.h"
 #include "orders/OrderRateViewCtrl.h"
@@ -69,6 +71,13 @@ protected:
     }
     static QLineEdit *rateField(ChangeOrderWinCtrl *w) { return normalPanel(w)->orderRateViewCtrl()->rows().tfRate; }
     static int changeWindows() { return int(ChangeOrderWinCtrl::getListOfOrderListWindowController().size()); }
+    // The order cancelled at the service, as another session of the user does.
+    void cancelAtService(const QString &id)
+    {
+        NSCustomResult r;
+        WebService *client = session.client.get();
+        ASSERT_TRUE(runOnWorker([&] { return client->executeOrderDelete({id}, r, QStringLiteral("test")); }));
+    }
 };
 
 TEST_F(ChangeOrderWindowSimTest, WhichWindowAChangeOpensAndWhichIsRefused)
@@ -84,6 +93,9 @@ TEST_F(ChangeOrderWindowSimTest, WhichWindowAChangeOpensAndWhichIsRefused)
     settling.orderDiv = QStringLiteral("2");
     settling.orderQty = QStringLiteral("7");
     settling.positionId = QStringLiteral("none");
+    DataProvider::OrderList cached = session.cache.getSoftArrOrderListForCalculating();
+    cached.append(std::make_shared<const OrderSearchDtos>(settling));
+    session.cache.setSoftArrOrderListForCalculating(cached);
     OrderSearchDtos repeat = *rowsOf(first).first();
     repeat.repeatInterval = QStringLiteral("1");
     repeat.orderId = QStringLiteral("R1");
@@ -241,23 +253,39 @@ TEST_F(ChangeOrderWindowSimTest, ARefusalShowsTheServicesMessageAndTheWindowCome
     ASSERT_TRUE(testsupport::waitFor([&] { return !w; }));
 }
 
-TEST_F(ChangeOrderWindowSimTest, AnOrderCancelledMeanwhileShowsTheServicesMessageAndTheWindowCloses)
+// How the change's reply comes back, and what the user is told.
+struct ReplyOnAGoneOrder
 {
-    const QString id = placeLimitBuy(price(bid() - 1));
-    QPointer<ChangeOrderWinCtrl> w = open(id);
-    ASSERT_TRUE(w);
-    typeInto(rateField(w), price(bid() - 1.5));
-    // Cancelled elsewhere (another session of the user).
-    NSCustomResult r;
-    WebService *client = session.client.get();
-    ASSERT_TRUE(runOnWorker([&] { return client->executeOrderDelete({id}, r, QStringLiteral("test")); }));
-    order(w);
-    ASSERT_EQ(boxes.boxes().size(), 1);
-    EXPECT_EQ(boxes.boxes()[0].message, QStringLiteral("訂正できない注文です。"));
-    // Nothing is left to change: the window goes, the lists no longer hold it.
-    ASSERT_TRUE(testsupport::waitFor([&] { return !w; }));
-    EXPECT_TRUE(rowsOf(id).isEmpty());
-    EXPECT_EQ(session.countOf(kCorrect), 1);
+    const char *name;
+    bool lost;
+    QString message;
+};
+
+TEST_F(ChangeOrderWindowSimTest, AnOrderCancelledMeanwhileSaysWhatHappenedAndTheWindowCloses)
+{
+    const QList<ReplyOnAGoneOrder> replies = {
+        {"refused", false, QStringLiteral("訂正できない注文です。")},
+        {"lost", true, text("ORD_Change_No_Reply_Order_Gone")},
+    };
+    for (const ReplyOnAGoneOrder &reply : replies) {
+        SCOPED_TRACE(reply.name);
+        boxes.clear();
+        const QString id = placeLimitBuy(price(bid() - 1));
+        QPointer<ChangeOrderWinCtrl> w = open(id);
+        ASSERT_TRUE(w);
+        typeInto(rateField(w), price(bid() - 1.5));
+        // Cancelled elsewhere (another session of the user).
+        const int before = session.countOf(kCorrect);
+        cancelAtService(id);
+        if (reply.lost)
+            session.fault(kCorrect, QStringLiteral("lost"));
+        order(w);
+        EXPECT_EQ(boxes.messages(), QStringList({reply.message}));
+        // Nothing is left to change: the window goes, the lists no longer hold it.
+        ASSERT_TRUE(testsupport::waitFor([&] { return !w; }));
+        EXPECT_TRUE(rowsOf(id).isEmpty());
+        EXPECT_EQ(session.countOf(kCorrect), before + 1);
+    }
 }
 
 TEST_F(ChangeOrderWindowSimTest, AChangeWhoseReplyIsLostIsNeverSentAgain)
@@ -272,10 +300,11 @@ TEST_F(ChangeOrderWindowSimTest, AChangeWhoseReplyIsLostIsNeverSentAgain)
     session.fault(kCorrect, QStringLiteral("lost"));
     order(w);
     EXPECT_EQ(session.countOf(kCorrect), 1);
-    EXPECT_TRUE(boxes.boxes().isEmpty()) << "the service client's box is the delegate's";
     EXPECT_FALSE(session.delegate.boxesOf(QStringLiteral("parse")).isEmpty());
     // The orders were read again: the window is back with the order as the
-    // service holds it (the change went through), nothing left to send.
+    // service holds it (the change went through), nothing left to send, and
+    // says so (the service client's box is the delegate's).
+    EXPECT_EQ(boxes.messages(), QStringList({text("ORD_Change_No_Reply_Reloaded")}));
     EXPECT_GE(session.services.reloads.load(), 1);
     ASSERT_TRUE(w && w->isVisible());
     EXPECT_FALSE(w->contentIsModified());
@@ -283,8 +312,43 @@ TEST_F(ChangeOrderWindowSimTest, AChangeWhoseReplyIsLostIsNeverSentAgain)
     EXPECT_EQ(normalPanel(w)->currencyPairAndLotNumberViewCtrl()->tfLotNumber()->text(), QStringLiteral("3"));
     EXPECT_FALSE(w->checkContentIsModified());
     order(w);
-    EXPECT_EQ(boxes.messages(), QStringList({text("ORD_Confirm_change_message_not_change")}));
+    EXPECT_EQ(boxes.messages(),
+              QStringList({text("ORD_Change_No_Reply_Reloaded"), text("ORD_Confirm_change_message_not_change")}));
     EXPECT_EQ(session.countOf(kCorrect), 1);
+}
+
+// A row the list still shows, of an order that has left it.
+struct GoneOrder
+{
+    const char *name;
+    std::function<void(OrderSearchDtos &)> kind;
+};
+
+TEST_F(ChangeOrderWindowSimTest, AChangeOnAnOrderThatLeftTheListSaysSoAndOpensNothing)
+{
+    SettlementStandIn settlement;
+    const QList<GoneOrder> orders = {
+        {"an order", [](OrderSearchDtos &) {}},
+        {"a repeat order", [](OrderSearchDtos &row) { row.repeatInterval = QStringLiteral("1"); }},
+        {"a settlement order", [](OrderSearchDtos &row) { row.orderDiv = QStringLiteral("2"); }},
+    };
+    for (const GoneOrder &gone : orders) {
+        SCOPED_TRACE(gone.name);
+        boxes.clear();
+        const QString id = placeLimitBuy(price(bid() - 1));
+        OrderSearchDtos shown = *rowsOf(id).first();
+        gone.kind(shown);
+        // Cancelled elsewhere; the lists have read the orders again.
+        cancelAtService(id);
+        ASSERT_TRUE(reload());
+        ASSERT_TRUE(rowsOf(id).isEmpty());
+        OrderWinCtrl::orderRequestsAnswer().openChangeOrderDialog(shown, &mainWindow, false);
+        EXPECT_EQ(boxes.messages(), QStringList({text("ORD_Change_Order_Gone")}));
+        EXPECT_EQ(boxes.boxes().value(0).title, text("ORD_Change_Screen_title"));
+        EXPECT_EQ(changeWindows(), 0);
+        EXPECT_TRUE(ChangeRepeatDesignatedOrderWinCtrl::getListOfOrderListWindowController().isEmpty());
+        EXPECT_TRUE(settlement.opened.isEmpty());
+    }
 }
 
 TEST_F(ChangeOrderWindowSimTest, AChangeWindowIsFedItsPairsRatesAndSavedAsKindOne)

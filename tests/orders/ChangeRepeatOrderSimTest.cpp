@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QJsonObject>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include "RepeatOrderTestSupport.h"
@@ -50,15 +51,65 @@ protected:
                           {"pipSpread", "40"}}));
     }
 
-    // The change window of the order, opened as the order list opens it.
-    QPointer<ChangeRepeatDesignatedOrderWinCtrl> openChange(const QString &id)
+    // A repeat order of 2 lots bought at 9:05 from the start date (to the
+    // end date when there is one) with the settlement legs named: a limit
+    // 40 pips away, a stop-loss 30 pips away, both, or none; its id.
+    QString placeRepeatWith(bool limit, bool stop, const std::optional<QDateTime> &until)
+    {
+        const char *subId = limit && stop ? "13" : limit || stop ? "4" : "1";
+        Fields first = repeatFirstLeg(subId, start, until.value_or(start));
+        if (!until)
+            first.insert(QStringLiteral("repeatEndDate"), QString());
+        const Fields limitLeg{{"orderSubId", limit && stop ? "14" : "10"},
+                              {"orderType", "2"},
+                              {"side", "2"},
+                              {"openClose", "2"},
+                              {"orderExpireType", "3"},
+                              {"pipSpread", "40"}};
+        const Fields stopLeg{{"orderSubId", limit && stop ? "15" : "10"},
+                             {"orderType", "3"},
+                             {"side", "2"},
+                             {"openClose", "2"},
+                             {"orderExpireType", "3"},
+                             {"pipSpread", "30"}};
+        if (limit && stop)
+            return place(leg(first), leg(limitLeg), leg(stopLeg));
+        if (limit || stop)
+            return place(leg(first), leg(limit ? limitLeg : stopLeg));
+        return place(leg(first));
+    }
+
+    // The order's rows in the cache with its opening leg after its
+    // settlement legs, as the push stream may leave them.
+    void putOpeningLegLast(const QString &id)
+    {
+        DataProvider::OrderList list = session.cache.getSoftArrOrderListForCalculating();
+        const auto opening = std::find_if(list.begin(), list.end(), [&](const DataProvider::OrderRow &row) {
+            return row && row->orderId == id
+                && (row->orderSubId == u"1" || row->orderSubId == u"4" || row->orderSubId == u"13");
+        });
+        ASSERT_NE(opening, list.end());
+        const DataProvider::OrderRow row = *opening;
+        list.erase(opening);
+        list.append(row);
+        session.cache.setSoftArrOrderListForCalculating(list);
+        ASSERT_NE(rowsOf(id).first()->orderSubId, row->orderSubId);
+    }
+
+    // The change window of the order, opened as the order list opens it
+    // (from the order's row of the sub id given, else its first).
+    QPointer<ChangeRepeatDesignatedOrderWinCtrl> openChange(const QString &id, const QString &subId = QString())
     {
         const auto rows = rowsOf(id);
         EXPECT_FALSE(rows.isEmpty());
         if (rows.isEmpty())
             return nullptr;
-        EXPECT_TRUE(OrderWinCtrl::orderRequestsAnswer().canOpenChangeOrderDialog(*rows.first()));
-        OrderWinCtrl::orderRequestsAnswer().openChangeOrderDialog(*rows.first(), &mainWindow, false);
+        const std::shared_ptr<const OrderSearchDtos> row = subId.isEmpty() ? rows.first() : rowOf(id, subId);
+        EXPECT_TRUE(row);
+        if (!row)
+            return nullptr;
+        EXPECT_TRUE(OrderWinCtrl::orderRequestsAnswer().canOpenChangeOrderDialog(*row));
+        OrderWinCtrl::orderRequestsAnswer().openChangeOrderDialog(*row, &mainWindow, false);
         return visibleRepeatChange();
     }
     static QPointer<ChangeRepeatDesignatedOrderWinCtrl> visibleRepeatChange()
@@ -67,6 +118,27 @@ protected:
             if (w && w->isVisible())
                 return w;
         return nullptr;
+    }
+    // Order in the window: one change goes out.
+    void orderOnce(ChangeRepeatDesignatedOrderWinCtrl *w)
+    {
+        ASSERT_TRUE(w);
+        const int before = session.countOf(kCorrect);
+        w->controls().btnOrder->click();
+        ASSERT_EQ(session.countOf(kCorrect), before + 1) << boxes.messages().join(u'|').toStdString();
+    }
+    // The first change record of an order placed by placeRepeat, with the changes.
+    Fields firstRecord(const QString &id, const Fields &changes) const
+    {
+        Fields f{{"orderId", id},
+                 {"orderQty", "2"},
+                 {"openClose", "1"},
+                 {"orderExpireDate", dotted(start)},
+                 {"orderExpireTime", "9.5"},
+                 {"repeatEndDate", dotted(end)}};
+        for (auto it = changes.cbegin(); it != changes.cend(); ++it)
+            f.insert(it.key(), it.value());
+        return f;
     }
     static ChangeRepeatDesignatedSpecifyViewCtrl *panelOf(ChangeRepeatDesignatedOrderWinCtrl *w)
     {
@@ -180,9 +252,7 @@ TEST_F(ChangeRepeatOrderSimTest, EachEditAloneGoesOutAsTheThreeChangeRecords)
         EXPECT_FALSE(panel->checkContentIsModified()) << "as loaded";
         e.edit(*panel);
         EXPECT_TRUE(panel->checkContentIsModified());
-        const int before = session.countOf(kCorrect);
-        w->controls().btnOrder->click();
-        ASSERT_EQ(session.countOf(kCorrect), before + 1) << boxes.messages().join(u'|').toStdString();
+        ASSERT_NO_FATAL_FAILURE(orderOnce(w));
         expectRecord(lastRecord("correctOrderDtoOfFirst"), kFirstChangeKeys, e.first, "first");
         expectRecord(lastRecord("correctOrderDtoOfSecond"), kFollowOnChangeKeys, e.second, "second");
         expectRecord(lastRecord("correctOrderDtoOfThird"), kFollowOnChangeKeys, {}, "third");
@@ -226,17 +296,8 @@ TEST_F(ChangeRepeatOrderSimTest, TheRateOfALimitOrStopChangesWithTheConditionLoc
         const QString changed = price(bid() + (e.condition == 11 ? -2 : 2));
         typeInto(rate, changed);
         EXPECT_TRUE(panel->checkContentIsModified());
-        const int before = session.countOf(kCorrect);
-        w->controls().btnOrder->click();
-        ASSERT_EQ(session.countOf(kCorrect), before + 1) << boxes.messages().join(u'|').toStdString();
-        expectRecord(lastRecord("correctOrderDtoOfFirst"), kFirstChangeKeys,
-                     {{"orderId", id},
-                      {"orderQty", "2"},
-                      {"openClose", "1"},
-                      {"orderExpireDate", dotted(start)},
-                      {"orderExpireTime", "9.5"},
-                      {e.recordKey, changed},
-                      {"repeatEndDate", dotted(end)}},
+        ASSERT_NO_FATAL_FAILURE(orderOnce(w));
+        expectRecord(lastRecord("correctOrderDtoOfFirst"), kFirstChangeKeys, firstRecord(id, {{e.recordKey, changed}}),
                      "first");
         ASSERT_TRUE(testsupport::waitFor([&] { return !w; }));
         // The service keeps the order as its condition, at the new rate.
@@ -245,6 +306,79 @@ TEST_F(ChangeRepeatOrderSimTest, TheRateOfALimitOrStopChangesWithTheConditionLoc
         ASSERT_TRUE(row);
         EXPECT_EQ(textOrEmpty(row->orderType), QString::number(e.condition));
         EXPECT_EQ(textOrEmpty(e.condition == 11 ? row->orderPrice : row->triggerPrice), changed);
+    }
+}
+
+// Where the order's rows stand, and the row the user acts on.
+struct RowsAsPushed
+{
+    const char *name;
+    bool limit, stop;
+    const char *actedOn; // the sub id of the row the Change is given
+};
+
+TEST_F(ChangeRepeatOrderSimTest, ARepeatOrderWhoseSettlementLegStandsFirstOpensAsARepeatOrder)
+{
+    const Fields limitRecord{{"orderQty", "2"}, {"openClose", "1"}, {"orderExpireType", "3"}, {"pipSpread", "40"}};
+    const Fields stopRecord{{"orderQty", "2"}, {"openClose", "1"}, {"pipSpread", "30"}};
+    const auto withId = [](Fields f, const QString &id) {
+        f.insert(QStringLiteral("orderId"), id);
+        return f;
+    };
+    const QList<RowsAsPushed> cases = {
+        {"one leg, its row acted on", true, false, "10"},
+        {"one leg, the opening row acted on", true, false, "4"},
+        {"two legs, the stop's row acted on", true, true, "15"},
+    };
+    acceptWithoutPerforming();
+    for (const RowsAsPushed &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString id = placeRepeatWith(c.limit, c.stop, end);
+        putOpeningLegLast(id);
+        QPointer<ChangeRepeatDesignatedOrderWinCtrl> w = openChange(id, QString::fromLatin1(c.actedOn));
+        ASSERT_TRUE(w) << "the repeat order's change window";
+        ChangeRepeatDesignatedSpecifyViewCtrl *panel = panelOf(w);
+        ASSERT_TRUE(panel);
+        EXPECT_EQ(panel->currencyPairAndLotNumberViewCtrl()->popupCurrencyPair()->currentText(),
+                  QStringLiteral("USD/JPY"));
+        ASSERT_TRUE(panel->startDatePicker()->dateValue());
+        EXPECT_EQ(panel->startDatePicker()->dateValue()->date(), start.date());
+        ASSERT_TRUE(panel->endDatePicker()->dateValue());
+        EXPECT_EQ(panel->endDatePicker()->dateValue()->date(), end.date());
+        EXPECT_FALSE(panel->checkContentIsModified());
+        // A change of the hour keeps the end date.
+        typeInto(panel->tfHour(), QStringLiteral("10"));
+        ASSERT_NO_FATAL_FAILURE(orderOnce(w));
+        expectRecord(lastRecord("correctOrderDtoOfFirst"), kFirstChangeKeys,
+                     firstRecord(id, {{"orderExpireTime", "10.5"}}), "first");
+        expectRecord(lastRecord("correctOrderDtoOfSecond"), kFollowOnChangeKeys, withId(limitRecord, id), "second");
+        expectRecord(lastRecord("correctOrderDtoOfThird"), kFollowOnChangeKeys,
+                     c.stop ? withId(stopRecord, id) : Fields(), "third");
+        ASSERT_TRUE(testsupport::waitFor([&] { return !w; }));
+    }
+}
+
+TEST_F(ChangeRepeatOrderSimTest, AnEndDateSetOnAnOrderWithoutOneIsAChange)
+{
+    for (const bool limit : {false, true}) {
+        SCOPED_TRACE(limit ? "with a limit" : "alone");
+        const QString id = placeRepeatWith(limit, false, std::nullopt);
+        QPointer<ChangeRepeatDesignatedOrderWinCtrl> w = openChange(id);
+        ChangeRepeatDesignatedSpecifyViewCtrl *panel = panelOf(w);
+        ASSERT_TRUE(panel);
+        EXPECT_FALSE(panel->endDatePicker()->dateValue());
+        EXPECT_FALSE(panel->checkContentIsModified()) << "as loaded";
+        const QDateTime until = start.addDays(10);
+        panel->endDatePicker()->setDateValue(until);
+        EXPECT_TRUE(panel->checkContentIsModified());
+        ASSERT_NO_FATAL_FAILURE(orderOnce(w));
+        EXPECT_EQ(lastRecord("correctOrderDtoOfFirst").value("repeatEndDate").toString(), dotted(until));
+        ASSERT_TRUE(testsupport::waitFor([&] { return !w; }));
+        // The service holds the order with it.
+        ASSERT_TRUE(reload());
+        const std::shared_ptr<const OrderSearchDtos> row = rowOf(id, limit ? QStringLiteral("4") : QStringLiteral("1"));
+        ASSERT_TRUE(row);
+        EXPECT_EQ(textOrEmpty(row->repeatEndDate), dotted(until));
     }
 }
 
@@ -306,6 +440,8 @@ TEST_F(ChangeRepeatOrderSimTest, ARefusalOrALostReplyReadsTheOrderAgainAndIsNeve
     w->controls().btnOrder->click();
     ASSERT_TRUE(testsupport::waitFor([&] { return w && w->isVisible(); }));
     processMainEvents(50);
+    // The user is told that the window now shows the service's order.
+    EXPECT_EQ(boxes.messages(), QStringList({text("ORD_Change_No_Reply_Reloaded")}));
     EXPECT_EQ(session.countOf(kCorrect), before + 1);
     EXPECT_GE(session.services.reloads.load(), reloads + 1);
     ChangeRepeatDesignatedSpecifyViewCtrl *panel = panelOf(w);

@@ -7,6 +7,7 @@
 
 #include "OrdersTestSupport.h"
 #include "WebService/dto/PriceAndQuotationDtos.h"
+#include "mainwindow/api/ChartRequests.h"
 #include "orders/StatisticViewController.h"
 #include "support/Wait.h"
 
@@ -185,30 +186,58 @@ TEST_F(RateHeaderTest, TheSideMarkStandsAtTheDealingRate)
     EXPECT_TRUE(header.iconASKPoint()->isHidden());
 }
 
-TEST_F(RateHeaderTest, ARightClickOnARateOffersAnAlertAtIt)
+// The chart area's alert editor as the header reaches it: the requests it
+// got, and whether it is there at all.
+class AlertEditorStandIn : public ChartRequests
+{
+public:
+    void showChartAlertAsAddNew(const QString &code, double value, bool bid, QWidget *parent) override
+    {
+        requests.append({code, value, bid, parent});
+    }
+    bool canShowChartAlert() const override { return true; }
+
+    struct Request
+    {
+        QString code;
+        double value;
+        bool bid;
+        QWidget *parent;
+    };
+    QList<Request> requests;
+};
+
+TEST_F(RateHeaderTest, ARightClickOnARateOpensTheAlertEditorAtIt)
 {
     header.resize(420, 120);
     header.show();
     header.presentModifiedValues(rate(kUsdJpy, "110.480", "110.500"), false, false, false);
-    QList<RateAlertRequest> requests;
-    StatisticViewController::setAddAlertHandler(
-        [&requests](const RateAlertRequest &request, QWidget *) { requests.append(request); });
-
     const auto centreOf = [this](QWidget *panel) { return panel->mapTo(&header, panel->rect().center()); };
+
+    // Without the chart area there is no editor: the item is offered disabled.
     header.rightMouseUp(centreOf(header.panelASKView()));
     ASSERT_NE(header.contextMenu(), nullptr);
+    ASSERT_EQ(header.contextMenu()->actions().size(), 1);
+    EXPECT_FALSE(header.contextMenu()->actions().first()->isEnabled());
+
+    AlertEditorStandIn editor;
+    setChartRequests(&editor);
+    header.rightMouseUp(centreOf(header.panelASKView()));
     EXPECT_EQ(header.lastPanelRightClick(), 2);
     ASSERT_EQ(header.contextMenu()->actions().size(), 1);
+    EXPECT_TRUE(header.contextMenu()->actions().first()->isEnabled());
     header.contextMenu()->actions().first()->trigger();
     header.rightMouseUp(centreOf(header.panelBIDView()));
     header.contextMenu()->actions().first()->trigger();
-    ASSERT_EQ(requests.size(), 2);
-    EXPECT_EQ(requests[0].code, kUsdJpy);
-    EXPECT_DOUBLE_EQ(requests[0].alertVal, 110.500);
-    EXPECT_TRUE(requests[0].ask);
-    EXPECT_FALSE(requests[0].bid);
-    EXPECT_DOUBLE_EQ(requests[1].alertVal, 110.480);
-    EXPECT_TRUE(requests[1].bid);
+    setChartRequests(nullptr);
+    ASSERT_EQ(editor.requests.size(), 2);
+    EXPECT_EQ(editor.requests[0].code, kUsdJpy);
+    EXPECT_DOUBLE_EQ(editor.requests[0].value, 110.500);
+    EXPECT_FALSE(editor.requests[0].bid);
+    EXPECT_EQ(editor.requests[0].parent, header.window());
+    EXPECT_EQ(editor.requests[1].code, kUsdJpy);
+    EXPECT_DOUBLE_EQ(editor.requests[1].value, 110.480);
+    EXPECT_TRUE(editor.requests[1].bid);
 
     // Outside both rates, or in a change window's header: no menu.
     QMenu *shown = header.contextMenu();
@@ -218,5 +247,4 @@ TEST_F(RateHeaderTest, ARightClickOnARateOffersAnAlertAtIt)
     header.setIsOrderChange(true);
     header.rightMouseUp(centreOf(header.panelASKView()));
     EXPECT_EQ(header.lastPanelRightClick(), 1);
-    StatisticViewController::setAddAlertHandler({});
 }
