@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -14,6 +15,7 @@
 #include <QTimer>
 #include "ChartViewTestSupport.h"
 #include "chart/tools/ChangeTrendTypeDlg.h"
+#include "chartmodel/bars/ChartTime.h"
 #include "core/LocalizedText.h"
 #include "ui/calendar/PopupDatePicker.h"
 #include "ui/dialogs/AlertDlgCtrl.h"
@@ -59,9 +61,10 @@ std::shared_ptr<TrendLine> lineOf(int type, const QString &pair = QStringLiteral
     return line;
 }
 
-double chartDate(const QDateTime &local)
+// A chart point's date (seconds since 2001) of a time on the service's clock.
+double chartPoint(const QDate &day, const QTime &time)
 {
-    return double(local.toSecsSinceEpoch()) - kChartPointEpochOffset;
+    return chartTimeFromWallClock(day, time.hour(), time.minute()) - kChartPointEpochOffset;
 }
 
 void wheel(QWidget *field, int dy)
@@ -323,28 +326,44 @@ TEST_F(ChangeTrendTypeDlgTest, RatesStepByTheLastDecimalOfThePair)
     EXPECT_EQ(dlg.trendLine()->pEnd.date, zero->pEnd.date);
 }
 
-TEST_F(ChangeTrendTypeDlgTest, TimesLoadAndWriteBackToTheMinute)
+// The times are those of the chart's time axis: the service's wall clock,
+// whatever the machine's zone.
+TEST_F(ChangeTrendTypeDlgTest, TimesLoadAndWriteBackToTheMinuteOnTheServicesClock)
 {
     dlg.show();
-    auto vertical = lineOf(TrendLine::TypeVertical);
-    const QDateTime at(QDate(2026, 1, 13), QTime(7, 5));
-    vertical->pStart.date = chartDate(at) - 3600;
-    vertical->pEnd.date = chartDate(at);
-    dlg.setupWithTrendLine(vertical);
-    const auto &time = point(Kind::Vertical, 0);
-    EXPECT_EQ(time.hour->text(), QStringLiteral("7"));
-    EXPECT_EQ(time.minute->text(), QStringLiteral("5"));
-    EXPECT_EQ(time.picker->dateValue()->date(), at.date());
-    dlg.btnApply()->click();
-    // Both points at the one time; prices untouched.
-    EXPECT_EQ(dlg.trendLine()->pStart.date, chartDate(at));
-    EXPECT_EQ(dlg.trendLine()->pEnd.date, chartDate(at));
-    EXPECT_EQ(dlg.trendLine()->pStart.price, vertical->pStart.price);
+    const struct
+    {
+        QDate day;
+        QTime time;
+        // Typed over the loaded time.
+        QTime typed;
+    } times[] = {
+        {QDate(2026, 1, 13), QTime(7, 5), QTime(23, 59)}, // the day before in UTC and New York
+        {QDate(2026, 1, 14), QTime(0, 30), QTime(12, 0)},
+        // A time New York's clock skips that night.
+        {QDate(2026, 3, 8), QTime(16, 10), QTime(2, 30)},
+    };
+    for (const auto &at : times) {
+        SCOPED_TRACE(qPrintable(at.day.toString(Qt::ISODate) + u' ' + at.time.toString()));
+        auto vertical = lineOf(TrendLine::TypeVertical);
+        vertical->pStart.date = chartPoint(at.day, at.time) - 3600;
+        vertical->pEnd.date = chartPoint(at.day, at.time);
+        dlg.setupWithTrendLine(vertical);
+        const auto &time = point(Kind::Vertical, 0);
+        EXPECT_EQ(time.hour->text(), QString::number(at.time.hour()));
+        EXPECT_EQ(time.minute->text(), QString::number(at.time.minute()));
+        EXPECT_EQ(time.picker->textField()->text(), at.day.toString(QStringLiteral("yyyy/MM/dd")));
+        dlg.btnApply()->click();
+        // Both points at the one time; prices untouched.
+        EXPECT_EQ(dlg.trendLine()->pStart.date, chartPoint(at.day, at.time));
+        EXPECT_EQ(dlg.trendLine()->pEnd.date, chartPoint(at.day, at.time));
+        EXPECT_EQ(dlg.trendLine()->pStart.price, vertical->pStart.price);
 
-    time.hour->setText(QStringLiteral("23"));
-    time.minute->setText(QStringLiteral("59"));
-    dlg.btnApply()->click();
-    EXPECT_EQ(dlg.trendLine()->pEnd.date, chartDate(QDateTime(at.date(), QTime(23, 59))));
+        time.hour->setText(QString::number(at.typed.hour()));
+        time.minute->setText(QString::number(at.typed.minute()));
+        dlg.btnApply()->click();
+        EXPECT_EQ(dlg.trendLine()->pEnd.date, chartPoint(at.day, at.typed));
+    }
 
     // The expansion's second point is its vertex, the third its end; the
     // third point's stepper steps the third slot.
@@ -362,8 +381,8 @@ TEST_F(ChangeTrendTypeDlgTest, TimesLoadAndWriteBackToTheMinute)
     dlg.btnApply()->click();
     const TrendLine &written = *dlg.trendLine();
     EXPECT_NEAR(written.pExpan.price, 111.001, 1e-4);
-    EXPECT_EQ(dlg.trendLine()->pExpan.date,
-              chartDate(QDateTime(end.picker->dateValue()->date(), QTime(9, end.minute->text().toInt()))));
+    const QDate endDay = QDate::fromString(end.picker->textField()->text(), QStringLiteral("yyyy/MM/dd"));
+    EXPECT_EQ(dlg.trendLine()->pExpan.date, chartPoint(endDay, QTime(9, end.minute->text().toInt())));
     EXPECT_NEAR(written.pEnd.price, 112.25, 1e-5);
 }
 

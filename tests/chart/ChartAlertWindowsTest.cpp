@@ -4,6 +4,8 @@
 // delete, arming and showing a record on the chart, and the windows'
 // pictures in both themes and languages.
 #include <QCheckBox>
+#include <QElapsedTimer>
+#include <QPointer>
 #include <QComboBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -19,6 +21,7 @@
 #include "chart/alerts/ChartDataListPages.h"
 #include "chart/alerts/ChartDataSender.h"
 #include "chart/alerts/OtherChartDataDlgCtrl.h"
+#include "chart/screen/ChartRequestsAnswer.h"
 #include "chartmodel/ChartPaneTestSupport.h"
 #include "core/LocalizedText.h"
 #include "platform/NotificationCenter.h"
@@ -467,6 +470,69 @@ TEST_F(ChartAlertWindowsTest, TheCommentsPageShowsEditsAndShowsACommentOnTheChar
     ASSERT_EQ(chart.shownComments.size(), 1);
     EXPECT_EQ(chart.shownComments[0], ChartCommentData::getDataComments()[1]);
     EXPECT_FALSE(window.isVisible());
+}
+
+// A parent that goes while one of the windows runs over it takes the window
+// with it: the run ends, and nothing deletes the window again.
+TEST_F(ChartAlertWindowsTest, AParentGoneDuringTheRunTakesTheWindowOnce)
+{
+    addAlerts({newAlert("USD/JPY", 150.0)});
+    ChartCommentData::setDataComments({newComment("one")});
+    const auto plainParent = [] { return new QWidget; };
+    FakeChart chart; // the comments page is offered over a chart only
+    const struct
+    {
+        const char *name;
+        std::function<QWidget *()> makeParent;
+        std::function<void(QWidget *parent)> open;
+        std::function<bool(QWidget *)> isWindow;
+    } cases[] = {
+        {"the alert editor", plainParent,
+         [](QWidget *parent) {
+             chartRequestsAnswer().showChartAlertAsAddNew(QStringLiteral("1"), 150.5, true, parent);
+         },
+         [](QWidget *w) { return qobject_cast<ChartAlertDlgCtrl *>(w) != nullptr; }},
+        {"the comment editor", plainParent,
+         [](QWidget *parent) { chartRequestsAnswer().showCommentAsAddNew(QStringLiteral("1"), 1.7e9, parent); },
+         [](QWidget *w) { return qobject_cast<ChartCommentDlgCtrl *>(w) != nullptr; }},
+        {"the alert and comment list", plainParent,
+         [](QWidget *parent) { chartRequestsAnswer().showOtherChartData(1, 0, parent); },
+         [](QWidget *w) { return qobject_cast<OtherChartDataDlgCtrl *>(w) != nullptr; }},
+        {"the alert editor over the list", [] { return new OtherChartDataDlgCtrl(1, 0, nullptr); },
+         [](QWidget *list) { static_cast<OtherChartDataDlgCtrl *>(list)->alertListView()->editButton()->click(); },
+         [](QWidget *w) { return qobject_cast<ChartAlertDlgCtrl *>(w) != nullptr; }},
+        {"the comment editor over the list", [&] { return new OtherChartDataDlgCtrl(0, 0, &chart); },
+         [](QWidget *list) { static_cast<OtherChartDataDlgCtrl *>(list)->commentListView()->editButton()->click(); },
+         [](QWidget *w) { return qobject_cast<ChartCommentDlgCtrl *>(w) != nullptr; }},
+    };
+    for (const auto &test : cases) {
+        SCOPED_TRACE(test.name);
+        QPointer<QWidget> parent = test.makeParent();
+        parent->show();
+        QPointer<QWidget> shown;
+        QTimer watch;
+        QElapsedTimer waited;
+        waited.start();
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (w != parent && test.isWindow(w) && w->isVisible()) {
+                    watch.stop();
+                    shown = w;
+                    delete parent.data();
+                    return;
+                }
+            // Never shown: the run is ended rather than left waiting.
+            if (waited.elapsed() > 10000 && QApplication::activeModalWidget()) {
+                watch.stop();
+                QApplication::activeModalWidget()->close();
+            }
+        });
+        watch.start(5);
+        test.open(parent);
+        EXPECT_TRUE(parent.isNull());
+        EXPECT_TRUE(shown.isNull());
+        delete parent.data();
+    }
 }
 
 TEST_F(ChartAlertWindowsTest, GalleryInBothThemesAndLanguages)

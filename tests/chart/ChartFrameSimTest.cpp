@@ -15,6 +15,8 @@
 #include <QScopeGuard>
 #include <QPrinter>
 #include <QTimer>
+#include <condition_variable>
+#include <mutex>
 #include <random>
 #include <thread>
 #include "chartmodel/bars/ChartTime.h"
@@ -295,6 +297,81 @@ TEST_F(ChartFrameSimTest, AnEndedLoadDoesNotFinishTheLoadQueuedAfterIt)
     ASSERT_TRUE(waitFor([&] { return container->firstLoaded(); }, 20000));
     EXPECT_GT(container->range().validDataCount(), 100);
     EXPECT_FALSE(container->isLoadingViewShown());
+}
+
+// Loads and refreshes of one chart run at once. A fetch of the key the chart
+// showed before, held between its fetch and its install until the bars of
+// the key it shows now are in, must not put its bars over them.
+TEST_F(ChartFrameSimTest, BarsFetchedForAKeyTheChartNoLongerShowsAreNotInstalled)
+{
+    struct Case
+    {
+        const char *name;
+        // Starts the fetch that is held: a refresh (live) or a load.
+        std::function<void(ChartViewContainer &)> start;
+        bool live;
+        // What the user changes while it is held.
+        std::function<void(ChartViewContainer &)> change;
+    };
+    const Case cases[] = {
+        {"a refresh of the pair before a pair change",
+         [](ChartViewContainer &c) { c.redrawChartWithNewData(QStringLiteral("1")); }, true,
+         [](ChartViewContainer &c) { c.setCurrencyPair(QStringLiteral("2"), true); }},
+        {"a load of the pair with the interval before an interval change",
+         [](ChartViewContainer &c) { c.setCurrencyPair(QStringLiteral("2"), true); }, false,
+         [](ChartViewContainer &c) { c.setInterval(QStringLiteral("5"), true); }},
+    };
+    for (const Case &test : cases) {
+        SCOPED_TRACE(test.name);
+        settings->setCode(QStringLiteral("1"));
+        settings->setAshi(QStringLiteral("1"));
+        openFrame();
+        ChartViewContainer &c = *frame->container;
+        std::mutex lock;
+        std::condition_variable released;
+        bool release = false;
+        std::atomic<bool> held{false};
+        QString heldKey;
+        std::atomic<int> fetchesAfter{0};
+        c.loading().setAfterFetchForTesting([&](const QString &key, bool live) {
+            if (live != test.live || held.exchange(true)) {
+                ++fetchesAfter;
+                return;
+            }
+            std::unique_lock<std::mutex> l(lock);
+            heldKey = key;
+            released.wait_for(l, std::chrono::seconds(20), [&] { return release; });
+        });
+        test.start(c);
+        ASSERT_TRUE(waitFor([&] { return held.load(); }));
+        test.change(c);
+        const QString shown = c.loading().chartKey();
+        {
+            std::lock_guard<std::mutex> l(lock);
+            ASSERT_NE(heldKey, shown);
+        }
+        // The bars of the key shown now are in.
+        ASSERT_TRUE(waitFor([&] { return fetchesAfter > 0 && !c.loading().candleArr().isEmpty(); }, 20000));
+        {
+            std::lock_guard<std::mutex> l(lock);
+            release = true;
+        }
+        released.notify_all();
+        ChartContainerLoading::waitForRefreshesForTesting();
+        ASSERT_TRUE(waitFor([&] { return c.loading().pendingLoadsForTesting() == 0 && c.firstLoaded(); }, 20000));
+        processMainEvents(50);
+        c.loading().setAfterFetchForTesting({});
+
+        const std::shared_ptr<ChartSavedData> series = ChartDataProvider::getDataStorage().value(shown);
+        ASSERT_TRUE(series);
+        const CandleData stored = series->copy()->dataArrayChart.first();
+        EXPECT_EQ(c.loading().chartKey(), shown);
+        EXPECT_EQ(newest().date, stored.date);
+        EXPECT_EQ(newest().dateMax, stored.dateMax);
+        EXPECT_DOUBLE_EQ(newest().close, stored.close);
+        EXPECT_DOUBLE_EQ(c.chart()->data()->candleArr[c.chart()->data()->newestIndex()]->close, stored.close);
+        frame.reset();
+    }
 }
 
 TEST_F(ChartFrameSimTest, PrintsTheChartToAPdfFile)

@@ -248,6 +248,48 @@ TEST_F(ChartScreenTest, PairIntervalAndTypeChangesReloadTheSeries)
     EXPECT_FALSE(screen->toolbar().controls().chartSearchBtn->isEnabled());
 }
 
+// A template takes the chart to its pair only when the service lists it: the
+// standard templates name "2001", which it does not.
+TEST_F(ChartScreenTest, ATemplateTakesThePairOnlyWhenTheServiceListsIt)
+{
+    auto ofPair = [](const char *code) {
+        auto t = ChartSettings::initDefautValueWithBlackBG();
+        t->setCode(QString::fromLatin1(code));
+        return t;
+    };
+    const struct
+    {
+        const char *name;
+        std::shared_ptr<ChartSettings> chosen;
+        const char *code;
+        const char *text;
+        int digits;
+    } cases[] = {
+        {"white background", ChartSettings::initDefautValueWithWhiteBG(), "2", "EUR/JPY", 3},
+        {"black background", ChartSettings::initDefautValueWithBlackBG(), "2", "EUR/JPY", 3},
+        {"a listed pair", ofPair("3"), "3", "EUR/USD", 5},
+        {"a pair no longer listed", ofPair("9"), "2", "EUR/JPY", 3},
+    };
+    for (const auto &test : cases) {
+        SCOPED_TRACE(test.name);
+        ChartViewCtr *screen = makeScreen();
+        pickPair(*screen, QStringLiteral("EUR/JPY"));
+        ChartViewContainer *chart = screen->chartView();
+        screen->commands().actApplyTemplate(test.chosen);
+        const QString code = QString::fromLatin1(test.code);
+        EXPECT_EQ(chart->code(), code);
+        EXPECT_EQ(screen->settings()->code(), OptionalText(code));
+        EXPECT_TRUE(waitFor([&] { return chart->loading().chartKey().startsWith(code + u' '); }));
+        EXPECT_EQ(chart->containerSettings().decimalDigit(), test.digits);
+        const QComboBox *chooser = screen->toolbar().controls().pubCurrencyPair;
+        EXPECT_EQ(chooser->currentText(), QString::fromLatin1(test.text));
+        EXPECT_EQ(chooser->count(), 3);
+        // The rest of the template is taken.
+        EXPECT_EQ(chart->ashi(), OptionalText(QStringLiteral("5")));
+        screens.clear();
+    }
+}
+
 TEST_F(ChartScreenTest, TwoLinkedChartsFollowEachOther)
 {
     ChartViewCtr *a = makeScreen();

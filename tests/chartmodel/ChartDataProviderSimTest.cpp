@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <QJsonArray>
 #include <QMutex>
+#include <QScopeGuard>
 #include <QTest>
 #include <future>
 #include <thread>
@@ -341,6 +342,39 @@ TEST_F(ChartDataProviderSimTest, RatesKeptWhileLoadingAreHandedOverAndReplayedIn
     EXPECT_DOUBLE_EQ(newest.high, 150.30);
     EXPECT_DOUBLE_EQ(newest.low, loaded.low);
     EXPECT_DOUBLE_EQ(newest.close, 150.20);
+}
+
+// A rate pushed at the last moment before the loaded series is stored: the
+// push calculation finds no series for it, so the rates kept for the load
+// must bring it to the newest bar.
+TEST_F(ChartDataProviderSimTest, ARatePushedJustBeforeTheSeriesIsStoredReachesTheNewestBar)
+{
+    const QString key = QStringLiteral("6 6 5");
+    Calculation calculation(&cache);
+    // As the push layer hands a rate on: to the calculation first, then to
+    // the charts, whose loading one keeps it.
+    auto push = [&](const char *time, double bid) {
+        const ChartRateRow row = rateRow(QString::fromLatin1(time), bid + 0.01, bid, QStringLiteral("6"));
+        calculation.calculatingRatePushForChart(std::make_shared<PriceAndQuotationDtos>(*row));
+        provider->cacheRateUpdated(row);
+    };
+    provider->setBeforeStoreForTesting([&](const QString &stored) {
+        if (stored == key)
+            push("2026.01.13.10.17.32", 130.5);
+    });
+    const auto noHook = qScopeGuard([&] { provider->setBeforeStoreForTesting({}); });
+    FakeChart chart(key);
+    const auto loaded = load(request("6", "6", "5"), chart);
+    ASSERT_TRUE(loaded);
+    EXPECT_LT(loaded->dataArrayChart.first().high, 130.5);
+
+    push("2026.01.13.10.17.35", 108.2);
+    const auto now = load(request("6", "6", "5"), chart);
+    ASSERT_TRUE(now);
+    const CandleData &newest = now->dataArrayChart.first();
+    EXPECT_EQ(newest.date, loaded->dataArrayChart.first().date);
+    EXPECT_DOUBLE_EQ(newest.high, 130.5);
+    EXPECT_DOUBLE_EQ(newest.close, 108.2);
 }
 
 TEST_F(ChartDataProviderSimTest, FailedLoadGivesNothingAndTheNextRequestLoadsAgain)

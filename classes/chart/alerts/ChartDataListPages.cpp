@@ -4,6 +4,7 @@
 #include <QTableWidget>
 #include "chart/alerts/ChartDataSender.h"
 #include "chart/alerts/ChartDataWindows.h"
+#include "chart/screen/RunOnHeap.h"
 #include "chartmodel/drawn/ChartImages.h"
 #include "chartmodel/drawn/CommentShapeObject.h"
 #include "core/LocalizedText.h"
@@ -82,11 +83,13 @@ void AlertListView::setExtraButtonsEnabled(bool enabled)
 
 void AlertListView::editRecord(int row)
 {
-    auto *editor = new ChartAlertDlgCtrl(nullptr, window());
-    m_altDlg = editor;
-    editor->setAlertDelegate(this);
-    editor->showEditAt(row, m_models[row], window());
-    delete editor;
+    // The list's window may go during the run, and this page with it.
+    QWidget *list = window();
+    runOnHeap(new ChartAlertDlgCtrl(nullptr, list), [&](ChartAlertDlgCtrl &editor) {
+        m_altDlg = &editor;
+        editor.setAlertDelegate(this);
+        editor.showEditAt(row, m_models[row], list);
+    });
 }
 
 void AlertListView::actDoneAlertDlg(const std::shared_ptr<ChartAlertData> &)
@@ -157,9 +160,12 @@ void CommentListView::fillRow(int row)
 
 void CommentListView::editRecord(int row)
 {
-    ChartCommentDlgCtrl editor(nullptr, window());
-    editor.setDelegate(this);
-    editor.showEditAt(row, m_models[row], window());
+    // The list's window may go during the run, and this page with it.
+    QWidget *list = window();
+    runOnHeap(new ChartCommentDlgCtrl(nullptr, list), [&](ChartCommentDlgCtrl &editor) {
+        editor.setDelegate(this);
+        editor.showEditAt(row, m_models[row], list);
+    });
 }
 
 void CommentListView::actDoneCommentDlg(const std::shared_ptr<ChartCommentData> &)

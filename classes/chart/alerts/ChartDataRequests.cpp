@@ -5,6 +5,7 @@
 #include "chart/alerts/ChartSenderScope.h"
 #include "chart/alerts/OtherChartDataDlgCtrl.h"
 #include "chart/screen/ChartRequestsAnswer.h"
+#include "chart/screen/RunOnHeap.h"
 #include "chartmodel/bars/ChartTime.h"
 #include "chartmodel/drawn/ChartAlertData.h"
 #include "chartmodel/drawn/ChartCommentData.h"
@@ -40,16 +41,16 @@ void ChartRequestsAnswer::showChartAlertAsAddNew(const QString &code, double ale
     alert->alertVal = alertVal;
     alert->bid = bid;
     alert->ask = !bid;
-    ChartAlertDlgCtrl dialog(ChartSenderScope::current(), parent);
-    dialog.showAsAddNew(alert, parent);
+    runOnHeap(new ChartAlertDlgCtrl(ChartSenderScope::current(), parent),
+              [&](ChartAlertDlgCtrl &dialog) { dialog.showAsAddNew(alert, parent); });
 }
 
 void ChartRequestsAnswer::showCommentChartListDlg()
 {
     CVN_ASSERT(platform::isMainThread(), return );
     QWidget *parent = shellRequests().window();
-    OtherChartDataDlgCtrl dialog(1, -1, nullptr, parent);
-    dialog.showModalWindowWithParentWindow(parent);
+    runOnHeap(new OtherChartDataDlgCtrl(1, -1, nullptr, parent),
+              [&](OtherChartDataDlgCtrl &dialog) { dialog.showModalWindowWithParentWindow(parent); });
 }
 
 void ChartRequestsAnswer::showCommentAsAddNew(const QString &symbolCode, double barDate, QWidget *parent)
@@ -58,13 +59,13 @@ void ChartRequestsAnswer::showCommentAsAddNew(const QString &symbolCode, double 
     auto comment = ChartCommentData::init();
     comment->date = chartDateTime(barDate);
     comment->code = symbolCode;
-    ChartCommentDlgCtrl dialog(ChartSenderScope::current(), parent);
-    dialog.showAsAddNew(comment, parent);
+    runOnHeap(new ChartCommentDlgCtrl(ChartSenderScope::current(), parent),
+              [&](ChartCommentDlgCtrl &dialog) { dialog.showAsAddNew(comment, parent); });
 }
 
 void ChartRequestsAnswer::showOtherChartData(int tabIndex, int selectedIndex, QWidget *parent)
 {
     CVN_ASSERT(platform::isMainThread(), return );
-    OtherChartDataDlgCtrl dialog(tabIndex, selectedIndex, ChartSenderScope::current(), parent);
-    dialog.showModalWindowWithParentWindow(parent);
+    runOnHeap(new OtherChartDataDlgCtrl(tabIndex, selectedIndex, ChartSenderScope::current(), parent),
+              [&](OtherChartDataDlgCtrl &dialog) { dialog.showModalWindowWithParentWindow(parent); });
 }

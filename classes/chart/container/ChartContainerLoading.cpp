@@ -186,7 +186,7 @@ void ChartLoadState::handOverOrders(const std::optional<push::ChartRefreshData> 
     semaphore.release();
 }
 
-std::optional<ChartSlots> ChartLoadState::getDataFromProvider()
+std::optional<ChartLoadState::Fetched> ChartLoadState::getDataFromProvider()
 {
     QString symbol;
     OptionalText interval;
@@ -225,15 +225,24 @@ std::optional<ChartSlots> ChartLoadState::getDataFromProvider()
         return std::nullopt;
     QList<CandleData> bars = series->dataArrayChart;
     provider->calcTurningPoint(bars, making);
-    return chartSlotsFromBars(bars);
+    return Fetched{chartSlotsFromBars(bars), requestKey(symbol, interval, withAsk, withBid, search)};
+}
+
+void ChartLoadState::fetchAndInstall(bool live)
+{
+    std::optional<Fetched> fetched = getDataFromProvider();
+    if (!fetched || fetched->bars.isEmpty() || closed)
+        return;
+    if (const auto hook = afterFetch.get())
+        hook(fetched->key, live);
+    drawChartWithData(std::move(fetched->bars), live, fetched->key);
 }
 
 void ChartLoadState::drawChartWithNewData()
 {
     if (closed)
         return;
-    if (std::optional<ChartSlots> bars = getDataFromProvider(); bars && !bars->isEmpty() && !closed)
-        drawChartWithData(std::move(*bars));
+    fetchAndInstall(false);
     needCachingRate = false;
 }
 
@@ -241,17 +250,21 @@ void ChartLoadState::refresh()
 {
     if (closed)
         return;
-    if (std::optional<ChartSlots> bars = getDataFromProvider(); bars && !bars->isEmpty() && !closed)
-        drawChartWithData(std::move(*bars), true);
+    fetchAndInstall(true);
 }
 
-void ChartLoadState::drawChartWithData(ChartSlots bars, bool live)
+void ChartLoadState::drawChartWithData(ChartSlots bars, bool live, const std::optional<QString> &fetchedFor)
 {
     if (bars.isEmpty())
         return;
     bool printing;
     {
         platform::Locker lock(*synchronizedCandleArr);
+        // Loads and refreshes of one chart run at once: one that fetched the
+        // series of a pair, interval or date shown before would put those
+        // bars over the ones of the chart's key until the next refresh.
+        if (fetchedFor && *fetchedFor != requestKey(code, ashi, ask, bid, searchDate))
+            return;
         int count = 0;
         for (const ChartSlot &slot : bars)
             if (slot)
@@ -562,6 +575,16 @@ void ChartContainerLoading::recalcMinMaxAndDraw()
         pane->setNeedReDrawing(true);
         pane->redraw();
     }
+}
+
+void ChartContainerLoading::setAfterFetchForTesting(std::function<void(const QString &key, bool live)> hook)
+{
+    m_load->afterFetch.set(std::move(hook));
+}
+
+void ChartContainerLoading::waitForRefreshesForTesting()
+{
+    chartRefreshQueue().waitUntilAllOperationsAreFinished();
 }
 
 void ChartContainerLoading::setHandOverWaitForTesting(int milliseconds)

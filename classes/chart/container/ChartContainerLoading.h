@@ -16,6 +16,7 @@
 // container. GUI thread, except where said.
 #include <QObject>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <optional>
 #include "chartmodel/bars/OpenHighLowClose.h"
@@ -97,6 +98,11 @@ public:
     bool holdHandOverForTesting(bool hold);
     // Tests: the loads queued or running whose end has not been counted yet.
     int pendingLoadsForTesting() const;
+    // Tests: called on the loading or refresh thread between the fetch of a
+    // series (with the key it was fetched for) and its install; and the wait
+    // for every refresh queued to end.
+    void setAfterFetchForTesting(std::function<void(const QString &key, bool live)> hook);
+    static void waitForRefreshesForTesting();
 
 signals:
     // The loading queue ran empty without a pending reload.

@@ -49,16 +49,29 @@ public:
     // ---- A load (the container's loading queue) ----
     void resetLocalVariable();
     void drawChartWithNewData();
+    // A series as the bar cache gave it, with the request key it was asked
+    // for.
+    struct Fetched
+    {
+        ChartSlots bars;
+        QString key;
+    };
     // The series of the current request with its turning points; nothing
     // when the bar cache gave none.
-    std::optional<ChartSlots> getDataFromProvider();
+    std::optional<Fetched> getDataFromProvider();
     // Installs the series in the container and every pane, recomputes and
-    // asks for the redraws.
+    // asks for the redraws; a series fetched for a key the chart no longer
+    // shows (its pair, interval, sides or date changed meanwhile) is
+    // dropped, tested under the lock it is installed under. Nothing for no
+    // bars.
     // live: a live refresh of the shown series (the indicators may go on
-    // from the newest bar).
-    void drawChartWithData(ChartSlots bars, bool live = false);
+    // from the newest bar). fetchedFor: the key the bars were fetched for
+    // (nothing: bars got elsewhere, installed as they are).
+    void drawChartWithData(ChartSlots bars, bool live = false, const std::optional<QString> &fetchedFor = std::nullopt);
     // A live refresh of the pair (background thread).
     void refresh();
+    // The series of the current request fetched and installed.
+    void fetchAndInstall(bool live);
     void updateOHLCData();
     // The price pane's order and position icons, one hand-over at a time.
     void handOverOrders(const std::optional<push::ChartRefreshData> &data, bool needRedraw);
@@ -115,4 +128,6 @@ public:
     QSemaphore semaphore{1};
     // How long a hand-over waits for the one before (tests shorten it).
     static inline std::atomic<int> handOverWaitMs{30000};
+    // Tests: called between the fetch of a load or refresh and its install.
+    platform::Atomic<std::function<void(const QString &key, bool live)>> afterFetch;
 };

@@ -1,6 +1,6 @@
 // The chart family's design, display-switch and price-axis requests
 // (ChartRequestsAnswer).
-#include <QPointer>
+#include "chart/screen/RunOnHeap.h"
 #include "chart/alerts/ChartDataWindows.h"
 #include "chart/design/ChartDesignSettingWinCtrl.h"
 #include "chart/design/ChartDisplaySettingDlg.h"
@@ -72,12 +72,12 @@ void ChartRequestsAnswer::showChartDesignSetting(const platform::ObjectPtr &sett
         return;
     ChartSettingApplyHandler handler(std::move(apply));
     // Of no window: it runs modally on its own, over the parent's window.
-    QPointer<ChartDesignSettingWinCtrl> window = new ChartDesignSettingWinCtrl(chart);
-    window->setDelegate(&handler);
-    window->adjustSize();
-    centerWindowOnWindow(window, parent);
-    showModalWindowAboveParent(window, nullptr);
-    delete window.data();
+    runOnHeap(new ChartDesignSettingWinCtrl(chart), [&](ChartDesignSettingWinCtrl &window) {
+        window.setDelegate(&handler);
+        window.adjustSize();
+        centerWindowOnWindow(&window, parent);
+        showModalWindowAboveParent(&window, nullptr);
+    });
 }
 
 void ChartRequestsAnswer::showChartDisplaySetting(const platform::ObjectPtr &settings, QWidget *parent,
@@ -97,10 +97,10 @@ void ChartRequestsAnswer::showChartDisplaySetting(const platform::ObjectPtr &set
         if (decided)
             decided();
     });
-    QPointer<ChartDisplaySettingDlg> dialog = new ChartDisplaySettingDlg(record, parent);
-    dialog->setSettingDisplayDlgDelegate(&handler);
-    ChartDataWindows::runModal(dialog, parent);
-    delete dialog.data();
+    runOnHeap(new ChartDisplaySettingDlg(record, parent), [&](ChartDisplaySettingDlg &dialog) {
+        dialog.setSettingDisplayDlgDelegate(&handler);
+        ChartDataWindows::runModal(&dialog, parent);
+    });
 }
 
 void ChartRequestsAnswer::showPriceAxisScaleSetting(const platform::ObjectPtr &axis, QWidget *parent,
@@ -111,8 +111,8 @@ void ChartRequestsAnswer::showPriceAxisScaleSetting(const platform::ObjectPtr &a
     if (!record)
         return;
     DoneHandler handler(std::move(done));
-    QPointer<PriceAxisScaleSettingDlgCtrl> dialog = new PriceAxisScaleSettingDlgCtrl(record, parent);
-    dialog->setPriceScaleDelegate(&handler);
-    ChartDataWindows::runModal(dialog, parent);
-    delete dialog.data();
+    runOnHeap(new PriceAxisScaleSettingDlgCtrl(record, parent), [&](PriceAxisScaleSettingDlgCtrl &dialog) {
+        dialog.setPriceScaleDelegate(&handler);
+        ChartDataWindows::runModal(&dialog, parent);
+    });
 }

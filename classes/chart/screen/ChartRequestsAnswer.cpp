@@ -5,6 +5,7 @@
 #include "chart/settings/ChartSettingRootWinCtrl.h"
 #include "chartmodel/records/ChartSettings.h"
 #include "chart/screen/ChartViewCtr.h"
+#include "chart/screen/RunOnHeap.h"
 #include "chart/templates/AddNewChartCtrl.h"
 #include "chart/templates/TemplateApplyCtrl.h"
 #include "chart/templates/TemplateManagementCtrl.h"
@@ -18,14 +19,11 @@
 
 namespace {
 
-// Runs a template window modally over the parent. On the heap: should the
-// parent go during the run, it takes the window.
+// Runs a template window modally over the parent.
 template <class Window>
 void runTemplateWindow(Window *window, QWidget *parent)
 {
-    QPointer<Window> guard(window);
-    window->showModalDialog(parent);
-    delete guard.data();
+    runOnHeap(window, [parent](Window &w) { w.showModalDialog(parent); });
 }
 
 } // namespace
@@ -38,11 +36,10 @@ void ChartRequestsAnswer::openChartSettings(const platform::ObjectPtr &settings,
     if (!chart)
         return;
     ChartSettingApplyHandler handler(std::move(apply));
-    // On the heap: should the parent go during the run, it takes the window.
-    QPointer<ChartSettingRootWinCtrl> window = new ChartSettingRootWinCtrl(chart, selectedChart, parent);
-    window->setDelegate(&handler);
-    window->showModalDialog(chart, parent);
-    delete window.data();
+    runOnHeap(new ChartSettingRootWinCtrl(chart, selectedChart, parent), [&](ChartSettingRootWinCtrl &window) {
+        window.setDelegate(&handler);
+        window.showModalDialog(chart, parent);
+    });
 }
 
 QString ChartRequestsAnswer::currencyPairOfLinkGroup(int group) const

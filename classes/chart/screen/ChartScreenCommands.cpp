@@ -186,6 +186,11 @@ void ChartScreenCommands::actApplyTemplate(const std::shared_ptr<ChartSettings> 
     if (!templateSettings)
         return;
     const std::shared_ptr<ChartSettings> t = templateSettings->copyWithZone();
+    // A pair the service does not list (the standard templates name none
+    // of its pairs) would leave the chart loading for ever: the chart keeps
+    // its own.
+    if (!ChartScreenToolbar::isListedPair(t->code().value_or(QString())))
+        t->setCode(m_screen.chartView()->code());
     ChartScreenToolbar &bars = m_screen.toolbar();
     bars.setCanResetData(false);
     // The choosers follow the template, on the screen's record.

@@ -373,19 +373,36 @@ bool ChartScreenToolbar::scrollPriceAxis(QWheelEvent *event)
 // ---------------------------------------------------------------------------
 // Building the pop-ups
 
+namespace {
+
+// The pairs the service lists and enables, in its order.
+template <class Fn>
+void forEachListedPair(Fn &&fn)
+{
+    if (DataProvider *cache = dataProvider())
+        for (const auto &pair : cache->getSoftArrMarketConditionStoredForUpdatingUI())
+            if (pair && pair->enable && pair->symbolCode)
+                fn(*pair);
+}
+
+} // namespace
+
 void ChartScreenToolbar::initPopupButtonCurrencyPair()
 {
     QSignalBlocker blocker(m_ui.pubCurrencyPair);
     m_ui.pubCurrencyPair->clear();
     m_arrCurrencyPair.clear();
-    if (DataProvider *cache = dataProvider()) {
-        for (const auto &pair : cache->getSoftArrMarketConditionStoredForUpdatingUI()) {
-            if (!pair || !pair->enable || !pair->symbolCode)
-                continue;
-            m_arrCurrencyPair.append(*pair->symbolCode);
-            m_ui.pubCurrencyPair->addItem(pair->symbolText.value_or(*pair->symbolCode), *pair->symbolCode);
-        }
-    }
+    forEachListedPair([this](const MarketCondition &pair) {
+        m_arrCurrencyPair.append(*pair.symbolCode);
+        m_ui.pubCurrencyPair->addItem(pair.symbolText.value_or(*pair.symbolCode), *pair.symbolCode);
+    });
+}
+
+bool ChartScreenToolbar::isListedPair(const QString &code)
+{
+    bool listed = false;
+    forEachListedPair([&](const MarketCondition &pair) { listed = listed || *pair.symbolCode == code; });
+    return listed;
 }
 
 void ChartScreenToolbar::initPopupButtons()

@@ -110,6 +110,9 @@ public:
     // ---- The choosers ----
     void initPopupButtons();
     void initPopupButtonCurrencyPair();
+    // Whether the service lists the pair (enabled), as the pair chooser
+    // offers it.
+    static bool isListedPair(const QString &code);
     // The chart-type items of ticks (3 line types) or of bars.
     void toggleChartType(bool tick);
     void showHideMenuPopupButtons();

@@ -19,6 +19,7 @@
 #include "chart/alerts/ChartDataWindows.h"
 #include "chart/tools/ChangeTrendTypeDlg.h"
 #include "chart/tools/ChangeTrendTypeDlg_p.h"
+#include "chartmodel/bars/ChartTime.h"
 #include "chartmodel/drawn/TrendLine.h"
 #include "chartmodel/series/ChartViewData.h"
 #include "core/ServerTime.h"
@@ -491,30 +492,31 @@ void ChangeTrendTypeDlg::slotTextTyped(const PointControls &point)
 
 // ---- Times ----------------------------------------------------------------------------
 
+// The times are those of the chart's time axis: the service's wall clock,
+// whatever the machine's zone. The picker shows the local day of its value,
+// so it gets that day at noon (a time every zone's clock has).
 void ChangeTrendTypeDlg::setDate(double date, PointControls &point)
 {
     if (!point.picker)
         return;
-    const QDateTime local =
-        QDateTime::fromMSecsSinceEpoch(qint64(std::llround((date + kChartPointEpochOffset) * 1000.0)));
-    point.picker->setDateValue(local);
-    point.hour->setText(dateTextEnUS(local, QStringLiteral("H")));
-    point.minute->setText(dateTextEnUS(local, QStringLiteral("m")));
+    const ChartWallClock wall = chartWallClock(date + kChartPointEpochOffset);
+    point.picker->setDateValue(QDateTime(wall.date(), QTime(12, 0)));
+    point.hour->setText(QString::number(wall.hour));
+    point.minute->setText(QString::number(wall.minute));
 }
 
 std::optional<double> ChangeTrendTypeDlg::timeOf(const PointControls &point) const
 {
-    if (!point.picker || !point.picker->dateValue())
+    if (!point.picker || !point.picker->dateValue() || !point.picker->dateValue()->isValid())
         return std::nullopt;
-    const QString text = platform::format(QStringLiteral("%@ %d:%d"),
-                                          dateTextEnUS(point.picker->dateValue(), QStringLiteral("yyyy.MM.dd")),
-                                          point.hour->text().toInt(), point.minute->text().toInt());
-    // A time the clock skips (or an hour the fields should not let through)
-    // keeps the point's time.
-    const std::optional<QDateTime> parsed = dateFromTextEnUS(text, QStringLiteral("yyyy.MM.dd H:m"));
-    if (!parsed || !parsed->isValid())
+    const QDate day = point.picker->dateValue()->toLocalTime().date();
+    const int hour = point.hour->text().toInt();
+    const int minute = point.minute->text().toInt();
+    // An hour or minute the fields should not let through keeps the point's
+    // time.
+    if (hour < 0 || hour > 23 || minute < 0 || minute > 59)
         return std::nullopt;
-    return double(parsed->toMSecsSinceEpoch()) / 1000.0 - kChartPointEpochOffset;
+    return chartTimeFromWallClock(day, hour, minute) - kChartPointEpochOffset;
 }
 
 // ---- Loading and writing back --------------------------------------------------------

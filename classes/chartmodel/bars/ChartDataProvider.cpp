@@ -434,17 +434,32 @@ std::shared_ptr<ChartSavedData> ChartDataProvider::loadSeries(ChartDataDtos &inf
         return nullptr;
     }
     markLoaded(*series, rules.makingType, kind == LogKind::Chart);
-    // The rates kept during the load go with the series; the push
-    // calculation replays them on the next rate of the pair.
-    const QList<ChartRateRow> kept = takeKeptRates(key);
-    {
-        platform::Locker locker(series->chartSavedDataForSync);
-        series->cachedRate = kept;
-        series->isFirstCaculatedData = !kept.isEmpty();
-    }
-    store(key, series);
-    endLoading(key);
+    if (const auto hook = m_beforeStore.get())
+        hook(key);
+    storeLoaded(key, series);
     return forChart(series, chart, key);
+}
+
+void ChartDataProvider::storeLoaded(const QString &key, const std::shared_ptr<ChartSavedData> &series)
+{
+    {
+        // The rates kept during the load go with the series; the push
+        // calculation replays them on the next rate of the pair. Taking them,
+        // storing the series and ending the load are one step for
+        // cacheRateUpdated: a rate it kept after the take but before the
+        // store would be dropped with the loading key, though the push
+        // calculation, finding no series, had not folded it either. (The
+        // series is new: nobody else can hold its lock.)
+        std::lock_guard<std::mutex> locker(m_loadingLock);
+        {
+            platform::Locker seriesLocker(series->chartSavedDataForSync);
+            series->cachedRate = _dicRateUpdated.take(key);
+            series->isFirstCaculatedData = !series->cachedRate.isEmpty();
+        }
+        store(key, series);
+        removeLoadingKey(key);
+    }
+    m_loadEnded.notify_all();
 }
 
 std::shared_ptr<ChartSavedData> ChartDataProvider::getPastChartLog(const PastChartDataDtos &info,
@@ -502,17 +517,16 @@ void ChartDataProvider::endLoading(const QString &key)
 {
     {
         std::lock_guard<std::mutex> locker(m_loadingLock);
-        _processingKeys.removeOne(key);
-        if (!_processingKeys.contains(key))
-            _dicRateUpdated.remove(key);
+        removeLoadingKey(key);
     }
     m_loadEnded.notify_all();
 }
 
-QList<ChartRateRow> ChartDataProvider::takeKeptRates(const QString &key)
+void ChartDataProvider::removeLoadingKey(const QString &key)
 {
-    std::lock_guard<std::mutex> locker(m_loadingLock);
-    return _dicRateUpdated.take(key);
+    _processingKeys.removeOne(key);
+    if (!_processingKeys.contains(key))
+        _dicRateUpdated.remove(key);
 }
 
 void ChartDataProvider::store(const QString &key, const std::shared_ptr<ChartSavedData> &series)
@@ -541,6 +555,11 @@ void ChartDataProvider::setService(WebService *service)
     m_serviceIdle.wait(locker, [this] { return m_serviceUsers == 0; });
     m_service = service;
     m_serviceStop = std::stop_source();
+}
+
+void ChartDataProvider::setBeforeStoreForTesting(std::function<void(const QString &key)> hook)
+{
+    m_beforeStore.set(std::move(hook));
 }
 
 void ChartDataProvider::setLoadTimeLimit(double seconds)

@@ -8,8 +8,10 @@
 //  1. the data storage lock: lookups, stores and key scans of the storage,
 //     and the copy of a series made while it is looked up;
 //  2. the series lock of one series (ChartSavedData::chartSavedDataForSync).
-// The loading lock (the loading keys and the rates kept for them) is never
-// held together with another lock.
+// The loading lock (the loading keys and the rates kept for them) is held
+// together with another lock only while a loaded series is stored: the data
+// storage lock and the new series' own lock are then taken inside it, and
+// no one takes the loading lock while holding either.
 #include <QHash>
 #include <QList>
 #include <QMap>
@@ -105,6 +107,9 @@ public:
     void setLoadTimeLimit(double seconds);
     // How many charts wait for the running load of the key.
     int waitersFor(const QString &key) const;
+    // Tests: called on the loading thread with the key of a loaded series
+    // just before it is stored (empty: nothing is called).
+    void setBeforeStoreForTesting(std::function<void(const QString &key)> hook);
 
 private:
     ChartDataProvider() = default;
@@ -131,7 +136,11 @@ private:
     // The key leaves the loading keys, its kept rates are dropped, and the
     // charts waiting for it go on.
     void endLoading(const QString &key);
-    QList<ChartRateRow> takeKeptRates(const QString &key);
+    // Under the loading lock.
+    void removeLoadingKey(const QString &key);
+    // The loaded series stored with the rates kept for its key, and its load
+    // ended.
+    void storeLoaded(const QString &key, const std::shared_ptr<ChartSavedData> &series);
     void store(const QString &key, const std::shared_ptr<ChartSavedData> &series);
     static void deliveredTo(ChartDataRequester *chart);
 
@@ -157,4 +166,5 @@ private:
     mutable int m_serviceUsers = 0;
     std::stop_source m_serviceStop;
     std::atomic<double> m_loadTimeLimit{15.0};
+    platform::Atomic<std::function<void(const QString &)>> m_beforeStore;
 };
