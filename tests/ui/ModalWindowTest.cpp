@@ -58,6 +58,8 @@ TEST(FrameFittedToAreas, ARestoredFrameComesBackOnTheScreenThatHoldsMostOfIt)
     };
     const Case cases[] = {
         {"on the screen: unchanged", QRect(100, 80, 1024, 768), both, QRect(100, 80, 1024, 768)},
+        {"past the right edge: pulled in", QRect(1920, 0, 460, 500), {primary}, QRect(1460, 0, 460, 500)},
+        {"past the bottom: pulled up", QRect(300, 900, 460, 500), both, QRect(300, 580, 460, 500)},
         {"saved at twice the scale: above and left", QRect(-64, -114, 1024, 768), both, QRect(0, 0, 1024, 768)},
         {"mostly on the second screen", QRect(2500, 500, 800, 700), both, QRect(2400, 324, 800, 700)},
         {"more on the primary screen", QRect(1500, 100, 600, 400), both, QRect(1320, 100, 600, 400)},
@@ -68,8 +70,11 @@ TEST(FrameFittedToAreas, ARestoredFrameComesBackOnTheScreenThatHoldsMostOfIt)
         {"an empty frame: unchanged", QRect(-10, -10, 0, 0), both, QRect(-10, -10, 0, 0)},
         {"no screen: unchanged", QRect(-10, -10, 100, 100), {}, QRect(-10, -10, 100, 100)},
     };
-    for (const Case &c : cases)
+    for (const Case &c : cases) {
         EXPECT_EQ(frameFittedToAreas(c.frame, c.areas), c.expected) << c.name;
+        // A window placed by its own code is moved the same way, never cut.
+        EXPECT_EQ(originFittedToAreas(c.frame, c.areas), c.expected.topLeft()) << c.name;
+    }
 }
 
 TEST(ModalWindow, AlertIsCentredOverItsParent)
@@ -180,30 +185,6 @@ TEST(ModelessAlert, HiddenParentGivesAFreeFloatingAlertWithoutBlocking)
     dlg.close();
     EXPECT_EQ(dlg.alertResult(), 1);
     EXPECT_EQ(dlg.buttonCbResult(), 0);
-}
-
-TEST(OriginFittedToAreas, AWindowPlacedBesideAnotherIsMovedOntoItsScreen)
-{
-    const QRect primary(0, 0, 1920, 1040);
-    const QRect second(1920, 0, 1280, 1024);
-    const QList<QRect> both{primary, second};
-    struct Case
-    {
-        const char *name;
-        QRect frame;
-        QList<QRect> areas;
-        QPoint expected;
-    };
-    const Case cases[] = {
-        {"on the screen: unchanged", QRect(100, 80, 460, 500), both, {100, 80}},
-        {"past the right edge of the only screen", QRect(1920, 0, 460, 500), {primary}, {1460, 0}},
-        {"past the bottom", QRect(300, 900, 460, 500), both, {300, 540}},
-        {"mostly on the second screen", QRect(3000, 100, 460, 500), both, {2740, 100}},
-        {"larger than the screen: its corner on it", QRect(-50, -20, 2000, 1100), {primary}, {0, 0}},
-        {"no screen: unchanged", QRect(5000, 10, 460, 500), {}, {5000, 10}},
-    };
-    for (const Case &c : cases)
-        EXPECT_EQ(originFittedToAreas(c.frame, c.areas), c.expected) << c.name;
 }
 
 // A window whose own code places it beside another one, and that changes
