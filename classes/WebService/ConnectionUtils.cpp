@@ -91,13 +91,21 @@ QSslConfiguration ConnectionUtils::sslConfigurationTrusting(const QByteArray &pe
 ConnectionUtils::ConnectionUtils() : ConnectionUtils(QByteArray(BuildConfig::trustedCertificatePem)) {}
 
 ConnectionUtils::ConnectionUtils(const QByteArray &trustedCertificatePem)
-    : m_errorcode0005(localizedString(QStringLiteral("ERR_0005")))
-    , m_errorcode0006(localizedString(QStringLiteral("ERR_0006")))
-    , m_sslConfiguration(sslConfigurationTrusting(trustedCertificatePem))
+    : m_sslConfiguration(sslConfigurationTrusting(trustedCertificatePem))
 {
 }
 
 ConnectionUtils::~ConnectionUtils() = default;
+
+QString ConnectionUtils::errorcode0005()
+{
+    return localizedString(QStringLiteral("ERR_0005"));
+}
+
+QString ConnectionUtils::errorcode0006()
+{
+    return localizedString(QStringLiteral("ERR_0006"));
+}
 
 const QStringList &ConnectionUtils::maskedKeys()
 {
@@ -341,7 +349,7 @@ ConnectionUtils::Reply ConnectionUtils::send(const QUrl &url, const Param &param
             platform::runOnMainAndWait([text] { appDelegate()->showCommonErrorBox(text); });
         } else if (call.screenId) {
             const QString text = platform::format(localizedString(QStringLiteral("ERR_PROCCESS_CONTENT")),
-                                                  m_errorcode0006, *call.screenId);
+                                                  errorcode0006(), *call.screenId);
             platform::runOnMain([text] { appDelegate()->showParseJsonError(text); });
         }
     }
@@ -380,8 +388,8 @@ ConnectionUtils::Reply ConnectionUtils::send(const QUrl &url, const Param &param
     }
 
     if (!call.heartBeat && unreadable) {
-        const QString text = platform::format(localizedString(QStringLiteral("ERR_PROCCESS_CONTENT")),
-                                              m_errorcode0005, call.executingMethod);
+        const QString text = platform::format(localizedString(QStringLiteral("ERR_PROCCESS_CONTENT")), errorcode0005(),
+                                              call.executingMethod);
         platform::runOnMain([text] { appDelegate()->showParseJsonError(text); });
     }
 

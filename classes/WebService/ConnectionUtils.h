@@ -95,9 +95,11 @@ public:
     // True once this client has sent a logout request; never cleared.
     bool isLogedOut() const { return m_isLogedOut.load(); }
 
-    // Texts of "ERR_0005" (unreadable reply) and "ERR_0006" (time-out), looked up at creation.
-    const QString &errorcode0005() const { return m_errorcode0005; }
-    const QString &errorcode0006() const { return m_errorcode0006; }
+    // Texts of "ERR_0005" (unreadable reply) and "ERR_0006" (time-out), in
+    // the language chosen when they are shown (the client is made before the
+    // user chooses one at the login).
+    static QString errorcode0005();
+    static QString errorcode0006();
 
     // TLS settings trusting the system's certificates and the given PEM
     // certificate(s), with the peer checked.
@@ -126,8 +128,6 @@ private:
     Reply send(const QUrl &url, const Param &param, const Call &call);
     QNetworkRequest buildRequest(const QUrl &url, const OptionalText &cookie, const OptionalText &authorHeader) const;
 
-    QString m_errorcode0005;
-    QString m_errorcode0006;
     QSslConfiguration m_sslConfiguration;
     std::atomic<bool> m_isLogedOut{false};
 };

@@ -1,10 +1,11 @@
 #include "quickorder/CurrencyPairViewCtrl.h"
 
-#include <QGuiApplication>
+#include <QCoreApplication>
 #include <QKeyEvent>
-#include <QScreen>
 #include <QVBoxLayout>
 #include <cmath>
+
+#include "ui/kit/ModalWindow.h"
 
 KeyDownView::KeyDownView(QWidget *parent)
     : QWidget(parent)
@@ -120,7 +121,9 @@ void CurrencyPairViewCtrl::initViewWithScale(double scale, bool bold, int screen
         connect(button, &QPushButton::clicked, this, [this, button] { selectCurrencyPair(button); });
         m_arrButton.append(button);
     }
-    m_currencyPairView->resize(int(std::ceil(W + 10)), int(std::ceil(H + 10)));
+    // Fixed: the popover's layout takes the grid at its own size (a view
+    // without a layout of its own asks for none).
+    m_currencyPairView->setFixedSize(int(std::ceil(W + 10)), int(std::ceil(H + 10)));
     m_currencyPairView->setKeyDelegate(this);
     setFirstFocus();
 }
@@ -189,16 +192,9 @@ void CurrencyPairPopover::showRelativeTo(QWidget *anchor, bool aboveAnchorWindow
 {
     adjustSize();
     const QPoint below = anchor->mapToGlobal(QPoint(anchor->width() / 2, anchor->height()));
-    QRect frame(QPoint(below.x() - width() / 2, below.y()), size());
-    // Kept on the screen of the anchor's window: not left of its left edge
-    // (less 12 points), not above its top.
-    const QScreen *screen = anchor->window()->screen() ? anchor->window()->screen() : QGuiApplication::primaryScreen();
-    if (screen) {
-        const QRect area = screen->geometry();
-        frame.moveLeft(std::max(frame.left(), area.left() - 12));
-        frame.moveTop(std::max(frame.top(), area.top()));
-    }
-    setGeometry(frame);
+    // Wholly on the screen, which the grid of a large window may not fit
+    // below the button.
+    setGeometry(QRect(originOnScreen(QRect(QPoint(below.x() - width() / 2, below.y()), size())), size()));
     if (aboveAnchorWindow)
         setWindowFlag(Qt::WindowStaysOnTopHint, true);
     show();

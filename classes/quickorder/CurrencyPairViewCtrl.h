@@ -86,8 +86,9 @@ class CurrencyPairPopover : public QFrame
 public:
     CurrencyPairPopover(CurrencyPairViewCtrl *content, QWidget *parent);
     CurrencyPairViewCtrl *content() const { return m_content; }
-    // Below the anchor, centred on it, kept on the anchor's screen; the
-    // level above the anchor's window when asked (full screen).
+    // Below the anchor, centred on it, moved as little as needed to lie
+    // wholly on a screen; the level above the anchor's window when asked
+    // (full screen).
     void showRelativeTo(QWidget *anchor, bool aboveAnchorWindow);
 
 signals:

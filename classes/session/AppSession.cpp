@@ -1,7 +1,6 @@
 #include "session/AppSession.h"
 
 #include <QApplication>
-#include <QDialog>
 #include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
@@ -562,12 +561,11 @@ void AppSession::showMaintenaceFishedMessageBox()
 
 QWidget *AppSession::boxParentWindow() const
 {
-    // Over the window the user works in (a quick-order window kept above
-    // the main window, whose request it speaks of), else the main window.
-    QWidget *active = QApplication::activeWindow();
-    if (active && active->isVisible() && !qobject_cast<QDialog *>(active) && m_mainWinCtr)
-        return active;
-    return m_mainWinCtr ? m_mainWinCtr->window() : nullptr;
+    // Over the window the user works in (a quick-order window, whose request
+    // it speaks of), else the main window.
+    if (!m_mainWinCtr)
+        return nullptr;
+    return windowUserWorksIn(m_mainWinCtr->window());
 }
 
 void AppSession::showParseJsonError(const QString &message)

@@ -2,6 +2,7 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QScopeGuard>
 #include <algorithm>
 #include <atomic>
 
@@ -9,6 +10,7 @@
 #include "WebService/NSCustomResult.h"
 #include "WebService/TransportError.h"
 #include "core/LocalizedText.h"
+#include "core/SettingInfo.h"
 #include "platform/Format.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/RecordPrinters.h"
@@ -166,6 +168,49 @@ TEST_F(ConnectionUtilsTest, UnreadableReplyNamesTheExecutingMethod)
     const auto boxes = delegate.boxesOf("parse");
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_EQ(boxes[0].text, platform::format(localizedString("ERR_PROCCESS_CONTENT"), localizedString("ERR_0005"), kMethod));
+}
+
+// The client is made before the user chooses a language at the login: the
+// processing-error boxes speak the language chosen by the time they show.
+TEST_F(ConnectionUtilsTest, ProcessingErrorBoxesSpeakTheLanguageChosenAfterTheClientWasMade)
+{
+    LoopbackHttpServer server(LoopbackHttpServer::Mode::plain, [](const Request &r) {
+        if (r.path.contains("unreadable"))
+            return LoopbackHttpServer::json("");
+        Response late = LoopbackHttpServer::json(R"({"result":"OK"})");
+        late.delayMs = 3000;
+        return late;
+    });
+    struct Case
+    {
+        const char *name;
+        const char *path;
+        const char *errorKey;
+        QString tag; // the box names the window's tag, or the method
+        int interval;
+    };
+    const Case cases[] = {
+        {"time-out", "timeout", "ERR_0006", kScreen, 1},
+        {"unreadable reply", "unreadable", "ERR_0005", kMethod, ConnectionUtils::defaultInterval},
+    };
+    SettingInfo *store = SettingInfo::getSettingInfo();
+    const int before = store->languageType();
+    const auto restore = qScopeGuard([&] { store->setLanguageType(before); });
+    for (const int language : {1, 0}) {
+        store->setLanguageType(language);
+        for (const Case &c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (language == 1 ? " in English" : " in Japanese"));
+            RecordingDelegate fresh;
+            setAppDelegate(&fresh);
+            EXPECT_FALSE(postFromWorker(server.url(c.path), {}, kScreen, c.interval));
+            const auto boxes = fresh.boxesOf("parse");
+            ASSERT_EQ(boxes.size(), 1);
+            EXPECT_EQ(boxes[0].text,
+                      platform::format(localizedStringForLanguage(QStringLiteral("ERR_PROCCESS_CONTENT"), language),
+                                       localizedStringForLanguage(QString::fromLatin1(c.errorKey), language), c.tag));
+            setAppDelegate(&delegate);
+        }
+    }
 }
 
 TEST_F(ConnectionUtilsTest, SessionEndingCodeIsShownWithItsCentralText)

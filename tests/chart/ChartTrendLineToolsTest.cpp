@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QCheckBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QToolButton>
 #include "ChartViewTestSupport.h"
@@ -333,6 +334,44 @@ TEST_F(ChartTrendLineToolsTest, AnEditInThePalettesWindowReachesTheLine)
     EXPECT_FALSE(dlg->isVisible());
     EXPECT_EQ(SettingTrendLineToolBarView::getSettingTrendLineTool()->trendLineOption, int(Tool::ToolHorizontalLine));
     EXPECT_EQ(p->trendLines().trendlineType(), int(TrendLine::TypeHorizontal));
+}
+
+// The line properties window opens beside the chart or the palette, and
+// stays wholly on the screen when that would put it past the screen's right
+// edge (a chart filling the screen, a palette at its edge), also once a line
+// picked gives it the height of its own page.
+TEST_F(ChartTrendLineToolsTest, TheLinePropertiesWindowStaysOnTheScreen)
+{
+    TrendlineData::getInstance()->setListOfTrendLines({straightLine(QStringLiteral("1"), bars, 150)});
+    for (const bool palette : {false, true}) {
+        SCOPED_TRACE(palette ? "beside the palette" : "beside the chart");
+        ChartViewCtr *screen = makeScreen(QStringLiteral("1"));
+        const QRect area = screen->screen()->availableGeometry();
+        screen->setGeometry(area);
+        screen->openTrendLine();
+        ChangeTrendTypeDlg *dlg = nullptr;
+        if (palette) {
+            screen->trendLineBar()->btnChangeDisplayFormat()->click();
+            ChartViewCtr::setLastChartViewCtrlIsSelected(screen);
+            TrendLineToolDlg *tools = TrendLineToolDlg::getTrendLineTool();
+            tools->move(area.right() - tools->frameGeometry().width(), area.top() + 40);
+            tools->toolBar()->toolButton(9)->click();
+            dlg = ChangeTrendTypeDlg::getChangeTrendTypeDlg();
+        } else {
+            screen->trendLineBar()->toolButton(9)->click();
+            dlg = screen->getChangeTrendTypeDlg();
+        }
+        ASSERT_TRUE(dlg->isVisible());
+        EXPECT_TRUE(area.contains(dlg->frameGeometry())) << dlg->frameGeometry().x() << " past " << area.right();
+        ChartView *p = pane(screen);
+        p->trendLines().handleTrendlineChange(false);
+        click(*p, middleOf(*p, *TrendlineData::getInstance()->listOfTrendLines().first()));
+        ASSERT_EQ(dlg->trendLine()->type, int(TrendLine::TypeStraight));
+        EXPECT_TRUE(area.contains(dlg->frameGeometry())) << dlg->frameGeometry().bottom() << " past " << area.bottom();
+        dlg->close();
+        if (TrendLineToolDlg::exists())
+            TrendLineToolDlg::getTrendLineTool()->close();
+    }
 }
 
 TEST_F(ChartTrendLineToolsTest, AChartSavedInPaletteModeOpensItAgainAndLogoutClosesIt)

@@ -2,12 +2,15 @@
 // (through the family, at most three across the layouts, with their menu
 // tags), one-click orders with the execution pushed before or after the
 // reply, settle-all and close-and-reverse end to end, closing while a reply
-// is on its way, the scale and the restore at the next start.
+// is on its way, the pair grid, the scale and the restore at the next start.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPushButton>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
+#include <QScreen>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "QuickOrderSimSession.h"
@@ -399,6 +402,47 @@ TEST_F(QuickOrderWindowSimTest, WindowsComeBackAtTheNextStartAsTheyWereLeft)
 } // namespace
 
 namespace {
+
+// The pair button opens the whole grid of pairs, wholly on the screen, in
+// every layout, and a click in it switches the window.
+TEST_F(QuickOrderWindowSimTest, ThePairButtonOpensTheWholeGridInEveryLayout)
+{
+    struct Case
+    {
+        const char *name;
+        std::function<QuickOrderWindow *()> open;
+    };
+    const Case cases[] = {
+        {"standard", [&] { return openWindow<QuickOrderWinCtrl>(QStringLiteral("USD/JPY"), 1); }},
+        {"horizontal", [&] { return openWindow<QuickOrderHorizontalWinCtrl>(QStringLiteral("USD/JPY"), 1); }},
+        {"large", [&] { return openWindow<QuickOrderLargeWinCtrl>(QStringLiteral("USD/JPY"), 1); }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QuickOrderWindow *w = c.open();
+        ASSERT_TRUE(w);
+        w->controls().btnCurrencyPair->click();
+        const QPointer<CurrencyPairPopover> popover = w->pairChooser().popoverController();
+        ASSERT_TRUE(popover && popover->isVisible());
+        const QList<QPushButton *> buttons = w->pairChooser().currencyPairViewCtrl()->arrButton();
+        ASSERT_GE(buttons.size(), 6);
+        ASSERT_EQ(buttons.size(), w->pairChooser().currencyPairList().size());
+        EXPECT_TRUE(popover->screen()->availableGeometry().contains(popover->frameGeometry()));
+        for (const QPushButton *b : buttons) {
+            EXPECT_TRUE(b->isVisible()) << b->text().toStdString();
+            EXPECT_TRUE(popover->rect().contains(QRect(b->mapTo(popover.data(), QPoint(0, 0)), b->size())))
+                << b->text().toStdString() << " lies outside the pop-up of " << popover->width() << "x"
+                << popover->height();
+        }
+        const auto eurJpy =
+            std::find_if(buttons.begin(), buttons.end(), [](QPushButton *b) { return b->text() == u"EUR/JPY"; });
+        ASSERT_NE(eurJpy, buttons.end());
+        (*eurJpy)->click();
+        EXPECT_EQ(w->currencyPair(), u"EUR/JPY");
+        EXPECT_EQ(w->controls().btnCurrencyPair->text(), u"  EUR/JPY");
+        EXPECT_TRUE(testsupport::waitFor([&] { return !popover; }));
+    }
+}
 
 TEST_F(QuickOrderWindowSimTest, APairChosenInALinkGroupMovesTheWholeGroup)
 {

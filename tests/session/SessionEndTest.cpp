@@ -2,6 +2,7 @@
 // the relaunch flags each one leaves for the next start.
 #include "AppTestSupport.h"
 #include "core/LocalizedText.h"
+#include "ui/kit/DynamicWindow.h"
 
 using namespace apptest;
 
@@ -210,27 +211,40 @@ TEST_F(SessionEndTest, RelaunchHandsTheCredentialsOverOnceAndNeverKeepsAnUnsaved
     EXPECT_TRUE(!saved || SettingInfo::decryptStoredText(*saved).value_or(QString()).isEmpty());
 }
 
-// A box of the service client opens over the window the user works in (a
-// quick-order window above the main window), not under it.
+// A box of the service client (a request's time-out) opens over the window
+// the user works in (a quick-order window above the main window, made on the
+// kit's window of stacked rows as the order windows are), not under it.
 TEST_F(SessionEndTest, AProcessingErrorBoxOpensOverTheActiveWindow)
 {
     app->setMainWinCtr(&mainWin);
-    QWidget working;
-    working.resize(300, 200);
-    working.show();
-    working.activateWindow();
-    QApplication::setActiveWindow(&working);
-    ASSERT_TRUE(testsupport::waitFor([&] { return QApplication::activeWindow() == &working; }));
-    QWindow *over = nullptr;
-    QRect at;
-    whenDialogShown<AlertDlgCtrl>([&](AlertDlgCtrl *box) {
-        over = box->windowHandle() ? box->windowHandle()->transientParent() : nullptr;
-        at = box->frameGeometry();
-        box->actOk();
-    });
-    app->showParseJsonError(QStringLiteral("unreadable reply"));
-    EXPECT_EQ(over, working.windowHandle());
-    EXPECT_TRUE(at.contains(working.frameGeometry().center()) || working.frameGeometry().contains(at.center()));
+    struct Case
+    {
+        const char *name;
+        std::function<std::unique_ptr<QWidget>()> make;
+    };
+    const Case cases[] = {
+        {"a plain window", [] { return std::make_unique<QWidget>(); }},
+        {"a window of stacked rows", [] { return std::make_unique<DynamicWindow>(); }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::unique_ptr<QWidget> working = c.make();
+        working->resize(300, 200);
+        working->show();
+        working->activateWindow();
+        QApplication::setActiveWindow(working.get());
+        ASSERT_TRUE(testsupport::waitFor([&] { return QApplication::activeWindow() == working.get(); }));
+        QWindow *over = nullptr;
+        QRect at;
+        whenDialogShown<AlertDlgCtrl>([&](AlertDlgCtrl *box) {
+            over = box->windowHandle() ? box->windowHandle()->transientParent() : nullptr;
+            at = box->frameGeometry();
+            box->actOk();
+        });
+        app->showParseJsonError(QStringLiteral("unreadable reply"));
+        EXPECT_EQ(over, working->windowHandle());
+        EXPECT_TRUE(at.contains(working->frameGeometry().center()) || working->frameGeometry().contains(at.center()));
+    }
     app->setMainWinCtr(nullptr);
 }
 

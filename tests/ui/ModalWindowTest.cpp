@@ -1,14 +1,17 @@
 // Where dialogs appear and how they run: centred over their opener on its
 // screen, or on the primary screen, and always wholly on screen; where a
-// window restored from its saved frame comes back.
+// window restored from its saved frame comes back; windows placed beside
+// others kept on screen; boxes kept in front of their windows.
 #include <QGuiApplication>
 #include <QMainWindow>
 #include <QPushButton>
 #include <QScreen>
 #include <QWindow>
 #include <gtest/gtest.h>
+#include <memory>
 
 #include "DialogTestHelpers.h"
+#include "support/Wait.h"
 #include "ui/dialogs/AlertCbDlgCtrl.h"
 #include "ui/dialogs/AlertDlgCtrl.h"
 #include "ui/kit/ModalWindow.h"
@@ -55,6 +58,8 @@ TEST(FrameFittedToAreas, ARestoredFrameComesBackOnTheScreenThatHoldsMostOfIt)
     };
     const Case cases[] = {
         {"on the screen: unchanged", QRect(100, 80, 1024, 768), both, QRect(100, 80, 1024, 768)},
+        {"past the right edge: pulled in", QRect(1920, 0, 460, 500), {primary}, QRect(1460, 0, 460, 500)},
+        {"past the bottom: pulled up", QRect(300, 900, 460, 500), both, QRect(300, 580, 460, 500)},
         {"saved at twice the scale: above and left", QRect(-64, -114, 1024, 768), both, QRect(0, 0, 1024, 768)},
         {"mostly on the second screen", QRect(2500, 500, 800, 700), both, QRect(2400, 324, 800, 700)},
         {"more on the primary screen", QRect(1500, 100, 600, 400), both, QRect(1320, 100, 600, 400)},
@@ -65,8 +70,11 @@ TEST(FrameFittedToAreas, ARestoredFrameComesBackOnTheScreenThatHoldsMostOfIt)
         {"an empty frame: unchanged", QRect(-10, -10, 0, 0), both, QRect(-10, -10, 0, 0)},
         {"no screen: unchanged", QRect(-10, -10, 100, 100), {}, QRect(-10, -10, 100, 100)},
     };
-    for (const Case &c : cases)
+    for (const Case &c : cases) {
         EXPECT_EQ(frameFittedToAreas(c.frame, c.areas), c.expected) << c.name;
+        // A window placed by its own code is moved the same way, never cut.
+        EXPECT_EQ(originFittedToAreas(c.frame, c.areas), c.expected.topLeft()) << c.name;
+    }
 }
 
 TEST(ModalWindow, AlertIsCentredOverItsParent)
@@ -177,4 +185,154 @@ TEST(ModelessAlert, HiddenParentGivesAFreeFloatingAlertWithoutBlocking)
     dlg.close();
     EXPECT_EQ(dlg.alertResult(), 1);
     EXPECT_EQ(dlg.buttonCbResult(), 0);
+}
+
+// A window whose own code places it beside another one, and that changes
+// its height with its content, stays wholly on the screen.
+TEST(ModalWindow, AWindowKeptOnScreenComesBackOnItWhenShownOrResized)
+{
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    QWidget tool(nullptr, Qt::Tool);
+    tool.resize(300, 200);
+    keepWindowOnScreen(&tool);
+    keepWindowOnScreen(&tool);                    // once is enough
+    tool.move(area.right() + 1, area.top() + 10); // beside a window filling the screen
+    tool.show();
+    EXPECT_TRUE(area.contains(tool.frameGeometry())) << tool.frameGeometry().x();
+    tool.move(area.right() - 300, area.bottom() - 250);
+    tool.resize(300, 400);
+    EXPECT_TRUE(area.contains(tool.frameGeometry())) << tool.frameGeometry().y();
+    moveWindowOnScreen(&tool, QPoint(area.left() - 100, area.top() + 5));
+    EXPECT_EQ(tool.frameGeometry().topLeft(), QPoint(area.left(), area.top() + 5));
+}
+
+namespace {
+
+// The top-level windows in the order they were asked to come to the front
+// (raised, or shown: a window goes on the screen in front of the others).
+// Made once the boxes are open: it then hears of a raise before a box
+// brought forward by that raise.
+class RaiseLog : public QObject
+{
+public:
+    RaiseLog() { qApp->installEventFilter(this); }
+    ~RaiseLog() override { qApp->removeEventFilter(this); }
+    QList<QPointer<QWidget>> raised;
+    // `box` was brought to the front after `window` last was.
+    bool inFront(const QWidget *box, const QWidget *window) const
+    {
+        const qsizetype w = lastOf(window);
+        return w >= 0 && lastOf(box) > w;
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if ((event->type() == QEvent::ZOrderChange || event->type() == QEvent::Show) && watched->isWidgetType()
+            && static_cast<QWidget *>(watched)->isWindow())
+            raised.append(static_cast<QWidget *>(watched));
+        return false;
+    }
+
+private:
+    qsizetype lastOf(const QWidget *w) const
+    {
+        for (qsizetype i = raised.size() - 1; i >= 0; --i)
+            if (raised.at(i) == w)
+                return i;
+        return -1;
+    }
+};
+
+} // namespace
+
+// Without a window manager nothing keeps a box in front of its window: a
+// window that comes to the front while its box is open (an order reply that
+// brings it forward while the time-out box of that request waits) must
+// bring its boxes after it, and a modal box stays in front of every window
+// shown while it runs.
+TEST(ModalWindow, BoxesComeToTheFrontAfterTheirWindow)
+{
+    enum class Box { Modal, Modeless, ModalOverModal };
+    enum class Forward { Raised, RaisedAndActivated, AnotherWindowShown };
+    struct Case
+    {
+        const char *name;
+        Box box;
+        Forward forward;
+    };
+    const Case cases[] = {
+        {"modal box, its window raised", Box::Modal, Forward::Raised},
+        {"modal box, its window raised and activated", Box::Modal, Forward::RaisedAndActivated},
+        {"modal box, another window shown", Box::Modal, Forward::AnotherWindowShown},
+        {"floating alert, its window raised", Box::Modeless, Forward::Raised},
+        {"box over a box, the window raised", Box::ModalOverModal, Forward::Raised},
+        {"box over a box, another window shown", Box::ModalOverModal, Forward::AnotherWindowShown},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QWidget window;
+        window.setGeometry(100, 100, 500, 400);
+        window.show();
+        QWidget other;
+        other.setGeometry(150, 150, 300, 200);
+        AlertDlgCtrl first(QString("Processing error"), QString("The server did not reply in time."));
+        AlertDlgCtrl second(QString("Result"), QString("Accepted"));
+        // Brings the window (or another one) forward, then checks that the
+        // open boxes came after it, the newest last.
+        const auto forwardAndCheck = [&](const QList<QWidget *> &boxes) {
+            const auto log = std::make_unique<RaiseLog>();
+            QWidget *front = &window;
+            switch (c.forward) {
+            case Forward::Raised:
+                window.raise();
+                break;
+            case Forward::RaisedAndActivated:
+                window.raise();
+                window.activateWindow();
+                break;
+            case Forward::AnotherWindowShown:
+                other.show();
+                front = &other;
+                break;
+            }
+            QWidget *previous = front;
+            for (QWidget *box : boxes) {
+                EXPECT_TRUE(testsupport::waitFor([&] { return log->inFront(box, previous); }, 2000))
+                    << box->windowTitle().toStdString();
+                previous = box;
+            }
+        };
+        switch (c.box) {
+        case Box::Modal:
+            whileModal(
+                &first,
+                [&] {
+                    forwardAndCheck({&first});
+                    first.btnOk()->click();
+                },
+                [&] { first.showAlertWindow(&window); });
+            break;
+        case Box::Modeless:
+            first.showLessModelAlertWindow(&window);
+            forwardAndCheck({&first});
+            first.btnOk()->click();
+            break;
+        case Box::ModalOverModal:
+            whileModal(
+                &first,
+                [&] {
+                    whileModal(
+                        &second,
+                        [&] {
+                            forwardAndCheck({&first, &second});
+                            second.btnOk()->click();
+                        },
+                        [&] { second.showAlertWindow(&first); });
+                    first.btnOk()->click();
+                },
+                [&] { first.showAlertWindow(&window); });
+            break;
+        }
+    }
 }

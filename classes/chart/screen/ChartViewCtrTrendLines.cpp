@@ -15,6 +15,7 @@
 #include "core/Notifications.h"
 #include "platform/NotificationCenter.h"
 #include "ui/kit/ChildWindows.h"
+#include "ui/kit/ModalWindow.h"
 
 namespace {
 
@@ -301,14 +302,14 @@ void ChartViewCtr::openChangeTrendTypeDlg()
     ChangeTrendTypeDlg *dlg = getChangeTrendTypeDlg();
     dlg->setDelegate(this);
     ChildWindows::setWindowLevel(dlg, 8);
+    keepWindowOnScreen(dlg);
     if (std::exchange(m_isChangeTrendTypeOpenedOneTime, true)) {
-        dlg->move(ownTrendLineState()->changeTrendTypeLastPosition.toPoint());
+        moveWindowOnScreen(dlg, ownTrendLineState()->changeTrendTypeLastPosition.toPoint());
     } else {
         // The first time beside the chart: its top-left corner on the
-        // chart's top-right corner.
-        const QPoint beside = mapToGlobal(QPoint(width(), 0));
-        dlg->move(beside);
-        setChangeTrendTypeDlgLastPosition(beside);
+        // chart's top-right corner, as far as the screen allows.
+        moveWindowOnScreen(dlg, mapToGlobal(QPoint(width(), 0)));
+        setChangeTrendTypeDlgLastPosition(dlg->pos());
     }
     dlg->show();
     dlg->raise();

@@ -15,6 +15,7 @@
 #include "core/Notifications.h"
 #include "platform/NotificationCenter.h"
 #include "ui/kit/ChildWindows.h"
+#include "ui/kit/ModalWindow.h"
 #include "ui/theme/WidgetColors.h"
 
 namespace {
@@ -174,8 +175,10 @@ ChangeTrendTypeDlg *TrendLineToolDlg::placedChangeTrendTypeDlg()
     ChangeTrendTypeDlg *dlg = ChangeTrendTypeDlg::getChangeTrendTypeDlg();
     dlg->setDelegate(this);
     ChildWindows::setWindowLevel(dlg, 3);
-    // Its top-left corner on the palette's top-right corner.
-    dlg->move(frameGeometry().topRight() + QPoint(1, 0));
+    keepWindowOnScreen(dlg);
+    // Its top-left corner on the palette's top-right corner, as far as the
+    // screen allows.
+    moveWindowOnScreen(dlg, frameGeometry().topRight() + QPoint(1, 0));
     return dlg;
 }
 

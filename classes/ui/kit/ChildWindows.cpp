@@ -6,6 +6,8 @@
 #include <QWindow>
 #include <algorithm>
 
+#include "ui/kit/BoxStacking.h"
+
 namespace {
 
 // Kept on a child window: the parent it follows and the level it has of its
@@ -134,6 +136,7 @@ void addChildWindow(QWidget *parent, QWidget *child)
     child = windowOf(child);
     if (!parent || !child || parent == child)
         return;
+    keepBoxesAboveTheirWindows();
     ChildWindowTag *tag = tagOf(child);
     if (!tag) {
         tag = new ChildWindowTag(child);

@@ -1,12 +1,16 @@
 #include "ui/kit/ModalWindow.h"
 
+#include <QApplication>
 #include <QDialog>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
+
+#include "ui/kit/BoxStacking.h"
 
 namespace {
 
@@ -32,7 +36,104 @@ QSize frameSizeOf(QWidget *window)
     return window->isVisible() ? window->frameGeometry().size() : window->size();
 }
 
+// The area that holds the largest part of the frame; the first when none
+// holds any of it.
+QRect areaHoldingMostOf(const QRect &frame, const QList<QRect> &areas)
+{
+    QRect area = areas.first();
+    qint64 most = 0;
+    for (const QRect &candidate : areas) {
+        const QRect shared = candidate.intersected(frame);
+        const qint64 size = shared.isEmpty() ? 0 : qint64(shared.width()) * shared.height();
+        if (size > most) {
+            most = size;
+            area = candidate;
+        }
+    }
+    return area;
+}
+
+QList<QRect> screenAreas()
+{
+    QList<QRect> areas;
+    if (const QScreen *primary = QGuiApplication::primaryScreen())
+        areas.append(primary->availableGeometry());
+    for (const QScreen *screen : QGuiApplication::screens())
+        if (screen != QGuiApplication::primaryScreen())
+            areas.append(screen->availableGeometry());
+    return areas;
+}
+
+// Kept on a window by keepWindowOnScreen: puts it back on a screen after
+// each show and each change of its size.
+class OnScreenKeeper final : public QObject
+{
+public:
+    explicit OnScreenKeeper(QWidget *window)
+        : QObject(window),
+          m_window(window)
+    {
+        window->installEventFilter(this);
+    }
+
+    void fit()
+    {
+        const QRect frame = m_window->frameGeometry();
+        const QPoint origin = originOnScreen(frame);
+        if (origin != frame.topLeft())
+            m_window->move(origin);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_window && (event->type() == QEvent::Show || event->type() == QEvent::Resize))
+            fit();
+        return false;
+    }
+
+private:
+    QWidget *m_window;
+};
+
 } // namespace
+
+QPoint originFittedToAreas(const QRect &frame, const QList<QRect> &availableAreas)
+{
+    if (frame.isEmpty() || availableAreas.isEmpty())
+        return frame.topLeft();
+    const QRect area = areaHoldingMostOf(frame, availableAreas);
+    if (area.isEmpty())
+        return frame.topLeft();
+    return QPoint(fitAxis(frame.x(), frame.width(), area.x(), area.width()),
+                  fitAxis(frame.y(), frame.height(), area.y(), area.height()));
+}
+
+QPoint originOnScreen(const QRect &frame)
+{
+    return originFittedToAreas(frame, screenAreas());
+}
+
+void moveWindowOnScreen(QWidget *window, const QPoint &topLeft)
+{
+    if (!window)
+        return;
+    window = window->window();
+    window->move(originOnScreen(QRect(topLeft, frameSizeOf(window))));
+}
+
+void keepWindowOnScreen(QWidget *window)
+{
+    if (!window)
+        return;
+    window = window->window();
+    for (QObject *child : window->children())
+        if (dynamic_cast<OnScreenKeeper *>(child))
+            return;
+    auto *keeper = new OnScreenKeeper(window);
+    if (window->isVisible())
+        keeper->fit();
+}
 
 QPoint centredWindowOrigin(const QSize &windowSize, const std::optional<QRect> &parentFrame, const QRect &screenArea)
 {
@@ -47,16 +148,7 @@ QRect frameFittedToAreas(const QRect &frame, const QList<QRect> &availableAreas)
 {
     if (frame.isEmpty() || availableAreas.isEmpty())
         return frame;
-    QRect area = availableAreas.first();
-    qint64 most = 0;
-    for (const QRect &candidate : availableAreas) {
-        const QRect shared = candidate.intersected(frame);
-        const qint64 size = shared.isEmpty() ? 0 : qint64(shared.width()) * shared.height();
-        if (size > most) {
-            most = size;
-            area = candidate;
-        }
-    }
+    const QRect area = areaHoldingMostOf(frame, availableAreas);
     if (area.isEmpty())
         return frame;
     const QSize size(std::min(frame.width(), area.width()), std::min(frame.height(), area.height()));
@@ -67,13 +159,7 @@ QRect frameFittedToAreas(const QRect &frame, const QList<QRect> &availableAreas)
 
 QRect frameOnScreen(const QRect &frame)
 {
-    QList<QRect> areas;
-    if (const QScreen *primary = QGuiApplication::primaryScreen())
-        areas.append(primary->availableGeometry());
-    for (const QScreen *screen : QGuiApplication::screens())
-        if (screen != QGuiApplication::primaryScreen())
-            areas.append(screen->availableGeometry());
-    return frameFittedToAreas(frame, areas);
+    return frameFittedToAreas(frame, screenAreas());
 }
 
 QScreen *screenForParent(const QWidget *parent)
@@ -88,10 +174,20 @@ QScreen *screenForParent(const QWidget *parent)
     return QGuiApplication::primaryScreen();
 }
 
+QWidget *windowUserWorksIn(QWidget *fallback)
+{
+    QWidget *active = QApplication::activeWindow();
+    if (active && active->isVisible() && !active->isMinimized() && active->windowType() != Qt::Popup
+        && active->windowType() != Qt::ToolTip)
+        return active;
+    return fallback ? fallback->window() : nullptr;
+}
+
 void centerWindowOnWindow(QWidget *window, QWidget *parent)
 {
     if (!window)
         return;
+    keepBoxesAboveTheirWindows();
     window = window->window();
     QWidget *top = parent ? parent->window() : nullptr;
     const QScreen *screen = screenForParent(top);
@@ -113,6 +209,7 @@ void attachWindowAboveParent(QWidget *window, QWidget *parent)
 {
     if (!window)
         return;
+    keepBoxesAboveTheirWindows();
     window = window->window();
     QWidget *top = parent ? parent->window() : nullptr;
     if (top == window)

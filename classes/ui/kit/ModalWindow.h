@@ -6,7 +6,9 @@
 // is kept wholly on the screen's available area when it fits (when it is
 // larger, its top-left corner stays on the screen). A window restored from a
 // saved frame is put on the screen that holds most of it and fitted to that
-// screen's available area. GUI thread only.
+// screen's available area; a window placed beside another one is moved onto
+// the screen that holds most of it. Every dialog placed here stays in front
+// of the window it belongs to (BoxStacking.h). GUI thread only.
 #include <QList>
 #include <QPoint>
 #include <QRect>
@@ -32,9 +34,32 @@ QRect frameFittedToAreas(const QRect &frame, const QList<QRect> &availableAreas)
 // and resolution this run has.
 QRect frameOnScreen(const QRect &frame);
 
+// The origin of a frame moved as little as needed to lie on the area that
+// holds the largest part of it (the first area when none holds any); a
+// frame larger than that area keeps its top-left corner on it. Its size is
+// not changed. An empty frame or no area: the frame's own origin.
+QPoint originFittedToAreas(const QRect &frame, const QList<QRect> &availableAreas);
+// The same over the screens' available areas, the primary screen's first.
+QPoint originOnScreen(const QRect &frame);
+
+// Puts the top-left corner of the window's frame at the point, then moves it
+// as little as needed to lie on the screen that holds most of it.
+void moveWindowOnScreen(QWidget *window, const QPoint &topLeft);
+// From now on the window is moved back onto a screen whenever it is shown or
+// changes its size (a window that its own code places, or that grows with
+// its content); where the user drags it is left alone. Also at once when it
+// is visible. Calling it again for the same window does nothing more.
+void keepWindowOnScreen(QWidget *window);
+
 // The screen that holds the parent's centre (the parent's own screen when no
 // screen does); the primary screen for no parent.
 QScreen *screenForParent(const QWidget *parent);
+
+// The window a box opens over when no window asked for it by name (a reply
+// of the service to a request of the window the user works in): the active
+// window, unless it is hidden, minimised or a pop-up; else the fallback's
+// window.
+QWidget *windowUserWorksIn(QWidget *fallback);
 
 // Centres the top-level window over the parent's window (see above), shows it,
 // brings it to the front and makes it active.

@@ -1,0 +1,144 @@
+#include "ui/kit/BoxStacking.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+#include <algorithm>
+
+namespace {
+
+constexpr char kShownProperty[] = "cvnShownSequence";
+
+// Pop-ups and tool tips place and close themselves.
+bool placesItself(const QWidget *window)
+{
+    const Qt::WindowType type = window->windowType();
+    return type == Qt::Popup || type == Qt::ToolTip || type == Qt::SplashScreen || type == Qt::Desktop;
+}
+
+QWindow *transientParentOf(const QWidget *window)
+{
+    const QWindow *handle = window->windowHandle();
+    return handle ? handle->transientParent() : nullptr;
+}
+
+// True when `window` is `owner` or one of its boxes, however deep.
+bool belongsTo(const QWidget *window, const QWidget *owner)
+{
+    const QWindow *ownerHandle = owner->windowHandle();
+    if (!ownerHandle)
+        return window == owner;
+    for (const QWindow *w = window->windowHandle(); w; w = w->transientParent())
+        if (w == ownerHandle)
+            return true;
+    return window == owner;
+}
+
+bool shownBefore(const QWidget *a, const QWidget *b)
+{
+    return a->property(kShownProperty).toULongLong() < b->property(kShownProperty).toULongLong();
+}
+
+class BoxStacker final : public QObject
+{
+public:
+    explicit BoxStacker(QObject *parent)
+        : QObject(parent)
+    {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        const QEvent::Type type = event->type();
+        if ((type != QEvent::ZOrderChange && type != QEvent::Show) || !watched->isWidgetType())
+            return false;
+        auto *window = static_cast<QWidget *>(watched);
+        if (!window->isWindow() || placesItself(window))
+            return false;
+        if (type == QEvent::Show) {
+            window->setProperty(kShownProperty, ++m_sequence);
+            // The window is put on the screen once the show is over, in
+            // front of everything: its boxes go in front of it then.
+            QTimer::singleShot(0, this, [this, shown = QPointer<QWidget>(window)] {
+                if (shown)
+                    raiseBoxesOf(shown);
+            });
+        } else if (!m_raising) {
+            raiseBoxesOf(window);
+        }
+        return false;
+    }
+
+private:
+    // The visible boxes of the window, each followed by its own, the ones
+    // shown first first.
+    static void appendBoxesOf(const QWidget *owner, QList<QWidget *> &out)
+    {
+        const QWindow *ownerHandle = owner->windowHandle();
+        if (!ownerHandle)
+            return;
+        QList<QWidget *> boxes;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w != owner && w->isVisible() && !placesItself(w) && transientParentOf(w) == ownerHandle
+                && !out.contains(w))
+                boxes.append(w);
+        std::stable_sort(boxes.begin(), boxes.end(), shownBefore);
+        for (QWidget *box : std::as_const(boxes)) {
+            if (out.contains(box))
+                continue;
+            out.append(box);
+            appendBoxesOf(box, out);
+        }
+    }
+
+    // The application-modal boxes that run (one over another when a box
+    // raised a box), the first shown first.
+    static QList<QWidget *> runningModalBoxes()
+    {
+        QList<QWidget *> out;
+        if (!QApplication::activeModalWidget())
+            return out;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w->windowModality() == Qt::ApplicationModal && !placesItself(w))
+                out.append(w);
+        std::stable_sort(out.begin(), out.end(), shownBefore);
+        return out;
+    }
+
+    void raiseBoxesOf(QWidget *window)
+    {
+        if (!window->isVisible())
+            return;
+        QList<QWidget *> order;
+        appendBoxesOf(window, order);
+        for (QWidget *modal : runningModalBoxes())
+            if (!belongsTo(window, modal) && !order.contains(modal)) {
+                order.append(modal);
+                appendBoxesOf(modal, order);
+            }
+        if (order.isEmpty())
+            return;
+        // The raises below come back here as z-order changes of their own.
+        m_raising = true;
+        for (QWidget *w : std::as_const(order))
+            w->raise();
+        m_raising = false;
+    }
+
+    bool m_raising = false;
+    qulonglong m_sequence = 0;
+};
+
+} // namespace
+
+void keepBoxesAboveTheirWindows()
+{
+    static QPointer<BoxStacker> stacker;
+    if (!stacker && qApp)
+        stacker = new BoxStacker(qApp);
+}
