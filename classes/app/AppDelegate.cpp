@@ -110,7 +110,10 @@ void installOrderWindows(WebService *service)
     appSessionServices().setService(service);
     setSessionServices(service ? &appSessionServices() : nullptr);
     setOrderRequests(service ? &OrderWinCtrl::orderRequestsAnswer() : nullptr);
-    // The settlement windows' answer of the settlement family.
+    // The settlement windows' answer of the settlement family; taken back,
+    // its requests that wait end first.
+    if (!service)
+        SettlementWindows::takeBack();
     setSettlementRequests(service ? &SettlementWindows::settlementRequestsAnswer() : nullptr);
 }
 

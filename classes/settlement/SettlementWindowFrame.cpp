@@ -15,7 +15,6 @@
 #include "mainwindow/api/SettingsRequests.h"
 #include "platform/MainThread.h"
 #include "platform/NotificationCenter.h"
-#include "settlement/SettlementReread.h"
 #include "settlement/SettlementUi.h"
 #include "ui/design/DesignSettingData.h"
 #include "ui/dialogs/AlertDlgCtrl.h"
@@ -148,12 +147,24 @@ void SettlementWindowFrame::hideForRequest()
     hide();
 }
 
-void SettlementWindowFrame::lostReply()
+void SettlementWindowFrame::sendRequest(std::function<settlementrequest::Reply()> work,
+                                        std::function<void(const settlementrequest::Reply &)> answered)
 {
-    settlementui::rereadAfterLostReply();
-    m_apiStatus = ApiNothing;
-    m_isBusy = false;
-    close();
+    m_isBusy = true;
+    hideForRequest();
+    QPointer<SettlementWindowFrame> self(this);
+    settlementrequest::send(
+        this, std::move(work), [self, answered = std::move(answered)](const settlementrequest::Reply &reply) {
+            if (!self || self->isClosed())
+                return;
+            if (!settlementrequest::isLostReply(reply.result)) {
+                answered(reply);
+                return;
+            }
+            // Never sent again; the lists have been read again.
+            self->setApiStatus(ApiClose);
+            self->showWarningBox(text("CLO_NO_REPLY_LISTS_READ_AGAIN"), QStringLiteral("ORDER_RESULT_BOX_TITLE"));
+        });
 }
 
 // ---------------------------------------------------------------- the box
