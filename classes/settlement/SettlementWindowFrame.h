@@ -111,6 +111,8 @@ protected:
 
 private:
     void windowWillClose();
+    // The box of a lost reply, once no other box is up.
+    void tellLostReply();
 
     WindowClass m_windowClass;
     bool m_isShowing = false;

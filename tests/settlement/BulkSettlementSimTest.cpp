@@ -7,6 +7,7 @@
 // coming back after the next start, each window opening and closing with
 // nothing sent, and a day that ends with no position left.
 #include <QCheckBox>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QComboBox>
 #include <QPushButton>
@@ -600,6 +601,27 @@ TEST_F(BulkSettlementSimTest, ALostReplyIsNeverSentAgainAndTheOutcomeIsToldUnkno
     }
     // The service carried them out: the lists show no position left.
     EXPECT_TRUE(session.cache.getSoftArrPositionListForCalculating().isEmpty());
+}
+
+// The service client reports the failure in a box of its own: the window's
+// word on the outcome comes after that box, so that it is read last.
+TEST_F(BulkSettlementSimTest, TheUnknownOutcomeIsToldOnceTheBoxAboveItHasGone)
+{
+    QPointer<AllCloseOrderDlgCtrl> w = openAll();
+    ASSERT_TRUE(w);
+    ASSERT_TRUE(testsupport::waitFor([&] { return !w->arrayDataLoad().isEmpty(); }));
+    QDialog above(&mainWindow);
+    above.setWindowModality(Qt::ApplicationModal);
+    session.fault(kAll, QStringLiteral("lost"));
+    w->btnOrder()->click();
+    above.show();
+    ASSERT_TRUE(testsupport::waitFor([&] { return session.services.reloads.load() == 1; }));
+    processMainEvents(300);
+    EXPECT_TRUE(boxes.boxes().isEmpty());
+    above.close();
+    ASSERT_TRUE(testsupport::waitFor([&] { return !boxes.boxes().isEmpty(); }));
+    EXPECT_EQ(boxes.messages(), QStringList{text("CLO_NO_REPLY_LISTS_READ_AGAIN")});
+    ASSERT_TRUE(testsupport::waitFor([&] { return !w; }));
 }
 
 // At the end of the session a request still waiting for a frozen service
