@@ -159,6 +159,28 @@ protected:
                        v.toObject().value(QStringLiteral("inputOrderDtoOfFirst")).toObject());
         return out;
     }
+    // A limit settlement order of the lots on the USD/JPY buy position,
+    // placed elsewhere, and the orders and positions read again.
+    bool bindLots(const std::shared_ptr<const PositionSearchDtos> &position, const QString &lots)
+    {
+        const bool placed = runOnWorker([&] {
+            InputCloseOrderDto first = InputCloseOrderDto::initWithDefaultValue();
+            first.orderSubId = QStringLiteral("1");
+            first.orderQty = lots;
+            first.orderType = QStringLiteral("2");
+            first.price = QStringLiteral("999.000");
+            first.orderExpireType = QStringLiteral("3");
+            first.symbolCode = kUsdJpy;
+            first.posSide = QStringLiteral("1");
+            QList<ExitOrderDtos> items{ExitOrderDtos::initWithData(textOrEmpty(position->positionId), first,
+                                                                   InputCloseOrderDto::initWithDefaultValue())};
+            int count = 0;
+            NSCustomResult e;
+            session.client->executePositionExitOrder(items, count, e, QStringLiteral("0"), QStringLiteral("test"));
+            return e.isOK();
+        });
+        return placed && session.reload();
+    }
     // A bulk window, opened on positions of its own, and how it orders.
     struct BulkWindow
     {
@@ -358,24 +380,7 @@ TEST_F(BulkSettlementSimTest, ALotAboveWhatARefreshLeftIsCutToItBeforeSending)
     ASSERT_TRUE(lot);
     EXPECT_EQ(lot->valueNum(), 2);
     // A limit settlement order of one lot binds half the position meanwhile.
-    const bool bound = runOnWorker([&] {
-        InputCloseOrderDto first = InputCloseOrderDto::initWithDefaultValue();
-        first.orderSubId = QStringLiteral("1");
-        first.orderQty = QStringLiteral("1");
-        first.orderType = QStringLiteral("2");
-        first.price = QStringLiteral("999.000");
-        first.orderExpireType = QStringLiteral("3");
-        first.symbolCode = kUsdJpy;
-        first.posSide = QStringLiteral("1");
-        QList<ExitOrderDtos> items{ExitOrderDtos::initWithData(textOrEmpty(usdJpy->positionId), first,
-                                                               InputCloseOrderDto::initWithDefaultValue())};
-        int count = 0;
-        NSCustomResult e;
-        session.client->executePositionExitOrder(items, count, e, QStringLiteral("0"), QStringLiteral("test"));
-        return e.isOK();
-    });
-    ASSERT_TRUE(bound);
-    ASSERT_TRUE(session.reload());
+    ASSERT_TRUE(bindLots(usdJpy, QStringLiteral("1")));
     w->refreshGUI(std::nullopt);
     EXPECT_EQ(w->dataList().at(0).remainLot, u"1");
     EXPECT_EQ(lot->valueNum(), 1);
@@ -707,24 +712,8 @@ TEST_F(BulkSettlementSimTest, SeveralWithEveryLotBoundMeanwhileSendsNothingAndSa
             if (!confirm || !confirm->isVisible())
                 continue;
             answer.stop();
-            // A limit settlement order of every lot, placed elsewhere.
-            bound = runOnWorker([&] {
-                InputCloseOrderDto first = InputCloseOrderDto::initWithDefaultValue();
-                first.orderSubId = QStringLiteral("1");
-                first.orderQty = usdJpy->exitPossibleQty;
-                first.orderType = QStringLiteral("2");
-                first.price = QStringLiteral("999.000");
-                first.orderExpireType = QStringLiteral("3");
-                first.symbolCode = kUsdJpy;
-                first.posSide = QStringLiteral("1");
-                QList<ExitOrderDtos> items{ExitOrderDtos::initWithData(textOrEmpty(usdJpy->positionId), first,
-                                                                       InputCloseOrderDto::initWithDefaultValue())};
-                int count = 0;
-                NSCustomResult e;
-                session.client->executePositionExitOrder(items, count, e, QStringLiteral("0"), QStringLiteral("test"));
-                return e.isOK();
-            });
-            bound = bound && session.reload();
+            // Every lot bound elsewhere.
+            bound = bindLots(usdJpy, textOrEmpty(usdJpy->exitPossibleQty));
             confirm->findChild<QPushButton *>(QStringLiteral("btnOrder"))->click();
             return;
         }
