@@ -107,13 +107,14 @@ AppSessionServices &appSessionServices()
 // while the service client lives.
 void installOrderWindows(WebService *service)
 {
+    // Taken back, the settlement windows' requests that wait end first,
+    // while the session services they use still stand.
+    if (!service)
+        SettlementWindows::takeBack();
     appSessionServices().setService(service);
     setSessionServices(service ? &appSessionServices() : nullptr);
     setOrderRequests(service ? &OrderWinCtrl::orderRequestsAnswer() : nullptr);
-    // The settlement windows' answer of the settlement family; taken back,
-    // its requests that wait end first.
-    if (!service)
-        SettlementWindows::takeBack();
+    // The settlement windows' answer of the settlement family.
     setSettlementRequests(service ? &SettlementWindows::settlementRequestsAnswer() : nullptr);
 }
 
