@@ -3,7 +3,8 @@
 // amount typed is judged before any request and sent as its own digits;
 // a refused check leads back to the amount (but one above the payable
 // amount ends the flow); an execution or a cancellation whose reply is
-// lost is not sent again and the list shows what the service holds.
+// lost is not sent again and the list shows what the service holds; a
+// refusal reads as the service wrote it at every step.
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
@@ -315,4 +316,51 @@ TEST_F(PaymentDlgSimTest, ARefusedExecutionIsToldAndLeadsBackToTheAmount)
     EXPECT_EQ(boxes.boxes().at(0).message, QStringLiteral("not now"));
     EXPECT_EQ(boxes.boxes().at(0).title, localizedString(QStringLiteral("CM_DLG_WD_Error_Title")));
     EXPECT_EQ(session.countOf(kExecute), 1);
+}
+
+// The transfer operations' refusals come percent-encoded; each step's box
+// shows the text the service meant.
+TEST_F(PaymentDlgSimTest, ARefusalIsShownAsTheServiceWroteItAtEveryStep)
+{
+    open();
+    const QString refusal = QStringLiteral("出金できません。受付時間外です (21:00 - 7:00)");
+    struct Case
+    {
+        QString path;
+        const char *titleKey;
+    } cases[] = {
+        {kInfo, "CM_DLG_WD_Error_Title"},
+        {kConfirm, "PDLG_WarningTitle"},
+        {kExecute, "CM_DLG_WD_Error_Title"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        answers.clear();
+        boxes.clear();
+        session.fault(c.path, QStringLiteral("result"), QStringLiteral("WCDA_PAYMENT_0001"), 1, refusal);
+        // The amount the first time, then back out of the flow.
+        auto inputs = std::make_shared<int>(0);
+        answers.on<PaymentInputDlgCtrl>([inputs](PaymentInputDlgCtrl *d) {
+            QTimer::singleShot(0, d, [d, first = ++*inputs == 1] {
+                if (first) {
+                    d->txtRequestTransferAmount()->setText(QStringLiteral("20000"));
+                    d->actConfirmClick();
+                } else {
+                    d->actCancelClick();
+                }
+            });
+        });
+        answers.on<PaymentInputConfirmDlgCtrl>(
+            [](PaymentInputConfirmDlgCtrl *d) { QTimer::singleShot(0, d, [d] { d->actBtnTransferRequest(); }); });
+        const int executions = session.countOf(kExecute);
+        list->btnRequest()->click();
+        ASSERT_TRUE(waitFor([&] { return !boxes.boxes().isEmpty() && !list->isBusy() && !BoxWatcher::anyVisible(); }));
+        EXPECT_EQ(boxes.boxes().first().message, refusal);
+        EXPECT_EQ(boxes.boxes().first().title, localizedString(QLatin1String(c.titleKey)));
+        EXPECT_EQ(session.countOf(kExecute), executions + (c.path == kExecute ? 1 : 0));
+        ASSERT_TRUE(waitFor([&] {
+            PaymentInputDlgCtrl *input = list->paymentInputDlgCtrl();
+            return !list->isBusy() && (!input || !input->isVisible());
+        }));
+    }
 }
