@@ -202,8 +202,10 @@ TEST_F(ChangeMailSimTest, AClickOnAnAddressHeaderLetsThatAddressBeEditedOrDelete
     };
     // Add, Edit, Delete as a click on each header leaves them.
     const auto enabled = [](ChangeMailCtrl *d) {
-        return QStringLiteral("%1%2%3").arg(d->btnAdd()->isEnabled()).arg(d->btnEdit()->isEnabled()).arg(
-            d->btnDelete()->isEnabled());
+        return QStringLiteral("%1%2%3")
+            .arg(d->btnAdd()->isEnabled())
+            .arg(d->btnEdit()->isEnabled())
+            .arg(d->btnDelete()->isEnabled());
     };
     bool looked = false;
     steps({[&](ChangeMailCtrl *d) {

@@ -285,8 +285,8 @@ TEST_F(RealTimePaymentSimTest, ARefusalIsShownAsTheServiceWroteItAtEveryStep)
         windows().openRealtimeTransferRequestInputScreen();
         ASSERT_TRUE(waitFor([&] {
             RealTimePaymentInputDlg *w = windows().realInput();
-            return !boxes.boxes().isEmpty() && !BoxWatcher::anyVisible() && *shown == c.shows && w
-                && !w->isVisible() && !w->isFlowRunning() && accountservice::activeCount() == 0;
+            return !boxes.boxes().isEmpty() && !BoxWatcher::anyVisible() && *shown == c.shows && w && !w->isVisible()
+                && !w->isFlowRunning() && accountservice::activeCount() == 0;
         }));
         EXPECT_EQ(boxes.boxes().first().message, refusal);
         EXPECT_EQ(boxes.boxes().first().title, localizedString(QLatin1String(c.titleKey)));
