@@ -1,8 +1,8 @@
 #include "account/PaymentDlgCtrl.h"
 
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -29,7 +29,6 @@
 #include "ui/dialogs/WarningMediumBox.h"
 #include "ui/kit/ListWindowUtils.h"
 #include "ui/kit/ModalWindow.h"
-#include "ui/kit/WindowHelpers.h"
 
 namespace {
 

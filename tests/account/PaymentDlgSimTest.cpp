@@ -17,7 +17,6 @@
 #include "account/AccountListTable.h"
 #include "account/PaymentDlgCtrl.h"
 #include "core/LocalizedText.h"
-#include "ui/kit/WindowHelpers.h"
 #include "ui/widgets/CustomInputTextField.h"
 
 using namespace accounttest;
@@ -72,6 +71,26 @@ protected:
         list->btnRequest()->click();
         ASSERT_TRUE(waitFor([&] { return list->searchesShown() > searches && !list->isBusy(); }));
         answers.clear();
+    }
+    // The amount typed the first time the input dialog comes up, Cancel
+    // each time after; Transfer Request in the confirmation. How often the
+    // input dialog came up.
+    std::shared_ptr<int> requestOnceThenBackOut(const QString &typed)
+    {
+        auto inputs = std::make_shared<int>(0);
+        answers.on<PaymentInputDlgCtrl>([inputs, typed](PaymentInputDlgCtrl *d) {
+            QTimer::singleShot(0, d, [d, typed, first = ++*inputs == 1] {
+                if (first) {
+                    d->txtRequestTransferAmount()->setText(typed);
+                    d->actConfirmClick();
+                } else {
+                    d->actCancelClick();
+                }
+            });
+        });
+        answers.on<PaymentInputConfirmDlgCtrl>(
+            [](PaymentInputConfirmDlgCtrl *d) { QTimer::singleShot(0, d, [d] { d->actBtnTransferRequest(); }); });
+        return inputs;
     }
     QString cellText(int row, int column) const
     {
@@ -269,7 +288,7 @@ TEST_F(PaymentDlgSimTest, ARefusedCheckLeadsBackToTheAmountButOneAbovePayableEnd
     EXPECT_EQ(session.countOf(kInfo), 3) << "no new start after the box";
     EXPECT_EQ(session.countOf(kExecute), 0);
     EXPECT_TRUE(list->btnRequest()->isEnabled());
-    EXPECT_FALSE(isWindowInputLocked(list.get()));
+    EXPECT_FALSE(list->isLocked());
 }
 
 TEST_F(PaymentDlgSimTest, AnExecutionOrACancellationWhoseReplyIsLostIsNotSentAgain)
@@ -328,9 +347,7 @@ TEST_F(PaymentDlgSimTest, WhileARequestIsOutTheWindowSaysSoAndClosesAtOnce)
         ASSERT_TRUE(sim->armFault(c.path, QStringLiteral("delay"), {QString(), QString(), 1, 1500, 0}));
         answers.clear();
         if (c.path == kExecute) {
-            typeAmount(QStringLiteral("25000"));
-            answers.on<PaymentInputConfirmDlgCtrl>(
-                [](PaymentInputConfirmDlgCtrl *d) { QTimer::singleShot(0, d, [d] { d->actBtnTransferRequest(); }); });
+            requestOnceThenBackOut(QStringLiteral("25000"));
             list->btnRequest()->click();
         } else {
             list->contentTable()->selectRow(0);
@@ -362,22 +379,9 @@ TEST_F(PaymentDlgSimTest, ARefusedExecutionIsToldAndLeadsBackToTheAmount)
     open();
     session.fault(kExecute, QStringLiteral("result"), QStringLiteral("WCDA_PAYMENT_0001"), 1,
                   QStringLiteral("not now"));
-    int inputs = 0;
-    answers.on<PaymentInputDlgCtrl>([&inputs](PaymentInputDlgCtrl *d) {
-        ++inputs;
-        QTimer::singleShot(0, d, [d, first = inputs == 1] {
-            if (first) {
-                d->txtRequestTransferAmount()->setText(QStringLiteral("20000"));
-                d->actConfirmClick();
-            } else {
-                d->actCancelClick();
-            }
-        });
-    });
-    answers.on<PaymentInputConfirmDlgCtrl>(
-        [](PaymentInputConfirmDlgCtrl *d) { QTimer::singleShot(0, d, [d] { d->actBtnTransferRequest(); }); });
+    const std::shared_ptr<int> inputs = requestOnceThenBackOut(QStringLiteral("20000"));
     list->btnRequest()->click();
-    ASSERT_TRUE(waitFor([&] { return inputs == 2 && !list->isBusy(); }));
+    ASSERT_TRUE(waitFor([&] { return *inputs == 2 && !list->isBusy(); }));
     ASSERT_EQ(boxes.boxes().size(), 1);
     EXPECT_EQ(boxes.boxes().at(0).message, QStringLiteral("not now"));
     EXPECT_EQ(boxes.boxes().at(0).title, localizedString(QStringLiteral("CM_DLG_WD_Error_Title")));
@@ -404,20 +408,7 @@ TEST_F(PaymentDlgSimTest, ARefusalIsShownAsTheServiceWroteItAtEveryStep)
         answers.clear();
         boxes.clear();
         session.fault(c.path, QStringLiteral("result"), QStringLiteral("WCDA_PAYMENT_0001"), 1, refusal);
-        // The amount the first time, then back out of the flow.
-        auto inputs = std::make_shared<int>(0);
-        answers.on<PaymentInputDlgCtrl>([inputs](PaymentInputDlgCtrl *d) {
-            QTimer::singleShot(0, d, [d, first = ++*inputs == 1] {
-                if (first) {
-                    d->txtRequestTransferAmount()->setText(QStringLiteral("20000"));
-                    d->actConfirmClick();
-                } else {
-                    d->actCancelClick();
-                }
-            });
-        });
-        answers.on<PaymentInputConfirmDlgCtrl>(
-            [](PaymentInputConfirmDlgCtrl *d) { QTimer::singleShot(0, d, [d] { d->actBtnTransferRequest(); }); });
+        requestOnceThenBackOut(QStringLiteral("20000"));
         const int executions = session.countOf(kExecute);
         list->btnRequest()->click();
         ASSERT_TRUE(waitFor([&] { return !boxes.boxes().isEmpty() && !list->isBusy() && !BoxWatcher::anyVisible(); }));
