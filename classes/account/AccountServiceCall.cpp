@@ -7,6 +7,7 @@
 #include <stop_token>
 
 #include "core/PullErrorTable.h"
+#include "core/Utils.h"
 #include "mainwindow/api/SessionServices.h"
 #include "platform/Cancellation.h"
 #include "ui/kit/ListWindowUtils.h"
@@ -48,6 +49,13 @@ Outcome outcomeOf(const NSCustomResult &result)
     if (isHandledServerError(result.result))
         return Outcome::Handled;
     return Outcome::Refused;
+}
+
+NSCustomResult withMessageDecoded(NSCustomResult result)
+{
+    if (const OptionalText decoded = decodeServerMessage(result.message))
+        result.message = decoded;
+    return result;
 }
 
 WebService *sessionService()
