@@ -32,6 +32,9 @@
 #include "push/PushManager.h"
 #include "push/PushReceiverRegistry.h"
 #include "push/PushService.h"
+#include "platform/Format.h"
+#include "support/BoxWatcher.h"
+#include "ui/dialogs/ConfirmDlgCtrl.h"
 
 using namespace apptest;
 
@@ -259,6 +262,50 @@ INSTANTIATE_TEST_SUITE_P(LogoutUnanswered, SilentServiceSimTest, ::testing::Bool
                              return std::string(variant.param ? "ServiceStopped" : "LogoutDelayed");
                          });
 
+// The settings file cannot be written while one of these stands: the disk
+// full (a file size limit, which holds root too) or the settings folder gone
+// (a plain file in its place). Put back as it was when it goes.
+class FailingWrites
+{
+public:
+    FailingWrites(const QString &settingFile, bool diskFull)
+        : m_folder(QFileInfo(settingFile).absolutePath()),
+          m_diskFull(diskFull)
+    {
+        EXPECT_EQ(getrlimit(RLIMIT_FSIZE, &m_limit), 0);
+        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        if (m_diskFull) {
+            rlimit limit = m_limit;
+            limit.rlim_cur = kSmallerThanTheFile;
+            EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+        } else {
+            EXPECT_TRUE(QFile::rename(m_folder, m_folder + QStringLiteral(".kept")));
+            QFile blocker(m_folder);
+            EXPECT_TRUE(blocker.open(QIODevice::WriteOnly));
+        }
+    }
+    ~FailingWrites()
+    {
+        if (m_diskFull) {
+            EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &m_limit), 0);
+        } else {
+            QFile::remove(m_folder);
+            EXPECT_TRUE(QFile::rename(m_folder + QStringLiteral(".kept"), m_folder));
+        }
+        std::signal(SIGXFSZ, m_oldHandler);
+    }
+    FailingWrites(const FailingWrites &) = delete;
+    FailingWrites &operator=(const FailingWrites &) = delete;
+
+    static constexpr rlim_t kSmallerThanTheFile = 1024;
+
+private:
+    const QString m_folder;
+    const bool m_diskFull;
+    rlimit m_limit{};
+    void (*m_oldHandler)(int) = SIG_DFL;
+};
+
 // A save at quit that cannot be written (the disk full, the settings folder
 // gone): the user is told while the main window is still up, the quit goes
 // on once the box is closed, and the settings file keeps what it held.
@@ -272,41 +319,22 @@ TEST_P(FailedSaveSimTest, AtQuitIsToldBeforeTheWindowGoesAndKeepsTheFile)
     ASSERT_NE(window, nullptr);
     setQuit(false, true);
     const QString path = settingFilePath();
-    const QString folder = QFileInfo(path).absolutePath();
     const QByteArray before = fileBytes(path);
-    constexpr rlim_t kSmallerThanTheFile = 1024;
-    ASSERT_GT(before.size(), qsizetype(kSmallerThanTheFile));
+    ASSERT_GT(before.size(), qsizetype(FailingWrites::kSmallerThanTheFile));
 
-    // The writes fail from here on (root too is held by a file size limit).
-    rlimit limit{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);
-    const rlimit unlimited = limit;
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    if (diskFull) {
-        limit.rlim_cur = kSmallerThanTheFile;
-        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
-    } else {
-        ASSERT_TRUE(QFile::rename(folder, folder + QStringLiteral(".kept")));
-        QFile blocker(folder);
-        ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
-    }
     QString told;
     bool windowUpWhenTold = false;
-    whenDialogShown<AlertDlgCtrl>([&](AlertDlgCtrl *box) {
-        told = box->lcAlertMesage();
-        windowUpWhenTold = window->isVisible();
-        box->actOk();
-    });
-    window->close();
-    EXPECT_TRUE(waitFor(
-        [&] { return !window->isVisible() && logoutRequests() == 1 && !window->layoutStore().isLoggingOut(); }));
-    if (diskFull) {
-        EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &unlimited), 0);
-    } else {
-        QFile::remove(folder);
-        EXPECT_TRUE(QFile::rename(folder + QStringLiteral(".kept"), folder));
+    {
+        const FailingWrites failing(path, diskFull);
+        whenDialogShown<AlertDlgCtrl>([&](AlertDlgCtrl *box) {
+            told = box->lcAlertMesage();
+            windowUpWhenTold = window->isVisible();
+            box->actOk();
+        });
+        window->close();
+        EXPECT_TRUE(waitFor(
+            [&] { return !window->isVisible() && logoutRequests() == 1 && !window->layoutStore().isLoggingOut(); }));
     }
-    std::signal(SIGXFSZ, oldHandler);
 
     const QString expected =
         localizedString(QStringLiteral("ERR_SETTING_FILE_NOT_SAVED")).section(QStringLiteral("%@"), 0, 0);
@@ -319,4 +347,65 @@ TEST_P(FailedSaveSimTest, AtQuitIsToldBeforeTheWindowGoesAndKeepsTheFile)
 INSTANTIATE_TEST_SUITE_P(WritesFail, FailedSaveSimTest, ::testing::Bool(),
                          [](const ::testing::TestParamInfo<bool> &variant) {
                              return std::string(variant.param ? "DiskFull" : "FolderGone");
+                         });
+
+// "Save all settings" of the menu, in either language, while the file cannot
+// be written, then once it can again: each save tells what happened to it,
+// once, in the session's language (the reason in it too, never the system's
+// English words), and a good save after a failed one is told as saved.
+class SaveAllSimTest : public QuitSimTest, public ::testing::WithParamInterface<std::tuple<int, bool>>
+{
+protected:
+    // The boxes one "Save all settings" raised, once its confirmation was
+    // answered and it has ended.
+    QList<testsupport::SeenBox> saveAllFromTheMenu()
+    {
+        testsupport::BoxWatcher boxes;
+        whenDialogShown<ConfirmDlgCtrl>([](ConfirmDlgCtrl *confirm) { confirm->btnOK()->click(); });
+        QAction *saveAll = app->mainMenuCtr()->itemWithTag(MainMenuCtr::kMenuSetting, 5112);
+        EXPECT_NE(saveAll, nullptr);
+        if (saveAll)
+            saveAll->trigger(); // returns once every box it raised is closed
+        processMainEvents(50);
+        return boxes.boxes();
+    }
+};
+
+TEST_P(SaveAllSimTest, EachSaveTellsWhatHappenedOnceInTheSessionsLanguage)
+{
+    const auto [language, diskFull] = GetParam();
+    MainWinCtr *window = logIn(0, language);
+    ASSERT_NE(window, nullptr);
+    const QString path = settingFilePath();
+    const QByteArray before = fileBytes(path);
+
+    QList<testsupport::SeenBox> failed;
+    {
+        const FailingWrites failing(path, diskFull);
+        failed = saveAllFromTheMenu();
+    }
+    const QString reason =
+        localizedString(diskFull ? QStringLiteral("ERR_FILE_NOT_WRITTEN") : QStringLiteral("CSV_ERR_CANNOT_OPEN"));
+    QStringList messages;
+    for (const testsupport::SeenBox &box : failed)
+        messages.append(box.message);
+    ASSERT_EQ(failed.size(), 1) << messages.join(u'|').toStdString();
+    EXPECT_EQ(failed.first().message,
+              platform::format(localizedString(QStringLiteral("ERR_SETTING_FILE_NOT_SAVED")), reason));
+    EXPECT_FALSE(failed.first().message.contains(QStringLiteral("File too large"))
+                 || failed.first().message.contains(QStringLiteral("Not a directory"))
+                 || failed.first().message.contains(path))
+        << "the system's own words in the box: " << failed.first().message.toStdString();
+    EXPECT_EQ(fileBytes(path), before) << "the file the failed save left";
+
+    const QList<testsupport::SeenBox> saved = saveAllFromTheMenu();
+    ASSERT_EQ(saved.size(), 1);
+    EXPECT_EQ(saved.first().message, localizedString(QStringLiteral("MW_save_all_settings_alert_dlg_msg")));
+}
+
+INSTANTIATE_TEST_SUITE_P(WritesFailThenWork, SaveAllSimTest,
+                         ::testing::Combine(::testing::Values(0, 1), ::testing::Bool()),
+                         [](const ::testing::TestParamInfo<std::tuple<int, bool>> &variant) {
+                             return std::string(std::get<0>(variant.param) == 0 ? "Japanese" : "English")
+                                 + (std::get<1>(variant.param) ? "DiskFull" : "FolderGone");
                          });
