@@ -15,6 +15,8 @@
 #include <QTest>
 #include <QTimer>
 #include <QLabel>
+#include <algorithm>
+#include <atomic>
 #include <csignal>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -32,7 +34,9 @@
 #include "push/PushManager.h"
 #include "push/PushReceiverRegistry.h"
 #include "push/PushService.h"
+#include "core/Log.h"
 #include "platform/Format.h"
+#include "platform/SerialQueue.h"
 #include "support/BoxWatcher.h"
 #include "ui/dialogs/ConfirmDlgCtrl.h"
 
@@ -191,27 +195,64 @@ INSTANTIATE_TEST_SUITE_P(EveryWayOut, QuitWaysSimTest,
                          [](const ::testing::TestParamInfo<Way> &way) { return nameOf(way.param); });
 
 // The service takes the logout and never answers (delayed beyond the
-// request's time-out, or the service process stopped): the program still
-// ends a few seconds after the user confirmed, the window goes at once, the
-// settings are on disk before the logout goes out, and the GUI thread
-// never stops serving events.
-class SilentServiceSimTest : public QuitSimTest, public ::testing::WithParamInterface<bool>
+// request's time-out, or the service process stopped), maybe with a request
+// of a window still waiting on a worker (an order sent just before): the
+// program has ended, as its entry point ends it, within two seconds of the
+// user's word, the window goes at once, the settings are on disk before the
+// logout goes out, and the GUI thread never stops serving events. The
+// request still under way is told in the log as one whose outcome is not
+// known.
+struct SilentService
+{
+    const char *name;
+    bool stopped;         // the service process stopped (else the logout delayed)
+    bool requestUnderWay; // an order waits for its reply on a worker
+};
+
+void PrintTo(const SilentService &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+class SilentServiceSimTest : public QuitSimTest, public ::testing::WithParamInterface<SilentService>
 {};
 
-TEST_P(SilentServiceSimTest, QuittingEndsWithinSecondsAndNeverHoldsTheGuiThread)
+TEST_P(SilentServiceSimTest, QuittingEndsWithinTwoSecondsAndNeverHoldsTheGuiThread)
 {
-    const bool stopped = GetParam();
+    const SilentService c = GetParam();
     MainWinCtr *window = logInWithRatesFlowing();
     ASSERT_NE(window, nullptr);
     setQuit(true, true);
     const QString path = settingFilePath();
     const QByteArray before = fileBytes(path);
-    if (!stopped) {
-        const QJsonObject fault{{QStringLiteral("path"), QStringLiteral("loginService/logout")},
+    const auto delayEveryRequest = [this](const char *servicePath) {
+        const QJsonObject fault{{QStringLiteral("path"), QString::fromLatin1(servicePath)},
                                 {QStringLiteral("mode"), QStringLiteral("delay")},
                                 {QStringLiteral("delayMs"), 120000},
                                 {QStringLiteral("count"), 0}};
-        ASSERT_EQ(sim->post(QStringLiteral("sim/fault"), fault).status, 200);
+        return sim->post(QStringLiteral("sim/fault"), fault).status == 200;
+    };
+    if (!c.stopped) {
+        ASSERT_TRUE(delayEveryRequest("loginService/logout"));
+    }
+    // The order goes on a named queue, as the package order's do; the end
+    // of the program runs what those queues hold.
+    std::atomic<bool> sending{false};
+    std::atomic<bool> answered{false};
+    if (c.requestUnderWay) {
+        if (c.stopped) {
+            ASSERT_TRUE(sim->pause());
+        } else {
+            ASSERT_TRUE(delayEveryRequest("normalOrderService/executeNormalOrder"));
+        }
+        WebService *client = app->service();
+        platform::SerialQueue::named(QStringLiteral("Test.Quit.Order")).async([client, &sending, &answered] {
+            sending = true;
+            NSCustomResult result;
+            client->executeNormalOrder(buyLeg(QStringLiteral("1")), result, QStringLiteral("test"));
+            answered = bool(result.result);
+        });
+        ASSERT_TRUE(waitFor([&] { return sending.load(); }));
     }
 
     // The GUI thread's pulse while the logout is waited for: the longest
@@ -225,7 +266,7 @@ TEST_P(SilentServiceSimTest, QuittingEndsWithinSecondsAndNeverHoldsTheGuiThread)
     bool hiddenAtOnce = false;
     whenDialogShown<ExitConfirmDlg>([&](ExitConfirmDlg *dialog) {
         EXPECT_TRUE(dialog->saveCell()->isChecked());
-        if (stopped) {
+        if (c.stopped && !c.requestUnderWay) {
             ASSERT_TRUE(sim->pause());
         }
         sinceConfirmed.start();
@@ -236,30 +277,47 @@ TEST_P(SilentServiceSimTest, QuittingEndsWithinSecondsAndNeverHoldsTheGuiThread)
     });
     window->close();
     EXPECT_TRUE(waitFor([this] { return m_relauncher.terminations() == 1; }, 20000));
-    const qint64 toTheEnd = sinceConfirmed.elapsed();
+    const qint64 toTheLoopsEnd = sinceConfirmed.elapsed();
     ticker.stop();
-    EXPECT_TRUE(hiddenAtOnce) << "the window went when the user confirmed";
-    // The request's time-out is 30 s; the margins are for a slow
-    // (instrumented) build.
-    EXPECT_LT(toTheEnd, MainWinCtr::kLogOutWaitMs + 5000) << "waited for the service";
-    EXPECT_LT(longestPause, 2000) << "the GUI thread was held";
-    EXPECT_GE(toTheEnd, MainWinCtr::kLogOutWaitMs * 9 / 10) << "the logout was not given its time";
-    EXPECT_NE(fileBytes(path), before) << "the settings were saved";
-
-    QElapsedTimer teardown;
-    teardown.start();
+    // What the entry point does once the event loop has returned.
+    app->applicationWillTerminate();
+    flushLogQueue();
     endSession();
-    EXPECT_LT(teardown.elapsed(), 10000) << "the teardown waited for the service";
-    if (stopped) {
+    flushLogQueue();
+    platform::SerialQueue::shutdownAll();
+    const qint64 toTheEnd = sinceConfirmed.elapsed();
+    platform::SerialQueue::reopenAllForTesting();
+
+    EXPECT_TRUE(hiddenAtOnce) << "the window went when the user confirmed";
+    EXPECT_GE(toTheLoopsEnd, MainWinCtr::kLogOutWaitMs * 9 / 10) << "the logout was not given its time";
+    EXPECT_LT(toTheEnd, 2000) << "waited for the service";
+    EXPECT_LT(longestPause, 1000) << "the GUI thread was held";
+    EXPECT_NE(fileBytes(path), before) << "the settings were saved";
+    if (c.requestUnderWay) {
+        EXPECT_FALSE(answered.load()) << "the order came back";
+        const QStringList log = todaysMainLogLines();
+        const auto told = [&log](const char *prefix, const char *servicePath) {
+            return std::any_of(log.cbegin(), log.cend(), [&](const QString &line) {
+                return line.contains(QLatin1String(prefix)) && line.contains(QLatin1String(servicePath));
+            });
+        };
+        EXPECT_TRUE(told("Pull abandoned: ", "normalOrderService/executeNormalOrder"))
+            << "the order whose outcome is not known is not in the log";
+    }
+    if (c.stopped) {
         ASSERT_TRUE(sim->resume());
     } else {
         EXPECT_EQ(logoutRequests(), 1) << "the logout went out";
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(LogoutUnanswered, SilentServiceSimTest, ::testing::Bool(),
-                         [](const ::testing::TestParamInfo<bool> &variant) {
-                             return std::string(variant.param ? "ServiceStopped" : "LogoutDelayed");
+INSTANTIATE_TEST_SUITE_P(LogoutUnanswered, SilentServiceSimTest,
+                         ::testing::Values(SilentService{"LogoutDelayed", false, false},
+                                           SilentService{"ServiceStopped", true, false},
+                                           SilentService{"LogoutAndOrderDelayed", false, true},
+                                           SilentService{"ServiceStoppedUnderAnOrder", true, true}),
+                         [](const ::testing::TestParamInfo<SilentService> &variant) {
+                             return std::string(variant.param.name);
                          });
 
 // The settings file cannot be written while one of these stands: the disk
