@@ -239,7 +239,25 @@ TEST_F(StoreTest, TemporariesOfASaveCutShortAreRemovedAtTheNextStart)
     ASSERT_TRUE(store->saveSettingsToFile());
     const QByteArray whole = readBytes(filePath());
     const QDir folder = QFileInfo(filePath()).absoluteDir();
+    const QString name = QFileInfo(filePath()).fileName();
     const auto files = [&folder] { return QDir(folder.path()).entryList(QDir::Files | QDir::Hidden); };
+    const auto writePart = [&](const QString &file) {
+        QFile f(folder.filePath(file));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << qPrintable(file);
+        f.write(whole.left(whole.size() / 2));
+    };
+
+    // The user's files beside it stay, whatever their names.
+    QStringList kept = {name + QStringLiteral(".backup"), name + QStringLiteral(".aZ09xY"),
+                        name + QStringLiteral(".broken-20261228120000"), name + QStringLiteral(".abc"),
+                        name + QStringLiteral(".abcdefg"), name + QStringLiteral(".ab-def"),
+                        QStringLiteral("other.plist.aZ09xY")};
+    for (const QString &file : kept)
+        writePart(file);
+    store = reopen();
+    ASSERT_NE(store, nullptr);
+    for (const QString &file : kept)
+        EXPECT_TRUE(folder.exists(file)) << "removed: " << qPrintable(file);
     const QStringList before = files();
 
     // A save killed part way: the file size limit ends the process with
@@ -260,27 +278,17 @@ TEST_F(StoreTest, TemporariesOfASaveCutShortAreRemovedAtTheNextStart)
         ::testing::KilledBySignal(SIGXFSZ), "");
     GTEST_FLAG_SET(death_test_style, style);
     QStringList left = files();
-    for (const QString &name : before)
-        left.removeOne(name);
+    for (const QString &file : before)
+        left.removeOne(file);
     ASSERT_EQ(left.size(), 1) << "what the killed save left: " << left.join(u' ').toStdString();
-    EXPECT_TRUE(left.first().startsWith(QFileInfo(filePath()).fileName() + u'.')) << left.first().toStdString();
+    EXPECT_TRUE(left.first().startsWith(name + u'.')) << left.first().toStdString();
     EXPECT_EQ(readBytes(filePath()), whole);
 
-    const QString name = QFileInfo(filePath()).fileName();
-    const QStringList kept = {name + QStringLiteral(".backup"),
-                              name + QStringLiteral(".aZ09xY"),
-                              name + QStringLiteral(".broken-20261228120000"),
-                              name + QStringLiteral(".abc"),
-                              name + QStringLiteral(".abcdefg"),
-                              name + QStringLiteral(".ab-def"),
-                              left.first() + QStringLiteral(".copy"),
-                              QStringLiteral("other.plist.aZ09xY"),
-                              QStringLiteral("other.plist") + left.first().mid(name.size())};
-    for (const QString &file : kept) {
-        QFile f(folder.filePath(file));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << qPrintable(file);
-        f.write(whole.left(whole.size() / 2));
-    }
+    // The next start removes it, and only it (not a copy of it, nor one of
+    // another file).
+    kept += {left.first() + QStringLiteral(".copy"), QStringLiteral("other.plist") + left.first().mid(name.size())};
+    for (const QString &file : kept.mid(kept.size() - 2))
+        writePart(file);
     ASSERT_NE(reopen(), nullptr);
     EXPECT_FALSE(folder.exists(left.first())) << "left behind: " << left.first().toStdString();
     for (const QString &file : kept)
