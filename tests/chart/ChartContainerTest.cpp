@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include "ChartViewTestSupport.h"
+#include "core/FileErrorText.h"
 #include "core/LocalizedText.h"
 #include "platform/TextEncoding.h"
 #include "ui/widgets/CVNSplitView.h"
@@ -259,11 +260,14 @@ TEST_F(ChartContainerTest, CsvFile)
                                       .arg(newest.close, 0, 'f', 3)))
         << lines[2].toStdString();
 
-    // A path that cannot be written: a reason, and no file.
+    // A path that cannot be written: the file and the reason in the user's
+    // language (never the system's words), and no file.
     const QString bad = dir.filePath(QStringLiteral("missing/folder/x.csv"));
     const std::optional<QString> error = c->exportCSV(bad, platform::TextEncoding::UTF8StringEncoding);
     ASSERT_TRUE(error.has_value());
-    EXPECT_FALSE(error->isEmpty());
+    EXPECT_EQ(*error,
+              localizedString(QStringLiteral("CMW_CSV_WRITE_ERROR")) + u'\n' + bad + u'\n'
+                  + fileErrorReason(QFileDevice::OpenError));
     EXPECT_FALSE(QFile::exists(bad));
 
     // Ichimoku projects 25 slots ahead of 300 bars, 5 ahead of 30, none of 20.
