@@ -344,7 +344,7 @@ QString Outcome::describe() const
         what.append(QStringLiteral("closed the window"));
     if (unreachable)
         what.append(QStringLiteral("its context menu no longer offers it"));
-    if (what.isEmpty() || (empty.size() == what.size()))
+    if (!didSomething() && !unreachable)
         what.append(QStringLiteral("did nothing"));
     return window + u' ' + key + QStringLiteral(": ") + what.join(QStringLiteral(", "));
 }
@@ -716,12 +716,19 @@ QList<Control> Walker::controlsOf(QWidget *window)
 {
     QList<Control> controls = enabledControls(window, m_rules);
     const QStringList skips = m_rules.skip + m_rules.skipIn.value(classOf(window));
-    for (const Control &c : contextMenuItems(window, controls)) {
+    QHash<QString, int> seen;
+    for (const Control &c : controls)
+        ++seen[c.key];
+    for (Control c : contextMenuItems(window, controls)) {
         bool skipped = false;
         for (const QString &skip : skips)
             skipped = skipped || c.key.contains(skip);
-        if (!skipped)
-            controls.append(c);
+        if (skipped)
+            continue;
+        // (Two parts of a window that make alike menus.)
+        if (const int n = seen[c.key]++; n > 0)
+            c.key += QStringLiteral("#%1").arg(n + 1);
+        controls.append(c);
     }
     return controls;
 }
