@@ -18,7 +18,8 @@
 // --paints it also prints the paint events per second of each kind of
 // widget (a label by its screen too); --no-ticker hides the news ticker's
 // strip as the menu's item does (its share of the figure). --charts N opens
-// N chart screens (the menu's new chart) before the start settles.
+// N chart screens (the menu's new chart) before the start settles; with
+// --paints, the charts' refreshes a second are printed beside the paints.
 //
 // Each window also prints the process's memory at its end: the resident
 // size and the heap (the blocks in use and what the allocator holds for
@@ -52,6 +53,8 @@
 #include "BenchOptions.h"
 #include "app/AppDelegate.h"
 #include "app/CVNApplication.h"
+#include "chart/container/ChartContainerLoading.h"
+#include "chart/container/ChartViewContainer.h"
 #include "core/AppDelegateInterface.h"
 #include "core/Log.h"
 #include "mainwindow/MainWinAnswers.h"
@@ -501,6 +504,13 @@ int main(int argc, char **argv)
     for (int i = 0; i < charts; ++i)
         window.answers().openScreenOfType(ScreenKind::Chart);
     runEventLoopFor(settle * 1000 + 500);
+    // The charts' refreshes (the bars handed to the panes), counted with the paints.
+    int chartRefreshes = 0;
+    for (ChartViewContainer *chart : window.findChildren<ChartViewContainer *>())
+        QObject::connect(&chart->loading(), &ChartContainerLoading::barsInstalled, &window, [&] {
+            if (app.countPaints)
+                ++chartRefreshes;
+        });
 
     std::printf("client under a stream: every pair moves each %d ms, %d s per window%s, %d chart%s opened\n",
                 tickMs, seconds, noTicker ? ", no news ticker" : "", charts, charts == 1 ? "" : "s");
@@ -514,6 +524,7 @@ int main(int argc, char **argv)
     for (int run = 1; run <= runs; ++run) {
         app.paintsByClass.clear();
         app.countPaints = paints;
+        chartRefreshes = 0;
         app.loopEvents.clear();
         app.countLoopEvents = wakes;
         const qint64 wakesBefore = guiThreadWakes();
@@ -557,6 +568,9 @@ int main(int argc, char **argv)
             for (const auto &[count, name] : byCount)
                 std::printf(" %s %.1f", qPrintable(name), count / (wallNs / 1e9));
             std::printf("\n");
+            if (charts > 0)
+                std::printf("%6s chart refreshes per second (every chart): %.1f\n", "",
+                            chartRefreshes / (wallNs / 1e9));
         }
         if (wakes) {
             const double perSecond = 1e9 / wallNs;
