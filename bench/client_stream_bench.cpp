@@ -512,8 +512,8 @@ int main(int argc, char **argv)
                 ++chartRefreshes;
         });
 
-    std::printf("client under a stream: every pair moves each %d ms, %d s per window%s, %d chart%s opened\n",
-                tickMs, seconds, noTicker ? ", no news ticker" : "", charts, charts == 1 ? "" : "s");
+    std::printf("client under a stream: every pair moves each %d ms, %d s per window%s, %d chart%s opened\n", tickMs,
+                seconds, noTicker ? ", no news ticker" : "", charts, charts == 1 ? "" : "s");
     describeLayout(window);
     std::printf("%6s %9s %9s %9s %9s %8s %8s %8s | %s\n", "window", "rates/s", "process", "GUI", "service", "RSS MB",
                 "heap MB", "held MB", "threads (% of one core)");
