@@ -236,6 +236,52 @@ TEST_F(ChartContainerTest, ContextMenus)
     EXPECT_NE(c->menus().menuItem(c->menus().getMenuChartSettings(), ChartViewContainer::TagGeneralSettings), nullptr);
 }
 
+// Chosen with the mouse (a checkable item flips its own tick before it
+// reports), the cross-line and trend-line items switch the chart once, and
+// every menu, the frame's gear menu too, ticks them as the chart is.
+TEST_F(ChartContainerTest, EveryMenuTicksTheCrossAndTrendLinesAsTheChartIs)
+{
+    class Screen : public ChartViewContainerDelegate
+    {
+    public:
+        ChartViewContainer *chart = nullptr;
+        int trendline = 0;
+        void chartSelectMenuCrossline(bool on, bool needRedraw) override { chart->setCrosslineEnabled(on, needRedraw); }
+        void chartSelectMenuTrendline() override { ++trendline; }
+    } screen;
+    auto c = makeContainer();
+    screen.chart = c.get();
+    c->setDelegate(&screen);
+    install(*c, 50);
+    c->menus().initMenuPopup();
+    c->setCrosslineEnabled(true, false);
+    // The gear menu is made after the cross line was switched on.
+    QMenu *gear = c->getGearMenu();
+    const QList<std::pair<const char *, QMenu *>> menus = {
+        {"chart", c->menus().menuChart()}, {"settings", c->menus().getMenuChartSettings()}, {"gear", gear}};
+    const auto ticks = [&](int tag) {
+        QList<bool> out;
+        for (const auto &[name, menu] : menus)
+            out.append(c->menus().menuItem(menu, tag)->isChecked());
+        return out;
+    };
+    EXPECT_EQ(ticks(ChartViewContainer::TagCrossline), QList<bool>({true, true, true}));
+    bool crossline = true;
+    bool trendline = false;
+    int trendlineChoices = 0;
+    for (const auto &[name, menu] : menus) {
+        SCOPED_TRACE(name);
+        c->menus().menuItem(menu, ChartViewContainer::TagCrossline)->trigger();
+        crossline = !crossline;
+        EXPECT_EQ(c->getCrosslineEnabled(), crossline);
+        EXPECT_EQ(ticks(ChartViewContainer::TagCrossline), QList<bool>(3, crossline));
+        c->menus().menuItem(menu, ChartViewContainer::TagTrendline)->trigger();
+        trendline = !trendline;
+        EXPECT_EQ(screen.trendline, ++trendlineChoices);
+        EXPECT_EQ(ticks(ChartViewContainer::TagTrendline), QList<bool>(3, trendline));
+    }
+}
+
 TEST_F(ChartContainerTest, CsvFile)
 {
     // A pair text that needs quoting.
