@@ -2,13 +2,20 @@
 // and the price-axis zoom, the pane stack from short saved fractions, the
 // context menus, and the CSV file.
 #include <gtest/gtest.h>
+#include <QApplication>
 #include <QComboBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QTimer>
 #include <QDir>
 #include <QMenu>
 #include <QFile>
 #include <QTemporaryDir>
 #include "ChartViewTestSupport.h"
+#include "chart/container/ChartPrinting.h"
 #include "core/LocalizedText.h"
+#include "core/SettingInfo.h"
+#include "platform/Bundle.h"
 #include "platform/TextEncoding.h"
 #include "ui/widgets/CVNSplitView.h"
 #include "ui/widgets/SliderCustom.h"
@@ -280,6 +287,43 @@ TEST_F(ChartContainerTest, EveryMenuTicksTheCrossAndTrendLinesAsTheChartIs)
         EXPECT_EQ(screen.trendline, ++trendlineChoices);
         EXPECT_EQ(ticks(ChartViewContainer::TagTrendline), QList<bool>(3, trendline));
     }
+}
+
+// The cover over a loading chart speaks the chosen language.
+TEST_F(ChartContainerTest, TheLoadingCoverIsInTheChosenLanguage)
+{
+    SettingInfo *store = SettingInfo::getSettingInfo();
+    for (int language : {0, 1}) {
+        store->setLanguageType(language);
+        auto c = makeContainer();
+        QStringList texts;
+        for (const QLabel *label : c->findChildren<QLabel *>())
+            texts.append(label->text());
+        EXPECT_TRUE(texts.contains(localizedStringForLanguage(QStringLiteral("CMW_NOW_LOADING"), language)))
+            << language;
+        if (language == 0) {
+            EXPECT_FALSE(texts.contains(QStringLiteral("Now loading...")));
+        }
+    }
+    store->setLanguageType(0);
+}
+
+// The CSV save panel opens where the lists' export opens: in the user's
+// documents, not in the folder the program was started from.
+TEST_F(ChartContainerTest, TheCsvPanelOpensInTheDocumentsFolder)
+{
+    auto c = makeContainer();
+    install(*c, 10);
+    QString shownFolder;
+    QTimer::singleShot(0, [&] {
+        auto *panel = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!panel)
+            return;
+        shownFolder = panel->directory().absolutePath();
+        panel->reject();
+    });
+    EXPECT_EQ(ChartPrinting::openCSVDlg(*c, nullptr), std::nullopt);
+    EXPECT_EQ(shownFolder, QDir(platform::StandardFolders::documentsFolder()).absolutePath());
 }
 
 TEST_F(ChartContainerTest, CsvFile)

@@ -10,6 +10,7 @@
 #include "core/LocalizedText.h"
 #include "ui/dialogs/AlertDlgCtrl.h"
 #include "ui/dialogs/SavePanelEncodeVC.h"
+#include "ui/kit/CsvExportPanel.h"
 #include "ui/kit/ListPrinter.h"
 
 namespace ChartPrinting {
@@ -116,11 +117,9 @@ void setFirstLoadLimitForTesting(int milliseconds)
 
 std::optional<QString> openCSVDlg(ChartViewContainer &shown, QWidget *parent)
 {
+    // The lists' export panel: in the user's documents folder, an empty name.
     QFileDialog dialog(parent);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilters({QStringLiteral("CSV (*.csv *.CSV)")});
-    dialog.setDefaultSuffix(QStringLiteral("csv"));
-    dialog.selectFile(QString());
+    csvexport::preparePanel(dialog, QString());
     auto *encoding = new SavePanelEncodeVC(&dialog);
     encoding->installInFileDialog(&dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
