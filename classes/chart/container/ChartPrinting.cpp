@@ -78,6 +78,8 @@ void openPrintDlg(ChartViewContainer &shown, std::function<void(bool)> done)
     setShowUpFill(*settings, false);
     copy->range().setUnitCount(shown.range().unitCount());
     copy->setCrosslineEnabled(false, false);
+    // Today's values on the copy's value bar, as on the screen's.
+    copy->loading().updateOHLCData();
     copy->drawChartToPrint();
     copy->stack().syncInfoIsHidden(shown.stack());
     const int unitStart = shown.range().unitStart();
