@@ -35,6 +35,7 @@
 #include "session/CalculationServicesBridge.h"
 #include "session/LoginInitialDataLoading.h"
 #include "session/LoginWinCtrl.h"
+#include "session/QtLanguage.h"
 #include "session/MainWinCtrHandle.h"
 #include "session/MainWindowHandOver.h"
 #include "session/PushStarter.h"
@@ -122,6 +123,7 @@ void AppSession::applicationWillFinishLaunching()
     }
     if (!path.isNull() && QFile::exists(path))
         platform::writeToSystemConsole(QStringLiteral("*** SettingFile: ") + path);
+    QtLanguage::followLanguage(store->languageType());
 
     m_requestState.setNeedCacheCookie(false);
     if (m_options.setInitialToolTipDelay)
