@@ -74,8 +74,6 @@ public:
         if (!step.runs.empty())
             m_kept.m_steps.push_back(std::move(step));
     }
-    // Whether every drawing kept what it set: nothing is left on the image
-    // beside what a drawing told.
     // A line of text kept as its glyphs' pixels, one drawing a glyph (the
     // painter blends each glyph's coverage once, but neighbouring glyphs may
     // share a pixel): kept when the glyphs drawn one by one set what the
@@ -100,6 +98,25 @@ public:
             m_kept.m_steps.resize(firstStep);
             m_kept.m_pixels.resize(firstPixel);
         };
+        keepGlyphsOneByOne(context, line, layout, origin);
+        const size_t glyphsEnd = m_kept.m_steps.size();
+        const QRect box = boundsOf(firstStep, glyphsEnd);
+        const bool same = glyphsSetWhatTextSets(context, draw, box, firstStep, glyphsEnd, inkBounds);
+        if (!same || firstStep == glyphsEnd) {
+            forget();
+            m_pending = true;
+            m_bounds = inkBounds;
+            take();
+            forget();
+            return firstStep == glyphsEnd && same;
+        }
+        return true;
+    }
+    // Each glyph of the laid-out line drawn as the text draws it (its
+    // opacity, antialiasing, font and colour), one step a glyph.
+    void keepGlyphsOneByOne(ChartContext &context, const Line &line, const QTextLayout &layout, QPointF origin)
+    {
+        QPainter &painter = context.painter();
         painter.save();
         painter.setOpacity(line.opacity);
         painter.setRenderHint(QPainter::Antialiasing, context.antialiasingAllowed());
@@ -122,8 +139,14 @@ public:
             }
         }
         painter.restore();
-        const size_t glyphsEnd = m_kept.m_steps.size();
-        const QRect box = boundsOf(firstStep, glyphsEnd);
+    }
+    // Whether the glyphs kept in the steps firstStep .. glyphsEnd, blended
+    // in turn, set within the box what the text itself sets, over nothing
+    // and over a background of assorted pixels, and the text sets nothing
+    // beyond the box within inkBounds. Leaves the box transparent.
+    bool glyphsSetWhatTextSets(ChartContext &context, const std::function<void(ChartContext &)> &draw, const QRect &box,
+                               size_t firstStep, size_t glyphsEnd, const QRect &inkBounds)
+    {
         // The text itself over nothing, then over a background of assorted
         // pixels, against the glyphs blended in turn over the same.
         const auto drawText = [&] {
@@ -176,15 +199,7 @@ public:
             if (!same)
                 break;
         }
-        if (!same || firstStep == glyphsEnd) {
-            forget();
-            m_pending = true;
-            m_bounds = inkBounds;
-            take();
-            forget();
-            return firstStep == glyphsEnd && same;
-        }
-        return true;
+        return same;
     }
     QRect boundsOf(size_t first, size_t end) const
     {
@@ -201,6 +216,8 @@ public:
             std::fill(row + box.left(), row + box.right() + 1, 0u);
         }
     }
+    // Whether every drawing kept what it set: nothing is left on the image
+    // beside what a drawing told.
     bool refused() const
     {
         if (m_refused)
