@@ -1,4 +1,4 @@
-#include "chart/pane/ChartKeptDrawing.h"
+#include "chart/raster/ChartKeptDrawing.h"
 
 #include <QGlyphRun>
 #include <QPainter>
@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <limits>
 #include <utility>
+#include "chart/raster/RasterBlend.h"
+#include "chart/raster/RasterFastPaths.h"
 
 namespace {
 
@@ -174,7 +176,7 @@ public:
             for (size_t k = firstStep; k < glyphsEnd; ++k)
                 for (const Run &run : m_kept.m_steps[k].runs)
                     for (int i = 0; i < run.length; ++i)
-                        blendOver(
+                        rasterblend::blendOver(
                             expected[size_t(run.y - box.top()) * size_t(box.width()) + size_t(run.x + i - box.left())],
                             m_kept.m_pixels[run.offset + size_t(i)]);
             drawText();
@@ -269,6 +271,8 @@ bool ChartKeptDrawing::record(const ChartContext &context, const QByteArray &key
     clear();
     m_key = key;
     m_region = region;
+    if (!rasterfastpaths::enabled())
+        return false;
     const QPainter &like = context.painter();
     const QImage *target = imageOf(context);
     const QRect bounds = region.boundingRect();
@@ -365,7 +369,8 @@ bool ChartKeptDrawing::drawOver(ChartContext &context, const QByteArray &key, co
                 const quint32 *a = at + k;
                 const __m128i under =
                     _mm_set_epi32(int(pixels[a[3]]), int(pixels[a[2]]), int(pixels[a[1]]), int(pixels[a[0]]));
-                const __m128i out = blendOver4(under, _mm_loadu_si128(reinterpret_cast<const __m128i *>(values + k)));
+                const __m128i out =
+                    rasterblend::blendOver4(under, _mm_loadu_si128(reinterpret_cast<const __m128i *>(values + k)));
                 pixels[a[0]] = quint32(_mm_cvtsi128_si32(out));
                 pixels[a[1]] = quint32(_mm_cvtsi128_si32(_mm_srli_si128(out, 4)));
                 pixels[a[2]] = quint32(_mm_cvtsi128_si32(_mm_srli_si128(out, 8)));
@@ -373,7 +378,7 @@ bool ChartKeptDrawing::drawOver(ChartContext &context, const QByteArray &key, co
             }
 #endif
             for (; k < end; ++k)
-                blendOver(pixels[at[k]], values[k]);
+                rasterblend::blendOver(pixels[at[k]], values[k]);
         }
         ++m_drawnOver;
         return true;
@@ -387,7 +392,7 @@ bool ChartKeptDrawing::drawOver(ChartContext &context, const QByteArray &key, co
             quint32 *row = reinterpret_cast<quint32 *>(bits + run.y * perLine) + run.x;
             const quint32 *pixels = m_pixels.data() + run.offset;
             for (int i = 0; i < run.length; ++i)
-                blendOver(row[i], pixels[i]);
+                rasterblend::blendOver(row[i], pixels[i]);
         }
     }
     ++m_drawnOver;
