@@ -843,6 +843,13 @@ int main(int argc, char **argv)
     std::printf("push path: %d pairs, %d orders; per rate the wall and processor (cpu) time, and each as a multiple "
                 "of the bare JSON parse of the same lines (the median round, the range of the rounds)\n",
                 shape.pairs, shape.orders);
+    if (path && !steps)
+        std::printf("path: the service's lines (every pair's move in one, %s) from the frame to the screens' push "
+                    "adapters and their rows at the pacer's tick; not in it: socket, TLS and WebSocket decoding, the "
+                    "screens' tables and paints (rate_screens_bench), the lists' tick (list_screens_bench), the "
+                    "charts' refresh (chart_pane_bench)\n",
+                    frameMs > 0 ? QByteArray("one every " + QByteArray::number(frameMs) + " ms").constData()
+                                : "each block's at once");
     std::vector<std::pair<int, double>> pathCpu; // positions, cpu us per rate
     double goalRatio = -1;
     double goalUs = -1;
