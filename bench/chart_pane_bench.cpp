@@ -381,7 +381,7 @@ CaseFigures runCase(const char *title, int held, int shown, int rounds, bool ful
     // the newest bar; then that rate's own refresh. After the rounds, so
     // that none of the figures above meets their state; untimed, the
     // passes counted.
-    if (!liveOnly) {
+    if (!liveOnly && !fullOnly) {
         for (int r = 0; r < rounds; ++r) {
             const int before = pane.drawing().paintPasses();
             liveRecompute(pane, bars);
