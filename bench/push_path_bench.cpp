@@ -54,7 +54,7 @@
 #include "chartmodel/ChartUtils.h"
 #include "core/NumberText.h"
 #include "core/WindowRegistry.h"
-#include "push/Calculation.h"
+#include "calculation/Calculation.h"
 #include "push/PushManager.h"
 #include "push/PushReceiverRegistry.h"
 #include "push/PushRecord.h"
@@ -571,6 +571,7 @@ struct PushPath
     PushReceiverRegistry receivers{windows};
     CallWait wait;
     std::vector<Taker> takers;
+    std::unique_ptr<Calculation> calculation; // outlives the dispatch
     std::unique_ptr<PushManager> manager;
     std::unique_ptr<PushService> service;
 
@@ -613,8 +614,9 @@ struct PushPath
                                                   std::make_shared<CountingOrderWindow>(taker({pair}), *m.pairs[pair]->symbolText));
         receivers.setReceiver<MainWindowPushReceiver>(std::make_shared<CountingMainWindow>(taker({})));
 
-        manager = std::make_unique<PushManager>(&m.cache, &receivers, &m.lookup, &m.services);
-        Market::prepare(manager->calculator());
+        calculation = std::make_unique<Calculation>(&m.cache, &m.lookup, &m.services);
+        manager = std::make_unique<PushManager>(*calculation, &m.cache, &receivers, &m.lookup);
+        Market::prepare(*calculation);
         service = std::make_unique<PushService>(QUrl(QStringLiteral("https://127.0.0.1:1/")));
         service->startWithFrameSource(manager->handler());
     }

@@ -16,8 +16,8 @@
 #include "WebService/MarketConditionLookup.h"
 #include "WebService/dto/ProfitLossSummaryResultDto.h"
 #include "platform/SerialQueue.h"
-#include "push/Calculation.h"
 #include "push/CodeMemo.h"
+#include "push/PushCalculation.h"
 #include "push/PushManager.h"
 #include "push/PushReceiverRegistry.h"
 #include "push/PushRecord.h"
@@ -36,13 +36,13 @@ public:
     using DealingList = PushManager::DealingList;
     using Services = PushManager::Services;
 
-    PushManagerPrivate(DataProvider *cache, PushReceiverRegistry *receivers, const MarketConditionLookup *pairs,
-                       CalculationServices *services);
+    PushManagerPrivate(PushCalculation &calculation, DataProvider *cache, PushReceiverRegistry *receivers,
+                       const MarketConditionLookup *pairs);
     ~PushManagerPrivate();
     PushManagerPrivate(const PushManagerPrivate &) = delete;
     PushManagerPrivate &operator=(const PushManagerPrivate &) = delete;
 
-    Calculation &calculator() { return m_calculator; }
+    PushCalculation &calculator() { return m_calculator; }
     void setServices(Services services);
     PushReceiverRegistry &receivers() { return *m_receivers; }
 
@@ -236,7 +236,7 @@ private:
     DataProvider *m_cache;
     PushReceiverRegistry *m_receivers;
     const MarketConditionLookup *m_pairs;
-    Calculation m_calculator;
+    PushCalculation &m_calculator;
 
     mutable std::mutex m_servicesMutex;
     Services m_services;

@@ -5,7 +5,7 @@
 // its pair found none.
 #include <gtest/gtest.h>
 #include <mutex>
-#include "push/Calculation.h"
+#include "calculation/Calculation.h"
 #include "push/ChartFeed.h"
 #include "push/ChartSeriesMemo.h"
 

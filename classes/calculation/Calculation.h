@@ -22,25 +22,22 @@
 #include <optional>
 #include "WebService/MarketConditionLookup.h"
 #include "platform/Lock.h"
-#include "push/AccountFigureTexts.h"
-#include "push/CalculationBook.h"
-#include "push/CalculationFacts.h"
-#include "push/CalculationSupport.h"
-#include "push/CalculationServices.h"
-#include "push/CalculationText.h"
+#include "calculation/AccountFigureTexts.h"
+#include "calculation/CalculationBook.h"
+#include "calculation/CalculationFacts.h"
+#include "calculation/CalculationSupport.h"
+#include "calculation/CalculationServices.h"
+#include "calculation/CalculationText.h"
 #include "push/ChartSeriesMemo.h"
 #include "push/DataProvider.h"
 #include "push/DealtingNotificationData.h"
+#include "push/PushCalculation.h"
 #include "push/RatePushData.h"
 #include "push/RateRowPool.h"
 
-class Calculation
+class Calculation final : public PushCalculation
 {
 public:
-    using RateRow = DataProvider::RateRow;
-    using PositionList = DataProvider::PositionList;
-    using OrderList = DataProvider::OrderList;
-    using DealingList = DataProvider::DealingList;
     using SummaryRowList = DataProvider::SummaryRowList;
 
     explicit Calculation(DataProvider *cache = dataProvider(), const MarketConditionLookup *pairs = marketConditionLookup(),
@@ -50,37 +47,16 @@ public:
     Calculation &operator=(const Calculation &) = delete;
 
     // The lock of the whole calculation (re-entrant).
-    platform::LockObject &calculationLock() const { return m_calculationLock; }
+    platform::LockObject &calculationLock() const override { return m_calculationLock; }
 
     // ---- Whole chains, each under the calculation lock ----
 
-    // One pushed rate (the dispatch has attached its pair record and cut its
-    // prices): the rate row; then, unless replaying, the day bar, the chart
-    // series and the order margins, and the rate is kept for the positions,
-    // the summary and the account figures, which are valued for every rate
-    // kept since they were last valued when anybody next reads or changes
-    // them (valueKeptRates); while replaying only the rate row and the day
-    // bar (the kept rates valued first). Returns the new rate row, or null
-    // when the pair has no rate row (nothing else runs).
-    // oldRow, when given, gets the pair's last row in the rate list before
-    // the rate (null when none). pairRecord, when given, is what the pair
-    // lookup gives for the rate's code, as the caller has just asked it (the
-    // dispatch, attaching it to the rate): the chain asks it no more.
+    // The whole rate chain of one pushed rate and the whole batch of one
+    // pushed execution (push/PushCalculation.h tells what they do).
     RateRow calculatingRateChain(const RatePushData &rate, bool replay, RateRow *oldRow = nullptr,
-                                 const DataProvider::MarketConditionRow *pairRecord = nullptr);
-
-    struct ExecutionBatchResult
-    {
-        // Changed rows, or nothing when rows were added or removed.
-        std::optional<PositionList> positions;
-        std::optional<OrderList> orders;
-        // Dealing rows of settling and of opening executions (nothing when none).
-        std::optional<DealingList> settleDealings;
-        std::optional<DealingList> openDealings;
-    };
-    // One pushed execution: settlement dealing rows, positions, orders, the
-    // account figures (with the given rate, when any), opening dealing rows.
-    ExecutionBatchResult calculatingExecutionBatch(const DealtingNotificationData &execution, const RatePushData *rate);
+                                 const DataProvider::MarketConditionRow *pairRecord = nullptr) override;
+    ExecutionBatchResult calculatingExecutionBatch(const DealtingNotificationData &execution,
+                                                   const RatePushData *rate) override;
 
     // The rates kept by calculatingRateChain since the positions, summary
     // and account were last valued: for each pair its last rate, in the

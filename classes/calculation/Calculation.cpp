@@ -1,10 +1,10 @@
 // Rate rows and position valuation, and the two whole chains.
-#include "push/Calculation.h"
+#include "calculation/Calculation.h"
 #include "core/HeldText.h"
 #include "core/SameText.h"
 #include "platform/Format.h"
-#include "push/CalculationSupport.h"
-#include "push/CalculationText.h"
+#include "calculation/CalculationSupport.h"
+#include "calculation/CalculationText.h"
 
 #include <algorithm>
 #include <cstring>

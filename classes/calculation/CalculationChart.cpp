@@ -1,7 +1,7 @@
 // The day bars of the data cache and the bar series of the loaded charts.
-#include "push/Calculation.h"
+#include "calculation/Calculation.h"
 #include "core/HeldText.h"
-#include "push/CalculationSupport.h"
+#include "calculation/CalculationSupport.h"
 #include "push/ChartFeed.h"
 
 using namespace calc;

@@ -7,9 +7,9 @@
 #include <cstddef>
 #include <limits>
 #include <numeric>
-#include "push/Calculation.h"
-#include "push/CalculationSupport.h"
-#include "push/CalculationText.h"
+#include "calculation/Calculation.h"
+#include "calculation/CalculationSupport.h"
+#include "calculation/CalculationText.h"
 
 using namespace calc;
 

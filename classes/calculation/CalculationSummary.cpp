@@ -5,9 +5,9 @@
 #include <cstring>
 #include <numeric>
 #include "platform/Format.h"
-#include "push/Calculation.h"
-#include "push/CalculationSupport.h"
-#include "push/CalculationText.h"
+#include "calculation/Calculation.h"
+#include "calculation/CalculationSupport.h"
+#include "calculation/CalculationText.h"
 
 using namespace calc;
 
