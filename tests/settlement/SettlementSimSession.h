@@ -35,7 +35,7 @@
 #include "mainwindow/api/SettlementRequests.h"
 #include "mainwindow/api/ShellRequests.h"
 #include "platform/Bundle.h"
-#include "push/CalculationFixture.h"
+#include "calculation/CalculationFixture.h"
 #include "push/DataProvider.h"
 #include "push/OrdersAndPositionsSearch.h"
 #include "push/PushManager.h"
@@ -132,7 +132,7 @@ class TestServices : public SessionServices, public ShellRequests
 {
 public:
     WebService *service() override { return client; }
-    Calculation *calculation() override { return dispatch ? &dispatch->calculator() : nullptr; }
+    Calculation *calculation() override { return dispatch ? dispatchCalculation : nullptr; }
     QWidget *window() override { return mainWindow; }
     void showAllowableSpreadAlert(QWidget *) override { ++spreadAlerts; }
     void reloadOrdersAndPositions() override
@@ -149,6 +149,7 @@ public:
 
     WebService *client = nullptr;
     PushManager *dispatch = nullptr;
+    Calculation *dispatchCalculation = nullptr; // the dispatch's
     QWidget *mainWindow = nullptr;
     std::atomic<int> spreadAlerts{0};
     std::atomic<int> reloads{0};
