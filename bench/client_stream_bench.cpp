@@ -17,7 +17,15 @@
 // how many pairs the rate panel and the rate list hold and show. With
 // --paints it also prints the paint events per second of each kind of
 // widget (a label by its screen too); --no-ticker hides the news ticker's
-// strip as the menu's item does (its share of the figure).
+// strip as the menu's item does (its share of the figure). --charts N opens
+// N chart screens (the menu's new chart) before the start settles; with
+// --paints, the charts' refreshes a second are printed beside the paints.
+//
+// Each window also prints the process's memory at its end: the resident
+// size and the heap (the blocks in use and what the allocator holds for
+// them, every arena); after the last, what each grew a minute from the end
+// of the first window on (the start's own growth, the caches filling, is in
+// the first). Run e.g. --runs 15 --seconds 60 for a figure a minute.
 // See --help for the options.
 #include <QApplication>
 #include <QDir>
@@ -36,6 +44,7 @@
 #include <cctype>
 #include <cstdio>
 #include <functional>
+#include <malloc.h>
 #include <map>
 #include <memory>
 #include <unistd.h>
@@ -44,8 +53,11 @@
 #include "BenchOptions.h"
 #include "app/AppDelegate.h"
 #include "app/CVNApplication.h"
+#include "chart/container/ChartContainerLoading.h"
+#include "chart/container/ChartViewContainer.h"
 #include "core/AppDelegateInterface.h"
 #include "core/Log.h"
+#include "mainwindow/MainWinAnswers.h"
 #include "mainwindow/MainWinCtr.h"
 #include "mainwindow/api/NSBaseViewController.h"
 #include "platform/SerialQueue.h"
@@ -366,6 +378,29 @@ void describeResidence()
                 totalKb <= 100 * 1024 ? "met" : "not met");
 }
 
+// The process's memory now: resident (VmRSS) and the heap (mallinfo2,
+// every arena; the blocks mapped on their own counted in both).
+struct Memory
+{
+    double residentMb = 0;
+    double heapInUseMb = 0;
+    double heapHeldMb = 0;
+};
+
+Memory memoryNow()
+{
+    Memory m;
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (status.open(QIODevice::ReadOnly))
+        for (const QByteArray &line : status.readAll().split('\n'))
+            if (line.startsWith("VmRSS:"))
+                m.residentMb = double(line.mid(6).trimmed().split(' ').value(0).toLongLong()) / 1024.0;
+    const struct mallinfo2 info = mallinfo2();
+    m.heapInUseMb = double(info.uordblks + info.hblkhd) / (1024.0 * 1024.0);
+    m.heapHeldMb = double(info.arena + info.hblkhd) / (1024.0 * 1024.0);
+    return m;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -378,6 +413,7 @@ int main(int argc, char **argv)
     bool paints = false;
     bool noTicker = false;
     bool wakes = false;
+    int charts = 0;
     BenchOptions options("client_stream_bench",
                          "Runs the client, offscreen, logged in to the local trading service after a fresh login\n"
                          "(the default layout), under a stream of pushed rates, and prints its processor time as a\n"
@@ -390,7 +426,9 @@ int main(int argc, char **argv)
     options.flag("--paints", &paints, "also print the paint events per second by kind of widget");
     options.flag("--wakes", &wakes, "also print the GUI thread's wake-ups and the event loop's events per second");
     options.flag("--no-ticker", &noTicker, "hide the news ticker's strip (as its menu item does)");
-    options.note("Goal (a figure, not a test): at 1,400 rates/s (--tick-ms 10) the client under 6 % of one core.\n"
+    options.count("--charts", &charts, 0, 8, "chart screens opened after the login (the menu's new chart)");
+    options.note("Goals (figures, not tests): at 1,400 rates/s (--tick-ms 10) the client under 6 % of one core;\n"
+                 "resident at most 100 MB with the default layout; no growth a minute after the first window.\n"
                  "The service runs on the same machine; its share is printed beside and is not the client's.");
     if (const std::optional<int> exit = options.parse(argc, argv))
         return *exit;
@@ -463,16 +501,30 @@ int main(int argc, char **argv)
     MainWinCtr &window = *delegate->mainWinCtr();
     if (noTicker)
         window.bars().hideNewsMarquee(true);
+    for (int i = 0; i < charts; ++i)
+        window.answers().openScreenOfType(ScreenKind::Chart);
     runEventLoopFor(settle * 1000 + 500);
+    // The charts' refreshes (the bars handed to the panes), counted with the paints.
+    int chartRefreshes = 0;
+    for (ChartViewContainer *chart : window.findChildren<ChartViewContainer *>())
+        QObject::connect(&chart->loading(), &ChartContainerLoading::barsInstalled, &window, [&] {
+            if (app.countPaints)
+                ++chartRefreshes;
+        });
 
-    std::printf("client under a stream: every pair moves each %d ms, %d s per window%s\n", tickMs, seconds,
-                noTicker ? ", no news ticker" : "");
+    std::printf("client under a stream: every pair moves each %d ms, %d s per window%s, %d chart%s opened\n", tickMs,
+                seconds, noTicker ? ", no news ticker" : "", charts, charts == 1 ? "" : "s");
     describeLayout(window);
-    std::printf("%6s %9s %9s %9s %9s | %s\n", "window", "rates/s", "process", "GUI", "service",
-                "threads (% of one core)");
+    std::printf("%6s %9s %9s %9s %9s %8s %8s %8s | %s\n", "window", "rates/s", "process", "GUI", "service", "RSS MB",
+                "heap MB", "held MB", "threads (% of one core)");
+    Memory firstMemory;
+    double firstEndS = 0;
+    QElapsedTimer sinceStart;
+    sinceStart.start();
     for (int run = 1; run <= runs; ++run) {
         app.paintsByClass.clear();
         app.countPaints = paints;
+        chartRefreshes = 0;
         app.loopEvents.clear();
         app.countLoopEvents = wakes;
         const qint64 wakesBefore = guiThreadWakes();
@@ -497,7 +549,13 @@ int main(int argc, char **argv)
                 threads.emplace_back(share, name);
         }
         std::sort(threads.rbegin(), threads.rend());
-        std::printf("%6d %9.0f %8.2f%% %8.2f%% %8.2f%% |", run, rates, process, gui, serviceShare);
+        const Memory memory = memoryNow();
+        if (run == 1) {
+            firstMemory = memory;
+            firstEndS = double(sinceStart.nsecsElapsed()) / 1e9;
+        }
+        std::printf("%6d %9.0f %8.2f%% %8.2f%% %8.2f%% %8.1f %8.1f %8.1f |", run, rates, process, gui, serviceShare,
+                    memory.residentMb, memory.heapInUseMb, memory.heapHeldMb);
         for (const auto &[share, name] : threads)
             std::printf(" %s %.2f", qPrintable(name), share);
         std::printf("\n");
@@ -510,6 +568,9 @@ int main(int argc, char **argv)
             for (const auto &[count, name] : byCount)
                 std::printf(" %s %.1f", qPrintable(name), count / (wallNs / 1e9));
             std::printf("\n");
+            if (charts > 0)
+                std::printf("%6s chart refreshes per second (every chart): %.1f\n", "",
+                            chartRefreshes / (wallNs / 1e9));
         }
         if (wakes) {
             const double perSecond = 1e9 / wallNs;
@@ -526,6 +587,14 @@ int main(int argc, char **argv)
         }
         if (run == runs)
             describeResidence();
+        if (run == runs && runs > 1) {
+            const double minutes = (double(sinceStart.nsecsElapsed()) / 1e9 - firstEndS) / 60.0;
+            std::printf("growth a minute after the first window (%.1f min): resident %+.2f MB, heap in use %+.2f MB, "
+                        "heap held %+.2f MB\n",
+                        minutes, (memory.residentMb - firstMemory.residentMb) / minutes,
+                        (memory.heapInUseMb - firstMemory.heapInUseMb) / minutes,
+                        (memory.heapHeldMb - firstMemory.heapHeldMb) / minutes);
+        }
         if (run == runs)
             std::printf("goal: under 6 %% of one core at 1,400 rates/s: %.2f %% at %.0f rates/s (%s)\n", process, rates,
                         process < 6.0 ? "met" : "not met");

@@ -29,6 +29,11 @@ endif()
 install(TARGETS corvane RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
 install(TARGETS relaunch RUNTIME DESTINATION "${CVN_INSTALL_LIBEXEC_DIR}")
 install(TARGETS cvn_webengine LIBRARY DESTINATION "${CVN_INSTALL_LIBEXEC_DIR}")
+# Debian ships no shared library that is not linked against libc. The web
+# engine's module calls the C library only through Qt and the C++ library,
+# so a link that takes only the libraries it needs would leave libc out.
+# (One word: the compiler driver would move a -lc of its own to its end.)
+target_link_libraries(cvn_webengine PRIVATE "-Wl,--push-state,--no-as-needed,-lc,--pop-state")
 install(DIRECTORY "${CMAKE_SOURCE_DIR}/resources/" DESTINATION "${CVN_INSTALL_DATA_DIR}/resources"
         PATTERN "CMakeLists.txt" EXCLUDE)
 
@@ -74,5 +79,5 @@ set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 # The libraries the programs link come from dpkg-shlibdeps; the font is the
 # one the application font names, for Japanese and Latin alike.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-noto-cjk")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-noto-cjk, qt6-translations-l10n")
 include(CPack)

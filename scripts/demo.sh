@@ -36,8 +36,10 @@ if ! cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=${CVN_BUILD_TYPE:-
     exit 1
 fi
 # How much is left to build, so that a first start says it will take a while.
-steps=$(ninja -C "$build" -n corvane corvane-sim 2>/dev/null | grep -c '^\[' || true)
-if [ "${steps:-0}" -gt 50 ]; then
+steps=$("$root/scripts/steps-left.sh" "$build" corvane corvane-sim 2>/dev/null || true)
+if [ -z "$steps" ]; then
+    echo "== Building the client and the local trading service; its output goes to $log."
+elif [ "$steps" -gt 50 ]; then
     echo "== Building the client and the local trading service: $steps steps with $jobs jobs."
     echo "   A first build takes about 10 to 30 minutes (less on many cores, more on a busy"
     echo "   machine; CVN_JOBS=N sets the jobs). Its output goes to $log."

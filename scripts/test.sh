@@ -3,7 +3,9 @@
 # main (the formatting of the changed lines, the commit subjects:
 # scripts/check-changes.sh) and that every notification name is declared
 # once (scripts/check-notification-names.sh), builds (warnings are errors)
-# and compiles every header of classes/ on its own, and runs every test
+# and compiles every header of classes/ on its own, builds the Debian
+# package and checks it with lintian (scripts/package.sh, in build-package/,
+# compiled as the build above so that ccache serves it), and runs every test
 # headless, once in each of three time zones (the service's clock is Tokyo's,
 # whatever the machine's zone: UTC, Tokyo itself and New York, with its
 # summer time); each test runs once there, and a test that fails once fails the run.
@@ -22,6 +24,8 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=${CVN_BUILD_DIR:-$root/build}
 echo "== Every header of classes/ compiled on its own"
 cmake --build "$build" --parallel "${CVN_JOBS:-$(nproc)}" --target headers-compile-alone
+echo "== The Debian package, checked by lintian"
+"$root/scripts/package.sh" -DCVN_WERROR=ON
 (
     export QT_QPA_PLATFORM=offscreen
     cd "$build"

@@ -61,11 +61,12 @@ bool checkTransfer(DemoAccount &account, const SimUser &u, const QJsonObject &dt
 void MoneyHandlers::install(ServiceRouter &router)
 {
     DemoAccount &account = router.account();
-    const int raw = ServiceRouter::NeedsSession | ServiceRouter::RawMessage;
 
+    // The transfer operations' messages go out encoded, as the other
+    // operations' do (the client's envelope keeps them as received).
     router.add(QStringLiteral("bondTransferService/getBondTransferInfo"), [&account](const ServiceCall &c) {
         return ServiceReply::ok({{QStringLiteral("bondTransferDto"), bondInfo(account, *c.user, QStringLiteral("0"), QString())}});
-    }, raw);
+    });
 
     router.add(QStringLiteral("bondTransferService/confirmBondTransfer"), [&account](const ServiceCall &c) {
         const QJsonObject dto = c.body.value(QStringLiteral("bondTransferDto")).toObject();
@@ -74,7 +75,7 @@ void MoneyHandlers::install(ServiceRouter &router)
             return ServiceReply::fail(e);
         return ServiceReply::ok({{QStringLiteral("bondTransferDto"),
                                   bondInfo(account, *c.user, num(toInt(text(dto, "transferAmount"))), text(dto, "cashFlowType"))}});
-    }, raw);
+    });
 
     router.add(QStringLiteral("bondTransferService/executeBondTransfer"), [&account](const ServiceCall &c) {
         const QJsonObject dto = c.body.value(QStringLiteral("bondTransferDto")).toObject();
@@ -85,7 +86,7 @@ void MoneyHandlers::install(ServiceRouter &router)
         QJsonObject out = bondInfo(account, *c.user, num(amount), text(dto, "cashFlowType"));
         out.insert(QStringLiteral("cashFlowId"), account.requestTransfer(*c.user, amount, text(dto, "cashFlowType")));
         return ServiceReply::ok({{QStringLiteral("bondTransferDto"), out}});
-    }, raw);
+    });
 
     router.add(QStringLiteral("cancelPaymentRequestService/request"), [&account](const ServiceCall &c) {
         SimError e;

@@ -4,6 +4,7 @@
 #include "ServiceRouter.h"
 #include "SimUtil.h"
 
+#include <QDate>
 #include <QJsonArray>
 
 using namespace simutil;
@@ -22,6 +23,20 @@ const QStringList &autoSettlementKeys()
 SimError invalid(const char *code)
 {
     return {QString::fromLatin1(code), QStringLiteral("入力内容に誤りがあります。")};
+}
+
+// A target-rate setting is kept with the expiry date it was registered with
+// ("yyyy.MM.dd"); the list gives its expiry as the whole days left from the
+// service's today (0 on the last day).
+QDate expiryOf(const QJsonObject &kept)
+{
+    return QDate::fromString(text(kept, "expireDate"), QStringLiteral("yyyy.MM.dd"));
+}
+
+QJsonObject listed(QJsonObject kept)
+{
+    kept.insert(QStringLiteral("expireDate"), num(serverNow().date().daysTo(expiryOf(kept))));
+    return kept;
 }
 
 } // namespace
@@ -45,7 +60,7 @@ void SettingHandlers::install(ServiceRouter &router)
     router.add(QStringLiteral("specifiedRateSettingService/getSpecifiedRateSetting"), [](const ServiceCall &c) {
         QJsonArray rows;
         for (const QJsonObject &r : std::as_const(c.user->specifiedRates))
-            rows.append(r);
+            rows.append(listed(r));
         return ServiceReply::ok({{QStringLiteral("specifiedRateSettingDtosCnt"), num(rows.size())},
                                  {QStringLiteral("specifiedRateSettingDtos"), rows}});
     });
@@ -55,7 +70,8 @@ void SettingHandlers::install(ServiceRouter &router)
         const qint64 condition = toInt(text(dto, "triggerCondition"));
         if (!account.rates().pair(text(dto, "symbolCode")) || condition < 1 || condition > 6)
             return ServiceReply::fail(invalid("WCDA_RATEMAIL_0001"));
-        if ((condition <= 2 && toDouble(text(dto, "settingPrice")) <= 0) || text(dto, "mailAddress").isEmpty())
+        if ((condition <= 2 && toDouble(text(dto, "settingPrice")) <= 0) || text(dto, "mailAddress").isEmpty()
+            || !expiryOf(dto).isValid())
             return ServiceReply::fail(invalid("WCDA_RATEMAIL_0001"));
         if (c.user->specifiedRates.size() >= 10)
             return ServiceReply::fail({QStringLiteral("WCDA_RATEMAIL_0003"), QStringLiteral("登録できる件数を超えています。")});
@@ -65,7 +81,7 @@ void SettingHandlers::install(ServiceRouter &router)
             r.insert(QString::fromLatin1(k), text(dto, k));
         r.insert(QStringLiteral("registDateTime"), nowText());
         c.user->specifiedRates.append(r);
-        return ServiceReply::ok({{QStringLiteral("specifiedRateSettingDto"), r}});
+        return ServiceReply::ok({{QStringLiteral("specifiedRateSettingDto"), listed(r)}});
     });
 
     router.add(QStringLiteral("specifiedRateSettingService/cancelSetting"), [](const ServiceCall &c) {

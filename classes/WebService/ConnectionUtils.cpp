@@ -13,6 +13,7 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QDeadlineTimer>
 #include <QJsonParseError>
 #include <QMutex>
 #include <QNetworkCookie>
@@ -105,6 +106,30 @@ QString ConnectionUtils::errorcode0005()
 QString ConnectionUtils::errorcode0006()
 {
     return localizedString(QStringLiteral("ERR_0006"));
+}
+
+void ConnectionUtils::endRequests()
+{
+    m_endRequests.request_stop();
+}
+
+bool ConnectionUtils::waitUntilNoRequestRuns(int timeoutMs)
+{
+    QDeadlineTimer deadline(qMax(0, timeoutMs));
+    const bool onMain = platform::isMainThread();
+    QMutexLocker l(&m_runningMutex);
+    while (m_running > 0 && !deadline.hasExpired()) {
+        if (!onMain) {
+            m_noneRunning.wait(&m_runningMutex, deadline);
+            continue;
+        }
+        // A request may wait for the GUI thread (a box) before it ends.
+        l.unlock();
+        platform::runPendingMainThreadWork();
+        l.relock();
+        m_noneRunning.wait(&m_runningMutex, QDeadlineTimer(qMin<qint64>(10, deadline.remainingTime())));
+    }
+    return m_running == 0;
 }
 
 const QStringList &ConnectionUtils::maskedKeys()
@@ -297,6 +322,32 @@ QNetworkRequest ConnectionUtils::buildRequest(const QUrl &url, const OptionalTex
 
 ConnectionUtils::Reply ConnectionUtils::send(const QUrl &url, const Param &param, const Call &call)
 {
+    struct Running
+    {
+        ConnectionUtils &c;
+        explicit Running(ConnectionUtils &owner)
+            : c(owner)
+        {
+            QMutexLocker l(&c.m_runningMutex);
+            ++c.m_running;
+        }
+        ~Running()
+        {
+            QMutexLocker l(&c.m_runningMutex);
+            if (--c.m_running == 0)
+                c.m_noneRunning.wakeAll();
+        }
+    } running(*this);
+
+    const QString shownUrl = url.toDisplayString(QUrl::RemoveUserInfo);
+    if (m_endRequests.stop_requested()) {
+        logText(QStringLiteral("Pull not sent: "),
+                QStringLiteral("%1 (%2): the program is ending").arg(shownUrl, call.executingMethod), true);
+        t_lastFailureCode = TransportError::cancelled;
+        t_lastFailure = TransportError::description(TransportError::cancelled);
+        return std::nullopt;
+    }
+
     AppDelegateInterface *delegate = appDelegate();
     SharedRequestState &state = delegate->requestState();
 
@@ -316,19 +367,28 @@ ConnectionUtils::Reply ConnectionUtils::send(const QUrl &url, const Param &param
 
     const int seconds = call.interval > 0 ? call.interval : defaultInterval;
     // A thread that runs in a cancel scope (the notice poll) is released at
-    // once when its token stops.
-    const UrlSessionResponse response = sendSynchronousRequestWithSession(SharedUrlSession::shared(), request, body,
-                                                                          seconds * 1000, platform::currentStopToken());
+    // once when its token stops; every request is when the program ends them.
+    std::stop_source stop;
+    const auto stopThis = [&stop] { stop.request_stop(); };
+    const std::stop_callback byScope(platform::currentStopToken(), stopThis);
+    const std::stop_callback byEnd(m_endRequests.get_token(), stopThis);
+    const UrlSessionResponse response =
+        sendSynchronousRequestWithSession(SharedUrlSession::shared(), request, body, seconds * 1000, stop.get_token());
     const std::optional<TransportError> &error = response.error;
     // Cancelled by this side: no failure of the service, so no box and no
     // time-out mark; the caller gets no reply and this thread's last failure
     // says "cancelled".
     const bool cancelled = error && error->code == TransportError::cancelled;
 
-    if (cancelled)
-        logText(QStringLiteral("Pull cancelled: "), url.toDisplayString(QUrl::RemoveUserInfo), false);
+    if (cancelled && m_endRequests.stop_requested())
+        logText(QStringLiteral("Pull abandoned: "),
+                QStringLiteral("%1 (%2): the program is ending; whether the service took it is not known")
+                    .arg(shownUrl, call.executingMethod),
+                true);
+    else if (cancelled)
+        logText(QStringLiteral("Pull cancelled: "), shownUrl, false);
     else if (!call.heartBeat)
-        getFurtherInformationWithURL(url.toDisplayString(QUrl::RemoveUserInfo), error);
+        getFurtherInformationWithURL(shownUrl, error);
 
     if (ticket.inCycle)
         state.finishCookieCycle(response.hasResponse ? bcpCookieOf(response.setCookies) : std::nullopt);
@@ -344,7 +404,7 @@ ConnectionUtils::Reply ConnectionUtils::send(const QUrl &url, const Param &param
             // the cause; the system's own text says it only in English.
             const QString cause = TransportError::isCertificateFailure(error->code)
                 ? localizedString(QStringLiteral("ERR_SERVICE_CERTIFICATE_NOT_TRUSTED"))
-                : error->localizedDescription;
+                : TransportError::userText(error->code);
             const QString text = localizedString(QStringLiteral("COMMON_ERROR_REFFIX")) + QLatin1Char('\n') + cause;
             platform::runOnMainAndWait([text] { appDelegate()->showCommonErrorBox(text); });
         } else if (call.screenId) {

@@ -10,10 +10,13 @@
 // (30 s, no Authorization, no screen tag). Several threads may send at the
 // same time through one instance. A request sent on a thread inside a
 // platform::CancelScope ends at once, without a reply and without a box,
-// when the scope's token stops (lastFailureOfThisThread then says so).
+// when the scope's token stops (lastFailureOfThisThread then says so); so
+// does every request once the program ends them all (endRequests).
 #include <QByteArray>
 #include <QJsonObject>
 #include <QJsonValue>
+#include <QMutex>
+#include <QWaitCondition>
 #include <QSslConfiguration>
 #include <QString>
 #include <QStringList>
@@ -95,6 +98,17 @@ public:
     // True once this client has sent a logout request; never cleared.
     bool isLogedOut() const { return m_isLogedOut.load(); }
 
+    // The program is ending and waits for no reply: every request under way
+    // through this instance ends at once, as cancelled (no box, no time-out
+    // mark), and every later one is refused unsent. Each is logged as one
+    // whose outcome at the service is not known (a request that had gone
+    // out may still be carried out there). Any thread; once for good.
+    void endRequests();
+    // Waits until no request runs through this instance, at most timeoutMs
+    // (on the GUI thread it runs what other threads wait for it to run
+    // meanwhile); answers whether none runs.
+    bool waitUntilNoRequestRuns(int timeoutMs);
+
     // Texts of "ERR_0005" (unreadable reply) and "ERR_0006" (time-out), in
     // the language chosen when they are shown (the client is made before the
     // user chooses one at the login).
@@ -130,4 +144,9 @@ private:
 
     QSslConfiguration m_sslConfiguration;
     std::atomic<bool> m_isLogedOut{false};
+    std::stop_source m_endRequests;
+    // Requests running through send (see waitUntilNoRequestRuns).
+    QMutex m_runningMutex;
+    QWaitCondition m_noneRunning;
+    int m_running = 0;
 };

@@ -1,6 +1,8 @@
 #include "WebService/TransportError.h"
 
 #include <QHash>
+#include "core/LocalizedText.h"
+#include "platform/Format.h"
 #include <utility>
 
 namespace {
@@ -125,6 +127,53 @@ QString TransportError::description(int code)
     const auto &table = descriptionTable();
     const auto it = table.constFind(code);
     return it == table.cend() ? QStringLiteral("UNKNOWN ERROR!") : it.value();
+}
+
+QString TransportError::userText(int code)
+{
+    const char *key = nullptr;
+    switch (code) {
+    case cannotConnectToHost:
+        key = "ERR_NET_CANNOT_CONNECT";
+        break;
+    case networkConnectionLost:
+        key = "ERR_NET_CONNECTION_LOST";
+        break;
+    case cannotFindHost:
+        key = "ERR_NET_HOST_NOT_FOUND";
+        break;
+    case notConnectedToInternet:
+        key = "ERR_NET_OFFLINE";
+        break;
+    case secureConnectionFailed:
+    case clientCertificateRequired:
+        key = "ERR_NET_SECURE_CONNECTION_FAILED";
+        break;
+    case requiresSecureConnection:
+        key = "ERR_NET_SECURE_CONNECTION_REQUIRED";
+        break;
+    case httpProxyConnectionFailure:
+    case httpBadProxyCredentials:
+        key = "ERR_NET_PROXY";
+        break;
+    case tooManyRedirects:
+        key = "ERR_NET_REDIRECTS";
+        break;
+    case dataLengthExceedsMaximum:
+        key = "ERR_NET_REPLY_TOO_LARGE";
+        break;
+    case badServerResponse:
+    case cannotParseResponse:
+    case cannotDecodeContentData:
+        key = "ERR_NET_BAD_REPLY";
+        break;
+    case userAuthenticationRequired:
+        key = "ERR_NET_AUTHENTICATION";
+        break;
+    default:
+        return platform::format(localizedString(QStringLiteral("ERR_NET_OTHER")), QString::number(code));
+    }
+    return localizedString(QString::fromLatin1(key));
 }
 
 QList<int> TransportError::knownCodes()

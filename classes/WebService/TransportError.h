@@ -9,7 +9,7 @@
 struct TransportError
 {
     int code = 0;                 // one of the codes below, never 0 for an error
-    QString localizedDescription; // what went wrong, for the common error box
+    QString localizedDescription; // what went wrong, in the system's words
 
     static constexpr int unknown = -998;
     static constexpr int cancelled = -999;
@@ -39,6 +39,9 @@ struct TransportError
     // The fixed English text of a code (for the log); "UNKNOWN ERROR!" for a
     // code outside the table.
     static QString description(int code);
+    // What the user is told of the code, in the language chosen now (the
+    // system's own words come in its language, whatever the user chose).
+    static QString userText(int code);
     // The codes of the table, in table order.
     static QList<int> knownCodes();
     // The service's certificate was not trusted: untrusted, of an unknown

@@ -76,10 +76,24 @@ AccountListTable::AccountListTable(ColumnCatalogue columns, QWidget *parent)
     setShowGrid(false);
     setWordWrap(false);
     verticalHeader()->hide();
-    horizontalHeader()->setSectionsClickable(false);
-    horizontalHeader()->setHighlightSections(false);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setupTableHeader(this);
+    wireHeader();
+}
+
+void AccountListTable::setColumnHeadersClickable(bool clickable)
+{
+    m_headersClickable = clickable;
+    wireHeader();
+}
+
+void AccountListTable::wireHeader()
+{
+    QHeaderView *header = horizontalHeader();
+    header->setSectionsClickable(m_headersClickable);
+    header->setHighlightSections(false);
+    // One connection a header (a header made anew starts without one).
+    connect(header, &QHeaderView::sectionClicked, this, &AccountListTable::columnHeaderClicked, Qt::UniqueConnection);
 }
 
 int AccountListTable::columnOf(const QString &id) const
@@ -105,6 +119,7 @@ void AccountListTable::changeFontSize()
         }
     }
     installTableHeaderView(this);
+    wireHeader();
     applyTheme();
     // No column narrower than its title, in the font its header cell draws
     // with (the menu's text size) and the language in force.

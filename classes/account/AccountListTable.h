@@ -37,10 +37,20 @@ public:
     void setColumnTitle(int column, const QString &title);
     // The selected row (-1 for none).
     int selectedRow() const;
+    // Clicks on the column headers are told (columnHeaderClicked), also
+    // after a new header was made; off at the start.
+    void setColumnHeadersClickable(bool clickable);
+
+signals:
+    void columnHeaderClicked(int column);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // The header in place takes the clicks as set.
+    void wireHeader();
+
     ColumnCatalogue m_columns;
+    bool m_headersClickable = false;
 };

@@ -85,7 +85,7 @@ ChangeMailCtrl::ChangeMailCtrl(const std::optional<MailSettingDto> &mailSetting,
     m_contentTable->setObjectName(QStringLiteral("contentTable"));
     m_contentTable->setSelectionMode(QAbstractItemView::NoSelection);
     m_contentTable->setFocusPolicy(Qt::NoFocus);
-    m_contentTable->horizontalHeader()->setSectionsClickable(true);
+    m_contentTable->setColumnHeadersClickable(true);
     m_rows = new Rows(this);
     m_contentTable->setModel(m_rows);
     m_btnAdd = p.newButton("btnAdd", "CM_btnAdd");
@@ -112,7 +112,7 @@ ChangeMailCtrl::ChangeMailCtrl(const std::optional<MailSettingDto> &mailSetting,
     connect(m_btnDelete, &QPushButton::clicked, this, [this] { actBtnDeleteClicked(); });
     connect(m_btnDecide, &QPushButton::clicked, this, [this] { actBtnDecideClicked(); });
     connect(m_btnCancel, &QPushButton::clicked, this, [this] { actBtnCancelClicked(); });
-    connect(m_contentTable->horizontalHeader(), &QHeaderView::sectionClicked, this,
+    connect(m_contentTable, &AccountListTable::columnHeaderClicked, this,
             [this](int column) { didClickTableColumn(column); });
 }
 

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -9,6 +10,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -18,6 +20,8 @@
 #include "core/NumberText.h"
 #include "core/ServerTime.h"
 #include "core/Utils.h"
+#include "mainwindow/api/SessionServices.h"
+#include "mainwindow/api/ShellRequests.h"
 #include "platform/Assert.h"
 #include "platform/MainThread.h"
 #include "ui/dialogs/AlertDlgCtrl.h"
@@ -25,7 +29,6 @@
 #include "ui/dialogs/WarningMediumBox.h"
 #include "ui/kit/ListWindowUtils.h"
 #include "ui/kit/ModalWindow.h"
-#include "ui/kit/WindowHelpers.h"
 
 namespace {
 
@@ -92,6 +95,8 @@ PaymentDlgCtrl::PaymentDlgCtrl(QWidget *parent)
 {
     AccountWindowParts &p = parts();
     m_lbDateTime = p.newLabel("lbDateTime");
+    m_lbStatus = p.newLabel("lbStatus");
+    m_lbStatus->hide();
     m_lbCurrentInfo = p.newLabel("lbCurrentInfo");
     m_coboCurrentInfo = new QComboBox(this);
     m_coboCurrentInfo->setObjectName(QStringLiteral("coboCurrentInfo"));
@@ -113,6 +118,8 @@ PaymentDlgCtrl::PaymentDlgCtrl(QWidget *parent)
 
     auto *top = new QHBoxLayout;
     top->addWidget(m_lbDateTime);
+    top->addSpacing(12);
+    top->addWidget(m_lbStatus);
     top->addStretch(1);
     top->addWidget(m_lbCurrentInfo);
     top->addWidget(m_coboCurrentInfo);
@@ -171,27 +178,28 @@ void PaymentDlgCtrl::windowDidLoad()
 
 void PaymentDlgCtrl::windowWillClose()
 {
-    // Calls still running end on their own; their answers open nothing.
+    // Calls still running end on their own: a search's or a check's answer
+    // opens nothing, an execution's or a cancellation's is told over the
+    // main window.
     m_closed = true;
     m_searchGeneration++;
+    if (const std::optional<FlowCall> lost = std::exchange(m_lostReplyToTell, std::nullopt))
+        QTimer::singleShot(0, qApp, [call = *lost] { tellLostReply(call, nullptr); });
 }
 
 void PaymentDlgCtrl::closeEvent(QCloseEvent *event)
 {
-    // Not while a call of a flow runs: its answer is still to be shown.
-    if (isLocked()) {
-        event->ignore();
-        return;
-    }
+    // Also while a call runs: the window never holds the user.
     AccountDialog::closeEvent(event);
 }
 
 void PaymentDlgCtrl::keyPressEvent(QKeyEvent *event)
 {
-    // Return and Escape close the window while its key equivalents are on.
+    // Escape closes the window as its close box does; Return closes it
+    // while its key equivalents are on.
     const int key = event->key();
     if (key == Qt::Key_Escape || key == Qt::Key_Return || key == Qt::Key_Enter) {
-        if (m_keyEquivalents && !isLocked())
+        if (key == Qt::Key_Escape || m_keyEquivalents)
             actClose();
         event->accept();
         return;
@@ -240,9 +248,13 @@ void PaymentDlgCtrl::updateDataFromWebService(bool showSearching)
     paging.sortname = QString();
     paging.sortorder = QString();
     ++m_pendingCalls;
+    // After a reply that was lost, the account is read again first.
+    const bool rereadAccount = m_lostReplyToTell.has_value();
     accountservice::call<SearchReply>(
         this, QStringLiteral("PaymentDlgCtrl.Search"),
-        [paging](WebService &service) {
+        [paging, rereadAccount](WebService &service) {
+            if (rereadAccount)
+                sessionServices().reloadOrdersAndPositions();
             SearchReply reply;
             reply.paging = paging;
             TransferTotal totals;
@@ -281,6 +293,8 @@ void PaymentDlgCtrl::updateGUIAfterUpdateData(const SearchReply &reply)
         AlertDlgCtrl alert(text("CM_DLG_WD_Error_Title"), textOrEmpty(reply.result.message));
         alert.showAlertWindow(this);
     }
+    if (const std::optional<FlowCall> lost = std::exchange(m_lostReplyToTell, std::nullopt))
+        tellLostReply(*lost, this);
 }
 
 void PaymentDlgCtrl::whenSearching()
@@ -360,37 +374,50 @@ void PaymentDlgCtrl::tableViewSelectionDidChange()
 // ---------------------------------------------------------------------------
 // Enabling
 
-bool PaymentDlgCtrl::isLocked() const
-{
-    return isWindowInputLocked(this);
-}
-
 void PaymentDlgCtrl::disableButtons()
 {
+    // A search leaves the window usable.
     m_coboCurrentInfo->setEnabled(false);
     m_contentTable->setEnabled(false);
     m_btnCancelTransfer->setEnabled(false);
-    if (m_isSearching && !m_isRequestTransferring) {
-        // A search leaves the window usable.
-        m_isSearching = false;
-        unlockWindowInput(this);
+    m_isSearching = false;
+    if (!isLocked())
         m_keyEquivalents = true;
-    } else {
-        // A call of the request or cancel flow locks it.
-        m_keyEquivalents = false;
-        lockWindowInput(this);
-    }
 }
 
 void PaymentDlgCtrl::enableButtons()
 {
-    if (!m_isRequestTransferring)
-        unlockWindowInput(this);
+    // Nothing is asked for while a call of a flow runs.
+    if (isLocked())
+        return;
+    m_btnRequest->setEnabled(true);
     m_btnSearch->setEnabled(true);
     m_coboCurrentInfo->setEnabled(true);
     m_btnClose->setEnabled(true);
     m_contentTable->setEnabled(true);
     m_btnCancelTransfer->setEnabled(m_hasRowSelected);
+}
+
+void PaymentDlgCtrl::beginFlowCall(FlowCall call)
+{
+    m_flowCall = call;
+    m_keyEquivalents = false;
+    for (QWidget *w : std::initializer_list<QWidget *>{m_btnRequest, m_btnCancelTransfer, m_btnSearch,
+                                                       m_coboCurrentInfo, m_contentTable})
+        w->setEnabled(false);
+    // Close stays: the window closes whenever the user wants it to.
+    m_btnClose->setEnabled(true);
+    m_lbStatus->setText(text(call == FlowCall::Execution          ? "PDLG_LBL_SendingRequest"
+                                 : call == FlowCall::Cancellation ? "PDLG_LBL_SendingCancel"
+                                                                  : "PDLG_LBL_Waiting"));
+    m_lbStatus->show();
+}
+
+void PaymentDlgCtrl::endFlowCall()
+{
+    m_flowCall = FlowCall::None;
+    m_lbStatus->hide();
+    enableButtons();
 }
 
 // ---------------------------------------------------------------------------
@@ -401,19 +428,20 @@ void PaymentDlgCtrl::actRequestTransfer()
     if (m_isRequestTransferring || isLocked())
         return;
     m_isRequestTransferring = true;
-    disableButtons();
     m_transferRequestAmount = QString();
     threadCallPaymentInputDlg();
 }
 
 void PaymentDlgCtrl::threadCallPaymentInputDlg()
 {
+    beginFlowCall(FlowCall::TransferInfo);
     ++m_pendingCalls;
     accountservice::call<TransferReply>(
         this, QStringLiteral("PaymentDlgCtrl.TransferInfo"),
         [](WebService &service) {
             TransferReply reply;
             reply.dto = service.getBondTransferInfo(reply.result, tagOf("getDataForPaymentInputDlgFromWebservice"));
+            reply.result = accountservice::withMessageDecoded(reply.result);
             return reply;
         },
         [this](const TransferReply &reply) {
@@ -424,10 +452,10 @@ void PaymentDlgCtrl::threadCallPaymentInputDlg()
 
 void PaymentDlgCtrl::callPaymentInputDlg(const TransferReply &reply)
 {
+    m_isRequestTransferring = false;
+    endFlowCall();
     if (m_closed)
         return;
-    m_isRequestTransferring = false;
-    enableButtons();
     m_paymentInputDlgModel = PaymentInputDlgModel::initWithDto(reply.dto);
     m_resultFromService = reply.result;
     switch (accountservice::outcomeOf(reply.result)) {
@@ -452,7 +480,7 @@ void PaymentDlgCtrl::callPaymentInputDlg(const TransferReply &reply)
 
 void PaymentDlgCtrl::btnConfirmInPaymentInputDlgClick(const QString &amount)
 {
-    disableButtons();
+    beginFlowCall(FlowCall::Check);
     m_transferRequestAmount = amount;
     if (m_paymentInputDlgCtrl && m_paymentInputDlgCtrl->isVisible())
         m_paymentInputDlgCtrl->closeWindow();
@@ -463,6 +491,7 @@ void PaymentDlgCtrl::btnConfirmInPaymentInputDlgClick(const QString &amount)
             TransferReply reply;
             reply.dto = service.confirmBondTransfer(amount, kCashFlowType, reply.result,
                                                     tagOf("getDataForPaymentInputConfirmDlgFromWebservice"));
+            reply.result = accountservice::withMessageDecoded(reply.result);
             return reply;
         },
         [this](const TransferReply &reply) {
@@ -477,14 +506,16 @@ void PaymentDlgCtrl::btnCancelInPaymentInputDlgClick()
         m_coboCurrentInfo->setEnabled(false);
         m_contentTable->setEnabled(false);
     }
-    restoreKeyEquivalents();
+    // (Also after Confirm, whose check has just started.)
+    if (!isLocked())
+        restoreKeyEquivalents();
 }
 
 void PaymentDlgCtrl::callPaymentInputConfirmDlg(const TransferReply &reply)
 {
+    endFlowCall();
     if (m_closed)
         return;
-    enableButtons();
     m_paymentInputConfirmDlgModel = PaymentInputConfirmDlgModel::initWithDto(reply.dto);
     m_resultFromService = reply.result;
     m_bondTransferDto = reply.dto;
@@ -508,22 +539,29 @@ void PaymentDlgCtrl::callPaymentInputConfirmDlg(const TransferReply &reply)
 void PaymentDlgCtrl::btnTransferRequestInPaymentInputConfirmDlgCtrlClick()
 {
     CVN_ASSERT(m_bondTransferDto && m_bondTransferDto->transferAmount, return );
-    disableButtons();
+    beginFlowCall(FlowCall::Execution);
     m_executing = true;
     // The amount the service confirmed, not the one typed.
     const QString amount = *m_bondTransferDto->transferAmount;
     ++m_pendingCalls;
+    QPointer<PaymentDlgCtrl> self(this);
+    // Its answer is told even when the window has closed or gone meanwhile.
     accountservice::call<ExecuteReply>(
-        this, QStringLiteral("PaymentDlgCtrl.ExecuteTransfer"),
+        qApp, QStringLiteral("PaymentDlgCtrl.ExecuteTransfer"),
         [amount](WebService &service) {
             ExecuteReply reply;
             reply.acceptanceId = service.executeBondTransfer(amount, kCashFlowType, reply.result,
                                                              tagOf("sendRequestTransferAcceptedToWebservice"));
+            reply.result = accountservice::withMessageDecoded(reply.result);
             return reply;
         },
-        [this](const ExecuteReply &reply) {
-            --m_pendingCalls;
-            callBoxTransferRequestAccepted(reply);
+        [self](const ExecuteReply &reply) {
+            if (!self) {
+                tellAnswerOverMainWindow(FlowCall::Execution, reply.result, reply.acceptanceId);
+                return;
+            }
+            --self->m_pendingCalls;
+            self->callBoxTransferRequestAccepted(reply);
         });
     if (m_paymentInputConfirmDlgCtrl && m_paymentInputConfirmDlgCtrl->isVisible())
         m_paymentInputConfirmDlgCtrl->closeWindow();
@@ -539,17 +577,17 @@ void PaymentDlgCtrl::btnBackInPaymentInputConfirmDlgCtrlClick()
 
 void PaymentDlgCtrl::callBoxTransferRequestAccepted(const ExecuteReply &reply)
 {
-    if (m_closed)
-        return;
     m_executing = false;
-    enableButtons();
+    endFlowCall();
     m_acceptanceId = reply.acceptanceId;
     m_resultFromService = reply.result;
+    if (m_closed) {
+        tellAnswerOverMainWindow(FlowCall::Execution, reply.result, reply.acceptanceId);
+        return;
+    }
     switch (accountservice::outcomeOf(reply.result)) {
     case Outcome::Success: {
-        auto *box = new WarningMediumBox(
-            QStringLiteral("%1 [%2]").arg(text("PDLG_PIC_DLG_LBL_Above"), textOrEmpty(m_acceptanceId)),
-            text("PDLG_PIC_DLG_LBL_Under"), text("PDLG_PIC_DLG_WD_Title"), QStringLiteral("OK"));
+        auto *box = acceptedBox(m_acceptanceId);
         replace(m_boxTransferRequestAccepted, box);
         box->setDelegate(this);
         runOver(box);
@@ -563,10 +601,9 @@ void PaymentDlgCtrl::callBoxTransferRequestAccepted(const ExecuteReply &reply)
         return;
     }
     case Outcome::NoReply:
-        // The request may have gone through: it is not sent again, the list
-        // shows what the service holds.
-        restoreKeyEquivalents();
-        searchWithListEmptied();
+        // The request may have gone through: it is not sent again, the
+        // account and the list are read again.
+        recheckAfterLostReply(FlowCall::Execution);
         return;
     case Outcome::Handled:
         return;
@@ -600,20 +637,25 @@ void PaymentDlgCtrl::actCancelTransfer()
 void PaymentDlgCtrl::btnConfirmClicked()
 {
     CVN_ASSERT(m_model.has_value(), return );
-    disableButtons();
+    beginFlowCall(FlowCall::Cancellation);
     m_cancelling = true;
     const QString cashFlowId = textOrEmpty(m_model->cashFlowId);
     ++m_pendingCalls;
+    QPointer<PaymentDlgCtrl> self(this);
     accountservice::call<NSCustomResult>(
-        this, QStringLiteral("PaymentDlgCtrl.CancelTransfer"),
+        qApp, QStringLiteral("PaymentDlgCtrl.CancelTransfer"),
         [cashFlowId](WebService &service) {
             NSCustomResult result;
             service.request(cashFlowId, result, tagOf("sendRequestCancelTransferToWebservice"));
             return result;
         },
-        [this](const NSCustomResult &result) {
-            --m_pendingCalls;
-            callWarningSmallBox(result);
+        [self](const NSCustomResult &result) {
+            if (!self) {
+                tellAnswerOverMainWindow(FlowCall::Cancellation, result, std::nullopt);
+                return;
+            }
+            --self->m_pendingCalls;
+            self->callWarningSmallBox(result);
         });
     if (m_paymentCancelConfirmDlg && m_paymentCancelConfirmDlg->isVisible())
         m_paymentCancelConfirmDlg->closeWindow();
@@ -629,23 +671,22 @@ void PaymentDlgCtrl::btnCancelClicked()
 
 void PaymentDlgCtrl::callWarningSmallBox(const NSCustomResult &result)
 {
-    if (m_closed)
-        return;
     m_cancelling = false;
-    enableButtons();
+    endFlowCall();
     m_resultFromService = result;
+    if (m_closed) {
+        tellAnswerOverMainWindow(FlowCall::Cancellation, result, std::nullopt);
+        return;
+    }
     const Outcome outcome = accountservice::outcomeOf(result);
     if (outcome == Outcome::NoReply) {
-        // Not sent again: the list shows whether it went through.
-        restoreKeyEquivalents();
-        searchWithListEmptied();
+        // Not sent again: the account and the list are read again.
+        recheckAfterLostReply(FlowCall::Cancellation);
         return;
     }
     if (outcome == Outcome::Handled)
         return;
-    auto *box =
-        new AlertDlgCtrl(text("PCC_DLG_WD_Title"),
-                         outcome == Outcome::Success ? text("PCC_DLG_LBL_Message") : textOrEmpty(result.message));
+    auto *box = cancellationBox(result);
     replace(m_warningBox, box);
     box->setDelegate(this);
     runOver(box);
@@ -655,6 +696,79 @@ void PaymentDlgCtrl::actOkClickedOnAlertDlgCtrl()
 {
     restoreKeyEquivalents();
     searchWithListEmptied();
+}
+
+// ---------------------------------------------------------------------------
+// A lost reply, and the answers told once the window has closed
+
+void PaymentDlgCtrl::recheckAfterLostReply(FlowCall call)
+{
+    restoreKeyEquivalents();
+    // The search's worker reads the account first; the user is told once
+    // the list shows what the service holds.
+    m_lostReplyToTell = call;
+    searchWithListEmptied();
+}
+
+void PaymentDlgCtrl::tellLostReply(FlowCall call, PaymentDlgCtrl *over)
+{
+    AlertDlgCtrl alert(text("PDLG_WarningTitle"),
+                       text(call == FlowCall::Execution ? "PDLG_NoReply_Request" : "PDLG_NoReply_Cancel"));
+    if (over) {
+        over->runOver(&alert);
+        return;
+    }
+    QWidget *main = shellRequests().window();
+    centerWindowOnWindow(&alert, main);
+    showModalWindowAboveParent(&alert, main);
+}
+
+WarningMediumBox *PaymentDlgCtrl::acceptedBox(const OptionalText &acceptanceId)
+{
+    return new WarningMediumBox(
+        QStringLiteral("%1 [%2]").arg(text("PDLG_PIC_DLG_LBL_Above"), textOrEmpty(acceptanceId)),
+        text("PDLG_PIC_DLG_LBL_Under"), text("PDLG_PIC_DLG_WD_Title"), QStringLiteral("OK"));
+}
+
+AlertDlgCtrl *PaymentDlgCtrl::cancellationBox(const NSCustomResult &result)
+{
+    return new AlertDlgCtrl(text("PCC_DLG_WD_Title"),
+                            result.isOK() ? text("PCC_DLG_LBL_Message") : textOrEmpty(result.message));
+}
+
+void PaymentDlgCtrl::tellAnswerOverMainWindow(FlowCall call, const NSCustomResult &result,
+                                              const OptionalText &acceptanceId)
+{
+    QWidget *main = shellRequests().window();
+    std::unique_ptr<QDialog> box;
+    switch (accountservice::outcomeOf(result)) {
+    case Outcome::Success:
+        if (call == FlowCall::Execution)
+            box.reset(acceptedBox(acceptanceId));
+        else
+            box.reset(cancellationBox(result));
+        break;
+    case Outcome::Refused:
+        if (call == FlowCall::Execution)
+            box = std::make_unique<WarningLargerBox>(textOrEmpty(result.message), text("CM_DLG_WD_Error_Title"));
+        else
+            box.reset(cancellationBox(result));
+        break;
+    case Outcome::NoReply:
+        // Not sent again: the account is read again, then the user is told.
+        accountservice::call<bool>(
+            qApp, QStringLiteral("PaymentDlgCtrl.Reread"),
+            [](WebService &) {
+                sessionServices().reloadOrdersAndPositions();
+                return true;
+            },
+            [call](const bool &) { tellLostReply(call, nullptr); });
+        return;
+    case Outcome::Handled:
+        return;
+    }
+    centerWindowOnWindow(box.get(), main);
+    showModalWindowAboveParent(box.get(), main);
 }
 
 // ---------------------------------------------------------------------------

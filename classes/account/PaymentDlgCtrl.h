@@ -15,12 +15,18 @@
 // "WCDA_PAYMENT_0015", the amount above the payable one, which ends the
 // flow).
 //
-// Every call runs on a worker (accountservice) while the window is locked
-// against the mouse (a search leaves it usable); its answer is taken on the
-// GUI thread. A result with no reply shows nothing here (the request
+// Every call runs on a worker (accountservice); its answer is taken on the
+// GUI thread. While a call of the request or cancel flow runs, nothing
+// else can be asked for (Request, Cancel Request, Search, the page pop-up
+// and the list are disabled; a search leaves the window usable) and the
+// window says what it waits for; Close, the close box and Escape still
+// close it. An execution's or a cancellation's answer that comes after the
+// window closed is told over the main window. A result with no reply shows
+// nothing more of the transferable amount or the check (the request
 // machinery has told the user); an execution or a cancellation whose reply
-// is lost is never sent again: the list is read again and shows what the
-// service holds. A search supersedes the one before it.
+// is lost is never sent again: the account and the list are read again and
+// the user is told that the outcome is not known. A search supersedes the
+// one before it.
 //
 // GUI thread.
 #include <QPointer>
@@ -86,12 +92,16 @@ public:
     const NSCustomResult &resultFromService() const { return m_resultFromService; }
     // A call of the window runs (its answer not yet taken).
     bool isBusy() const { return m_pendingCalls > 0; }
+    // A call of the request or cancel flow runs: nothing else may be asked for.
+    bool isLocked() const { return m_flowCall != FlowCall::None; }
     bool isRequestTransferring() const { return m_isRequestTransferring; }
     // Searches whose rows were shown.
     int searchesShown() const { return m_searchesShown; }
     bool keyEquivalentsOn() const { return m_keyEquivalents; }
 
     QLabel *lbDateTime() const { return m_lbDateTime; }
+    // What a call of a flow waits for (hidden while none runs).
+    QLabel *lbStatus() const { return m_lbStatus; }
     QLabel *lbCurrentInfo() const { return m_lbCurrentInfo; }
     QComboBox *coboCurrentInfo() const { return m_coboCurrentInfo; }
     AccountListTable *contentTable() const { return m_contentTable; }
@@ -116,6 +126,8 @@ private:
     struct SearchReply;
     struct TransferReply;
     struct ExecuteReply;
+    // The call of a flow under way.
+    enum class FlowCall { None, TransferInfo, Check, Execution, Cancellation };
 
     // Search
     void updateDataFromWebService(bool showSearching);
@@ -130,7 +142,8 @@ private:
     void disableButtons();
     void enableButtons();
     void restoreKeyEquivalents() { m_keyEquivalents = true; }
-    bool isLocked() const;
+    void beginFlowCall(FlowCall call);
+    void endFlowCall();
     // Request flow
     void threadCallPaymentInputDlg();
     void callPaymentInputDlg(const TransferReply &reply);
@@ -138,6 +151,15 @@ private:
     void callBoxTransferRequestAccepted(const ExecuteReply &reply);
     // Cancel flow
     void callWarningSmallBox(const NSCustomResult &result);
+    // A lost reply of an execution or a cancellation: the account and the
+    // list read again, then the user told.
+    void recheckAfterLostReply(FlowCall call);
+    static void tellLostReply(FlowCall call, PaymentDlgCtrl *over);
+    // The answer of an execution or a cancellation once the window has
+    // closed, over the main window.
+    static void tellAnswerOverMainWindow(FlowCall call, const NSCustomResult &result, const OptionalText &acceptanceId);
+    static WarningMediumBox *acceptedBox(const OptionalText &acceptanceId);
+    static AlertDlgCtrl *cancellationBox(const NSCustomResult &result);
     // A box of the window, modal over it.
     void runOver(QDialog *box);
     template <class T>
@@ -157,6 +179,9 @@ private:
     bool m_executing = false;
     bool m_cancelling = false;
     int m_pendingCalls = 0;
+    FlowCall m_flowCall = FlowCall::None;
+    // A lost reply told once the list read again has been shown.
+    std::optional<FlowCall> m_lostReplyToTell;
     bool m_closed = false;
     int m_searchGeneration = 0;
     int m_searchesShown = 0;
@@ -175,6 +200,7 @@ private:
     QPointer<WarningLargerBox> m_boxErrorForPaymentInput;
 
     QLabel *m_lbDateTime = nullptr;
+    QLabel *m_lbStatus = nullptr;
     QLabel *m_lbCurrentInfo = nullptr;
     QComboBox *m_coboCurrentInfo = nullptr;
     AccountListTable *m_contentTable = nullptr;

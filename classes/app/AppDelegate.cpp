@@ -107,6 +107,10 @@ AppSessionServices &appSessionServices()
 // while the service client lives.
 void installOrderWindows(WebService *service)
 {
+    // Taken back, the settlement windows' requests that wait end first,
+    // while the session services they use still stand.
+    if (!service)
+        SettlementWindows::takeBack();
     appSessionServices().setService(service);
     setSessionServices(service ? &appSessionServices() : nullptr);
     setOrderRequests(service ? &OrderWinCtrl::orderRequestsAnswer() : nullptr);

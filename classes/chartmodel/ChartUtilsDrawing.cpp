@@ -15,6 +15,7 @@
 #include <unistd.h>
 #include "chartmodel/ChartContext.h"
 #include "core/LocalizedText.h"
+#include "platform/KeptText.h"
 #include "platform/SystemConsole.h"
 #include "appearance/UiSettingsHooks.h"
 
@@ -356,9 +357,14 @@ struct TextExtents
 TextExtents &textExtents(const QString &text, const QFont &font)
 {
     thread_local QHash<TextKey, TextExtents> known;
+    TextKey key{text, FontKey(font)};
+    if (const auto it = known.find(key); it != known.end())
+        return *it;
     if (known.size() > 4096)
         known.clear();
-    return known[TextKey{text, FontKey(font)}];
+    // (A formatted line's text keeps the room the format reserved.)
+    key.text = platform::keptText(text);
+    return known[std::move(key)];
 }
 
 // A line of text shaped once for a device's resolution: the glyph runs a
@@ -479,7 +485,9 @@ void ChartUtils::drawTextLine(QPainter &painter, const QPointF &baseline, const 
                         painter.layoutDirection()};
     auto at = lines.find(key);
     if (at == lines.end()) {
-        lines.insert(key, ShapedLine());
+        ShapedKey kept = key;
+        kept.text.text = platform::keptText(text);
+        lines.insert(kept, ShapedLine());
         painter.drawText(baseline, text);
         return;
     }

@@ -36,8 +36,8 @@ OptionalText lookup(const OptionalText &code, Table table, const OptionalText &n
 }
 
 // The texts of these tables are string-table keys, so that every list, CSV
-// file and print follows the language setting; the Latin texts ("IF",
-// "OCO1", "GTC" ...) are the same in every language and stay as they are.
+// file and print follows the language setting; the Latin texts ("GTC")
+// are the same in every language and stay as they are.
 const Table kSide = {{1, "CODE_SIDE_1", true}, {2, "CODE_SIDE_2", true}};
 
 const Table kRateAlertCondition = {
@@ -70,9 +70,14 @@ const Table kChartOrderType = {
     {18, "OLS_OTHER_CURRENCY_TRIGGER", true},
 };
 
+// The legs of composite orders are named as the English order window names
+// them ("DONE", "OCO 1", an IFO's "IFO OCO 1"); Japanese keeps "IF", "done",
+// "OCO1", "IF-OCO1".
 const Table kOrderSubId = {
-    {1, "CODE_ORDER_SUB_1", true}, {2, "CODE_ORDER_SUB_2", true}, {4, "IF"}, {7, "IF"}, {8, "IF"}, {13, "IF"},
-    {10, "done"}, {11, "OCO1"}, {12, "OCO2"}, {14, "IF-OCO1"}, {15, "IF-OCO2"},
+    {1, "CODE_ORDER_SUB_1", true},   {2, "CODE_ORDER_SUB_2", true},   {4, "CODE_ORDER_SUB_IF", true},
+    {7, "CODE_ORDER_SUB_IF", true},  {8, "CODE_ORDER_SUB_IF", true},  {13, "CODE_ORDER_SUB_IF", true},
+    {10, "CODE_ORDER_SUB_10", true}, {11, "CODE_ORDER_SUB_11", true}, {12, "CODE_ORDER_SUB_12", true},
+    {14, "CODE_ORDER_SUB_14", true}, {15, "CODE_ORDER_SUB_15", true},
 };
 
 const Table kOrderDivision = {

@@ -631,12 +631,16 @@ std::optional<QByteArray> SettingInfo::getDataWithDecrypt(const QString &keyStor
 bool SettingInfo::writeFileLocked()
 {
     QString error;
-    const bool ok = platform::PropertyList::writeFile(m_settingFilePath, m_settingDatabases, &error,
-                                                      kFilePermissions);
+    QFileDevice::FileError kind = QFileDevice::NoError;
+    const bool ok =
+        platform::PropertyList::writeFile(m_settingFilePath, m_settingDatabases, &error, kFilePermissions, &kind);
     m_lastSaveError = ok ? QString() : (error.isEmpty() ? QStringLiteral("write failed") : error);
-    if (!ok)
+    if (!ok) {
+        ++m_saveFailures.count;
+        m_saveFailures.lastKind = kind;
         writeLog(QStringLiteral("Save error: "), QStringLiteral("%1: %2").arg(m_settingFilePath, m_lastSaveError),
                  true);
+    }
     return ok;
 }
 
@@ -650,6 +654,12 @@ QString SettingInfo::lastSaveError() const
 {
     platform::Locker l(m_synchronizedSettingDatabases);
     return m_lastSaveError;
+}
+
+SettingInfo::SaveFailures SettingInfo::saveFailures() const
+{
+    platform::Locker l(m_synchronizedSettingDatabases);
+    return m_saveFailures;
 }
 
 QVariantMap SettingInfo::settingDatabases() const

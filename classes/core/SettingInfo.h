@@ -9,6 +9,7 @@
 // the store's lock object. Error boxes are shown on the main thread while the
 // calling thread waits, never while the lock is held.
 #include <QByteArray>
+#include <QFileDevice>
 #include <QHash>
 #include <QList>
 #include <QRectF>
@@ -174,8 +175,18 @@ public:
     // Writes the whole dictionary (atomically). A failure is logged
     // ("Save error: ") and answered false; the dictionary is unchanged.
     bool saveSettingsToFile();
-    // The reason of the last failed write of the file; empty after a success.
+    // The reason of the last failed write of the file (for the log, in the
+    // system's words); empty after a success.
     QString lastSaveError() const;
+    // The last failed write as the user is told of it: its kind, and how
+    // many writes have failed since the store was made (a save of several
+    // writes compares the count before and after).
+    struct SaveFailures
+    {
+        quint64 count = 0;
+        QFileDevice::FileError lastKind = QFileDevice::NoError;
+    };
+    SaveFailures saveFailures() const;
 
     // The user settings root. The user id argument is accepted and not used.
     void saveUserSettingWithUserId(const QString &userId);
@@ -275,6 +286,7 @@ private:
     QVariantMap m_settingDatabases;
     QString m_settingFilePath;
     QString m_lastSaveError;
+    SaveFailures m_saveFailures;
     // The user settings (and their backup) as read while the store was
     // opened, by key text; dropped when the entry is written.
     QHash<QString, std::shared_ptr<UserSetting>> m_rootsReadAtOpen;

@@ -535,9 +535,9 @@ void MainWinAnswers::showNewsMarquee(bool show)
     w.bars().hideNewsMarquee(!show);
 }
 
-void MainWinAnswers::saveAllSettings()
+bool MainWinAnswers::saveAllSettings()
 {
-    w.saveAllSettings();
+    return w.layoutStore().updateMainWinSetting(true);
 }
 
 void MainWinAnswers::resetToDefaultSetting()

@@ -86,7 +86,7 @@ public:
     void showNewsMarquee(bool show) override;
     void arrangeChildViews() override;
     void arrangeChildViewsHorizontal() override;
-    void saveAllSettings() override;
+    bool saveAllSettings() override;
     void resetToDefaultSetting() override;
     void logoutConfirmDlgDoneWithSaving(bool save) override;
 

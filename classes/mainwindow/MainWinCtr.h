@@ -219,8 +219,12 @@ public:
     void closePushReceiver();
 
     // ---- The way out (MainWinLayoutStore) ----
-    // How long the way out waits for the service to answer the logout.
-    static constexpr int kLogOutWaitMs = 3000;
+    // How long the way out waits for the service to answer the logout (and
+    // a request still under way meanwhile): a quit ends within two seconds
+    // of the user's word, so a service that does not answer keeps the
+    // session until its own end, and what had not come back by then is
+    // known at the next login.
+    static constexpr int kLogOutWaitMs = 1000;
     // The user quits: the settings are saved as chosen (a failure told
     // first), the session logs out, the window closes (the push session
     // stops with it) and `quit` runs once the logout has ended, or after

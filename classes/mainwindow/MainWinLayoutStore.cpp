@@ -7,6 +7,7 @@
 #include "BuildConfig.h"
 #include "WebService/NSCustomResult.h"
 #include "WebService/WebService.h"
+#include "core/FileErrorText.h"
 #include "core/LocalizedText.h"
 #include "core/Log.h"
 #include "core/OrderDialogsSetting.h"
@@ -205,7 +206,7 @@ void MainWinLayoutStore::saveSetting()
     }
 }
 
-void MainWinLayoutStore::updateMainWinSetting(bool all)
+bool MainWinLayoutStore::updateMainWinSetting(bool all)
 {
     SettingInfo *store = SettingInfo::existingSettingInfo();
     if (store) {
@@ -216,11 +217,15 @@ void MainWinLayoutStore::updateMainWinSetting(bool all)
     }
     // Each step writes the settings file whole; a write that fails keeps the
     // file as it was and leaves that step's part unsaved, even when a later
-    // write succeeds. The first failure is told.
-    QString failure;
-    const auto checkWrite = [store, &failure] {
-        if (store && failure.isEmpty())
-            failure = store->lastSaveError();
+    // write succeeds. The first failure of this save is told (a failure of
+    // an earlier save is not this one's).
+    const quint64 failedBefore = store ? store->saveFailures().count : 0;
+    std::optional<QFileDevice::FileError> failure;
+    const auto checkWrite = [store, failedBefore, &failure] {
+        if (!store || failure)
+            return;
+        if (const SettingInfo::SaveFailures now = store->saveFailures(); now.count != failedBefore)
+            failure = now.lastKind;
     };
     if (w.delegate())
         w.delegate()->updateLoginWinSetting(all);
@@ -239,17 +244,23 @@ void MainWinLayoutStore::updateMainWinSetting(bool all)
         if (w.delegate())
             w.delegate()->saveSetting();
         checkWrite();
-        if (!failure.isEmpty())
-            showSaveFailure(failure);
-    } else if (store) {
-        store->setDataWasBackup(false);
-        store->saveSettingsToFile();
+        if (failure)
+            showSaveFailure(*failure);
+        return !failure;
     }
+    if (!store)
+        return true;
+    store->setDataWasBackup(false);
+    return store->saveSettingsToFile();
 }
 
-void MainWinLayoutStore::showSaveFailure(const QString &reason)
+void MainWinLayoutStore::showSaveFailure(QFileDevice::FileError kind)
 {
+    // (The system's own words of the failure are in the log already.)
     writeLog(QStringLiteral("Save error: "), QStringLiteral("the settings were not saved"), true);
+    QString reason = fileErrorReason(kind);
+    if (reason.isEmpty())
+        reason = localizedString(QStringLiteral("ERR_FILE_NOT_WRITTEN"));
     AlertDlgCtrl box(localizedString(QStringLiteral("ERR_TITLE")),
                      platform::format(localizedString(QStringLiteral("ERR_SETTING_FILE_NOT_SAVED")), reason),
                      localizedString(QStringLiteral("TITLE_OK")));

@@ -7,6 +7,7 @@
 // window and living as long as it.
 //
 // Threads: GUI thread, except performLogOut (any thread).
+#include <QFileDevice>
 #include <QList>
 #include <QRectF>
 #include <functional>
@@ -66,8 +67,8 @@ public:
     void saveSetting();
     // The central save; with all, a save that could not be written is told
     // in a box over the window before this returns (the settings file keeps
-    // what it held).
-    void updateMainWinSetting(bool all);
+    // what it held). Answers whether everything was written.
+    bool updateMainWinSetting(bool all);
 
     // ---- Logout, reset, quit ----
     void resetToDefaultSetting();
@@ -93,7 +94,7 @@ private:
     void placeDefaultScreens(const std::shared_ptr<TabSetting> &tab,
                              const std::function<std::optional<QRectF>(SettingScreen &)> &rectOf,
                              bool checkLimits) const;
-    void showSaveFailure(const QString &reason);
+    void showSaveFailure(QFileDevice::FileError kind);
     // The main window closes and the program starts again (logout, reset)
     // once the logout has ended, or after kLogOutWaitMs.
     void closeAndRestart();

@@ -118,7 +118,9 @@ void MainMenuCommands::openSaveAllSettingConfirmScreen()
     confirm.showConfirmWindow(mainWindow());
     if (confirm.buttonResult() != ConfirmDlgCtrl::AnsweredOk || !w.delegate())
         return;
-    w.delegate()->saveAllSettings();
+    // A save that could not be written has told so; it is not saved.
+    if (!w.delegate()->saveAllSettings())
+        return;
     AlertDlgCtrl done(text("MW_save_all_settings_alert_dlg_title"), text("MW_save_all_settings_alert_dlg_msg"));
     done.showAlertWindow(mainWindow());
 }

@@ -6,12 +6,16 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
+#include <QTemporaryFile>
 #include <QTime>
 #include <QTimeZone>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
+#include <cerrno>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <unistd.h>
 #include <limits>
 
 namespace platform::PropertyList {
@@ -586,36 +590,71 @@ std::optional<QVariant> readFile(const QString &path, QString *error)
     return result;
 }
 
-bool writeFile(const QString &path, const QVariant &root, QString *error, QFileDevice::Permissions permissions)
+namespace {
+
+// What a save writes before it renames it over the file: the file's name,
+// ".saving-" and six letters or digits (what the temporary file fills in).
+const QLatin1String kSavingMark(".saving-");
+
+void setKind(QFileDevice::FileError *kind, QFileDevice::FileError value)
 {
+    if (kind)
+        *kind = value;
+}
+
+} // namespace
+
+bool writeFile(const QString &path, const QVariant &root, QString *error, QFileDevice::Permissions permissions,
+               QFileDevice::FileError *kind)
+{
+    setKind(kind, QFileDevice::NoError);
     QByteArray bytes;
     if (!Writer(&bytes).writeDocument(root)) {
         setError(error, QStringLiteral("value cannot be written as a property list"));
+        setKind(kind, QFileDevice::UnspecifiedError);
         return false;
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
+    // Not the system's unnamed temporary of QSaveFile: a save cut short must
+    // leave a name the next start can tell from the user's own files.
+    QTemporaryFile file(path + kSavingMark + QStringLiteral("XXXXXX"));
+    if (!file.open()) {
         setError(error, QStringLiteral("cannot open %1: %2").arg(path, file.errorString()));
+        setKind(kind, file.error() == QFileDevice::NoError ? QFileDevice::OpenError : file.error());
         return false;
     }
-    // Restrict the temporary file before any content reaches it.
+    // Named at once (the system may make it unnamed until asked), so that
+    // the file systems alike leave the name a save cut short leaves.
+    const QString temporary = file.fileName();
+    // Restricted before any content reaches it (it is made for the owner alone).
     file.setPermissions(permissions);
     // The write is buffered: a disk that fills up part way shows only when
-    // the buffer goes out, and the commit would put the torn file in the
-    // old one's place. Flushed and checked first.
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        const QString why = file.error() == QFileDevice::NoError ? QStringLiteral("not all of it could be written")
-                                                                 : file.errorString();
-        setError(error, QStringLiteral("cannot write %1: %2").arg(path, why));
-        file.cancelWriting();
+    // the buffer goes out, and the rename would put the torn file in the old
+    // one's place. Flushed, checked and on the disk first.
+    const bool written = file.write(bytes) == bytes.size() && file.flush();
+    if (!written || ::fsync(file.handle()) != 0) {
+        const int why = errno;
+        const bool fileError = file.error() != QFileDevice::NoError;
+        setError(error,
+                 QStringLiteral("cannot write %1: %2")
+                     .arg(path,
+                          fileError ? file.errorString()
+                                    : (written ? QString::fromLocal8Bit(std::strerror(why))
+                                               : QStringLiteral("not all of it could be written"))));
+        setKind(kind, fileError ? file.error() : QFileDevice::WriteError);
+        return false; // the temporary goes with `file`
+    }
+    file.close();
+    // Replaces the file in one step (the old one stays whole until then).
+    if (::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(path).constData()) != 0) {
+        const int why = errno;
+        setError(error, QStringLiteral("cannot save %1: %2").arg(path, QString::fromLocal8Bit(std::strerror(why))));
+        setKind(kind, why == EACCES || why == EPERM ? QFileDevice::PermissionsError : QFileDevice::RenameError);
         return false;
     }
-    if (!file.commit()) {
-        setError(error, QStringLiteral("cannot save %1: %2").arg(path, file.errorString()));
-        return false;
-    }
+    file.setAutoRemove(false);
     if (!QFile::setPermissions(path, permissions)) {
         setError(error, QStringLiteral("cannot set the permissions of %1").arg(path));
+        setKind(kind, QFileDevice::PermissionsError);
         return false;
     }
     return true;
@@ -624,12 +663,11 @@ bool writeFile(const QString &path, const QVariant &root, QString *error, QFileD
 int removeStaleTemporaries(const QString &path)
 {
     const QFileInfo file(path);
-    const QRegularExpression temporary(
-        QStringLiteral("^%1\\.[A-Za-z0-9]{6}$").arg(QRegularExpression::escape(file.fileName())));
+    const QString mark = file.fileName() + kSavingMark;
+    const QRegularExpression temporary(QStringLiteral("^%1[A-Za-z0-9]{6}$").arg(QRegularExpression::escape(mark)));
     QDir folder = file.absoluteDir();
     int removed = 0;
-    const QStringList names =
-        folder.entryList({file.fileName() + QStringLiteral(".??????")}, QDir::Files | QDir::Hidden | QDir::System);
+    const QStringList names = folder.entryList({mark + QStringLiteral("??????")}, QDir::Files | QDir::Hidden);
     for (const QString &name : names)
         if (temporary.match(name).hasMatch() && folder.remove(name))
             ++removed;

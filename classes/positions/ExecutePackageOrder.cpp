@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 #include <algorithm>
 #include <memory>
@@ -11,6 +12,7 @@
 #include "WebService/dto/OrderLegs.h"
 #include "core/LocalizedText.h"
 #include "core/NumberText.h"
+#include "core/PullErrorTable.h"
 #include "core/Utils.h"
 #include "core/settings/OrderOperationSettings.h"
 #include "core/settings/OrderSettings.h"
@@ -19,6 +21,7 @@
 #include "platform/Assert.h"
 #include "platform/MainThread.h"
 #include "platform/NotificationCenter.h"
+#include "positions/PackageOrderSendingNote.h"
 #include "push/PushReceiverRegistry.h"
 #include "ui/dialogs/AlertDlgCtrl.h"
 #include "ui/kit/ExecutionWait.h"
@@ -54,6 +57,12 @@ struct Run
     bool sendingDone = false;
     QPointer<QWidget> parentWindow;
     bool dealAcceptance = false;
+    // The runs one after another, so that a late timer knows its own.
+    int serial = 0;
+    // The note that the orders are on their way; once shown and dismissed
+    // it does not come back in the run.
+    QPointer<PackageOrderSendingNote> note;
+    bool noteShown = false;
     QPointer<QObject> context;
     std::shared_ptr<PackageRunReceiver> receiver = std::make_shared<PackageRunReceiver>();
 };
@@ -114,6 +123,8 @@ void reportWhenDone()
         if (isWaiting(row))
             return;
     r.executing = false;
+    if (r.note)
+        r.note->close();
     platform::NotificationCenter::defaultCenter().postNotificationName(ExecutePackageOrder::kRunStateChanged);
     QList<ExecutePackageOrder::RowResult> results;
     for (const RunRow &row : r.rows)
@@ -157,10 +168,56 @@ void timedOut(size_t index)
     reportWhenDone();
 }
 
-QString lineOf(const ExecutePackageOrder::RowResult &row)
+// "USD/JPY Buy 2": the pair, the side and the lots of a row.
+QString rowText(const ExecutePackageOrder::RowResult &row)
 {
     const QString side =
         row.side == u"1" ? text("POS_ChangeInPackageWin_SellBuy_Buy") : text("POS_ChangeInPackageWin_SellBuy_Sell");
+    return QStringLiteral("%1 %2 %3").arg(row.symbolText, side, row.lot);
+}
+
+// What the note says now: the order that is out, or that the executions
+// are awaited.
+QString noteText()
+{
+    const Run &r = run();
+    for (size_t i = 0; i < r.rows.size(); ++i)
+        if (r.rows[i].result.outcome == Outcome::Sending)
+            return text("POVC_Sending").arg(i + 1).arg(r.rows.size()).arg(rowText(r.rows[i].result));
+    return text("POVC_Sending_Waiting");
+}
+
+void showSendingNote()
+{
+    Run &r = run();
+    if (!r.executing || r.noteShown)
+        return;
+    r.noteShown = true;
+    auto *note = new PackageOrderSendingNote(noteText());
+    note->setAttribute(Qt::WA_DeleteOnClose);
+    r.note = note;
+    note->showOver(r.parentWindow ? r.parentWindow.data() : shellRequests().window());
+}
+
+void updateSendingNote()
+{
+    if (PackageOrderSendingNote *note = run().note.data())
+        note->setMessage(noteText());
+}
+
+// A refusal is told at once, without waiting for the box; the run goes on.
+void showRefusal(const QString &message)
+{
+    QPointer<QWidget> window = run().parentWindow;
+    platform::runOnMain(context(), [message, window] {
+        auto *box = new AlertDlgCtrl(text("ORD_result_order_success_title"), message);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->showLessModelAlertWindow(window ? window.data() : shellRequests().window());
+    });
+}
+
+QString lineOf(const ExecutePackageOrder::RowResult &row)
+{
     QString outcome;
     switch (row.outcome) {
     case Outcome::Dealt: {
@@ -187,7 +244,7 @@ QString lineOf(const ExecutePackageOrder::RowResult &row)
         outcome = text("POVC_Result_NotSent");
         break;
     }
-    return QStringLiteral("%1 %2 %3: %4").arg(row.symbolText, side, row.lot, outcome);
+    return QStringLiteral("%1: %2").arg(rowText(row), outcome);
 }
 
 } // namespace
@@ -209,6 +266,15 @@ void ExecutePackageOrder::setArrOrderNeedExecute(const QList<PackageOrderData::P
     r.next = 0;
     r.parentWindow = remainWindow ? window : nullptr;
     r.dealAcceptance = dealAcceptanceNow();
+    const int serial = ++r.serial;
+    r.noteShown = false;
+    if (r.note)
+        r.note->close();
+    // A run that is still going after a moment says that it is.
+    QTimer::singleShot(kSendingNoteDelayMs, context(), [serial] {
+        if (run().serial == serial)
+            showSendingNote();
+    });
     r.rows.clear();
     for (const PackageOrderData::Ptr &row : rows) {
         if (!row)
@@ -237,6 +303,7 @@ void ExecutePackageOrder::executeEachNormalOrder()
     }
     RunRow &row = r.rows[r.next];
     row.result.outcome = Outcome::Sending;
+    updateSendingNote();
     // Executions are kept from now on, so one that comes before the reply
     // is found when the reply comes.
     row.wait = std::make_unique<ExecutionWait>();
@@ -269,6 +336,7 @@ void ExecutePackageOrder::executeCompleteAll()
     Run &r = run();
     r.sendingDone = true;
     r.next = r.rows.size();
+    updateSendingNote();
     reportWhenDone();
 }
 
@@ -295,11 +363,25 @@ void ExecutePackageOrder::processAfterPackageOrder(const NSCustomResult &errorMs
         executeCompleteOneOrder();
         return;
     }
-    // A refusal or a lost reply stops the run: nothing after it is sent.
     row.wait.reset();
-    row.result.outcome = errorMsg.result ? Outcome::Refused : Outcome::Lost;
+    if (!errorMsg.result) {
+        // No reply: whether it went through is not known, so nothing more
+        // is sent (the orders and positions have been read again).
+        row.result.outcome = Outcome::Lost;
+        executeCompleteAll();
+        return;
+    }
+    row.result.outcome = Outcome::Refused;
     row.result.detail = textOrEmpty(errorMsg.message);
-    executeCompleteAll();
+    if (isHandledServerError(errorMsg.result)) {
+        // The application tells of it and ends the session: nothing more
+        // is sent.
+        executeCompleteAll();
+        return;
+    }
+    // A refusal is told, and the next row goes out.
+    showRefusal(row.result.detail);
+    executeCompleteOneOrder();
 }
 
 bool ExecutePackageOrder::processGetPriceFromOrderId(int index, const QString &orderId)
@@ -357,10 +439,17 @@ QList<ExecutePackageOrder::RowResult> ExecutePackageOrder::rowResults()
     return out;
 }
 
+PackageOrderSendingNote *ExecutePackageOrder::sendingNote()
+{
+    return run().note.data();
+}
+
 QString ExecutePackageOrder::reportText(const QList<RowResult> &rows, bool dealAcceptance)
 {
+    // Stopped: a reply lost (or the session ending), the rows after it not
+    // sent. Each refusal has had its own box.
     const bool stopped = std::any_of(rows.cbegin(), rows.cend(), [](const RowResult &row) {
-        return row.outcome == Outcome::Refused || row.outcome == Outcome::Lost;
+        return row.outcome == Outcome::Lost || row.outcome == Outcome::NotSent;
     });
     if (!stopped && !dealAcceptance)
         return QString();

@@ -4,17 +4,21 @@
 // (a row goes out once the previous row's reply, or its failure, is back),
 // and the one report of the run.
 //
-// - A refusal stops the run: the rows after it are not sent.
+// - A refusal is told at once in a box of its own (the service's message)
+//   and the run goes on with the next row; a code the application reports
+//   itself (the session ends) stops it.
 // - A request whose reply is lost (no reply, or none in time) is never sent
 //   again: the run stops and the customer's orders and positions are read
 //   again from the service, so the lists show whether it went through.
 // - With the deal-acceptance setting for package orders on, each placed
 //   order waits up to 3.0 s for its execution over the push stream (an
 //   execution that came before its reply is kept and found then).
-// - At the end one box tells what became of every row: dealt (at which
-//   price), placed or accepted, refused (the service's message), lost, or
-//   not sent. A run in which every order was placed shows nothing when
-//   deal acceptance is off.
+// - A run still going after a moment shows a note over the main window
+//   that its orders are on their way (which one is out); it goes when the
+//   run ends.
+// - At the end one box tells what became of every row, when deal
+//   acceptance is on or the run stopped: dealt (at which price), placed or
+//   accepted, refused (the service's message), lost, or not sent.
 //
 // One run at a time, outliving the window that started it. Its state lives
 // on the GUI thread: the queue runs the service call alone and hands the
@@ -30,6 +34,7 @@
 #include "push/PushOrderDetail.h"
 #include "core/Notifications.h"
 
+class PackageOrderSendingNote;
 class QWidget;
 
 class ExecutePackageOrder
@@ -63,6 +68,10 @@ public:
                                        bool isSDI);
     // A run is under way (from its start until its report).
     static bool getIsExecutingPackageOrder();
+    // How long a run goes before its note shows, and the note while it is
+    // on screen (null otherwise).
+    static constexpr int kSendingNoteDelayMs = 600;
+    static PackageOrderSendingNote *sendingNote();
     // Posted on the GUI thread when a run starts and when it ends (no object).
     static inline const QString &kRunStateChanged = kPackageOrderRunStateChanged;
 

@@ -58,6 +58,33 @@ QStringList PushLineSplitter::split(const QString &frame)
         start = end + 1;
         if (length == 0)
             continue; // a pending carry waits for a frame that starts with text
+        const bool lastPiece = end == size;
+        if (first && m_skipping) {
+            // The rest of a refused line (unless it is a message of its own,
+            // as a carry gives way to one).
+            m_skipping = lastPiece;
+            if (length > MaxLineLength || !isWholeMessage(frame.mid(from, length)))
+                continue;
+        }
+        if (length > MaxLineLength) {
+            // Refused unread: not even copied (with the carry it ends).
+            m_refused.append(length + (first ? m_carry.size() : 0));
+            if (first)
+                m_carry.clear();
+            m_skipping = lastPiece;
+            continue;
+        }
+        if (first && !m_carry.isEmpty() && m_carry.size() + length > MaxLineLength) {
+            // The carry would pass the limit: refused, and the piece read on
+            // its own when it is a message of its own.
+            const bool own = isWholeMessage(frame.mid(from, length));
+            m_refused.append(m_carry.size() + (own ? 0 : length));
+            m_carry.clear();
+            if (!own) {
+                m_skipping = lastPiece;
+                continue;
+            }
+        }
         // A frame of one piece is itself the line: no copy.
         QString line = length == size ? frame : frame.mid(from, length);
         if (first && !m_carry.isEmpty()) {
@@ -75,7 +102,7 @@ QStringList PushLineSplitter::split(const QString &frame)
         if (balance < 0)
             continue; // more closing than opening braces: never whole
         if (balance > 0) {
-            m_carry = line.size() <= MaxCarryLength ? line : QString();
+            m_carry = line;
             continue;
         }
         lines.append(std::move(line));

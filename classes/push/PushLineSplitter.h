@@ -9,28 +9,44 @@
 // piece of the next frame; when that piece is a whole message on its own and
 // the joined text is not one, the carry is given up and the piece kept. A
 // line whose closing braces outnumber its opening ones can never become whole
-// and is dropped.
+// and is dropped. A line longer than MaxLineLength is refused before anything
+// reads it (also while it is still a carry): its length is kept for the
+// caller's log, and the lines after it are read as usual.
 //
 // Not thread-safe: one splitter belongs to one connection and is fed on one
 // thread.
+#include <QList>
 #include <QString>
 #include <QStringList>
+#include <utility>
 
 class PushLineSplitter
 {
 public:
-    // The carry is dropped when it grows beyond this many characters (a
-    // stream that never closes its braces must not grow memory without end).
-    static constexpr qsizetype MaxCarryLength = 4 * 1024 * 1024;
+    // The longest line read, in characters. The service's lines are a few
+    // hundred characters, a few hundred thousand for an account's largest
+    // batch of orders and positions; one past this is no message (reading it
+    // would hold memory many times its size).
+    static constexpr qsizetype MaxLineLength = 1024 * 1024;
 
     // The whole lines the frame completes, in order. Lines are not parsed;
     // the caller parses each and drops one that is not JSON.
     QStringList split(const QString &frame);
+    // The lengths of the lines refused for their length since the last call
+    // (a refused carry counts what had come of it).
+    QList<qsizetype> takeRefusedLengths() { return std::exchange(m_refused, {}); }
 
     // The incomplete line kept for the next frame; empty when there is none.
     QString carry() const { return m_carry; }
     bool hasCarry() const { return !m_carry.isEmpty(); }
-    void clear() { m_carry.clear(); }
+    // The next frame starts with the rest of a refused line.
+    bool isSkippingRefusedLine() const { return m_skipping; }
+    void clear()
+    {
+        m_carry.clear();
+        m_skipping = false;
+        m_refused.clear();
+    }
 
     // The characters that end a line: "\n", vertical tab, form feed, "\r",
     // next line, line and paragraph separator.
@@ -51,4 +67,8 @@ public:
 
 private:
     QString m_carry;
+    // The rest of a refused line is still to come: the first piece of the
+    // next frame belongs to it.
+    bool m_skipping = false;
+    QList<qsizetype> m_refused;
 };

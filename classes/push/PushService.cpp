@@ -330,7 +330,8 @@ void PushService::resultRequestData(const QString &frame)
     // that whole line as the splitter would cut it (its braces balance and
     // it holds no line break; the texts the scan takes hold none, so a break
     // could only stand between the parts): read at once.
-    if (!m_splitter.hasCarry()) {
+    if (!m_splitter.hasCarry() && !m_splitter.isSkippingRefusedLine()
+        && frame.size() <= PushLineSplitter::MaxLineLength) {
         if (const std::optional<QStringView> r =
                 RatePushData::scanMarketLine(PushLineSplitter::withoutTrailingBreaks(frame), true)) {
             writeLog(kPushResponse, frame, false);
@@ -349,7 +350,8 @@ void PushService::resultRequestLines(const QString &frame)
     // Most frames carry one line.
     QVarLengthArray<PushLine, 2> lines;
     bool important = false;
-    for (const QString &text : m_splitter.split(frame)) {
+    const QStringList texts = m_splitter.split(frame);
+    for (const QString &text : texts) {
         PushLine line = readPushLine(text);
         if (!line.object)
             continue; // not JSON: dropped
@@ -357,8 +359,16 @@ void PushService::resultRequestLines(const QString &frame)
             important = true;
         lines.append(std::move(line));
     }
+    const QList<qsizetype> refused = m_splitter.takeRefusedLengths();
+    for (const qsizetype length : refused)
+        writeLog(QStringLiteral("Push refused: "),
+                 QStringLiteral("a line of %1 characters (more than %2); the lines after it are read")
+                     .arg(length)
+                     .arg(PushLineSplitter::MaxLineLength),
+                 true);
+    // (Of a frame with a refused line, only the lines read.)
     if (!lines.isEmpty())
-        writeLog(kPushResponse, frame, important);
+        writeLog(kPushResponse, refused.isEmpty() ? frame : texts.join(u'\n'), important);
 
     if (std::any_of(lines.cbegin(), lines.cend(), [](const PushLine &line) { return !line.records.isEmpty(); }))
         m_pacer.recordsComing();

@@ -42,6 +42,7 @@ public:
 
 private:
     WillDisplayCell m_willDisplay;
-    // The cells' texts, laid out once each.
-    mutable TextLineCache m_lines;
+    // The cells' texts, laid out once each: a few times the lines a list of
+    // every pair shows (prices that moved on are seldom drawn again).
+    mutable TextLineCache m_lines{512};
 };

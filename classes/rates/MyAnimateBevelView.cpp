@@ -212,7 +212,8 @@ private:
 // to the device), on a device of the same kind and format, and over
 // nothing but the face's colour (clear of the edges, the arrow and the
 // texts drawn before it; a text drawn after it blends over it as over the
-// glyphs). Shared by the buttons; the least used go past a few megabytes.
+// glyphs). Shared by the buttons; the least used go past two megabytes (the
+// pictures of the prices shown lately, on every face of a flash).
 // GUI thread.
 class MyAnimateBevelView::TextPictures
 {
@@ -336,7 +337,7 @@ public:
 
 private:
     TextPictures()
-        : m_pictures(8 << 20)
+        : m_pictures(2 << 20)
     {
     }
     QCache<Key, Picture> m_pictures;

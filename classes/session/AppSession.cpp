@@ -6,6 +6,7 @@
 #include <QScreen>
 
 #include "BuildConfig.h"
+#include "WebService/ConnectionUtils.h"
 #include "WebService/WebService.h"
 #include "core/AppState.h"
 #include "core/LocalizedText.h"
@@ -34,6 +35,7 @@
 #include "session/CalculationServicesBridge.h"
 #include "session/LoginInitialDataLoading.h"
 #include "session/LoginWinCtrl.h"
+#include "session/QtLanguage.h"
 #include "session/MainWinCtrHandle.h"
 #include "session/MainWindowHandOver.h"
 #include "session/PushStarter.h"
@@ -92,6 +94,8 @@ AppSession::~AppSession()
         setDataProvider(nullptr);
     if (m_service && m_options.installWindowAreas)
         m_options.installWindowAreas(nullptr);
+    // The requests ended (endPushSession) have left the client before it goes.
+    endServiceRequests();
     m_service.reset();
     m_appState.reset();
     m_dataProvider.reset();
@@ -119,6 +123,7 @@ void AppSession::applicationWillFinishLaunching()
     }
     if (!path.isNull() && QFile::exists(path))
         platform::writeToSystemConsole(QStringLiteral("*** SettingFile: ") + path);
+    QtLanguage::followLanguage(store->languageType());
 
     m_requestState.setNeedCacheCookie(false);
     if (m_options.setInitialToolTipDelay)
@@ -304,6 +309,9 @@ QColorSpace AppSession::colorspace() const
 
 void AppSession::applicationWillTerminate()
 {
+    // What was still waiting for the service ends now and says so in the
+    // log while this delegate lets the lines through.
+    endServiceRequests();
     if (!m_loginWinCrl)
         return;
     const auto settings = OrderSettings::getOrderSettings();
@@ -439,6 +447,7 @@ void AppSession::endPushSession()
 {
     if (std::exchange(m_pushSessionEnded, true))
         return;
+    endServiceRequests();
     // No restart by the network monitor from here on.
     setAllowedStartService(false);
     if (m_loginWinCrl)
@@ -457,6 +466,20 @@ void AppSession::endPushSession()
         m_pushManager->stopTimerUpdateUI();
         m_pushManager->waitUntilScreenQueuesIdle();
     }
+}
+
+void AppSession::endServiceRequests()
+{
+    if (!m_service)
+        return;
+    // Nothing waits for the service any more (every way out has waited for
+    // the logout as long as it does): a request under way ends now, so that
+    // no thread the end waits for holds it up to the request's time-out,
+    // and none is sent from here on.
+    ConnectionUtils &requests = m_service->mConnector();
+    requests.endRequests();
+    if (!requests.waitUntilNoRequestRuns(kRequestsEndWaitMs))
+        writeLog(QStringLiteral("Pull Exception: "), QStringLiteral("a request still runs as the program ends"), true);
 }
 
 void AppSession::setAllowedStartService(bool allowed)

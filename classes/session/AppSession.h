@@ -97,6 +97,9 @@ public:
     void registerNotifications();
     void getColorSpace();
     static QColorSpace newSystemColorSpace();
+    // After the event loop, before the delegate goes: the requests still
+    // under way end (endServiceRequests), then the login window's setting
+    // is saved as the quit setting says.
     void applicationWillTerminate();
     // The application was asked to show itself again: a minimised main
     // window comes back to the front. Always true.
@@ -147,13 +150,17 @@ public:
     // The program ends: the push session ends for good before any window
     // goes. The login thread and the load with its notice poll end; the
     // main window's part hears nothing more of the session (each way out
-    // has logged out already); the stream, its beacon check, the network
+    // has logged out already), and no request waits for the service any
+    // more (endServiceRequests); the stream, its beacon check, the network
     // monitor and the one-second UI timers stop; the receive queues drop
     // what waits and finish what runs, and then the screen queues run dry.
     // Nothing of the push layer reaches a window afterwards. GUI thread;
     // once. The application delegate calls it first thing when it goes, the
     // session's destructor otherwise.
     void endPushSession();
+    // How long the end waits for the requests it ended to leave the service
+    // client (they end at once; a thread may first have to finish a step).
+    static constexpr int kRequestsEndWaitMs = 1000;
     void setPushServiceStopper(std::function<void()> stopper) { m_pushServiceStopper = std::move(stopper); }
 
     // ---- AppDelegateInterface ----
@@ -224,6 +231,10 @@ private:
     void createPushAndLoad(const QUrl &pushUrl);
     // The delegate's flag and the push start's, which the network monitor reads.
     void setAllowedStartService(bool allowed);
+    // The program ends: every request under way through the service client
+    // ends, none is sent any more, and their threads are out of the client
+    // (at most kRequestsEndWaitMs). Called again, it only waits.
+    void endServiceRequests();
 
     Options m_options;
     std::unique_ptr<Relauncher> m_ownRelauncher;

@@ -23,6 +23,7 @@
 #include "push/Calculation.h"
 #include "push/DataProvider.h"
 #include "push/OrdersAndPositionsSearch.h"
+#include "session/DealFigures.h"
 #include "session/NoticePoll.h"
 
 namespace {
@@ -382,13 +383,7 @@ bool InitialDataLoader::doLoad(const LoginInputs &inputs, InitialLoadView *view)
     // 8. Profit and loss summary (not checked).
     {
         NSCustomResult errorMsg;
-        bool calendarBase = false;
-        if (const auto orderSettings = OrderSettings::getOrderSettings()) {
-            if (const auto bar = orderSettings->marginStatusBarSetting())
-                calendarBase = bar->isCalendarBase;
-        }
-        const ProfitLossSummaryResultDto summary =
-            service.getProfitLossSummaryServiceWithCalendarBase(calendarBase, errorMsg);
+        const ProfitLossSummaryResultDto summary = dealfigures::profitLossSummary(service, errorMsg);
         DataProvider *cachePtr = &cache;
         platform::runOnMain(m_mainThreadContext.get(),
                             [cachePtr, summary] { cachePtr->setProfitlossSummary(summary); });
@@ -484,22 +479,14 @@ void InitialDataLoader::getDataFromService(int kind, NSCustomResult &errorMsg)
         Guard guard(m_isUpdatingMargin);
         if (!guard.owned())
             return;
-        if (const std::optional<AccountMarginInfoDto> account = service.getAccountInfo())
-            cache.setAccountDetailForCalculating(*account);
+        dealfigures::readAccount(service, cache);
         return;
     }
     case 6: {
         Guard guard(m_isUpdatingPosSum);
         if (!guard.owned())
             return;
-        const std::optional<PositionSummaryDto> summary = service.getPositionSummary(errorMsg, QString());
-        if (isFailure(errorMsg))
-            return;
-        if (summary)
-            cache.setSoftPositionSummaryForCalculating(*summary);
-        Calculation &calc = calculation();
-        calc.reCalculatingPositionSummaryFirstLoad();
-        calc.getDistinctSymbolCode();
+        dealfigures::readPositionSummary(service, cache, calculation(), errorMsg);
         return;
     }
     default:

@@ -35,6 +35,7 @@
 #include "platform/SystemConsole.h"
 #include "session/Configure.h"
 #include "session/LoginProgressView.h"
+#include "session/QtLanguage.h"
 #include "session/LoginWinCtrlDelegate.h"
 #include "session/VersionDisplayDlg.h"
 #include "ui/dialogs/AlertDlgCtrl.h"
@@ -89,6 +90,7 @@ bool LoginInputs::writeToStore(SettingInfo &store) const
     store.setIsSavePassword(isSavePassword);
     store.setThemeType(themeType);
     store.setLanguageType(languageType);
+    QtLanguage::followLanguage(languageType);
     // The user id and the temporary user id are stored; the password only
     // while "save password" is on (otherwise it stays in memory).
     store.rememberLoginCredentials(username, password);

@@ -21,7 +21,6 @@
 #include "platform/Assert.h"
 #include "platform/MainThread.h"
 #include "push/DataProvider.h"
-#include "settlement/SettlementReread.h"
 #include "settlement/SettlementUi.h"
 #include "ui/dialogs/AlertDlgCtrl.h"
 #include "ui/kit/ColumnCatalogue.h"
@@ -220,23 +219,20 @@ void AllCloseOrderDlgCtrl::actOrder()
         if (confirm.buttonResult() != ConfirmDlgCtrl::AnsweredOk)
             return;
     }
-    setBusy(true);
-    if (isChildOfParent())
-        attachToParent(false);
-    hide();
-    m_errorMessage = NSCustomResult();
-    if (WebService *service = sessionServices().service())
-        service->executeAllSettlement(
-            QString(), QString(), m_errorMessage,
-            methodTag(QStringLiteral("AllCloseOrderDlgCtrl"), QStringLiteral("callAllCloseOrderAPI")));
-    if (isClosed())
-        return;
-    if (settlementui::isLostReply(m_errorMessage)) {
-        lostReply();
-        return;
-    }
-    showRequestOutcome(m_errorMessage, text("ACO_DLG_LBL_OK_Message"), QStringLiteral("ACO_DLG_WD_OK_Title"),
-                       QStringLiteral("ACO_DLG_WD_NG_Title"));
+    sendRequest(
+        [] {
+            settlementrequest::Reply reply;
+            if (WebService *service = sessionServices().service())
+                service->executeAllSettlement(
+                    QString(), QString(), reply.result,
+                    methodTag(QStringLiteral("AllCloseOrderDlgCtrl"), QStringLiteral("callAllCloseOrderAPI")));
+            return reply;
+        },
+        [this](const settlementrequest::Reply &reply) {
+            m_errorMessage = reply.result;
+            showRequestOutcome(m_errorMessage, text("ACO_DLG_LBL_OK_Message"), QStringLiteral("ACO_DLG_WD_OK_Title"),
+                               QStringLiteral("ACO_DLG_WD_NG_Title"));
+        });
 }
 
 // ---------------------------------------------------------------- the memory

@@ -7,11 +7,13 @@
 // display order, the sell row first; the position summary pushed every
 // second and after each change of the positions rebuilds the rows.
 //
-// Order: the confirmation box when ticked (Cancel has the first focus; only
-// OK sends), then the window hides and sends on the GUI thread. A success
+// Order (enabled, and reading so, only while there are rows): the
+// confirmation box when ticked (Cancel has the first focus; only OK sends),
+// then the window hides, busy, and sends off the GUI thread. A success
 // closes it (with deal acceptance on after the acceptance box); a refusal
-// shows the service's message and brings it back; a lost reply closes it
-// and the positions are read again.
+// shows the service's message and brings it back; a lost reply reads the
+// orders and positions again, says that the outcome is unknown, and the
+// window closes.
 //
 // An order window of the order-dialog memory (kind 3): its placement, its
 // floating state and its confirmation choice are saved with the settings,

@@ -17,7 +17,6 @@
 #include "platform/MainThread.h"
 #include "push/DataProvider.h"
 #include "settlement/CloseOrderFromPostionGatherConfirmDlg.h"
-#include "settlement/SettlementReread.h"
 #include "settlement/SettlementUi.h"
 #include "ui/dialogs/AlertDlgCtrl.h"
 #include "ui/kit/ListWindowUtils.h"
@@ -239,20 +238,25 @@ void CloseOrderFromPostionGatherDlg::closeOrder()
         first.posSide = row.side;
         m_exitOrderArr.append(ExitOrderDtos::initWithData(id, first, InputCloseOrderDto::initWithDefaultValue()));
     }
-    if (m_exitOrderArr.isEmpty())
-        return;
-    setBusy(true);
-    hideForRequest();
-    settlementui::executePositionExitOrder(m_exitOrderArr, cancelOtherOrder(),
-                                           QStringLiteral("CloseOrderFromPostionGatherDlg"), m_errorMessage);
-    if (isClosed())
-        return;
-    if (settlementui::isLostReply(m_errorMessage)) {
-        lostReply();
+    if (m_exitOrderArr.isEmpty()) {
+        // Every lot is bound by settlement orders now: nothing is sent, and
+        // the rows show what is left.
+        refreshGUI(std::nullopt);
+        showWarningBox(text("CO_ERR_NOTHING_LEFT_TO_SETTLE"), QStringLiteral("CM_DLG_WD_Error_Title"));
         return;
     }
-    showRequestOutcome(m_errorMessage, text("RESULT_ORDER_SUCCESSFUL"), QStringLiteral("ORDER_RESULT_BOX_TITLE"),
-                       QStringLiteral("ORDER_RESULT_BOX_TITLE"));
+    sendRequest(
+        [items = m_exitOrderArr, cancel = cancelOtherOrder()]() mutable {
+            settlementrequest::Reply reply;
+            settlementui::executePositionExitOrder(items, cancel, QStringLiteral("CloseOrderFromPostionGatherDlg"),
+                                                   reply.result);
+            return reply;
+        },
+        [this](const settlementrequest::Reply &reply) {
+            m_errorMessage = reply.result;
+            showRequestOutcome(m_errorMessage, text("RESULT_ORDER_SUCCESSFUL"),
+                               QStringLiteral("ORDER_RESULT_BOX_TITLE"), QStringLiteral("ORDER_RESULT_BOX_TITLE"));
+        });
 }
 
 // ---------------------------------------------------------------- looks

@@ -9,11 +9,12 @@
 //
 // Order: the lots are checked (none 0, none above what the row may settle),
 // the confirmation (CloseOrderFromPostionGatherConfirmDlg) when ticked,
-// then the window hides and sends the one request on the GUI thread, each
-// lot cut to what the position may settle now. A success closes it (with
-// deal acceptance on after the acceptance box); a refusal shows the
-// service's message and brings it back; a lost reply closes it and the
-// positions are read again.
+// then the window hides, busy, and sends the one request off the GUI
+// thread, each lot cut to what the position may settle now (when that
+// leaves nothing, nothing is sent and a box says so). A success closes it
+// (with deal acceptance on after the acceptance box); a refusal shows the
+// service's message and brings it back; a lost reply reads the orders and
+// positions again, says that the outcome is unknown, and the window closes.
 //
 // Pushed positions ("Corvane.MultiCloseOrder.Push", every second and after
 // each change) refresh the rows' figures and settleable lots (a lot above

@@ -30,6 +30,8 @@ void PackageCloseOrderConfirmCtrl::buildPositionTable()
 
 void PackageCloseOrderConfirmCtrl::loadPositionTable()
 {
+    // The pair's digits cut the average dealt price as the window shows it.
+    m_packageCloseOrderListCtrl->setSymbolCode(posItem() ? textOrEmpty(posItem()->symbolCode) : QString());
     m_packageCloseOrderListCtrl->setSide(posItem() ? textOrEmpty(posItem()->side) : QString());
     m_packageCloseOrderListCtrl->loadDataSourceFromArray(m_posArray);
 }

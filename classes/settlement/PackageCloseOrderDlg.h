@@ -16,16 +16,17 @@
 //   settlement (no confirmation, no Order button);
 // and the footer: the confirmation check box, Order and Cancel.
 //
-// The road of a settlement, on the GUI thread: the check (its first
-// failure in a box), one settlement item per ticked position, the
-// confirmation (PackageCloseOrderConfirmCtrl) when ticked, then the window
-// hides and sends the one request (executePositionExitOrder, cancelling
-// the positions' other orders); its executions are buffered meanwhile. A
-// market or streaming settlement with deal acceptance on waits up to 3.0 s
-// for its execution and shows the dealt price; any other success shows the
-// acceptance (or, with deal acceptance off, closes quietly); a refusal
-// shows the service's message and brings the window back; a lost reply
-// closes it and the positions are read again.
+// The road of a settlement: the check (its first failure in a box), one
+// settlement item per ticked position, the confirmation
+// (PackageCloseOrderConfirmCtrl) when ticked, then the window hides, busy,
+// and sends the one request off the GUI thread (executePositionExitOrder,
+// cancelling the positions' other orders); its executions are buffered
+// meanwhile. A market or streaming settlement with deal acceptance on waits
+// up to 3.0 s for its execution and shows the dealt price; any other
+// success shows the acceptance (or, with deal acceptance off, closes
+// quietly); a refusal shows the service's message and brings the window
+// back; a lost reply reads the orders and positions again, says that the
+// outcome is unknown, and the window closes.
 //
 // One window exists (the settlement family's rules keep it); the push
 // layer feeds it through its push adapter ("Corvane.PackageCloseOrder.Push":
@@ -133,7 +134,9 @@ public:
     void mouseLeftClick();
     void clickConfirmBtn() override;
     void closeOrder();
-    bool executePositionExitOrder();
+    // The request (on the request's worker): the positions' other orders
+    // are cancelled with the settlement.
+    static settlementrequest::Reply executePositionExitOrder(QList<ExitOrderDtos> items);
     bool processGetPriceFromOrderIds(const QStringList &orderIds);
 
     // ---- Push (GUI thread, through the window's push adapter) ----

@@ -1,6 +1,6 @@
 // The package settlement window's order road: the inputs read, the check,
-// the confirmation, the one synchronous request and its outcome, and the
-// wait for the execution of a settlement that deals at once.
+// the confirmation, the one request (off the GUI thread) and its outcome,
+// and the wait for the execution of a settlement that deals at once.
 #include "settlement/PackageCloseOrderDlg.h"
 
 #include <QCheckBox>
@@ -26,7 +26,6 @@
 #include "settlement/RatePanelCtrl.h"
 #include "settlement/RateStepperController.h"
 #include "settlement/SettlementNumberField.h"
-#include "settlement/SettlementReread.h"
 #include "settlement/SettlementUi.h"
 #include "ui/calendar/PopupDatePicker.h"
 #include "ui/kit/ExecutionWait.h"
@@ -160,19 +159,18 @@ void PackageCloseOrderDlg::clickConfirmBtn()
 void PackageCloseOrderDlg::closeOrder()
 {
     CVN_ASSERT(platform::isMainThread(), return );
-    setBusy(true);
-    hideForRequest();
+    // Executions are buffered from now on.
     m_wait->orderSent();
-    const bool accepted = executePositionExitOrder();
-    if (isClosed())
-        return;
-    if (settlementui::isLostReply(m_errorMessage)) {
-        // Whether it went through is unknown: never sent again.
-        lostReply();
-        return;
-    }
-    setApiStatus(accepted ? ApiClose : ApiReshow);
-    showOutcome();
+    m_arrayIds.clear();
+    m_orderCount = 0;
+    sendRequest([items = m_exitOrderArr] { return executePositionExitOrder(items); },
+                [this](const settlementrequest::Reply &reply) {
+                    m_errorMessage = reply.result;
+                    m_arrayIds = reply.orderIds;
+                    m_orderCount = int(m_arrayIds.size());
+                    setApiStatus(reply.result.isOK() ? ApiClose : ApiReshow);
+                    showOutcome();
+                });
 }
 
 void PackageCloseOrderDlg::showOutcome()
@@ -213,14 +211,13 @@ void PackageCloseOrderDlg::showOutcome()
     showRequestOutcome(m_errorMessage, QString(), QString(), QStringLiteral("ORDER_RESULT_BOX_TITLE"));
 }
 
-bool PackageCloseOrderDlg::executePositionExitOrder()
+settlementrequest::Reply PackageCloseOrderDlg::executePositionExitOrder(QList<ExitOrderDtos> items)
 {
-    // The positions' other orders are cancelled with the settlement.
-    m_arrayIds = settlementui::executePositionExitOrder(m_exitOrderArr, QStringLiteral("1"),
-                                                        QStringLiteral("PackageCloseOrderDlg"), m_errorMessage)
-                     .value_or(QStringList());
-    m_orderCount = int(m_arrayIds.size());
-    return m_errorMessage.isOK();
+    settlementrequest::Reply reply;
+    reply.orderIds = settlementui::executePositionExitOrder(items, QStringLiteral("1"),
+                                                            QStringLiteral("PackageCloseOrderDlg"), reply.result)
+                         .value_or(QStringList());
+    return reply;
 }
 
 // ---------------------------------------------------------------- the execution

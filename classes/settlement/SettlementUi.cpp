@@ -36,13 +36,29 @@
 
 namespace settlementui {
 
+namespace {
+
+// The colour on the roles of a usable control, the theme's dimmed text on
+// those of one that cannot be used, so that a disabled button, check box or
+// label never reads as one that can be clicked.
+void setTextRoles(QPalette &p, std::initializer_list<QPalette::ColorRole> roles, const QColor &colour)
+{
+    const OptionalColor dimmed = ColorDataBases::textColorDisableButton();
+    for (QPalette::ColorRole role : roles) {
+        p.setColor(QPalette::Active, role, colour);
+        p.setColor(QPalette::Inactive, role, colour);
+        p.setColor(QPalette::Disabled, role, dimmed ? *dimmed : colour);
+    }
+}
+
+} // namespace
+
 void paintText(QWidget *widget, const OptionalColor &colour)
 {
     if (!widget || !colour)
         return;
     QPalette p = widget->palette();
-    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
-        p.setColor(role, *colour);
+    setTextRoles(p, {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}, *colour);
     widget->setPalette(p);
 }
 
@@ -59,7 +75,7 @@ void paintButton(QWidget *button)
     if (const OptionalColor face = ColorDataBases::darkColorTheme())
         p.setColor(QPalette::Button, *face);
     if (const OptionalColor title = ColorDataBases::colorString())
-        p.setColor(QPalette::ButtonText, *title);
+        setTextRoles(p, {QPalette::ButtonText}, *title);
     button->setPalette(p);
 }
 

@@ -37,11 +37,12 @@ using PositionRow = std::shared_ptr<const PositionSearchDtos>;
 using RateRow = std::shared_ptr<const PriceAndQuotationDtos>;
 
 // ---- Colours ----
-// The text of labels, buttons, radio and check boxes in the colour.
+// The text of labels, buttons, radio and check boxes in the colour (in the
+// theme's dimmed text colour while the control is disabled).
 void paintText(QWidget *widget, const OptionalColor &colour);
 void paintBackground(QWidget *widget, const OptionalColor &colour);
 // A push button in the theme: its face in the dark band colour, its title in
-// the label colour.
+// the label colour (dimmed while it is disabled).
 void paintButton(QWidget *button);
 // The thin divider of the pages and the lot block: 1 point high, in the
 // theme's border and line colour.
@@ -134,7 +135,8 @@ QString timeText(const QString &hour, const QString &minute);
 // Sends the settlement items (cancelOtherOrder "1" cancels the positions'
 // other orders) with the screen tag of the class's executePositionExitOrder,
 // through the session's service client (none: nothing is sent and the
-// envelope stays empty); the order ids, or none. The calling thread waits.
+// envelope stays empty); the order ids, or none. Any thread; the calling
+// thread waits (the bulk windows call it on their request's worker).
 std::optional<QStringList> executePositionExitOrder(QList<ExitOrderDtos> &items, const QString &cancelOtherOrder,
                                                     const QString &className, NSCustomResult &result);
 

@@ -1,11 +1,13 @@
 #include "settlement/SettlementWindowFrame.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QTimer>
 
 #include "core/LocalizedText.h"
 #include "core/PullErrorTable.h"
@@ -15,7 +17,6 @@
 #include "mainwindow/api/SettingsRequests.h"
 #include "platform/MainThread.h"
 #include "platform/NotificationCenter.h"
-#include "settlement/SettlementReread.h"
 #include "settlement/SettlementUi.h"
 #include "ui/design/DesignSettingData.h"
 #include "ui/dialogs/AlertDlgCtrl.h"
@@ -29,6 +30,8 @@ namespace {
 
 constexpr int kTitleButtonWidth = 24;
 constexpr int kTitleButtonHeight = 20;
+// How often a told outcome looks whether the box above it has gone.
+constexpr int kModalPollMs = 100;
 
 } // namespace
 
@@ -148,12 +151,38 @@ void SettlementWindowFrame::hideForRequest()
     hide();
 }
 
-void SettlementWindowFrame::lostReply()
+void SettlementWindowFrame::sendRequest(std::function<settlementrequest::Reply()> work,
+                                        std::function<void(const settlementrequest::Reply &)> answered)
 {
-    settlementui::rereadAfterLostReply();
-    m_apiStatus = ApiNothing;
-    m_isBusy = false;
-    close();
+    m_isBusy = true;
+    hideForRequest();
+    QPointer<SettlementWindowFrame> self(this);
+    settlementrequest::send(this, std::move(work),
+                            [self, answered = std::move(answered)](const settlementrequest::Reply &reply) {
+                                if (!self || self->isClosed())
+                                    return;
+                                if (!settlementrequest::isLostReply(reply.result)) {
+                                    answered(reply);
+                                    return;
+                                }
+                                self->tellLostReply();
+                            });
+}
+
+void SettlementWindowFrame::tellLostReply()
+{
+    // After the service client's own report of the failure (or any other
+    // box the user is answering), so that it is read last.
+    if (QApplication::activeModalWidget()) {
+        QTimer::singleShot(kModalPollMs, this, [this] {
+            if (!isClosed())
+                tellLostReply();
+        });
+        return;
+    }
+    // Never sent again; the lists have been read again.
+    setApiStatus(ApiClose);
+    showWarningBox(text("CLO_NO_REPLY_LISTS_READ_AGAIN"), QStringLiteral("ORDER_RESULT_BOX_TITLE"));
 }
 
 // ---------------------------------------------------------------- the box

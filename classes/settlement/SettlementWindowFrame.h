@@ -6,13 +6,16 @@
 // order settings window), its entry in the window registry under its class
 // (where the push layer finds it; no window-management entry), the one
 // result box and what its dismissal does (apiStatus: close, or show the
-// window again), the busy state of a request (closing waits), the lost
-// reply (the window closes and the positions are read again: a request is
-// never sent twice), and the close path. The windows add their content
-// below the strip. GUI thread.
+// window again), the request sent off the GUI thread with the window hidden
+// and busy meanwhile (Order and closing wait), the lost reply (the orders
+// and positions are read again, the box says that the outcome is unknown
+// and the window closes: a request is never sent twice), and the close
+// path. The windows add their content below the strip. GUI thread.
 #include <QPointer>
+#include <functional>
 #include "WebService/NSCustomResult.h"
 #include "mainwindow/api/AttachableWindow.h"
+#include "settlement/SettlementRequest.h"
 #include "ui/dialogs/AlertDlgCtrl.h"
 #include "ui/widgets/ViewHandlerRightClick.h"
 
@@ -88,9 +91,13 @@ protected:
     void setBusy(bool busy) { m_isBusy = busy; }
     // Out of the parent and hidden while the request runs.
     void hideForRequest();
-    // The request got no reply: the window closes and the orders and
-    // positions are read again from the service.
-    void lostReply();
+    // Sends the request on a worker (settlementrequest) while the window is
+    // out of its parent, hidden and busy; then, on the GUI thread, answered
+    // with the reply, unless the reply was lost: then the box tells that the
+    // outcome is unknown and that the lists were read again, and its OK
+    // closes the window. Nothing is answered once the window has closed.
+    void sendRequest(std::function<settlementrequest::Reply()> work,
+                     std::function<void(const settlementrequest::Reply &)> answered);
 
     // The window's own part of the close path (before the frame's).
     virtual void windowWillCloseHook() {}
@@ -104,6 +111,8 @@ protected:
 
 private:
     void windowWillClose();
+    // The box of a lost reply, once no other box is up.
+    void tellLostReply();
 
     WindowClass m_windowClass;
     bool m_isShowing = false;

@@ -10,7 +10,9 @@
 #include "settlement/CloseOrderDlgCtrl.h"
 #include "settlement/CloseOrderFromPostionGatherDlg.h"
 #include "settlement/PackageCloseOrderDlg.h"
+#include "settlement/SettlementRequest.h"
 #include "settlement/SettlementUi.h"
+#include "core/LocalizedText.h"
 #include "ui/kit/PushReceiverAdapter.h"
 
 SettlementWindows &SettlementWindows::settlementRequestsAnswer()
@@ -19,6 +21,21 @@ SettlementWindows &SettlementWindows::settlementRequestsAnswer()
     // Again at each installation: the order-dialog memory may have been reset.
     answer.registerOrderDialogs();
     return answer;
+}
+
+void SettlementWindows::takeBack()
+{
+    settlementrequest::stopAll();
+}
+
+bool SettlementWindows::refusedWhileSending(QWidget *kept, QWidget *window)
+{
+    const auto *frame = qobject_cast<const SettlementWindowFrame *>(kept);
+    if (!frame || !frame->isBusy() || frame->isVisible() || frame->isClosed())
+        return false;
+    showWarningSmallBox(localizedString(QStringLiteral("CLO_SETTLEMENT_UNDER_WAY")),
+                        localizedString(QStringLiteral("ORDER_ISSHOWING_WINDOW_TITLE")), window);
+    return true;
 }
 
 void SettlementWindows::registerOrderDialogs()
@@ -66,6 +83,8 @@ QWidget *SettlementWindows::makeCloseOrder(const PositionRow &position, const Cl
 QWidget *SettlementWindows::makeCloseOrderFromPosition(const PositionList &positions, QWidget *sender, int parentFrm)
 {
     CVN_ASSERT(platform::isMainThread(), return nullptr);
+    if (refusedWhileSending(closeOrderFromPosDlg(), sender))
+        return nullptr;
     auto *dialog = new CloseOrderFromPostionGatherDlg();
     if (!dialog->registerInRegistry()) {
         delete dialog;
@@ -82,6 +101,8 @@ QWidget *SettlementWindows::makePackageCloseOrder(const QString &symbolCode, con
                                                   bool callFromPositionList)
 {
     CVN_ASSERT(platform::isMainThread(), return nullptr);
+    if (refusedWhileSending(packCloseOrderDlg(), window))
+        return nullptr;
     auto *dialog = new PackageCloseOrderDlg();
     if (!dialog->registerInRegistry()) {
         delete dialog;
@@ -114,6 +135,8 @@ QWidget *SettlementWindows::makePackageCloseOrder(const QString &symbolCode, con
 QWidget *SettlementWindows::makeAllCloseOrder(QWidget *parent)
 {
     CVN_ASSERT(platform::isMainThread(), return nullptr);
+    if (refusedWhileSending(allCloseOrerDlgCtrl(), parent))
+        return nullptr;
     auto *dialog = new AllCloseOrderDlgCtrl();
     if (!dialog->registerInRegistry()) {
         delete dialog;

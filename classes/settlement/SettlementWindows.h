@@ -5,13 +5,16 @@
 // SettlementDialogs) and the change-settlement window of a pending
 // settlement order. The application delegate installs it while the
 // service client exists; the settle-all window saved at the last exit is
-// re-created through it (the order-dialog memory's kind 3). GUI thread.
+// re-created through it (the order-dialog memory's kind 3). Taken back
+// (takeBack, the session ends), the bulk windows' requests that wait are
+// cut short and waited for. GUI thread.
 #include "mainwindow/api/SettlementDialogs.h"
 
 class SettlementWindows : public SettlementDialogs
 {
 public:
     static SettlementWindows &settlementRequestsAnswer();
+    static void takeBack();
 
     // The order-dialog memory re-creates the saved settle-all window here.
     void registerOrderDialogs();
@@ -29,4 +32,10 @@ protected:
                                    const RateRow &rate, const CloseOrderStart &start, QWidget *window,
                                    bool callFromPositionList) override;
     QWidget *makeAllCloseOrder(QWidget *parent) override;
+
+private:
+    // A bulk window of the kind is hidden while its request waits for the
+    // reply: opening it again tells so in the warning box (over the window)
+    // and makes no other. True when it did.
+    bool refusedWhileSending(QWidget *kept, QWidget *window);
 };

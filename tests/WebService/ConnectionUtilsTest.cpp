@@ -243,6 +243,80 @@ TEST_F(ConnectionUtilsTest, ConnectionRefusedShowsTheCommonBoxAndLogsTheError)
     EXPECT_TRUE(exceptions[0].important && exceptions[1].important);
 }
 
+// The client is made at start, before the user chooses a language: every
+// box it raises speaks the language chosen when it is raised, and the common
+// box gives the failure in the client's own words, never the system's
+// (which come in the system's language whatever the user chose).
+TEST_F(ConnectionUtilsTest, BoxesSpeakTheLanguageChosenAfterTheClientWasMade)
+{
+    SettingInfo *store = SettingInfo::getSettingInfo();
+    ASSERT_NE(store, nullptr);
+    QUrl refused;
+    {
+        LoopbackHttpServer closed;
+        refused = closed.url("svc");
+    }
+    LoopbackHttpServer unreadable(LoopbackHttpServer::Mode::plain,
+                                  [](const Request &) { return LoopbackHttpServer::json(""); });
+    LoopbackHttpServer slow(LoopbackHttpServer::Mode::plain, [](const Request &) {
+        Response r = LoopbackHttpServer::json(R"({"result":"OK"})");
+        r.delayMs = 3000;
+        return r;
+    });
+    for (const int made : {0, 1}) {
+        store->setLanguageType(made);
+        ConnectionUtils client;
+        const int chosen = 1 - made;
+        store->setLanguageType(chosen);
+        SCOPED_TRACE(testing::Message() << "made in " << made << ", chosen " << chosen);
+        const auto text = [chosen](const char *key) {
+            return localizedStringForLanguage(QString::fromLatin1(key), chosen);
+        };
+        struct Case
+        {
+            const char *name;
+            QUrl url;
+            int interval;
+            QString box;
+        };
+        const Case cases[] = {
+            {"time-out", slow.url("svc"), 1, platform::format(text("ERR_PROCCESS_CONTENT"), text("ERR_0006"), kScreen)},
+            {"unreadable reply", unreadable.url("svc"), ConnectionUtils::defaultInterval,
+             platform::format(text("ERR_PROCCESS_CONTENT"), text("ERR_0005"), kMethod)},
+            {"connection refused", refused, ConnectionUtils::defaultInterval,
+             text("COMMON_ERROR_REFFIX") + u'\n' + text("ERR_NET_CANNOT_CONNECT")},
+        };
+        for (const Case &c : cases) {
+            SCOPED_TRACE(c.name);
+            RecordingDelegate fresh;
+            setAppDelegate(&fresh);
+            EXPECT_FALSE(runOnWorker([&] { return client.post(c.url, {}, c.interval, kMethod, kScreen); }));
+            processMainEvents(30);
+            const auto boxes = fresh.boxes();
+            ASSERT_EQ(boxes.size(), 1);
+            EXPECT_EQ(boxes[0].text, c.box);
+            setAppDelegate(&delegate);
+        }
+    }
+    store->setLanguageType(0);
+}
+
+// Every failure the common box can tell has the client's own text, in both
+// languages; a code without one is told by its number.
+TEST(TransportErrorTest, EveryFailureIsToldInTheClientsOwnWords)
+{
+    for (const int language : {0, 1}) {
+        SettingInfo::getSettingInfo()->setLanguageType(language);
+        for (const int code : TransportError::knownCodes()) {
+            const QString told = TransportError::userText(code);
+            EXPECT_FALSE(told.isEmpty() || told.startsWith(QLatin1String("ERR_"))) << code << " " << language;
+            EXPECT_NE(told, TransportError::description(code)) << code;
+        }
+        EXPECT_TRUE(TransportError::userText(-1).contains(QLatin1String("-1")));
+    }
+    SettingInfo::getSettingInfo()->setLanguageType(0);
+}
+
 TEST_F(ConnectionUtilsTest, PlainHttpIsRefusedForAHostOtherThanLoopback)
 {
     const QUrl url(QStringLiteral("http://trade.example.invalid/trade-server-ws/services/loginService/login"));

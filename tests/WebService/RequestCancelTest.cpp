@@ -165,6 +165,62 @@ TEST(RequestCancelTest, ARequestInACancelScopeEndsWithoutAReplyABoxOrATimeOutMar
     setAppDelegate(nullptr);
 }
 
+// The program ends its requests: one a worker waits for ends at once
+// (whichever thread it waits on), without a box or a time-out mark, told in
+// the log as one whose outcome is not known; one asked for afterwards is
+// never sent; and the client knows when no request runs through it.
+TEST(RequestCancelTest, EndingTheRequestsReleasesEveryWaitingCallerAndSendsNoMore)
+{
+    RecordingDelegate delegate;
+    setAppDelegate(&delegate);
+    LogRecorder log;
+    ConnectionUtils connection;
+    LoopbackHttpServer server(LoopbackHttpServer::Mode::plain, answer);
+    const QString screen = QStringLiteral("OrderWinCtrl\\placeOrder");
+
+    WorkerCall<ConnectionUtils::Reply> worker([&] {
+        return connection.post(server.url("slow-worker"), QJsonObject{{"a", 1}}, kMethod, screen);
+    });
+    EXPECT_TRUE(waitFor([&] { return requestsTo(server, "slow-worker") > 0; }));
+    EXPECT_FALSE(connection.waitUntilNoRequestRuns(0)) << "the worker's request runs";
+    // The GUI thread's own request is ended from another thread.
+    std::thread ender([&] {
+        EXPECT_TRUE(waitFor([&] { return requestsTo(server, "slow-gui") > 0; }));
+        connection.endRequests();
+    });
+    QElapsedTimer clock;
+    clock.start();
+    const ConnectionUtils::Reply onGui =
+        connection.post(server.url("slow-gui"), QJsonObject{{"a", 2}}, kMethod, screen);
+    ender.join();
+    const ConnectionUtils::Reply onWorker = worker.get();
+    EXPECT_LT(clock.elapsed(), kReleasedWithinMs);
+    EXPECT_FALSE(onGui.has_value());
+    EXPECT_FALSE(onWorker.has_value());
+    EXPECT_TRUE(connection.waitUntilNoRequestRuns(kReleasedWithinMs));
+
+    const ConnectionUtils::Reply later = runOnWorker([&] {
+        return connection.post(server.url("later"), QJsonObject{{"a", 3}}, kMethod, screen);
+    });
+    EXPECT_FALSE(later.has_value());
+    EXPECT_EQ(requestsTo(server, "later"), 0);
+
+    processMainEvents(30);
+    EXPECT_TRUE(delegate.boxes().isEmpty());
+    EXPECT_FALSE(delegate.state.timeOutMark(screen).has_value());
+    EXPECT_TRUE(log.withPrefix("Pull Exception: ").isEmpty());
+    const auto abandoned = log.withPrefix("Pull abandoned: ");
+    ASSERT_EQ(abandoned.size(), 2);
+    for (const auto &entry : abandoned) {
+        EXPECT_TRUE(entry.important);
+        EXPECT_TRUE(entry.text.contains(kMethod)) << entry.text.toStdString();
+    }
+    const auto notSent = log.withPrefix("Pull not sent: ");
+    ASSERT_EQ(notSent.size(), 1);
+    EXPECT_TRUE(notSent.first().text.contains(QStringLiteral("/later")));
+    setAppDelegate(nullptr);
+}
+
 // Many rounds of a stop that comes while the reply is on its way: each ends
 // with the whole reply or with the cancellation, on both kinds of caller, and
 // the session serves the next request normally (run under the sanitizers, this

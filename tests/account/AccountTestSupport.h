@@ -15,6 +15,7 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <gtest/gtest.h>
@@ -44,7 +45,18 @@ using testsupport::BoxWatcher;
 using testsupport::RecordingBrowser;
 using testsupport::waitFor;
 
-using testsupport::TestServices;
+// The session and shell faked, the re-reading of the orders, positions and
+// account counted.
+class AccountServices : public testsupport::TestServices
+{
+public:
+    void reloadOrdersAndPositions() override
+    {
+        ++reloads;
+        TestServices::reloadOrdersAndPositions();
+    }
+    std::atomic<int> reloads{0};
+};
 
 inline void useLook(int themeType, int language)
 {
@@ -132,7 +144,7 @@ private:
 };
 
 // demo01 signed in, a main window on screen, tooltips on.
-class AccountSession : public testsupport::AreaSimSession<TestServices>
+class AccountSession : public testsupport::AreaSimSession<AccountServices>
 {
 public:
     bool start(SimProcess &sim, QString *why) { return TradingSimSession::start(sim, why, Feed::Prices); }

@@ -2,9 +2,11 @@
 // as the menu opens them: a choice, a second address added and Decide send
 // the whole record once; after a failed load nothing can be sent; a refused
 // update opens the window again with the record that was sent; a lost reply
-// is not sent again and the settings are loaded and shown again; and the
-// addresses never reach the log.
+// is not sent again and the settings are loaded and shown again; the
+// addresses never reach the log; a click on an address's header lets it be
+// edited or deleted.
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMutex>
 #include <QPushButton>
@@ -13,6 +15,7 @@
 
 #include "AccountTestSupport.h"
 #include "WebService/ConnectionUtils.h"
+#include "account/AccountListTable.h"
 #include "account/AccountWindows.h"
 #include "account/ChangeMailCtrl.h"
 #include "core/LocalizedText.h"
@@ -177,4 +180,57 @@ TEST_F(ChangeMailSimTest, EditAndDeleteChangeOnlyTheirAddress)
     const QJsonObject sent = inner(session.requestsTo(kUpdate).at(0), "mailSettingDto");
     EXPECT_EQ(sent.value(QStringLiteral("mailAddress")).toString(), QStringLiteral("renamed@example.com"));
     EXPECT_EQ(sent.value(QStringLiteral("orderWebFlg")).toString(), QStringLiteral("1")) << "the codes stay";
+}
+
+// The address an Edit or a Delete works on is chosen with the mouse on its
+// column's header, as a user chooses it.
+TEST_F(ChangeMailSimTest, AClickOnAnAddressHeaderLetsThatAddressBeEditedOrDeleted)
+{
+    auto typed = std::make_shared<QStringList>(
+        QStringList{QStringLiteral("second.box@example.com"), QStringLiteral("other.box@example.com")});
+    answers.on<AddAndEditMailAddressCtrl>([typed](AddAndEditMailAddressCtrl *d) {
+        QTimer::singleShot(0, d, [d, typed] {
+            d->txtMailAddress()->setText(typed->takeFirst());
+            d->actBtnOkClick();
+        });
+    });
+    const auto click = [](QWidget *w) { QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center()); };
+    const auto clickHeader = [](ChangeMailCtrl *d, int column) {
+        QHeaderView *header = d->contentTable()->horizontalHeader();
+        const int x = header->sectionViewportPosition(column) + header->sectionSize(column) / 2;
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(x, header->height() / 2));
+    };
+    // Add, Edit, Delete as a click on each header leaves them.
+    const auto enabled = [](ChangeMailCtrl *d) {
+        return QStringLiteral("%1%2%3")
+            .arg(d->btnAdd()->isEnabled())
+            .arg(d->btnEdit()->isEnabled())
+            .arg(d->btnDelete()->isEnabled());
+    };
+    bool looked = false;
+    steps({[&](ChangeMailCtrl *d) {
+        looked = true;
+        click(d->btnAdd());
+        ASSERT_TRUE(d->isAddressColumnShown(2));
+        clickHeader(d, 2);
+        EXPECT_EQ(enabled(d), QStringLiteral("011"));
+        click(d->btnEdit());
+        EXPECT_EQ(d->mobileMailAddress(), OptionalText(QStringLiteral("other.box@example.com")));
+        EXPECT_EQ(enabled(d), QStringLiteral("000")) << "the editor's close clears the choice";
+        clickHeader(d, 1);
+        EXPECT_EQ(enabled(d), QStringLiteral("010"));
+        clickHeader(d, 0);
+        EXPECT_EQ(enabled(d), QStringLiteral("000"));
+        clickHeader(d, 2);
+        click(d->btnDelete());
+        EXPECT_FALSE(d->isAddressColumnShown(2));
+        EXPECT_EQ(enabled(d), QStringLiteral("100"));
+        click(d->btnDecide());
+    }});
+    windows().setNotificationMailAddress();
+    ASSERT_TRUE(waitFor([&] { return looked && session.countOf(kUpdate) == 1 && !boxes.boxes().isEmpty(); }));
+    const QJsonObject sent = inner(session.requestsTo(kUpdate).at(0), "mailSettingDto");
+    EXPECT_EQ(sent.value(QStringLiteral("mailAddress")).toString(), QStringLiteral("demo01@example.com"));
+    EXPECT_EQ(sent.value(QStringLiteral("mobileMailAddress")).toString(), QString()) << "deleted";
+    EXPECT_TRUE(typed->isEmpty());
 }

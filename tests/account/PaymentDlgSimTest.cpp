@@ -3,7 +3,10 @@
 // amount typed is judged before any request and sent as its own digits;
 // a refused check leads back to the amount (but one above the payable
 // amount ends the flow); an execution or a cancellation whose reply is
-// lost is not sent again and the list shows what the service holds.
+// lost is not sent again, the list shows what the service holds and the
+// user is told that the outcome is not known; while a request is out the
+// window says so and still closes; a refusal reads as the service wrote it
+// at every step.
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
@@ -14,7 +17,6 @@
 #include "account/AccountListTable.h"
 #include "account/PaymentDlgCtrl.h"
 #include "core/LocalizedText.h"
-#include "ui/kit/WindowHelpers.h"
 #include "ui/widgets/CustomInputTextField.h"
 
 using namespace accounttest;
@@ -69,6 +71,26 @@ protected:
         list->btnRequest()->click();
         ASSERT_TRUE(waitFor([&] { return list->searchesShown() > searches && !list->isBusy(); }));
         answers.clear();
+    }
+    // The amount typed the first time the input dialog comes up, Cancel
+    // each time after; Transfer Request in the confirmation. How often the
+    // input dialog came up.
+    std::shared_ptr<int> requestOnceThenBackOut(const QString &typed)
+    {
+        auto inputs = std::make_shared<int>(0);
+        answers.on<PaymentInputDlgCtrl>([inputs, typed](PaymentInputDlgCtrl *d) {
+            QTimer::singleShot(0, d, [d, typed, first = ++*inputs == 1] {
+                if (first) {
+                    d->txtRequestTransferAmount()->setText(typed);
+                    d->actConfirmClick();
+                } else {
+                    d->actCancelClick();
+                }
+            });
+        });
+        answers.on<PaymentInputConfirmDlgCtrl>(
+            [](PaymentInputConfirmDlgCtrl *d) { QTimer::singleShot(0, d, [d] { d->actBtnTransferRequest(); }); });
+        return inputs;
     }
     QString cellText(int row, int column) const
     {
@@ -266,7 +288,7 @@ TEST_F(PaymentDlgSimTest, ARefusedCheckLeadsBackToTheAmountButOneAbovePayableEnd
     EXPECT_EQ(session.countOf(kInfo), 3) << "no new start after the box";
     EXPECT_EQ(session.countOf(kExecute), 0);
     EXPECT_TRUE(list->btnRequest()->isEnabled());
-    EXPECT_FALSE(isWindowInputLocked(list.get()));
+    EXPECT_FALSE(list->isLocked());
 }
 
 TEST_F(PaymentDlgSimTest, AnExecutionOrACancellationWhoseReplyIsLostIsNotSentAgain)
@@ -278,7 +300,12 @@ TEST_F(PaymentDlgSimTest, AnExecutionOrACancellationWhoseReplyIsLostIsNotSentAga
     ASSERT_EQ(list->dataList().size(), 1) << "the list shows that it went through";
     EXPECT_EQ(list->dataList().at(0).paymentRequestAmount, QStringLiteral("30,000"));
     EXPECT_FALSE(list->isRequestTransferring());
+    // The outcome is not known, and the user is told what was read again.
+    ASSERT_TRUE(waitFor([&] { return !boxes.boxes().isEmpty(); }));
+    EXPECT_EQ(boxes.messages(), QStringList{localizedString(QStringLiteral("PDLG_NoReply_Request"))});
+    EXPECT_EQ(session.services.reloads, 1) << "the account read again";
 
+    boxes.clear();
     session.fault(kCancel, QStringLiteral("lost"));
     list->contentTable()->selectRow(0);
     answers.on<PaymentCancelConfirmDlgCtrl>(
@@ -288,6 +315,63 @@ TEST_F(PaymentDlgSimTest, AnExecutionOrACancellationWhoseReplyIsLostIsNotSentAga
     ASSERT_TRUE(waitFor([&] { return list->searchesShown() > searches && !list->isBusy(); }));
     EXPECT_EQ(session.countOf(kCancel), 1);
     EXPECT_TRUE(list->dataList().isEmpty()) << "cancelled at the service";
+    ASSERT_TRUE(waitFor([&] { return !boxes.boxes().isEmpty(); }));
+    EXPECT_EQ(boxes.messages(), QStringList{localizedString(QStringLiteral("PDLG_NoReply_Cancel"))});
+    EXPECT_EQ(session.services.reloads, 2);
+}
+
+// A service that answers late: while the request is out the window says so,
+// asks for nothing else and still closes at once by its Close button; the
+// answer is told over the main window when it comes.
+TEST_F(PaymentDlgSimTest, WhileARequestIsOutTheWindowSaysSoAndClosesAtOnce)
+{
+    open();
+    requestWithdrawal(QStringLiteral("40000"));
+    ASSERT_EQ(list->dataList().size(), 1);
+    boxes.clear();
+    struct Case
+    {
+        QString path;
+        const char *statusKey;
+        const char *answerTitleKey;
+    } cases[] = {
+        {kCancel, "PDLG_LBL_SendingCancel", "PCC_DLG_WD_Title"},
+        {kExecute, "PDLG_LBL_SendingRequest", "PDLG_PIC_DLG_WD_Title"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        if (!list) {
+            open();
+            boxes.clear();
+        }
+        ASSERT_TRUE(sim->armFault(c.path, QStringLiteral("delay"), {QString(), QString(), 1, 1500, 0}));
+        answers.clear();
+        if (c.path == kExecute) {
+            requestOnceThenBackOut(QStringLiteral("25000"));
+            list->btnRequest()->click();
+        } else {
+            list->contentTable()->selectRow(0);
+            answers.on<PaymentCancelConfirmDlgCtrl>(
+                [](PaymentCancelConfirmDlgCtrl *d) { QTimer::singleShot(0, d, [d] { d->actConfirmClicked(); }); });
+            list->btnCancelTransfer()->click();
+        }
+        const int sentBefore = c.path == kExecute ? 1 : 0;
+        ASSERT_TRUE(waitFor([&] { return session.countOf(c.path) == sentBefore + 1 && list->isLocked(); }));
+        EXPECT_TRUE(list->lbStatus()->isVisible());
+        EXPECT_EQ(list->lbStatus()->text(), localizedString(QLatin1String(c.statusKey)));
+        for (QWidget *w : std::initializer_list<QWidget *>{list->btnRequest(), list->btnCancelTransfer(),
+                                                           list->btnSearch(), list->coboCurrentInfo()})
+            EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+        ASSERT_TRUE(list->btnClose()->isEnabled());
+        QTest::mouseClick(list->btnClose(), Qt::LeftButton, Qt::NoModifier, list->btnClose()->rect().center());
+        EXPECT_FALSE(list->isVisible()) << "closed at once";
+        ASSERT_TRUE(waitFor([&] { return !boxes.boxes().isEmpty(); }, 10000));
+        EXPECT_EQ(boxes.boxes().first().title, localizedString(QLatin1String(c.answerTitleKey)));
+        ASSERT_TRUE(waitFor([&] { return !list->isBusy(); }));
+        list.reset();
+    }
+    EXPECT_EQ(session.countOf(kExecute), 2);
+    EXPECT_EQ(session.countOf(kCancel), 1);
 }
 
 TEST_F(PaymentDlgSimTest, ARefusedExecutionIsToldAndLeadsBackToTheAmount)
@@ -295,24 +379,45 @@ TEST_F(PaymentDlgSimTest, ARefusedExecutionIsToldAndLeadsBackToTheAmount)
     open();
     session.fault(kExecute, QStringLiteral("result"), QStringLiteral("WCDA_PAYMENT_0001"), 1,
                   QStringLiteral("not now"));
-    int inputs = 0;
-    answers.on<PaymentInputDlgCtrl>([&inputs](PaymentInputDlgCtrl *d) {
-        ++inputs;
-        QTimer::singleShot(0, d, [d, first = inputs == 1] {
-            if (first) {
-                d->txtRequestTransferAmount()->setText(QStringLiteral("20000"));
-                d->actConfirmClick();
-            } else {
-                d->actCancelClick();
-            }
-        });
-    });
-    answers.on<PaymentInputConfirmDlgCtrl>(
-        [](PaymentInputConfirmDlgCtrl *d) { QTimer::singleShot(0, d, [d] { d->actBtnTransferRequest(); }); });
+    const std::shared_ptr<int> inputs = requestOnceThenBackOut(QStringLiteral("20000"));
     list->btnRequest()->click();
-    ASSERT_TRUE(waitFor([&] { return inputs == 2 && !list->isBusy(); }));
+    ASSERT_TRUE(waitFor([&] { return *inputs == 2 && !list->isBusy(); }));
     ASSERT_EQ(boxes.boxes().size(), 1);
     EXPECT_EQ(boxes.boxes().at(0).message, QStringLiteral("not now"));
     EXPECT_EQ(boxes.boxes().at(0).title, localizedString(QStringLiteral("CM_DLG_WD_Error_Title")));
     EXPECT_EQ(session.countOf(kExecute), 1);
+}
+
+// The transfer operations' refusals come percent-encoded; each step's box
+// shows the text the service meant.
+TEST_F(PaymentDlgSimTest, ARefusalIsShownAsTheServiceWroteItAtEveryStep)
+{
+    open();
+    const QString refusal = QStringLiteral("出金できません。受付時間外です (21:00 - 7:00)");
+    struct Case
+    {
+        QString path;
+        const char *titleKey;
+    } cases[] = {
+        {kInfo, "CM_DLG_WD_Error_Title"},
+        {kConfirm, "PDLG_WarningTitle"},
+        {kExecute, "CM_DLG_WD_Error_Title"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        answers.clear();
+        boxes.clear();
+        session.fault(c.path, QStringLiteral("result"), QStringLiteral("WCDA_PAYMENT_0001"), 1, refusal);
+        requestOnceThenBackOut(QStringLiteral("20000"));
+        const int executions = session.countOf(kExecute);
+        list->btnRequest()->click();
+        ASSERT_TRUE(waitFor([&] { return !boxes.boxes().isEmpty() && !list->isBusy() && !BoxWatcher::anyVisible(); }));
+        EXPECT_EQ(boxes.boxes().first().message, refusal);
+        EXPECT_EQ(boxes.boxes().first().title, localizedString(QLatin1String(c.titleKey)));
+        EXPECT_EQ(session.countOf(kExecute), executions + (c.path == kExecute ? 1 : 0));
+        ASSERT_TRUE(waitFor([&] {
+            PaymentInputDlgCtrl *input = list->paymentInputDlgCtrl();
+            return !list->isBusy() && (!input || !input->isVisible());
+        }));
+    }
 }

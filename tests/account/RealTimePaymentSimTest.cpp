@@ -5,7 +5,7 @@
 // amounts reach nothing; a refused check brings the window back (but one
 // above the payable amount ends the flow); an execution whose reply is lost
 // is not sent again; a failed information request is told once and every
-// amount is refused then.
+// amount is refused then; a refusal reads as the service wrote it.
 #include <QLabel>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -246,4 +246,49 @@ TEST_F(RealTimePaymentSimTest, AFailedInformationRequestIsToldOnceAndEveryAmount
     EXPECT_EQ(boxes.boxes().at(0).message, QStringLiteral("no info"));
     EXPECT_EQ(boxes.boxes().at(1).message, localizedString(QStringLiteral("RTI_warning2")));
     EXPECT_EQ(session.countOf(kConfirm), 0);
+}
+
+// The transfer operations' refusals come percent-encoded; each step's box
+// shows the text the service meant.
+TEST_F(RealTimePaymentSimTest, ARefusalIsShownAsTheServiceWroteItAtEveryStep)
+{
+    const QString refusal = QStringLiteral("即時振替は受付時間外です (21:00 - 7:00)");
+    struct Case
+    {
+        QString path;
+        const char *titleKey;
+        int shows; // a refused check brings the window back
+    } cases[] = {
+        {kInfo, "HSC_warningTitle", 1},
+        {kConfirm, "RTP_tille_error", 2},
+        {kExecute, "HSC_warningTitle", 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        answers.clear();
+        boxes.clear();
+        session.fault(c.path, QStringLiteral("result"), QStringLiteral("WCDA_PAYMENT_0001"), 1, refusal);
+        // An amount in the band the first time the window has its figures;
+        // otherwise out of the flow.
+        auto shown = std::make_shared<int>(0);
+        answers.on<RealTimePaymentInputDlg>([shown](RealTimePaymentInputDlg *d) {
+            QTimer::singleShot(0, d, [d, first = ++*shown == 1] {
+                if (first && d->resultFromService().isOK()) {
+                    d->txtTransferRequestAmount()->setText(QStringLiteral("20000"));
+                    d->btnConfirm();
+                } else {
+                    d->btnCancel();
+                }
+            });
+        });
+        answerConfirmations(true);
+        windows().openRealtimeTransferRequestInputScreen();
+        ASSERT_TRUE(waitFor([&] {
+            RealTimePaymentInputDlg *w = windows().realInput();
+            return !boxes.boxes().isEmpty() && !BoxWatcher::anyVisible() && *shown == c.shows && w && !w->isVisible()
+                && !w->isFlowRunning() && accountservice::activeCount() == 0;
+        }));
+        EXPECT_EQ(boxes.boxes().first().message, refusal);
+        EXPECT_EQ(boxes.boxes().first().title, localizedString(QLatin1String(c.titleKey)));
+    }
 }

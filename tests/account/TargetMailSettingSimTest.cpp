@@ -1,15 +1,16 @@
 // The target-rate mails against the local trading service, opened as the
 // menu opens them: a setting registered with the input window appears in
-// the list and is cancelled again; Decide waits for every choice; a
-// previous-day condition sends no price; a refusal keeps the window; a
-// reply that is lost is not sent again and the list shows what the service
-// holds.
+// the list, its expiry as the days left, and is cancelled again; Decide
+// waits for every choice; a previous-day condition sends no price; a
+// refusal keeps the window; a reply that is lost is not sent again and the
+// list shows what the service holds.
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimeZone>
 #include <gtest/gtest.h>
 
 #include "AccountTestSupport.h"
@@ -124,6 +125,14 @@ TEST_F(TargetMailSettingSimTest, ASettingRegisteredAppearsAndIsCancelledAgain)
     EXPECT_EQ(boxes.boxes().at(0).message, localizedString(QStringLiteral("TMI_Alert_Text")).arg(9));
     ASSERT_EQ(list->dataList().size(), 1);
     EXPECT_EQ(list->dataList().at(0).symbolCode, OptionalText(QStringLiteral("USD/JPY")));
+    // The expiry as the days left from the service's today (Tokyo), not the
+    // year of the date that was sent.
+    const QDate serviceToday = QDateTime::currentDateTime().toTimeZone(QTimeZone("Asia/Tokyo")).date();
+    const qint64 daysLeft = serviceToday.daysTo(QDate::currentDate().addDays(5));
+    ASSERT_TRUE(daysLeft == 4 || daysLeft == 5 || daysLeft == 6) << daysLeft;
+    const int expiryColumn = list->table_TargetMailSettingList()->columnOf(QStringLiteral("expireDate"));
+    EXPECT_EQ(list->table_TargetMailSettingList()->model()->index(0, expiryColumn).data().toString(),
+              localizedString(QStringLiteral("TMS_Expire_Days")).arg(daysLeft));
 
     // The previous day's high: no price.
     registerOne(QString(), [](TargetMailSettingInputWinCtrl *) {});

@@ -2,15 +2,20 @@
 // local trading service with a waiting order, a settlement order, open
 // positions and a chart, each screen type's buttons, context menus and
 // toolbar items are triggered one at a time, and so are those of the
-// windows they open. Each must open a window or dialog, send a request or
-// change what is shown; none may reach a request family's base answer (a
-// fatal assert in the tests). A control of a window that is not built yet
-// stays out of the walk by being disabled; once its window exists, it joins.
-// The template manager, which the chart menu opens, is walked on its own.
+// windows they open. Each must open a window, dialog, message or menu that
+// shows something, send a request or change what is shown; none may reach a
+// request family's base answer (a fatal assert in the tests). A control of a
+// window that is not built yet stays out of the walk by being disabled; once
+// its window exists, it joins.
+// Windows of their own are walked from what opens them: the quick-order
+// windows and the notification mails from the main menu, the settle-all
+// window with nothing to settle from the position summary. The template
+// manager, which the chart menu opens, is walked on its own.
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QJsonArray>
+#include <QJsonObject>
 #include <QMenu>
 #include <QStyleHints>
 #include <QTableView>
@@ -23,6 +28,7 @@
 #include "WebService/ConnectionTestSupport.h"
 #include "WebService/WebService.h"
 #include "WebService/dto/InputOrderDto.h"
+#include "WebService/dto/MailSettingDto.h"
 #include "WebService/dto/OrderSearchDtos.h"
 #include "WebService/dto/PositionSearchDtos.h"
 #include "core/NumberText.h"
@@ -39,6 +45,7 @@
 #include "mainwindow/api/NSBaseViewController.h"
 #include "mainwindow/api/OrderRequests.h"
 #include "menu/MainMenuCtr.h"
+#include "positions/PositionGatherWinCtr.h"
 #include "orders/ChangeRepeatDesignatedOrderWinCtrl.h"
 #include "orders/OrderRateViewCtrl.h"
 #include "orders/RepeatDesignatedOrderWinCtrl.h"
@@ -62,6 +69,9 @@ struct ScreenCase
     // What a user does before the screen's commands beyond choosing a row
     // (none: choosing the first row of each table is all).
     void (*prepare)(QWidget *screen) = nullptr;
+    // Lines the walk's record must hold: what the windows the screen opens
+    // must do, so that the walk keeps reaching them.
+    QStringList expected = {};
 };
 
 // The chart's order and position menus act on the icon right-clicked: the
@@ -101,7 +111,14 @@ const ScreenCase kScreens[] = {
     {1, "PositionsAndOrders", {}},
     {2, "Chart", {}, &prepareChart},
     {3, "RateList", {}},
-    {4, "RatePanel", {}},
+    // The order window's rate header offers a rate alert on a right click;
+    // the quick-order window's pair button shows the pairs to choose from.
+    {4,
+     "RatePanel",
+     {},
+     nullptr,
+     {QStringLiteral("OrderWinCtrl Context:StatisticViewControllerSpread/Add rate alert: opened ChartAlertDlgCtrl"),
+      QStringLiteral("QuickOrderWinCtrl CustomButtonLoop:btnCurrencyPair: opened CurrencyPairPopover")}},
     {5, "MarginStatus", {}},
     {6, "DealingHistory", {}},
     {7, "OrderHistory", {}},
@@ -139,7 +156,28 @@ const QHash<QString, QStringList> kMayBeIdle = {
     // The lot's quick buttons: the lot is 1 already.
     {QStringLiteral("OrderWinCtrl"), {QStringLiteral("1")}},
     {QStringLiteral("ChangeOrderWinCtrl"), {QStringLiteral("1")}},
+    {QStringLiteral("RepeatDesignatedOrderWinCtrl"), {QStringLiteral("1")}},
+    // The quick-order windows: the lot is 1 already, and all positions are
+    // counted and the normal text style chosen already.
+    {QStringLiteral("QuickOrderWinCtrl"),
+     {QStringLiteral("btnLotPlus1"), QStringLiteral("QAction:Positions counted/All positions"),
+      QStringLiteral("QAction:Text style/Normal")}},
+    {QStringLiteral("QuickOrderHorizontalWinCtrl"),
+     {QStringLiteral("btnLotPlus1"), QStringLiteral("QAction:Positions counted/All positions"),
+      QStringLiteral("QAction:Text style/Normal")}},
+    {QStringLiteral("QuickOrderLargeWinCtrl"),
+     {QStringLiteral("btnLotPlus1"), QStringLiteral("QAction:Positions counted/All positions"),
+      QStringLiteral("QAction:Text style/Normal")}},
+    // The kinds' column chooses no address: with none chosen yet, nothing
+    // changes.
+    {QStringLiteral("ChangeMailCtrl"), {QStringLiteral("QHeaderView:contentTable/#0")}},
 };
+
+// The client's own traffic on the push stream (its answers to the
+// service's beacons), and the notices it shows when the service has posted
+// some: they tell nothing of what a control did.
+const QStringList kBackgroundRequests = {QStringLiteral("/push-server-ws/wsock")};
+const QStringList kBackgroundWindows = {QStringLiteral("NotificationCtrl")};
 
 // The parameter's name in the test's messages.
 void PrintTo(const ScreenCase &screen, std::ostream *os)
@@ -147,25 +185,30 @@ void PrintTo(const ScreenCase &screen, std::ostream *os)
     *os << screen.name;
 }
 
-// Fails on a control that did nothing and may not; gives the walk's record,
-// one line a control, for a person to read.
-QString expectEveryControlDidSomething(const QList<controlwalk::Outcome> &outcomes)
+// Fails on a control that did nothing and may not, and on an expected line
+// the record lacks; gives the walk's record, one line a control, for a
+// person to read.
+QString expectEveryControlDidSomething(const QList<controlwalk::Outcome> &outcomes, const QStringList &expected = {})
 {
     QStringList idle;
     QStringList all;
     for (const controlwalk::Outcome &o : outcomes) {
-        if (!o.didSomething() && !o.idleAllowed)
+        if (o.isFault())
             idle.append(o.describe());
         all.append(o.describe());
     }
     EXPECT_TRUE(idle.isEmpty()) << idle.join(u'\n').toStdString();
-    return all.join(u'\n');
+    const QString record = all.join(u'\n');
+    for (const QString &line : expected)
+        EXPECT_TRUE(record.contains(line)) << "the walk's record lacks: " << line.toStdString();
+    return record;
 }
 
-class ControlWalkSimTest : public MainWindowSimFixture, public ::testing::WithParamInterface<ScreenCase>
+// A walk on still rates: a window's picture changes only by what a control
+// does.
+class WalkSimTest : public MainWindowSimFixture
 {
 public:
-    // Still rates: a screen's picture changes only by what a control does.
     static void SetUpTestSuite() { SetUpTestSuiteWithStillRates(); }
 
 protected:
@@ -176,13 +219,35 @@ protected:
         QApplication::setCursorFlashTime(0);
     }
 
-    std::unique_ptr<controlwalk::Walker> walker;
-
-    static int requestCount()
+    // The paths of the requests the service has received, in order.
+    static QStringList requestPaths()
     {
-        return int(sim->get(QStringLiteral("sim/requests")).json.value(QStringLiteral("requests")).toArray().size());
+        QStringList paths;
+        for (const QJsonValue &v :
+             sim->get(QStringLiteral("sim/requests")).json.value(QStringLiteral("requests")).toArray())
+            paths.append(v.toObject().value(QStringLiteral("path")).toString());
+        return paths;
+    }
+    // What every walk counts and allows.
+    static controlwalk::Rules walkRules()
+    {
+        controlwalk::Rules rules;
+        rules.skipIn = kChildWindowSkips;
+        rules.mayBeIdle = kMayBeIdle;
+        rules.requests = &WalkSimTest::requestPaths;
+        rules.background = kBackgroundRequests;
+        rules.backgroundWindows = kBackgroundWindows;
+        return rules;
     }
 
+    // The walker outlives the test's body: what comes up while the session
+    // ends is dismissed too.
+    std::unique_ptr<controlwalk::Walker> walker;
+};
+
+class ControlWalkSimTest : public WalkSimTest, public ::testing::WithParamInterface<ScreenCase>
+{
+protected:
     // A row chosen in each of the screen's tables, as a user does before the
     // row's commands: selected, then right-clicked.
     static void chooseFirstRows(QWidget *screen)
@@ -221,38 +286,166 @@ TEST_P(ControlWalkSimTest, EveryEnabledControlOfTheScreenAndItsWindowsDoesSometh
     if (screenCase.prepare)
         screenCase.prepare(screen);
 
-    controlwalk::Rules rules;
+    controlwalk::Rules rules = walkRules();
     rules.skip = screenCase.skip;
-    rules.skipIn = kChildWindowSkips;
-    rules.mayBeIdle = kMayBeIdle;
     rules.prepare = [prepare = screenCase.prepare](QWidget *w) {
         chooseFirstRows(w);
         if (prepare)
             prepare(w);
     };
-    rules.requestCount = &ControlWalkSimTest::requestCount;
-    // The walker outlives the test's body: what comes up while the session
-    // ends is dismissed too.
     walker = std::make_unique<controlwalk::Walker>(rules);
     const QList<controlwalk::Outcome> outcomes = walker->walk(screen);
     EXPECT_FALSE(outcomes.isEmpty());
-    std::cout << expectEveryControlDidSomething(outcomes).toStdString() << std::endl;
+    std::cout << expectEveryControlDidSomething(outcomes, screenCase.expected).toStdString() << std::endl;
 }
 
-// A walk of windows of their own, on still rates.
-class WindowWalkSimTest : public MainWindowSimFixture
+// A window of its own, walked from the main window's control that opens it,
+// in the state the case sets up first.
+struct WindowCase
 {
-public:
-    static void SetUpTestSuite() { SetUpTestSuiteWithStillRates(); }
-
-protected:
-    std::unique_ptr<controlwalk::Walker> walker;
+    const char *name;
+    // The main menu's item that opens the window (menu and tag), or, for a
+    // menu of 0, the button of that object name on the screen of the type
+    // given as the tag.
+    int menu;
+    qint64 tag;
+    const char *button = nullptr;
+    // The account's state before (nothing: as the service starts).
+    void (*state)(WebService *service, DataProvider *cache) = nullptr;
+    // The window classes whose table headers a user clicks to choose a
+    // column.
+    QStringList headersIn = {};
+    // Lines the record must hold, and lines it must not (a control that must
+    // stay out of reach in the case's state).
+    QStringList expected = {};
+    QStringList absent = {};
 };
+
+void PrintTo(const WindowCase &window, std::ostream *os)
+{
+    *os << window.name;
+}
+
+// A second notification address, so that both address columns show.
+void registerSecondAddress(WebService *service, DataProvider *)
+{
+    const bool registered = runOnWorker([service] {
+        NSCustomResult r;
+        std::optional<MailSettingDto> mail = service->getMailDeliverySetting(r, QStringLiteral("test"));
+        if (!mail)
+            return false;
+        mail->mobileMailAddress = QStringLiteral("second.box@example.com");
+        return service->updateMailDeliverySetting(*mail, r, QStringLiteral("test")) && r.isOK();
+    });
+    EXPECT_TRUE(registered);
+}
+
+// Every position locked: the account's settle-all has nothing to settle.
+void lockEveryPosition(WebService *service, DataProvider *cache)
+{
+    QList<PositionSearchDtos> positions;
+    for (const auto &p : cache->getSoftArrPositionListForUpdatingUI())
+        if (p)
+            positions.append(*p);
+    ASSERT_FALSE(positions.isEmpty());
+    const bool locked = runOnWorker([&] {
+        NSCustomResult r;
+        service->positionLockService(positions, QStringLiteral("1"), r, QStringLiteral("test"));
+        return r.isOK();
+    });
+    ASSERT_TRUE(locked);
+    ASSERT_TRUE(waitFor([cache] {
+        for (const auto &p : cache->getSoftArrPositionListForUpdatingUI())
+            if (p && p->positionLockStatus != 1)
+                return false;
+        return true;
+    }));
+}
+
+const WindowCase kWindows[] = {
+    // The pair button of each quick-order window shows the pairs to choose
+    // from.
+    {"QuickOrder",
+     MainMenuCtr::kMenuQuickOrder,
+     6121,
+     nullptr,
+     nullptr,
+     {},
+     {QStringLiteral("QuickOrderWinCtrl CustomButtonLoop:btnCurrencyPair: opened CurrencyPairPopover")}},
+    {"QuickOrderHorizontal",
+     MainMenuCtr::kMenuQuickOrder,
+     6122,
+     nullptr,
+     nullptr,
+     {},
+     {QStringLiteral("QuickOrderHorizontalWinCtrl CustomButtonLoop:btnCurrencyPair: opened CurrencyPairPopover")}},
+    {"QuickOrderLarge",
+     MainMenuCtr::kMenuQuickOrder,
+     6123,
+     nullptr,
+     nullptr,
+     {},
+     {QStringLiteral("QuickOrderLargeWinCtrl CustomButtonLoop:btnCurrencyPair: opened CurrencyPairPopover")}},
+    // An address column chosen by its header is edited or deleted.
+    {"NotificationMail",
+     MainMenuCtr::kMenuSetting,
+     5114,
+     nullptr,
+     &registerSecondAddress,
+     {QStringLiteral("ChangeMailCtrl")},
+     {QStringLiteral("ChangeMailCtrl QPushButton:btnEdit: opened AddAndEditMailAddressCtrl"),
+      QStringLiteral("ChangeMailCtrl QPushButton:btnDelete: ")}},
+    // With nothing to settle, settle-all offers no order to confirm.
+    {"SettleAllWithNothingToSettle",
+     0,
+     9,
+     "allCloseOrderButton",
+     &lockEveryPosition,
+     {},
+     {QStringLiteral("PositionGatherWinCtr QPushButton:allCloseOrderButton: opened AllCloseOrderDlgCtrl")},
+     {QStringLiteral("AllCloseOrderDlgCtrl QPushButton:btnOrder:")}},
+};
+
+class WindowWalkSimTest : public WalkSimTest, public ::testing::WithParamInterface<WindowCase>
+{};
+
+TEST_P(WindowWalkSimTest, EveryEnabledControlOfTheWindowDoesSomething)
+{
+    const WindowCase &windowCase = GetParam();
+    MainWinCtr *window = logIn(0, 1);
+    ASSERT_NE(window, nullptr);
+    if (windowCase.state)
+        windowCase.state(app->service(), app->dataProvider());
+    if (HasFatalFailure())
+        return;
+    QWidget *owner = window;
+    controlwalk::Control opener;
+    if (windowCase.menu != 0) {
+        opener.action = app->mainMenuCtr()->itemWithTag(windowCase.menu, windowCase.tag);
+        ASSERT_TRUE(opener.action && opener.action->isEnabled());
+        opener.key = QStringLiteral("QAction:") + opener.action->text();
+    } else {
+        owner = screenOfType(window, int(windowCase.tag));
+        ASSERT_NE(owner, nullptr);
+        opener.button = owner->findChild<QAbstractButton *>(QLatin1String(windowCase.button));
+        ASSERT_TRUE(opener.button && opener.button->isEnabled());
+        opener.key = QStringLiteral("QPushButton:") + QLatin1String(windowCase.button);
+    }
+    controlwalk::Rules rules = walkRules();
+    rules.headersIn = windowCase.headersIn;
+    walker = std::make_unique<controlwalk::Walker>(rules);
+    const QList<controlwalk::Outcome> outcomes = walker->walkOpenedBy(owner, opener);
+    EXPECT_GT(outcomes.size(), 1) << "the window was not walked";
+    const QString record = expectEveryControlDidSomething(outcomes, windowCase.expected);
+    for (const QString &line : windowCase.absent)
+        EXPECT_FALSE(record.contains(line)) << "in reach: " << line.toStdString();
+    std::cout << record.toStdString() << std::endl;
+}
 
 // The repeat-order windows: the new one as the main window's command opens
 // it (the notice switched off), and the change window of a pending repeat
 // order as its Change in the lists opens it.
-class RepeatWindowsWalkSimTest : public WindowWalkSimTest
+class RepeatWindowsWalkSimTest : public WalkSimTest
 {
 protected:
     // A repeat limit order of 1 lot bought at 9:05 every day of the next
@@ -293,14 +486,12 @@ protected:
 
     void expectEveryControlDoesSomething(QWidget *window)
     {
-        controlwalk::Rules rules;
+        controlwalk::Rules rules = walkRules();
         // Sending the change would take the order away from the walk.
         rules.skipIn = {{QStringLiteral("ChangeRepeatDesignatedOrderWinCtrl"), {QStringLiteral("btnOrder")}}};
         // Closing would end the walk before the controls made after it (the
         // notice link); the test closes the window itself.
         rules.skip = {QStringLiteral("QPushButton:cancel")};
-        // The lot's quick button: the lot is 1 already.
-        rules.mayBeIdle = {{QStringLiteral("RepeatDesignatedOrderWinCtrl"), {QStringLiteral("1")}}};
         // Each control from a limit entered by rate, so that the other
         // conditions, the entry by pips and the rate's buttons are pressed.
         rules.prepare = [](QWidget *w) {
@@ -319,10 +510,6 @@ protected:
                 if (byRate && !byRate->isChecked())
                     rate->rows().radioRate->clickCell(byRate);
             }
-        };
-        rules.requestCount = [] {
-            return int(
-                sim->get(QStringLiteral("sim/requests")).json.value(QStringLiteral("requests")).toArray().size());
         };
         walker = std::make_unique<controlwalk::Walker>(rules);
         const QList<controlwalk::Outcome> outcomes = walker->walk(window);
@@ -387,7 +574,7 @@ TEST_F(RepeatWindowsWalkSimTest, EveryEnabledControlOfTheRepeatOrderWindowsDoesS
 // and the second chosen before each control (so that moving it up and down
 // has somewhere to go): every enabled control does something, those of the
 // rename dialog and of the delete confirmation included.
-using TemplateManagerWalkSimTest = WindowWalkSimTest;
+using TemplateManagerWalkSimTest = WalkSimTest;
 
 TEST_F(TemplateManagerWalkSimTest, EveryEnabledControlOfTheTemplateManagerDoesSomething)
 {
@@ -418,7 +605,7 @@ TEST_F(TemplateManagerWalkSimTest, EveryEnabledControlOfTheTemplateManagerDoesSo
             return;
         // Walked inside its own modal run, not dismissed.
         manager->setProperty("controlWalkWalking", true);
-        controlwalk::Rules rules;
+        controlwalk::Rules rules = walkRules();
         rules.prepare = [](QWidget *w) {
             if (auto *m = qobject_cast<TemplateManagementCtrl *>(w))
                 m->selectRow(5);
@@ -443,6 +630,11 @@ TEST_F(TemplateManagerWalkSimTest, EveryEnabledControlOfTheTemplateManagerDoesSo
 INSTANTIATE_TEST_SUITE_P(Screens, ControlWalkSimTest, ::testing::ValuesIn(kScreens),
                          [](const ::testing::TestParamInfo<ScreenCase> &screen) {
                              return std::string(screen.param.name);
+                         });
+
+INSTANTIATE_TEST_SUITE_P(Windows, WindowWalkSimTest, ::testing::ValuesIn(kWindows),
+                         [](const ::testing::TestParamInfo<WindowCase> &window) {
+                             return std::string(window.param.name);
                          });
 
 } // namespace

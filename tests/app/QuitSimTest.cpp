@@ -15,6 +15,8 @@
 #include <QTest>
 #include <QTimer>
 #include <QLabel>
+#include <algorithm>
+#include <atomic>
 #include <csignal>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -32,6 +34,11 @@
 #include "push/PushManager.h"
 #include "push/PushReceiverRegistry.h"
 #include "push/PushService.h"
+#include "core/Log.h"
+#include "platform/Format.h"
+#include "platform/SerialQueue.h"
+#include "support/BoxWatcher.h"
+#include "ui/dialogs/ConfirmDlgCtrl.h"
 
 using namespace apptest;
 
@@ -188,27 +195,64 @@ INSTANTIATE_TEST_SUITE_P(EveryWayOut, QuitWaysSimTest,
                          [](const ::testing::TestParamInfo<Way> &way) { return nameOf(way.param); });
 
 // The service takes the logout and never answers (delayed beyond the
-// request's time-out, or the service process stopped): the program still
-// ends a few seconds after the user confirmed, the window goes at once, the
-// settings are on disk before the logout goes out, and the GUI thread
-// never stops serving events.
-class SilentServiceSimTest : public QuitSimTest, public ::testing::WithParamInterface<bool>
+// request's time-out, or the service process stopped), maybe with a request
+// of a window still waiting on a worker (an order sent just before): the
+// program has ended, as its entry point ends it, within two seconds of the
+// user's word, the window goes at once, the settings are on disk before the
+// logout goes out, and the GUI thread never stops serving events. The
+// request still under way is told in the log as one whose outcome is not
+// known.
+struct SilentService
+{
+    const char *name;
+    bool stopped;         // the service process stopped (else the logout delayed)
+    bool requestUnderWay; // an order waits for its reply on a worker
+};
+
+void PrintTo(const SilentService &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+class SilentServiceSimTest : public QuitSimTest, public ::testing::WithParamInterface<SilentService>
 {};
 
-TEST_P(SilentServiceSimTest, QuittingEndsWithinSecondsAndNeverHoldsTheGuiThread)
+TEST_P(SilentServiceSimTest, QuittingEndsWithinTwoSecondsAndNeverHoldsTheGuiThread)
 {
-    const bool stopped = GetParam();
+    const SilentService c = GetParam();
     MainWinCtr *window = logInWithRatesFlowing();
     ASSERT_NE(window, nullptr);
     setQuit(true, true);
     const QString path = settingFilePath();
     const QByteArray before = fileBytes(path);
-    if (!stopped) {
-        const QJsonObject fault{{QStringLiteral("path"), QStringLiteral("loginService/logout")},
+    const auto delayEveryRequest = [this](const char *servicePath) {
+        const QJsonObject fault{{QStringLiteral("path"), QString::fromLatin1(servicePath)},
                                 {QStringLiteral("mode"), QStringLiteral("delay")},
                                 {QStringLiteral("delayMs"), 120000},
                                 {QStringLiteral("count"), 0}};
-        ASSERT_EQ(sim->post(QStringLiteral("sim/fault"), fault).status, 200);
+        return sim->post(QStringLiteral("sim/fault"), fault).status == 200;
+    };
+    if (!c.stopped) {
+        ASSERT_TRUE(delayEveryRequest("loginService/logout"));
+    }
+    // The order goes on a named queue, as the package order's do; the end
+    // of the program runs what those queues hold.
+    std::atomic<bool> sending{false};
+    std::atomic<bool> answered{false};
+    if (c.requestUnderWay) {
+        if (c.stopped) {
+            ASSERT_TRUE(sim->pause());
+        } else {
+            ASSERT_TRUE(delayEveryRequest("normalOrderService/executeNormalOrder"));
+        }
+        WebService *client = app->service();
+        platform::SerialQueue::named(QStringLiteral("Test.Quit.Order")).async([client, &sending, &answered] {
+            sending = true;
+            NSCustomResult result;
+            client->executeNormalOrder(buyLeg(QStringLiteral("1")), result, QStringLiteral("test"));
+            answered = bool(result.result);
+        });
+        ASSERT_TRUE(waitFor([&] { return sending.load(); }));
     }
 
     // The GUI thread's pulse while the logout is waited for: the longest
@@ -222,7 +266,7 @@ TEST_P(SilentServiceSimTest, QuittingEndsWithinSecondsAndNeverHoldsTheGuiThread)
     bool hiddenAtOnce = false;
     whenDialogShown<ExitConfirmDlg>([&](ExitConfirmDlg *dialog) {
         EXPECT_TRUE(dialog->saveCell()->isChecked());
-        if (stopped) {
+        if (c.stopped && !c.requestUnderWay) {
             ASSERT_TRUE(sim->pause());
         }
         sinceConfirmed.start();
@@ -233,31 +277,92 @@ TEST_P(SilentServiceSimTest, QuittingEndsWithinSecondsAndNeverHoldsTheGuiThread)
     });
     window->close();
     EXPECT_TRUE(waitFor([this] { return m_relauncher.terminations() == 1; }, 20000));
-    const qint64 toTheEnd = sinceConfirmed.elapsed();
+    const qint64 toTheLoopsEnd = sinceConfirmed.elapsed();
     ticker.stop();
-    EXPECT_TRUE(hiddenAtOnce) << "the window went when the user confirmed";
-    // The request's time-out is 30 s; the margins are for a slow
-    // (instrumented) build.
-    EXPECT_LT(toTheEnd, MainWinCtr::kLogOutWaitMs + 5000) << "waited for the service";
-    EXPECT_LT(longestPause, 2000) << "the GUI thread was held";
-    EXPECT_GE(toTheEnd, MainWinCtr::kLogOutWaitMs * 9 / 10) << "the logout was not given its time";
-    EXPECT_NE(fileBytes(path), before) << "the settings were saved";
-
-    QElapsedTimer teardown;
-    teardown.start();
+    // What the entry point does once the event loop has returned.
+    app->applicationWillTerminate();
+    flushLogQueue();
     endSession();
-    EXPECT_LT(teardown.elapsed(), 10000) << "the teardown waited for the service";
-    if (stopped) {
+    flushLogQueue();
+    platform::SerialQueue::shutdownAll();
+    const qint64 toTheEnd = sinceConfirmed.elapsed();
+    platform::SerialQueue::reopenAllForTesting();
+
+    EXPECT_TRUE(hiddenAtOnce) << "the window went when the user confirmed";
+    EXPECT_GE(toTheLoopsEnd, MainWinCtr::kLogOutWaitMs * 9 / 10) << "the logout was not given its time";
+    EXPECT_LT(toTheEnd, 2000) << "waited for the service";
+    EXPECT_LT(longestPause, 1000) << "the GUI thread was held";
+    EXPECT_NE(fileBytes(path), before) << "the settings were saved";
+    if (c.requestUnderWay) {
+        EXPECT_FALSE(answered.load()) << "the order came back";
+        const QStringList log = todaysMainLogLines();
+        const auto told = [&log](const char *prefix, const char *servicePath) {
+            return std::any_of(log.cbegin(), log.cend(), [&](const QString &line) {
+                return line.contains(QLatin1String(prefix)) && line.contains(QLatin1String(servicePath));
+            });
+        };
+        EXPECT_TRUE(told("Pull abandoned: ", "normalOrderService/executeNormalOrder"))
+            << "the order whose outcome is not known is not in the log";
+    }
+    if (c.stopped) {
         ASSERT_TRUE(sim->resume());
     } else {
         EXPECT_EQ(logoutRequests(), 1) << "the logout went out";
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(LogoutUnanswered, SilentServiceSimTest, ::testing::Bool(),
-                         [](const ::testing::TestParamInfo<bool> &variant) {
-                             return std::string(variant.param ? "ServiceStopped" : "LogoutDelayed");
+INSTANTIATE_TEST_SUITE_P(LogoutUnanswered, SilentServiceSimTest,
+                         ::testing::Values(SilentService{"LogoutDelayed", false, false},
+                                           SilentService{"ServiceStopped", true, false},
+                                           SilentService{"LogoutAndOrderDelayed", false, true},
+                                           SilentService{"ServiceStoppedUnderAnOrder", true, true}),
+                         [](const ::testing::TestParamInfo<SilentService> &variant) {
+                             return std::string(variant.param.name);
                          });
+
+// The settings file cannot be written while one of these stands: the disk
+// full (a file size limit, which holds root too) or the settings folder gone
+// (a plain file in its place). Put back as it was when it goes.
+class FailingWrites
+{
+public:
+    FailingWrites(const QString &settingFile, bool diskFull)
+        : m_folder(QFileInfo(settingFile).absolutePath()),
+          m_diskFull(diskFull)
+    {
+        EXPECT_EQ(getrlimit(RLIMIT_FSIZE, &m_limit), 0);
+        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        if (m_diskFull) {
+            rlimit limit = m_limit;
+            limit.rlim_cur = kSmallerThanTheFile;
+            EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+        } else {
+            EXPECT_TRUE(QFile::rename(m_folder, m_folder + QStringLiteral(".kept")));
+            QFile blocker(m_folder);
+            EXPECT_TRUE(blocker.open(QIODevice::WriteOnly));
+        }
+    }
+    ~FailingWrites()
+    {
+        if (m_diskFull) {
+            EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &m_limit), 0);
+        } else {
+            QFile::remove(m_folder);
+            EXPECT_TRUE(QFile::rename(m_folder + QStringLiteral(".kept"), m_folder));
+        }
+        std::signal(SIGXFSZ, m_oldHandler);
+    }
+    FailingWrites(const FailingWrites &) = delete;
+    FailingWrites &operator=(const FailingWrites &) = delete;
+
+    static constexpr rlim_t kSmallerThanTheFile = 1024;
+
+private:
+    const QString m_folder;
+    const bool m_diskFull;
+    rlimit m_limit{};
+    void (*m_oldHandler)(int) = SIG_DFL;
+};
 
 // A save at quit that cannot be written (the disk full, the settings folder
 // gone): the user is told while the main window is still up, the quit goes
@@ -272,41 +377,22 @@ TEST_P(FailedSaveSimTest, AtQuitIsToldBeforeTheWindowGoesAndKeepsTheFile)
     ASSERT_NE(window, nullptr);
     setQuit(false, true);
     const QString path = settingFilePath();
-    const QString folder = QFileInfo(path).absolutePath();
     const QByteArray before = fileBytes(path);
-    constexpr rlim_t kSmallerThanTheFile = 1024;
-    ASSERT_GT(before.size(), qsizetype(kSmallerThanTheFile));
+    ASSERT_GT(before.size(), qsizetype(FailingWrites::kSmallerThanTheFile));
 
-    // The writes fail from here on (root too is held by a file size limit).
-    rlimit limit{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);
-    const rlimit unlimited = limit;
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    if (diskFull) {
-        limit.rlim_cur = kSmallerThanTheFile;
-        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
-    } else {
-        ASSERT_TRUE(QFile::rename(folder, folder + QStringLiteral(".kept")));
-        QFile blocker(folder);
-        ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
-    }
     QString told;
     bool windowUpWhenTold = false;
-    whenDialogShown<AlertDlgCtrl>([&](AlertDlgCtrl *box) {
-        told = box->lcAlertMesage();
-        windowUpWhenTold = window->isVisible();
-        box->actOk();
-    });
-    window->close();
-    EXPECT_TRUE(waitFor(
-        [&] { return !window->isVisible() && logoutRequests() == 1 && !window->layoutStore().isLoggingOut(); }));
-    if (diskFull) {
-        EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &unlimited), 0);
-    } else {
-        QFile::remove(folder);
-        EXPECT_TRUE(QFile::rename(folder + QStringLiteral(".kept"), folder));
+    {
+        const FailingWrites failing(path, diskFull);
+        whenDialogShown<AlertDlgCtrl>([&](AlertDlgCtrl *box) {
+            told = box->lcAlertMesage();
+            windowUpWhenTold = window->isVisible();
+            box->actOk();
+        });
+        window->close();
+        EXPECT_TRUE(waitFor(
+            [&] { return !window->isVisible() && logoutRequests() == 1 && !window->layoutStore().isLoggingOut(); }));
     }
-    std::signal(SIGXFSZ, oldHandler);
 
     const QString expected =
         localizedString(QStringLiteral("ERR_SETTING_FILE_NOT_SAVED")).section(QStringLiteral("%@"), 0, 0);
@@ -319,4 +405,65 @@ TEST_P(FailedSaveSimTest, AtQuitIsToldBeforeTheWindowGoesAndKeepsTheFile)
 INSTANTIATE_TEST_SUITE_P(WritesFail, FailedSaveSimTest, ::testing::Bool(),
                          [](const ::testing::TestParamInfo<bool> &variant) {
                              return std::string(variant.param ? "DiskFull" : "FolderGone");
+                         });
+
+// "Save all settings" of the menu, in either language, while the file cannot
+// be written, then once it can again: each save tells what happened to it,
+// once, in the session's language (the reason in it too, never the system's
+// English words), and a good save after a failed one is told as saved.
+class SaveAllSimTest : public QuitSimTest, public ::testing::WithParamInterface<std::tuple<int, bool>>
+{
+protected:
+    // The boxes one "Save all settings" raised, once its confirmation was
+    // answered and it has ended.
+    QList<testsupport::SeenBox> saveAllFromTheMenu()
+    {
+        testsupport::BoxWatcher boxes;
+        whenDialogShown<ConfirmDlgCtrl>([](ConfirmDlgCtrl *confirm) { confirm->btnOK()->click(); });
+        QAction *saveAll = app->mainMenuCtr()->itemWithTag(MainMenuCtr::kMenuSetting, 5112);
+        EXPECT_NE(saveAll, nullptr);
+        if (saveAll)
+            saveAll->trigger(); // returns once every box it raised is closed
+        processMainEvents(50);
+        return boxes.boxes();
+    }
+};
+
+TEST_P(SaveAllSimTest, EachSaveTellsWhatHappenedOnceInTheSessionsLanguage)
+{
+    const auto [language, diskFull] = GetParam();
+    MainWinCtr *window = logIn(0, language);
+    ASSERT_NE(window, nullptr);
+    const QString path = settingFilePath();
+    const QByteArray before = fileBytes(path);
+
+    QList<testsupport::SeenBox> failed;
+    {
+        const FailingWrites failing(path, diskFull);
+        failed = saveAllFromTheMenu();
+    }
+    const QString reason =
+        localizedString(diskFull ? QStringLiteral("ERR_FILE_NOT_WRITTEN") : QStringLiteral("CSV_ERR_CANNOT_OPEN"));
+    QStringList messages;
+    for (const testsupport::SeenBox &box : failed)
+        messages.append(box.message);
+    ASSERT_EQ(failed.size(), 1) << messages.join(u'|').toStdString();
+    EXPECT_EQ(failed.first().message,
+              platform::format(localizedString(QStringLiteral("ERR_SETTING_FILE_NOT_SAVED")), reason));
+    EXPECT_FALSE(failed.first().message.contains(QStringLiteral("File too large"))
+                 || failed.first().message.contains(QStringLiteral("Not a directory"))
+                 || failed.first().message.contains(path))
+        << "the system's own words in the box: " << failed.first().message.toStdString();
+    EXPECT_EQ(fileBytes(path), before) << "the file the failed save left";
+
+    const QList<testsupport::SeenBox> saved = saveAllFromTheMenu();
+    ASSERT_EQ(saved.size(), 1);
+    EXPECT_EQ(saved.first().message, localizedString(QStringLiteral("MW_save_all_settings_alert_dlg_msg")));
+}
+
+INSTANTIATE_TEST_SUITE_P(WritesFailThenWork, SaveAllSimTest,
+                         ::testing::Combine(::testing::Values(0, 1), ::testing::Bool()),
+                         [](const ::testing::TestParamInfo<std::tuple<int, bool>> &variant) {
+                             return std::string(std::get<0>(variant.param) == 0 ? "Japanese" : "English")
+                                 + (std::get<1>(variant.param) ? "DiskFull" : "FolderGone");
                          });

@@ -10,6 +10,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
@@ -533,6 +535,52 @@ TEST_F(ChartAlertWindowsTest, AParentGoneDuringTheRunTakesTheWindowOnce)
         EXPECT_TRUE(shown.isNull());
         delete parent.data();
     }
+}
+
+// The list opens wide enough for its dates and comments, within the
+// screen: every cell shows its whole text, but for a comment too long for
+// any window, which ends in an ellipsis and shows whole as the cell's tip.
+TEST_F(ChartAlertWindowsTest, TheListShowsWholeDatesAndComments)
+{
+    SettingInfo *store = SettingInfo::getSettingInfo();
+    const QString tooLong = QString(QStringLiteral("a long talk about the rate ")).repeated(12).trimmed();
+    addAlerts({newAlert("USD/JPY", 150.125), newAlert("EUR/USD", 1.08751, false)});
+    ChartCommentData::setDataComments({newComment("the rate broke out of its range before the close", 0),
+                                       newComment(qPrintable(tooLong), 0), newComment("", 4)});
+    FakeChart chart;
+    for (int language : {0, 1}) {
+        SCOPED_TRACE(language);
+        store->setLanguageType(language);
+        OtherChartDataDlgCtrl window(0, -1, &chart);
+        window.adjustSize();
+        window.show();
+        ASSERT_TRUE(waitFor([&] { return window.isVisible(); }));
+        EXPECT_LE(window.width(), window.screen()->availableGeometry().width());
+        for (int tab : {0, 1}) {
+            window.tabView()->setCurrentIndex(tab);
+            QCoreApplication::processEvents();
+            QTableWidget *table = tab == 0 ? static_cast<ChartDataListPage *>(window.commentListView())->contentTable()
+                                           : static_cast<ChartDataListPage *>(window.alertListView())->contentTable();
+            const QFontMetrics metrics(table->font());
+            for (int column = 1; column < table->columnCount(); ++column) {
+                const QString header = table->horizontalHeaderItem(column)->text();
+                EXPECT_LE(metrics.horizontalAdvance(header), table->columnWidth(column)) << qPrintable(header);
+                for (int row = 0; row < table->rowCount(); ++row) {
+                    const QTableWidgetItem *item = table->item(row, column);
+                    const QString text = item->text();
+                    if (text == tooLong) {
+                        EXPECT_EQ(item->toolTip(), tooLong);
+                        continue;
+                    }
+                    EXPECT_LT(metrics.horizontalAdvance(text), table->columnWidth(column))
+                        << qPrintable(text) << " in column " << column;
+                }
+            }
+            // All columns in view, none behind a scroll.
+            EXPECT_EQ(table->horizontalScrollBar()->maximum(), 0) << tab;
+        }
+    }
+    store->setLanguageType(0);
 }
 
 TEST_F(ChartAlertWindowsTest, GalleryInBothThemesAndLanguages)

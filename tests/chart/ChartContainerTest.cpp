@@ -2,13 +2,21 @@
 // and the price-axis zoom, the pane stack from short saved fractions, the
 // context menus, and the CSV file.
 #include <gtest/gtest.h>
+#include <QApplication>
 #include <QComboBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QTimer>
 #include <QDir>
 #include <QMenu>
 #include <QFile>
 #include <QTemporaryDir>
 #include "ChartViewTestSupport.h"
+#include "chart/container/ChartPrinting.h"
+#include "core/FileErrorText.h"
 #include "core/LocalizedText.h"
+#include "core/SettingInfo.h"
+#include "platform/Bundle.h"
 #include "platform/TextEncoding.h"
 #include "ui/widgets/CVNSplitView.h"
 #include "ui/widgets/SliderCustom.h"
@@ -236,6 +244,89 @@ TEST_F(ChartContainerTest, ContextMenus)
     EXPECT_NE(c->menus().menuItem(c->menus().getMenuChartSettings(), ChartViewContainer::TagGeneralSettings), nullptr);
 }
 
+// Chosen with the mouse (a checkable item flips its own tick before it
+// reports), the cross-line and trend-line items switch the chart once, and
+// every menu, the frame's gear menu too, ticks them as the chart is.
+TEST_F(ChartContainerTest, EveryMenuTicksTheCrossAndTrendLinesAsTheChartIs)
+{
+    class Screen : public ChartViewContainerDelegate
+    {
+    public:
+        ChartViewContainer *chart = nullptr;
+        int trendline = 0;
+        void chartSelectMenuCrossline(bool on, bool needRedraw) override { chart->setCrosslineEnabled(on, needRedraw); }
+        void chartSelectMenuTrendline() override { ++trendline; }
+    } screen;
+    auto c = makeContainer();
+    screen.chart = c.get();
+    c->setDelegate(&screen);
+    install(*c, 50);
+    c->menus().initMenuPopup();
+    c->setCrosslineEnabled(true, false);
+    // The gear menu is made after the cross line was switched on.
+    QMenu *gear = c->getGearMenu();
+    const QList<std::pair<const char *, QMenu *>> menus = {
+        {"chart", c->menus().menuChart()}, {"settings", c->menus().getMenuChartSettings()}, {"gear", gear}};
+    const auto ticks = [&](int tag) {
+        QList<bool> out;
+        for (const auto &[name, menu] : menus)
+            out.append(c->menus().menuItem(menu, tag)->isChecked());
+        return out;
+    };
+    EXPECT_EQ(ticks(ChartViewContainer::TagCrossline), QList<bool>({true, true, true}));
+    bool crossline = true;
+    bool trendline = false;
+    int trendlineChoices = 0;
+    for (const auto &[name, menu] : menus) {
+        SCOPED_TRACE(name);
+        c->menus().menuItem(menu, ChartViewContainer::TagCrossline)->trigger();
+        crossline = !crossline;
+        EXPECT_EQ(c->getCrosslineEnabled(), crossline);
+        EXPECT_EQ(ticks(ChartViewContainer::TagCrossline), QList<bool>(3, crossline));
+        c->menus().menuItem(menu, ChartViewContainer::TagTrendline)->trigger();
+        trendline = !trendline;
+        EXPECT_EQ(screen.trendline, ++trendlineChoices);
+        EXPECT_EQ(ticks(ChartViewContainer::TagTrendline), QList<bool>(3, trendline));
+    }
+}
+
+// The cover over a loading chart speaks the chosen language.
+TEST_F(ChartContainerTest, TheLoadingCoverIsInTheChosenLanguage)
+{
+    SettingInfo *store = SettingInfo::getSettingInfo();
+    for (int language : {0, 1}) {
+        store->setLanguageType(language);
+        auto c = makeContainer();
+        QStringList texts;
+        for (const QLabel *label : c->findChildren<QLabel *>())
+            texts.append(label->text());
+        EXPECT_TRUE(texts.contains(localizedStringForLanguage(QStringLiteral("CMW_NOW_LOADING"), language)))
+            << language;
+        if (language == 0) {
+            EXPECT_FALSE(texts.contains(QStringLiteral("Now loading...")));
+        }
+    }
+    store->setLanguageType(0);
+}
+
+// The CSV save panel opens where the lists' export opens: in the user's
+// documents, not in the folder the program was started from.
+TEST_F(ChartContainerTest, TheCsvPanelOpensInTheDocumentsFolder)
+{
+    auto c = makeContainer();
+    install(*c, 10);
+    QString shownFolder;
+    QTimer::singleShot(0, [&] {
+        auto *panel = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!panel)
+            return;
+        shownFolder = panel->directory().absolutePath();
+        panel->reject();
+    });
+    EXPECT_EQ(ChartPrinting::openCSVDlg(*c, nullptr), std::nullopt);
+    EXPECT_EQ(shownFolder, QDir(platform::StandardFolders::documentsFolder()).absolutePath());
+}
+
 TEST_F(ChartContainerTest, CsvFile)
 {
     // A pair text that needs quoting.
@@ -259,11 +350,14 @@ TEST_F(ChartContainerTest, CsvFile)
                                       .arg(newest.close, 0, 'f', 3)))
         << lines[2].toStdString();
 
-    // A path that cannot be written: a reason, and no file.
+    // A path that cannot be written: the file and the reason in the user's
+    // language (never the system's words), and no file.
     const QString bad = dir.filePath(QStringLiteral("missing/folder/x.csv"));
     const std::optional<QString> error = c->exportCSV(bad, platform::TextEncoding::UTF8StringEncoding);
     ASSERT_TRUE(error.has_value());
-    EXPECT_FALSE(error->isEmpty());
+    EXPECT_EQ(*error,
+              localizedString(QStringLiteral("CMW_CSV_WRITE_ERROR")) + u'\n' + bad + u'\n'
+                  + fileErrorReason(QFileDevice::OpenError));
     EXPECT_FALSE(QFile::exists(bad));
 
     // Ichimoku projects 25 slots ahead of 300 bars, 5 ahead of 30, none of 20.

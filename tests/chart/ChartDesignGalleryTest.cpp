@@ -2,6 +2,7 @@
 // switches and the price-axis scale dialog, in both themes and both
 // languages, for a person to look at; every text fits its control.
 #include <QDir>
+#include <QPushButton>
 #include "ChartSettingWindowTestSupport.h"
 #include "ChartViewTestSupport.h"
 #include "chart/design/ChartDesignSettingWinCtrl.h"
@@ -12,6 +13,7 @@
 #include "support/TestOutput.h"
 #include "support/TextFit.h"
 #include "support/Wait.h"
+#include "ui/theme/TextContrast.h"
 
 namespace {
 
@@ -40,7 +42,62 @@ protected:
     }
 };
 
+// A button as drawn: its face (beside its left edge, halfway down, where no
+// title reaches) and its title (the colour that stands out most from it).
+struct ButtonLook
+{
+    QColor face;
+    QColor text;
+};
+
+ButtonLook lookOf(QPushButton *button)
+{
+    const QImage image = button->grab().toImage();
+    ButtonLook look{QColor(image.pixel(3, image.height() / 2)), QColor()};
+    double best = 0;
+    for (int y = 3; y < image.height() - 3; ++y)
+        for (int x = 3; x < image.width() - 3; ++x)
+            if (const double c = contrastRatio(QColor(image.pixel(x, y)), look.face); c > best) {
+                best = c;
+                look.text = QColor(image.pixel(x, y));
+            }
+    return look;
+}
+
 } // namespace
+
+// The price-axis scale's "take current values" button in both themes:
+// enabled, its title reads on its face; disabled, its face is not the
+// enabled one's and its title still reads.
+TEST_F(ChartDesignGallery, TheTakeCurrentButtonReadsAndLooksDisabledWhenItIs)
+{
+    QObject chart;
+    for (int theme : {0, 1}) {
+        SCOPED_TRACE(theme == 0 ? "blue" : "white");
+        useGalleryTheme(theme);
+        auto scale = std::make_shared<ChartSettingsPriceAxisScale>();
+        scale->code = QStringLiteral("1");
+        scale->scaleType = 1;
+        scale->minVal = 148.25;
+        scale->maxVal = 152.5;
+        scale->chartViewContainerGetCurrentMinMax = &chart;
+        PriceAxisScaleSettingDlgCtrl dialog(scale);
+        dialog.adjustSize();
+        dialog.setAttribute(Qt::WA_DontShowOnScreen);
+        dialog.show();
+        QPushButton *button = dialog.btnGetCurSts();
+        ASSERT_TRUE(button->isEnabled());
+        const ButtonLook enabled = lookOf(button);
+        button->setEnabled(false);
+        const ButtonLook disabled = lookOf(button);
+        EXPECT_GE(contrastRatio(enabled.text, enabled.face), kReadableContrast)
+            << qPrintable(enabled.text.name() + u' ' + enabled.face.name());
+        EXPECT_GE(contrastRatio(disabled.face, enabled.face), 1.25)
+            << qPrintable(disabled.face.name() + u' ' + enabled.face.name());
+        EXPECT_GE(contrastRatio(disabled.text, disabled.face), 2.5)
+            << qPrintable(disabled.text.name() + u' ' + disabled.face.name());
+    }
+}
 
 TEST_F(ChartDesignGallery, EveryWindowAndPageInBothThemesAndLanguages)
 {

@@ -14,6 +14,7 @@
 #include <QJsonObject>
 #include <QScopeGuard>
 #include <QPrinter>
+#include <QTest>
 #include <QTimer>
 #include <condition_variable>
 #include <mutex>
@@ -31,6 +32,7 @@
 #include "push/PushManager.h"
 #include "push/PushReceiverRegistry.h"
 #include "push/PushService.h"
+#include "support/PaintCounter.h"
 #include "support/SimProcess.h"
 #include "support/TestOutput.h"
 #include "ui/dialogs/AlertDlgCtrl.h"
@@ -189,6 +191,57 @@ TEST_F(ChartFrameSimTest, PushedRatesMoveTheNewestBarAndOpenANewOneAtTheMinute)
     EXPECT_GT(frame->redraws.load(), 0);
     // The window keeps its 10 empty slots right of the newest bar.
     EXPECT_EQ(frame->container->range().unitStart(), frame->container->range().unitCount() - 20);
+}
+
+// A live refresh paints each pane once: nothing drawn in a pass (today's
+// values on the value bar under the lowest pane, in Japanese a line taller
+// than the bar; the pane's own pictures) asks for a pass more.
+TEST_F(ChartFrameSimTest, ALiveRefreshPaintsEachPaneOnce)
+{
+    // Today's values as the push path keeps them, the close at the bid.
+    const auto setToday = [this](double bid) {
+        auto today = std::make_shared<OHLCData>();
+        today->symbolCode = QStringLiteral("1");
+        today->bidOpenPrice = today->askOpenPrice = QStringLiteral("150.123");
+        today->bidHighPrice = today->askHighPrice = QStringLiteral("151.715");
+        today->bidLowPrice = today->askLowPrice = QStringLiteral("148.915");
+        today->bidClosePrice = today->askClosePrice = QString::number(bid, 'f', 3);
+        m.cache.setSoftChartOHLCDataForCalculating({today});
+    };
+    SettingInfo::getSettingInfo()->setLanguageType(0);
+    startPush();
+    setToday(150);
+    openFrame(true);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
+    const QList<ChartView *> panes = frame->container->stack().shownPanes();
+    ASSERT_EQ(panes.size(), 3);
+    testsupport::PaintCounter counter;
+    for (ChartView *pane : panes)
+        counter.watch(pane);
+    int refreshes = 0;
+    QObject::connect(&frame->container->loading(), &ChartContainerLoading::barsInstalled, frame.get(),
+                     [&] { ++refreshes; });
+    double bid = newest().close;
+    // The first rate after the load, then those counted.
+    for (int second = 31; second <= 37; ++second) {
+        const int refreshesBefore = refreshes;
+        const QHash<QObject *, int> paintsBefore = counter.paints;
+        bid += 0.003;
+        setToday(bid);
+        pushRate(qPrintable(QStringLiteral("2026.01.13.10.17.%1").arg(second)), bid);
+        ASSERT_TRUE(waitFor([&] {
+            return refreshes > refreshesBefore && std::abs(newest().close - bid) < 1e-9
+                && counter.paints.value(panes.first()) > paintsBefore.value(panes.first());
+        }));
+        // Each pass of the loop would paint what a paint asked for.
+        for (int pass = 0; pass < 5; ++pass)
+            QCoreApplication::processEvents();
+        if (second == 31)
+            continue;
+        for (ChartView *pane : panes)
+            EXPECT_LE(counter.paints.value(pane) - paintsBefore.value(pane), refreshes - refreshesBefore)
+                << "pane " << panes.indexOf(pane) << " at second " << second;
+    }
 }
 
 TEST_F(ChartFrameSimTest, ChartClosedWhileItsLoadRunsIsLeftAloneByTheLoad)

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QCheckBox>
 #include <QMenu>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
@@ -1076,6 +1077,41 @@ TEST_F(ChartScreenTest, TheValueBarsSliderMakesRoomForTodaysValuesWhenTheyArrive
         return values->geometry().right() < screen.chartView()->range().slider()->geometry().left();
     })) << values->geometry().right()
         << " " << screen.chartView()->range().slider()->geometry().left();
+}
+
+// The printed chart's value bar carries today's values, as the screen's does.
+TEST_F(ChartScreenTest, ThePrintedValueBarShowsTodaysValues)
+{
+    cache.setSoftChartOHLCDataForCalculating({std::make_shared<const OHLCData>(todaysValues())});
+    auto s = ChartSettings::initDefautValueWithBlackBG();
+    s->setCode(QStringLiteral("1"));
+    s->setAshi(QStringLiteral("60"));
+    ChartViewCtr screen(s);
+    screen.resize(960, 620);
+    screen.show();
+    screen.ensureLoaded();
+    ASSERT_TRUE(waitFor([&] { return screen.chartView()->firstLoaded(); }));
+    screen.chartView()->loading().updateOHLCData();
+    screen.chartView()->update();
+    const QLabel *shownBar = screen.chartView()->range().controls().valueBar;
+    ASSERT_TRUE(waitFor([&] { return shownBar->text().contains(QStringLiteral("151.715")); }))
+        << qPrintable(shownBar->text());
+    QString printedBar;
+    setPrintPanelForTesting([&](QPrinter &printer, const std::function<void(QPrinter &)> &paint) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(testsupport::testOutputDir() + QStringLiteral("/chart-print-values.pdf"));
+        paint(printer);
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *copy = qobject_cast<ChartViewContainer *>(w); copy && copy->printMode())
+                if (const QLabel *bar = copy->range().controls().valueBar; bar->isVisibleTo(copy))
+                    printedBar = bar->text();
+        return true;
+    });
+    std::optional<bool> printed;
+    ChartPrinting::openPrintDlg(*screen.chartView(), [&](bool done) { printed = done; });
+    ASSERT_TRUE(waitFor([&] { return printed.has_value(); }));
+    setPrintPanelForTesting(nullptr);
+    EXPECT_EQ(printedBar, shownBar->text());
 }
 
 // The chart screen docked (in a frame of the size of a main window's tab)

@@ -465,7 +465,10 @@ TEST_F(StoreTest, CodeTableTextsFollowTheLanguage)
         {chartOrderTypeText, "3", "逆指", "Stop"},
         {orderStatusText, "23", "注文中（変更済）", "Ordered (changed)"},
         {expiryTypeText, "3", "GTC", "GTC"},
-        {orderSubIdText, "14", "IF-OCO1", "IF-OCO1"},
+        {orderSubIdText, "7", "IF", "IF"},
+        {orderSubIdText, "10", "done", "DONE"},
+        {orderSubIdText, "11", "OCO1", "OCO 1"},
+        {orderSubIdText, "14", "IF-OCO1", "IFO OCO 1"},
         {yesNoText, "2", "なし", "No"},
     };
     for (int language : {0, 1}) {

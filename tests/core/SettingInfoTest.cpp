@@ -2,9 +2,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <atomic>
+#include <csignal>
+#include <cstdlib>
 #include <functional>
 #include <thread>
 #include <vector>
+#include <sys/resource.h>
 #include "BuildConfig.h"
 #include "core/LocalizedText.h"
 #include "core/SettingInfo.h"
@@ -227,26 +230,69 @@ TEST_F(StoreTest, UnreadableFileFailsTheStoreAndIsMovedAsideIntact)
 
 // A save killed between writing its temporary file and renaming it leaves
 // the temporary beside the file, which stays whole: the next start removes
-// it, and nothing else beside the file.
+// it, and nothing else beside the file (a user's own copies among them,
+// whatever their names look like).
 TEST_F(StoreTest, TemporariesOfASaveCutShortAreRemovedAtTheNextStart)
 {
-    ASSERT_NE(reopen(), nullptr);
-    ASSERT_TRUE(SettingInfo::getSettingInfo()->saveSettingsToFile());
+    SettingInfo *store = reopen();
+    ASSERT_NE(store, nullptr);
+    ASSERT_TRUE(store->saveSettingsToFile());
     const QByteArray whole = readBytes(filePath());
-    const QString left = filePath() + QStringLiteral(".aZ09xY");
-    const QStringList kept = {filePath() + QStringLiteral(".broken-20261228120000"),
-                              filePath() + QStringLiteral(".abc"), filePath() + QStringLiteral(".abcdefg"),
-                              filePath() + QStringLiteral(".ab-def"),
-                              QFileInfo(filePath()).absolutePath() + QStringLiteral("/other.plist.aZ09xY")};
-    for (const QString &path : QStringList{left} + kept) {
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << qPrintable(path);
+    const QDir folder = QFileInfo(filePath()).absoluteDir();
+    const QString name = QFileInfo(filePath()).fileName();
+    const auto files = [&folder] { return QDir(folder.path()).entryList(QDir::Files | QDir::Hidden); };
+    const auto writePart = [&](const QString &file) {
+        QFile f(folder.filePath(file));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << qPrintable(file);
         f.write(whole.left(whole.size() / 2));
-    }
+    };
+
+    // The user's files beside it stay, whatever their names.
+    QStringList kept = {name + QStringLiteral(".backup"), name + QStringLiteral(".aZ09xY"),
+                        name + QStringLiteral(".broken-20261228120000"), name + QStringLiteral(".abc"),
+                        name + QStringLiteral(".abcdefg"), name + QStringLiteral(".ab-def"),
+                        QStringLiteral("other.plist.aZ09xY")};
+    for (const QString &file : kept)
+        writePart(file);
+    store = reopen();
+    ASSERT_NE(store, nullptr);
+    for (const QString &file : kept)
+        EXPECT_TRUE(folder.exists(file)) << "removed: " << qPrintable(file);
+    const QStringList before = files();
+
+    // A save killed part way: the file size limit ends the process with
+    // SIGXFSZ as the write passes it (root too is held by it). The child is
+    // forked where it stands, so that it writes in this test's folder.
+    const std::string style = GTEST_FLAG_GET(death_test_style);
+    GTEST_FLAG_SET(death_test_style, "fast");
+    EXPECT_EXIT(
+        {
+            rlimit limit{};
+            getrlimit(RLIMIT_FSIZE, &limit);
+            limit.rlim_cur = rlim_t(whole.size() / 2);
+            setrlimit(RLIMIT_FSIZE, &limit);
+            std::signal(SIGXFSZ, SIG_DFL);
+            store->saveSettingsToFile();
+            std::_Exit(0);
+        },
+        ::testing::KilledBySignal(SIGXFSZ), "");
+    GTEST_FLAG_SET(death_test_style, style);
+    QStringList left = files();
+    for (const QString &file : before)
+        left.removeOne(file);
+    ASSERT_EQ(left.size(), 1) << "what the killed save left: " << left.join(u' ').toStdString();
+    EXPECT_TRUE(left.first().startsWith(name + u'.')) << left.first().toStdString();
+    EXPECT_EQ(readBytes(filePath()), whole);
+
+    // The next start removes it, and only it (not a copy of it, nor one of
+    // another file).
+    kept += {left.first() + QStringLiteral(".copy"), QStringLiteral("other.plist") + left.first().mid(name.size())};
+    for (const QString &file : kept.mid(kept.size() - 2))
+        writePart(file);
     ASSERT_NE(reopen(), nullptr);
-    EXPECT_FALSE(QFileInfo::exists(left));
-    for (const QString &path : kept)
-        EXPECT_TRUE(QFileInfo::exists(path)) << qPrintable(path);
+    EXPECT_FALSE(folder.exists(left.first())) << "left behind: " << left.first().toStdString();
+    for (const QString &file : kept)
+        EXPECT_TRUE(folder.exists(file)) << "removed: " << qPrintable(file);
     EXPECT_EQ(readBytes(filePath()), whole);
 }
 

@@ -68,12 +68,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     for (const QByteArray &frame : frames) {
         for (const QString &line : splitter.split(QString::fromUtf8(frame))) {
             FUZZ_CHECK(PushLineSplitter::braceBalance(line) == 0);
+            FUZZ_CHECK(line.size() <= PushLineSplitter::MaxLineLength);
             const QJsonDocument doc = QJsonDocument::fromJson(line.toUtf8());
             if (doc.isObject())
                 readLine(doc.object());
         }
         const QString carry = splitter.carry();
-        FUZZ_CHECK(carry.size() <= PushLineSplitter::MaxCarryLength);
+        FUZZ_CHECK(carry.size() <= PushLineSplitter::MaxLineLength);
         FUZZ_CHECK(carry.isEmpty() || PushLineSplitter::braceBalance(carry) > 0);
     }
     return 0;

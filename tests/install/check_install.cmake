@@ -1,7 +1,8 @@
 # Installs the build into a prefix of its own and checks the tree: exactly
 # the client, its helper and the web engine's library, the resources, the
-# desktop entry and the icons, the copyright file and the changelog, and an
-# installed client that runs.
+# desktop entry and the icons, the copyright file and the changelog, every
+# program and library linked against libc, and an installed client that
+# runs.
 #   cmake -DBUILD_DIR=... -DSOURCE_DIR=... -DPREFIX=... -P check_install.cmake
 file(REMOVE_RECURSE "${PREFIX}")
 execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}"
@@ -43,6 +44,17 @@ foreach(line "[Desktop Entry]" "Type=Application" "Exec=corvane" "TryExec=corvan
     list(FIND entry "${line}" at)
     if(at LESS 0)
         message(FATAL_ERROR "the desktop entry lacks \"${line}\"")
+    endif()
+endforeach()
+
+# Every installed program and library is linked against the C library, as
+# Debian requires of what it ships (the package's lintian check fails
+# otherwise): its dynamic section names libc.
+find_program(READELF readelf REQUIRED)
+foreach(binary bin/corvane libexec/corvane/relaunch libexec/corvane/libcvn_webengine.so)
+    execute_process(COMMAND "${READELF}" --dynamic "${PREFIX}/${binary}" RESULT_VARIABLE rc OUTPUT_VARIABLE dynamic)
+    if(NOT rc EQUAL 0 OR NOT dynamic MATCHES "\\(NEEDED\\)[^\n]*\\[libc\\.so\\.")
+        message(FATAL_ERROR "${binary} is not linked against libc")
     endif()
 endforeach()
 

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <vector>
 #include "core/LocalizedText.h"
 #include "menu/ExitConfirmDlg.h"
@@ -110,34 +111,43 @@ TEST_F(MenuCommandsTest, ScreenItemsTickTheirScreenAndOpenItInTheMainWindow)
     EXPECT_FALSE(checkedWhenShown(533, 5330));
 }
 
+// Save all and reset all ask first; "saved" is said only of a save that was
+// written (one that was not has told so itself).
 TEST_F(MenuCommandsTest, SaveAllAndResetAllAskFirst)
 {
     struct Case
     {
         qint64 tag;
         bool ok;
+        bool written;
         QStringList calls;
+        bool doneShown;
     };
-    for (const Case &c : {Case{5112, false, {}}, Case{5112, true, {"saveAllSettings"}}, Case{5117, false, {}},
-                          Case{5117, true, {"resetToDefaultSetting"}}}) {
-        SCOPED_TRACE(testing::Message() << c.tag << " " << c.ok);
+    for (const Case &c : {Case{5112, false, true, {}, false}, Case{5112, true, true, {"saveAllSettings"}, true},
+                          Case{5112, true, false, {"saveAllSettings"}, false}, Case{5117, false, true, {}, false},
+                          Case{5117, true, true, {"resetToDefaultSetting"}, false}}) {
+        SCOPED_TRACE(testing::Message() << c.tag << " " << c.ok << " " << c.written);
         delegate.calls.clear();
+        delegate.saveSucceeds = c.written;
         whenShown<ConfirmDlgCtrl>([&c](ConfirmDlgCtrl *box) { (c.ok ? box->btnOK() : box->btnCancel())->click(); });
+        // Any alert that comes up is answered; the one after a save says so.
         bool doneShown = false;
-        if (c.ok && c.tag == 5112) {
-            // After saving, an alert says so.
-            QTimer::singleShot(0, [&doneShown] {
-                whenShown<AlertDlgCtrl>([&doneShown](AlertDlgCtrl *box) {
-                    doneShown = box->lblAlertMessage()->text()
-                                == localizedString(QStringLiteral("MW_save_all_settings_alert_dlg_msg"));
-                    box->btnOk()->click();
-                });
-            });
-        }
+        QTimer alerts;
+        alerts.setInterval(0);
+        QObject::connect(&alerts, &QTimer::timeout, [&doneShown] {
+            if (AlertDlgCtrl *box = tabtest::visibleWindow<AlertDlgCtrl>()) {
+                doneShown = doneShown
+                    || box->lblAlertMessage()->text()
+                        == localizedString(QStringLiteral("MW_save_all_settings_alert_dlg_msg"));
+                box->btnOk()->click();
+            }
+        });
+        alerts.start();
         choose(511, c.tag);
         EXPECT_EQ(delegate.calls, c.calls);
-        EXPECT_EQ(doneShown, c.ok && c.tag == 5112);
+        EXPECT_EQ(doneShown, c.doneShown);
     }
+    delegate.saveSucceeds = true;
 }
 
 TEST_F(MenuCommandsTest, TheDesignSettingsOpenOnTheirPageAndTheAboutBoxIsKept)

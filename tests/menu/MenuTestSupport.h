@@ -56,7 +56,11 @@ public:
     void showNewsMarquee(bool show) override { calls << QStringLiteral("showNewsMarquee %1").arg(show); }
     void arrangeChildViews() override { calls << "arrangeChildViews"; }
     void arrangeChildViewsHorizontal() override { calls << "arrangeChildViewsHorizontal"; }
-    void saveAllSettings() override { calls << "saveAllSettings"; }
+    bool saveAllSettings() override
+    {
+        calls << "saveAllSettings";
+        return saveSucceeds;
+    }
     void resetToDefaultSetting() override { calls << "resetToDefaultSetting"; }
     void logoutConfirmDlgDoneWithSaving(bool save) override
     {
@@ -64,6 +68,7 @@ public:
     }
 
     QStringList calls;
+    bool saveSucceeds = true;
 };
 
 // The tooltip an item was given, or none. QAction answers its title for an

@@ -1,6 +1,7 @@
 // Package orders against the local trading service, fed by its push stream:
-// baskets and the requests the service records, one after another; a
-// refusal and a lost reply in the middle of a basket; the deals reported;
+// baskets and the requests the service records, one after another; refusals
+// told and passed, a lost reply that stops the basket; the note of a basket
+// on its way; the deals reported;
 // the window opened through the positions family, a basket of three pairs
 // placed in one confirmation, the window's rows kept for the next opening
 // and brought back at the next start; the gallery of the three windows in
@@ -26,6 +27,7 @@
 #include "positions/ChangeInPackageWinCtrl.h"
 #include "positions/ExecutePackageOrder.h"
 #include "positions/PackageOrderConfirmWinCtrl.h"
+#include "positions/PackageOrderSendingNote.h"
 #include "positions/PackageOrderTableModel.h"
 #include "positions/PackageOrderViewCtrl.h"
 #include "positions/PackageOrderWinCtrl.h"
@@ -135,63 +137,73 @@ protected:
 
 // ---------------------------------------------------------------- the runner
 
-TEST_F(PackageOrderSimTest, BasketsGoOutAsTheServiceRecordsThemAndStopAtARefusalOrALostReply)
+TEST_F(PackageOrderSimTest, BasketsGoOutAsTheServiceRecordsThemPastRefusalsAndStopAtALostReply)
 {
     const QList<PackageOrderData::Ptr> basket = {row("USD/JPY", "1", "1", "1"), row("EUR/JPY", "2", "2", "2"),
                                                  row("GBP/JPY", "3", "1", "1")};
     const QStringList all = {"1 1 1 1 1 1 1", "2 2 2 3 2 1 1", "3 1 3 1 1 1 1"};
+    const QString refusal = QStringLiteral("証拠金が不足しています (refused by the test)");
     struct Case
     {
         const char *what;
         QString faultMode;
-        QString faultResult;
         int faultAfter;
+        int faultCount;
         QStringList requests;
         QList<Outcome> outcomes;
-        bool report;
+        int refusalBoxes; // one each, at once
+        bool report;      // the run's box at its end
     } cases[] = {
         {"all placed, deal acceptance off: no box",
          {},
-         {},
+         0,
          0,
          all,
          {Outcome::Placed, Outcome::Placed, Outcome::Placed},
+         0,
          false},
-        {"refused in the middle: the third is not sent",
+        {"refused in the middle: told, and the third is sent",
          QStringLiteral("result"),
-         QStringLiteral("WCDA_ORDER_0010"),
          1,
-         all.mid(0, 2),
-         {Outcome::Placed, Outcome::Refused, Outcome::NotSent},
-         true},
+         1,
+         all,
+         {Outcome::Placed, Outcome::Refused, Outcome::Placed},
+         1,
+         false},
+        {"the first two refused: each told, the third sent",
+         QStringLiteral("result"),
+         0,
+         2,
+         all,
+         {Outcome::Refused, Outcome::Refused, Outcome::Placed},
+         2,
+         false},
         {"the reply lost in the middle: not sent again, nothing after it",
          QStringLiteral("lost"),
-         QString(),
+         1,
          1,
          all.mid(0, 2),
          {Outcome::Placed, Outcome::Lost, Outcome::NotSent},
-         true},
-        {"refused first: nothing more",
-         QStringLiteral("result"),
-         QStringLiteral("WCDA_ORDER_0002"),
          0,
-         all.mid(0, 1),
-         {Outcome::Refused, Outcome::NotSent, Outcome::NotSent},
          true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         if (!c.faultMode.isEmpty()) {
             SimProcess::FaultSpec spec;
-            spec.result = c.faultResult;
-            spec.message = QStringLiteral("refused by the test");
+            spec.result = QStringLiteral("WCDA_ORDER_0010");
+            spec.message = refusal;
             spec.after = c.faultAfter;
+            spec.count = c.faultCount;
             ASSERT_TRUE(sim->armFault(kNormal, c.faultMode, spec));
         }
         const int sentBefore = session.countOf(kNormal);
         const int reloadsBefore = session.services.reloads;
         const int boxesBefore = int(boxes.boxes().size());
+        const int expectedBoxes = c.refusalBoxes + (c.report ? 1 : 0);
         runBasket(basket, c.report);
+        ASSERT_TRUE(testsupport::waitFor([&] { return int(boxes.boxes().size()) >= boxesBefore + expectedBoxes; }));
+        processMainEvents(50);
         const QList<QJsonObject> sent = session.requestsTo(kNormal).mid(sentBefore);
         QStringList requests;
         for (const QJsonObject &body : sent)
@@ -200,22 +212,20 @@ TEST_F(PackageOrderSimTest, BasketsGoOutAsTheServiceRecordsThemAndStopAtARefusal
         EXPECT_EQ(outcomes(), c.outcomes);
         // Only a lost reply makes the lists read the orders and positions again.
         EXPECT_EQ(session.services.reloads - reloadsBefore, c.outcomes.contains(Outcome::Lost) ? 1 : 0);
-        if (!c.report) {
-            EXPECT_EQ(int(boxes.boxes().size()), boxesBefore);
-            continue;
+        const QList<testsupport::SeenBox> seen = boxes.boxes().mid(boxesBefore);
+        ASSERT_EQ(int(seen.size()), expectedBoxes);
+        for (int i = 0; i < c.refusalBoxes; ++i) {
+            EXPECT_EQ(seen.at(i).title, text("ORD_result_order_success_title"));
+            EXPECT_EQ(seen.at(i).message, refusal);
         }
-        ASSERT_EQ(int(boxes.boxes().size()), boxesBefore + 1);
-        const QStringList lines = boxes.boxes().last().message.split(u'\n');
+        if (!c.report)
+            continue;
+        const QStringList lines = seen.last().message.split(u'\n');
         ASSERT_EQ(lines.size(), 4);
         EXPECT_EQ(lines.at(0), text("POVC_Result_Stopped"));
+        EXPECT_TRUE(lines.at(2).endsWith(text("POVC_Result_Lost")));
         EXPECT_TRUE(lines.at(3).startsWith(QStringLiteral("GBP/JPY ")));
         EXPECT_TRUE(lines.at(3).endsWith(text("POVC_Result_NotSent")));
-        if (c.outcomes.at(1) == Outcome::Refused) {
-            EXPECT_TRUE(lines.at(2).endsWith(QStringLiteral("refused by the test"))) << lines.at(2).toStdString();
-        }
-        if (c.outcomes.at(1) == Outcome::Lost) {
-            EXPECT_TRUE(lines.at(2).endsWith(text("POVC_Result_Lost")));
-        }
     }
 }
 
@@ -245,6 +255,66 @@ TEST_F(PackageOrderSimTest, EachOrderGoesOutOnlyOnceThePreviousReplyIsBack)
     EXPECT_TRUE(window->packageOrderViewCtrl()->okBtn()->isEnabled());
     window->close();
     session.setExecutions(QStringLiteral("live"));
+}
+
+// A service slow to answer: the window goes when the basket starts, and a
+// note over the main window says which order is on its way until the last
+// reply is back; its OK hides it for the rest of the basket.
+TEST_F(PackageOrderSimTest, ABasketOnItsWayIsShownUntilItsLastReply)
+{
+    session.setExecutions(QStringLiteral("holdReplies"));
+    positionRequests().openPackageOrder();
+    QPointer<PackageOrderWinCtrl> window = PackageOrderWinCtrl::getStaticPackageOrderWinCtrl();
+    ASSERT_TRUE(window);
+    PackageOrderViewCtrl *view = window->packageOrderViewCtrl();
+    ASSERT_TRUE(testsupport::waitFor([&] { return window->isVisible(); }));
+    view->clickDeleteAllPackageOrderBtn();
+    const QStringList pairs = {"USD/JPY", "EUR/JPY", "GBP/JPY"};
+    for (int r = 0; r < pairs.size(); ++r)
+        view->choosePair(r, view->pairPopup(r)->findText(pairs.at(r)));
+    view->confirmScreenCb()->setChecked(false);
+    view->clickConfirmButton();
+    view->okBtn()->click();
+    ASSERT_TRUE(testsupport::waitFor([&] { return !window; })) << "the window goes at once";
+    ASSERT_TRUE(ExecutePackageOrder::getIsExecutingPackageOrder());
+
+    const auto expected = [](int index) {
+        const ExecutePackageOrder::RowResult r = ExecutePackageOrder::rowResults().at(index);
+        const QString side =
+            text(r.side == u"1" ? "POS_ChangeInPackageWin_SellBuy_Buy" : "POS_ChangeInPackageWin_SellBuy_Sell");
+        return text("POVC_Sending")
+            .arg(index + 1)
+            .arg(3)
+            .arg(QStringLiteral("%1 %2 %3").arg(r.symbolText, side, r.lot));
+    };
+    const auto noteSays = [](const QString &message) {
+        PackageOrderSendingNote *note = ExecutePackageOrder::sendingNote();
+        return note && note->isVisible() && note->lblAlertMessage()->text() == message;
+    };
+    ASSERT_TRUE(testsupport::waitFor([&] { return noteSays(expected(0)); }))
+        << "a note while the first reply is awaited";
+    EXPECT_TRUE(m_mainWindow.frameGeometry().contains(ExecutePackageOrder::sendingNote()->frameGeometry().center()))
+        << "over the main window";
+    session.releaseHeld();
+    ASSERT_TRUE(testsupport::waitFor([&] { return noteSays(expected(1)); }));
+    // Hidden by its OK: the basket goes on, the note does not come back.
+    QPushButton *ok = ExecutePackageOrder::sendingNote()->btnOk();
+    QTest::mouseClick(ok, Qt::LeftButton, Qt::NoModifier, ok->rect().center());
+    ASSERT_TRUE(testsupport::waitFor([] { return !ExecutePackageOrder::sendingNote(); }));
+    for (int held = 0; held < 2; ++held) {
+        ASSERT_TRUE(testsupport::waitFor([&] { return session.heldReplies() == 1; }));
+        EXPECT_FALSE(ExecutePackageOrder::sendingNote());
+        session.releaseHeld();
+    }
+    ASSERT_TRUE(testsupport::waitFor([] { return !ExecutePackageOrder::getIsExecutingPackageOrder(); }));
+    EXPECT_EQ(outcomes(), (QList<Outcome>{Outcome::Placed, Outcome::Placed, Outcome::Placed}));
+
+    // A basket answered at once shows no note at all.
+    session.setExecutions(QStringLiteral("live"));
+    ExecutePackageOrder::setArrOrderNeedExecute({row("USD/JPY", "1", "1", "1")}, nullptr, false, false);
+    ASSERT_TRUE(testsupport::waitFor([] { return !ExecutePackageOrder::getIsExecutingPackageOrder(); }));
+    processMainEvents(ExecutePackageOrder::kSendingNoteDelayMs + 100);
+    EXPECT_FALSE(ExecutePackageOrder::sendingNote());
 }
 
 TEST_F(PackageOrderSimTest, WithDealAcceptanceTheReportGivesEachDealtPrice)

@@ -86,6 +86,58 @@ INSTANTIATE_TEST_SUITE_P(
         SplitCase{"IncompleteLineStaysAsCarry", {"{\"kind\":\"BCN\"}\n{\"kind\":"}, {"{\"kind\":\"BCN\"}"}, "{\"kind\":"}),
     [](const ::testing::TestParamInfo<SplitCase> &param) { return std::string(param.param.name); });
 
+// Lines past the longest a message may be: refused unread (their lengths
+// kept for the log), a carry that would pass it too, and the rest of a
+// refused line in the next frame with it; what comes after is read. A line
+// of the longest length is read.
+TEST(PushLineSplitter, OverLongLinesAreRefusedAndTheLinesAfterThemRead)
+{
+    constexpr qsizetype kMax = PushLineSplitter::MaxLineLength;
+    const QString bcn = QStringLiteral("{\"kind\":\"BCN\"}");
+    // A message of n characters.
+    const auto message = [](qsizetype n) {
+        const QString head = QStringLiteral("{\"kind\":\"EVE\",\"status\":\"");
+        return head + QString(n - head.size() - 2, u'x') + QStringLiteral("\"}");
+    };
+    const QString open = QStringLiteral("{\"kind\":\"ORD\",\"s\":\"") + QString(kMax / 2 + 10, u'y');
+    struct Case
+    {
+        const char *name;
+        QStringList frames;
+        QStringList lines; // of every frame, in order
+        QList<qsizetype> refused;
+        QString carryAfter;
+    };
+    const Case cases[] = {
+        {"the longest line", {message(kMax) + u'\n' + bcn}, {message(kMax), bcn}, {}, {}},
+        {"one longer, between two", {bcn + u'\n' + message(kMax + 1) + u'\n' + bcn}, {bcn, bcn}, {kMax + 1}, {}},
+        {"one longer, its rest in the next frame",
+         {message(kMax + 5).left(kMax + 2), message(kMax + 5).mid(kMax + 2) + u'\n' + bcn},
+         {bcn},
+         {kMax + 2},
+         {}},
+        {"a carry growing past the longest", {open, open + u'\n' + bcn}, {bcn}, {2 * open.size()}, {}},
+        {"a carry that would pass it gives way to a message",
+         {open, message(kMax / 2) + u'\n' + bcn},
+         {message(kMax / 2), bcn},
+         {open.size()},
+         {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        PushLineSplitter splitter;
+        QStringList lines;
+        for (const QString &frame : c.frames)
+            lines += splitter.split(frame);
+        EXPECT_EQ(lines.size(), c.lines.size());
+        EXPECT_TRUE(lines == c.lines);
+        EXPECT_EQ(splitter.takeRefusedLengths(), c.refused);
+        EXPECT_TRUE(splitter.takeRefusedLengths().isEmpty());
+        EXPECT_EQ(splitter.carry(), c.carryAfter);
+        EXPECT_FALSE(splitter.isSkippingRefusedLine());
+    }
+}
+
 TEST(PushLineSplitter, BraceBalanceCountsOnlyOutsideStrings)
 {
     EXPECT_EQ(PushLineSplitter::braceBalance(QStringLiteral("{\"a\":\"}}}\"}")), 0);

@@ -8,13 +8,18 @@
 #include "WebService/ConnectionTestSupport.h"
 #include "WebService/NSCustomResult.h"
 #include "core/AppDelegateInterface.h"
+#include "core/Log.h"
 #include "core/SharedRequestState.h"
+#include "platform/Bundle.h"
 #include "platform/MainThread.h"
+#include "push/PushLineSplitter.h"
 #include "support/SimProcess.h"
 #include "support/SimPushSession.h"
 #include "support/Wait.h"
 
 #include <QCoreApplication>
+#include <QDate>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
@@ -331,6 +336,53 @@ TEST(PushServiceFrameTest, EveryLineOfTheFramesGivesItsRecordsInOrder)
         ASSERT_TRUE(waitFor([&] { return collector.whats().contains(QStringLiteral("EVE:end")); }));
         EXPECT_EQ(collector.whats(), c.records + QStringList{QStringLiteral("EVE:end")});
     }
+    setAppDelegate(nullptr);
+}
+
+// A line past the longest a message may be is refused unread, whole or cut
+// across frames, and told in the log once; the lines before and after it,
+// in its frames too, are read as usual.
+TEST(PushServiceFrameTest, AnOverLongLineIsRefusedLoggedAndTheStreamReadOn)
+{
+    class LoggingDelegate : public PushDelegate
+    {
+    public:
+        int logMode() const override { return 1; }
+    };
+    LoggingDelegate delegate;
+    setAppDelegate(&delegate);
+    // Rates of a pair "Z", more of them than any message holds.
+    QString pieces;
+    while (pieces.size() <= PushLineSplitter::MaxLineLength)
+        pieces += QStringLiteral("Z,t,9.1,9.2,1;");
+    const QString big = mktLine(pieces);
+    const QString a = mktLine(QStringLiteral("A,t,1.1,1.2,1"));
+    const QString b = mktLine(QStringLiteral("B,t,2.1,2.2,2"));
+    const QStringList frames = {
+        big,                                 // alone, as a frame of one rate line
+        a + u'\n' + big + u'\n' + b + u'\n', // between two lines of its frame
+        big.left(big.size() / 2),            // cut across frames
+        big.mid(big.size() / 2) + u'\n' + a,
+    };
+    Collector collector;
+    PushService service(QUrl(QStringLiteral("https://127.0.0.1:1/")));
+    service.startWithFrameSource(collector.handler());
+    for (const QString &frame : frames)
+        service.receiveFrame(frame);
+    service.receiveFrame(eveLine(QStringLiteral("end")) + u'\n');
+    ASSERT_TRUE(waitFor([&] { return collector.whats().contains(QStringLiteral("EVE:end")); }));
+    EXPECT_EQ(collector.whats(),
+              (QStringList{QStringLiteral("MKT:A:1.1:1.2"), QStringLiteral("MKT:B:2.1:2.2"),
+                           QStringLiteral("MKT:A:1.1:1.2"), QStringLiteral("EVE:end")}));
+
+    flushLogQueue();
+    QFile log(QDir(platform::StandardFolders::documentsFolder())
+                  .filePath(QStringLiteral("TovraFxMacStg/logmac_%1.txt")
+                                .arg(QDate::currentDate().toString(QStringLiteral("yyyyMMdd")))));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QString written = QString::fromUtf8(log.readAll());
+    EXPECT_EQ(written.count(QStringLiteral("Push refused: ")), 3) << "each refused line told once";
+    EXPECT_FALSE(written.contains(QStringLiteral("Z,t,9.1"))) << "the refused line reached the log";
     setAppDelegate(nullptr);
 }
 

@@ -7,6 +7,8 @@
 // coming back after the next start, each window opening and closing with
 // nothing sent, and a day that ends with no position left.
 #include <QCheckBox>
+#include <QDialog>
+#include <QElapsedTimer>
 #include <QComboBox>
 #include <QPushButton>
 #include <QTableWidget>
@@ -24,7 +26,9 @@
 #include "settlement/PackageCloseOrderConfirmCtrl.h"
 #include "settlement/PackageCloseOrderDlg.h"
 #include "settlement/PackageCloseOrderPositionListCtr.h"
+#include "settlement/SettlementRequest.h"
 #include "settlement/SettlementUi.h"
+#include "settlement/SettlementWindowFrame.h"
 #include "ui/dialogs/ConfirmDlgCtrl.h"
 #include "ui/kit/ExecutionWait.h"
 #include "ui/widgets/TextStepperView.h"
@@ -155,6 +159,80 @@ protected:
                        v.toObject().value(QStringLiteral("inputOrderDtoOfFirst")).toObject());
         return out;
     }
+    // A limit settlement order of the lots on the USD/JPY buy position,
+    // placed elsewhere, and the orders and positions read again.
+    bool bindLots(const std::shared_ptr<const PositionSearchDtos> &position, const QString &lots)
+    {
+        const bool placed = runOnWorker([&] {
+            InputCloseOrderDto first = InputCloseOrderDto::initWithDefaultValue();
+            first.orderSubId = QStringLiteral("1");
+            first.orderQty = lots;
+            first.orderType = QStringLiteral("2");
+            first.price = QStringLiteral("999.000");
+            first.orderExpireType = QStringLiteral("3");
+            first.symbolCode = kUsdJpy;
+            first.posSide = QStringLiteral("1");
+            QList<ExitOrderDtos> items{ExitOrderDtos::initWithData(textOrEmpty(position->positionId), first,
+                                                                   InputCloseOrderDto::initWithDefaultValue())};
+            int count = 0;
+            NSCustomResult e;
+            session.client->executePositionExitOrder(items, count, e, QStringLiteral("0"), QStringLiteral("test"));
+            return e.isOK();
+        });
+        return placed && session.reload();
+    }
+    // A bulk window, opened on positions of its own, and how it orders.
+    struct BulkWindow
+    {
+        const char *name;
+        QString path; // its request's service path
+        std::function<QPointer<SettlementWindowFrame>()> open;
+        std::function<void(SettlementWindowFrame *)> order;
+        std::function<QWidget *()> kept; // the family's instance
+    };
+    QList<BulkWindow> bulkWindows()
+    {
+        return {
+            {"package", kExit,
+             [this] {
+                 open(kUsdJpy, QStringLiteral("1"), 1);
+                 return QPointer<SettlementWindowFrame>(openPackage(1, positionsOf(kUsdJpy, QStringLiteral("1"))));
+             },
+             [](SettlementWindowFrame *w) { static_cast<PackageCloseOrderDlg *>(w)->controls().btnOrder->click(); },
+             [] { return settlementRequests().packCloseOrderDlg(); }},
+            {"several", kExit,
+             [this] {
+                 open(kEurJpy, QStringLiteral("1"), 1);
+                 open(kEurJpy, QStringLiteral("2"), 1);
+                 return QPointer<SettlementWindowFrame>(openSeveral(
+                     {session.position(kEurJpy, QStringLiteral("1")), session.position(kEurJpy, QStringLiteral("2"))}));
+             },
+             [](SettlementWindowFrame *w) { static_cast<CloseOrderFromPostionGatherDlg *>(w)->btnOrder()->click(); },
+             [] { return settlementRequests().closeOrderFromPosDlg(); }},
+            {"all", kAll,
+             [this] {
+                 open(kEurJpy, QStringLiteral("1"), 1);
+                 QPointer<AllCloseOrderDlgCtrl> w = openAll();
+                 EXPECT_TRUE(testsupport::waitFor([&] { return w && !w->arrayDataLoad().isEmpty(); }));
+                 return QPointer<SettlementWindowFrame>(w.data());
+             },
+             [](SettlementWindowFrame *w) { static_cast<AllCloseOrderDlgCtrl *>(w)->btnOrder()->click(); },
+             [] { return settlementRequests().allCloseOrerDlgCtrl(); }},
+        };
+    }
+    // Opens the window's kind again, as its opener does.
+    void openAgain(const BulkWindow &bulk)
+    {
+        if (bulk.path == kAll)
+            settlementRequests().showAllCloseOrderDlg(&mainWindow);
+        else if (QByteArray(bulk.name) == "package")
+            settlementRequests().showPackageCloseOrderDlg(
+                kUsdJpy, QStringLiteral("1"), positionsOf(kUsdJpy, QStringLiteral("1")),
+                session.cache.getRateBySymbolCode(kUsdJpy, false), 1, &mainWindow, true);
+        else
+            settlementRequests().showCloseOrderFromPosition({session.position(kEurJpy, QStringLiteral("1"))},
+                                                            &mainWindow, 1);
+    }
     QString lastCancelOtherOrder() const
     {
         const QList<QJsonObject> sent = session.requestsTo(kExit);
@@ -213,14 +291,16 @@ TEST_F(BulkSettlementSimTest, ThePackagesRefusalBringsItBackAndALostReplyIsNever
     ASSERT_TRUE(testsupport::waitFor([&] { return w && w->isVisible() && !w->isBusy(); }));
     EXPECT_EQ(w->positionList()->dataList().size(), 1);
 
-    // The reply is lost: the window goes, the positions are read again.
+    // The reply is lost: the positions are read again, the box says the
+    // outcome is unknown (the service client's own box is the delegate's),
+    // and its OK closes the window.
     session.fault(kExit, "lost");
     w->controls().btnOrder->click();
     ASSERT_TRUE(testsupport::waitFor([&] { return !w; }));
-    ASSERT_TRUE(testsupport::waitFor([&] { return session.services.reloads.load() == 1; }));
+    EXPECT_EQ(session.services.reloads.load(), 1);
     processMainEvents(50);
     EXPECT_EQ(session.countOf(kExit), 2);
-    EXPECT_EQ(boxes.boxes().size(), 1); // the service client's box is the delegate's
+    EXPECT_EQ(boxes.messages(), (QStringList{QStringLiteral("Too many lots"), text("CLO_NO_REPLY_LISTS_READ_AGAIN")}));
     ASSERT_TRUE(testsupport::waitFor([&] { return positionsOf(kUsdJpy, QStringLiteral("1")).isEmpty(); }));
 }
 
@@ -300,24 +380,7 @@ TEST_F(BulkSettlementSimTest, ALotAboveWhatARefreshLeftIsCutToItBeforeSending)
     ASSERT_TRUE(lot);
     EXPECT_EQ(lot->valueNum(), 2);
     // A limit settlement order of one lot binds half the position meanwhile.
-    const bool bound = runOnWorker([&] {
-        InputCloseOrderDto first = InputCloseOrderDto::initWithDefaultValue();
-        first.orderSubId = QStringLiteral("1");
-        first.orderQty = QStringLiteral("1");
-        first.orderType = QStringLiteral("2");
-        first.price = QStringLiteral("999.000");
-        first.orderExpireType = QStringLiteral("3");
-        first.symbolCode = kUsdJpy;
-        first.posSide = QStringLiteral("1");
-        QList<ExitOrderDtos> items{ExitOrderDtos::initWithData(textOrEmpty(usdJpy->positionId), first,
-                                                               InputCloseOrderDto::initWithDefaultValue())};
-        int count = 0;
-        NSCustomResult e;
-        session.client->executePositionExitOrder(items, count, e, QStringLiteral("0"), QStringLiteral("test"));
-        return e.isOK();
-    });
-    ASSERT_TRUE(bound);
-    ASSERT_TRUE(session.reload());
+    ASSERT_TRUE(bindLots(usdJpy, QStringLiteral("1")));
     w->refreshGUI(std::nullopt);
     EXPECT_EQ(w->dataList().at(0).remainLot, u"1");
     EXPECT_EQ(lot->valueNum(), 1);
@@ -477,6 +540,194 @@ TEST_F(BulkSettlementSimTest, APackageThenSeveralThenAllLeaveNoPositionAsTheExec
     EXPECT_EQ(session.countOf(kExit), 2);
     EXPECT_EQ(session.countOf(kAll), 1);
     EXPECT_TRUE(boxes.boxes().isEmpty());
+}
+
+// ---------------------------------------------------------------- every bulk window
+
+// The request goes out off the GUI thread: while the service holds the
+// reply the window is hidden and busy, the program goes on serving events,
+// and opening the window again says that its settlement waits. The reply
+// ends it once, as the service gave it.
+TEST_F(BulkSettlementSimTest, EachBulkWindowWaitsForItsReplyOffTheGuiThread)
+{
+    for (const BulkWindow &bulk : bulkWindows()) {
+        SCOPED_TRACE(bulk.name);
+        boxes.clear();
+        const int sent = session.countOf(bulk.path);
+        const int warnings = session.windows.warnings;
+        QPointer<SettlementWindowFrame> w = bulk.open();
+        ASSERT_TRUE(w);
+        session.setExecutions(QStringLiteral("holdReplies"));
+        bulk.order(w);
+        // Back from the click at once, the reply still held.
+        ASSERT_TRUE(testsupport::waitFor([&] { return session.heldReplies() == 1; }));
+        ASSERT_TRUE(w);
+        EXPECT_TRUE(w->isBusy());
+        EXPECT_FALSE(w->isVisible());
+        EXPECT_EQ(settlementrequest::activeCount(), 1);
+        // Opened again meanwhile: told why nothing opens; no second window.
+        openAgain(bulk);
+        EXPECT_EQ(session.windows.warnings, warnings + 1);
+        EXPECT_EQ(bulk.kept(), w.data());
+        EXPECT_FALSE(w->isVisible());
+        session.releaseHeld();
+        // Accepted, deal acceptance off: the window closes quietly.
+        ASSERT_TRUE(testsupport::waitFor([&] { return !w; }));
+        EXPECT_EQ(session.countOf(bulk.path), sent + 1);
+        EXPECT_TRUE(boxes.boxes().isEmpty());
+        session.setExecutions(QStringLiteral("live"));
+    }
+}
+
+// A request whose reply was lost may have been carried out: it is never
+// sent again, the orders and positions are read again, and the box says
+// that the outcome is unknown; its OK closes the window.
+TEST_F(BulkSettlementSimTest, ALostReplyIsNeverSentAgainAndTheOutcomeIsToldUnknown)
+{
+    for (const BulkWindow &bulk : bulkWindows()) {
+        SCOPED_TRACE(bulk.name);
+        boxes.clear();
+        const int sent = session.countOf(bulk.path);
+        const int reloads = session.services.reloads.load();
+        QPointer<SettlementWindowFrame> w = bulk.open();
+        ASSERT_TRUE(w);
+        session.fault(bulk.path, QStringLiteral("lost"));
+        bulk.order(w);
+        ASSERT_TRUE(testsupport::waitFor([&] { return !boxes.boxes().isEmpty(); }));
+        EXPECT_EQ(boxes.boxes().first().message, text("CLO_NO_REPLY_LISTS_READ_AGAIN"));
+        EXPECT_EQ(boxes.boxes().first().title, text("ORDER_RESULT_BOX_TITLE"));
+        EXPECT_FALSE(boxes.boxes().first().informationIcon) << "not a success";
+        // The lists were read before the box told so.
+        EXPECT_EQ(session.services.reloads.load(), reloads + 1);
+        ASSERT_TRUE(testsupport::waitFor([&] { return !w; }));
+        processMainEvents(50);
+        EXPECT_EQ(session.countOf(bulk.path), sent + 1) << "sent once";
+        EXPECT_EQ(boxes.boxes().size(), 1);
+    }
+    // The service carried them out: the lists show no position left.
+    EXPECT_TRUE(session.cache.getSoftArrPositionListForCalculating().isEmpty());
+}
+
+// The service client reports the failure in a box of its own: the window's
+// word on the outcome comes after that box, so that it is read last.
+TEST_F(BulkSettlementSimTest, TheUnknownOutcomeIsToldOnceTheBoxAboveItHasGone)
+{
+    QPointer<AllCloseOrderDlgCtrl> w = openAll();
+    ASSERT_TRUE(w);
+    ASSERT_TRUE(testsupport::waitFor([&] { return !w->arrayDataLoad().isEmpty(); }));
+    QDialog above(&mainWindow);
+    above.setWindowModality(Qt::ApplicationModal);
+    session.fault(kAll, QStringLiteral("lost"));
+    w->btnOrder()->click();
+    above.show();
+    ASSERT_TRUE(testsupport::waitFor([&] { return session.services.reloads.load() == 1; }));
+    processMainEvents(300);
+    EXPECT_TRUE(boxes.boxes().isEmpty());
+    above.close();
+    ASSERT_TRUE(testsupport::waitFor([&] { return !boxes.boxes().isEmpty(); }));
+    EXPECT_EQ(boxes.messages(), QStringList{text("CLO_NO_REPLY_LISTS_READ_AGAIN")});
+    ASSERT_TRUE(testsupport::waitFor([&] { return !w; }));
+}
+
+// At the end of the session a request still waiting for a frozen service
+// is cut short at once (a quit never waits for it) and tells nothing.
+TEST_F(BulkSettlementSimTest, TakenBackTheRequestsThatWaitEndAtOnce)
+{
+    QPointer<AllCloseOrderDlgCtrl> w = openAll();
+    ASSERT_TRUE(w);
+    ASSERT_TRUE(testsupport::waitFor([&] { return !w->arrayDataLoad().isEmpty(); }));
+    session.setExecutions(QStringLiteral("holdReplies"));
+    w->btnOrder()->click();
+    ASSERT_TRUE(testsupport::waitFor([&] { return session.heldReplies() == 1; }));
+    QElapsedTimer clock;
+    clock.start();
+    SettlementWindows::takeBack();
+    EXPECT_LT(clock.elapsed(), 2000);
+    EXPECT_EQ(settlementrequest::activeCount(), 0);
+    processMainEvents(50);
+    EXPECT_TRUE(boxes.boxes().isEmpty());
+    EXPECT_EQ(session.services.reloads.load(), 0);
+    session.releaseHeld();
+    EXPECT_EQ(session.countOf(kAll), 1);
+}
+
+// A disabled Order reads disabled: settle-all with nothing to settle, and
+// the package's streaming page (ordered by its price panel).
+TEST_F(BulkSettlementSimTest, ADisabledOrderButtonReadsDisabled)
+{
+    // Its title in the theme's dimmed text, not in the one it has enabled.
+    const auto readsDisabled = [](QPushButton *button) {
+        const QPalette p = button->palette();
+        return p.color(QPalette::Disabled, QPalette::ButtonText) != p.color(QPalette::Active, QPalette::ButtonText)
+            && p.color(QPalette::Disabled, QPalette::ButtonText) == *ColorDataBases::textColorDisableButton();
+    };
+    for (int theme : {0, 1}) {
+        SCOPED_TRACE(theme);
+        ThemeScope drawn(theme);
+        QPointer<PackageCloseOrderDlg> package = openPackage(5, positionsOf(kUsdJpy, QStringLiteral("1")));
+        ASSERT_TRUE(package);
+        ASSERT_EQ(package->orderTypeValue(), PackageCloseOrderInput::Streaming);
+        ASSERT_FALSE(package->controls().btnOrder->isEnabled());
+        EXPECT_TRUE(readsDisabled(package->controls().btnOrder));
+        package->close();
+        ASSERT_TRUE(testsupport::waitFor([&] { return !package; }));
+    }
+
+    // Every position settled: no row, and nothing to click.
+    const bool settled = runOnWorker([&] {
+        NSCustomResult e;
+        session.client->executeAllSettlement(QString(), QString(), e, QStringLiteral("test"));
+        return e.isOK();
+    });
+    ASSERT_TRUE(settled);
+    ASSERT_TRUE(session.reload());
+    for (int theme : {0, 1}) {
+        SCOPED_TRACE(theme);
+        ThemeScope drawn(theme);
+        QPointer<AllCloseOrderDlgCtrl> all = openAll();
+        ASSERT_TRUE(all);
+        EXPECT_TRUE(all->arrayDataLoad().isEmpty());
+        ASSERT_FALSE(all->btnOrder()->isEnabled());
+        EXPECT_TRUE(readsDisabled(all->btnOrder()));
+        all->close();
+        ASSERT_TRUE(testsupport::waitFor([&] { return !all; }));
+    }
+}
+
+// Settling several whose lots were all bound by settlement orders while the
+// confirmation stood: nothing is sent, the box says so, and the rows show
+// what is left.
+TEST_F(BulkSettlementSimTest, SeveralWithEveryLotBoundMeanwhileSendsNothingAndSaysSo)
+{
+    SettlementSimSession::setOperation([](OrderOperationSettings &o) { o.confirmScreen = true; });
+    const auto usdJpy = session.position(kUsdJpy, QStringLiteral("1"));
+    ASSERT_TRUE(usdJpy);
+    QPointer<CloseOrderFromPostionGatherDlg> w = openSeveral({usdJpy});
+    ASSERT_TRUE(w);
+    bool bound = false;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            auto *confirm = qobject_cast<CloseOrderFromPostionGatherConfirmDlg *>(top);
+            if (!confirm || !confirm->isVisible())
+                continue;
+            answer.stop();
+            // Every lot bound elsewhere.
+            bound = bindLots(usdJpy, textOrEmpty(usdJpy->exitPossibleQty));
+            confirm->findChild<QPushButton *>(QStringLiteral("btnOrder"))->click();
+            return;
+        }
+    });
+    answer.start(10);
+    w->btnOrder()->click();
+    ASSERT_TRUE(testsupport::waitFor([&] { return !boxes.boxes().isEmpty(); }));
+    ASSERT_TRUE(bound);
+    EXPECT_EQ(boxes.messages(), QStringList{text("CO_ERR_NOTHING_LEFT_TO_SETTLE")});
+    EXPECT_EQ(session.countOf(kExit), 1); // the limit order placed elsewhere only
+    ASSERT_TRUE(w && w->isVisible());
+    EXPECT_FALSE(w->isBusy());
+    ASSERT_EQ(w->dataList().size(), 1);
+    EXPECT_EQ(w->dataList().at(0).remainLot, u"0");
 }
 
 } // namespace

@@ -1,8 +1,9 @@
 // The bulk settlement without the service: the expected profit or loss of
 // a lot, the package settlement's request for each page and execution, each
 // of its refusals in their order, the package's position list (its order,
-// ticks, totals and pushed changes), the rate input measuring from the
-// package's average, and the rows of the settle-all window.
+// ticks, totals and pushed changes), its confirmation's totals, the rate
+// input measuring from the package's average, and the rows of the settle-all
+// window.
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
@@ -20,10 +21,12 @@
 #include "platform/Format.h"
 #include "push/DataProvider.h"
 #include "settlement/AllCloseOrderDlgCtrl.h"
+#include "settlement/PackageCloseOrderConfirmCtrl.h"
 #include "settlement/PackageCloseOrderPositionListCtr.h"
 #include "settlement/PackageCloseOrderRequest.h"
 #include "settlement/PackagePosListModel.h"
 #include "settlement/RateStepperController.h"
+#include "settlement/SettlementUi.h"
 #include "SettlementViewsFixture.h"
 #include "support/FakePairLookup.h"
 #include "support/Wait.h"
@@ -429,6 +432,49 @@ TEST_F(BulkSettlementViewsTest, ThePackageComesFirstTickedThenTheOthersNewestFir
     EXPECT_EQ(ids(list), (QStringList{"12*", "13*", "15*", "11*"}));
     EXPECT_FALSE(list.selectAllButton()->isEnabled());
     EXPECT_TRUE(list.deSelectAllButton()->isEnabled());
+}
+
+// The confirmation lists the ticked rows with the totals of the window's
+// list, the average dealt price cut to the pair's digits as there.
+TEST_F(BulkSettlementViewsTest, TheConfirmationShowsTheAverageDealtPriceAsTheWindowDoes)
+{
+    struct Case
+    {
+        const char *name;
+        const char *code;
+        const char *first;
+        const char *second;
+        const char *average; // 2 lots at the first price, 1 at the second
+    };
+    const Case cases[] = {
+        {"three digits", "1", "148.190", "148.193", "148.191"},
+        {"five digits", "9", "1.08850", "1.08853", "1.08851"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        auto a = position("41", "1", "2", c.first, "2026.03.01.10.00.00", "100");
+        auto b = position("42", "1", "1", c.second, "2026.03.02.10.00.00", "200");
+        a->symbolCode = b->symbolCode = QLatin1String(c.code);
+        setPositions({a, b});
+        PackageCloseOrderPositionListCtr list{QLatin1String(PackageCloseOrderPositionListCtr::kListNib)};
+        list.setSymbolCode(QLatin1String(c.code));
+        list.setSide(QStringLiteral("1"));
+        list.setPosItems(std::nullopt);
+        list.refreshView();
+        const QString shown = text("PCO_Ave_Dealt_Price") + QStringLiteral(": ") + QLatin1String(c.average);
+        ASSERT_EQ(list.avgDealtPriceTitle()->text(), shown);
+
+        PackageCloseOrderConfirmCtrl confirm;
+        confirm.setPosItem(a, settlementui::pairTextOfCode(QLatin1String(c.code)));
+        confirm.setPosArray(list.dataList());
+        confirm.setUpViewWithOrderType(0, 2, 3, 3, QStringLiteral("0"));
+        const PackageCloseOrderPositionListCtr *confirmed = confirm.packageCloseOrderListCtrl();
+        ASSERT_TRUE(confirmed);
+        EXPECT_EQ(confirmed->dataList().size(), 2);
+        EXPECT_EQ(confirmed->totalLot(), 3);
+        EXPECT_EQ(confirmed->avgDealtPriceTitle()->text(), shown);
+        EXPECT_EQ(confirmed->expectedProfitLossLbl()->text(), list.expectedProfitLossLbl()->text());
+    }
 }
 
 TEST_F(BulkSettlementViewsTest, FromTheSummaryEveryPositionIsTickedAndPushesKeepTheLots)

@@ -226,6 +226,7 @@ public:
     int countOf(const QString &servicePath) const { return sim().countOf(servicePath); }
     void setExecutions(const QString &mode) const { ASSERT_TRUE(sim().setExecutions(mode)); }
     void releaseHeld() const { sim().releaseHeldExecutions(); }
+    int heldReplies() const { return sim().heldReplies(); }
     void fault(const QString &path, const QString &mode, const QString &result = QString(),
                const QString &message = QString()) const
     {
@@ -261,6 +262,8 @@ protected:
     }
     void takeBackFamilies() override
     {
+        // The bulk windows' requests end before the service client goes.
+        SettlementWindows::takeBack();
         setSettlementRequests(nullptr);
         AreaSimSession::takeBackFamilies();
     }

@@ -7,7 +7,12 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
+#include <functional>
 #include <gtest/gtest.h>
+#include <optional>
+
+#include "push/PushRecord.h"
+#include "push/RatePushData.h"
 
 namespace {
 
@@ -151,4 +156,45 @@ TEST(CachedTextLine, TextsShownBeforeKeepTheirLayoutsAndAFontChangeDropsThem)
             small.draw(p, QPointF(0, 0), QString::fromLatin1(t));
     });
     EXPECT_EQ(small.keptCount(), 1);
+}
+
+// A line kept for a pushed price (a text cut from the block of its batch,
+// as the rate queue reads it) keeps characters of its own: the block goes
+// when the rate goes, not when the cache forgets the line (a cache kept for
+// a day would keep a block for every price it saw).
+TEST(TextLineCache, ALineKeptForAPushedPriceLeavesTheBlockOfItsBatch)
+{
+    TextLineCache lines;
+    CachedTextLine line;
+    struct Case
+    {
+        const char *name;
+        std::function<void(QPainter &, const QString &)> draw;
+    };
+    const Case cases[] = {
+        {"a line of a cache",
+         [&](QPainter &p, const QString &t) { lines.draw(p, QRectF(0, 0, 240, 40), Qt::AlignVCenter, t); }},
+        {"an elided line of a cache",
+         [&](QPainter &p, const QString &t) { lines.draw(p, QRectF(0, 0, 30, 40), Qt::AlignVCenter, t, true); }},
+        {"a line at one place", [&](QPainter &p, const QString &t) { line.draw(p, QPointF(0, 0), t); }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        // The texts of a batch, each followed by a zero, in one block.
+        QString block;
+        for (int i = 0; i < 16; ++i)
+            block += QStringLiteral("1,2026.01.13.10.00.%1,150.1%1,150.0%1,%1").arg(10 + i) + QChar(u'\0');
+        std::optional<QString> bid;
+        {
+            PushRecord record;
+            RatePushData::handOnFromBlock(
+                block, 0, block.indexOf(QChar(u'\0')), record,
+                [&](PushRecord &&r, bool) { bid = std::get<RatePushData>(r)._bidRate; }, false);
+        }
+        ASSERT_EQ(bid, QStringLiteral("150.010"));
+        ASSERT_FALSE(block.isDetached());
+        drawn([&](QPainter &p) { c.draw(p, *bid); });
+        bid.reset();
+        EXPECT_TRUE(block.isDetached());
+    }
 }

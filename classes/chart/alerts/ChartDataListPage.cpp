@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QStyle>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -59,6 +60,9 @@ void ChartDataListPage::setUp(const QList<QPushButton *> &extraButtons)
     m_contentTable->verticalHeader()->hide();
     m_contentTable->verticalHeader()->setDefaultSectionSize(tableRowHeight());
     m_contentTable->horizontalHeader()->setStretchLastSection(true);
+    // The table asks for the width of its columns: the window opens as wide
+    // as its dates and comments need (within the screen).
+    m_contentTable->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
     // Selected rows show through their background colour.
     QPalette pal = m_contentTable->palette();
     pal.setColor(QPalette::Base, colorOr(ColorDataBases::colorTableBackground(), pal.color(QPalette::Base)));
@@ -154,7 +158,39 @@ void ChartDataListPage::reloadTable()
         m_contentTable->setItem(row, 0, check);
         fillRow(row);
     }
+    fitColumns();
     m_reloading = false;
+}
+
+void ChartDataListPage::fitColumns()
+{
+    // A long comment ends in an ellipsis at this width rather than widen
+    // the window past the screen.
+    constexpr int kWidestColumn = 360;
+    QHeaderView *header = m_contentTable->horizontalHeader();
+    // A cell's text between the margins its delegate keeps, after its icon.
+    const int margins =
+        2 * (m_contentTable->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_contentTable) + 1) + 4;
+    const int iconRoom = m_contentTable->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, m_contentTable) + 4;
+    const auto cellWidth = [&](const QTableWidgetItem &item) {
+        const QVariant font = item.data(Qt::FontRole);
+        const QFontMetrics metrics(font.isValid() ? font.value<QFont>() : m_contentTable->font());
+        return metrics.horizontalAdvance(item.text()) + margins + (item.icon().isNull() ? 0 : iconRoom);
+    };
+    for (int column = 1; column < m_contentTable->columnCount(); ++column) {
+        int wanted = header->sectionSizeHint(column);
+        for (int row = 0; row < m_contentTable->rowCount(); ++row)
+            if (const QTableWidgetItem *item = m_contentTable->item(row, column))
+                wanted = std::max(wanted, cellWidth(*item));
+        const int width = std::min(wanted, kWidestColumn);
+        if (width > m_contentTable->columnWidth(column))
+            m_contentTable->setColumnWidth(column, width);
+        if (wanted <= kWidestColumn)
+            continue;
+        for (int row = 0; row < m_contentTable->rowCount(); ++row)
+            if (QTableWidgetItem *item = m_contentTable->item(row, column))
+                item->setToolTip(item->text());
+    }
 }
 
 void ChartDataListPage::modelToSelection()

@@ -74,6 +74,9 @@ protected:
     // pair column in the pair colour).
     void setCell(int row, int column, const QString &text, bool pairColumn = false);
     void reloadTable();
+    // Each text column widened to its header and its widest cell, up to a
+    // limit; a cell that still does not fit shows its whole text as a tip.
+    void fitColumns();
 
 private:
     void setButtonState();

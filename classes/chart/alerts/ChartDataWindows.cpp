@@ -9,6 +9,7 @@
 #include "appearance/ColorDataBases.h"
 #include "ui/kit/ModalWindow.h"
 #include "ui/theme/DialogThemeColors.h"
+#include "ui/theme/TextContrast.h"
 
 namespace {
 QColor themeColour(const OptionalColor &colour, const QColor &fallback)
@@ -36,11 +37,24 @@ void ChartDataWindows::applyTheme(QWidget *window, std::initializer_list<QWidget
 
 void ChartDataWindows::applyDisabledButtonText(QWidget *window)
 {
+    const QColor background = window->palette().color(QPalette::Window);
     for (QPushButton *button : window->findChildren<QPushButton *>()) {
         QPalette p = button->palette();
-        const QColor face = p.color(QPalette::Disabled, QPalette::Button);
+        // The title on the face: a box's title colour (light in the blue
+        // theme) is not inherited onto a light face.
+        const QColor face = p.color(QPalette::Active, QPalette::Button);
+        for (const auto group : {QPalette::Active, QPalette::Inactive})
+            p.setColor(group, QPalette::ButtonText, readableTextColor(face, p.color(group, QPalette::ButtonText)));
+        // Disabled, the face sinks halfway into the window's background and
+        // the title is grey on it: it shows as unavailable and still reads.
+        QColor sunk((face.red() + background.red()) / 2, (face.green() + background.green()) / 2,
+                    (face.blue() + background.blue()) / 2);
+        // A background as light as the face: a shade darker instead.
+        if (contrastRatio(sunk, face) < 1.3)
+            sunk = face.darker(125);
+        p.setColor(QPalette::Disabled, QPalette::Button, sunk);
         p.setColor(QPalette::Disabled, QPalette::ButtonText,
-                   face.lightness() > 127 ? QColor(100, 100, 100) : QColor(185, 185, 185));
+                   sunk.lightness() > 127 ? QColor(80, 80, 80) : QColor(200, 200, 200));
         button->setPalette(p);
     }
 }

@@ -12,8 +12,9 @@ class QWidget;
 namespace ChartDataWindows {
 // Background `colorTheme` on the window, text `colorString` on the labels.
 void applyTheme(QWidget *window, std::initializer_list<QWidget *> labels);
-// The window's push buttons write their titles, while disabled, in a grey
-// that still reads on their face (the theme's would fade into it).
+// The window's push buttons write their titles in a colour that reads on
+// their face; disabled, their face sinks towards the window's background and
+// their titles are a grey that still reads on it (the theme's would fade).
 void applyDisabledButtonText(QWidget *window);
 // Sized to its contents, centred over the parent and run modally above it;
 // returns when it has closed.

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include "chart/container/ChartViewContainer.h"
 #include "chart/container/ChartViewContainer_p.h"
+#include "core/LocalizedText.h"
 #include "platform/MainThread.h"
 #include "platform/SerialQueue.h"
 #include "push/DataProvider.h"
@@ -394,7 +395,7 @@ void ChartContainerLoading::buildLoadingView(int W, int H)
     m_loadingView = new NSViewWithoutMouseEvent(&m_container);
     m_loadingView->setGeometry(0, 0, W, std::max(0, H - 30));
     m_loadingView->setAutoFillBackground(false);
-    m_loadingText = new QLabel(QStringLiteral("Now loading..."), m_loadingView);
+    m_loadingText = new QLabel(localizedString(QStringLiteral("CMW_NOW_LOADING")), m_loadingView);
     m_loadingText->setStyleSheet(QStringLiteral("background: white; color: black;"));
     m_loadingText->setGeometry(1, 1, std::max(0, W - 2), std::max(0, H - 32));
     m_loadingView->raise();

@@ -144,8 +144,7 @@ void ChartContainerMenus::initMenuPopup()
             QAction *action = menu->addAction(localizedString(QString::fromLatin1(item.key)));
             action->setData(item.tag);
             action->setFont(font);
-            const int tag = item.tag;
-            connect(action, &QAction::triggered, this, [this, tag] { menuSelectedItem(tag); });
+            connectItem(action, item.tag);
         }
     };
     QWidget *owner = &m_container;
@@ -166,6 +165,17 @@ void ChartContainerMenus::initMenuPopup()
     m_menuPosition->setToolTipsVisible(true);
     m_menuOrder->setToolTipsVisible(true);
     connect(m_menuChartSettings, &QMenu::aboutToShow, this, &ChartContainerMenus::enableAvailableCommands);
+}
+
+void ChartContainerMenus::connectItem(QAction *action, int tag)
+{
+    connect(action, &QAction::triggered, this, [this, action, tag] {
+        // A tick is the chart's to set (menuSelectedItem reads it, the chart
+        // sets it in every menu): the flip of a checkable item is undone.
+        if (action->isCheckable())
+            action->setChecked(!action->isChecked());
+        menuSelectedItem(tag);
+    });
 }
 
 QAction *ChartContainerMenus::menuItem(QMenu *menu, int tag)
@@ -196,7 +206,7 @@ QMenu *ChartContainerMenus::getGearMenu()
         action->setFont(source->font());
         action->setCheckable(source->isCheckable());
         action->setChecked(source->isChecked());
-        connect(action, &QAction::triggered, this, [this, tag] { menuSelectedItem(tag); });
+        connectItem(action, tag);
     }
     connect(m_gearMenu, &QMenu::aboutToShow, this, &ChartContainerMenus::enableAvailableCommands);
     enableAvailableCommands();
@@ -322,14 +332,14 @@ void ChartContainerMenus::showCloseOrderWithType(int closeType, const std::share
 
 void ChartContainerMenus::updateMenuCrossline(bool on)
 {
-    for (QMenu *menu : {m_menuChart, m_menuChartSettings})
+    for (QMenu *menu : {m_menuChart, m_menuChartSettings, m_gearMenu})
         if (QAction *item = menuItem(menu, Tag::TagCrossline))
             item->setChecked(on);
 }
 
 void ChartContainerMenus::setTrendlineTicked(bool on)
 {
-    for (QMenu *menu : {m_menuChart, m_menuChartSettings})
+    for (QMenu *menu : {m_menuChart, m_menuChartSettings, m_gearMenu})
         if (QAction *item = menuItem(menu, Tag::TagTrendline))
             item->setChecked(on);
 }

@@ -71,6 +71,8 @@ public:
     void setMenusPopUp(bool popUp) { m_menusPopUp = popUp; }
 
 private:
+    // Chosen, the item carries out its tag.
+    void connectItem(QAction *action, int tag);
     void setTrendlineTicked(bool on);
 
     ChartViewContainer &m_container;

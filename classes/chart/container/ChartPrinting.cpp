@@ -10,6 +10,7 @@
 #include "core/LocalizedText.h"
 #include "ui/dialogs/AlertDlgCtrl.h"
 #include "ui/dialogs/SavePanelEncodeVC.h"
+#include "ui/kit/CsvExportPanel.h"
 #include "ui/kit/ListPrinter.h"
 
 namespace ChartPrinting {
@@ -77,6 +78,8 @@ void openPrintDlg(ChartViewContainer &shown, std::function<void(bool)> done)
     setShowUpFill(*settings, false);
     copy->range().setUnitCount(shown.range().unitCount());
     copy->setCrosslineEnabled(false, false);
+    // Today's values on the copy's value bar, as on the screen's.
+    copy->loading().updateOHLCData();
     copy->drawChartToPrint();
     copy->stack().syncInfoIsHidden(shown.stack());
     const int unitStart = shown.range().unitStart();
@@ -116,11 +119,9 @@ void setFirstLoadLimitForTesting(int milliseconds)
 
 std::optional<QString> openCSVDlg(ChartViewContainer &shown, QWidget *parent)
 {
+    // The lists' export panel: in the user's documents folder, an empty name.
     QFileDialog dialog(parent);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilters({QStringLiteral("CSV (*.csv *.CSV)")});
-    dialog.setDefaultSuffix(QStringLiteral("csv"));
-    dialog.selectFile(QString());
+    csvexport::preparePanel(dialog, QString());
     auto *encoding = new SavePanelEncodeVC(&dialog);
     encoding->installInFileDialog(&dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())

@@ -394,8 +394,18 @@ void ChartRangeControls::updateValueBar(const QString &text, const QFont &font, 
         palette.setColor(QPalette::WindowText, colour);
         label->setPalette(palette);
     }
-    const QRect frame(int(std::floor(rect.x())), int(std::floor(m_container.height() - rect.y() - rect.height())),
-                      int(std::ceil(rect.width())) + 1, int(std::ceil(rect.height())));
+    QRect frame(int(std::floor(rect.x())), int(std::floor(m_container.height() - rect.y() - rect.height())),
+                int(std::ceil(rect.width())) + 1, int(std::ceil(rect.height())));
+    // The label stays within the bar: a line taller than the bar's room
+    // above the text (the Japanese one) would reach over the lowest pane,
+    // and every new text would paint that pane's edge again after the
+    // pane's own repaint. Such a line is cut at its top, where it draws
+    // nothing, and keeps its bottom.
+    const int barTop = m_container.height() - int(kValueBarHeight);
+    const Qt::Alignment alignment = Qt::AlignLeft | (frame.top() < barTop ? Qt::AlignBottom : Qt::AlignVCenter);
+    frame.setTop(std::max(frame.top(), barTop));
+    if (label->alignment() != alignment)
+        label->setAlignment(alignment);
     if (label->geometry() != frame)
         label->setGeometry(frame);
 }

@@ -42,6 +42,8 @@ void ChartViewContainer::layoutValueBar()
     if (m_printMode) {
         const int T = int(std::ceil(printTitleHeight()));
         m_stack->splitter()->setGeometry(0, T, W, std::max(0, H - T));
+        // The value bar prints over the panes' bottom edge, with its values.
+        m_range->layoutValueBar(W, H);
         return;
     }
     m_stack->splitter()->setGeometry(0, 0, W, std::max(0, H - int(kValueBarHeight)));

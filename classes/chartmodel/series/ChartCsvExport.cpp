@@ -7,7 +7,9 @@
 #include "chartmodel/records/ChartSettings.h"
 #include "chartmodel/series/CSVData.h"
 #include "chartmodel/series/ChartViewData.h"
+#include "core/FileErrorText.h"
 #include "core/LocalizedText.h"
+#include "core/Log.h"
 #include "platform/TextEncoding.h"
 
 namespace {
@@ -31,9 +33,15 @@ QString label(const char *key)
     return csvField(localizedString(QString::fromLatin1(key)));
 }
 
-QString writeError(const QString &path, const QString &reason)
+// The box's text: the file and why, in the user's language (the system's
+// own words go to the log).
+QString writeError(const QString &path, const QFileDevice &file)
 {
-    return localizedString(QStringLiteral("CMW_CSV_WRITE_ERROR")) + u'\n' + path + u'\n' + reason;
+    writeLog(QStringLiteral("CSV error: "), QStringLiteral("%1: %2").arg(path, file.errorString()), true);
+    QString message = localizedString(QStringLiteral("CMW_CSV_WRITE_ERROR")) + u'\n' + path;
+    if (const QString reason = fileErrorReason(file.error()); !reason.isEmpty())
+        message += u'\n' + reason;
+    return message;
 }
 
 QString valueCell(const QVariant &value, int digits)
@@ -132,7 +140,7 @@ std::optional<QString> ChartCsvExport::write(const QString &path, unsigned long 
     const QList<CSVData> priceBlocks = c.pricePane->getCSVFromData(shown);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        return writeError(path, file.errorString());
+        return writeError(path, file);
 
     QString title1 = csvField(c.codeText) + QStringLiteral(",,,,");
     QString title2 = label("CSV_TITLE_DATE") + u',' + label("CMW_OPEN_PRICE") + u',' + label("CMW_HIGH_PRICE") + u','
@@ -164,7 +172,7 @@ std::optional<QString> ChartCsvExport::write(const QString &path, unsigned long 
     for (qsizetype i = 0; i < shown.size() && ok; ++i)
         ok = file.write(encoder.encode(row(shown, i, priceBlocks, techBlocks, heiken))) >= 0;
     if (!ok || !file.commit())
-        return writeError(path, file.errorString());
+        return writeError(path, file);
     return std::nullopt;
 }
 

@@ -43,8 +43,9 @@ public:
     virtual void arrangeChildViewsHorizontal() = 0;
 
     // ---- Settings and session ----
-    // Saves every setting of the session now.
-    virtual void saveAllSettings() = 0;
+    // Saves every setting of the session now; a save that could not be
+    // written has been told in its box when this answers false.
+    virtual bool saveAllSettings() = 0;
     // After the menu's confirmation: log out and start again on the defaults.
     virtual void resetToDefaultSetting() = 0;
     // The logout confirmation: log out, saving first or not.

@@ -18,7 +18,7 @@
 #include "mainwindow/api/SettlementRequests.h"
 #include "mainwindow/api/ShellRequests.h"
 #include "push/DataProvider.h"
-#include "push/OrdersAndPositionsSearch.h"
+#include "session/DealFigures.h"
 #include "ui/kit/WindowOrder.h"
 
 // clang-format off
@@ -79,5 +79,5 @@ ScreenRequests::PairDrop ScreenRequests::pairDropTarget(QWidget *screen, const Q
 void SessionServices::reloadOrdersAndPositions()
 {
     if (WebService *client = service())
-        OrdersAndPositionsSearch::reload(*client, *dataProvider(), calculation());
+        dealfigures::rereadAll(*client, *dataProvider(), calculation());
 }

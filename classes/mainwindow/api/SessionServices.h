@@ -20,9 +20,12 @@ public:
     // The push dispatch of the session (today's dealings follow its state of
     // the day's list); null while there is none.
     virtual PushManager *pushManager() { return nullptr; }
-    // After an order request got no reply: reads the customer's orders and
-    // positions from the service again into the data cache, under the
-    // calculation's lock, so the lists show whether the order went through.
+    // After an order request got no reply: reads again from the service
+    // into the data cache everything a deal changes (the customer's orders
+    // and positions, the position summary, the account and the day's profit
+    // and loss summary; dealfigures::rereadAll), the lists under the
+    // calculation's lock, so that the lists, the summary, the margin figures
+    // and the quick-order windows show whether the order went through.
     // Never on the GUI thread; nothing while there is no service client.
     virtual void reloadOrdersAndPositions();
 };

@@ -3,6 +3,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 
+#include "core/FileErrorText.h"
 #include "core/LocalizedText.h"
 #include "core/Log.h"
 #include "platform/Bundle.h"
@@ -24,16 +25,7 @@ void preparePanel(QFileDialog &panel, const QString &fileName)
 
 QString failureReason(QFileDevice::FileError code)
 {
-    switch (code) {
-    case QFileDevice::ResourceError:
-        return localizedString(QStringLiteral("CSV_ERR_DISK_FULL"));
-    case QFileDevice::PermissionsError:
-        return localizedString(QStringLiteral("CSV_ERR_NOT_PERMITTED"));
-    case QFileDevice::OpenError:
-        return localizedString(QStringLiteral("CSV_ERR_CANNOT_OPEN"));
-    default:
-        return QString();
-    }
+    return fileErrorReason(code);
 }
 
 QString failureMessage(const QString &path, QFileDevice::FileError code)

@@ -2,6 +2,7 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include "platform/KeptText.h"
 
 namespace {
 
@@ -55,19 +56,19 @@ LaidOutLine &TextLineCache::lineFor(QPainter &painter, const QString &text, int 
         m_lineHeight = QFontMetricsF(m_font, painter.device()).height();
         m_table = NumericGlyphs::forFont(m_font, painter.device());
     }
-    const QPair<QString, int> key(text, elideWidth);
-    auto it = m_lines.find(key);
+    auto it = m_lines.find(QPair<QString, int>(text, elideWidth));
     if (it != m_lines.end())
         return *it;
     if (m_lines.size() >= m_capacity)
         m_lines.clear();
+    const QPair<QString, int> key(platform::keptText(text), elideWidth);
     // Laid out once: its width is the layout's; a text too wide is elided
     // and laid out again.
     LaidOutLine line;
-    line.layOut(text, m_font, m_table.get());
+    line.layOut(key.first, m_font, m_table.get());
     if (elideWidth >= 0 && line.width > elideWidth) {
         const QFontMetricsF metrics(m_font, painter.device());
-        line.layOut(metrics.elidedText(text, Qt::ElideRight, elideWidth), m_font, m_table.get());
+        line.layOut(metrics.elidedText(key.first, Qt::ElideRight, elideWidth), m_font, m_table.get());
     }
     return *m_lines.insert(key, std::move(line));
 }
@@ -113,9 +114,10 @@ const LaidOutLine &CachedTextLine::layoutFor(const QString &text, QPainter &pain
         return *it;
     if (m_layouts.size() >= m_capacity)
         m_layouts.clear();
+    const QString kept = platform::keptText(text);
     LaidOutLine line;
-    line.layOut(text, font, m_table.get());
-    return *m_layouts.insert(text, std::move(line));
+    line.layOut(kept, font, m_table.get());
+    return *m_layouts.insert(kept, std::move(line));
 }
 
 CachedTextLine::Extent CachedTextLine::extentOf(const QString &text, const QFont &font,
@@ -138,7 +140,7 @@ void CachedTextLine::draw(QPainter &painter, const QPointF &topLeft, const QStri
         return;
     if (!m_ready || text != m_source || painter.font() != m_font) {
         m_last = layoutFor(text, painter);
-        m_source = text;
+        m_source = platform::keptText(text);
         m_ready = true;
     }
     m_last.draw(painter, topLeft, m_font);

@@ -9,7 +9,8 @@
 // table (NumericGlyphs) instead of being shaped.
 //
 // A cache per widget (or per delegate); it forgets everything when the font
-// changes and when it has grown past its capacity. GUI thread.
+// changes and when it has grown past its capacity. It keeps its own copy of
+// a text cut from a larger block (platform/KeptText.h). GUI thread.
 #include <QFont>
 #include <QHash>
 #include <QPair>

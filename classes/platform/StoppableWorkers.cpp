@@ -1,0 +1,77 @@
+#include "platform/StoppableWorkers.h"
+
+#include <QMutex>
+#include <QThread>
+#include <QThreadPool>
+#include <stop_token>
+
+#include "platform/Cancellation.h"
+
+namespace platform {
+
+class StoppableWorkersPrivate
+{
+public:
+    QString name;
+    QThreadPool pool;
+    mutable QMutex mutex;
+    std::stop_source stop;
+
+    std::stop_token token() const
+    {
+        QMutexLocker lock(&mutex);
+        return stop.get_token();
+    }
+};
+
+StoppableWorkers::StoppableWorkers(const QString &name, int maxThreads)
+    : d(std::make_unique<StoppableWorkersPrivate>())
+{
+    d->name = name;
+    d->pool.setObjectName(name);
+    d->pool.setMaxThreadCount(maxThreads);
+    d->pool.setExpiryTimeout(10000);
+}
+
+StoppableWorkers::~StoppableWorkers()
+{
+    stopAll();
+}
+
+void StoppableWorkers::start(std::function<void()> task, const QString &threadName)
+{
+    const QString name = threadName.isNull() ? d->name : threadName;
+    d->pool.start([token = d->token(), name, task = std::move(task)] {
+        QThread::currentThread()->setObjectName(name);
+        const CancelScope scope(token);
+        task();
+    });
+}
+
+bool StoppableWorkers::stopRequested()
+{
+    return currentStopToken().stop_requested();
+}
+
+void StoppableWorkers::stopAll()
+{
+    {
+        QMutexLocker lock(&d->mutex);
+        d->stop.request_stop();
+    }
+    waitForIdle();
+    QMutexLocker lock(&d->mutex);
+    d->stop = std::stop_source();
+}
+
+void StoppableWorkers::waitForIdle()
+{
+    d->pool.waitForDone();
+}
+
+int StoppableWorkers::activeCount() const
+{
+    return d->pool.activeThreadCount();
+}
+
+} // namespace platform

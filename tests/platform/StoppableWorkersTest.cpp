@@ -1,0 +1,61 @@
+#include <QThread>
+#include <atomic>
+#include <condition_variable>
+#include <gtest/gtest.h>
+#include <mutex>
+#include <stop_token>
+
+#include "platform/Cancellation.h"
+#include "platform/StoppableWorkers.h"
+
+using platform::StoppableWorkers;
+
+namespace {
+
+// Blocks as a service request does: until its scope's token asks for a stop.
+bool waitUntilStopped()
+{
+    std::mutex mutex;
+    std::condition_variable woken;
+    bool stopped = false;
+    const std::stop_callback callback(platform::currentStopToken(), [&] {
+        const std::lock_guard<std::mutex> lock(mutex);
+        stopped = true;
+        woken.notify_all();
+    });
+    std::unique_lock<std::mutex> lock(mutex);
+    woken.wait(lock, [&] { return stopped; });
+    return StoppableWorkers::stopRequested();
+}
+
+} // namespace
+
+TEST(StoppableWorkers, StopAllCutsTheBlockedTasksAndLaterTasksRunUnstopped)
+{
+    StoppableWorkers workers(QStringLiteral("Test.Workers"), 4);
+    std::atomic<int> cut{0};
+    std::atomic<int> started{0};
+    for (int i = 0; i < 3; ++i)
+        workers.start([&] {
+            ++started;
+            if (waitUntilStopped())
+                ++cut;
+        });
+    while (started.load() < 3)
+        QThread::yieldCurrentThread();
+    workers.stopAll();
+    EXPECT_EQ(cut.load(), 3);
+    EXPECT_EQ(workers.activeCount(), 0);
+
+    std::atomic<bool> stoppedLater{true};
+    QString threadName;
+    workers.start(
+        [&] {
+            stoppedLater = StoppableWorkers::stopRequested() || platform::currentStopToken().stop_requested();
+            threadName = QThread::currentThread()->objectName();
+        },
+        QStringLiteral("Test.Named"));
+    workers.waitForIdle();
+    EXPECT_FALSE(stoppedLater.load());
+    EXPECT_EQ(threadName, QStringLiteral("Test.Named"));
+}
