@@ -42,6 +42,7 @@
 #include "ui/kit/ActionAvailability.h"
 #include "core/Notifications.h"
 #include "quickorder/QuickOrderMakers.h"
+#include "quickorder/QuickOrderSettleButtons.h"
 
 using quickorder::text;
 using quickorder::makeLabel;
@@ -441,6 +442,7 @@ void QuickOrderWindow::windowDidLoad()
         ? m_orderParameSetting->showAllowableSpread
         : OrderSettings::getOrderSettings()->orderOperation()->allowableSpread;
     buildUIFirstLoad();
+    quickorder::readableButtonTitles(this);
     m_inputs.bindInputs();
     m_ui.leftFlashView->setDelegate(this);
     m_ui.rightFlashView->setDelegate(this);
