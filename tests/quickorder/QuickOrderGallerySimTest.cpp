@@ -1,8 +1,12 @@
 // The three quick-order layouts drawn to the tests' output folder, attached
 // and detached, in both themes and both languages (the large one at two
-// scales), with every text fitting its room and readable on its background.
+// scales) at the largest font size, with every text fitting its room and
+// readable on its background.
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <cmath>
 #include <QScopeGuard>
 #include <gtest/gtest.h>
@@ -26,7 +30,8 @@ using namespace qotest;
 
 namespace {
 
-// Draws in the theme (0 blue, 1 white) until it goes.
+// Draws in the theme (0 blue, 1 white), with the largest font size of the
+// View menu chosen, until it goes.
 class ThemeScope
 {
 public:
@@ -34,6 +39,8 @@ public:
     {
         UiSettingsHooks hooks;
         hooks.themeType = [themeType] { return themeType; };
+        hooks.menuFontSizeIndex = [] { return 4; };
+        hooks.lastMenuFontSizeIndex = [] { return 1; };
         setUiSettingsHooks(hooks);
         ColorDataBases::reset();
         ColorDataBases::loadColorDatabasesWithThemeName(themeType == 0 ? QStringLiteral("blue")
@@ -97,6 +104,40 @@ protected:
             EXPECT_GE(testsupport::contrastRatio(ink, face), testsupport::kReadableContrast)
                 << what << " " << ink.name().toStdString() << " on " << face.name().toStdString();
         }
+    }
+
+    // No two controls of the window (texts, buttons, fields, pop-ups) shown
+    // one over the other.
+    static void expectNoOverlaps(QuickOrderWindow *w, const QString &name)
+    {
+        QList<QWidget *> controls;
+        for (QWidget *c : w->findChildren<QWidget *>()) {
+            if (!c->isVisibleTo(w) || c->size().isEmpty())
+                continue;
+            const auto *label = qobject_cast<QLabel *>(c);
+            if ((label && !label->text().isEmpty()) || qobject_cast<QAbstractButton *>(c)
+                || qobject_cast<QLineEdit *>(c) || qobject_cast<QComboBox *>(c))
+                controls.append(c);
+        }
+        const auto area = [w](const QWidget *c) { return QRect(c->mapTo(w, QPoint(0, 0)), c->size()); };
+        // A radio cell by its matrix and its title.
+        const auto nameOf = [](const QWidget *c) {
+            const auto *radio = qobject_cast<const QRadioButton *>(c);
+            return (radio && c->objectName().isEmpty()
+                        ? c->parentWidget()->objectName() + u'/' + radio->text()
+                        : c->objectName())
+                .toStdString();
+        };
+        for (int i = 0; i < controls.size(); ++i)
+            for (int j = i + 1; j < controls.size(); ++j) {
+                QWidget *a = controls.at(i), *b = controls.at(j);
+                if (a->isAncestorOf(b) || b->isAncestorOf(a))
+                    continue;
+                const QRect both = area(a).intersected(area(b));
+                EXPECT_TRUE(both.isEmpty())
+                    << name.toStdString() << ": " << nameOf(a) << " and " << nameOf(b) << " share " << both.width() << "x" << both.height()
+                    << " at " << both.x() << "," << both.y();
+            }
     }
 
     // A settle button's bezel: a gradient band of its base colour, darkest in
@@ -190,11 +231,13 @@ TEST_F(QuickOrderGallerySimTest, EveryLayoutInBothThemesAndLanguages)
                 [&] { return w->isVisible() && !w->ratePanes().paneTexts(true).at(1).isEmpty(); }));
             const QString layout = w->policy().className;
             expectReadable(w, layout + QStringLiteral("-attached-") + name);
+            expectNoOverlaps(w, layout + QStringLiteral("-attached-") + name);
             if (w == large) {
                 // Twice as large: every text grows with it and still fits.
                 w->resize(w->size() * 2);
                 ASSERT_TRUE(testsupport::waitFor([&] { return std::abs(w->windowScale() - 2.0) < 0.01; }));
                 expectReadable(w, layout + QStringLiteral("-scale2-") + name);
+                expectNoOverlaps(w, layout + QStringLiteral("-scale2-") + name);
             }
             w->swicherButtonClick();
             ASSERT_TRUE(testsupport::waitFor([&] { return w->isVisible() && w->isSDI(); }));
