@@ -317,6 +317,41 @@ TEST_F(MainWindowSimTest, AOneClickBuyAtTheRatePanelsAskBecomesAPosition)
     EXPECT_EQ(orders(), 1);
 }
 
+// A right click on a price of the rate panel while another screen has the
+// focus: the press activates the panel's frame, and the release opens the
+// price's context menu at once.
+TEST_F(MainWindowSimTest, TheFirstRightClickOnARatePanelPriceOpensItsMenu)
+{
+    MainWinCtr *window = logIn();
+    ASSERT_NE(window, nullptr);
+    MovableViewCtr *panelFrame = nullptr, *otherFrame = nullptr;
+    RatePanelViewCtr *panel = nullptr;
+    for (const ScreenInfoPtr &info : window->tabs().getSelectedTabContent()->arrScreenInfo()) {
+        if (!TabContentView::checkNotNullScreenInfo(info.get()))
+            continue;
+        if (auto *p = dynamic_cast<RatePanelViewCtr *>(info->screen->contentCtr())) {
+            panel = p;
+            panelFrame = info->screen.get();
+        } else if (!otherFrame) {
+            otherFrame = info->screen.get();
+        }
+    }
+    ASSERT_TRUE(panel && otherFrame);
+    ASSERT_TRUE(testsupport::waitFor([panel] { return !panel->cellViews().isEmpty(); }, 10000));
+    RatePanelViewCell *cell = panel->cellViews().first()->cell();
+    MyAnimateBevelView *bid = cell->bidView();
+    otherFrame->makeFocus();
+    ASSERT_FALSE(bid->rootView()->isKeyView());
+
+    QTest::mousePress(bid, Qt::RightButton, {}, bid->rect().center());
+    EXPECT_TRUE(bid->rootView()->isKeyView());
+    EXPECT_TRUE(panelFrame->view()->selected());
+    QTest::mouseRelease(bid, Qt::RightButton, {}, bid->rect().center());
+    EXPECT_TRUE(cell->menu()->isVisible());
+    EXPECT_EQ(cell->type(), 2);
+    cell->menu()->hide();
+}
+
 // The toolbar's sell button opens a new-order window of the order area over
 // the main window.
 TEST_F(MainWindowSimTest, TheToolbarsSellButtonOpensANewOrderWindow)
