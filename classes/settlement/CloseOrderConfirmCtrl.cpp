@@ -445,7 +445,5 @@ void CloseOrderConfirmCtrl::resizeEvent(QResizeEvent *event)
 {
     DynamicWindow::resizeEvent(event);
     const int y = height() - kBottom + (kBottom - m_btnConfirm->height()) / 2;
-    const int right = width() - kMargin - 4;
-    m_btnConfirm->move(right - m_btnConfirm->width(), y);
-    m_btnCancel->move(m_btnConfirm->x() - 8 - m_btnCancel->width(), y);
+    settlementui::placeConfirmationButtons(m_btnCancel, m_btnConfirm, width() - kMargin - 4, y);
 }

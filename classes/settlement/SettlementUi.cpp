@@ -79,6 +79,12 @@ void paintButton(QWidget *button)
     button->setPalette(p);
 }
 
+void placeConfirmationButtons(QWidget *back, QWidget *order, int right, int y)
+{
+    order->move(right - order->width(), y);
+    back->move(order->x() - 8 - back->width(), y);
+}
+
 QWidget *newDivider(QWidget *parent)
 {
     auto *line = new QWidget(parent);

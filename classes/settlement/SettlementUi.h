@@ -44,6 +44,9 @@ void paintBackground(QWidget *widget, const OptionalColor &colour);
 // A push button in the theme: its face in the dark band colour, its title in
 // the label colour (dimmed while it is disabled).
 void paintButton(QWidget *button);
+// The foot of a confirmation: the order button ends at `right`, back to its
+// left, 8 apart, both at `y` (every confirmation of the program has them so).
+void placeConfirmationButtons(QWidget *back, QWidget *order, int right, int y);
 // The thin divider of the pages and the lot block: 1 point high, in the
 // theme's border and line colour.
 QWidget *newDivider(QWidget *parent);

@@ -82,8 +82,9 @@ protected:
         }
     }
     // Draws the modal window of the class that the click brings up, then Back.
+    // As in every confirmation, Back stands left of the order button.
     template <class Window>
-    void checkModal(QPushButton *order, const QString &name, const char *back)
+    void checkModal(QPushButton *order, const QString &name, const char *confirm, const char *back)
     {
         bool drawn = false;
         QTimer draw;
@@ -92,7 +93,14 @@ protected:
                 if (auto *m = qobject_cast<Window *>(top); m && m->isVisible() && !drawn) {
                     drawn = true;
                     check(m, name);
-                    if (auto *b = m->template findChild<QPushButton *>(QLatin1String(back)))
+                    auto *o = m->template findChild<QPushButton *>(QLatin1String(confirm));
+                    auto *b = m->template findChild<QPushButton *>(QLatin1String(back));
+                    EXPECT_TRUE(o && b) << name.toStdString();
+                    if (o && b) {
+                        EXPECT_LT(b->geometry().right(), o->x()) << name.toStdString();
+                        EXPECT_EQ(b->y(), o->y()) << name.toStdString();
+                    }
+                    if (b)
                         b->click();
                 }
         });
@@ -139,7 +147,8 @@ TEST_F(BulkSettlementGallerySimTest, TheBulkWindowsInBothThemesAndLanguages)
             if (closeType != 5)
                 checkModal<PackageCloseOrderConfirmCtrl>(
                     w->controls().btnOrder,
-                    QStringLiteral("PackageCloseOrderConfirm-%1-%2").arg(QLatin1String(page), name), "btnCancel");
+                    QStringLiteral("PackageCloseOrderConfirm-%1-%2").arg(QLatin1String(page), name), "btnConfirm",
+                    "btnCancel");
             w->close();
             ASSERT_TRUE(testsupport::waitFor([&] { return !w; }));
         }
@@ -151,7 +160,7 @@ TEST_F(BulkSettlementGallerySimTest, TheBulkWindowsInBothThemesAndLanguages)
         several->cbDisplayConfirm()->setChecked(true);
         check(several, QStringLiteral("CloseOrderFromPostionGatherDlg-") + name);
         checkModal<CloseOrderFromPostionGatherConfirmDlg>(
-            several->btnOrder(), QStringLiteral("CloseOrderFromPostionGatherConfirmDlg-") + name, "btnCancel");
+            several->btnOrder(), QStringLiteral("CloseOrderFromPostionGatherConfirmDlg-") + name, "btnOrder", "btnCancel");
         several->close();
         // Settling all.
         settlementRequests().showAllCloseOrderDlg(&mainWindow);
