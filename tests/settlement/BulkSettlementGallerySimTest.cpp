@@ -53,6 +53,16 @@ protected:
                 EXPECT_GE(seen->contrast(), testsupport::kReadableContrast) << name.toStdString() << seen->describe();
             }
         }
+        // Each item of a pop-up names its choice apart from the others.
+        for (QComboBox *popUp : w->findChildren<QComboBox *>()) {
+            QStringList titles;
+            for (int i = 0; i < popUp->count(); ++i) {
+                EXPECT_FALSE(titles.contains(popUp->itemText(i)))
+                    << name.toStdString() << " " << popUp->objectName().toStdString() << ": "
+                    << popUp->itemText(i).toStdString();
+                titles.append(popUp->itemText(i));
+            }
+        }
         for (QTableWidget *t : w->findChildren<QTableWidget *>()) {
             const int margin = 2 * (t->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, t) + 1);
             for (int r = 0; r < t->rowCount(); ++r)
