@@ -116,7 +116,7 @@ void CloseLotViewCtrl::setupViewWithSellBuyType(qint64 sellBuyType, const Option
     m_standardLot = remain;
     m_stpLotNumber->setMaxValue(double(remain));
     setLotNumberValue(leadingInt(shown));
-    m_imSellBuyIcon->setPixmap(ImageSellBuyManager::sharedInstance().pixmapWithType(sellBuyType == 1 ? 0 : 1));
+    m_imSellBuyIcon->setPixmap(ImageSellBuyManager::sharedInstance().pixmapWithType(sellBuyType == 1 ? 2 : 3));
     m_closeSellBuy = sellBuyType == 1 ? 2 : 1;
 }
 

@@ -293,7 +293,7 @@ void CloseOrderConfirmCtrl::showValue()
 {
     const QString side = m_posItem && m_posItem->side == QLatin1String("1") ? QStringLiteral("2") : QStringLiteral("1");
     m_lblSellBuyNormalValue->setText(textOrEmpty(sideText(side)));
-    m_imgSellBuyNormalValue->setPixmap(ImageSellBuyManager::sharedInstance().pixmapWithType(side == u"1" ? 1 : 0));
+    m_imgSellBuyNormalValue->setPixmap(ImageSellBuyManager::sharedInstance().pixmapWithType(side == u"1" ? 3 : 2));
     if (m_activateStr.isEmpty())
         m_lblExcutionNormalValue->setText(m_excutionStr);
     else if (m_excutionConditionValue == 9)
@@ -368,7 +368,7 @@ void CloseOrderConfirmCtrl::doChangeExcutionOCO()
     else
         m_lblExcutionOCOValue->setText(text("CLO_Option_ExcutionOCO_2"));
     const bool sells = m_posItem && m_posItem->side == QLatin1String("1");
-    m_imgSellBuyOCOValue->setPixmap(ImageSellBuyManager::sharedInstance().pixmapWithType(sells ? 0 : 1));
+    m_imgSellBuyOCOValue->setPixmap(ImageSellBuyManager::sharedInstance().pixmapWithType(sells ? 2 : 3));
     displayRateOrTrail();
 }
 

@@ -142,7 +142,7 @@ void CloseOrderListCtrl::reloadData()
     const auto design = DesignSettingData::getDesignSettingData();
     const OptionalColor background = ColorDataBases::colorRowOddEvenList(true);
     const OptionalColor common = design ? design->list_commonTextColor() : ColorDataBases::colorString();
-    settlementui::paintBackground(m_idTblView->viewport(), ColorDataBases::colorTableBackground());
+    settlementui::paintTableBackground(m_idTblView);
     const auto item = [this](int column) {
         QTableWidgetItem *cell = m_idTblView->item(0, column);
         if (!cell) {

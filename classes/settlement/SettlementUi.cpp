@@ -168,7 +168,20 @@ void setUpListTable(QTableWidget *table)
     disableScrollElasticity(table);
     setupTableHeader(table);
     applyThemedHeaderCells(table, false);
-    paintBackground(table->viewport(), ColorDataBases::colorTableBackground());
+    paintTableBackground(table);
+}
+
+void paintTableBackground(QTableWidget *table)
+{
+    const OptionalColor colour = ColorDataBases::colorTableBackground();
+    if (!table || !colour)
+        return;
+    QWidget *viewport = table->viewport();
+    QPalette p = viewport->palette();
+    p.setColor(QPalette::Base, *colour);
+    p.setColor(QPalette::Window, *colour);
+    viewport->setPalette(p);
+    viewport->setAutoFillBackground(true);
 }
 
 int setUpListColumns(QTableWidget *table, const ColumnCatalogue &catalogue, const QStringList &identifiers)

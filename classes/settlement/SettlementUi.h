@@ -65,6 +65,9 @@ OptionalColor listTextColour();
 OptionalColor pairTextColour();
 // The row's background: the theme's even colour on rows 0, 2, ..., the odd one else.
 OptionalColor rowBackground(int row);
+// The table's empty part below and beside its rows in the theme's table
+// background (a table's viewport paints its base colour).
+void paintTableBackground(QTableWidget *table);
 // The column titles of a table, also in the themed header's cells.
 void setHeaderTitles(QTableWidget *table, const QStringList &titles);
 // A table of the settlement lists: no vertical header, rows of 22 points, no

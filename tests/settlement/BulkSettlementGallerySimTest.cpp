@@ -1,8 +1,10 @@
-// The bulk settlement windows drawn in both themes and both languages to
-// the tests' output folder: the package settlement on its normal (a limit
-// with a date and time), OCO and streaming pages with its confirmation, the
-// settle-several window with its confirmation, and the settle-all window.
-// Every text fits its control, and every caption reads on what is behind it.
+// The bulk settlement windows drawn in both themes and both languages (and
+// at the largest text size) to the tests' output folder: the package
+// settlement on its normal (a limit with a date and time), OCO and streaming
+// pages with its confirmation, the settle-several window with its
+// confirmation, and the settle-all window. Every text and badge fits its
+// control, every caption reads on what is behind it, and no two items of a
+// pop-up read alike.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
@@ -12,6 +14,7 @@
 #include <QStyle>
 #include <QTableWidget>
 #include <gtest/gtest.h>
+#include <tuple>
 
 #include "../ui/RenderCheck.h"
 #include "SettlementSimSession.h"
@@ -43,6 +46,8 @@ protected:
         const QImage picture = rendercheck::saveAndCheck(w, name);
         const QList<testsupport::ClippedText> clipped = testsupport::clippedTexts(w);
         EXPECT_TRUE(clipped.isEmpty()) << testsupport::describeClippedTexts(clipped).toStdString();
+        expectPicturesFit(w);
+        expectTableBackgrounds(picture, w);
         for (QWidget *child : w->findChildren<QWidget *>()) {
             // The price panel of the side that does not settle is dead, and
             // dimmed on purpose.
@@ -133,10 +138,13 @@ TEST_F(BulkSettlementGallerySimTest, TheBulkWindowsInBothThemesAndLanguages)
     const auto usdJpy = session.position(QStringLiteral("1"), QStringLiteral("1"));
     const auto eurUsd = session.position(QStringLiteral("9"), QStringLiteral("2"));
     ASSERT_TRUE(usdJpy && eurUsd);
-    for (const auto &[theme, language] : {std::pair{0, 0}, std::pair{1, 0}, std::pair{0, 1}, std::pair{1, 1}}) {
-        ThemeScope scope(theme);
+    // Theme, language and the menu's text size (the largest in one theme).
+    for (const auto &[theme, language, fontSize] : {std::tuple{0, 0, 1}, std::tuple{1, 0, 1}, std::tuple{0, 1, 1},
+                                                    std::tuple{1, 1, 1}, std::tuple{0, 0, 4}, std::tuple{0, 1, 4}}) {
+        ThemeScope scope(theme, fontSize);
         SettingInfo::getSettingInfo()->setLanguageType(language);
-        const QString name = QStringLiteral("%1-%2").arg(theme == 0 ? "blue" : "white", language == 0 ? "ja" : "en");
+        const QString name = QStringLiteral("%1-%2%3").arg(theme == 0 ? "blue" : "white", language == 0 ? "ja" : "en",
+                                                           fontSize == 4 ? "-largest" : "");
         SCOPED_TRACE(name.toStdString());
         // The package settlement: a limit with a date and time, OCO, streaming.
         for (const auto &[closeType, page] : {std::pair{2, "limit"}, std::pair{9, "oco"}, std::pair{5, "streaming"}}) {
