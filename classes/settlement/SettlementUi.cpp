@@ -173,15 +173,12 @@ void setUpListTable(QTableWidget *table)
 
 void paintTableBackground(QTableWidget *table)
 {
-    const OptionalColor colour = ColorDataBases::colorTableBackground();
-    if (!table || !colour)
+    if (!table)
         return;
-    QWidget *viewport = table->viewport();
-    QPalette p = viewport->palette();
-    p.setColor(QPalette::Base, *colour);
-    p.setColor(QPalette::Window, *colour);
-    viewport->setPalette(p);
-    viewport->setAutoFillBackground(true);
+    // The viewport fills with the window colour: the base one stays that of
+    // the text fields its cells hold (the lots' steppers).
+    table->viewport()->setBackgroundRole(QPalette::Window);
+    paintBackground(table->viewport(), ColorDataBases::colorTableBackground());
 }
 
 int setUpListColumns(QTableWidget *table, const ColumnCatalogue &catalogue, const QStringList &identifiers)

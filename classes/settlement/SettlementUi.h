@@ -66,7 +66,7 @@ OptionalColor pairTextColour();
 // The row's background: the theme's even colour on rows 0, 2, ..., the odd one else.
 OptionalColor rowBackground(int row);
 // The table's empty part below and beside its rows in the theme's table
-// background (a table's viewport paints its base colour).
+// background (a table's viewport paints its base colour otherwise).
 void paintTableBackground(QTableWidget *table);
 // The column titles of a table, also in the themed header's cells.
 void setHeaderTitles(QTableWidget *table, const QStringList &titles);

@@ -48,6 +48,18 @@ protected:
         EXPECT_TRUE(clipped.isEmpty()) << testsupport::describeClippedTexts(clipped).toStdString();
         expectPicturesFit(w);
         expectTableBackgrounds(picture, w);
+        // A field (the lots' steppers in the tables among them) draws its text
+        // on its base: the two read apart.
+        for (const QLineEdit *field : w->findChildren<QLineEdit *>()) {
+            if (!field->isVisibleTo(w) || !field->isEnabled())
+                continue;
+            const QPalette &p = field->palette();
+            EXPECT_GE(testsupport::contrastRatio(p.color(QPalette::Text), p.color(QPalette::Base)),
+                      testsupport::kReadableContrast)
+                << name.toStdString() << " " << field->parentWidget()->objectName().toStdString() << "/"
+                << field->objectName().toStdString() << ": " << p.color(QPalette::Text).name().toStdString()
+                << " on " << p.color(QPalette::Base).name().toStdString();
+        }
         for (QWidget *child : w->findChildren<QWidget *>()) {
             // The price panel of the side that does not settle is dead, and
             // dimmed on purpose.
