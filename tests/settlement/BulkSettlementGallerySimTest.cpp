@@ -155,6 +155,7 @@ TEST_F(BulkSettlementGallerySimTest, TheBulkWindowsInBothThemesAndLanguages)
                                                     std::tuple{1, 1, 1}, std::tuple{0, 0, 4}, std::tuple{0, 1, 4}}) {
         ThemeScope scope(theme, fontSize);
         SettingInfo::getSettingInfo()->setLanguageType(language);
+        ImageSellBuyManager::applyColorForImageSellBuy(); // the badges' texts in the language
         const QString name = QStringLiteral("%1-%2%3").arg(theme == 0 ? "blue" : "white", language == 0 ? "ja" : "en",
                                                            fontSize == 4 ? "-largest" : "");
         SCOPED_TRACE(name.toStdString());
