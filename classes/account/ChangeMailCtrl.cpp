@@ -326,6 +326,7 @@ void ChangeMailCtrl::showUpdateResult(const MailSettingDto &sent, const NSCustom
     case Outcome::Success: {
         AlertDlgCtrl alert(text("DecideMailAddr_titleWarning"), text("DecideMailAddr_textWarning"),
                            QStringLiteral("OK"));
+        alert.setImageIcon(MessageDialogBase::informationIcon());
         alert.showAlertWindow(main);
         return;
     }

@@ -321,6 +321,7 @@ void TargetMailSettingInputWinCtrl::updateGUI(const Reply &reply)
             free > 0 ? localizedString(QStringLiteral("TMI_Alert_Text")).arg(free) : text("TMI_Alert_Text_Full");
         m_isCloseByOK = true;
         AlertDlgCtrl alert(text("TMI_Alert_Tille"), message);
+        alert.setImageIcon(MessageDialogBase::informationIcon());
         centerWindowOnWindow(&alert, this);
         showModalWindowAboveParent(&alert, this);
         m_deciding = false;

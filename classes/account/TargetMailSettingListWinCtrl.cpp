@@ -282,6 +282,7 @@ void TargetMailSettingListWinCtrl::updateThreadCancelMail(const NSCustomResult &
     switch (accountservice::outcomeOf(result)) {
     case Outcome::Success: {
         AlertDlgCtrl alert(text("TMS_Alert_Title"), text("TMS_Alert_Content"));
+        alert.setImageIcon(MessageDialogBase::informationIcon());
         centerWindowOnWindow(&alert, this);
         showModalWindowAboveParent(&alert, this);
         break;

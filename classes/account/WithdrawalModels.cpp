@@ -24,6 +24,11 @@ PaymentDlgModel PaymentDlgModel::initWithDto(const CashFlowHistoryDtos &dto)
     return row;
 }
 
+QString withAcceptanceNumber(const QString &lead, const OptionalText &acceptanceId)
+{
+    return lead + u'\u3010' + textOrEmpty(acceptanceId) + u'\u3011';
+}
+
 PaymentInputDlgModel PaymentInputDlgModel::initWithDto(const std::optional<BondTransferDto> &dto)
 {
     PaymentInputDlgModel model;
