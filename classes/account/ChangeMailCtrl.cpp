@@ -124,10 +124,11 @@ ChangeMailCtrl::~ChangeMailCtrl()
 void ChangeMailCtrl::windowDidLoad()
 {
     setWindowTitle(text("CM_windowTitle"));
+    m_contentTable->setControlRowHeight(fixedRowHeight());
     m_contentTable->changeFontSize();
-    m_contentTable->verticalHeader()->setDefaultSectionSize(fixedRowHeight());
     mailSettingDtoToTableData(m_mailSettingDto);
     deleteColumns();
+    parts().growToLayout();
 }
 
 // ---------------------------------------------------------------------------

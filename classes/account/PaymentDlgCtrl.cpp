@@ -173,6 +173,7 @@ void PaymentDlgCtrl::windowDidLoad()
     m_dataList.clear();
     m_resultFromService = NSCustomResult();
     m_contentTable->changeFontSize();
+    parts().growToLayout();
     updateDataFromWebService(true);
 }
 

@@ -135,8 +135,9 @@ TargetMailSettingListWinCtrl::~TargetMailSettingListWinCtrl()
 void TargetMailSettingListWinCtrl::windowDidLoad()
 {
     setWindowTitle(text("TMS_Screen_Title"));
+    m_table->setControlRowHeight(fixedRowHeight());
     m_table->changeFontSize();
-    m_table->verticalHeader()->setDefaultSectionSize(fixedRowHeight());
+    parts().growToLayout();
     startServiceGetMail();
 }
 
