@@ -1,6 +1,7 @@
 #include "account/WithdrawalModels.h"
 
 #include "core/CodeTables.h"
+#include "core/LocalizedText.h"
 #include "core/NumberText.h"
 
 namespace {
@@ -26,7 +27,7 @@ PaymentDlgModel PaymentDlgModel::initWithDto(const CashFlowHistoryDtos &dto)
 
 QString withAcceptanceNumber(const QString &lead, const OptionalText &acceptanceId)
 {
-    return lead + u'\u3010' + textOrEmpty(acceptanceId) + u'\u3011';
+    return localizedString(QStringLiteral("ACCOUNT_ACCEPTANCE_NUMBER")).arg(lead, textOrEmpty(acceptanceId));
 }
 
 PaymentInputDlgModel PaymentInputDlgModel::initWithDto(const std::optional<BondTransferDto> &dto)

@@ -22,8 +22,8 @@ struct PaymentDlgModel : CashFlowHistoryDtos
 };
 
 // The sentence of an accepted request ending in its acceptance number, as
-// every window that tells one writes it: the lead text, then the number as
-// received between the corner brackets "【" and "】".
+// every window that tells one writes it ("ACCOUNT_ACCEPTANCE_NUMBER": the
+// lead text, then the number as received in square brackets).
 QString withAcceptanceNumber(const QString &lead, const OptionalText &acceptanceId);
 
 struct PaymentInputDlgModel : BondTransferDto

@@ -124,9 +124,10 @@ TEST_F(RealTimePaymentSimTest, InsideTheBandARealTimeTransferOutsideItAnOrdinary
         EXPECT_EQ(report.title,
                   localizedString(c.type == u"25" ? QStringLiteral("RTC_tran_sms3")
                                                   : QStringLiteral("PDLG_PIC_DLG_WD_Title")));
-        // The lead, the acceptance number between corner brackets, the second text.
-        const QString lead = localizedString(QStringLiteral("RTC_tran_sms1")) + u'【';
-        const QString tail = QStringLiteral("】\n") + localizedString(QStringLiteral("RTC_tran_sms2"));
+        // The lead, the acceptance number in square brackets (as the
+        // withdrawal list's box writes it), the second text.
+        const QString lead = localizedString(QStringLiteral("RTC_tran_sms1")) + QStringLiteral(" [");
+        const QString tail = QStringLiteral("]\n") + localizedString(QStringLiteral("RTC_tran_sms2"));
         EXPECT_TRUE(report.message.startsWith(lead) && report.message.endsWith(tail)
                     && report.message.size() > lead.size() + tail.size())
             << report.message.toStdString();
