@@ -15,6 +15,7 @@
 #include "core/Utils.h"
 #include "mainwindow/api/ShellRequests.h"
 #include "ui/dialogs/AlertDlgCtrl.h"
+#include "ui/kit/ListWindowUtils.h"
 #include "ui/kit/ModalWindow.h"
 #include "ui/kit/WindowHelpers.h"
 #include "ui/theme/ColorDataBases.h"
@@ -187,7 +188,10 @@ void ChangeMailCtrl::showChoices()
                 combo->addItems(changemail::choicesOf(kind));
                 connect(combo, &QComboBox::activated, this,
                         [this, kind, address](int index) { setChoice(kind, address, index); });
+                // As large as the list's texts, the row high enough for it.
+                combo->setFont(columnDataFont(m_contentTable, address));
                 m_contentTable->setIndexWidget(m_rows->index(row, address), combo);
+                m_contentTable->fitRowsToControl(combo);
             }
             combo->setCurrentIndex(changemail::choiceIndex(m_dicModel, kind, address));
             // The address column chosen by its header stands out.
