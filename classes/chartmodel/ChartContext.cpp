@@ -888,6 +888,50 @@ QPainterPath ChartContext::cutToDrawnRegion(const QPainterPath &path, double rea
     return out;
 }
 
+namespace {
+
+// A path not of single segments stroked under a clip of many rectangles
+// (see ChartContext::strokeHairlinesByRegionParts()).
+void strokeWithinOnePart(QPainter &painter, const QRegion &region, double lineWidth, const QPainterPath &path,
+                         const QPen &pen)
+{
+    // A path whose pixels all lie within one rectangle of the region (the
+    // current rate's box) is stroked under a clip of that rectangle: the same pixels there, and none beside it. The pixels
+    // it sets are those of the cells within a pixel of it. So is a
+    // path of a pen one pixel wide (a width of 0 or 1: the painter's
+    // one-pixel lines) whose cells meet one rectangle of the region
+    // alone (the cross line's price tag across the patched columns'
+    // edge): such a line's pixels under a clip of one rectangle are
+    // its pixels there without the clip, whatever it crosses.
+    const QRect cells = path.controlPointRect().adjusted(-1, -1, 1, 1).toAlignedRect();
+    const bool onePixel = lineWidth == 0 || lineWidth == 1;
+    const QRect *meeting = nullptr;
+    int meetings = 0;
+    for (const QRect &part : region) {
+        if (part.contains(cells)) {
+            meeting = &part;
+            meetings = 1;
+            break;
+        }
+        if (part.intersects(cells)) {
+            meeting = &part;
+            ++meetings;
+        }
+    }
+    if (meetings == 0)
+        return;
+    if (meetings == 1 && (onePixel || meeting->contains(cells))) {
+        painter.save();
+        painter.setClipRect(*meeting, Qt::IntersectClip);
+        painter.strokePath(path, pen);
+        painter.restore();
+        return;
+    }
+    painter.strokePath(path, pen);
+}
+
+} // namespace
+
 void ChartContext::strokeHairlinesByRegionParts(const QPainterPath &path, const QPen &pen)
 {
     // Under a clip of many rectangles (a live repaint's region) the raster
@@ -908,40 +952,7 @@ void ChartContext::strokeHairlinesByRegionParts(const QPainterPath &path, const 
         return;
     }
     if (!singleSegments(path)) {
-        // Any other path whose pixels all lie within one rectangle of the
-        // region (the current rate's box) is stroked under a clip of that
-        // rectangle: the same pixels there, and none beside it. The pixels
-        // it sets are those of the cells within a pixel of it. So is a
-        // path of a pen one pixel wide (a width of 0 or 1: the painter's
-        // one-pixel lines) whose cells meet one rectangle of the region
-        // alone (the cross line's price tag across the patched columns'
-        // edge): such a line's pixels under a clip of one rectangle are
-        // its pixels there without the clip, whatever it crosses.
-        const QRect cells = path.controlPointRect().adjusted(-1, -1, 1, 1).toAlignedRect();
-        const bool onePixel = m_state.lineWidth == 0 || m_state.lineWidth == 1;
-        const QRect *meeting = nullptr;
-        int meetings = 0;
-        for (const QRect &part : m_drawnRegion) {
-            if (part.contains(cells)) {
-                meeting = &part;
-                meetings = 1;
-                break;
-            }
-            if (part.intersects(cells)) {
-                meeting = &part;
-                ++meetings;
-            }
-        }
-        if (meetings == 0)
-            return;
-        if (meetings == 1 && (onePixel || meeting->contains(cells))) {
-            m_painter.save();
-            m_painter.setClipRect(*meeting, Qt::IntersectClip);
-            m_painter.strokePath(path, pen);
-            m_painter.restore();
-            return;
-        }
-        m_painter.strokePath(path, pen);
+        strokeWithinOnePart(m_painter, m_drawnRegion, m_state.lineWidth, path, pen);
         return;
     }
     // The pixels a one-pixel line sets lie within a pixel of it.

@@ -30,6 +30,7 @@
 #include "WebService/dto/InputOrderDto.h"
 #include "WebService/dto/MailSettingDto.h"
 #include "WebService/dto/OrderSearchDtos.h"
+#include "WebService/dto/OtcPositionSummaryDtos.h"
 #include "WebService/dto/PositionSearchDtos.h"
 #include "core/NumberText.h"
 #include "core/OrderRateRules.h"
@@ -357,6 +358,14 @@ void lockEveryPosition(WebService *service, DataProvider *cache)
     ASSERT_TRUE(waitFor([cache] {
         for (const auto &p : cache->getSoftArrPositionListForUpdatingUI())
             if (p && p->positionLockStatus != 1)
+                return false;
+        return true;
+    }));
+    // The summary's lots without the locked positions follow the lock.
+    ASSERT_TRUE(waitFor([cache] {
+        for (const auto &pair : cache->getSoftArrOtcPositionSummaryDtosForUpdatingUI())
+            if (leadingInt64(pair.sellExitPossibleQtyWithoutLockPosition) > 0
+                || leadingInt64(pair.buyExitPossibleQtyWithoutLockPosition) > 0)
                 return false;
         return true;
     }));

@@ -9,7 +9,7 @@
 #include <QPainterPath>
 #include <functional>
 #include <random>
-#include "chart/pane/ChartKeptDrawing.h"
+#include "chart/raster/ChartKeptDrawing.h"
 #include "chartmodel/ChartContext.h"
 #include "chartmodel/ChartUtils.h"
 #include "appearance/UiSettingsHooks.h"

@@ -8,7 +8,9 @@
 #include <functional>
 #include <QPainter>
 #include <QPainterPath>
+#include <QScopeGuard>
 #include "ChartViewTestSupport.h"
+#include "chart/raster/RasterFastPaths.h"
 #include "chartmodel/ChartContext.h"
 #include "chartmodel/indicators/ChartSettingsBoll.h"
 #include "chartmodel/indicators/ChartSettingsEMA.h"
@@ -777,4 +779,29 @@ TEST_F(ChartPaneLiveTest, LevelLinesUnderARegionSetWhatTheirStrokesSet)
                                   << d.box.top() << ".." << d.box.bottom();
         }
     }
+}
+
+// With the fast paths off (RasterFastPaths.h) a live refresh draws every
+// trend line and level line with the painter; the pane refreshed with them
+// on ends with the same pixels, rate after rate, and took them.
+TEST_F(ChartPaneLiveTest, LiveRefreshesSetWhatThePlainPathsDraw)
+{
+    ChartSlots fastSeries = bars, plainSeries = bars;
+    auto fast = pane(fastSeries, true), plain = pane(plainSeries, true);
+    QImage fastScreen = drawnWhole(*fast), plainScreen = drawnWhole(*plain);
+    const auto fastPathsOn = qScopeGuard([] { rasterfastpaths::setEnabled(true); });
+    for (const double move : {0.004, -0.011, 0.002, -0.0005}) {
+        SCOPED_TRACE(move);
+        pushRate(*fast, fastSeries, move);
+        fastScreen = drawnInto(*fast, fastScreen, fast->drawing().liveUpdateRegion());
+        rasterfastpaths::setEnabled(false);
+        pushRate(*plain, plainSeries, move);
+        plainScreen = drawnInto(*plain, plainScreen, plain->drawing().liveUpdateRegion());
+        rasterfastpaths::setEnabled(true);
+        const Difference d = difference(fastScreen, plainScreen);
+        EXPECT_EQ(d.count, 0) << "differing pixels in x " << d.box.left() << ".." << d.box.right() << ", y "
+                              << d.box.top() << ".." << d.box.bottom();
+    }
+    EXPECT_GT(fast->trendLines().keptDrawing().drawnOver(), 0);
+    EXPECT_EQ(plain->trendLines().keptDrawing().drawnOver(), 0);
 }

@@ -31,6 +31,50 @@ QString areaOf(const QString &classesDir, const QString &filePath)
     return slash < 0 ? kProgram : relative.left(slash);
 }
 
+// The room (the folder under the area's folder) a path under classes/
+// belongs to: "" for a file directly in the area's folder or outside the tree.
+QString roomOf(const QString &classesDir, const QString &filePath)
+{
+    const QString relative = QDir(classesDir).relativeFilePath(QFileInfo(filePath).absoluteFilePath());
+    if (relative.startsWith(QLatin1String("..")) || QDir::isAbsolutePath(relative))
+        return QString();
+    const QStringList parts = relative.split(QLatin1Char('/'));
+    return parts.size() > 2 ? parts[1] : QString();
+}
+
+// Why a file of the room `fromRoom` of the area may not include a header
+// of its room `toRoom`, or a null text when it may: of its own area a room
+// uses only itself and rooms of a lower rank.
+QString roomBroken(const Area &area, const QString &fromRoom, const QString &toRoom)
+{
+    if (area.rooms.isEmpty() || fromRoom == toRoom || !area.rooms.contains(fromRoom) || !area.rooms.contains(toRoom))
+        return QString();
+    const int from = area.rooms.value(fromRoom), to = area.rooms.value(toRoom);
+    const QString fromName = area.name + QLatin1Char('/') + fromRoom, toName = area.name + QLatin1Char('/') + toRoom;
+    if (to < from)
+        return QString();
+    if (to > from)
+        return QStringLiteral("the room %1 (rank %2) includes of %3 only its own room and lower ones; %4 has rank %5")
+            .arg(fromName)
+            .arg(from)
+            .arg(area.name, toName)
+            .arg(to);
+    return QStringLiteral("the rooms %1 and %2 share rank %3 and never include one another")
+        .arg(fromName, toName)
+        .arg(from);
+}
+
+// Why a file of an area with rooms stands where it does not belong (directly
+// in the area's folder, or in a folder that is no room), or a null text.
+QString placeBroken(const Area &area, const QString &room)
+{
+    if (area.rooms.isEmpty() || area.rooms.contains(room))
+        return QString();
+    if (room.isEmpty())
+        return QStringLiteral("%1 has rooms and keeps its files in them").arg(area.name);
+    return QStringLiteral("the folder %1/%2 is not a room of %1 in the layer table").arg(area.name, room);
+}
+
 // Why `from` may not use `to`, or a null text when it may.
 QString ruleBroken(const Area &from, const Area &to)
 {
@@ -111,6 +155,11 @@ void checkIncludes(const QString &classesDir, const QHash<QString, Area> &areas,
                                   .arg(name, fromName));
             continue;
         }
+        const QString fromRoom = roomOf(classesDir, file);
+        if (const QString why = placeBroken(areas.value(fromName), fromRoom); !why.isNull()) {
+            violations.append(QStringLiteral("classes/%1: %2").arg(name, why));
+            continue;
+        }
         const QStringList lines = readLines(file);
         for (qsizetype i = 0; i < lines.size(); ++i) {
             const QRegularExpressionMatch m = include.match(lines[i]);
@@ -136,6 +185,8 @@ void checkIncludes(const QString &classesDir, const QHash<QString, Area> &areas,
                 why = faceBroken(areas.value(fromName), areas.value(toName), root.relativeFilePath(target));
             if (why.isNull())
                 why = widgetsBroken(areas.value(fromName), areas.value(toName));
+            if (why.isNull() && toName == fromName)
+                why = roomBroken(areas.value(fromName), fromRoom, roomOf(classesDir, target));
             if (!why.isNull())
                 violations.append(QStringLiteral("classes/%1:%2 includes \"%3\": %4")
                                       .arg(name)
@@ -187,7 +238,7 @@ void checkLinks(const QString &classesDir, const QHash<QString, Area> &areas, QS
 std::optional<QHash<QString, Area>> readLayerTable(const QString &text, QString *error)
 {
     QHash<QString, Area> areas;
-    QList<std::pair<qsizetype, QStringList>> faces;
+    QList<std::pair<qsizetype, QStringList>> faces, rooms;
     const QStringList lines = text.split(QLatin1Char('\n'));
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const QString line = lines[i].section(QLatin1Char('#'), 0, 0).trimmed();
@@ -196,6 +247,10 @@ std::optional<QHash<QString, Area>> readLayerTable(const QString &text, QString 
         const QStringList fields = line.split(QRegularExpression(QStringLiteral("\\s+")));
         if (fields.value(0) == QLatin1String("face")) {
             faces.append({i, fields});
+            continue;
+        }
+        if (fields.value(0) == QLatin1String("room")) {
+            rooms.append({i, fields});
             continue;
         }
         bool isNumber = false;
@@ -234,6 +289,23 @@ std::optional<QHash<QString, Area>> readLayerTable(const QString &text, QString 
             return std::nullopt;
         }
         areas[fields[1]].face = fields[2];
+    }
+    for (const auto &[i, fields] : std::as_const(rooms)) {
+        bool isNumber = false;
+        const int rank = fields.value(2).toInt(&isNumber);
+        QString why;
+        if (fields.size() != 4 || !isNumber || rank < 1)
+            why = QStringLiteral("a room line holds the word room, an area, a rank and a folder");
+        else if (!areas.contains(fields[1]))
+            why = QStringLiteral("a room of %1, an area not listed").arg(fields[1]);
+        else if (areas[fields[1]].rooms.contains(fields[3]))
+            why = QStringLiteral("the room %1/%2 is listed twice").arg(fields[1], fields[3]);
+        if (!why.isEmpty()) {
+            if (error)
+                *error = QStringLiteral("line %1: %2").arg(i + 1).arg(why);
+            return std::nullopt;
+        }
+        areas[fields[1]].rooms.insert(fields[3], rank);
     }
     if (!areas.contains(kProgram)) {
         if (error)

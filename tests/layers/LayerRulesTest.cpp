@@ -1,7 +1,8 @@
 // The library graph of classes/ stays as classes/layers.txt ranks it (and
 // docs/ARCHITECTURE.md draws it): no include or link of a higher area, none
 // between two window areas, and of the main window only its public face
-// (mainwindow/api/) in a window area.
+// (mainwindow/api/) in a window area; within an area with rooms (the
+// chart's), none of a higher room and none between rooms of one rank.
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
@@ -37,6 +38,11 @@ const char kSmallTable[] = R"(# rank area kind
 face mainwindow api
 4 rates window
 4 orders window
+4 chart window
+room chart 1 tools
+room chart 2 pane
+room chart 2 container
+room chart 3 screen
 5 app
 6 corvane program
 )";
@@ -97,12 +103,31 @@ TEST(LayerRulesTest, ReportsEveryForbiddenIncludeAndLinkAndNothingElse)
               "#pragma once\n#include \"rates/RateListCtrl.cpp\"\n#include \"mainwindow/MainWinCtr.h\"\n");
     writeFile(root + "/main.cpp", "#include \"app/AppDelegate.h\"\n");
     writeFile(root + "/stray/Thing.h", "#pragma once\n");
+    // An area with rooms: of its own rooms a file includes its room's and
+    // lower ones', and it keeps every file in a room that is listed.
+    writeFile(root + "/chart/tools/Tool.h",
+              "#pragma once\n#include \"core/Text.h\"\n#include \"chart/pane/Pane.h\"\n"); // line 3: higher
+    writeFile(root + "/chart/pane/Pane.h", "#pragma once\n#include \"chart/tools/Tool.h\"\n");
+    writeFile(root + "/chart/pane/Pane.cpp",
+              "#include \"Pane.h\"\n#include \"../container/Box.h\"\n"); // line 2: a room of the same rank
+    writeFile(root + "/chart/container/Box.h", "#pragma once\n#include \"chart/tools/Tool.h\"\n");
+    writeFile(root + "/chart/screen/Screen.cpp",
+              "#include \"chart/container/Box.h\"\n#include \"chart/pane/Pane.h\"\n"
+              "#include \"mainwindow/api/OrderRequests.h\"\n");
+    writeFile(root + "/chart/Loose.cpp", "#include \"chart/pane/Pane.h\"\n");
+    writeFile(root + "/chart/stray/Odd.h", "#pragma once\n");
     writeFile(root + "/push/CMakeLists.txt", "cvn_add_area(push DEPS cvn_core Qt6::Core Qt6::Gui Qt6::Widgets)\n");
     writeFile(root + "/core/CMakeLists.txt", "cvn_add_area(core DEPS cvn_push cvn_resources)\n");
     writeFile(root + "/rates/CMakeLists.txt", "cvn_add_area(rates DEPS cvn_mainwindow\n    cvn_orders cvn_core)\n");
 
     const QStringList violations = graphViolations(root, *areas, {QStringLiteral("QLabel"), QStringLiteral("QWidget")});
     const QStringList expected = {
+        "classes/chart/Loose.cpp: chart has rooms and keeps its files in them",
+        "classes/chart/pane/Pane.cpp:2 includes \"../container/Box.h\": the rooms chart/pane and chart/container share "
+        "rank 2 and never include one another",
+        "classes/chart/stray/Odd.h: the folder chart/stray is not a room of chart in the layer table",
+        "classes/chart/tools/Tool.h:3 includes \"chart/pane/Pane.h\": the room chart/tools (rank 1) includes of chart "
+        "only its own room and lower ones; chart/pane has rank 2",
         "classes/core/Bad.cpp:2 includes \"push/Cache.h\": core (rank 1) may use only its own area and lower ones; push "
         "has rank 2",
         "classes/orders/OrderWinCtrl.h:2 includes \"../rates/RateListCtrl.cpp\": orders and rates share rank 4 and "
@@ -141,6 +166,10 @@ TEST(LayerRulesTest, AnUnreadableTableIsRefusedWithItsLine)
         {"1 core\nface ui api\n2 corvane program\n", "line 2: the face of ui, an area not listed"},
         {"1 core\nface core api\nface core kit\n2 corvane program\n", "line 3: core has two faces"},
         {"1 core\nface core\n2 corvane program\n", "line 2: a face line holds the word face, an area and a folder"},
+        {"1 core\nroom ui 1 kit\n2 corvane program\n", "line 2: a room of ui, an area not listed"},
+        {"1 core\nroom core kit 1\n2 corvane program\n",
+         "line 2: a room line holds the word room, an area, a rank and a folder"},
+        {"1 core\nroom core 1 kit\nroom core 2 kit\n2 corvane program\n", "line 3: the room core/kit is listed twice"},
     };
     for (const auto &c : cases) {
         QString error;

@@ -4,7 +4,7 @@
 #include <QTableWidget>
 #include "chart/alerts/ChartDataSender.h"
 #include "chart/alerts/ChartDataWindows.h"
-#include "chart/screen/RunOnHeap.h"
+#include "chart/alerts/RunOnHeap.h"
 #include "chartmodel/drawn/ChartImages.h"
 #include "chartmodel/drawn/CommentShapeObject.h"
 #include "core/LocalizedText.h"

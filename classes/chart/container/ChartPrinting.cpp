@@ -47,6 +47,10 @@ void printCopy(ChartViewContainer *copy, int unitStart, const std::function<void
         copy->redraw();
         const bool landscape = target.pageLayout().orientation() == QPageLayout::Landscape;
         copy->resize(landscape ? 800 : 500, landscape ? 500 : 700);
+        // The value bar with today's values as they are now: a resize to the
+        // size the copy has lays nothing out, and the values came after the
+        // copy was first laid out.
+        copy->layoutValueBar();
         const QRectF page = target.pageLayout().paintRectPixels(target.resolution());
         QPainter painter;
         if (!painter.begin(&target))

@@ -235,6 +235,131 @@ private:
     std::array<DateLineStyle, 4> cycle;
 };
 
+// The hour a time falls into: Tokyo's offset is whole hours, so two times
+// of one hour count alike and share every calendar field a line marks (a
+// bar of the previous bar's hour changes nothing).
+qint64 hourOf(ChartTime time)
+{
+    const qint64 second = qint64(std::floor(time));
+    return second >= 0 ? second / 3600 : -((-second + 3599) / 3600);
+}
+
+// Calls f(k, bar, change) for each bar shown, from the leftmost slot
+// (k = 0) rightwards, whose hour differs from the bar before it (the
+// leftmost's the first before): its slot, the bar and what changed. Called
+// with the bars' lock held.
+template <class F>
+void forEachDateChange(const ChartViewData &v, qsizetype leftmost, F &&f)
+{
+    std::optional<ChartWallClock> previousClock;
+    qint64 previousHour = 0;
+    if (const ChartSlot &first = v.candleArr[leftmost]) {
+        previousClock = chartWallClock(first->date);
+        previousHour = hourOf(first->date);
+    }
+    for (int k = 0; k < v.unitCount; ++k) {
+        const qsizetype e = leftmost - k;
+        if (e < 0 || e >= v.candleArr.size() || !v.candleArr[e])
+            continue;
+        const CandleData &bar = *v.candleArr[e];
+        const qint64 hour = hourOf(bar.date);
+        if (previousClock && hour == previousHour)
+            continue;
+        const ChartWallClock b = chartWallClock(bar.date);
+        const std::optional<ChartWallClock> a = std::exchange(previousClock, b);
+        previousHour = hour;
+        if (a)
+            f(k, bar, dateChange(*a, b));
+    }
+}
+
+// The date lines of a pane with more than one slot to a device column: one
+// line a column at most (of the longest cycle that falls into it, the later
+// of two alike), drawn without antialiasing through the column's middle,
+// the lines of one colour and type drawn together after the walk.
+// Thousands of blended lines over each other would only fill the plot with
+// their colour, at a hundred times the cost. Thin solid lines in
+// neighbouring columns are the rectangle of those columns (the same pixels,
+// filled row by row once rather than column by column).
+class DenseDateLines
+{
+public:
+    // The plot's top and height.
+    DenseDateLines(double top, double height)
+        : m_top(top),
+          m_height(height)
+    {
+    }
+    // A line chosen at x, from left to right.
+    void add(double x, const DateLineStyle &chosen)
+    {
+        const double middle = std::floor(x) + 0.5;
+        if (m_columnLine && middle != m_column)
+            endColumn();
+        if (!m_columnLine || chosen.cycle >= m_columnLine->cycle)
+            m_columnLine = chosen;
+        m_column = middle;
+    }
+    void draw(ChartContext &context)
+    {
+        endColumn();
+        for (const Lines &lines : std::as_const(m_lines)) {
+            ChartContextStateSaver saver(context);
+            context.setShouldAntialias(false);
+            if (lines.thinSolid) {
+                context.setFillColor(lines.color);
+                context.fillRects(lines.runs);
+                continue;
+            }
+            context.setStrokeColor(lines.color);
+            ChartUtils::setLineStyleForContext(context, lines.type);
+            context.strokePath(lines.path);
+        }
+    }
+
+private:
+    struct Lines
+    {
+        QColor color;
+        int type;
+        bool thinSolid;
+        QPainterPath path;
+        QList<QRectF> runs;
+    };
+
+    void endColumn()
+    {
+        if (!m_columnLine)
+            return;
+        auto it = std::find_if(m_lines.begin(), m_lines.end(), [&](const Lines &lines) {
+            return lines.color == m_columnLine->color && lines.type == m_columnLine->type;
+        });
+        if (it == m_lines.end()) {
+            double width = 0;
+            QList<double> dash;
+            const bool known = ChartUtils::lineStyleOf(m_columnLine->type, &width, &dash);
+            it = m_lines.insert(
+                m_lines.end(),
+                Lines{m_columnLine->color, m_columnLine->type, known && width == 1 && dash.isEmpty(), {}, {}});
+        }
+        const double left = m_column - 0.5;
+        if (!it->thinSolid) {
+            it->path.moveTo(m_column, m_top + m_height);
+            it->path.lineTo(m_column, m_top + 1);
+        } else if (!it->runs.isEmpty() && it->runs.last().right() == left) {
+            it->runs.last().setRight(left + 1);
+        } else {
+            it->runs.append(QRectF(left, m_top + 1, 1, m_height - 1));
+        }
+        m_columnLine.reset();
+    }
+
+    const double m_top, m_height;
+    std::optional<DateLineStyle> m_columnLine;
+    double m_column = 0;
+    QList<Lines> m_lines;
+};
+
 } // namespace
 
 ChartGridPainter::ChartGridPainter(std::shared_ptr<ChartViewData> data, const ChartPaneTexts &texts)
@@ -400,111 +525,38 @@ void ChartGridPainter::drawDateLineWithContext(ChartContext &context) const
     const QLocale enUS(QLocale::English, QLocale::UnitedStates);
 
     const DateLineStyles styles(*general);
-    // More than one slot to a device column: one line a column at most (of
-    // the longest cycle that falls into it, the later of two alike), drawn
-    // without antialiasing through the column's middle, the lines of one
-    // colour and type drawn together after the walk. Thousands of blended
-    // lines over each other would only fill the plot with their colour, at
-    // a hundred times the cost. Thin solid lines in neighbouring columns
-    // are the rectangle of those columns (the same pixels, filled row by
-    // row once rather than column by column). The labels stay where they
-    // are.
+    // More than one slot to a device column: the lines go through
+    // DenseDateLines, and the labels, which stay where they are, are drawn
+    // after them.
     const bool dense = v.unitWidth < 1;
-    std::optional<DateLineStyle> columnLine;
-    double column = 0;
-    struct Lines
-    {
-        QColor color;
-        int type;
-        bool thinSolid;
-        QPainterPath path;
-        QList<QRectF> runs;
-    };
-    QList<Lines> denseLines;
-    const auto endColumn = [&] {
-        if (!columnLine)
-            return;
-        auto it = std::find_if(denseLines.begin(), denseLines.end(), [&](const Lines &lines) {
-            return lines.color == columnLine->color && lines.type == columnLine->type;
-        });
-        if (it == denseLines.end()) {
-            double width = 0;
-            QList<double> dash;
-            const bool known = ChartUtils::lineStyleOf(columnLine->type, &width, &dash);
-            it = denseLines.insert(
-                denseLines.end(),
-                Lines{columnLine->color, columnLine->type, known && width == 1 && dash.isEmpty(), {}, {}});
-        }
-        const double left = column - 0.5;
-        if (!it->thinSolid) {
-            it->path.moveTo(column, v.yChart + v.hChart);
-            it->path.lineTo(column, v.yChart + 1);
-        } else if (!it->runs.isEmpty() && it->runs.last().right() == left) {
-            it->runs.last().setRight(left + 1);
-        } else {
-            it->runs.append(QRectF(left, v.yChart + 1, 1, v.hChart - 1));
-        }
-        columnLine.reset();
-    };
+    DenseDateLines denseLines(v.yChart, v.hChart);
     struct Label
     {
         QString text;
         QRectF rect;
     };
     QList<Label> denseLabels;
-
-    // The hour a time falls into: Tokyo's offset is whole hours, so two
-    // times of one hour count alike and share every calendar field a line
-    // marks (a bar of the previous bar's hour changes nothing).
-    const auto hourOf = [](ChartTime time) {
-        const qint64 second = qint64(std::floor(time));
-        return second >= 0 ? second / 3600 : -((-second + 3599) / 3600);
-    };
-    std::optional<ChartWallClock> previousClock;
-    qint64 previousHour = 0;
-    if (const ChartSlot &first = std::as_const(v.candleArr)[leftmost]) {
-        previousClock = chartWallClock(first->date);
-        previousHour = hourOf(first->date);
-    }
     QRectF lastLabel;
     bool anyLabel = false;
-    for (int k = 0; k < v.unitCount; ++k) {
-        const qsizetype e = leftmost - k;
-        if (e < 0 || e >= v.candleArr.size() || !std::as_const(v.candleArr)[e])
-            continue;
-        const CandleData &bar = *std::as_const(v.candleArr)[e];
-        const qint64 hour = hourOf(bar.date);
-        if (previousClock && hour == previousHour)
-            continue;
-        const ChartWallClock b = chartWallClock(bar.date);
-        const std::optional<ChartWallClock> a = std::exchange(previousClock, b);
-        previousHour = hour;
-        if (!a)
-            continue;
-        const DateLineStyle chosen = styles.choose(group, dateChange(*a, b));
+    forEachDateChange(v, leftmost, [&](int k, const CandleData &bar, const DateChange &change) {
+        const DateLineStyle chosen = styles.choose(group, change);
         if (!chosen.set)
-            continue;
+            return;
         const double x = v.xChart + k * v.unitWidth;
         if (x - v.xChart < 1 || v.xChart + v.wChart - x < 1)
-            continue;
-        if (dense) {
-            const double middle = std::floor(x) + 0.5;
-            if (columnLine && middle != column)
-                endColumn();
-            if (!columnLine || chosen.cycle >= columnLine->cycle)
-                columnLine = chosen;
-            column = middle;
-        } else {
+            return;
+        if (dense)
+            denseLines.add(x, chosen);
+        else
             ChartUtils::drawLine(context, QPointF(x, v.yChart + v.hChart), QPointF(x, v.yChart + 1), chosen.color,
                                  chosen.type);
-        }
         if (v.chartView != ChartViewData::PricePane || chosen.format.isEmpty())
-            continue;
+            return;
         // The labels go from left to right on one row, all of one height,
         // each one drawn only clear of the last one drawn: one that starts
         // within it is left out before it is even written.
         if (anyLabel && x < lastLabel.right())
-            continue;
+            return;
         const QString text = enUS.toString(chartDateTime(bar.date), chosen.format);
         const QSizeF size = ChartUtils::stringToSize(text, font);
         const QRectF rect(x, v.yChart + v.hChart, std::ceil(size.width()), std::ceil(size.height()));
@@ -514,22 +566,10 @@ void ChartGridPainter::drawDateLineWithContext(ChartContext &context) const
             m_texts.drawStringInRectWithContext(context, text, rect, font, textColor);
         lastLabel = rect;
         anyLabel = true;
-    }
+    });
     if (!dense)
         return;
-    endColumn();
-    for (const Lines &lines : std::as_const(denseLines)) {
-        ChartContextStateSaver saver(context);
-        context.setShouldAntialias(false);
-        if (lines.thinSolid) {
-            context.setFillColor(lines.color);
-            context.fillRects(lines.runs);
-            continue;
-        }
-        context.setStrokeColor(lines.color);
-        ChartUtils::setLineStyleForContext(context, lines.type);
-        context.strokePath(lines.path);
-    }
+    denseLines.draw(context);
     for (const Label &label : std::as_const(denseLabels))
         m_texts.drawStringInRectWithContext(context, label.text, label.rect, font, textColor);
 }

@@ -18,7 +18,7 @@
 #include <QPointF>
 #include <functional>
 #include <memory>
-#include "chart/pane/ChartKeptDrawing.h"
+#include "chart/raster/ChartKeptDrawing.h"
 #include "chartmodel/drawn/TrendlineData.h"
 
 class ChartContext;

@@ -245,6 +245,13 @@ private:
     void addCandle(CandleShapes &shapes, const CandleData &bar, int k, double reach, bool showUpFillColor,
                    bool showDownFillColor) const;
     void drawTurningMarks(ChartContext &context, const QList<CandleShapes::Mark> &marks) const;
+    // A line of a band as the runs of its pixel columns, oldest first: the
+    // values of its slots `taken` (from the band's first slot `first` on).
+    void strokeBandLineAsColumns(ChartContext &context, const ChartValues &values, qsizetype first,
+                                 std::pair<qsizetype, qsizetype> taken) const;
+    // A line of a band as strokeLinePoints takes it (the band's first slot
+    // among the points of its column when `fromFirst`).
+    QPolygonF keptBandLine(const QPolygonF &line, bool fromFirst) const;
 
     // The opening of a value line: no values, or the values gathered while
     // collecting, draw nothing; else the line's style is set (in the
@@ -323,6 +330,15 @@ private:
     void noteShownGeneration();
     double turningMarkReach() const;
     QRect plotDeviceRect() const;
+    // The picture forgotten with every value it shows.
+    void dropPicture();
+    // The picture made anew of the size and format at the device's
+    // resolution; false, with none, when the image cannot take the device's
+    // resolution.
+    bool makePicture(const QPaintDevice &device, QSize size, QImage::Format format);
+    // The columns of the region drawn again over the picture (the layer's
+    // context), clipped to them.
+    void drawPatch(ChartContext &layerContext, const QRegion &changed, const Pass &pass);
     // The plot columns of the spans (device coordinates).
     QRegion columnsOf(const QList<QPair<double, double>> &spans) const;
 

@@ -5,7 +5,7 @@
 #include "chart/settings/ChartSettingRootWinCtrl.h"
 #include "chartmodel/records/ChartSettings.h"
 #include "chart/screen/ChartViewCtr.h"
-#include "chart/screen/RunOnHeap.h"
+#include "chart/alerts/RunOnHeap.h"
 #include "chart/templates/AddNewChartCtrl.h"
 #include "chart/templates/TemplateApplyCtrl.h"
 #include "chart/templates/TemplateManagementCtrl.h"

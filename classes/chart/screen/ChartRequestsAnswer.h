@@ -36,7 +36,7 @@ public:
     void showTemplateSave(const platform::ObjectPtr &settings, QWidget *parent) override;
     // The settings become the last-chart template.
     void saveLastChartTemplate(const platform::ObjectPtr &settings) override;
-    // ---- Price alerts and comments (chart/alerts/ChartDataRequests.cpp) ----
+    // ---- Price alerts and comments (ChartRequestsAlerts.cpp) ----
     // A chart screen that opens these names itself with ChartSenderScope.
     void showChartAlertAsAddNew(const QString &code, double alertVal, bool bid, QWidget *parent) override;
     void showCommentChartListDlg() override;
@@ -45,7 +45,7 @@ public:
     void showCommentAsAddNew(const QString &symbolCode, double barDate, QWidget *parent) override;
     void showOtherChartData(int tabIndex, int selectedIndex, QWidget *parent) override;
     bool canShowComments() const override { return true; }
-    // ---- Design, display switches, price axis (chart/design/ChartDesignRequests.cpp) ----
+    // ---- Design, display switches, price axis (ChartRequestsDesign.cpp) ----
     // The design window on the chart's ChartSettings, centred over the
     // parent and run modally on its own.
     void showChartDesignSetting(const platform::ObjectPtr &settings, QWidget *parent, ObjectHandler apply) override;

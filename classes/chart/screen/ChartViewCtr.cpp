@@ -64,6 +64,7 @@ ChartViewCtr::ChartViewCtr(std::shared_ptr<ChartSettings> settings, QWidget *par
       m_commands(std::make_unique<ChartScreenCommands>(*this))
 {
     screens().append(this);
+    installTrendLinePaletteCharts();
     if (QMenu *paint = paintMenu()) {
         m_designAction = paint->addAction(localizedString(QStringLiteral("CMW_CHART_GENERAL_SETTINGS_MENU")));
         m_designAction->setEnabled(m_commands->isCommandAvailable(ChartViewContainer::TagGeneralSettings));

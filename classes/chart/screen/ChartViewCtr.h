@@ -181,6 +181,9 @@ protected:
 
 private:
     void buildViews();
+    // The shared palette asks the chart screens for the chart worked in last
+    // (TrendLinePalette::Charts); installed with the first screen.
+    static void installTrendLinePaletteCharts();
     // The chart's own tool state (the inline bar's), made when missing.
     std::shared_ptr<SettingTrendLineToolBarView> ownTrendLineState();
     // The palette on this screen's window, shown and loaded, announced.

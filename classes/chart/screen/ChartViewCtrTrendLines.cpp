@@ -2,9 +2,11 @@
 // inline bar, the shared floating palette, nowhere), the palette following
 // the chart selected last, the tool state the panes and the bar read and
 // write, and the chart's own properties window.
+#include <QComboBox>
 #include <QToolButton>
 #include "chart/container/ChartViewContainer.h"
 #include "chart/pane/ChartView.h"
+#include "chart/pane/LastSelectedChart.h"
 #include "chart/screen/ChartViewCtr.h"
 #include "chart/tools/ChangeTrendTypeDlg.h"
 #include "chart/tools/TrendLinePalette.h"
@@ -24,7 +26,34 @@ void postPaletteOpened()
     platform::NotificationCenter::defaultCenter().postNotificationName(kTrendLineIsOpenedNotification);
 }
 
+// The chart the palette asks for: the one the user worked in last.
+class PaletteCharts final : public TrendLinePalette::Charts
+{
+public:
+    std::optional<QColor> lastChartTrendLineColor() const override
+    {
+        if (ChartView *pane = LastSelectedChart::primaryChart())
+            return pane->defaultTrendLineColor();
+        return std::nullopt;
+    }
+    QObject *lastChartScreen() const override { return ChartViewCtr::lastChartViewCtrlIsSelected(); }
+    std::optional<QString> pairTextOfScreen(QObject *screen) const override
+    {
+        const auto *chart = qobject_cast<ChartViewCtr *>(screen);
+        QComboBox *pairs = chart ? chart->toolbar().controls().pubCurrencyPair : nullptr;
+        if (!pairs)
+            return std::nullopt;
+        return pairs->currentText();
+    }
+};
+
 } // namespace
+
+void ChartViewCtr::installTrendLinePaletteCharts()
+{
+    static const PaletteCharts charts;
+    TrendLinePalette::setCharts(&charts);
+}
 
 // ---- Where the tools show --------------------------------------------------------------
 

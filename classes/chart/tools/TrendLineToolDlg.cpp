@@ -1,13 +1,9 @@
 #include "chart/tools/TrendLineToolDlg.h"
 
 #include <QCloseEvent>
-#include <QComboBox>
 #include <QPointer>
 #include <QVBoxLayout>
 #include "appearance/ColorDataBases.h"
-#include "chart/pane/ChartView.h"
-#include "chart/pane/LastSelectedChart.h"
-#include "chart/screen/ChartViewCtr.h"
 #include "chart/tools/TrendLinePalette.h"
 #include "chart/tools/TrendLineToolBarView.h"
 #include "chartmodel/records/SettingTrendLineToolBarView.h"
@@ -24,7 +20,8 @@ struct PaletteState
 {
     bool shown = false;
     // The chart screen whose pair's lines the next clear-all removes.
-    QPointer<ChartViewCtr> willClear;
+    QPointer<QObject> willClear;
+    const TrendLinePalette::Charts *charts = nullptr;
 };
 
 PaletteState &state()
@@ -47,9 +44,8 @@ std::shared_ptr<SettingTrendLineToolBarView> record()
 // The colour new lines take while none is chosen: the last chart's own.
 QColor unchosenColour()
 {
-    if (ChartView *pane = LastSelectedChart::primaryChart())
-        return pane->defaultTrendLineColor();
-    return QColor::fromRgbF(1, 1, 1, 1);
+    const auto colour = state().charts ? state().charts->lastChartTrendLineColor() : std::nullopt;
+    return colour.value_or(QColor::fromRgbF(1, 1, 1, 1));
 }
 
 } // namespace
@@ -57,6 +53,11 @@ QColor unchosenColour()
 // ---- What the panes, tool bars and the properties window see --------------------------
 
 namespace TrendLinePalette {
+
+void setCharts(const Charts *charts)
+{
+    state().charts = charts;
+}
 
 bool isShown()
 {
@@ -70,16 +71,15 @@ void setShown(bool shown)
 
 void nameChartToClear()
 {
-    state().willClear = ChartViewCtr::lastChartViewCtrlIsSelected();
+    state().willClear = state().charts ? state().charts->lastChartScreen() : nullptr;
 }
 
 std::optional<QString> pairTextOfChartWillClearTrendLine()
 {
-    ChartViewCtr *screen = state().willClear;
-    QComboBox *pairs = screen ? screen->toolbar().controls().pubCurrencyPair : nullptr;
-    if (!pairs)
+    QObject *screen = state().willClear;
+    if (!screen || !state().charts)
         return std::nullopt;
-    return pairs->currentText();
+    return state().charts->pairTextOfScreen(screen);
 }
 
 bool propertiesWindowShouldClose(QWidget *window)

@@ -1,7 +1,7 @@
 // The chart family's design, display-switch and price-axis requests
 // (ChartRequestsAnswer).
-#include "chart/screen/RunOnHeap.h"
 #include "chart/alerts/ChartDataWindows.h"
+#include "chart/alerts/RunOnHeap.h"
 #include "chart/design/ChartDesignSettingWinCtrl.h"
 #include "chart/design/ChartDisplaySettingDlg.h"
 #include "chart/design/PriceAxisScaleSettingDlgCtrl.h"

@@ -4,34 +4,14 @@
 #include "chart/alerts/ChartCommentDlgCtrl.h"
 #include "chart/alerts/ChartSenderScope.h"
 #include "chart/alerts/OtherChartDataDlgCtrl.h"
+#include "chart/alerts/RunOnHeap.h"
 #include "chart/screen/ChartRequestsAnswer.h"
-#include "chart/screen/RunOnHeap.h"
 #include "chartmodel/bars/ChartTime.h"
 #include "chartmodel/drawn/ChartAlertData.h"
 #include "chartmodel/drawn/ChartCommentData.h"
 #include "mainwindow/api/ShellRequests.h"
 #include "platform/Assert.h"
 #include "platform/MainThread.h"
-
-namespace {
-ChartDataSender *g_sender = nullptr;
-} // namespace
-
-ChartSenderScope::ChartSenderScope(ChartDataSender *sender)
-    : m_previous(g_sender)
-{
-    g_sender = sender;
-}
-
-ChartSenderScope::~ChartSenderScope()
-{
-    g_sender = m_previous;
-}
-
-ChartDataSender *ChartSenderScope::current()
-{
-    return g_sender;
-}
 
 void ChartRequestsAnswer::showChartAlertAsAddNew(const QString &code, double alertVal, bool bid, QWidget *parent)
 {

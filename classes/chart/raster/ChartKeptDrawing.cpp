@@ -1,4 +1,4 @@
-#include "chart/pane/ChartKeptDrawing.h"
+#include "chart/raster/ChartKeptDrawing.h"
 
 #include <QGlyphRun>
 #include <QPainter>
@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <limits>
 #include <utility>
+#include "chart/raster/RasterBlend.h"
+#include "chart/raster/RasterFastPaths.h"
 
 namespace {
 
@@ -74,8 +76,6 @@ public:
         if (!step.runs.empty())
             m_kept.m_steps.push_back(std::move(step));
     }
-    // Whether every drawing kept what it set: nothing is left on the image
-    // beside what a drawing told.
     // A line of text kept as its glyphs' pixels, one drawing a glyph (the
     // painter blends each glyph's coverage once, but neighbouring glyphs may
     // share a pixel): kept when the glyphs drawn one by one set what the
@@ -100,6 +100,25 @@ public:
             m_kept.m_steps.resize(firstStep);
             m_kept.m_pixels.resize(firstPixel);
         };
+        keepGlyphsOneByOne(context, line, layout, origin);
+        const size_t glyphsEnd = m_kept.m_steps.size();
+        const QRect box = boundsOf(firstStep, glyphsEnd);
+        const bool same = glyphsSetWhatTextSets(context, draw, box, firstStep, glyphsEnd, inkBounds);
+        if (!same || firstStep == glyphsEnd) {
+            forget();
+            m_pending = true;
+            m_bounds = inkBounds;
+            take();
+            forget();
+            return firstStep == glyphsEnd && same;
+        }
+        return true;
+    }
+    // Each glyph of the laid-out line drawn as the text draws it (its
+    // opacity, antialiasing, font and colour), one step a glyph.
+    void keepGlyphsOneByOne(ChartContext &context, const Line &line, const QTextLayout &layout, QPointF origin)
+    {
+        QPainter &painter = context.painter();
         painter.save();
         painter.setOpacity(line.opacity);
         painter.setRenderHint(QPainter::Antialiasing, context.antialiasingAllowed());
@@ -122,8 +141,14 @@ public:
             }
         }
         painter.restore();
-        const size_t glyphsEnd = m_kept.m_steps.size();
-        const QRect box = boundsOf(firstStep, glyphsEnd);
+    }
+    // Whether the glyphs kept in the steps firstStep .. glyphsEnd, blended
+    // in turn, set within the box what the text itself sets, over nothing
+    // and over a background of assorted pixels, and the text sets nothing
+    // beyond the box within inkBounds. Leaves the box transparent.
+    bool glyphsSetWhatTextSets(ChartContext &context, const std::function<void(ChartContext &)> &draw, const QRect &box,
+                               size_t firstStep, size_t glyphsEnd, const QRect &inkBounds)
+    {
         // The text itself over nothing, then over a background of assorted
         // pixels, against the glyphs blended in turn over the same.
         const auto drawText = [&] {
@@ -151,7 +176,7 @@ public:
             for (size_t k = firstStep; k < glyphsEnd; ++k)
                 for (const Run &run : m_kept.m_steps[k].runs)
                     for (int i = 0; i < run.length; ++i)
-                        blendOver(
+                        rasterblend::blendOver(
                             expected[size_t(run.y - box.top()) * size_t(box.width()) + size_t(run.x + i - box.left())],
                             m_kept.m_pixels[run.offset + size_t(i)]);
             drawText();
@@ -176,15 +201,7 @@ public:
             if (!same)
                 break;
         }
-        if (!same || firstStep == glyphsEnd) {
-            forget();
-            m_pending = true;
-            m_bounds = inkBounds;
-            take();
-            forget();
-            return firstStep == glyphsEnd && same;
-        }
-        return true;
+        return same;
     }
     QRect boundsOf(size_t first, size_t end) const
     {
@@ -201,6 +218,8 @@ public:
             std::fill(row + box.left(), row + box.right() + 1, 0u);
         }
     }
+    // Whether every drawing kept what it set: nothing is left on the image
+    // beside what a drawing told.
     bool refused() const
     {
         if (m_refused)
@@ -252,6 +271,8 @@ bool ChartKeptDrawing::record(const ChartContext &context, const QByteArray &key
     clear();
     m_key = key;
     m_region = region;
+    if (!rasterfastpaths::enabled())
+        return false;
     const QPainter &like = context.painter();
     const QImage *target = imageOf(context);
     const QRect bounds = region.boundingRect();
@@ -348,7 +369,8 @@ bool ChartKeptDrawing::drawOver(ChartContext &context, const QByteArray &key, co
                 const quint32 *a = at + k;
                 const __m128i under =
                     _mm_set_epi32(int(pixels[a[3]]), int(pixels[a[2]]), int(pixels[a[1]]), int(pixels[a[0]]));
-                const __m128i out = blendOver4(under, _mm_loadu_si128(reinterpret_cast<const __m128i *>(values + k)));
+                const __m128i out =
+                    rasterblend::blendOver4(under, _mm_loadu_si128(reinterpret_cast<const __m128i *>(values + k)));
                 pixels[a[0]] = quint32(_mm_cvtsi128_si32(out));
                 pixels[a[1]] = quint32(_mm_cvtsi128_si32(_mm_srli_si128(out, 4)));
                 pixels[a[2]] = quint32(_mm_cvtsi128_si32(_mm_srli_si128(out, 8)));
@@ -356,7 +378,7 @@ bool ChartKeptDrawing::drawOver(ChartContext &context, const QByteArray &key, co
             }
 #endif
             for (; k < end; ++k)
-                blendOver(pixels[at[k]], values[k]);
+                rasterblend::blendOver(pixels[at[k]], values[k]);
         }
         ++m_drawnOver;
         return true;
@@ -370,7 +392,7 @@ bool ChartKeptDrawing::drawOver(ChartContext &context, const QByteArray &key, co
             quint32 *row = reinterpret_cast<quint32 *>(bits + run.y * perLine) + run.x;
             const quint32 *pixels = m_pixels.data() + run.offset;
             for (int i = 0; i < run.length; ++i)
-                blendOver(row[i], pixels[i]);
+                rasterblend::blendOver(row[i], pixels[i]);
         }
     }
     ++m_drawnOver;
