@@ -77,12 +77,6 @@ struct KnownFault
 // are mended by those areas: their faults stand here until then.
 const KnownFault kKnownFaults[] = {
     {"MainWindow",
-     "cut: MainWinView / contentView / tabView / TabContentView0 / OrderListViewCtr / TableCustomForRightClick \"\" cell",
-     "en", "list columns"},
-    {"Screen-DealingHistory", "cut: HistoryTableView \"contentTable\" cell", "default", "list columns"},
-    {"Screen-OrderHistory", "cut: HistoryTableView \"contentTable\" cell", "en", "list columns"},
-    {"Screen-OrderList", "cut: OrderListViewCtr / TableCustomForRightClick \"\" cell", "en", "list columns"},
-    {"MainWindow",
      "low: MainWinView / contentView / tabView / TabContentView0 / OrderListViewCtr / QTableView \"\" shows none",
      "largest", "lists in small frames"},
     {"MainWindow",
@@ -118,8 +112,6 @@ const KnownFault kKnownFaults[] = {
     {"Screen-MarginStatus", "cut: customView_ContentBackground / QLabel \"\"", "largest", "margin status screen"},
     {"Screen-MarginStatus", "low: TitleBarMenuButton \"\"", "largest", "margin status screen"},
     {"Screen-MarginStatus", "low: customView_ContentBackground / QLabel \"\"", "largest", "margin status screen"},
-    {"Screen-SwapPoints", "contrast:  Trade date: #000000 on #0f1b2d", "blue en", "swap point list"},
-    {"Screen-SwapPoints", "contrast:  取引日: #000000 on #0f1b2d", "blue ja", "swap point list"},
     {"Screen-TradingConditions", "cut: QHeaderView \"\" section", "en", "trading condition list"},
     {"Window-BuyOrder", "contrast: OrderWinCtrl / tabar / QPushButton \"activatePriceVisibleBtn\"", "blue",
      "order window"},
