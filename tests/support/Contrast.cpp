@@ -258,15 +258,16 @@ QStringList unreadableCells(const QImage &rootPicture, const QWidget *root)
             // The rows of the title's line (the section's frame and its
             // lines above and below the title are not behind it).
             const int band = std::min(section.rect.height() - 4, section.neededHeight);
-            const QRect line(section.rect.left() + 3, section.rect.center().y() - band / 2, section.rect.width() - 6, band);
+            const QRect line(section.rect.left() + 3, section.rect.center().y() - band / 2, section.rect.width() - 6,
+                             band);
             const QRect part = shownPart(header->viewport(), line, root);
             if (part.width() < section.rect.width() / 2)
                 continue;
             const TextColours seen = textColoursOnGradient(rootPicture, part);
             if (seen.text.isValid() && seen.contrast() < kReadableContrast)
-                out.append(colourLine(
-                    QStringLiteral("%1 section %2").arg(widgetName(header, root)).arg(section.logical),
-                    section.title, seen));
+                out.append(
+                    colourLine(QStringLiteral("%1 section %2").arg(widgetName(header, root)).arg(section.logical),
+                               section.title, seen));
         }
     }
     return out;

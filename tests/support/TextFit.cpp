@@ -307,8 +307,7 @@ QList<ClippedText> clippedCells(const QWidget *root)
             const int shown = table->viewport()->height();
             if (firstRow > shown)
                 out.append({name + QStringLiteral(" shows none of its %1 rows whole").arg(rows),
-                            table->model()->index(0, 0, table->rootIndex()).data().toString(), firstRow, shown,
-                            true});
+                            table->model()->index(0, 0, table->rootIndex()).data().toString(), firstRow, shown, true});
         }
     }
     for (const QHeaderView *header : shownHeaders(root)) {
