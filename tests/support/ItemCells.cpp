@@ -110,7 +110,8 @@ QList<CellText> cellTexts(const QTableView *table, int maxRows)
                 continue;
             const QModelIndex index = model->index(row, column, table->rootIndex());
             const QRect rect = table->visualRect(index);
-            if (rect.isEmpty() || table->indexWidget(index) || coveredByWidget(table, rect))
+            if (rect.isEmpty() || !rect.intersects(table->viewport()->rect()) || table->indexWidget(index)
+                || coveredByWidget(table, rect))
                 continue;
             QStyleOptionViewItem option;
             (table->*&ViewAccess::initViewItemOption)(&option);

@@ -47,7 +47,8 @@ QList<const QTableView *> shownTables(const QWidget *root);
 QList<const QHeaderView *> shownHeaders(const QWidget *root);
 
 // The cells of the table's first rows (at most maxRows) in every column it
-// shows, scrolled out of sight or not, that have a text.
+// shows that have a text and show in its viewport, in part at least (a row
+// scrolled out of sight is no row a person reads).
 QList<CellText> cellTexts(const QTableView *table, int maxRows = 60);
 // The sections the header shows, with their titles.
 QList<SectionText> sectionTexts(const QHeaderView *header);

@@ -174,8 +174,11 @@ void checkButton(const QAbstractButton *button, const QWidget *root, QList<Clipp
     }
     if (width > room)
         out.append({nameOf(button, root), text, width, room, false});
-    // Vertically, the ink of the text centred in the button against what
-    // its parents leave of it.
+    // Vertically, the ink of the text centred in a push or tool button's
+    // face against what its parents leave of it (a radio button or a check
+    // box draws its text on the indicator's line, not centred).
+    if (!qobject_cast<const QPushButton *>(button) && !qobject_cast<const QToolButton *>(button))
+        return;
     const QStringList lines = text.split(QLatin1Char('\n'));
     const int block = metrics.height() + int(lines.size() - 1) * metrics.lineSpacing();
     const auto [inkTop, inkBottom] = inkRows(metrics, lines, (button->height() - block) / 2);

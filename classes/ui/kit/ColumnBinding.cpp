@@ -3,12 +3,14 @@
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTimer>
 #include <QStyle>
 #include <QStyleOptionHeader>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "ui/kit/KeyedSortFilterProxy.h"
 
@@ -68,6 +70,11 @@ void ColumnBinding::watchModel()
         return;
     const auto all = [this] { fitCells(0, kFittedRows - 1, 0, int(m_identifiers.size()) - 1, true); };
     m_modelConnections.append(connect(model, &QAbstractItemModel::modelReset, this, all));
+    // Rows scrolled into view widen their columns as the rows that come do.
+    if (auto *view = qobject_cast<QAbstractItemView *>(m_header->parentWidget()))
+        m_modelConnections.append(connect(view->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
+            fitCells(0, std::numeric_limits<int>::max() - 1, 0, int(m_identifiers.size()) - 1, false);
+        }));
     m_modelConnections.append(connect(model, &QAbstractItemModel::layoutChanged, this, all));
     m_modelConnections.append(
         connect(model, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex &parent, int first, int last) {
@@ -97,12 +104,24 @@ int ColumnBinding::cellsWidth(int logical, int first, int last) const
     auto *view = m_header ? qobject_cast<QAbstractItemView *>(m_header->parentWidget()) : nullptr;
     if (!view || !m_model || logical >= m_model->columnCount())
         return 0;
+    // The rows in view only: a list makes its rows as they show (a row
+    // read is a row made).
+    auto *table = qobject_cast<QTableView *>(view);
+    if (table) {
+        const int top = table->rowAt(0);
+        const int bottom = table->rowAt(table->viewport()->height() - 1);
+        if (top < 0)
+            return 0;
+        first = std::max(first, top);
+        if (bottom >= 0)
+            last = std::min(last, bottom);
+    }
     int width = 0;
     last = std::min({last, first + kFittedRows - 1, m_model->rowCount() - 1});
     for (int row = std::max(0, first); row <= last; ++row)
         width = std::max(width, view->sizeHintForIndex(m_model->index(row, logical)).width());
     // A grid line takes a point of the cell.
-    if (auto *table = qobject_cast<QTableView *>(view); table && table->showGrid() && width > 0)
+    if (table && table->showGrid() && width > 0)
         ++width;
     return width;
 }

@@ -18,11 +18,11 @@
 //   sortChanged tells the list (a list sorted by the service asks for its
 //   page again). A sort column that is hidden sorts nothing until shown.
 //   A list that never sorts turns sorting off (setSortable).
-// - A column at its default width is as wide as the widest of its cells
-//   asks (the view's size hint of each, over the first rows): its texts in
-//   the language and at the size in force end in "…" only where the user
-//   made the column narrower. Rows that come or change widen it; a new set
-//   of rows (a reset) fits it anew.
+// - A column at its default width is as wide as the widest of its cells in
+//   view asks (the view's size hint of each): its texts in the language and
+//   at the size in force end in "…" only where the user made the column
+//   narrower. Rows that come, change or scroll into view widen it; a new
+//   set of rows (a reset) fits it anew. Rows out of view are not read.
 //
 // The list keeps its setting's lists as the layout's entries, so
 // `layout().writeTo(setting)` (or a copy of its lists) is its save and
