@@ -67,11 +67,11 @@ protected:
     {
         ChartViewData &d = *pane.data();
         platform::Locker lock(*pane.synchronizedCandleArr());
-        d.candleArr = bars;
+        d.bars().setCandleArr(bars);
         int valid = 0;
         for (const ChartSlot &s : bars)
             valid += s ? 1 : 0;
-        d.validDataCount = valid;
+        d.bars().setValidDataCount(valid);
         d.liveRefresh = live;
         d.recalc();
     }
@@ -205,7 +205,7 @@ TEST_F(ChartLiveRefreshTest, TheRangeAfterLiveRefreshesIsThatOfAFreshPane)
         if (c.after)
             c.after(*pane);
         auto fresh = makePane();
-        fresh->setUnitStart(pane->data()->unitStart);
+        fresh->setUnitStart(pane->data()->bars().unitStart());
         fresh->setUnitCount(c.unitCount);
         install(*fresh, bars, false);
         const ChartViewData &got = *pane->data(), &want = *fresh->data();

@@ -22,7 +22,7 @@ ChartSlots withEmptySlots(ChartSlots bars, int empty)
 double slotX(const ChartView &pane, qsizetype e)
 {
     const ChartViewData &v = *pane.data();
-    return (double(v.unitStart) + v.unitCount - 1 - double(e) + 0.5) * v.unitWidth;
+    return (double(v.bars().unitStart()) + v.bars().unitCount() - 1 - double(e) + 0.5) * v.unitWidth;
 }
 
 ChartTime pointTime(const MyPointStruct &p)

@@ -352,7 +352,7 @@ void ChartIconMouse::dragComment()
     const qsizetype at = qsizetype(d.curCommentUnitMoving);
     const auto &comment = d.arrCommentShapeObject[m_selectedCommentId];
     if (d.isBar(at) && comment->commentData) {
-        comment->commentData->date = chartDateTime(std::as_const(d.candleArr)[at]->date);
+        comment->commentData->date = chartDateTime(std::as_const(d.bars().candleArr())[at]->date);
         redraw();
     }
 }

@@ -48,9 +48,9 @@ void ChartShapesPainter::draw(ChartContext &context, const IconDrag &drag, bool 
 {
     platform::Locker lock(*d->synchronizedCandleArr);
     const ChartViewData &v = *d;
-    const qsizetype oldestSlot = qsizetype(v.unitStart) + v.unitCount - 1;
-    if (v.chartView != ChartViewData::PricePane || v.hChart <= 0 || v.candleArr.isEmpty() || oldestSlot < 0
-        || oldestSlot >= v.candleArr.size() || v.validDataCount <= 0 || !v.displaySettings || !v.mainDisplaySettings)
+    const qsizetype oldestSlot = qsizetype(v.bars().unitStart()) + v.bars().unitCount() - 1;
+    if (v.chartView != ChartViewData::PricePane || v.hChart <= 0 || v.bars().candleArr().isEmpty() || oldestSlot < 0
+        || oldestSlot >= v.bars().candleArr().size() || v.bars().validDataCount() <= 0 || !v.displaySettings || !v.mainDisplaySettings)
         return;
     const ChartSettingDisplayDlg &show = *v.displaySettings;
     QPainter &painter = context.painter();
@@ -77,23 +77,23 @@ ChartShapesPainter::Shown ChartShapesPainter::shown() const
 {
     const ChartViewData &v = *d;
     Shown s;
-    s.oldestSlot = qsizetype(v.unitStart) + v.unitCount - 1;
-    for (qsizetype i = v.unitStart; i <= s.oldestSlot; ++i) {
+    s.oldestSlot = qsizetype(v.bars().unitStart()) + v.bars().unitCount() - 1;
+    for (qsizetype i = v.bars().unitStart(); i <= s.oldestSlot; ++i) {
         if (v.isBar(i)) {
             s.newestBar = i;
             break;
         }
     }
-    s.newestTime = s.newestBar >= 0 ? v.candleArr[s.newestBar]->dateMax : 0;
-    s.oldestTime = v.isBar(s.oldestSlot) ? v.candleArr[s.oldestSlot]->date
-                                         : (s.newestBar >= 0 ? v.candleArr[s.newestBar]->date : 0);
+    s.newestTime = s.newestBar >= 0 ? v.bars().candleArr()[s.newestBar]->dateMax : 0;
+    s.oldestTime = v.isBar(s.oldestSlot) ? v.bars().candleArr()[s.oldestSlot]->date
+                                         : (s.newestBar >= 0 ? v.bars().candleArr()[s.newestBar]->date : 0);
     s.defaultX = v.xChart + v.wChart - 16;
     return s;
 }
 
 double ChartShapesPainter::slotX(qsizetype slot) const
 {
-    return d->xChart + (d->unitStart + d->unitCount - double(slot) - 0.5) * d->unitWidth;
+    return d->xChart + (d->bars().unitStart() + d->bars().unitCount() - double(slot) - 0.5) * d->unitWidth;
 }
 
 void ChartShapesPainter::drawPositions(ChartContext &context, const Shown &s, const IconDrag &drag, bool dragging) const
@@ -122,7 +122,7 @@ void ChartShapesPainter::drawPositions(ChartContext &context, const Shown &s, co
                     for (qsizetype i = s.newestBar; i <= s.oldestSlot; ++i) {
                         if (!v.isBar(i))
                             continue;
-                        const CandleData &bar = *v.candleArr[i];
+                        const CandleData &bar = *v.bars().candleArr()[i];
                         if (bar.date <= *when && *when <= bar.dateMax) {
                             x = slotX(i);
                             break;
@@ -262,7 +262,7 @@ void ChartShapesPainter::drawComments(ChartContext &context, const Shown &s) con
         for (qsizetype i = s.oldestSlot; i >= s.newestBar; --i) {
             if (!v.isBar(i))
                 continue;
-            const CandleData &bar = *v.candleArr[i];
+            const CandleData &bar = *v.bars().candleArr()[i];
             for (qsizetype k = 0; k < v.arrCommentShapeObject.size(); ++k) {
                 const auto &shape = v.arrCommentShapeObject[k];
                 if (!shape->commentData || text(shape->commentData->code) != v.code || !shape->commentData->date)

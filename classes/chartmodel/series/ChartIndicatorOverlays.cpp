@@ -17,7 +17,7 @@ void computeSMA(ChartViewData &v, ChartLiveLines &lines, bool live)
     if (v.smaSettings)
         computeThreeLive(
             *v.smaSettings, v.smaShortData, v.smaMediumData, v.smaLongData, [&](ChartValues &out, int i, int p) {
-                lines.lineInto(out, LiveSMA + i, PeriodLineKernel{p, v.startPoint, v.countPoint}, v.barColumns, live);
+                lines.lineInto(out, LiveSMA + i, PeriodLineKernel{p, v.bars().startPoint(), v.bars().countPoint()}, v.barColumns, live);
             });
 }
 
@@ -26,7 +26,7 @@ void computeEMA(ChartViewData &v, ChartLiveLines &lines, bool live)
     if (v.emaSettings)
         computeThreeLive(
             *v.emaSettings, v.emaShortData, v.emaMediumData, v.emaLongData,
-            [&](ChartValues &out, int i, int p) { lines.lineInto(out, LiveEMA + i, EMAKernel{p}, v.candleArr, live); });
+            [&](ChartValues &out, int i, int p) { lines.lineInto(out, LiveEMA + i, EMAKernel{p}, v.bars().candleArr(), live); });
 }
 
 void rangeSMA(const ChartViewData &v, MinMax &range, int s, int c)
@@ -98,7 +98,7 @@ void computeIchimoku(ChartViewData &v, ChartLiveLines &lines, bool live)
     if (const auto &s = v.ichiSettings)
         lines.lineInto(v.ichiData, LiveIchimoku,
                        ichimokuKernel(s->stdLine, s->turnLine, s->precedind1stLine, s->precedind2ndLine, s->delayLine),
-                       v.candleArr, live);
+                       v.bars().candleArr(), live);
 }
 
 void rangeIchimoku(const ChartViewData &v, MinMax &range, int s, int c)
@@ -254,7 +254,7 @@ void computeBollinger(ChartViewData &v, ChartLiveLines &lines, bool live)
         return;
     const ChartSettingsBoll &s = *v.bollSettings;
     const BollingerKernel kernel{s.stdPeriod, {s.PreAPeriod, s.PreBPeriod, s.PreCPeriod}, s.showCoverFill};
-    const qsizetype k = coverShift(v.barColumns.size(), v.validDataCount, s);
+    const qsizetype k = coverShift(v.barColumns.size(), v.bars().validDataCount(), s);
     if (k == 0) {
         lines.lineInto(v.bollData, LiveBollinger, kernel, v.barColumns, live);
         return;
@@ -319,7 +319,7 @@ void csvBollinger(const ChartViewData &v, const ChartSlots &series, QList<CSVDat
     const ChartSettingsBoll &s = *v.bollSettings;
     const qsizetype n = series.size();
     const int d = v.decimalDigit;
-    const BollingerData r = bollingerOf(series, v.validDataCount, s, [&](const ChartSlots &padded) {
+    const BollingerData r = bollingerOf(series, v.bars().validDataCount(), s, [&](const ChartSlots &padded) {
         return ChartCalc::calcBollinger(padded, s.stdPeriod, s.PreAPeriod, s.PreBPeriod, s.PreCPeriod, s.showCoverFill);
     });
     Block b("CSCD_Boll");
@@ -362,7 +362,7 @@ void computeParabolic(ChartViewData &v, ChartLiveLines &lines, bool live)
 {
     if (const auto &s = v.parabolicSettings)
         lines.lineInto(v.parabolicData, LiveParabolic,
-                       ParabolicKernel{s->initPeriod, s->maxPeriod, s->accelerationPeriod}, v.candleArr, live);
+                       ParabolicKernel{s->initPeriod, s->maxPeriod, s->accelerationPeriod}, v.bars().candleArr(), live);
 }
 
 void rangeParabolic(const ChartViewData &v, MinMax &range, int s, int c)
@@ -420,8 +420,8 @@ void computeEnvelope(ChartViewData &v, ChartLiveLines &lines, bool live)
 {
     if (const auto &s = v.envelopSettings)
         lines.lineInto(v.envelopData, LiveEnvelope,
-                       EnvelopeKernel{v.startPoint, v.countPoint, double(s->stdPeriod), s->PreAPeriod, s->PreBPeriod},
-                       v.candleArr, live);
+                       EnvelopeKernel{v.bars().startPoint(), v.bars().countPoint(), double(s->stdPeriod), s->PreAPeriod, s->PreBPeriod},
+                       v.bars().candleArr(), live);
 }
 
 void rangeEnvelope(const ChartViewData &v, MinMax &range, int s, int c)
@@ -509,10 +509,10 @@ void computeGMMA(ChartViewData &v, ChartLiveLines &lines, bool live)
     const auto shorts = gmmaShortLines(*v.gmmaSettings), longs = gmmaLongLines(*v.gmmaSettings);
     for (int i = 0; i < 6; ++i) {
         if (shorts[size_t(i)].shown)
-            lines.lineInto(v.gmmaShortData[i], LiveGMMAShort + i, EMAKernel{shorts[size_t(i)].period}, v.candleArr,
+            lines.lineInto(v.gmmaShortData[i], LiveGMMAShort + i, EMAKernel{shorts[size_t(i)].period}, v.bars().candleArr(),
                            live);
         if (longs[size_t(i)].shown)
-            lines.lineInto(v.gmmaLongData[i], LiveGMMALong + i, EMAKernel{longs[size_t(i)].period}, v.candleArr, live);
+            lines.lineInto(v.gmmaLongData[i], LiveGMMALong + i, EMAKernel{longs[size_t(i)].period}, v.bars().candleArr(), live);
     }
 }
 
@@ -587,7 +587,7 @@ void computeSpan(ChartViewData &v, ChartLiveLines &lines, bool live)
 {
     if (const auto &s = v.spanSettings)
         lines.lineInto(v.spanData, LiveSpan, spanModelKernel(s->spanAPeriod, s->spanBPeriod, s->spanChikouPeriod),
-                       v.candleArr, live);
+                       v.bars().candleArr(), live);
 }
 
 void rangeSpan(const ChartViewData &v, MinMax &range, int s, int c)
@@ -653,7 +653,7 @@ void computeSuperBollinger(ChartViewData &v, ChartLiveLines &lines, bool live)
         lines.lineInto(
             v.sbollData, LiveSuperBollinger,
             SuperBollingerKernel{BollingerKernel{s->sbollTPPeriod, {1.0, 2.0, 3.0}, false}, s->sbollChikouLinePeriod},
-            v.candleArr, live);
+            v.bars().candleArr(), live);
 }
 
 void rangeSuperBollinger(const ChartViewData &v, MinMax &range, int s, int c)
@@ -780,7 +780,7 @@ void shapesSuperBollinger(const ChartViewData &v, ChartIndicatorShapes &out)
 void computeHL(ChartViewData &v, ChartLiveLines &lines, bool live)
 {
     if (const auto &s = v.hlSettings)
-        lines.lineInto(v.hlData, LiveHL, HLKernel{s->periodHBand, s->periodLBand}, v.candleArr, live);
+        lines.lineInto(v.hlData, LiveHL, HLKernel{s->periodHBand, s->periodLBand}, v.bars().candleArr(), live);
 }
 
 void rangeHL(const ChartViewData &v, MinMax &range, int s, int c)

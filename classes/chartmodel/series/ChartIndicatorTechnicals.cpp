@@ -25,7 +25,7 @@ void computeRSI(ChartViewData &v, ChartLiveLines &lines, bool live)
     if (v.rsiSettings)
         computeThreeLive(
             *v.rsiSettings, v.rsiShortData, v.rsiMediumData, v.rsiLongData,
-            [&](ChartValues &out, int i, int p) { lines.lineInto(out, LiveRSI + i, RSIKernel{p}, v.candleArr, live); });
+            [&](ChartValues &out, int i, int p) { lines.lineInto(out, LiveRSI + i, RSIKernel{p}, v.bars().candleArr(), live); });
 }
 
 void computeRateDeviation(ChartViewData &v, ChartLiveLines &lines, bool live)
@@ -34,7 +34,7 @@ void computeRateDeviation(ChartViewData &v, ChartLiveLines &lines, bool live)
         computeThreeLive(*v.rateDeviationSettings, v.rodDataShort, v.rodDataMedium, v.rodDataLong,
                          [&](ChartValues &out, int i, int p) {
                              lines.lineInto(out, LiveRateDeviation + i,
-                                            RateDeviationKernel{v.startPoint, v.countPoint, p}, v.candleArr, live);
+                                            RateDeviationKernel{v.bars().startPoint(), v.bars().countPoint(), p}, v.bars().candleArr(), live);
                          });
 }
 
@@ -43,7 +43,7 @@ void computeRCI(ChartViewData &v, ChartLiveLines &lines, bool live)
     if (v.rciSettings)
         computeThreeLive(
             *v.rciSettings, v.rciDataShort, v.rciDataMedium, v.rciDataLong,
-            [&](ChartValues &out, int i, int p) { lines.lineInto(out, LiveRCI + i, RCIKernel{p}, v.candleArr, live); });
+            [&](ChartValues &out, int i, int p) { lines.lineInto(out, LiveRCI + i, RCIKernel{p}, v.bars().candleArr(), live); });
 }
 
 void computeROC(ChartViewData &v, ChartLiveLines &lines, bool live)
@@ -51,7 +51,7 @@ void computeROC(ChartViewData &v, ChartLiveLines &lines, bool live)
     if (v.rocSettings)
         computeThreeLive(
             *v.rocSettings, v.rocDataShort, v.rocDataMedium, v.rocDataLong, [&](ChartValues &out, int i, int p) {
-                lines.lineInto(out, LiveROC + i, ROCKernel{v.startPoint, v.countPoint, p}, v.candleArr, live);
+                lines.lineInto(out, LiveROC + i, ROCKernel{v.bars().startPoint(), v.bars().countPoint(), p}, v.bars().candleArr(), live);
             });
 }
 
@@ -61,7 +61,7 @@ void computeWilliams(ChartViewData &v, ChartLiveLines &lines, bool live)
         computeThreeLive(
             *v.willamSettings, v.willamShortData, v.willamMediumData, v.willamLongData,
             [&](ChartValues &out, int i, int p) {
-                lines.lineInto(out, LiveWilliams + i, WilliamsKernel{p, v.startPoint, v.countPoint}, v.candleArr, live);
+                lines.lineInto(out, LiveWilliams + i, WilliamsKernel{p, v.bars().startPoint(), v.bars().countPoint()}, v.bars().candleArr(), live);
             });
 }
 
@@ -213,7 +213,7 @@ void shapesWilliams(const ChartViewData &v, ChartIndicatorShapes &out)
 void computeStochastics(ChartViewData &v, ChartLiveLines &lines, bool live)
 {
     if (const auto &s = v.stoSettings)
-        lines.lineInto(v.stoData, LiveStochastic, StochasticKernel{s->kPeriod, s->dPeriod, s->sdPeriod}, v.candleArr,
+        lines.lineInto(v.stoData, LiveStochastic, StochasticKernel{s->kPeriod, s->dPeriod, s->sdPeriod}, v.bars().candleArr(),
                        live);
 }
 
@@ -259,7 +259,7 @@ void shapesStochastics(const ChartViewData &v, ChartIndicatorShapes &out)
 void computePsychological(ChartViewData &v, ChartLiveLines &lines, bool live)
 {
     if (const auto &s = v.pciSettings)
-        lines.lineInto(v.pciData, LivePsychological, PCIKernel{s->PCI, s->percentPCI, s->slowPCI}, v.candleArr, live);
+        lines.lineInto(v.pciData, LivePsychological, PCIKernel{s->PCI, s->percentPCI, s->slowPCI}, v.bars().candleArr(), live);
 }
 
 using PsychologicalLine = OwnLine<ChartSettingPsychological, PCIData>;
@@ -305,7 +305,7 @@ void shapesPsychological(const ChartViewData &v, ChartIndicatorShapes &out)
 void computeDMI(ChartViewData &v, ChartLiveLines &lines, bool live)
 {
     if (const auto &s = v.dmiSettings)
-        lines.lineInto(v.dmiData, LiveDMI, DMIKernel{s->tr, s->pdi, s->mdi, s->adx, s->adxr}, v.candleArr, live);
+        lines.lineInto(v.dmiData, LiveDMI, DMIKernel{s->tr, s->pdi, s->mdi, s->adx, s->adxr}, v.bars().candleArr(), live);
 }
 
 void rangeDMI(const ChartViewData &, MinMax &range, int, int)
@@ -357,7 +357,7 @@ void shapesDMI(const ChartViewData &v, ChartIndicatorShapes &out)
 void computeMACD(ChartViewData &v, ChartLiveLines &lines, bool live)
 {
     if (const auto &s = v.macdSettings)
-        lines.lineInto(v.macdData, LiveMACD, MACDKernel{s->shortEMA, s->signal, s->longEMA}, v.candleArr, live);
+        lines.lineInto(v.macdData, LiveMACD, MACDKernel{s->shortEMA, s->signal, s->longEMA}, v.bars().candleArr(), live);
 }
 
 void rangeMACD(const ChartViewData &v, MinMax &range, int s, int c)
@@ -445,7 +445,7 @@ void computeUltimate(ChartViewData &v, ChartLiveLines &lines, bool live)
 {
     if (const auto &s = v.uosiSettings; s && s->showUOSI)
         lines.lineInto(v.uosiData, LiveUltimate, UltimateKernel{{s->uosiValue1, s->uosiValue2, s->uosiValue3}},
-                       v.candleArr, live);
+                       v.bars().candleArr(), live);
 }
 
 void rangeUltimate(const ChartViewData &v, MinMax &range, int, int)
@@ -486,7 +486,7 @@ void shapesUltimate(const ChartViewData &v, ChartIndicatorShapes &out)
 void computeRVI(ChartViewData &v, ChartLiveLines &lines, bool live)
 {
     if (v.rviSettings)
-        lines.lineInto(v.rviData, LiveRVI, RVIKernel{v.rviSettings->offset}, v.candleArr, live);
+        lines.lineInto(v.rviData, LiveRVI, RVIKernel{v.rviSettings->offset}, v.bars().candleArr(), live);
 }
 
 void rangeRVI(const ChartViewData &v, MinMax &range, int s, int c)
@@ -648,7 +648,7 @@ ChartValueAxis axisHeikinAshi(const ChartViewData &v)
 {
     // Prices: the pair's decimals (3 while the window reaches past the bars
     // held); the cross line writes one more.
-    ChartValueAxis axis = decimalAxis(v.candleArr.size() < qsizetype(v.unitStart) + v.unitCount ? 3 : v.decimalDigit);
+    ChartValueAxis axis = decimalAxis(v.bars().candleArr().size() < qsizetype(v.bars().unitStart()) + v.bars().unitCount() ? 3 : v.decimalDigit);
     axis.crossDigits = v.decimalDigit + 1;
     return axis;
 }

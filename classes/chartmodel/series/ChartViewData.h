@@ -25,6 +25,7 @@
 #include "chartmodel/drawn/ChartPositionData.h"
 #include "chartmodel/records/ChartSettings.h"
 #include "chartmodel/drawn/ChartTypeInfoRect.h"
+#include "chartmodel/series/ChartPaneBars.h"
 #include "platform/Lock.h"
 
 class AlertShapeObject;
@@ -112,13 +113,13 @@ public:
     static void removeAlertShapes(const std::shared_ptr<AlertShapeObject> &shape);
 
     // ---- Helpers of the mapping and the drawing ----
-    qsizetype entryCount() const { return candleArr.size(); }
-    bool isBar(qsizetype index) const { return index >= 0 && index < candleArr.size() && candleArr[index].has_value(); }
+    qsizetype entryCount() const { return m_bars.entryCount(); }
+    bool isBar(qsizetype index) const { return m_bars.isBar(index); }
     // The index of the newest bar: count - validDataCount.
-    qsizetype newestIndex() const { return candleArr.size() - validDataCount; }
+    qsizetype newestIndex() const { return m_bars.newestIndex(); }
     double yOfValue(double v) const { return yChart + (v - min) * scale; }
     // Left edge of the slot of entry i in the drawn range (slot 0 at the right).
-    double slotLeft(qsizetype i) const { return xChart + wChart - double(i - startDis + 1) * unitWidth; }
+    double slotLeft(qsizetype i) const { return xChart + wChart - double(i - m_bars.startDis() + 1) * unitWidth; }
     double slotCenter(qsizetype i) const { return slotLeft(i) + unitWidth / 2; }
 
     // ---- Links ----
@@ -167,20 +168,15 @@ public:
     std::optional<qsizetype> knownSlotOfTime(double time) const;
     void noteSlotOfTime(double time, qsizetype slot) const;
 
-    // ---- Bars ----
-    ChartSlots candleArr;
+    // ---- Bars and their window ----
+    const ChartPaneBars &bars() const { return m_bars; }
+    ChartPaneBars &bars() { return m_bars; }
+
+    // ---- Computed columns of the bars ----
     // The closes, highs and lows of candleArr as the last recalc that
     // computed the series made them (the walks of the moving averages and
     // the Bollinger bands read these).
     ChartBarColumns barColumns;
-    int validDataCount = 0;
-    int unitStart = 0;
-    int unitCount = 0;
-    int startPoint = 0;
-    int countPoint = 0;
-    int startDis = 0;
-    int countDis = 0;
-    int endDis = 0;
     ChartValues priLine;
     std::optional<ChartSlots> heikenData;
     // The cursor bars of the drawing pass (the container resets them with
@@ -287,6 +283,7 @@ public:
     bool needResetOrderData = true;
 
 private:
+    ChartPaneBars m_bars;
     // This recalc carries the live lines on (liveRefresh and only the
     // newest bar changed).
     bool m_liveNow = false;
