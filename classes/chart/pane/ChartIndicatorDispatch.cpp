@@ -114,7 +114,7 @@ void ChartIndicatorDispatch::drawPriceIndicators(ChartContext &context) const
                                            r.showDownFill, s, c);
             break;
         case 1:
-            line(v.priLine, r.lineColor, r.lineType);
+            line(v.lines().priLine, r.lineColor, r.lineType);
             break;
         case 2:
             m_series.drawBidAskLineWithContext(context, colorOf(r.lineBidColor), colorOf(r.lineAskColor),
@@ -122,8 +122,8 @@ void ChartIndicatorDispatch::drawPriceIndicators(ChartContext &context) const
                                                r.lineBidType, s, c);
             break;
         case 3:
-            if (v.heikenData)
-                m_series.drawCandleWithContext(context, *v.heikenData, colorOf(r.candleUpBorderColor),
+            if (v.lines().heikenData)
+                m_series.drawCandleWithContext(context, *v.lines().heikenData, colorOf(r.candleUpBorderColor),
                                                colorOf(r.candleUpFillColor), colorOf(r.candleDownBorderColor),
                                                colorOf(r.candleDownFillColor), colorOf(r.candleNoChangeColor),
                                                r.showUpFill, r.showDownFill, s, c);

@@ -457,8 +457,8 @@ int ChartLegend::drawOverlayLines(ChartContext &context, qsizetype i)
     if (v.priType == 3) {
         const int hd = v.decimalDigit + 1;
         QString title;
-        if (v.heikenData && i >= 0 && i < v.heikenData->size() && (*v.heikenData)[i]) {
-            const CandleData &b = *(*v.heikenData)[i];
+        if (v.lines().heikenData && i >= 0 && i < v.lines().heikenData->size() && (*v.lines().heikenData)[i]) {
+            const CandleData &b = *(*v.lines().heikenData)[i];
             title = platform::format(QStringLiteral("%@ : %@%.*f %@%.*f %@%.*f %@%.*f"), k("CSCD_Hekein"),
                                      k("CMW_OPEN_PRICE"), hd, b.open, k("CMW_HIGH_PRICE"), hd, b.high,
                                      k("CMW_LOW_PRICE"), hd, b.low, k("CMW_CLOSE_PRICE"), hd, b.close);

@@ -26,6 +26,7 @@
 #include "chartmodel/records/ChartSettings.h"
 #include "chartmodel/drawn/ChartTypeInfoRect.h"
 #include "chartmodel/series/ChartPaneBars.h"
+#include "chartmodel/series/ChartPaneLines.h"
 #include "platform/Lock.h"
 
 class AlertShapeObject;
@@ -172,13 +173,10 @@ public:
     const ChartPaneBars &bars() const { return m_bars; }
     ChartPaneBars &bars() { return m_bars; }
 
-    // ---- Computed columns of the bars ----
-    // The closes, highs and lows of candleArr as the last recalc that
-    // computed the series made them (the walks of the moving averages and
-    // the Bollinger bands read these).
-    ChartBarColumns barColumns;
-    ChartValues priLine;
-    std::optional<ChartSlots> heikenData;
+    // ---- Computed series (written by the recalc alone) ----
+    const ChartPaneLines &lines() const { return m_lines; }
+    // The face of the indicator rows' compute step, which the recalc runs.
+    ChartPaneLines &linesOfRecalc() { return m_lines; }
     // The cursor bars of the drawing pass (the container resets them with
     // every new series).
     double curUnitMoving = 0;
@@ -244,29 +242,6 @@ public:
     std::shared_ptr<ChartSettingUOSI> uosiSettings;
     std::shared_ptr<ChartSettingsHeiken> heikenSettings;
 
-    // ---- Indicator series (one value per entry; empty: not computed) ----
-    ChartValues smaShortData, smaMediumData, smaLongData;
-    ChartValues emaShortData, emaMediumData, emaLongData;
-    ChartValues gmmaShortData[6], gmmaLongData[6];
-    ChartValues rsiShortData, rsiMediumData, rsiLongData;
-    ChartValues rciDataShort, rciDataMedium, rciDataLong;
-    ChartValues rocDataShort, rocDataMedium, rocDataLong;
-    ChartValues rodDataShort, rodDataMedium, rodDataLong;
-    ChartValues willamShortData, willamMediumData, willamLongData;
-    ChartValues uosiData;
-    std::optional<IchimokuData> ichiData;
-    std::optional<BollingerData> bollData;
-    std::optional<StochasticData> stoData;
-    std::optional<PARABOLICData> parabolicData;
-    std::optional<ENVELOPData> envelopData;
-    std::optional<SpanModelData> spanData;
-    std::optional<SuperBollingerData> sbollData;
-    std::optional<HLData> hlData;
-    std::optional<DMIData> dmiData;
-    std::optional<PCIData> pciData;
-    std::optional<MACDData> macdData;
-    std::optional<RVIData> rviData;
-
     // ---- Legend ----
     QList<ChartTypeInfoRect> arrChartTypeInfoRect;
 
@@ -284,6 +259,7 @@ public:
 
 private:
     ChartPaneBars m_bars;
+    ChartPaneLines m_lines;
     // This recalc carries the live lines on (liveRefresh and only the
     // newest bar changed).
     bool m_liveNow = false;

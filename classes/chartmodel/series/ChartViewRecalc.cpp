@@ -143,7 +143,7 @@ void ChartViewData::recalc()
         liveLines->startRecalc();
         computeSeries();
         if ((chartView == PricePane && priType == 3) || (chartView != PricePane && (techType & 2048)))
-            liveLines->lineInto(heikenData, chartrows::LiveHeiken, HeikenKernel{decimalDigit + 1},
+            liveLines->lineInto(m_lines.heikenData, chartrows::LiveHeiken, HeikenKernel{decimalDigit + 1},
                                 std::as_const(m_bars.candleArr()), m_liveNow);
         m_seriesInputs = std::move(inputs);
     }
@@ -265,11 +265,11 @@ void ChartViewData::recalcPrimaryChart()
     // Of the bars as they are now, which need not be those the next live
     // refresh compares its bars with.
     m_priLineOfColumns = false;
-    priLine.assign(size_t(m_bars.candleArr().size()), kChartNoValue);
+    m_lines.priLine.assign(size_t(m_bars.candleArr().size()), kChartNoValue);
     const ChartSlots &bars = m_bars.candleArr();
     for (qsizetype i = 0; i < bars.size(); ++i)
         if (bars[i])
-            priLine[size_t(i)] = bars[i]->close;
+            m_lines.priLine[size_t(i)] = bars[i]->close;
     recalcMinMax();
 }
 
@@ -291,23 +291,23 @@ void ChartViewData::computeSeries()
     // The columns and the close line once for every series that walks
     // them; a live refresh changed the newest bar and the empty slots
     // before it at most.
-    if (m_liveNow && barColumns.size() == bars.size() && m_priLineOfColumns
-        && qsizetype(priLine.size()) == bars.size()) {
+    if (m_liveNow && m_lines.barColumns.size() == bars.size() && m_priLineOfColumns
+        && qsizetype(m_lines.priLine.size()) == bars.size()) {
         const qsizetype newest = chartcalc::firstBar(bars);
         for (qsizetype i = 0; i <= newest && i < bars.size(); ++i) {
             const size_t at = size_t(i);
-            barColumns.bar[at] = bars[i].has_value();
-            barColumns.close[at] = bars[i] ? bars[i]->close : kChartNoValue;
-            barColumns.high[at] = bars[i] ? bars[i]->high : kChartNoValue;
-            barColumns.low[at] = bars[i] ? bars[i]->low : kChartNoValue;
-            priLine[at] = barColumns.close[at];
+            m_lines.barColumns.bar[at] = bars[i].has_value();
+            m_lines.barColumns.close[at] = bars[i] ? bars[i]->close : kChartNoValue;
+            m_lines.barColumns.high[at] = bars[i] ? bars[i]->high : kChartNoValue;
+            m_lines.barColumns.low[at] = bars[i] ? bars[i]->low : kChartNoValue;
+            m_lines.priLine[at] = m_lines.barColumns.close[at];
         }
     } else {
-        barColumns = ChartBarColumns::of(bars);
-        priLine.assign(size_t(bars.size()), kChartNoValue);
+        m_lines.barColumns = ChartBarColumns::of(bars);
+        m_lines.priLine.assign(size_t(bars.size()), kChartNoValue);
         for (qsizetype i = 0; i < bars.size(); ++i)
             if (bars[i])
-                priLine[size_t(i)] = bars[i]->close;
+                m_lines.priLine[size_t(i)] = bars[i]->close;
     }
     m_priLineOfColumns = true;
     for (const ChartIndicatorRow &row : chartIndicatorTable())
@@ -387,13 +387,13 @@ void ChartViewData::computeRange()
 
     // Heikin-Ashi bars.
     if ((chartView == PricePane && priType == 3) || (chartView != PricePane && (techType & 2048))) {
-        if (!heikenData)
+        if (!m_lines.heikenData)
             extendByBars(
                 range, m_bars.candleArr(), s, m_bars.endDis(), [](const CandleData &b) { return b.low; },
                 [](const CandleData &b) { return b.high; });
         else
             extendByBars(
-                range, *heikenData, s, m_bars.endDis(), [](const CandleData &b) { return b.low; },
+                range, *m_lines.heikenData, s, m_bars.endDis(), [](const CandleData &b) { return b.low; },
                 [](const CandleData &b) { return b.high; });
         chartrows::widen(range);
     }
