@@ -177,7 +177,7 @@ void ChartLoadState::handOverOrders(const std::optional<push::ChartRefreshData> 
     bool prune;
     {
         platform::Locker lock(*synchronizedCandleArr);
-        prune = price->needResetOrderData || price->needResetPositionData;
+        prune = price->icons().needResetOrderData || price->icons().needResetPositionData;
     }
     if (prune)
         onOwner([orders, positions](ChartViewContainer &c) { c.chart()->prunePlacementsOnce(orders, positions); });

@@ -100,7 +100,7 @@ void ChartShapesPainter::drawPositions(ChartContext &context, const Shown &s, co
 {
     const ChartViewData &v = *d;
     const ChartSettingsDisplay &display = *v.mainDisplaySettings;
-    for (const auto &shape : v.arrPositionShapeObject) {
+    for (const auto &shape : v.icons().arrPositionShapeObject) {
         shape->rect = QRectF();
         shape->overState =
             shape->posData && drag.positionOverId && same(shape->posData->positionId, drag.positionOverId);
@@ -147,7 +147,7 @@ void ChartShapesPainter::drawOrders(ChartContext &context, const Shown &s, const
     const ChartViewData &v = *d;
     const ChartSettingDisplayDlg &show = *v.displaySettings;
     const ChartSettingsDisplay &display = *v.mainDisplaySettings;
-    for (const auto &shape : v.arrOrderShapeObject) {
+    for (const auto &shape : v.icons().arrOrderShapeObject) {
         if (!shape->orderData || text(shape->orderData->orderPrice).isEmpty())
             continue;
         shape->rect = QRectF();
@@ -182,7 +182,7 @@ void ChartShapesPainter::drawTriggers(ChartContext &context, const Shown &s, con
     const ChartViewData &v = *d;
     const ChartSettingDisplayDlg &show = *v.displaySettings;
     const ChartSettingsDisplay &display = *v.mainDisplaySettings;
-    for (const auto &shape : v.arrOrderTriggerShapeObject) {
+    for (const auto &shape : v.icons().arrOrderTriggerShapeObject) {
         if (!shape->orderData || hasNoTrigger(*shape->orderData))
             continue;
         const OrderSearchDtos &order = *shape->orderData;
@@ -231,8 +231,8 @@ void ChartShapesPainter::drawLinkLines(ChartContext &context, const Shown &s) co
     const ChartViewData &v = *d;
     const ChartSettingDisplayDlg &show = *v.displaySettings;
     const ChartSettingsDisplay &display = *v.mainDisplaySettings;
-    for (qsizetype i = v.arrOrderShapeObject.size() - 1; i >= 0; --i) {
-        const auto &shape = v.arrOrderShapeObject[i];
+    for (qsizetype i = v.icons().arrOrderShapeObject.size() - 1; i >= 0; --i) {
+        const auto &shape = v.icons().arrOrderShapeObject[i];
         if (!shape->orderData || text(shape->orderData->orderPrice).isEmpty())
             continue;
         const auto partner = shape->linkObject.lock();
@@ -254,17 +254,17 @@ void ChartShapesPainter::drawComments(ChartContext &context, const Shown &s) con
     // On the bar whose span holds the comment's time; the oldest bar that
     // holds it last.
     const ChartViewData &v = *d;
-    for (const auto &shape : v.arrCommentShapeObject)
+    for (const auto &shape : v.icons().arrCommentShapeObject)
         shape->rect = QRectF();
-    QList<std::shared_ptr<CommentShapeObject>> placed(v.arrCommentShapeObject.size());
+    QList<std::shared_ptr<CommentShapeObject>> placed(v.icons().arrCommentShapeObject.size());
     // Without comments no bar is looked at (a pass over every bar shown).
-    if (s.newestBar >= 0 && !v.arrCommentShapeObject.isEmpty()) {
+    if (s.newestBar >= 0 && !v.icons().arrCommentShapeObject.isEmpty()) {
         for (qsizetype i = s.oldestSlot; i >= s.newestBar; --i) {
             if (!v.isBar(i))
                 continue;
             const CandleData &bar = *v.bars().candleArr()[i];
-            for (qsizetype k = 0; k < v.arrCommentShapeObject.size(); ++k) {
-                const auto &shape = v.arrCommentShapeObject[k];
+            for (qsizetype k = 0; k < v.icons().arrCommentShapeObject.size(); ++k) {
+                const auto &shape = v.icons().arrCommentShapeObject[k];
                 if (!shape->commentData || text(shape->commentData->code) != v.code || !shape->commentData->date)
                     continue;
                 const double when = chartTimeFromDateTime(*shape->commentData->date);
@@ -287,7 +287,7 @@ void ChartShapesPainter::drawAlerts(ChartContext &context, const IconDrag &drag)
         shape.draw(context, ChartOrderData::markerX(alert.ratioX == -1 ? 1 : alert.ratioX, v.xChart, v.wChart),
                    v.yOfValue(alert.alertVal), v.xChart, v.wChart);
     };
-    for (const auto &shape : v.arrAlertShapeObject) {
+    for (const auto &shape : v.icons().arrAlertShapeObject) {
         if (!shape->alertData)
             continue;
         const ChartAlertData &alert = *shape->alertData;

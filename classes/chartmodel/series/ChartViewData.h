@@ -26,6 +26,7 @@
 #include "chartmodel/records/ChartSettings.h"
 #include "chartmodel/drawn/ChartTypeInfoRect.h"
 #include "chartmodel/series/ChartPaneBars.h"
+#include "chartmodel/series/ChartPaneIcons.h"
 #include "chartmodel/series/ChartPaneLines.h"
 #include "platform/Lock.h"
 
@@ -245,21 +246,14 @@ public:
     // ---- Legend ----
     QList<ChartTypeInfoRect> arrChartTypeInfoRect;
 
-    // ---- Icons and saved placements (price pane) ----
-    QList<std::shared_ptr<PositionShapeObject>> arrPositionShapeObject;
-    QList<std::shared_ptr<OrderShapeObject>> arrOrderShapeObject;
-    QList<std::shared_ptr<OrderTriggerShapeObject>> arrOrderTriggerShapeObject;
-    QList<std::shared_ptr<CommentShapeObject>> arrCommentShapeObject;
-    QList<std::shared_ptr<AlertShapeObject>> arrAlertShapeObject;
-    ChartPositionData::List arrPositionData;
-    ChartOrderData::List arrOrderData;
-    ChartOrderData::List arrOrderTriggerData;
-    bool needResetPositionData = true;
-    bool needResetOrderData = true;
+    // ---- Icons and saved placements (price pane; written by the icon
+    // operations above alone) ----
+    const ChartPaneIcons &icons() const { return m_icons; }
 
 private:
     ChartPaneBars m_bars;
     ChartPaneLines m_lines;
+    ChartPaneIcons m_icons;
     // This recalc carries the live lines on (liveRefresh and only the
     // newest bar changed).
     bool m_liveNow = false;
