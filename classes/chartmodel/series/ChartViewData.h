@@ -7,9 +7,12 @@
 // container's load state, so a load that finishes after its chart closed
 // works on this object alone and never touches a widget.
 //
-// Everything here is guarded by the chart's one re-entrant lock object
-// (synchronizedCandleArr), shared by the container and all its panes:
-// whoever reads or writes a field holds it for the whole operation. The
+// The bars and their window (bars(), ChartPaneBars), the computed series
+// (lines(), ChartPaneLines) and the icons (icons(), ChartPaneIcons) are
+// groups that readers see const; each says who writes it. Every group and
+// every plain field here is guarded by the chart's one re-entrant lock
+// object (synchronizedCandleArr), shared by the container and all its
+// panes: whoever reads or writes holds it for the whole operation. The
 // settings records are the chart's own objects (shared, not copied), so a
 // settings window that edits them changes what the pane draws.
 #include <QByteArray>
