@@ -50,7 +50,7 @@
 #include "menu/MainMenuCtr.h"
 #include "news/NewsDetailWinCtrl.h"
 #include "news/NewsWindows.h"
-#include "orders/OrderWinCtrl.h"
+#include "orders/window/OrderWinCtrl.h"
 #include "platform/MainThread.h"
 #include "platform/NotificationCenter.h"
 #include "platform/Sound.h"

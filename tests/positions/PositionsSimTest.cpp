@@ -18,7 +18,7 @@
 #include "PositionsTestSupport.h"
 #include "core/LocalizedText.h"
 #include "orders/OrderSimSession.h"
-#include "orders/OrderWinCtrl.h"
+#include "orders/window/OrderWinCtrl.h"
 #include "../ui/RenderCheck.h"
 #include "positions/AmountGivenWinCtrl.h"
 #include "positions/MarginStatusViewCtrl.h"
