@@ -126,9 +126,13 @@ void OrderConfirmDlg::awakeFromNib()
         m_window.get(), TooltipSetting::kChangeTooltipNotification, [self](const platform::Notification &) {
             if (!self)
                 return;
-            QMetaObject::invokeMethod(self.data(), [self] { if (self) self->setToolTipOrdConfirmDlg(); },
-                                      QThread::currentThread() == self->thread() ? Qt::DirectConnection
-                                                                                 : Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                self.data(),
+                [self] {
+                    if (self)
+                        self->setToolTipOrdConfirmDlg();
+                },
+                QThread::currentThread() == self->thread() ? Qt::DirectConnection : Qt::QueuedConnection);
         });
     setToolTipOrdConfirmDlg();
     m_isCancelClick = true;
@@ -189,7 +193,7 @@ void OrderConfirmDlg::windowWillClose()
     m_closing = true;
     if (m_window) {
         platform::NotificationCenter::defaultCenter().removeObserver(m_window.get(),
-                                                                    TooltipSetting::kChangeTooltipNotification);
+                                                                     TooltipSetting::kChangeTooltipNotification);
         if (m_window->isVisible())
             m_window->done(QDialog::Rejected);
     }

@@ -58,14 +58,16 @@ void ActivatePriceOpenOrderVC::loadView()
     m_horizontalLine->setFrameShape(QFrame::HLine);
     top->addWidget(m_horizontalLine);
 
-    connect(m_cbEnableActivateRate, &QCheckBox::clicked, this, [this] { clickCbEnableActivateRate(m_cbEnableActivateRate); });
+    connect(m_cbEnableActivateRate, &QCheckBox::clicked, this,
+            [this] { clickCbEnableActivateRate(m_cbEnableActivateRate); });
     connect(m_stepperRate, &ArrowStepper::clicked, this, [this] {
         m_activateRateDouble = m_stepperRate->value();
         clickStepperRate(m_stepperRate);
     });
     connect(m_tfRate, &QLineEdit::textEdited, this, [this] { controlTextDidChange(m_tfRate); });
     connect(m_tfRate, &TextFieldCatchScrollWheel::editingEnded, this, [this] { controlTextDidEndEditing(m_tfRate); });
-    m_tfRate->setCommandHandler([this](TextFieldCatchScrollWheel::Command command) { return control(m_tfRate, command); });
+    m_tfRate->setCommandHandler(
+        [this](TextFieldCatchScrollWheel::Command command) { return control(m_tfRate, command); });
 }
 
 void ActivatePriceOpenOrderVC::awakeFromNib()

@@ -174,8 +174,7 @@ void CurrencyPairAndLotNumberViewCtrl::loadView()
     connect(m_popupCurrencyPair, &QComboBox::activated, this,
             [this] { doSelectionPopupCurrencyPair(m_popupCurrencyPair); });
     connect(m_radioSellBuy, &RadioMatrix::activated, this, [this] { doSelectionRadioSellBuy(m_radioSellBuy); });
-    connect(m_radioCrossOrder, &RadioMatrix::activated, this,
-            [this] { doSelectionCrossOrder(m_radioCrossOrder); });
+    connect(m_radioCrossOrder, &RadioMatrix::activated, this, [this] { doSelectionCrossOrder(m_radioCrossOrder); });
     connect(m_stpValueList, &QComboBox::activated, this, [this](int index) {
         if (index <= 0)
             return;
@@ -358,7 +357,8 @@ void CurrencyPairAndLotNumberViewCtrl::buildCrossOrderView()
 {
     setTextColour(m_lblCrossOrder, ColorDataBases::colorString());
     m_lblCrossOrder->setText(localizedString(QStringLiteral("ORD_Cross_order")));
-    m_radioCrossOrder->setCell(0, 0, OrderWireCode::StraddleAllowed, localizedString(QStringLiteral("ORD_STG_CrossOrderYes")));
+    m_radioCrossOrder->setCell(0, 0, OrderWireCode::StraddleAllowed,
+                               localizedString(QStringLiteral("ORD_STG_CrossOrderYes")));
     m_radioCrossOrder->setCell(0, 1, OrderWireCode::StraddleNotAllowed,
                                localizedString(QStringLiteral("ORD_STG_CrossOrderNo")));
     m_radioCrossOrder->setTextColor(ColorDataBases::colorString());

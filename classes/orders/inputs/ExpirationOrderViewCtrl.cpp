@@ -113,7 +113,8 @@ void ExpirationOrderViewCtrl::loadView()
     m_timePickerContainerView->hide();
     setFixedHeight(kRadioContainerHeight);
 
-    connect(m_radioExpiration, &RadioMatrix::activated, this, [this] { doSelectionRadioExpiration(m_radioExpiration); });
+    connect(m_radioExpiration, &RadioMatrix::activated, this,
+            [this] { doSelectionRadioExpiration(m_radioExpiration); });
     for (QLineEdit *field : {static_cast<QLineEdit *>(m_tfTimeHour), static_cast<QLineEdit *>(m_tfTimeMinute)})
         connect(field, &QLineEdit::textEdited, this, [this, field] { controlTextDidChange(field); });
 }
@@ -171,7 +172,8 @@ std::optional<QDateTime> ExpirationOrderViewCtrl::latestDate()
 
 void ExpirationOrderViewCtrl::changeToolTip()
 {
-    const QString tip = TooltipSetting::isShowTooltip() ? localizedString(QStringLiteral("ORDER_timeSpecifiedTip")) : QString();
+    const QString tip =
+        TooltipSetting::isShowTooltip() ? localizedString(QStringLiteral("ORDER_timeSpecifiedTip")) : QString();
     m_datePicker->setToolTip(tip);
     m_timePicker->setToolTip(tip);
 }
@@ -223,9 +225,7 @@ void ExpirationOrderViewCtrl::controlTextDidChange(QLineEdit *field)
         m_delegate->makeFirstResponderWithObject(field);
 }
 
-void ExpirationOrderViewCtrl::clickPopupDatePicker(const std::optional<QDateTime> &, int)
-{
-}
+void ExpirationOrderViewCtrl::clickPopupDatePicker(const std::optional<QDateTime> &, int) {}
 
 void ExpirationOrderViewCtrl::dateChangedAtPopupDatePicker(PopupDatePicker *picker)
 {
@@ -235,7 +235,8 @@ void ExpirationOrderViewCtrl::dateChangedAtPopupDatePicker(PopupDatePicker *pick
         m_datePicker->setDateValue(picker->dateValue());
 }
 
-void ExpirationOrderViewCtrl::buildDataWith(const InputOrderDto &dto, const std::shared_ptr<OrderSettings> &orderSettings)
+void ExpirationOrderViewCtrl::buildDataWith(const InputOrderDto &dto,
+                                            const std::shared_ptr<OrderSettings> &orderSettings)
 {
     view();
     int type = 0;

@@ -88,7 +88,8 @@ void OrderRateView2Ctrl::loadView()
     });
     for (TextFieldCatchScrollWheel *field : {m_rows.tfRate, m_rows.tfRateSpace}) {
         connect(field, &QLineEdit::textEdited, this, [this, field] { controlTextDidChange(field); });
-        connect(field, &TextFieldCatchScrollWheel::editingEnded, this, [this, field] { controlTextDidEndEditing(field); });
+        connect(field, &TextFieldCatchScrollWheel::editingEnded, this,
+                [this, field] { controlTextDidEndEditing(field); });
         field->setCommandHandler(
             [this, field](TextFieldCatchScrollWheel::Command command) { return control(field, command); });
         field->setTextFieldDelegate(this);
@@ -104,7 +105,8 @@ void OrderRateView2Ctrl::awakeFromNib()
     m_rows.radioRate->setCell(1, 0, kRadioRateDiff, localizedString(QStringLiteral("Pips_Diff")));
     m_rows.btnRateDefault->setText(localizedString(QStringLiteral("ORD_BTN_Current")));
     m_rows.btnRateSpaceDefault->setText(localizedString(QStringLiteral("ORD_BTN_Default")));
-    for (QLabel *text : {m_rows.lblRate, m_rows.lblRateSpace, m_lblPipsTitle, m_lblPipsNumber, m_lblNumber, m_lblPips, m_lblTitle})
+    for (QLabel *text :
+         {m_rows.lblRate, m_rows.lblRateSpace, m_lblPipsTitle, m_lblPipsNumber, m_lblNumber, m_lblPips, m_lblTitle})
         setTextColour(text, label);
     m_lblPipsTitle->setText(localizedString(QStringLiteral("CLO_Label_Profit_Loss")));
     m_disableTag = -1;
@@ -243,7 +245,8 @@ void OrderRateView2Ctrl::updateBtnState()
 
     QRadioButton *rateCell = m_rows.radioRate->cellWithTag(kRadioRate);
     QRadioButton *distanceCell = m_rows.radioRate->cellWithTag(kRadioRateDiff);
-    const bool rateShown = forced == Forced::None ? m_rows.radioRate->selectedTag() == kRadioRate : forced == Forced::RateOnly;
+    const bool rateShown =
+        forced == Forced::None ? m_rows.radioRate->selectedTag() == kRadioRate : forced == Forced::RateOnly;
     if (rateCell)
         rateCell->setEnabled(forced != Forced::DistanceOnly);
     if (distanceCell)
@@ -258,8 +261,9 @@ void OrderRateView2Ctrl::updateBtnState()
         m_rows.lblRate->setVisible(!rateShown);
         m_rows.btnChangeToRateDiff->setVisible(!rateShown);
     } else {
-        for (QWidget *hidden : {static_cast<QWidget *>(m_rows.lblRate), static_cast<QWidget *>(m_rows.lblRateSpace),
-                                static_cast<QWidget *>(m_rows.btnChangeToRate), static_cast<QWidget *>(m_rows.btnChangeToRateDiff)})
+        for (QWidget *hidden :
+             {static_cast<QWidget *>(m_rows.lblRate), static_cast<QWidget *>(m_rows.lblRateSpace),
+              static_cast<QWidget *>(m_rows.btnChangeToRate), static_cast<QWidget *>(m_rows.btnChangeToRateDiff)})
             hidden->hide();
     }
     for (QPushButton *button : {m_rows.btnRateDefault, m_rows.btnRatePlus100, m_rows.btnRateMinus100})
@@ -383,7 +387,8 @@ void OrderRateView2Ctrl::reCalculateAllRateInTrail()
         return;
     const OptionalText code = marketConditionLookup()->searchSymbolCodeFromText(m_cPair);
     const auto pip = m_localOrderSettings ? m_localOrderSettings->getPipSettingsWithCurrencyCode(code) : nullptr;
-    const int distance = pip ? (m_exeCondition2 == 2 ? pip->closePipLimit.valueNum : pip->closePipStoploss.valueNum) : 0;
+    const int distance =
+        pip ? (m_exeCondition2 == 2 ? pip->closePipLimit.valueNum : pip->closePipStoploss.valueNum) : 0;
     setRateDiffDouble(distance);
     const qint64 yen = yenAmountOfPriceMove(m_cPair, distance, m_lotNumber);
     showDistance(distance);

@@ -102,10 +102,12 @@ void OrderRateViewCtrl::loadView()
     for (QPushButton *button : {m_rows.btnRateSpaceDefault, m_rows.btnRateSpacePlus100, m_rows.btnRateSpaceMinus100})
         connect(button, &QPushButton::clicked, this, [this, button] { clickChangeRateSpace(button); });
     connect(m_rows.stepperRate, &ArrowStepper::clicked, this, [this] { clickStepperRate(m_rows.stepperRate); });
-    connect(m_rows.stepperRateSpace, &ArrowStepper::clicked, this, [this] { clickStepperRateSpace(m_rows.stepperRateSpace); });
+    connect(m_rows.stepperRateSpace, &ArrowStepper::clicked, this,
+            [this] { clickStepperRateSpace(m_rows.stepperRateSpace); });
     for (TextFieldCatchScrollWheel *field : {m_rows.tfRate, m_rows.tfRateSpace}) {
         connect(field, &QLineEdit::textEdited, this, [this, field] { controlTextDidChange(field); });
-        connect(field, &TextFieldCatchScrollWheel::editingEnded, this, [this, field] { controlTextDidEndEditing(field); });
+        connect(field, &TextFieldCatchScrollWheel::editingEnded, this,
+                [this, field] { controlTextDidEndEditing(field); });
         field->setCommandHandler(
             [this, field](TextFieldCatchScrollWheel::Command command) { return control(field, command); });
     }
@@ -192,8 +194,7 @@ void OrderRateViewCtrl::setValidationInputText()
 
 // ---- Recalculation -------------------------------------------------------------
 
-void OrderRateViewCtrl::calculateRateAndRateDiff(bool isSell, qint32 calRateType, qint32 rateType,
-                                                 qint64 excutionType)
+void OrderRateViewCtrl::calculateRateAndRateDiff(bool isSell, qint32 calRateType, qint32 rateType, qint64 excutionType)
 {
     switch (calRateType) {
     case 0:
@@ -252,8 +253,8 @@ void OrderRateViewCtrl::setRateDiff1Value(qint64 excutionType, bool isSell)
     bool isLimit = false;
     if (referenceOf(excutionType, isSell, m_bidValue, m_askValue, &reference, &isLimit)) {
         m_isLimitType = isLimit;
-        m_stepperValue->setRateDiffIntValue1(pipsBetweenPrices(m_localDecimal, sideCode(isSell), isLimit,
-                                                               m_stepperValue->rateFloatValue1(), reference));
+        m_stepperValue->setRateDiffIntValue1(
+            pipsBetweenPrices(m_localDecimal, sideCode(isSell), isLimit, m_stepperValue->rateFloatValue1(), reference));
     }
     if (!isLimitRateSpace(m_stepperValue->rateDiffIntValue1()))
         writeDistanceText();
@@ -403,7 +404,8 @@ void OrderRateViewCtrl::clickChangeRateSpace(QAbstractButton *sender)
         m_stepperValue->setRateDiffIntValue1(0);
         break;
     case kButtonPlus100:
-        m_stepperValue->setRateDiffIntValue1(distance < 0 ? 0 : std::clamp<qint64>(distance + hundred, 0, kMaximumDistance));
+        m_stepperValue->setRateDiffIntValue1(
+            distance < 0 ? 0 : std::clamp<qint64>(distance + hundred, 0, kMaximumDistance));
         break;
     case kButtonMinus100:
         m_stepperValue->setRateDiffIntValue1(distance < 0 ? 0 : std::max<qint64>(distance - hundred, 0));

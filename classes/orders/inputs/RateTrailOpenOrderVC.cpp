@@ -61,7 +61,8 @@ void RateTrailOpenOrderVC::loadView()
         clickStepperValue(m_rateTrailStepper);
     });
     connect(m_tfRateTrail, &QLineEdit::textEdited, this, [this] { controlTextDidChange(m_tfRateTrail); });
-    connect(m_tfRateTrail, &TextFieldCatchScrollWheel::editingEnded, this, [this] { controlTextDidEndEditing(m_tfRateTrail); });
+    connect(m_tfRateTrail, &TextFieldCatchScrollWheel::editingEnded, this,
+            [this] { controlTextDidEndEditing(m_tfRateTrail); });
     m_tfRateTrail->setCommandHandler(
         [this](TextFieldCatchScrollWheel::Command command) { return control(m_tfRateTrail, command); });
 }
@@ -113,8 +114,8 @@ void RateTrailOpenOrderVC::buildDataRateTrailWithIsSelectionCPair(bool isSelecti
                                                                   const std::shared_ptr<OrderSettings> &orderSettings)
 {
     view();
-    m_localOrderSettings = orderSettings ? orderSettings
-                                         : std::make_shared<OrderSettings>(*OrderSettings::getOrderSettings());
+    m_localOrderSettings =
+        orderSettings ? orderSettings : std::make_shared<OrderSettings>(*OrderSettings::getOrderSettings());
     m_localDecimal = localDecimal;
     m_format = OrderRateRules::rateFormat(localDecimal);
     if (isSelectionCPair && cPair && cPair != m_currencyPair) {

@@ -55,9 +55,9 @@ public:
     // ---- Operations ----
     // New pair; pair text (or nothing); digits; side (not used); bid; ask;
     // settings (null: a copy of the shared ones).
-    void buildDataRateTrailWithIsSelectionCPair(bool isSelectionCPair, const OptionalText &cPair,
-                                                qint32 localDecimal, qint32 isSellBuyType, double bidValue,
-                                                double askValue, const std::shared_ptr<OrderSettings> &orderSettings);
+    void buildDataRateTrailWithIsSelectionCPair(bool isSelectionCPair, const OptionalText &cPair, qint32 localDecimal,
+                                                qint32 isSellBuyType, double bidValue, double askValue,
+                                                const std::shared_ptr<OrderSettings> &orderSettings);
     // Sets the width and its text, without a range check.
     void loadRateTrail(double width);
     double ensureTrailInRange(double width) const;

@@ -280,8 +280,8 @@ void StatisticViewController::changeIcons(QLabel *iconView, double oldValue, dou
     }
 }
 
-void StatisticViewController::presentModifiedValues(const std::shared_ptr<const PriceAndQuotationDtos> &rate,
-                                                    bool, bool isRefreshUpdate, bool isBusyToOrder)
+void StatisticViewController::presentModifiedValues(const std::shared_ptr<const PriceAndQuotationDtos> &rate, bool,
+                                                    bool isRefreshUpdate, bool isBusyToOrder)
 {
     view();
     const OptionalText bidText = rate ? rate->bidRate : std::nullopt;

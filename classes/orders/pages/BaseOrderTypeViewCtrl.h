@@ -72,7 +72,10 @@ public:
     const std::shared_ptr<OrderParamSetting> &orderParamSetting() const { return m_orderParamSetting; }
     void setOrderParamSetting(const std::shared_ptr<OrderParamSetting> &setting) { m_orderParamSetting = setting; }
     QWidget *orderRateContainerView() const { return m_orderRateContainerView; }
-    CurrencyPairAndLotNumberViewCtrl *currencyPairAndLotNumberViewCtrl() const { return m_currencyPairAndLotNumberViewCtrl; }
+    CurrencyPairAndLotNumberViewCtrl *currencyPairAndLotNumberViewCtrl() const
+    {
+        return m_currencyPairAndLotNumberViewCtrl;
+    }
     OrderRateViewCtrl *orderRateViewCtrl() const { return m_orderRateViewCtrl; }
     // Null on pages without an expiry.
     ExpirationOrderViewCtrl *expirationOrderViewCtrl() const { return m_expirationOrderViewCtrl; }

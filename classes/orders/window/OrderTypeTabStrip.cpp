@@ -17,9 +17,9 @@ struct TabEntry
     const char *titleKey;
 };
 constexpr TabEntry kTabs[] = {
-    {OrderTypePages::kNormal, "ORD_Tab_Normal"},     {OrderTypePages::kTimeSpecify, "ORD_Tab_TimeSpecified"},
-    {OrderTypePages::kOco, "ORD_Tab_OCO"},           {OrderTypePages::kIfDone, "ORD_Tab_IFD"},
-    {OrderTypePages::kIfOco, "ORD_Tab_IFO"},         {OrderTypePages::kStreaming, "ORD_Tab_Streaming"},
+    {OrderTypePages::kNormal, "ORD_Tab_Normal"}, {OrderTypePages::kTimeSpecify, "ORD_Tab_TimeSpecified"},
+    {OrderTypePages::kOco, "ORD_Tab_OCO"},       {OrderTypePages::kIfDone, "ORD_Tab_IFD"},
+    {OrderTypePages::kIfOco, "ORD_Tab_IFO"},     {OrderTypePages::kStreaming, "ORD_Tab_Streaming"},
 };
 constexpr int kGap = 2;
 

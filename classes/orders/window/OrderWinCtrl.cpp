@@ -127,8 +127,7 @@ OrderWinCtrl *OrderWinCtrl::showOpenOrder(const std::shared_ptr<OpenOrderParam> 
     return w;
 }
 
-OrderWinCtrl *OrderWinCtrl::showOpenOrderWithSetting(const std::shared_ptr<OrderParamSetting> &setting,
-                                                     QObject *target)
+OrderWinCtrl *OrderWinCtrl::showOpenOrderWithSetting(const std::shared_ptr<OrderParamSetting> &setting, QObject *target)
 {
     CVN_ASSERT(platform::isMainThread(), return nullptr);
     Q_UNUSED(target)
@@ -360,11 +359,17 @@ void OrderWinCtrl::windowDidLoad()
     QPointer<OrderWinCtrl> self(this);
     center.addObserver(this, TooltipSetting::kChangeTooltipNotification, [self](const platform::Notification &) {
         if (self)
-            QMetaObject::invokeMethod(self.data(), [self] { if (self) self->changeToolTip(); });
+            QMetaObject::invokeMethod(self.data(), [self] {
+                if (self)
+                    self->changeToolTip();
+            });
     });
     center.addObserver(this, NOTIFICATION_CHANGE_DESIGN_SETTING, [self](const platform::Notification &) {
         if (self)
-            QMetaObject::invokeMethod(self.data(), [self] { if (self) self->applyDesignSetting(); });
+            QMetaObject::invokeMethod(self.data(), [self] {
+                if (self)
+                    self->applyDesignSetting();
+            });
     });
 
     loadOrderOperatorSetting();
