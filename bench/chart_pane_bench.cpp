@@ -17,7 +17,13 @@
 //   last recalc ("recompute", on the chart refresh queue in the client, off
 //   the GUI thread) and the repaint the pane asks for (the GUI thread's
 //   share: the region of the columns, legend and price line that changed,
-//   the series picture patched in those columns and the region painted);
+//   the series picture patched in those columns and the region painted, by
+//   the paint event's own pass, "redraw"), any second pass the paint asks
+//   for, and the whole live step, all three on the processor clock of the
+//   thread (here one for both): what a pushed rate costs the client,
+//   beside the redraw alone; and the paint passes a refresh cost, also
+//   with the next rate recalculated between the region's reckoning and the
+//   paint (as the refresh queue may do), and that rate's own refresh;
 // - "paint only": a drawing pass of the whole pane with nothing recomputed
 //   (the kept series picture copied, the legend and lines drawn over it);
 // - "zoomed": the window less its oldest bar, its range and a drawing pass,
@@ -33,7 +39,8 @@
 //
 // Last come the goals beside the figures of the cases they speak of: the
 // redraw after a pushed rate at most 0.5 ms of processor time at 2,000 bars
-// shown and 1 ms at 100,000, the full redraw of 100,000 at most 16.7 ms.
+// shown and 1 ms at 100,000 (the whole live step printed beside), the full
+// redraw of 100,000 at most 16.7 ms.
 //
 // "--full-only" times the full redraw alone (to profile it); "--live" only
 // the pushed rates (for a profile of the live path). "--recalc" the pushed
@@ -195,12 +202,29 @@ TrendlineData::TrendLines trendLines(const ChartSlots &bars, int shown)
 // and a pass painted under it into the image the last pass left. Kept out
 // of line, so that a profile can take it alone
 // (`valgrind --tool=callgrind --toggle-collect='*liveRepaint*'`).
-[[gnu::noinline]] QRegion liveRepaint(ChartView &pane, QImage &image)
+// The pass is the pane's paint event's (ChartPaneDrawing::paintRegion), and
+// so is a second pass, of what the first answers it left out.
+[[gnu::noinline]] QRegion liveRepaint(ChartView &pane, QImage &image, Sample *secondPass = nullptr)
 {
     const QRegion region = pane.drawing().liveUpdateRegion();
-    QPainter painter(&image);
-    painter.setClipRegion(region);
-    pane.drawing().drawWithPainter(painter);
+    // An empty region asks for no paint.
+    if (region.isEmpty())
+        return region;
+    QRegion more;
+    {
+        QPainter painter(&image);
+        more = pane.drawing().paintRegion(painter, region);
+    }
+    if (!more.isEmpty()) {
+        const auto second = [&] {
+            QPainter painter(&image);
+            pane.drawing().paintRegion(painter, more);
+        };
+        if (secondPass)
+            *secondPass = measure(second);
+        else
+            second();
+    }
     return region;
 }
 
@@ -238,6 +262,8 @@ struct CaseFigures
     int shown = 0;
     double fullMs = -1;
     double redrawMs = -1;
+    // The whole live step (recompute, repaint, second pass), thread clocks.
+    double liveStepMs = -1;
 };
 
 CaseFigures runCase(const char *title, int held, int shown, int rounds, bool fullOnly = false, bool liveOnly = false,
@@ -286,7 +312,10 @@ CaseFigures runCase(const char *title, int held, int shown, int rounds, bool ful
         paint();
 
     std::printf("%s: %d bars held, %d shown\n", title, held, shown);
-    std::vector<Sample> full, fullRecompute, newBars, pushed, pushedPaint, paintOnly, zoomed;
+    std::vector<Sample> full, fullRecompute, newBars, pushed, pushedPaint, paintOnly, zoomed, secondPasses;
+    // The paint passes of the refreshes, and of those with another rate
+    // recalculated between the region's reckoning and the paint.
+    int refreshes = 0, refreshPasses = 0, racedRefreshes = 0, racedPasses = 0;
     std::mt19937 random(3);
     std::uniform_real_distribution<double> move(-0.01, 0.01);
     int patches = 0, wholes = 0;
@@ -324,18 +353,57 @@ CaseFigures runCase(const char *title, int held, int shown, int rounds, bool ful
         newest->low = std::min(newest->low, newest->close);
         pushed.push_back(measure([&] { liveRecompute(pane, bars); }));
         const int patchesBefore = pane.series().patches(), wholesBefore = pane.series().draws();
+        const int passesBefore = pane.drawing().paintPasses();
+        Sample second{0, 0, 0};
         pushedPaint.push_back(measure([&] {
-            const QRegion region = liveRepaint(pane, image);
+            const QRegion region = liveRepaint(pane, image, &second);
             if (r == rounds - 1 && qEnvironmentVariableIsSet("CVN_BENCH_REGION"))
                 for (const QRect &part : region)
                     std::printf("    region %d %d %d %d\n", part.x(), part.y(), part.width(), part.height());
             for (const QRect &part : region)
                 regionShare += double(part.width()) * part.height() / (1600.0 * 900.0) / rounds;
         }));
+        // The first pass alone, and the second pass apart.
+        pushedPaint.back().wallMs -= second.wallMs;
+        pushedPaint.back().cpuMs -= second.cpuMs;
+        pushedPaint.back().threadMs -= second.threadMs;
+        secondPasses.push_back(second);
         patches += pane.series().patches() - patchesBefore;
         wholes += pane.series().draws() - wholesBefore;
+        ++refreshes;
+        refreshPasses += pane.drawing().paintPasses() - passesBefore;
         if (!liveOnly)
             paintOnly.push_back(measure([&] { paintUnchanged(pane, image); }));
+    }
+    // Refreshes whose region is reckoned when the rate moved nothing drawn
+    // (its recalc changed no value shown) and whose paint comes after the
+    // next rate's recalc (on the refresh queue in the client), which moves
+    // the newest bar; then that rate's own refresh. After the rounds, so
+    // that none of the figures above meets their state; untimed, the
+    // passes counted.
+    if (!liveOnly && !fullOnly) {
+        for (int r = 0; r < rounds; ++r) {
+            const int before = pane.drawing().paintPasses();
+            liveRecompute(pane, bars);
+            const QRegion region = pane.drawing().liveUpdateRegion();
+            ChartSlot &newest = bars[10];
+            newest->close += move(random);
+            newest->high = std::max(newest->high, newest->close);
+            newest->low = std::min(newest->low, newest->close);
+            liveRecompute(pane, bars);
+            QRegion more;
+            if (!region.isEmpty()) {
+                QPainter painter(&image);
+                more = pane.drawing().paintRegion(painter, region);
+            }
+            if (!more.isEmpty()) {
+                QPainter painter(&image);
+                pane.drawing().paintRegion(painter, more);
+            }
+            liveRepaint(pane, image);
+            racedRefreshes += 2;
+            racedPasses += pane.drawing().paintPasses() - before;
+        }
     }
     if (!liveOnly) {
         figures.fullMs = report("full redraw", full);
@@ -345,9 +413,15 @@ CaseFigures runCase(const char *title, int held, int shown, int rounds, bool ful
     }
     if (fullOnly)
         return figures;
+    // The whole live step: the recompute (on the chart refresh queue in the
+    // client), the repaint and any second pass (the GUI thread), each timed
+    // on the clock of the thread it runs on (here both on this one).
     std::vector<Sample> live;
-    for (size_t i = 0; i < pushed.size(); ++i)
-        live.push_back({pushed[i].wallMs + pushedPaint[i].wallMs, pushed[i].cpuMs + pushedPaint[i].cpuMs});
+    for (size_t i = 0; i < pushed.size(); ++i) {
+        const Sample &a = pushed[i], &b = pushedPaint[i], &c = secondPasses[i];
+        live.push_back({a.wallMs + b.wallMs + c.wallMs, a.cpuMs + b.cpuMs + c.cpuMs,
+                        a.threadMs + b.threadMs + c.threadMs});
+    }
     report("pushed rate", live);
     report("  recompute", pushed);
     if (threadClock) {
@@ -355,6 +429,18 @@ CaseFigures runCase(const char *title, int held, int shown, int rounds, bool ful
         reportThread("  live repaint", pushedPaint);
     }
     figures.redrawMs = report("  redraw", pushedPaint);
+    report("  second pass", secondPasses);
+    std::vector<double> liveThread;
+    for (const Sample &l : live)
+        liveThread.push_back(l.threadMs);
+    figures.liveStepMs = percentile(liveThread, 0.5);
+    reportThread("live step", live);
+    std::printf("  paint passes a refresh: %.2f (%d refreshes)", refreshes ? double(refreshPasses) / refreshes : 0.0,
+                refreshes);
+    if (racedRefreshes > 0)
+        std::printf("; with the next rate recalculated between a region and its paint: %.2f (%d refreshes)",
+                    double(racedPasses) / racedRefreshes, racedRefreshes);
+    std::printf("\n");
     if (!liveOnly)
         report("paint only", paintOnly);
     std::printf(
@@ -378,6 +464,10 @@ void printGoals(const std::vector<CaseFigures> &cases)
             printGoal("the redraw after a pushed rate at 2,000 bars shown", 0.5, c.redrawMs);
         if (c.shown == 100000 && c.redrawMs >= 0)
             printGoal("the redraw after a pushed rate at 100,000 bars shown", 1.0, c.redrawMs);
+        if (c.liveStepMs >= 0)
+            std::printf("      beside it, the whole live step at %d bars shown (recompute, repaint, second pass; "
+                        "thread cpu p50): %.2f ms\n",
+                        c.shown, c.liveStepMs);
         if (c.shown == 100000 && c.fullMs >= 0)
             printGoal("the full redraw of 100,000 bars shown", 16.7, c.fullMs);
     }

@@ -14,7 +14,12 @@
 // on a timer of theirs next), of the positions-and-
 // orders screen and of the order list, with the records each tick found
 // new, and on a line of its own what the tick's read of the data cache
-// costs the timers' thread, which hands both screens its copies. Each size
+// costs the timers' thread, which hands both screens its copies (a tick's
+// p50 and max, the thread's processor time from one tick's copies to the
+// next; and the mean over the run, the start of the thread and its first
+// tick in it). That read values the positions the rates moved and copies
+// the rows a screen still holds: it grows with the rows whose figures
+// changed (--moving 1 against all pairs moving shows it). Each size
 // runs twice in turn, alike: as the screen is (a tick makes the rows in
 // view) and, the reference, with every row made at each tick as it was
 // (PositionListCtrl::setEveryRowAtTick), and a line gives the two side by
@@ -109,6 +114,9 @@ qint64 threadCpuNs(const char *name)
     return ns;
 }
 
+// The thread of the push dispatch's list and chart timers.
+const char *const kTimersThread = "Corvane.updateUIQueue.Push";
+
 // Paints what a hook made dirty in the widget's window, as the window's next
 // update request does: the changed cells on screen, nothing else.
 void paintPending(QWidget *widget)
@@ -147,6 +155,13 @@ public:
     // nothing of the data cache itself).
     void refreshUIWithData(const std::optional<push::ChartRefreshData> &lists) override
     {
+        // The timers' thread's processor time from one tick's copies to the
+        // next: its read of the data cache for that tick (nothing else runs
+        // there without charts), read before the GUI thread's clock starts.
+        const qint64 timers = threadCpuNs(kTimersThread);
+        if (m_timersBefore >= 0 && timers >= m_timersBefore)
+            timersTicks.push_back(timers - m_timersBefore);
+        m_timersBefore = timers;
         const qint64 start = guiThreadCpuNs();
         m_laidOut = false;
         PositionAndOrderListCtr::refreshUIWithData(lists);
@@ -160,9 +175,13 @@ public:
             changed += newRecords(lists->positionList, m_seen);
     }
 
+    // The timers' thread's processor time a tick (from the second tick on).
+    std::vector<qint64> timersTicks;
+
 private:
     push::PositionList m_seen;
     bool m_laidOut = false;
+    qint64 m_timersBefore = -1;
 };
 
 class TimedOrders : public OrderListViewCtr
@@ -397,9 +416,9 @@ int main(int argc, char **argv)
                 });
                 // The timers' thread starts with its first task, at once.
                 const double share = guiThreadShareOver(seconds, [&] {
-                    QTimer::singleShot(50, [&] { timersStart = threadCpuNs("Corvane.updateUIQueue.Push"); });
+                    QTimer::singleShot(50, [&] { timersStart = threadCpuNs(kTimersThread); });
                 });
-                const qint64 timersEnd = threadCpuNs("Corvane.updateUIQueue.Push");
+                const qint64 timersEnd = threadCpuNs(kTimersThread);
                 stop.store(true);
                 feeder.join();
                 receive.sync([] {});
@@ -422,11 +441,15 @@ int main(int argc, char **argv)
                     perTick(list.changed, list.ticks.size()));
                 // What the tick reads of the data cache for the screens (the lists
                 // with the figures the rates left written, the summary, the
-                // account), on the timers' thread, which hands the copies over.
+                // account), on the timers' thread, which hands the copies over:
+                // a tick's p50 and max (from one tick's copies to the next),
+                // and the mean over the run.
                 if (timersStart >= 0 && timersEnd >= timersStart && !combined.ticks.empty())
-                    std::printf(
-                        "%9s   the tick's read of the data cache (timers' thread): %.2f ms a tick (mean of %zu)\n", "",
-                        double(timersEnd - timersStart) / 1e6 / double(combined.ticks.size()), combined.ticks.size());
+                    std::printf("%9s   the tick's read of the data cache (timers' thread, processor time): p50 %.2f ms, "
+                                "max %.2f ms a tick (%zu ticks); mean %.2f ms a tick over the run\n",
+                                "", percentileMs(combined.timersTicks, 0.5), percentileMs(combined.timersTicks, 1.0),
+                                combined.timersTicks.size(),
+                                double(timersEnd - timersStart) / 1e6 / double(combined.ticks.size()));
                 std::fflush(stdout);
                 combined.closeScreen();
                 list.closeScreen();

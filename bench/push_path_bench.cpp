@@ -1,23 +1,37 @@
 // Pushed "MKT" lines beside the bare JSON parse of the same lines, measured
 // two ways:
 // - the whole path: from the text frame the WebSocket hands the push
-//   connection (one line a frame) to the last call of the windows that take
-//   the rate: the line cut from the frame and read, the record queued for
-//   the rate receive queue, the pair attached and the prices cut there, the
-//   old rate row looked up, the calculation chain (below), the chart alerts,
-//   the rate handed to the screen and window queues, and their calls. The
-//   receivers only count, and are opened in the window registry as windows
-//   open there: a rate list, a rate panel, three order windows (the first
-//   two yen pairs and the first cross, USD/JPY, EUR/JPY and EUR/USD), two
-//   charts (USD/JPY 1 minute, EUR/USD 5 minutes, each with 1,000 bars in the
-//   bar cache) and the main window's alert check. The block time runs from
-//   the first frame to the last receiver call, with the threads working
-//   side by side as in the client; "cpu" is the processor time of all
-//   threads together.
+//   connection to the screens' hooks on the GUI thread. The frames are the
+//   service's: each step of its rates one line with the move of every pair
+//   (their pieces joined by ';', a line feed at the end), four steps a
+//   second of the rates' clock, one every --frame-ms (10 ms, as the client's
+//   benchmark runs the service). The line cut from the frame and read, the
+//   records queued for the rate receive queue (held back and handed on as
+//   the rate pacer does), the pair attached and the prices cut there, the
+//   old rate row looked up, the calculation chain (below), the chart
+//   alerts, the main window's price-alert check, the rate handed to the
+//   screen and window queues and to the real push adapters of the screens
+//   (PushReceiverAdapter: the newest row of each pair noted, the pacer's
+//   tick armed), and at the tick the rows handed to each screen's hooks on
+//   the GUI thread. The screens are opened in the window registry as
+//   windows open there: a rate list, a rate panel, three order windows (the
+//   first two yen pairs and the first cross, USD/JPY, EUR/JPY and EUR/USD),
+//   two charts (USD/JPY 1 minute, EUR/USD 5 minutes, each with 1,000 bars
+//   in the bar cache) and the main window. The block time runs from the
+//   first frame to the last screen's rows, with the threads working side by
+//   side as in the client; "cpu" is the processor time of all threads
+//   together, and beside it the GUI thread's and the receive queue's.
+//   Not in it (each has a benchmark of its own): the socket, TLS and
+//   WebSocket decoding before the frame; what the screens do with the rows
+//   on the GUI thread, their tables, flashes and paints (rate_screens_bench);
+//   the lists' tick once a second (list_screens_bench); the charts' refresh
+//   of their bars, recompute and repaint (chart_pane_bench). The running
+//   client's processor time a pushed rate (client_stream_bench) is this
+//   path's and theirs; docs/BENCHMARKS.md puts them side by side.
 // - the calculation chain alone on the parsed records: rate row, day bar,
 //   chart bars, order margins, positions, summary and account.
-// Each prints the wall time and the processor time side by side (the
-// processor time is the steadier figure on a shared machine), and the
+// Each prints the wall time and the processor time a rate side by side
+// (the processor time is the steadier figure on a shared machine), and the
 // ratio of each to the bare parse's.
 //
 // The market: 40 pairs (half quoted in yen, half crosses quoted in USD),
@@ -28,7 +42,11 @@
 // "--path --positions N" gives the path's threads apart (the rate receive
 // queue "Corvane.PushSe", the screen queues, and the main thread, whose
 // frame feeding is inclusive in feedFrames; the bare parse is parseLines).
-#include <QCoreApplication>
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QEventLoop>
+#include <QTimer>
+#include <QWidget>
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
@@ -59,6 +77,8 @@
 #include "push/PushReceiverRegistry.h"
 #include "push/PushRecord.h"
 #include "push/PushService.h"
+#include "ui/kit/PushReceiverAdapter.h"
+#include "ui/kit/PushReceiverHooks.h"
 
 namespace {
 
@@ -190,36 +210,55 @@ struct Market
     }
 };
 
-// The time text of a line: the clock of earlier versions (the seconds of
-// one hour from 10:00, over again every hour) when firstRate is negative;
-// else four rates a second from 08:00, rate firstRate + n, so that later
+// The time text of a frame: the clock of earlier versions (the seconds of
+// one hour from 10:00, over again every hour) when firstFrame is negative;
+// else four frames a second from 08:00, frame firstFrame + n, so that later
 // rounds stay later and the charts' bars move on as they do live.
-QString lineTime(int n, int firstRate)
+QString lineTime(int n, int firstFrame)
 {
-    if (firstRate < 0)
+    if (firstFrame < 0)
         return QStringLiteral("2024.01.05.10.%1.%2").arg((n / 60) % 60, 2, 10, QLatin1Char('0')).arg(n % 60, 2, 10, QLatin1Char('0'));
-    const int second = (firstRate + n) / 4;
+    const int second = (firstFrame + n) / 4;
     return QStringLiteral("2026.01.13.%1.%2.%3")
         .arg(8 + second / 3600, 2, 10, QLatin1Char('0'))
         .arg((second / 60) % 60, 2, 10, QLatin1Char('0'))
         .arg(second % 60, 2, 10, QLatin1Char('0'));
 }
 
-QList<QByteArray> makeLines(const Market &m, int count, int firstRate = -1)
+// The lines as the service sends them: each step of its rates one "MKT"
+// line with the move of every pair, the pieces joined by ';' (count rates
+// over count / pairs lines, one at least). The rates are numbered in the
+// order they come, from firstFrame's first on (0 when negative).
+QList<QByteArray> makeLines(const Market &m, int count, int firstFrame = -1)
 {
+    const int pairs = m.shape.pairs;
+    const int frames = std::max(1, count / pairs);
     QList<QByteArray> lines;
-    for (int n = 0; n < count; ++n) {
-        const int i = n % m.shape.pairs;
-        const bool yen = m.shape.isYen(i);
-        const int digits = yen ? 3 : 5;
-        const double bid = m.mid[i] + ((n * 7) % 13) * (yen ? 0.001 : 0.00001);
-        const QString piece = QStringLiteral("%1,%2,%3,%4,%5")
-                                  .arg(*m.pairs[i]->symbolCode, lineTime(n, firstRate),
-                                       formatFixed(digits, bid + (yen ? 0.003 : 0.00003)), formatFixed(digits, bid))
-                                  .arg(n);
-        lines.append(QStringLiteral("{\"kind\":\"MKT\",\"r\":\"%1\"}").arg(piece).toUtf8());
+    lines.reserve(frames);
+    for (int f = 0; f < frames; ++f) {
+        QStringList pieces;
+        pieces.reserve(pairs);
+        const QString time = lineTime(f, firstFrame);
+        for (int i = 0; i < pairs; ++i) {
+            const qint64 seq = qint64(std::max(0, firstFrame) + f) * pairs + i;
+            const qint64 n = qint64(f) * pairs + i;
+            const bool yen = m.shape.isYen(i);
+            const int digits = yen ? 3 : 5;
+            const double bid = m.mid[i] + double((n * 7 + f) % 13) * (yen ? 0.001 : 0.00001);
+            pieces.append(QStringLiteral("%1,%2,%3,%4,%5")
+                              .arg(*m.pairs[i]->symbolCode, time, formatFixed(digits, bid + (yen ? 0.003 : 0.00003)),
+                                   formatFixed(digits, bid))
+                              .arg(seq));
+        }
+        lines.append(QStringLiteral("{\"kind\":\"MKT\",\"r\":\"%1\"}").arg(pieces.join(u';')).toUtf8());
     }
     return lines;
+}
+
+// The rates of the lines.
+qsizetype ratesIn(const Market &m, const QList<QByteArray> &lines)
+{
+    return lines.size() * m.shape.pairs;
 }
 
 // What the screens' refresh takes from the data cache.
@@ -290,13 +329,13 @@ struct Figures
     double cpuPerRate() const { return median(cpuUs); }
     double cpuTimesParse() const { return median(cpuRatio); }
     double parseCpuPerRate() const { return median(parseCpuUs); }
-    void print(const char *what, const Shape &shape, int positions, qsizetype lines, const char *extra) const
+    void print(const char *what, const Shape &shape, int positions, qsizetype rates, const char *extra) const
     {
         const auto [wallLow, wallHigh] = std::minmax_element(wallRatio.begin(), wallRatio.end());
         const auto [cpuLow, cpuHigh] = std::minmax_element(cpuRatio.begin(), cpuRatio.end());
-        std::printf("%-5s  pairs %4d  orders %5d  positions %6d  lines %6lld | wall %7.2f us %6.1fx parse "
+        std::printf("%-5s  pairs %4d  orders %5d  positions %6d  rates %6lld | wall %7.2f us %6.1fx parse "
                     "(%.1f-%.1fx) | cpu %7.2f us %6.1fx parse (%.1f-%.1fx)%s\n",
-                    what, shape.pairs, shape.orders, positions, (long long)lines, median(wallUs), median(wallRatio),
+                    what, shape.pairs, shape.orders, positions, (long long)rates, median(wallUs), median(wallRatio),
                     *wallLow, *wallHigh, median(cpuUs), median(cpuRatio), *cpuLow, *cpuHigh, extra);
         std::fflush(stdout);
     }
@@ -342,10 +381,11 @@ void runSteps(const Shape &shape, int positions, int count)
     }
     const double wall = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - wallStart).count();
     const double cpu = threadCpuMicros() - cpuStart;
+    const double rates = double(ratesIn(m, lines));
     std::printf("steps  pairs %4d  orders %5d  positions %6d  wall us per rate:", shape.pairs, shape.orders, positions);
     for (int i = 0; i < 8; ++i)
-        std::printf("  %s %.2f", names[i], total[i] / count);
-    std::printf(" | all %.2f us wall, %.2f us cpu\n", wall / count, cpu / count);
+        std::printf("  %s %.2f", names[i], total[i] / rates);
+    std::printf(" | all %.2f us wall, %.2f us cpu\n", wall / rates, cpu / rates);
     std::fflush(stdout);
 }
 
@@ -362,8 +402,9 @@ Figures runChain(const Shape &shape, int positions, int count, int rounds)
     const QList<QByteArray> lines = makeLines(m, count);
     using Clock = std::chrono::steady_clock;
     auto micros = [](Clock::duration d) { return std::chrono::duration<double, std::micro>(d).count(); };
-    constexpr qsizetype Block = 200;
-    constexpr qsizetype ScreenReads = 1000;
+    // Blocks of about 200 rates, the screens' copies every 1,000 or so.
+    const qsizetype Block = std::max(1, 200 / shape.pairs);
+    const qsizetype ScreenReads = std::max(1, 1000 / shape.pairs);
 
     Figures figures;
     std::vector<double> perRate;
@@ -401,117 +442,46 @@ Figures runChain(const Shape &shape, int positions, int count, int rounds)
                     sink += readScreens(m);
                 const double us = micros(Clock::now() - lineStart);
                 chainUs += us;
-                perRate.push_back(us);
+                perRate.push_back(us / shape.pairs);
             }
             chainCpuUs += threadCpuMicros() - cpu;
         }
-        figures.add(chainUs, chainCpuUs, parseUs, parseCpuUs, lines.size());
+        figures.add(chainUs, chainCpuUs, parseUs, parseCpuUs, ratesIn(m, lines));
     }
     std::sort(perRate.begin(), perRate.end());
     char extra[96];
-    std::snprintf(extra, sizeof extra, " | wall p50 %.1f us, p99 %.1f us%s", perRate[perRate.size() / 2],
+    std::snprintf(extra, sizeof extra, " | a line's wall per rate p50 %.1f us, p99 %.1f us%s", perRate[perRate.size() / 2],
                   perRate[std::min(perRate.size() - 1, perRate.size() * 99 / 100)], sink < 0 ? "!" : "");
-    figures.print("chain", shape, positions, lines.size(), extra);
+    figures.print("chain", shape, positions, ratesIn(m, lines), extra);
     return figures;
 }
 
 // ---------------------------------------------------------------------------
 // The whole path
 
-// Where the main thread waits until every receiver has had its calls.
-class CallWait
+// A screen or window as the push layer meets it: its real push adapter
+// (PushReceiverAdapter, what the window registry holds and the push threads
+// call: the newest row of each pair noted, the pacer's tick armed) over
+// hooks that take, at the tick on the GUI thread, the rows handed over and
+// note the newest of each pair (the screens' own work with them, their
+// tables and paints, is rate_screens_bench's).
+class BenchScreen final : public QWidget, public PushReceiverHooks
 {
 public:
-    void reached()
+    void onRatesUpdated(const QList<push::RateRow> &rates) override
     {
-        std::lock_guard lock(m_mutex);
-        m_reached.notify_all();
-    }
-    // A receiver that never gets its calls is a fault of the path (or of
-    // the counts expected here): the bench stops with a message, never hangs.
-    template <class Done>
-    void wait(Done done)
-    {
-        std::unique_lock lock(m_mutex);
-        if (!m_reached.wait_for(lock, std::chrono::seconds(60), done)) {
-            std::fprintf(stderr, "push_path_bench: the receivers did not get the calls expected within 60 s\n");
-            std::exit(1);
+        for (const push::RateRow &row : rates) {
+            if (row && row->symbolCode && row->seq)
+                m_newestSeq.insert(*row->symbolCode, row->seq->toLongLong());
+            ++m_rows;
         }
     }
+    qint64 newestSeq(const QString &code) const { return m_newestSeq.value(code, -1); }
+    qint64 rows() const { return m_rows; }
 
 private:
-    std::mutex m_mutex;
-    std::condition_variable m_reached;
-};
-
-// The calls of one receiver, on a cache line of its own (receivers on other
-// threads never share one counter); the receiver that reaches the total the
-// main thread waits for wakes it.
-class alignas(64) CallTally
-{
-public:
-    explicit CallTally(CallWait &wait) : m_wait(wait) {}
-    void add()
-    {
-        if (m_calls.fetch_add(1) + 1 == m_target.load())
-            m_wait.reached();
-    }
-    void expect(qint64 total) { m_target = total; }
-    bool reached() const { return m_calls.load() >= m_target.load(); }
-
-private:
-    std::atomic<qint64> m_calls{0};
-    std::atomic<qint64> m_target{0};
-    CallWait &m_wait;
-};
-
-template <class R>
-class CountingRateScreen final : public R
-{
-public:
-    explicit CountingRateScreen(CallTally &tally) : m_tally(tally) {}
-    void onRateUpdated(const push::RateRow &) override { m_tally.add(); }
-
-private:
-    CallTally &m_tally;
-};
-
-class CountingChart final : public ChartPushReceiver
-{
-public:
-    CountingChart(CallTally &tally, const QString &symbolCode) : m_tally(tally), m_symbolCode(symbolCode) {}
-    void onRateUpdated(const push::RateRow &) override { m_tally.add(); }
-    void redrawWithNewData(const QString &) override {}
-    void refreshUI() override {}
-    void refreshUIWithData(const std::optional<push::ChartRefreshData> &) override {}
-    bool checkScreenIsMatchCurrency(const QString &symbolCode) const override { return symbolCode == m_symbolCode; }
-
-private:
-    CallTally &m_tally;
-    const QString m_symbolCode;
-};
-
-class CountingOrderWindow final : public OrderWindowPushReceiver
-{
-public:
-    CountingOrderWindow(CallTally &tally, const QString &pairText) : m_tally(tally), m_pairText(pairText) {}
-    QString currencyPairShown() const override { return m_pairText; }
-    void updateRate(const push::RateRow &) override { m_tally.add(); }
-
-private:
-    CallTally &m_tally;
-    const QString m_pairText;
-};
-
-class CountingMainWindow final : public MainWindowPushReceiver
-{
-public:
-    explicit CountingMainWindow(CallTally &tally) : m_tally(tally) {}
-    void refreshMainWinUI(const push::AccountFigures &) override {}
-    void checkChartAlert(const push::RateRow &, const push::RateRow &) override { m_tally.add(); }
-
-private:
-    CallTally &m_tally;
+    QHash<QString, qint64> m_newestSeq;
+    qint64 m_rows = 0;
 };
 
 // The bar cache's series of the charts: 1,000 bars each, the newest open at
@@ -556,28 +526,35 @@ const QByteArray kReceiveQueue = QByteArrayLiteral("Corvane.PushService");
 // The push connection, the push dispatch and the receivers over one market.
 struct PushPath
 {
-    // A receiver's tally and the calls it expects so far; pairs: the pairs
-    // (by index) whose rates it takes, empty for every pair.
-    struct Taker
+    // A screen, its adapter and the pairs (by index) whose rates it takes,
+    // empty for every pair.
+    struct Screen
     {
-        std::unique_ptr<CallTally> tally;
+        std::unique_ptr<BenchScreen> hooks;
+        std::shared_ptr<PushReceiverAdapter> adapter;
         QList<int> pairs;
-        qint64 expected = 0;
     };
 
     Market m;
     ChartSeries charts;
     WindowRegistry windows;
     PushReceiverRegistry receivers{windows};
-    CallWait wait;
-    std::vector<Taker> takers;
+    std::vector<Screen> screens;
+    std::unique_ptr<BenchScreen> mainWindow;
+    std::shared_ptr<PushReceiverAdapter> mainWindowAdapter;
+    std::atomic<qint64> rateChecks{0};
     std::unique_ptr<PushManager> manager;
     std::unique_ptr<PushService> service;
 
-    CallTally &taker(QList<int> pairs)
+    void addScreen(std::shared_ptr<PushReceiverAdapter> (*open)(PushPath &, BenchScreen *), QList<int> pairs)
     {
-        takers.push_back(Taker{std::make_unique<CallTally>(wait), std::move(pairs)});
-        return *takers.back().tally;
+        Screen s{std::make_unique<BenchScreen>(), nullptr, std::move(pairs)};
+        s.adapter = open(*this, s.hooks.get());
+        if (!s.adapter) {
+            std::fprintf(stderr, "push_path_bench: a screen could not be opened\n");
+            std::exit(1);
+        }
+        screens.push_back(std::move(s));
     }
 
     PushPath(const Shape &shape, int positions)
@@ -601,17 +578,39 @@ struct PushPath
         ChartUtils::setBusinessDayListProvider([] { return QStringList{QStringLiteral("2026.01.13")}; });
         ChartFeed::install(&charts);
 
-        windows.openScreen<RateListPushReceiver>(int(ScreenKind::RateList), 0,
-                                                 std::make_shared<CountingRateScreen<RateListPushReceiver>>(taker({})));
-        windows.openScreen<RatePanelPushReceiver>(int(ScreenKind::RatePanel), 0,
-                                                  std::make_shared<CountingRateScreen<RatePanelPushReceiver>>(taker({})));
-        for (int pair : chartPairs)
-            windows.openScreen<ChartPushReceiver>(int(ScreenKind::Chart), 0,
-                                                  std::make_shared<CountingChart>(taker({pair}), *m.pairs[pair]->symbolCode));
-        for (int pair : orderWindowPairs)
-            windows.open<OrderWindowPushReceiver>(WindowClass::Order,
-                                                  std::make_shared<CountingOrderWindow>(taker({pair}), *m.pairs[pair]->symbolText));
-        receivers.setReceiver<MainWindowPushReceiver>(std::make_shared<CountingMainWindow>(taker({})));
+        addScreen(
+            [](PushPath &p, BenchScreen *h) {
+                return PushReceiverAdapter::openScreen(h, h, ScreenKind::RateList, 0, p.windows);
+            },
+            {});
+        addScreen(
+            [](PushPath &p, BenchScreen *h) {
+                return PushReceiverAdapter::openScreen(h, h, ScreenKind::RatePanel, 0, p.windows);
+            },
+            {});
+        for (int pair : chartPairs) {
+            addScreen(
+                [](PushPath &p, BenchScreen *h) {
+                    return PushReceiverAdapter::openScreen(h, h, ScreenKind::Chart, 0, p.windows);
+                },
+                {pair});
+            screens.back().adapter->setCurrencyPair(*m.pairs[pair]->symbolCode, *m.pairs[pair]->symbolText);
+        }
+        for (int pair : orderWindowPairs) {
+            addScreen([](PushPath &p,
+                         BenchScreen *h) { return PushReceiverAdapter::open(h, h, WindowClass::Order, p.windows); },
+                      {pair});
+            screens.back().adapter->setCurrencyPair(*m.pairs[pair]->symbolCode, *m.pairs[pair]->symbolText);
+        }
+        // The main window's price-alert check runs on the rate receive
+        // queue (with no alert set, as after a fresh login, it looks and
+        // returns): counted.
+        mainWindow = std::make_unique<BenchScreen>();
+        mainWindowAdapter =
+            PushReceiverAdapter::open(mainWindow.get(), mainWindow.get(), WindowClass::MainWindow, windows);
+        mainWindowAdapter->setRateCheck(
+            [this](const push::RateRow &, const push::RateRow &) { rateChecks.fetch_add(1, std::memory_order_relaxed); });
+        receivers.setReceiver<MainWindowPushReceiver>(mainWindowAdapter);
 
         manager = std::make_unique<PushManager>(&m.cache, &receivers, &m.lookup, &m.services);
         Market::prepare(manager->calculator());
@@ -622,37 +621,71 @@ struct PushPath
     {
         service.reset(); // its receive queues end first
         manager.reset();
+        for (Screen &s : screens)
+            s.adapter->close();
+        mainWindowAdapter->close();
         ChartFeed::install(nullptr);
         ChartUtils::setBusinessDayListProvider({});
     }
 
-    // Hands over frames [from, to) of the round as the WebSocket does and
-    // waits for the last receiver call they make. Line 0 of the first round
-    // is the stream's first record, held back and replayed: it makes none.
-    [[gnu::noinline]] void feedFrames(const QStringList &frames, qsizetype from, qsizetype to, bool first)
+    // Whether every screen has been handed the newest rate of each of its
+    // pairs (the rate numbered `lastSeq` of the last pair).
+    bool delivered(qint64 lastSeq) const
     {
-        for (qsizetype i = from; i < to; ++i)
-            service->receiveFrame(frames.at(i));
-        // The calls they make, counted for the whole block (the count is the
-        // benchmark's, not the client's: none of it is charged to the frames).
-        // Frame i is a rate of pair i % pairs.
-        const qsizetype counted = first && from == 0 && to > 0 ? 1 : from;
         const qsizetype pairs = m.shape.pairs;
-        const auto ratesOfPairBefore = [pairs](int pair, qsizetype end) {
-            return end / pairs + (end % pairs > pair ? 1 : 0);
-        };
-        for (Taker &t : takers) {
-            if (t.pairs.isEmpty()) {
-                t.expected += to - counted;
+        for (const Screen &s : screens) {
+            const auto check = [&](int pair) {
+                return s.hooks->newestSeq(*m.pairs[pair]->symbolCode) >= lastSeq - (pairs - 1 - pair);
+            };
+            if (s.pairs.isEmpty()) {
+                for (int pair = 0; pair < pairs; ++pair)
+                    if (!check(pair))
+                        return false;
             } else {
-                for (int pair : std::as_const(t.pairs))
-                    t.expected += ratesOfPairBefore(pair, to) - ratesOfPairBefore(pair, counted);
+                for (int pair : s.pairs)
+                    if (!check(pair))
+                        return false;
             }
-            t.tally->expect(t.expected);
         }
-        wait.wait([this] {
-            return std::all_of(takers.cbegin(), takers.cend(), [](const Taker &t) { return t.tally->reached(); });
-        });
+        return true;
+    }
+
+    // Hands over frames [from, to) as the WebSocket does (the GUI thread
+    // reads them) and runs the GUI thread's event loop, as the client's
+    // does, until the pacer's tick has handed every screen the newest rate
+    // of its pairs: the rows of the last frame, numbered up to `lastSeq`.
+    // With frameMs above 0 a frame comes every frameMs milliseconds, as the
+    // service sends them (the event loop runs between), else all at once.
+    [[gnu::noinline]] void feedFrames(const QStringList &frames, qsizetype from, qsizetype to, qint64 lastSeq,
+                                      int frameMs)
+    {
+        QEventLoop loop;
+        QTimer pace;
+        pace.setTimerType(Qt::PreciseTimer);
+        qsizetype next = from;
+        if (frameMs > 0) {
+            QObject::connect(&pace, &QTimer::timeout, &loop, [&] {
+                if (next < to)
+                    service->receiveFrame(frames.at(next++));
+            });
+            service->receiveFrame(frames.at(next++));
+            pace.start(frameMs);
+        } else {
+            for (; next < to; ++next)
+                service->receiveFrame(frames.at(next));
+        }
+        // A screen that never gets its rates is a fault of the path: the
+        // bench stops with a message, never hangs.
+        QDeadlineTimer deadline(std::chrono::seconds(60) + std::chrono::milliseconds(qint64(frameMs) * (to - from)));
+        QTimer wake;
+        wake.start(100);
+        while (next < to || !delivered(lastSeq)) {
+            if (deadline.hasExpired()) {
+                std::fprintf(stderr, "push_path_bench: the screens did not get the rates within 60 s\n");
+                std::exit(1);
+            }
+            loop.processEvents(QEventLoop::WaitForMoreEvents);
+        }
     }
 };
 
@@ -674,36 +707,49 @@ double threadsCpuMicros(const QByteArray &namePrefix)
 }
 
 // The bare parse and the whole path over the same lines, in turn block by
-// block as for the chain. Each round pushes new lines (later times, same
-// prices) after one untimed pass; every 1,000 lines the screens take their
-// copies, counted with the path. The bare parse runs on this thread alone
-// and is timed with this thread's clock, so that what the path's threads
-// still do while it runs is not charged to it; the path's processor time is
-// the whole process's over the round less the parse's: every thread of the
-// path, its work left over into a parse's block included.
-Figures runPath(const Shape &shape, int positions, int count, int rounds)
+// block as for the chain. Each round pushes new lines (later times and
+// numbers, same prices) after one untimed pass; every 1,000 rates or so the
+// screens' lists take their copies, counted with the path. The bare parse
+// runs on this thread alone and is timed with this thread's clock, so that
+// what the path's threads still do while it runs is not charged to it; the
+// path's processor time is the whole process's over the round less the
+// parse's: every thread of the path, its work left over into a parse's
+// block included. The frames of a block come at the service's pace
+// (frameMs apart; the pacer gathers the screens' rates over its tick as in
+// the client) and the block ends when the pacer's tick has handed the
+// screens its last rates: its wall time is that pace and wait, no work
+// (the wall figure of the path says how long a rate took to reach the
+// screens, not what it cost).
+Figures runPath(const Shape &shape, int positions, int count, int rounds, int frameMs)
 {
     PushPath path(shape, positions);
     using Clock = std::chrono::steady_clock;
     auto micros = [](Clock::duration d) { return std::chrono::duration<double, std::micro>(d).count(); };
-    constexpr qsizetype Block = 200;
-    constexpr qsizetype ScreenReads = 1000;
+    // Blocks of about 2,000 rates (a block waits for a tick).
+    const qsizetype Block = std::max(1, 2000 / shape.pairs);
+    const qsizetype ScreenReads = std::max(1, 1000 / shape.pairs);
+    const int framesPerRound = std::max(1, count / shape.pairs);
 
     Figures figures;
-    // The two first stages apart: the connection's frame handling on this
-    // (the GUI) thread, and the rate receive queue; per rate.
+    // The two first stages apart: the GUI thread (the connection's frame
+    // handling and the adapters' deliveries at the tick), and the rate
+    // receive queue; per rate.
     std::vector<double> guiCpuUs, receiveCpuUs;
     qint64 sink = 0;
-    qsizetype lineCount = 0;
+    qsizetype rateCount = 0;
     for (int round = 0; round <= rounds; ++round) {
-        const QList<QByteArray> lines = makeLines(path.m, count, round * count);
-        lineCount = lines.size();
+        const int firstFrame = round * framesPerRound;
+        const QList<QByteArray> lines = makeLines(path.m, count, firstFrame);
+        const qsizetype rates = ratesIn(path.m, lines);
+        rateCount = rates;
         QStringList frames;
         frames.reserve(lines.size());
+        // The service ends each line with a line feed.
         for (const QByteArray &line : lines)
-            frames.append(QString::fromUtf8(line));
+            frames.append(QString::fromUtf8(line) + u'\n');
+        const auto lastSeq = [&](qsizetype to) { return qint64(firstFrame + to) * shape.pairs - 1; };
         if (round == 0) { // the untimed pass
-            path.feedFrames(frames, 0, frames.size(), true);
+            path.feedFrames(frames, 0, frames.size(), lastSeq(frames.size()), 0);
             sink += readScreens(path.m);
             continue;
         }
@@ -720,26 +766,32 @@ Figures runPath(const Shape &shape, int positions, int count, int rounds)
 
             cpu = threadCpuMicros();
             start = Clock::now();
-            path.feedFrames(frames, from, to, false);
-            if (to % ScreenReads == 0)
+            path.feedFrames(frames, from, to, lastSeq(to), frameMs);
+            if (to / ScreenReads != from / ScreenReads)
                 sink += readScreens(path.m);
             pathUs += micros(Clock::now() - start);
             guiUs += threadCpuMicros() - cpu;
         }
         // What the screen queues still had to do once the last block's
-        // receivers had their calls is the path's as well.
+        // screens had their rates is the path's as well.
         path.manager->waitUntilScreenQueuesIdle();
         const double pathCpuUs = processCpuMicros() - roundCpu - parseCpuUs;
-        figures.add(pathUs, pathCpuUs, parseUs, parseCpuUs, lines.size());
-        guiCpuUs.push_back(guiUs / double(lines.size()));
-        receiveCpuUs.push_back((threadsCpuMicros(kReceiveQueue) - receiveBefore) / double(lines.size()));
+        figures.add(pathUs, pathCpuUs, parseUs, parseCpuUs, rates);
+        guiCpuUs.push_back(guiUs / double(rates));
+        receiveCpuUs.push_back((threadsCpuMicros(kReceiveQueue) - receiveBefore) / double(rates));
     }
-    char extra[128];
+    qint64 rows = 0;
+    for (const PushPath::Screen &s : path.screens)
+        rows += s.hooks->rows();
+    char extra[256];
     const double gui = median(guiCpuUs);
     const double receive = median(receiveCpuUs);
-    std::snprintf(extra, sizeof extra, " | cpu: GUI thread %.2f us, receive queue %.2f us, the rest %.2f us%s", gui,
-                  receive, figures.cpuPerRate() - gui - receive, sink < 0 ? "!" : "");
-    figures.print("path", shape, positions, lineCount, extra);
+    std::snprintf(extra, sizeof extra,
+                  " | cpu: GUI thread %.2f us, receive queue %.2f us, the rest %.2f us | rows handed to the screens "
+                  "%.2f a rate%s",
+                  gui, receive, figures.cpuPerRate() - gui - receive,
+                  double(rows) / double(rateCount * (rounds + 1)), sink < 0 ? "!" : "");
+    figures.print("path", shape, positions, rateCount, extra);
     return figures;
 }
 
@@ -766,6 +818,9 @@ int main(int argc, char **argv)
     options.flag("--own-names", &shape.ownNames,
                  "each single order a number of its own (by default two share one: rows of one name)");
     options.flag("--short", &brief, "fewer lines and rounds: a few seconds");
+    int frameMs = 10;
+    options.count("--frame-ms", &frameMs, 0, 1000,
+                  "the path: a frame every N ms, as the service sends them (0: each block's frames at once)");
     options.note("Goals (figures, not tests): the whole path at most 10 times the bare parse in\n"
                  "processor time at 1,000 positions and 1,000 orders, and linear in positions;\n"
                  "there at most 1.5 us of processor time per rate.");
@@ -778,13 +833,23 @@ int main(int argc, char **argv)
     const bool chain = !pathOnly;
     const bool path = !chainOnly;
     int qtArgc = 1;
-    QCoreApplication app(qtArgc, argv);
+    // The screens' adapters guard widgets: offscreen, never shown.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(qtArgc, argv);
     const std::vector<int> sizes =
         onlyPositions >= 0 ? std::vector<int>{onlyPositions} : std::vector<int>{0, 100, 1000, 5000};
     const int rounds = brief ? 3 : 5;
     std::printf("push path: %d pairs, %d orders; per rate the wall and processor (cpu) time, and each as a multiple "
                 "of the bare JSON parse of the same lines (the median round, the range of the rounds)\n",
                 shape.pairs, shape.orders);
+    if (path && !steps)
+        std::printf("path: the service's lines (every pair's move in one, %s) from the frame to the screens' push "
+                    "adapters and their rows at the pacer's tick; not in it: socket, TLS and WebSocket decoding, the "
+                    "screens' tables and paints (rate_screens_bench), the lists' tick (list_screens_bench), the "
+                    "charts' refresh (chart_pane_bench)\n",
+                    frameMs > 0 ? QByteArray("one every " + QByteArray::number(frameMs) + " ms").constData()
+                                : "each block's at once");
     std::vector<std::pair<int, double>> pathCpu; // positions, cpu us per rate
     double goalRatio = -1;
     double goalUs = -1;
@@ -800,7 +865,7 @@ int main(int argc, char **argv)
         if (chain)
             runChain(shape, positions, count, rounds);
         if (path) {
-            const Figures f = runPath(shape, positions, count, rounds);
+            const Figures f = runPath(shape, positions, count, rounds, frameMs);
             pathCpu.emplace_back(positions, f.cpuPerRate());
             if (positions == 1000 && shape.orders == 1000) {
                 goalRatio = f.cpuTimesParse();

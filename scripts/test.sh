@@ -32,7 +32,9 @@ echo "== The Debian package, checked by lintian"
     # The benchmarks in their short mode: they print figures, they are not tests of time.
     "$build/bin/push_path_bench" --short
     "$build/bin/chart_model_bench" --short
+    "$build/bin/chart_pane_bench" --short
     "$build/bin/rate_screens_bench" --short
+    "$build/bin/list_screens_bench" --short
     "$build/bin/history_screens_bench" --short
     "$build/bin/client_stream_bench" --short
     zones="UTC Asia/Tokyo"

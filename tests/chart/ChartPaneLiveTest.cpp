@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QScopeGuard>
+#include <QScreen>
+#include <QTest>
 #include "ChartViewTestSupport.h"
 #include "chart/raster/RasterFastPaths.h"
 #include "chartmodel/ChartContext.h"
@@ -598,10 +600,10 @@ TEST_F(ChartPaneLiveTest, ARecalcBeforeTheRepaintDrawsTheLegendOfTheBarsNow)
 
 // The region a live refresh asks for gathers the values the series show;
 // a rate recalculated before the repaint (or none between) leaves the
-// pass to gather them again: the picture it patches, and what it tells the
-// paint event to paint next, show the bars of the last rate in the plot
-// (the price line of that rate outside the region waits for the next
-// refresh, which asks for its rows).
+// pass to gather them again: the picture it patches shows the bars of the
+// last rate, and what it changed outside its region goes into the region
+// the refresh of that rate asks for (nothing is asked for at once), after
+// which the plot shows those bars.
 TEST_F(ChartPaneLiveTest, ARecalcBeforeTheRepaintPatchesThePictureToTheBarsNow)
 {
     struct Case
@@ -626,12 +628,15 @@ TEST_F(ChartPaneLiveTest, ARecalcBeforeTheRepaintPatchesThePictureToTheBarsNow)
             const QRegion region = live->drawing().liveUpdateRegion();
             if (c.recalcBetween)
                 pushRate(*live, series, c.then);
-            screen = drawnInto(*live, screen, region);
-            // What the paint event paints next.
-            const QRegion missing =
-                live->series().takeChanged().united(live->drawing().legend().changed()).subtracted(region);
-            if (!missing.isEmpty())
-                screen = drawnInto(*live, screen, missing);
+            QRegion now;
+            {
+                QPainter painter(&screen);
+                now = live->drawing().paintRegion(painter, region);
+            }
+            EXPECT_TRUE(now.isEmpty());
+            // The refresh of the last rate.
+            if (c.recalcBetween)
+                screen = drawnInto(*live, screen, live->drawing().liveUpdateRegion());
             const QRectF bounds = live->points().getBoundsChart();
             const QRect plot =
                 QRectF(bounds.x(), live->height() - bounds.y() - bounds.height(), bounds.width(), bounds.height())
@@ -641,6 +646,46 @@ TEST_F(ChartPaneLiveTest, ARecalcBeforeTheRepaintPatchesThePictureToTheBarsNow)
                                   << d.box.top() << ".." << d.box.bottom();
         }
     }
+}
+
+// On the screen, a live refresh costs the pane one paint pass, also when
+// the refresh queue recalculated the next rate between the region's
+// reckoning and the paint (the pass draws that rate's values, here all
+// outside the region: the refresh before moved nothing drawn): the next
+// refresh paints those in its own one pass, and the pane then shows what a
+// fresh pane draws.
+TEST_F(ChartPaneLiveTest, ALiveRefreshCostsOnePaintPassOnTheScreen)
+{
+    ChartSlots series = bars;
+    auto live = pane(series, false);
+    live->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(live.get()));
+    // The paints the posted events make: a pass, and one it may ask for
+    // while it paints (an update asked for in a paint is posted, as a
+    // request of its own).
+    const auto passesOfUpdates = [&live] {
+        const int before = live->drawing().paintPasses();
+        for (int round = 0; round < 3; ++round)
+            QCoreApplication::sendPostedEvents();
+        return live->drawing().paintPasses() - before;
+    };
+    passesOfUpdates();
+    for (const bool rateBetween : {true, false, true}) {
+        SCOPED_TRACE(rateBetween ? "a rate recalculated before the paint" : "the paint right after");
+        pushRate(*live, series, rateBetween ? 0 : 0.013);
+        live->redrawLive();
+        if (rateBetween)
+            pushRate(*live, series, -0.021);
+        EXPECT_EQ(passesOfUpdates(), 1);
+    }
+    // The last rate's refresh.
+    live->redrawLive();
+    EXPECT_EQ(passesOfUpdates(), 1);
+    const QImage shown = live->screen()->grabWindow(live->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage fresh = drawnWhole(*pane(series, false)).convertToFormat(QImage::Format_RGB32);
+    const Difference d = difference(shown, fresh);
+    EXPECT_EQ(d.count, 0) << "differing pixels in x " << d.box.left() << ".." << d.box.right() << ", y "
+                          << d.box.top() << ".." << d.box.bottom();
 }
 
 // A turning-point price is centred on its bar, but one at the pane's left

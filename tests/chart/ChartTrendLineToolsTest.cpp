@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QTabWidget>
 #include <QToolButton>
+#include <QWindow>
 #include "ChartViewTestSupport.h"
 #include "chart/screen/ChartViewCtr.h"
 #include "chart/tools/ChangeTrendTypeDlg.h"
@@ -23,6 +24,7 @@
 #include "platform/KeyedArchive.h"
 #include "platform/NotificationCenter.h"
 #include "push/DataProvider.h"
+#include "ui/kit/ChildWindows.h"
 #include "ui/widgets/ArrowStepper.h"
 
 namespace {
@@ -200,6 +202,40 @@ TEST_F(ChartTrendLineToolsTest, OnePaletteServesEveryChartAndFollowsTheOneSelect
     // The next press opens the chart's inline bar again.
     a->toolbar().controls().btnTrendline->click();
     EXPECT_TRUE(a->trendLineBar()->isVisible());
+}
+
+// The palette is a tool window kept in front of the window of its chart,
+// and of no other: it floats at no level of its own (the desktop would keep
+// it over the order and quick-order windows, whose bottom row it covered),
+// and its window follows the chart window it moves to.
+TEST_F(ChartTrendLineToolsTest, ThePaletteStaysInFrontOfItsChartWindowOnly)
+{
+    QWidget *shared = makeHost();
+    ChartViewCtr *a = makeScreen(QStringLiteral("1"));
+    ChartViewCtr *b = makeScreen(QStringLiteral("2"), shared);
+    a->actOpenTrendLineToolDlg();
+    TrendLineToolDlg *palette = TrendLineToolDlg::getTrendLineTool();
+    ASSERT_TRUE(palette->isVisible());
+    const auto expectInFrontOf = [palette](QWidget *host) {
+        EXPECT_EQ(palette->hostWindow(), host);
+        EXPECT_TRUE(palette->windowFlags() & Qt::Tool);
+        EXPECT_FALSE(palette->windowFlags() & Qt::WindowStaysOnTopHint);
+        EXPECT_EQ(ChildWindows::windowLevel(palette), 0);
+        ASSERT_NE(palette->windowHandle(), nullptr);
+        EXPECT_EQ(palette->windowHandle()->transientParent(), host->windowHandle());
+    };
+    expectInFrontOf(a->window());
+    ChartViewCtr::setLastChartViewCtrlIsSelected(b);
+    ASSERT_TRUE(palette->isVisible());
+    expectInFrontOf(shared);
+
+    // A chart window kept in front of all takes the palette along.
+    ChildWindows::setWindowLevel(a->window(), 7);
+    ChartViewCtr::setLastChartViewCtrlIsSelected(a);
+    EXPECT_EQ(palette->hostWindow(), a->window());
+    EXPECT_TRUE(palette->windowFlags() & Qt::WindowStaysOnTopHint);
+    ChartViewCtr::setLastChartViewCtrlIsSelected(b);
+    expectInFrontOf(shared);
 }
 
 TEST_F(ChartTrendLineToolsTest, ClearAllDeletesThePairOfTheChartUsedLast)

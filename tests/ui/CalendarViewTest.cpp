@@ -3,12 +3,16 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QFontInfo>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include "DialogTestHelpers.h"
 #include "UiTestDoubles.h"
 #include "core/LocalizedText.h"
+#include "core/SettingInfo.h"
+#include "platform/Bundle.h"
 #include "ui/calendar/CalendarButton.h"
 #include "ui/calendar/CalendarDelegate.h"
 #include "ui/calendar/CalendarPopButton.h"
@@ -20,6 +24,7 @@
 #include "ui/calendar/PopupDatePickerProtocol.h"
 #include "ui/calendar/PopupDatePickerWindow.h"
 #include "ui/calendar/PopupDatePickerWindowController.h"
+#include "support/TestOutput.h"
 
 namespace {
 
@@ -106,6 +111,67 @@ TEST(CalendarThemeManager, FallbacksAndImageNamesFollowTheTable)
     EXPECT_EQ(blue.popImage(), "blue_combo_arrow");
     EXPECT_EQ(blue.previousMonthImageClick(), "blue_return_month_small_click");
     EXPECT_EQ(blue.previousYearImageDefault(), "blue_return_year_large");
+}
+
+// Each weekday name stands in its own cell, in both languages: in the
+// date picker's small calendar (21-pixel cells, laid out at the large size
+// first and then made small) "Wed" ran into "Tue" and "Thu". The longest
+// month's title stays between the month arrows.
+TEST(CalendarWeekdays, EachNameFitsItsCell)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    platform::StandardFolders::setTestRoot(dir.path());
+    SettingInfo::resetSharedInstanceForTesting();
+    SettingInfo *store = SettingInfo::getSettingInfo();
+    ASSERT_NE(store, nullptr);
+    uitest::installFakeSettings();
+    uitest::loadTheme(0);
+    CalendarThemeManager::reset();
+    const QDateTime september = day(2026, 9, 1);
+    for (int language : {0, 1}) {
+        store->setLanguageType(language);
+        for (bool small : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "language " << language << (small ? " picker" : " default"));
+            // The picker's own calendar, as it is made for the date field.
+            std::unique_ptr<PopupDatePickerWindowController> picker;
+            std::unique_ptr<CalendarView> large;
+            if (small)
+                picker = std::make_unique<PopupDatePickerWindowController>(september);
+            else
+                large = std::make_unique<CalendarView>(1);
+            CalendarView &view = small ? *picker->calendarView() : *large;
+            QWidget *window = small ? static_cast<QWidget *>(picker->window()) : large.get();
+            window->show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+            view.setMonthShowing(september);
+            const QLabel *title = view.titleLabel();
+            EXPECT_LE(QFontMetrics(title->font()).horizontalAdvance(title->text()), title->width());
+            EXPECT_GE(title->geometry().left(), view.prevMonthBtn()->geometry().right()) << qPrintable(title->text());
+            EXPECT_LE(title->geometry().right(), view.nextMonthBtn()->geometry().left()) << qPrintable(title->text());
+            window->grab().save(QStringLiteral("%1/CalendarView-weekdays-%2-%3.png")
+                                    .arg(testsupport::testOutputDir(),
+                                         small ? QStringLiteral("picker") : QStringLiteral("default"),
+                                         language == 0 ? QStringLiteral("ja") : QStringLiteral("en")));
+            const QList<QLabel *> &names = view.dayOfWeekLabels();
+            ASSERT_EQ(names.size(), 7);
+            for (int i = 0; i < names.size(); ++i) {
+                const QLabel *label = names.at(i);
+                const QFontMetrics metrics(label->font());
+                EXPECT_LE(metrics.horizontalAdvance(label->text()), label->width()) << qPrintable(label->text());
+                EXPECT_GE(QFontInfo(label->font()).pixelSize(), 8) << qPrintable(label->text());
+                // Side by side, one cell each, left to right.
+                if (i > 0) {
+                    EXPECT_GT(label->geometry().left(), names.at(i - 1)->geometry().right())
+                        << qPrintable(label->text());
+                }
+            }
+        }
+    }
+    PopupDatePickerWindow::closeAllPopupDatePickerWindow();
+    CalendarThemeManager::reset();
+    SettingInfo::resetSharedInstanceForTesting();
+    platform::StandardFolders::setTestRoot(QString());
 }
 
 TEST_F(CalendarWidgets, SharedThemeIsRebuiltOnlyAfterReset)

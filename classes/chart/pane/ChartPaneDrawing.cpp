@@ -34,20 +34,41 @@ ChartPaneDrawing::ChartPaneDrawing(ChartView &pane)
 
 void ChartPaneDrawing::paintEvent(QPaintEvent *event)
 {
+    QRegion now;
     {
         QPainter painter(&m_pane);
-        // The region as the painter's clip, so that what lies wholly
-        // outside it is skipped, not only clipped.
-        painter.setClipRegion(event->region());
-        drawWithPainter(painter);
+        now = paintRegion(painter, event->region());
     }
+    if (!now.isEmpty())
+        m_pane.update(now);
+}
+
+QRegion ChartPaneDrawing::paintRegion(QPainter &painter, const QRegion &region)
+{
+    // The region as the painter's clip, so that what lies wholly outside
+    // it is skipped, not only clipped.
+    painter.setClipRegion(region);
+    drawWithPainter(painter);
+    ++m_paintPasses;
     // What the pass changed in the series picture or the legend and the
-    // region painted did not cover (values that moved after the region was
-    // asked for) is painted next.
-    const QRegion missing = m_pane.series().takeChanged().united(m_legend.changed()).subtracted(event->region());
+    // region did not cover: values that moved after the region was asked
+    // for. A recalc since then is a refresh whose region is still to be
+    // asked for (each refresh asks after its recalc), and that region takes
+    // it: the refresh costs one pass. Without one, it is painted next.
+    const QRegion missing = m_pane.series().takeChanged().united(m_legend.changed()).subtracted(region);
     m_legend.forgetChanged();
-    if (!missing.isEmpty())
-        m_pane.update(missing);
+    m_owed -= region;
+    if (missing.isEmpty())
+        return {};
+    bool recalcSince;
+    {
+        platform::Locker lock(*d->synchronizedCandleArr);
+        recalcSince = m_regionAsked && d->recalcCount() != m_regionRecalcs;
+    }
+    if (!recalcSince)
+        return missing;
+    m_owed += missing;
+    return {};
 }
 
 void ChartPaneDrawing::drawWithPainter(QPainter &painter)

@@ -37,16 +37,26 @@ class ChartPaneDrawing : public ChartPaneTexts
 public:
     explicit ChartPaneDrawing(ChartView &pane);
 
-    // The pane's paint: a pass clipped to the event's region, then a paint
-    // asked for of what the pass changed outside it.
+    // The pane's paint: paintRegion() on the pane, and a paint asked for
+    // of what it answers.
     void paintEvent(QPaintEvent *event);
+    // One pass clipped to `region` (a paint event's). What it changed
+    // outside the region (values a recalc moved after liveUpdateRegion())
+    // goes into the region the refresh of that recalc asks for, so that a
+    // live refresh costs one pass; answered (to be painted now) when no
+    // recalc came since the region was asked for.
+    QRegion paintRegion(QPainter &painter, const QRegion &region);
+    // The passes paintRegion() drew (tests and the benchmark count them a
+    // refresh).
+    int paintPasses() const { return m_paintPasses; }
     // One drawing pass into a painter on a device of the pane's size.
     void drawWithPainter(QPainter &painter);
     // The region a live refresh (new values of the bars and series, nothing
     // else) changed, in the pane's coordinates (y down): the bar columns
     // whose drawn values moved, the legend and the old and new current-price
     // lines; the whole pane when the range, window or geometry moved or
-    // nothing is kept.
+    // nothing is kept. With them what a paint since the last region left
+    // for this one (see paintRegion).
     QRegion liveUpdateRegion();
 
     // ---- What the next pass does (set by the container) ----
@@ -123,6 +133,12 @@ private:
     bool m_recordsTexts = false;
     mutable QStringList m_drawnTexts;
     QRectF m_rectBeforeResize;
+    // The pane's recalc count when liveUpdateRegion() last ran, and what
+    // paints since left for the next region.
+    bool m_regionAsked = false;
+    quint64 m_regionRecalcs = 0;
+    QRegion m_owed;
+    int m_paintPasses = 0;
     // What liveUpdateRegion() gathers the shown values and legend texts on
     // (nothing is drawn there), kept from rate to rate.
     QImage m_scratch{1, 1, QImage::Format_ARGB32_Premultiplied};

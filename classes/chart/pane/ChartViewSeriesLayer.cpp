@@ -5,6 +5,7 @@
 #include <QPaintEvent>
 #include <QScopeGuard>
 #include <cmath>
+#include <utility>
 #include "chartmodel/series/ChartLayerKey.h"
 #include "chartmodel/records/ChartSettingDisplayDlg.h"
 #include "chartmodel/records/ChartSettingsDetail.h"
@@ -90,6 +91,11 @@ QRegion ChartPaneDrawing::liveUpdateRegion()
     const QRegion all(m_pane.rect());
     platform::Locker lock(*d->synchronizedCandleArr);
     ChartViewData &v = *d;
+    // The paint that follows tells a recalc after this one by the count;
+    // what an earlier paint left for this region is in it.
+    m_regionAsked = true;
+    m_regionRecalcs = v.recalcCount();
+    const QRegion owed = std::exchange(m_owed, QRegion());
     if (!m_hasDrawn || m_isPrintMode)
         return all;
     if (!m_scratchPainter)
@@ -103,7 +109,7 @@ QRegion ChartPaneDrawing::liveUpdateRegion()
         scratchContext, seriesGeometry(), [this](ChartContext &context) { drawChartWithContext(context, false); });
     if (!columns)
         return all;
-    QRegion region = *columns;
+    QRegion region = *columns + owed;
     // The legend's texts that changed, the old current-price lines and the
     // new.
     region += m_legend.changesNow(scratchContext, legendCursor(), m_pane.height(), m_pane.series().key());

@@ -150,7 +150,8 @@ void TrendLineToolDlg::attachToWindow(QWidget *host)
 {
     if (QWidget *old = hostWindow())
         ChildWindows::removeChildWindow(old, this);
-    ChildWindows::setWindowLevel(this, 3);
+    // At the normal level, a tool window over its host only: an order or
+    // quick-order window the user brings forward comes in front of it.
     if (host)
         ChildWindows::addChildWindow(host->window(), this);
     // The first time it goes where the shared record last saw it.

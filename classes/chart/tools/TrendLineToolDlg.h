@@ -40,8 +40,9 @@ public:
 
     ~TrendLineToolDlg() override;
 
-    // Shown as a child window of the host window (floating above it); a
-    // window that hosted it before lets it go.
+    // Shown as a child window of the host window, in front of that window
+    // only (not of the other windows); a window that hosted it before lets
+    // it go.
     void attachToWindow(QWidget *host);
     // The window it is a child of, or null.
     QWidget *hostWindow() const;

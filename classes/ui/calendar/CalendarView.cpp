@@ -1,6 +1,8 @@
 #include "ui/calendar/CalendarView.h"
 
+#include <QFontInfo>
 #include <QFontMetricsF>
+#include <algorithm>
 #include <cmath>
 #include <QGraphicsDropShadowEffect>
 #include <QLabel>
@@ -17,6 +19,27 @@
 #include "appearance/UiSettingsHooks.h"
 
 namespace {
+
+// The font, a pixel smaller at a time (down to 8 pixels), until the widest
+// of the texts fits the room; a room of nothing leaves it as it is.
+QFont fontFitting(QFont font, const QStringList &texts, double room)
+{
+    const auto widest = [&texts](const QFont &f) {
+        const QFontMetricsF metrics(f);
+        double width = 0;
+        for (const QString &text : texts)
+            width = std::max(width, metrics.horizontalAdvance(text));
+        return width;
+    };
+    constexpr int kSmallestPixels = 8;
+    while (room > 0 && widest(font) > room) {
+        const int size = font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
+        if (size <= kSmallestPixels)
+            break;
+        font.setPixelSize(size - 1);
+    }
+    return font;
+}
 
 const QRect kDefaultFrame(0, 0, 300, 310);
 
@@ -269,14 +292,33 @@ void CalendarView::setSelectedDate(const QDateTime &date)
 
 void CalendarView::setTitleFont(const QFont &font)
 {
-    m_titleLabel->setFont(font);
+    m_titleFont = font;
     layoutTitleLabel();
 }
 
 void CalendarView::setDayOfWeekFont(const QFont &font)
 {
-    for (QLabel *label : m_dayOfWeekLabels)
-        label->setFont(font);
+    m_dayOfWeekFont = font;
+    fitDayOfWeekLabels();
+}
+
+void CalendarView::fitDayOfWeekLabels()
+{
+    if (m_dayOfWeekLabels.isEmpty())
+        return;
+    // The names in the font given, or smaller where the widest would run
+    // into its neighbours ("Wed" in a cell of the small calendar).
+    QStringList names;
+    int narrowest = m_dayOfWeekLabels.first()->width();
+    for (const QLabel *label : std::as_const(m_dayOfWeekLabels)) {
+        names.append(label->text());
+        narrowest = std::min(narrowest, label->width());
+    }
+    const QFont font =
+        fontFitting(m_dayOfWeekFont.value_or(m_dayOfWeekLabels.first()->font()), names, narrowest - 2);
+    for (QLabel *label : std::as_const(m_dayOfWeekLabels))
+        if (label->font() != font)
+            label->setFont(font);
 }
 
 void CalendarView::setDateFont(const QFont &font)
@@ -401,10 +443,16 @@ void CalendarView::layoutTitleLabel()
     if (!m_titleLabel)
         return;
     const double W = width(), m = BUTTON_MARGIN_LEFT, T = TOP_HEIGHT, bw = m_buttonSize.width();
-    const QFontMetricsF metrics(m_titleLabel->font());
-    const double labelWidth = std::ceil(metrics.horizontalAdvance(m_titleLabel->text())) + 10;
     const double nextMonthX = W - 2 * m - 2 * bw;
     const double prevMonthRight = 2 * m + bw + bw;
+    // Between the month arrows, which a long month's name would cover
+    // ("December 2026" in the small calendar): smaller there.
+    const QFont font = fontFitting(m_titleFont.value_or(m_titleLabel->font()), {m_titleLabel->text()},
+                                   nextMonthX - prevMonthRight - 10);
+    if (m_titleLabel->font() != font)
+        m_titleLabel->setFont(font);
+    const QFontMetricsF metrics(font);
+    const double labelWidth = std::ceil(metrics.horizontalAdvance(m_titleLabel->text())) + 10;
     // The whole height of the title band, the text centred in it: a
     // Japanese title's glyphs stand higher than the font's line.
     m_titleLabel->setGeometry(int(std::floor((nextMonthX + prevMonthRight - labelWidth) / 2)), 0, int(labelWidth),
@@ -447,6 +495,7 @@ void CalendarView::layoutSubviews()
         // The whole height of the header: a Japanese weekday stands a little
         // higher than its inner part.
         place(m_dayOfWeekLabels.at(i), b + i * m_cellSize.width(), 0, m_cellSize.width() - b, D - b);
+    fitDayOfWeekLabels();
     m_frameOverlay->setGeometry(rect());
     m_frameOverlay->raise();
     updateCalendarContainer();

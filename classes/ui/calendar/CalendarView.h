@@ -102,6 +102,8 @@ private:
     void build();
     void layoutSubviews();
     void layoutTitleLabel();
+    // The weekday names in a font that fits each in its cell.
+    void fitDayOfWeekLabels();
     void moveTo(int buttonType);
     QColor weekdayColor() const;
 
@@ -125,6 +127,10 @@ private:
     GradientView *m_daysHeader = nullptr;
     QWidget *m_frameOverlay = nullptr;
     QList<QLabel *> m_dayOfWeekLabels;
+    // The title's and the weekday names' fonts as set; the labels may draw
+    // them smaller.
+    std::optional<QFont> m_titleFont;
+    std::optional<QFont> m_dayOfWeekFont;
     QList<DateButton *> m_dateButtons;
     std::optional<QDateTime> m_selectedDate;
     CalendarDelegate *m_delegate = nullptr;
