@@ -59,7 +59,7 @@
 #include "quickorder/QuickOrderWinCtrl.h"
 #include "rates/RateListViewCtr.h"
 #include "rates/RatePanelViewCtr.h"
-#include "settlement/SettlementWindows.h"
+#include "settlement/answer/SettlementWindows.h"
 #include "session/LoginInitialDataLoading.h"
 #include "settings/SettingsWindows.h"
 #include "settings/SoundSettingDlg.h"
