@@ -15,7 +15,7 @@
 
 #include "WebService/MarketConditionLookup.h"
 #include "WebService/dto/MarketConditionDtos.h"
-#include "push/CalculationServices.h"
+#include "calculation/CalculationServices.h"
 
 // As the service client looks pairs up: a hash under a lock, whose changes
 // are counted. (Read the tables as you like; change them through add().)

@@ -40,7 +40,7 @@
 #include "history/OrderHistoryCtrl.h"
 #include "mainwindow/api/SessionServices.h"
 #include "platform/SerialQueue.h"
-#include "push/Calculation.h"
+#include "calculation/Calculation.h"
 #include "push/DataProvider.h"
 #include "push/DealtingNotificationData.h"
 #include "push/EventNotificationPushData.h"
@@ -244,7 +244,8 @@ int main(int argc, char **argv)
     WindowRegistry::shared().clear();
     PushReceiverRegistry receivers(WindowRegistry::shared());
     BenchServices calculation;
-    PushManager manager(&cache, &receivers, &lookup, &calculation);
+    Calculation dispatchCalculation(&cache, &lookup, &calculation);
+    PushManager manager(dispatchCalculation, &cache, &receivers, &lookup);
     PushManager::Services services;
     services.getAccountInfo = []() -> std::optional<AccountMarginInfoDto> { return std::nullopt; };
     services.getProfitLossSummary = [](bool) -> std::optional<ProfitLossSummaryResultDto> { return std::nullopt; };

@@ -55,7 +55,7 @@
 #include "positions/OrderListViewCtr.h"
 #include "positions/PositionAndOrderListCtr.h"
 #include "positions/PositionListCtrl.h"
-#include "push/Calculation.h"
+#include "calculation/Calculation.h"
 #include "push/DataProvider.h"
 #include "push/DealtingNotificationData.h"
 #include "push/EventNotificationPushData.h"
@@ -335,7 +335,8 @@ int main(int argc, char **argv)
     WindowRegistry::shared().clear();
     PushReceiverRegistry receivers(WindowRegistry::shared());
     BenchServices services;
-    PushManager manager(&cache, &receivers, &lookup, &services);
+    Calculation calculation(&cache, &lookup, &services);
+    PushManager manager(calculation, &cache, &receivers, &lookup);
     PushManager::Services s;
     s.getAccountInfo = []() -> std::optional<AccountMarginInfoDto> { return std::nullopt; };
     s.getProfitLossSummary = [](bool) -> std::optional<ProfitLossSummaryResultDto> { return std::nullopt; };
@@ -363,8 +364,8 @@ int main(int argc, char **argv)
                 cache.setSoftArrOrderListForCalculating(orders(orderRows));
                 // As the client does once the lists are read: the calculation learns
                 // the pairs of the positions (without it no position's figures move).
-                manager.calculator().getDistinctSymbolCode();
-                manager.calculator().reCalculatingPositionSummaryFirstLoad();
+                calculation.getDistinctSymbolCode();
+                calculation.reCalculatingPositionSummaryFirstLoad();
                 TimedPositions combined;
                 TimedOrders list;
                 combined.ensureLoaded();

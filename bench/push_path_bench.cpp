@@ -72,7 +72,7 @@
 #include "chartmodel/ChartUtils.h"
 #include "core/NumberText.h"
 #include "core/WindowRegistry.h"
-#include "push/Calculation.h"
+#include "calculation/Calculation.h"
 #include "push/PushManager.h"
 #include "push/PushReceiverRegistry.h"
 #include "push/PushRecord.h"
@@ -543,6 +543,7 @@ struct PushPath
     std::unique_ptr<BenchScreen> mainWindow;
     std::shared_ptr<PushReceiverAdapter> mainWindowAdapter;
     std::atomic<qint64> rateChecks{0};
+    std::unique_ptr<Calculation> calculation; // outlives the dispatch
     std::unique_ptr<PushManager> manager;
     std::unique_ptr<PushService> service;
 
@@ -612,8 +613,9 @@ struct PushPath
             [this](const push::RateRow &, const push::RateRow &) { rateChecks.fetch_add(1, std::memory_order_relaxed); });
         receivers.setReceiver<MainWindowPushReceiver>(mainWindowAdapter);
 
-        manager = std::make_unique<PushManager>(&m.cache, &receivers, &m.lookup, &m.services);
-        Market::prepare(manager->calculator());
+        calculation = std::make_unique<Calculation>(&m.cache, &m.lookup, &m.services);
+        manager = std::make_unique<PushManager>(*calculation, &m.cache, &receivers, &m.lookup);
+        Market::prepare(*calculation);
         service = std::make_unique<PushService>(QUrl(QStringLiteral("https://127.0.0.1:1/")));
         service->startWithFrameSource(manager->handler());
     }

@@ -54,7 +54,7 @@
 #include "mainwindow/MainWinCtr.h"
 #include "mainwindow/api/ScreenTypes.h"
 #include "platform/SerialQueue.h"
-#include "push/Calculation.h"
+#include "calculation/Calculation.h"
 #include "push/DataProvider.h"
 #include "push/EventNotificationPushData.h"
 #include "push/PushManager.h"
@@ -248,7 +248,8 @@ int main(int argc, char **argv)
     // The push path.
     WindowRegistry::shared().clear();
     PushReceiverRegistry receivers(WindowRegistry::shared());
-    PushManager manager(&cache, &receivers, &lookup, &services);
+    Calculation calculation(&cache, &lookup, &services);
+    PushManager manager(calculation, &cache, &receivers, &lookup);
     PushManager::Services s;
     s.getAccountInfo = []() -> std::optional<AccountMarginInfoDto> { return std::nullopt; };
     s.getProfitLossSummary = [](bool) -> std::optional<ProfitLossSummaryResultDto> { return std::nullopt; };

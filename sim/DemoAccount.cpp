@@ -225,7 +225,7 @@ void DemoAccount::seedHistory(SimUser &u, bool rich)
     if (!rich)
         return;
     cashFlow(20, "1", "4", 500000);
-    cashFlow(10, "3", "4", -500000);
+    cashFlow(10, "2", "4", -500000);
     u.cash += 0; // the seeded deposits add up to the starting balance
 
     auto seedPosition = [&](const char *code, const char *side, qint64 qty, double offsetPips, qint64 swap,
@@ -1386,7 +1386,8 @@ QString DemoAccount::requestTransfer(SimUser &u, qint64 amount, const QString &c
     r.insert(QStringLiteral("cashFlowAcceptDateTime"), dotted(now));
     r.insert(QStringLiteral("valueDate"), dottedDate(now.date().addDays(1)));
     r.insert(QStringLiteral("cashFlowType"), cashFlowType.isEmpty() ? QStringLiteral("2") : cashFlowType);
-    r.insert(QStringLiteral("cashFlowDivision"), QStringLiteral("3"));
+    // A request, ordinary or real-time, takes money out: a withdrawal.
+    r.insert(QStringLiteral("cashFlowDivision"), QStringLiteral("2"));
     r.insert(QStringLiteral("cashFlowStatus"), QStringLiteral("1"));
     r.insert(QStringLiteral("foundAmount"), QStringLiteral("0"));
     r.insert(QStringLiteral("bookDepositAmount"), num(amount));

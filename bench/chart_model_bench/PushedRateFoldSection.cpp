@@ -16,7 +16,7 @@
 #include "chartmodel/ChartModel.h"
 #include "chartmodel/bars/ChartTime.h"
 #include "chartmodel/ChartUtils.h"
-#include "push/Calculation.h"
+#include "calculation/Calculation.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 
 #include "core/LocalizedText.h"
 #include "platform/MainThread.h"
@@ -82,6 +83,14 @@ void AccountWindowParts::applyTheme()
     for (const QPointer<QLabel> &label : std::as_const(m_labels))
         if (label)
             setTextColour(label, ColorDataBases::colorString());
+}
+
+void AccountWindowParts::growToLayout()
+{
+    QSize size = m_window->size().expandedTo(m_window->sizeHint());
+    if (const QScreen *screen = m_window->screen())
+        size = size.boundedTo(screen->availableGeometry().size());
+    m_window->resize(size);
 }
 
 void AccountWindowParts::changeToolTip()

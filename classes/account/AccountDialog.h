@@ -63,6 +63,9 @@ public:
 
     // Background colorTheme, labels colorString.
     void applyTheme();
+    // The window at least as large as its layout asks (its lists as wide as
+    // their columns at the menu font size), within the screen's free area.
+    void growToLayout();
     // The tooltips as the menu's switch says now.
     void changeToolTip();
     // Follows "changeTooltip" until stopObserving (each show may start it again).

@@ -1,8 +1,11 @@
 #include "account/AccountListTable.h"
 
+#include <QFontMetricsF>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QPainter>
+#include <QScrollBar>
+#include <cmath>
 
 #include "core/LocalizedText.h"
 #include "ui/design/DesignSettingData.h"
@@ -101,38 +104,79 @@ int AccountListTable::columnOf(const QString &id) const
     return int(m_columns.identifiers().indexOf(id));
 }
 
+double AccountListTable::sizeScale() const
+{
+    // The widths and heights given are for the table's own font, the one
+    // its cells show at the default size; the cells' font at the menu's
+    // size is wider by the width of its digits, the bulk of the lists.
+    const QString digits = QStringLiteral("0123456789");
+    const double given = QFontMetricsF(font()).horizontalAdvance(digits);
+    const double shown = QFontMetricsF(columnDataFont(this, 0)).horizontalAdvance(digits);
+    return given > 0 ? std::max(1.0, shown / given) : 1.0;
+}
+
+QFont AccountListTable::titleFont() const
+{
+    QFont titles = horizontalHeader()->font();
+    if (const int points = menuFontPointSize(); points > 0)
+        titles.setPointSizeF(points);
+    return titles;
+}
+
 void AccountListTable::restoreSizeColumns()
 {
-    for (int c = 0; c < m_columns.size(); ++c)
-        setColumnWidth(c, int(m_columns.at(c).width));
+    const QFont titles = titleFont();
+    const double scale = sizeScale();
+    for (int c = 0; c < m_columns.size(); ++c) {
+        const QString title = localizedString(m_columns.at(c).headerKey);
+        const int titleWidth = int(defaultColumnWidth(horizontalHeader(), title, 1, titles));
+        setColumnWidth(c, std::max(int(std::ceil(m_columns.at(c).width * scale)), titleWidth));
+    }
 }
 
 void AccountListTable::changeFontSize()
 {
-    restoreSizeColumns();
     const int points = menuFontPointSize();
     if (points > 0 && points != 12) {
         const QFont font = ApplicationFont::shared().appFontWithSize(points);
-        for (int c = 0; c < m_columns.size(); ++c) {
+        for (int c = 0; c < m_columns.size(); ++c)
             setColumnDataFont(this, c, font);
-            setColumnWidth(c, int(m_columns.at(c).width) + fontSizeExtraWidth());
-        }
     }
     installTableHeaderView(this);
+    // The header at least a line of its titles high (a fallback font for
+    // the Japanese titles may be taller than the point size says).
+    if (auto *header = qobject_cast<CVNTableHeaderView *>(horizontalHeader()))
+        header->setFixedHeaderHeight(std::max(header->sizeHint().height(), QFontMetrics(titleFont()).height() + 4));
     wireHeader();
     applyTheme();
-    // No column narrower than its title, in the font its header cell draws
-    // with (the menu's text size) and the language in force.
-    QFont titleFont = horizontalHeader()->font();
-    if (points > 0)
-        titleFont.setPointSizeF(points);
-    for (int c = 0; c < m_columns.size(); ++c) {
-        const QString title = localizedString(m_columns.at(c).headerKey);
-        setColumnWidth(c, std::max(columnWidth(c), int(defaultColumnWidth(horizontalHeader(), title, 1, titleFont))));
-    }
+    restoreSizeColumns();
     verticalHeader()->setMinimumSectionSize(1);
-    verticalHeader()->setDefaultSectionSize(tableRowHeight());
+    verticalHeader()->setDefaultSectionSize(defaultRowHeight());
+    updateGeometry();
     viewport()->update();
+}
+
+int AccountListTable::defaultRowHeight() const
+{
+    const int given = m_controlRowHeight > 0 ? int(std::ceil(m_controlRowHeight * sizeScale())) : tableRowHeight();
+    // Never lower than a line of the cells' font (a fallback font for the
+    // Japanese texts may make it taller than its point size says).
+    return std::max(given, QFontMetrics(columnDataFont(this, 0)).height() + 4);
+}
+
+void AccountListTable::fitRowsToControl(const QWidget *control)
+{
+    const int needed = control->minimumSizeHint().expandedTo(control->minimumSize()).height();
+    if (needed > verticalHeader()->defaultSectionSize())
+        verticalHeader()->setDefaultSectionSize(needed);
+}
+
+QSize AccountListTable::sizeHint() const
+{
+    int width = 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
+    for (int c = 0; c < m_columns.size(); ++c)
+        width += columnWidth(c);
+    return {width, QTableView::sizeHint().height()};
 }
 
 void AccountListTable::applyTheme()

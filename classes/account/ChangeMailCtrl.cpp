@@ -15,6 +15,7 @@
 #include "core/Utils.h"
 #include "mainwindow/api/ShellRequests.h"
 #include "ui/dialogs/AlertDlgCtrl.h"
+#include "ui/kit/ListWindowUtils.h"
 #include "ui/kit/ModalWindow.h"
 #include "ui/kit/WindowHelpers.h"
 #include "ui/theme/ColorDataBases.h"
@@ -124,10 +125,11 @@ ChangeMailCtrl::~ChangeMailCtrl()
 void ChangeMailCtrl::windowDidLoad()
 {
     setWindowTitle(text("CM_windowTitle"));
+    m_contentTable->setControlRowHeight(fixedRowHeight());
     m_contentTable->changeFontSize();
-    m_contentTable->verticalHeader()->setDefaultSectionSize(fixedRowHeight());
     mailSettingDtoToTableData(m_mailSettingDto);
     deleteColumns();
+    parts().growToLayout();
 }
 
 // ---------------------------------------------------------------------------
@@ -186,7 +188,10 @@ void ChangeMailCtrl::showChoices()
                 combo->addItems(changemail::choicesOf(kind));
                 connect(combo, &QComboBox::activated, this,
                         [this, kind, address](int index) { setChoice(kind, address, index); });
+                // As large as the list's texts, the row high enough for it.
+                combo->setFont(columnDataFont(m_contentTable, address));
                 m_contentTable->setIndexWidget(m_rows->index(row, address), combo);
+                m_contentTable->fitRowsToControl(combo);
             }
             combo->setCurrentIndex(changemail::choiceIndex(m_dicModel, kind, address));
             // The address column chosen by its header stands out.
@@ -326,6 +331,7 @@ void ChangeMailCtrl::showUpdateResult(const MailSettingDto &sent, const NSCustom
     case Outcome::Success: {
         AlertDlgCtrl alert(text("DecideMailAddr_titleWarning"), text("DecideMailAddr_textWarning"),
                            QStringLiteral("OK"));
+        alert.setImageIcon(MessageDialogBase::informationIcon());
         alert.showAlertWindow(main);
         return;
     }

@@ -161,7 +161,7 @@ void PasswordChangeWinCtrl::showResult(const NSCustomResult &result)
     ++m_attemptsEnded;
     switch (accountservice::outcomeOf(result)) {
     case Outcome::Success:
-        showAlertDlgWin("PCW_Changed_Password_OK_Screen_Title", text("PCW_Changed_Password_Right_OK"));
+        showAlertDlgWin("PCW_Changed_Password_OK_Screen_Title", text("PCW_Changed_Password_Right_OK"), true);
         m_changing = false;
         closeWindow();
         return;
@@ -176,9 +176,11 @@ void PasswordChangeWinCtrl::showResult(const NSCustomResult &result)
     m_changing = false;
 }
 
-void PasswordChangeWinCtrl::showAlertDlgWin(const char *titleKey, const QString &message)
+void PasswordChangeWinCtrl::showAlertDlgWin(const char *titleKey, const QString &message, bool success)
 {
     AlertDlgCtrl alert(text(titleKey), message);
+    if (success)
+        alert.setImageIcon(MessageDialogBase::informationIcon());
     alert.showAlertWindow(this);
 }
 

@@ -50,7 +50,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    void showAlertDlgWin(const char *titleKey, const QString &message);
+    void showAlertDlgWin(const char *titleKey, const QString &message, bool success = false);
     void showResult(const NSCustomResult &result);
     static void wipe(QLineEdit *field);
 

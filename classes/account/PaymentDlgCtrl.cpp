@@ -173,6 +173,7 @@ void PaymentDlgCtrl::windowDidLoad()
     m_dataList.clear();
     m_resultFromService = NSCustomResult();
     m_contentTable->changeFontSize();
+    parts().growToLayout();
     updateDataFromWebService(true);
 }
 
@@ -725,15 +726,20 @@ void PaymentDlgCtrl::tellLostReply(FlowCall call, PaymentDlgCtrl *over)
 
 WarningMediumBox *PaymentDlgCtrl::acceptedBox(const OptionalText &acceptanceId)
 {
-    return new WarningMediumBox(
-        QStringLiteral("%1 [%2]").arg(text("PDLG_PIC_DLG_LBL_Above"), textOrEmpty(acceptanceId)),
-        text("PDLG_PIC_DLG_LBL_Under"), text("PDLG_PIC_DLG_WD_Title"), QStringLiteral("OK"));
+    auto *box = new WarningMediumBox(withAcceptanceNumber(text("PDLG_PIC_DLG_LBL_Above"), acceptanceId),
+                                     text("PDLG_PIC_DLG_LBL_Under"), text("PDLG_PIC_DLG_WD_Title"),
+                                     QStringLiteral("OK"));
+    box->setImageIcon(MessageDialogBase::informationIcon());
+    return box;
 }
 
 AlertDlgCtrl *PaymentDlgCtrl::cancellationBox(const NSCustomResult &result)
 {
-    return new AlertDlgCtrl(text("PCC_DLG_WD_Title"),
-                            result.isOK() ? text("PCC_DLG_LBL_Message") : textOrEmpty(result.message));
+    auto *box = new AlertDlgCtrl(text("PCC_DLG_WD_Title"),
+                                 result.isOK() ? text("PCC_DLG_LBL_Message") : textOrEmpty(result.message));
+    if (result.isOK())
+        box->setImageIcon(MessageDialogBase::informationIcon());
+    return box;
 }
 
 void PaymentDlgCtrl::tellAnswerOverMainWindow(FlowCall call, const NSCustomResult &result,

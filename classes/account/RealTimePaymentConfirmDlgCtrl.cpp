@@ -9,6 +9,7 @@
 
 #include "WebService/WebService.h"
 #include "account/AccountServiceCall.h"
+#include "account/WithdrawalModels.h"
 #include "core/Utils.h"
 #include "mainwindow/api/ShellRequests.h"
 #include "ui/dialogs/AlertDlgCtrl.h"
@@ -112,10 +113,10 @@ void RealTimePaymentConfirmDlgCtrl::showIdAfterExeTransfer(const OptionalText &c
     QString title;
     QString message;
     const accountservice::Outcome outcome = accountservice::outcomeOf(result);
-    if (outcome == accountservice::Outcome::Success && cashFlowId && !cashFlowId->isEmpty()) {
-        // The number between the corner brackets U+3010 and U+3011.
-        message = QStringLiteral("%1%2%3%4\n%5")
-                      .arg(text("RTC_tran_sms1"), QChar(0x3010), *cashFlowId, QChar(0x3011), text("RTC_tran_sms2"));
+    const bool accepted = outcome == accountservice::Outcome::Success && cashFlowId && !cashFlowId->isEmpty();
+    if (accepted) {
+        message = withAcceptanceNumber(text("RTC_tran_sms1"), cashFlowId) + u'\n'
+                  + text("RTC_tran_sms2");
         title = text(normal ? "PDLG_PIC_DLG_WD_Title" : "RTC_tran_sms3");
     } else if (outcome == accountservice::Outcome::Refused) {
         title = text("HSC_warningTitle");
@@ -124,6 +125,8 @@ void RealTimePaymentConfirmDlgCtrl::showIdAfterExeTransfer(const OptionalText &c
         return;
     }
     AlertDlgCtrl alert(title, message);
+    if (accepted)
+        alert.setImageIcon(MessageDialogBase::informationIcon());
     QWidget *main = shellRequests().window();
     centerWindowOnWindow(&alert, main);
     showModalWindowAboveParent(&alert, main);

@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "ui/theme/ColorDataBases.h"
+#include "ui/theme/ThemeUtils.h"
 #include "ui/theme/WidgetColors.h"
 
 SwapPointTransferConfirmCtrl::SwapPointTransferConfirmCtrl(QWidget *parent)
@@ -46,8 +47,9 @@ void SwapPointTransferConfirmCtrl::windowDidLoad()
     QLabel *band = findChild<QLabel *>(QStringLiteral("space1lbl2"));
     band->setText(text("Swap_Point_SpaceView1"));
     setBackgroundColour(band, ColorDataBases::darkColorTheme());
+    m_table->setControlRowHeight(fixedRowHeight());
     m_table->changeFontSize();
-    m_table->verticalHeader()->setDefaultSectionSize(22);
+    parts().growToLayout();
 }
 
 void SwapPointTransferConfirmCtrl::pushTransferButton()

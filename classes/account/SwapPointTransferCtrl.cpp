@@ -25,6 +25,7 @@
 #include "push/DataProvider.h"
 #include "ui/design/DesignSettingData.h"
 #include "ui/dialogs/AlertDlgCtrl.h"
+#include "ui/kit/ListWindowUtils.h"
 #include "ui/kit/ModalWindow.h"
 #include "ui/kit/WindowHelpers.h"
 #include "ui/theme/ColorDataBases.h"
@@ -140,9 +141,12 @@ void SwapPointTransferCtrl::whenLoadWindowsDefault()
     setBackgroundColour(band, ColorDataBases::darkColorTheme());
     m_cbDisplayConfirm->setText(AccountWindowParts::text("Swap_Point_cbDisplayConfirm"));
     setTextColour(m_cbDisplayConfirm, ColorDataBases::colorString());
+    setIndicatorColours(m_cbDisplayConfirm);
     m_gearButton->setEnabled(settingsRequests().canOpenOrderSettings());
+    m_table->setControlRowHeight(fixedRowHeight());
     m_table->changeFontSize();
-    m_table->verticalHeader()->setDefaultSectionSize(fixedRowHeight());
+    hostEditors();
+    m_parts.growToLayout();
     updateConfirmButton();
     calculate();
     platform::NotificationCenter::defaultCenter().addObserver(
@@ -185,6 +189,8 @@ void SwapPointTransferCtrl::hostEditors()
             continue;
         if (!row.viewCtrl) {
             auto *editor = new SwapTextStepperView;
+            // In the theme's field colours (not the list's text on its background).
+            setTextFieldColours(editor->textField());
             editor->setPositionId(textOrEmpty(row.positionId));
             editor->setValue(row.transferAmount);
             editor->setIsUpdatedSwapPoint(false);
@@ -194,10 +200,14 @@ void SwapPointTransferCtrl::hostEditors()
             editor->setTransferAmount(leadingInt64(editor->value()));
             row.viewCtrl = editor;
         }
+        // The amount as large as the row's other figures, the row high enough for it.
+        row.viewCtrl->textField()->setFont(columnDataFont(m_table, kAmountColumn));
+        m_table->fitRowsToControl(row.viewCtrl);
         auto *tick = qobject_cast<QCheckBox *>(m_table->indexWidget(m_rows->index(at, kCheckColumn)));
         if (!tick) {
             tick = new QCheckBox;
             tick->setObjectName(QStringLiteral("check"));
+            setIndicatorColours(tick);
             const QString id = textOrEmpty(row.positionId);
             connect(tick, &QCheckBox::toggled, this, [this, id](bool on) {
                 for (int i = 0; i < m_dataList.size(); ++i)

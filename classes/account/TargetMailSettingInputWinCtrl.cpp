@@ -150,8 +150,12 @@ void TargetMailSettingInputWinCtrl::windowDidLoad()
     m_datePicker->setToday(start);
     m_datePicker->setMinimumDate(start);
     m_datePicker->setMaximumDate(start.addDays(29));
-    for (QRadioButton *b : {m_radioLimit, m_radioHigh, m_radioLow, m_radioAbove, m_radioBelow})
+    // The captions in the theme's text colour, the indicators in its field
+    // colours: the text colour alone left a light dot on a light face.
+    for (QRadioButton *b : {m_radioLimit, m_radioHigh, m_radioLow, m_radioAbove, m_radioBelow}) {
         setTextColour(b, ColorDataBases::colorString());
+        setIndicatorColours(b);
+    }
     m_price->setEnabled(false);
     m_stepper->setEnabled(false);
     setDiginumberForTextFiledAndStepper(2, QStringLiteral("0"));
@@ -321,6 +325,7 @@ void TargetMailSettingInputWinCtrl::updateGUI(const Reply &reply)
             free > 0 ? localizedString(QStringLiteral("TMI_Alert_Text")).arg(free) : text("TMI_Alert_Text_Full");
         m_isCloseByOK = true;
         AlertDlgCtrl alert(text("TMI_Alert_Tille"), message);
+        alert.setImageIcon(MessageDialogBase::informationIcon());
         centerWindowOnWindow(&alert, this);
         showModalWindowAboveParent(&alert, this);
         m_deciding = false;

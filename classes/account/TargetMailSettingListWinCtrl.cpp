@@ -135,8 +135,9 @@ TargetMailSettingListWinCtrl::~TargetMailSettingListWinCtrl()
 void TargetMailSettingListWinCtrl::windowDidLoad()
 {
     setWindowTitle(text("TMS_Screen_Title"));
+    m_table->setControlRowHeight(fixedRowHeight());
     m_table->changeFontSize();
-    m_table->verticalHeader()->setDefaultSectionSize(fixedRowHeight());
+    parts().growToLayout();
     startServiceGetMail();
 }
 
@@ -282,6 +283,7 @@ void TargetMailSettingListWinCtrl::updateThreadCancelMail(const NSCustomResult &
     switch (accountservice::outcomeOf(result)) {
     case Outcome::Success: {
         AlertDlgCtrl alert(text("TMS_Alert_Title"), text("TMS_Alert_Content"));
+        alert.setImageIcon(MessageDialogBase::informationIcon());
         centerWindowOnWindow(&alert, this);
         showModalWindowAboveParent(&alert, this);
         break;

@@ -1,6 +1,7 @@
 #include "account/WithdrawalModels.h"
 
 #include "core/CodeTables.h"
+#include "core/LocalizedText.h"
 #include "core/NumberText.h"
 
 namespace {
@@ -22,6 +23,11 @@ PaymentDlgModel PaymentDlgModel::initWithDto(const CashFlowHistoryDtos &dto)
     row.paymentRequestAmountValue = leadingDouble(dto.bookDepositAmount);
     row.cashFlowStatus = cashFlowKeyForType(dto.cashFlowStatus, 2).value_or(QString());
     return row;
+}
+
+QString withAcceptanceNumber(const QString &lead, const OptionalText &acceptanceId)
+{
+    return localizedString(QStringLiteral("ACCOUNT_ACCEPTANCE_NUMBER")).arg(lead, textOrEmpty(acceptanceId));
 }
 
 PaymentInputDlgModel PaymentInputDlgModel::initWithDto(const std::optional<BondTransferDto> &dto)

@@ -21,6 +21,11 @@ struct PaymentDlgModel : CashFlowHistoryDtos
     static PaymentDlgModel initWithDto(const CashFlowHistoryDtos &dto);
 };
 
+// The sentence of an accepted request ending in its acceptance number, as
+// every window that tells one writes it ("ACCOUNT_ACCEPTANCE_NUMBER": the
+// lead text, then the number as received in square brackets).
+QString withAcceptanceNumber(const QString &lead, const OptionalText &acceptanceId);
+
 struct PaymentInputDlgModel : BondTransferDto
 {
     // The transferable amount as a number (0 without a record).

@@ -78,8 +78,7 @@ public:
     Calculation *calculation() override
     {
         AppSession *session = m_session.load(std::memory_order_acquire);
-        PushManager *push = session ? session->pushManager() : nullptr;
-        return push ? &push->calculator() : nullptr;
+        return session ? session->calculation() : nullptr;
     }
     PushManager *pushManager() override
     {

@@ -36,12 +36,6 @@ AppState::~AppState()
             sound->setFinishedHandler(nullptr);
 }
 
-void AppState::setSettingSources(SettingSources sources)
-{
-    QMutexLocker l(&m_mutex);
-    m_sources = std::move(sources);
-}
-
 void AppState::setStoredPairListHolder(StoredPairListHolder *holder)
 {
     QMutexLocker l(&m_mutex);
@@ -64,47 +58,6 @@ void AppState::setServerSavedSettingChangedHandler(std::function<void()> handler
 {
     QMutexLocker l(&m_mutex);
     m_serverSavedSettingChanged = std::move(handler);
-}
-
-// --- saving all settings ----------------------------------------------------
-
-void AppState::saveSetting()
-{
-    SettingInfo *store = SettingInfo::getSettingInfo();
-    if (!store)
-        return;
-    const auto root = store->userSetting();
-    if (!root) {
-        // No root (it could not be read): there is nothing to fill or save.
-        writeLog(QStringLiteral("Save error: "), QStringLiteral("no user settings to save"), true);
-        return;
-    }
-    SettingSources sources;
-    {
-        QMutexLocker l(&m_mutex);
-        sources = m_sources;
-    }
-    if (sources.mainWinSetting)
-        if (auto main = sources.mainWinSetting())
-            root->mainWinSetting = main;
-    if (sources.menuSetting)
-        if (auto menu = sources.menuSetting())
-            root->menuSetting = menu;
-    root->soundSetting = SoundSetting::getSoundSetting()->copyValues();
-    if (sources.alertData)
-        store->saveAlertData(sources.alertData());
-    if (sources.positionData)
-        store->savePositionData(sources.positionData());
-    if (sources.orderData)
-        store->saveOrderData(sources.orderData());
-    if (sources.commentData)
-        store->saveCommentData(sources.commentData());
-    saveMarketCondition();
-    const QString userId = textOrEmpty(store->username());
-    if (store->dataWasBackup())
-        store->backupUserSettingWithUserId(userId);
-    else
-        store->saveUserSettingWithUserId(userId);
 }
 
 void AppState::serverSavedSettingChanged()

@@ -44,25 +44,11 @@ public:
 class AppState
 {
 public:
-    // What saveSetting takes from the windows and chart stores. A provider
-    // answering nothing (no main window, no menu yet) leaves its part of
-    // the root as it was.
-    struct SettingSources
-    {
-        std::function<std::shared_ptr<MainWinSetting>()> mainWinSetting;
-        std::function<std::shared_ptr<MenuSetting>()> menuSetting;
-        std::function<ArchivedObjectList()> alertData;
-        std::function<ArchivedObjectList()> positionData;
-        std::function<ArchivedObjectList()> orderData;
-        std::function<ArchivedObjectList()> commentData;
-    };
-
     AppState();
     ~AppState();
     AppState(const AppState &) = delete;
     AppState &operator=(const AppState &) = delete;
 
-    void setSettingSources(SettingSources sources);
     // Not owned; nullptr: none.
     void setStoredPairListHolder(StoredPairListHolder *holder);
     void setSoundPreview(SoundPreview *preview);
@@ -75,9 +61,6 @@ public:
     // logs out, saving all settings, and the program relaunches).
     void setServerSavedSettingChangedHandler(std::function<void()> handler);
 
-    // Writes the session's settings into the user settings root and saves
-    // it (to the backup entry when the store's dataWasBackup is set).
-    void saveSetting();
     void serverSavedSettingChanged();
 
     // The stored pair list: a given list becomes a copy in the holder; an
@@ -120,7 +103,6 @@ private:
     platform::SoundPtr builtInSound(Kind kind, qint32 playType) const;
 
     mutable QMutex m_mutex;
-    SettingSources m_sources;
     StoredPairListHolder *m_holder = nullptr;
     SoundPreview *m_preview = nullptr;
     UserSoundDataReader m_userSoundDataReader;

@@ -2,6 +2,7 @@
 #include <QIcon>
 #include <QPushButton>
 #include <QSet>
+#include "WebService/ConnectionUtils.h"
 #include "WebService/WebService.h"
 #include "WebService/dto/UserInfoDto.h"
 #include "core/LocalizedText.h"
@@ -69,7 +70,8 @@ void MainWinNotices::startTimerGetNotification()
     for (int customer = 0; customer < 2; ++customer) {
         NSCustomResult errorMsg;
         const auto found =
-            InitialDataLoader::searchNotices(*m_deps.service, customer == 1, language, errorMsg, kScreenId);
+            InitialDataLoader::searchNotices(*m_deps.service, customer == 1, language, errorMsg,
+                                             ConnectionUtils::heartBeatRequestId);
         // Anything but "OK" (a missing result, as after a cancelled request,
         // included): nothing changes. A reply that beat the session's stop
         // is dropped as well.

@@ -34,8 +34,6 @@ class MainWinNotices : public QObject
     Q_OBJECT
 public:
     using NoticeList = QList<InformationDtos>;
-    // The screen id of the poll's requests.
-    static inline const QString kScreenId = QStringLiteral("NOTIFICATION_REQUEST_HEART_BEAT_ID");
     static constexpr int kBlinkIntervalMs = 500;
 
     struct Dependencies

@@ -4,7 +4,10 @@
 // only when a chart loads one: while the feed is the same and its change
 // count (ChartFeed::seriesChanges) has not moved, a pair's series are those
 // looked up before, and a rate needs neither the feed's lock nor its lookup.
-// A feed that does not count its changes is asked every time.
+// A feed that does not count its changes is asked every time. The memo is a
+// fast path: its plain twin is the feed itself, asked at every rate, and
+// the memo answers as it does (tests/push/ChartSeriesMemoTest.cpp compares
+// them).
 //
 // Used under the calculation lock only.
 #include <QList>

@@ -5,7 +5,14 @@
 // value stands while the stamp is the same; else the code is looked up
 // again. Sources that do not count their changes are not kept from.
 //
+// CodeMemo is the fast path (a small table found by the code's first four
+// characters and size, which may forget a code when others take its place
+// and read it again); PlainCodeMemo is its plain twin, a hash of the codes
+// that forgets none: both answer every code its value read at the stamp
+// (tests/push/CodeMemoTest.cpp compares them).
+//
 // Not locked: used by one thread at a time (its owner's).
+#include <QHash>
 #include <QString>
 #include <algorithm>
 #include <array>
@@ -93,6 +100,29 @@ private:
     }
     static constexpr size_t Probes = 4;
     std::array<Entry, 256> m_entries;
+};
+
+template <class T>
+class PlainCodeMemo
+{
+public:
+    // The value kept for the code at the stamp, else read(code) (kept).
+    template <class Read>
+    const T &value(const QString &code, const MemoStamp &stamp, Read read)
+    {
+        auto it = m_entries.find(code);
+        if (it == m_entries.end() || !(it->stamp == stamp))
+            it = m_entries.insert(code, Entry{stamp, read(code)});
+        return it->value;
+    }
+
+private:
+    struct Entry
+    {
+        MemoStamp stamp;
+        T value{};
+    };
+    QHash<QString, Entry> m_entries;
 };
 
 } // namespace calc

@@ -2,7 +2,7 @@
 
 #include "WebService/WebService.h"
 #include "platform/Lock.h"
-#include "push/Calculation.h"
+#include "push/PushCalculation.h"
 
 #include <optional>
 
@@ -47,7 +47,7 @@ OrdersAndPositionsSearch OrdersAndPositionsSearch::search(WebService &service, N
     return out;
 }
 
-bool OrdersAndPositionsSearch::reload(WebService &service, DataProvider &cache, Calculation *calculation)
+bool OrdersAndPositionsSearch::reload(WebService &service, DataProvider &cache, PushCalculation *calculation)
 {
     NSCustomResult errorMsg;
     const OrdersAndPositionsSearch found = search(service, errorMsg);

@@ -6,7 +6,7 @@
 #include "WebService/NSCustomResult.h"
 #include "push/DataProvider.h"
 
-class Calculation;
+class PushCalculation;
 class WebService;
 
 struct OrdersAndPositionsSearch
@@ -25,5 +25,5 @@ struct OrdersAndPositionsSearch
     // While pushes are handled the lists are replaced under the lock of the
     // calculation that handles them, so an execution is never applied to a
     // list that is being replaced (it would add its position twice).
-    static bool reload(WebService &service, DataProvider &cache, Calculation *calculation);
+    static bool reload(WebService &service, DataProvider &cache, PushCalculation *calculation);
 };

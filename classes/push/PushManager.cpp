@@ -98,18 +98,17 @@ PushManager::Services PushManager::servicesOf(WebService *service)
 // ---------------------------------------------------------------------------
 // The face: every call goes to the dispatch's private part.
 
-PushManager::PushManager(DataProvider *cache, PushReceiverRegistry *receivers, const MarketConditionLookup *pairs,
-                         CalculationServices *services)
-    : d(std::make_unique<PushManagerPrivate>(cache ? cache : dataProvider(),
+PushManager::PushManager(PushCalculation &calculation, DataProvider *cache, PushReceiverRegistry *receivers,
+                         const MarketConditionLookup *pairs)
+    : d(std::make_unique<PushManagerPrivate>(calculation, cache ? cache : dataProvider(),
                                              receivers ? receivers : &PushReceiverRegistry::shared(),
-                                             pairs ? pairs : marketConditionLookup(),
-                                             services ? services : calculationServices()))
+                                             pairs ? pairs : marketConditionLookup()))
 {
 }
 
 PushManager::~PushManager() = default;
 
-Calculation &PushManager::calculator() { return d->calculator(); }
+PushCalculation &PushManager::calculator() { return d->calculator(); }
 void PushManager::setServices(Services services) { d->setServices(std::move(services)); }
 PushReceiverRegistry &PushManager::receivers() { return d->receivers(); }
 void PushManager::pushHandler(PushRecord record, bool temporaryData)
@@ -150,12 +149,12 @@ int PushManager::profitLossSummaryRequestCount() const { return d->profitLossSum
 // ---------------------------------------------------------------------------
 // The dispatch
 
-PushManagerPrivate::PushManagerPrivate(DataProvider *cache, PushReceiverRegistry *receivers,
-                                       const MarketConditionLookup *pairs, CalculationServices *services)
+PushManagerPrivate::PushManagerPrivate(PushCalculation &calculation, DataProvider *cache,
+                                       PushReceiverRegistry *receivers, const MarketConditionLookup *pairs)
     : m_cache(cache)
     , m_receivers(receivers)
     , m_pairs(pairs)
-    , m_calculator(cache, pairs, services)
+    , m_calculator(calculation)
     , m_summaryQueue(std::make_unique<platform::OperationQueue>(QStringLiteral("Corvane.PushManager.ProfitLossSummary"), 1))
     , m_mainThread(std::make_unique<platform::MainThreadContext>())
     , m_orderQueue(QStringLiteral("Corvane.Order.Push"), kOrderQueueWidth)
@@ -730,7 +729,7 @@ void PushManagerPrivate::handleExecution(DealtingNotificationData execution, boo
     std::shared_ptr<const RatePushData> rate;
     if (!details.isEmpty() || !settled.isEmpty())
         rate = rateForAccountFigures();
-    const Calculation::ExecutionBatchResult batch = m_calculator.calculatingExecutionBatch(execution, rate.get());
+    const PushCalculation::ExecutionBatchResult batch = m_calculator.calculatingExecutionBatch(execution, rate.get());
 
     if (!details.isEmpty()) {
         processingPushDealingHistory(batch.settleDealings, details.size(), false, replay);

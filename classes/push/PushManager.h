@@ -28,11 +28,10 @@
 #include <optional>
 #include "push/PushRecordHandler.h"
 
-class Calculation;
-class CalculationServices;
 class DataProvider;
 class DealingHistoryModel;
 class MarketConditionLookup;
+class PushCalculation;
 class PushManagerPrivate;
 class PushReceiverRegistry;
 class WebService;
@@ -64,15 +63,16 @@ public:
     static const QStringList &screenQueueNames();
     static QString updateUIQueueName();
 
-    // The data cache, the receivers, the pair lookup and the calculation
-    // services it works with (each null: the process-wide one).
-    explicit PushManager(DataProvider *cache = nullptr, PushReceiverRegistry *receivers = nullptr,
-                         const MarketConditionLookup *pairs = nullptr, CalculationServices *services = nullptr);
+    // The calculation that runs the pushed rates and executions (kept by the
+    // caller until the dispatch is gone), and the data cache, the receivers
+    // and the pair lookup it works with (each null: the process-wide one).
+    explicit PushManager(PushCalculation &calculation, DataProvider *cache = nullptr,
+                         PushReceiverRegistry *receivers = nullptr, const MarketConditionLookup *pairs = nullptr);
     ~PushManager();
     PushManager(const PushManager &) = delete;
     PushManager &operator=(const PushManager &) = delete;
 
-    Calculation &calculator();
+    PushCalculation &calculator();
     void setServices(Services services);
     PushReceiverRegistry &receivers();
 

@@ -16,8 +16,8 @@
 #include "WebService/MarketConditionLookup.h"
 #include "WebService/dto/ProfitLossSummaryResultDto.h"
 #include "platform/SerialQueue.h"
-#include "push/Calculation.h"
 #include "push/CodeMemo.h"
+#include "push/PushCalculation.h"
 #include "push/PushManager.h"
 #include "push/PushReceiverRegistry.h"
 #include "push/PushRecord.h"
@@ -36,65 +36,48 @@ public:
     using DealingList = PushManager::DealingList;
     using Services = PushManager::Services;
 
-    PushManagerPrivate(DataProvider *cache, PushReceiverRegistry *receivers, const MarketConditionLookup *pairs,
-                       CalculationServices *services);
+    PushManagerPrivate(PushCalculation &calculation, DataProvider *cache, PushReceiverRegistry *receivers,
+                       const MarketConditionLookup *pairs);
     ~PushManagerPrivate();
     PushManagerPrivate(const PushManagerPrivate &) = delete;
     PushManagerPrivate &operator=(const PushManagerPrivate &) = delete;
 
-    Calculation &calculator() { return m_calculator; }
+    // The operations of the dispatch, each as PushManager.h tells (the face
+    // hands every call on to its namesake here).
+    PushCalculation &calculator() { return m_calculator; }
     void setServices(Services services);
     PushReceiverRegistry &receivers() { return *m_receivers; }
 
-    // Handles one record (on a receive queue of the push connection).
     void pushHandler(PushRecord &&record, bool temporaryData);
-    // pushHandler bound to this dispatcher, for PushService::startWithHandler.
     PushRecordHandler handler();
 
-    // The timers: 1.0 s snapshots and 0.5 s chart redraws on the queue
-    // "Corvane.updateUIQueue.Push". A second start while they run does
-    // nothing; after a stop a start makes a new queue.
     void startTimerUpdateUI();
     void stopTimerUpdateUI();
     bool isTimerUpdateUIRunning() const;
-    // The ticks themselves (run by the timers).
     void copyDataAndUpdateUI();
     void updateChartScreen();
 
-    // True until the first record that is not a replay has been handled.
     bool isTemporaryData() const { return !m_liveSince.load(); }
-    // The last rate handled (pair record attached, prices cut), or null.
     std::shared_ptr<const RatePushData> currentRatePush() const;
     QStringList cachedSymbolCodeUpdate() const;
 
-    // The pair record of the code, or null.
     MarketConditionRow getCurrencyPairInformationFromSymbolCode(const QString &symbolCode) const;
-    // The last rate row of the code in the calculating rate list, or null.
     RateRow getLastPriceAndQuotationDtos(const QString &symbolCode) const;
 
-    // The account query (blocks), then the account figures to the screens
-    // unless replaying.
     void updateMagrinInquiry(bool replay = false);
     void onUpdatedMargin(bool replay = false);
-    // The profit-and-loss summary request (blocks); the result is stored on
-    // the GUI thread.
     void startRequestProfitLossSummary();
-    // The box after a maintenance; waits for the GUI thread.
     void showMaintenanceFinishedBox();
 
-    // Today's-dealings screens: opened, loaded list stored, closed.
     void startPullDealingAuto();
     void endPullDealingAuto();
     void closeWindowDealingAuto();
     int statePullDealingAuto() const { return m_statePullDealingAuto.load(); }
     qint64 countWindowDealingAuto() const { return m_countWindowDealingAuto.load(); }
     DealingList tempArrDealingList() const;
-    // The delay after which a today's-dealings screen requests the summary itself.
     double autoDealingDelay() const { return m_autoDealingDelay.load(); }
 
-    // Waits until every screen queue has run what was queued (tests, shutdown).
     void waitUntilScreenQueuesIdle();
-    // The delayed summary requests made so far (tests, diagnostics).
     int profitLossSummaryRequestCount() const { return m_summaryRequests.load(); }
 
 private:
@@ -236,7 +219,7 @@ private:
     DataProvider *m_cache;
     PushReceiverRegistry *m_receivers;
     const MarketConditionLookup *m_pairs;
-    Calculation m_calculator;
+    PushCalculation &m_calculator;
 
     mutable std::mutex m_servicesMutex;
     Services m_services;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include "core/NumberText.h"
 #include "core/TextHelpers.h"
+#include "core/Utils.h"
 #include "platform/Format.h"
 #include "WebService/dto/PriceAndQuotationDtos.h"
 
@@ -98,10 +99,9 @@ PositionDisplay positionDisplay(const std::optional<OtcPositionSummaryDtos> &row
                                 qint32 allCloseOrderMethod)
 {
     PositionDisplay d;
-    if (!row)
-        return d;
-    const OtcPositionSummaryDtos &r = *row;
-    d.hasRow = true;
+    // Without a row the pair holds no position: every figure is 0.
+    const OtcPositionSummaryDtos r = row.value_or(OtcPositionSummaryDtos());
+    d.hasRow = row.has_value();
     const auto pick = [allPositions](const OptionalText &all, const OptionalText &unlocked) {
         return allPositions ? all : unlocked;
     };
@@ -114,22 +114,22 @@ PositionDisplay positionDisplay(const std::optional<OtcPositionSummaryDtos> &row
     d.buyAverageRate = average(pick(r.buyExecPrice, r.buyExecPriceWithoutLock));
     const OptionalText sellPip = pick(r.sellPipProfitLoss, r.sellPipProfitLossWithoutLock);
     const OptionalText buyPip = pick(r.buyPipProfitLoss, r.buyPipProfitLossWithoutLock);
-    d.sellPipProfitLoss = leadingDouble(sellPip) == 0 ? QStringLiteral("0") : textOrEmpty(sellPip);
-    d.buyPipProfitLoss = leadingDouble(buyPip) == 0 ? QStringLiteral("0") : textOrEmpty(buyPip);
+    d.sellPipProfitLoss = leadingDouble(sellPip) == 0 ? QStringLiteral("0") : groupedIntegerText(sellPip);
+    d.buyPipProfitLoss = leadingDouble(buyPip) == 0 ? QStringLiteral("0") : groupedIntegerText(buyPip);
     const OptionalText sellEval = pick(r.sellPositionProfitLoss, r.sellPositionProfitLossWithoutLockPosition);
     const OptionalText buyEval = pick(r.buyPositionProfitLoss, r.buyPositionProfitLossWithoutLockPosition);
-    d.sellEvaluateProfitLoss = zeroWhenZeroInt(sellEval);
-    d.buyEvaluateProfitLoss = zeroWhenZeroInt(buyEval);
+    d.sellEvaluateProfitLoss = groupedIntegerText(zeroWhenZeroInt(sellEval));
+    d.buyEvaluateProfitLoss = groupedIntegerText(zeroWhenZeroInt(buyEval));
     const qint64 total = leadingInt64(sellEval) + leadingInt64(buyEval);
-    d.total = QString::number(total);
+    d.total = groupedIntegerText(QString::number(total));
     d.sellPipSign = sign(leadingDouble(sellPip));
     d.buyPipSign = sign(leadingDouble(buyPip));
     d.sellEvaluateSign = sign(leadingDouble(sellEval));
     d.buyEvaluateSign = sign(leadingDouble(buyEval));
     d.totalSign = sign(leadingDouble(sellEval) + leadingDouble(buyEval));
-    d.buyButtonsEnabled = leadingInt64(r.buyExitPossibleQty) > 0;
-    d.sellButtonsEnabled = leadingInt64(r.sellExitPossibleQty) > 0;
-    d.allCloseByCurrencyEnabled = allCloseOrderMethod == 0;
+    d.buyButtonsEnabled = d.hasRow && leadingInt64(r.buyExitPossibleQty) > 0;
+    d.sellButtonsEnabled = d.hasRow && leadingInt64(r.sellExitPossibleQty) > 0;
+    d.allCloseByCurrencyEnabled = d.hasRow && allCloseOrderMethod == 0;
     return d;
 }
 

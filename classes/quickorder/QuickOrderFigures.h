@@ -56,7 +56,10 @@ struct PositionDisplay
 // is above 0; "0" otherwise.
 OtcPositionSummaryDtos withPipFigures(const OtcPositionSummaryDtos &row, const push::RateRow &rate, int decimals,
                                       bool allPositions);
-// The display of the row (none: nine empty cells, every button disabled).
+// The display of the row, alike in every layout: the pips, the valued
+// profits and their total with "," grouping (as the margin bar writes its
+// amounts). No row, as after the pair's last position was settled: every
+// figure 0 and every button disabled.
 PositionDisplay positionDisplay(const std::optional<OtcPositionSummaryDtos> &row, int decimals, bool allPositions,
                                 qint32 allCloseOrderMethod);
 // A remaining-lot cell flashes when its text changes, except between empty

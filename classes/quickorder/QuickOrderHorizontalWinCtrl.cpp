@@ -421,7 +421,7 @@ void QuickOrderHorizontalWinCtrl::layOutDesign()
     place(m_ui.cbCloseStoplossTrail, 4, 44, 18, 18);
     place(m_lblCloseStopLossTrail, 24, 44, w6 - 28, 18, kCaption);
     place(m_ui.radioStoplossTrail, 24, 62, w6 - 28, 40, kCaption);
-    place(m_ui.lblBidAskStopLossExecCond, 48, 82, w6 - 52, 20, 10);
+    place(m_ui.lblBidAskStopLossExecCond, 48, 83, w6 - 52, 19, 10);
     place(m_ui.txtCloseStoplossMargin, 24, 102, 70, 22, kField);
     place(m_ui.stpCloseStoplossUp, 95, 102, 13, 11);
     place(m_ui.stpCloseStoplossDown, 95, 113, 13, 11);

@@ -75,7 +75,7 @@ void QuickOrderPositionSummary::updatePositionToUI(const std::optional<OtcPositi
     ui.lblBuyPipProfitLoss->setText(d.buyPipProfitLoss);
     ui.lblSellEvaluateProfitLoss->setText(d.sellEvaluateProfitLoss);
     ui.lblBuyEvaluateProfitLoss->setText(d.buyEvaluateProfitLoss);
-    ui.lblTotalValue->setText(d.hasRow ? d.total : QString());
+    ui.lblTotalValue->setText(d.total);
     applyDesignSettingForPosition(row);
     ui.btnSellAllCloseOrder->setEnabled(d.sellButtonsEnabled);
     ui.btnSellDoten->setEnabled(d.sellButtonsEnabled);

@@ -1,8 +1,12 @@
 #include "quickorder/QuickOrderSettleButtons.h"
 
+#include <QPalette>
+#include <QPushButton>
+#include <QWidget>
 #include <algorithm>
 #include "core/LocalizedText.h"
 #include "ui/theme/ColorDataBases.h"
+#include "ui/theme/TextContrast.h"
 #include "ui/widgets/CustomColorButton.h"
 
 namespace quickorder {
@@ -38,6 +42,26 @@ void colorLikeDoten(QPushButton *button)
     setColors(button, ColorDataBases::colorDotenButton().value_or(QColor(120, 120, 120)),
               ColorDataBases::colorDotenButtonDisable().value_or(QColor(160, 160, 160)),
               ColorDataBases::colorDotenButtonSelect().value_or(QColor(80, 80, 80)));
+}
+
+void readableButtonTitles(QWidget *window)
+{
+    QPalette palette = window->palette();
+    palette.setColor(QPalette::Disabled, QPalette::ButtonText,
+                     dimmedReadableTextColor(palette.color(QPalette::Disabled, QPalette::Button)));
+    window->setPalette(palette);
+    // A flat button draws no face: its title lies on the window, like a label.
+    const QColor behind = palette.color(QPalette::Window);
+    const QColor label = readableTextColor(behind, ColorDataBases::colorString().value_or(QColor()));
+    for (QPushButton *button : window->findChildren<QPushButton *>()) {
+        if (!button->isFlat())
+            continue;
+        QPalette own = button->palette();
+        for (auto group : {QPalette::Active, QPalette::Inactive})
+            own.setColor(group, QPalette::ButtonText, label);
+        own.setColor(QPalette::Disabled, QPalette::ButtonText, dimmedReadableTextColor(behind));
+        button->setPalette(own);
+    }
 }
 
 QColor bevelShade(const QColor &c, double by)

@@ -568,7 +568,7 @@ double QuickOrderWinCtrl::layOutPanesAndSummary(const ColumnMetrics &m, double y
     place(m_ui.lbSpread, 0, 2 * k, spreadW, 18 * k, m.small);
     place(m_ui.spreadValue, 0, 22 * k, spreadW, 20 * k, m.small);
     for (bool bid : {true, false}) {
-        place(bid ? m_ui.labelBIDFrameTitle : m_ui.labelASKFrameTitle, 0, 2, paneW, 18 * k, m.caption);
+        place(bid ? m_ui.labelBIDFrameTitle : m_ui.labelASKFrameTitle, 0, 2, paneW, 18 * k - 2, m.caption);
         place(bid ? m_ui.labelBIDLeftNumberText : m_ui.labelASKLeftNumberText, 2, 24 * k, paneW * 0.366, 42 * k,
               m.paneSmall);
         place(bid ? m_ui.labelBIDMidleNumberText : m_ui.labelASKMidleNumberText, paneW * 0.38, 18 * k, paneW * 0.38,

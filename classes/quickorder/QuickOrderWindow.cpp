@@ -7,6 +7,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCursor>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -42,6 +43,7 @@
 #include "ui/kit/ActionAvailability.h"
 #include "core/Notifications.h"
 #include "quickorder/QuickOrderMakers.h"
+#include "quickorder/QuickOrderSettleButtons.h"
 
 using quickorder::text;
 using quickorder::makeLabel;
@@ -284,6 +286,10 @@ void QuickOrderWindow::buildCommonControls()
     m_ui.radioStoplossTrail->setCell(1, 0, 17, QString());
     m_ui.radioStoplossTrail->setCell(1, 1, -1, QString());
     m_ui.radioStoplossTrail->setCellTransparent(m_ui.radioStoplossTrail->cellAtRow(1, 1), true);
+    // The bid/ask stop-loss cell is its indicator alone: its caption is the
+    // label laid beside it.
+    m_ui.radioStoplossTrail->gridLayout()->setAlignment(m_ui.radioStoplossTrail->cellAtRow(1, 0),
+                                                        Qt::AlignLeft | Qt::AlignVCenter);
     m_ui.lblBidAskStopLossExecCond = makeLabel(p, "lblBidAskStopLossExecCond");
     m_ui.lblCloseLimitMargin = makeLabel(p, "lblCloseLimitMargin", "ORD_Close_Limit_Margin");
     m_ui.txtCloseLimitMargin = makeField(p, "txtCloseLimitMargin");
@@ -441,6 +447,7 @@ void QuickOrderWindow::windowDidLoad()
         ? m_orderParameSetting->showAllowableSpread
         : OrderSettings::getOrderSettings()->orderOperation()->allowableSpread;
     buildUIFirstLoad();
+    quickorder::readableButtonTitles(this);
     m_inputs.bindInputs();
     m_ui.leftFlashView->setDelegate(this);
     m_ui.rightFlashView->setDelegate(this);

@@ -917,8 +917,14 @@ void MyAnimateBevelView::pressBegins(QMouseEvent *event, int clickCount)
     if (event->button() == Qt::RightButton) {
         if (!isPanelKey()) {
             const QWidget *top = window();
-            if (top && top->childAt(top->mapFromGlobal(event->globalPosition().toPoint())) == this)
-                shellRequests().mouseDownOnMainWin(event);
+            QWidget *mainWindow = shellRequests().window();
+            if (top && mainWindow && top->childAt(top->mapFromGlobal(event->globalPosition().toPoint())) == this) {
+                // The main window finds the frame under the press by its own
+                // coordinates; this event's are the button's.
+                QMouseEvent inWindow(event->type(), mainWindow->mapFromGlobal(event->globalPosition()),
+                                     event->globalPosition(), event->button(), event->buttons(), event->modifiers());
+                shellRequests().mouseDownOnMainWin(&inWindow);
+            }
         }
         m_mouseIsPressing = true;
         m_pressButton = Qt::RightButton;

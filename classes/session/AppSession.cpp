@@ -8,6 +8,7 @@
 #include "BuildConfig.h"
 #include "WebService/ConnectionUtils.h"
 #include "WebService/WebService.h"
+#include "calculation/Calculation.h"
 #include "core/AppState.h"
 #include "core/LocalizedText.h"
 #include "core/Log.h"
@@ -83,6 +84,7 @@ AppSession::~AppSession()
     // (which ends its queues, waiting for a record being handled) goes first.
     m_pushService.reset();
     m_pushManager.reset();
+    m_calculation.reset();
     m_loginWinCrl.reset();
     m_errorBox.reset();
     m_disconectWarningBox.reset();
@@ -177,7 +179,8 @@ void AppSession::createPushAndLoad(const QUrl &pushUrl)
     else
         m_pushService = std::make_unique<PushService>(pushUrl, m_options.trustedCertificatePem);
     // After the service client: the dispatch reads its pair lookups.
-    m_pushManager = std::make_unique<PushManager>(m_dataProvider.get());
+    m_calculation = std::make_unique<Calculation>(m_dataProvider.get());
+    m_pushManager = std::make_unique<PushManager>(*m_calculation, m_dataProvider.get());
     m_pushManager->setServices(PushManager::servicesOf(m_service.get()));
 
     PushStarter::Hooks hooks;
@@ -204,7 +207,7 @@ void AppSession::createPushAndLoad(const QUrl &pushUrl)
     deps.loader.cache = m_dataProvider.get();
     deps.loader.startService = [this](NSCustomResult &errorMsg) { return m_pushStarter->startService(errorMsg); };
     deps.loader.stopService = [this] { m_pushStarter->stopService(); };
-    deps.loader.calculation = &m_pushManager->calculator();
+    deps.loader.calculation = m_calculation.get();
     deps.loader.getDataNotify = [this] {
         if (MainWindowHandOver *mainWindow = m_options.mainWindowHandOver)
             mainWindow->getDataNotify();

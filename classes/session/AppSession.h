@@ -29,6 +29,7 @@
 
 class AlertDlgCtrl;
 class AppState;
+class Calculation;
 class ConfirmDlgCtrl;
 class CoreSettingsBridge;
 class DataProvider;
@@ -187,6 +188,8 @@ public:
     void setMainWinCtr(MainWinCtrHandle *mainWinCtr) { m_mainWinCtr = mainWinCtr; }
     // The push objects and the load of the run (made at start-up).
     PushManager *pushManager() const { return m_pushManager.get(); }
+    // The calculation the dispatch runs the pushes through.
+    Calculation *calculation() const { return m_calculation.get(); }
     PushService *pushService() const { return m_pushService.get(); }
     PushStarter *pushStarter() const { return m_pushStarter.get(); }
     LoginInitialDataLoading *loginInitialDataLoading() const { return m_loginLoad.get(); }
@@ -248,6 +251,7 @@ private:
     std::unique_ptr<CoreSettingsBridge> m_settingsBridge;
     std::unique_ptr<CalculationServicesBridge> m_calculationServices;
     std::unique_ptr<PushService> m_pushService;
+    std::unique_ptr<Calculation> m_calculation; // outlives the dispatch
     std::unique_ptr<PushManager> m_pushManager;
     std::unique_ptr<PushStarter> m_pushStarter;
     std::unique_ptr<LoginInitialDataLoading> m_loginLoad;

@@ -2,7 +2,7 @@
 // What the live calculation asks of the running client: the account's margin
 // system and ratios as the service client read them from the market
 // conditions, and the execution sound of the application state.
-#include "push/CalculationServices.h"
+#include "calculation/CalculationServices.h"
 
 class AppState;
 class WebService;

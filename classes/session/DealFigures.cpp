@@ -6,7 +6,7 @@
 #include "core/settings/MarginStatusBarSetting.h"
 #include "core/settings/OrderSettings.h"
 #include "platform/Lock.h"
-#include "push/Calculation.h"
+#include "calculation/Calculation.h"
 #include "push/DataProvider.h"
 #include "push/OrdersAndPositionsSearch.h"
 

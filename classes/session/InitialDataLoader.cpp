@@ -20,7 +20,7 @@
 #include "platform/Bundle.h"
 #include "platform/Format.h"
 #include "platform/MainThread.h"
-#include "push/Calculation.h"
+#include "calculation/Calculation.h"
 #include "push/DataProvider.h"
 #include "push/OrdersAndPositionsSearch.h"
 #include "session/DealFigures.h"

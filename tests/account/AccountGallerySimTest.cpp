@@ -1,13 +1,22 @@
 // The account windows as a user sees them, with the local trading
-// service's figures: each window in both themes and both languages, every
-// text whole and every caption readable on its background (the pictures go
-// to the test output); and a walk over every enabled button of each window,
-// each of which must do something (a request, a window, a message, a
-// close).
+// service's figures: each window in both themes and both languages, and at
+// the largest text size in both languages, every text whole, every caption
+// readable on its background, every list showing all its columns with its
+// cells and their controls whole, every chosen radio button or check box
+// told from an unchosen one (the pictures go to the test output); and a walk
+// over every enabled button of each window, each of which must do something
+// (a request, a window, a message, a close).
+#include <QAbstractButton>
 #include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -23,16 +32,112 @@
 #include "account/RealTimePaymentConfirmDlgCtrl.h"
 #include "account/RealTimePaymentInputDlg.h"
 #include "account/TradeReportDlgCtrl.h"
+#include "appearance/UiSettingsHooks.h"
 #include "support/Contrast.h"
 #include "support/TestOutput.h"
 #include "support/TextFit.h"
 #include "ui/dialogs/ConfirmDlgCtrl.h"
+#include "ui/kit/ListWindowUtils.h"
+#include "ui/widgets/CVNTableHeaderView.h"
+#include "ui/widgets/TableHeaderCell.h"
 #include "ui/widgets/CustomInputTextField.h"
 #include "support/Wait.h"
 
 using namespace accounttest;
 
 namespace {
+
+// The view menu's text size, put back when it goes.
+class TextSize
+{
+public:
+    explicit TextSize(int index)
+        : m_saved(uiSettingsHooks())
+    {
+        UiSettingsHooks hooks = m_saved;
+        hooks.menuFontSizeIndex = [index] { return index; };
+        setUiSettingsHooks(hooks);
+    }
+    ~TextSize() { setUiSettingsHooks(m_saved); }
+    TextSize(const TextSize &) = delete;
+    TextSize &operator=(const TextSize &) = delete;
+
+private:
+    UiSettingsHooks m_saved;
+};
+
+// Each list of the window shows all its columns side by side without a
+// scroll; each cell's text fits its column in the column's font, each row
+// is high enough for that font, and the controls in the cells fit them.
+void expectListsWhole(QWidget *window, const QString &name)
+{
+    for (AccountListTable *table : window->findChildren<AccountListTable *>()) {
+        if (!table->isVisibleTo(window))
+            continue;
+        SCOPED_TRACE((name + u' ' + table->objectName()).toStdString());
+        int columnsWidth = 0;
+        for (int c = 0; c < table->model()->columnCount(); ++c)
+            columnsWidth += table->isColumnHidden(c) ? 0 : table->columnWidth(c);
+        EXPECT_LE(columnsWidth, table->viewport()->width()) << "columns beyond the list's right edge";
+        if (auto *header = qobject_cast<CVNTableHeaderView *>(table->horizontalHeader()))
+            for (int c = 0; c < table->model()->columnCount(); ++c)
+                if (const std::shared_ptr<TableHeaderCell> cell = header->headerCell(c); cell && !cell->title.isEmpty()) {
+                    const QFontMetrics metrics(cell->font.value_or(header->font()));
+                    EXPECT_GE(header->height(), metrics.height()) << "the title of column " << c;
+                    EXPECT_LE(metrics.horizontalAdvance(cell->title), table->columnWidth(c)) << "the title of column " << c;
+                }
+        for (int r = 0; r < table->model()->rowCount(); ++r)
+            for (int c = 0; c < table->model()->columnCount(); ++c) {
+                if (table->isColumnHidden(c))
+                    continue;
+                const QModelIndex index = table->model()->index(r, c);
+                const QFontMetrics metrics(columnDataFont(table, c));
+                EXPECT_GE(table->rowHeight(r), metrics.height() + 2) << "row " << r << " column " << c;
+                const QString text = index.data().toString();
+                if (!text.isEmpty()) {
+                    EXPECT_LE(metrics.horizontalAdvance(text) + 6, table->columnWidth(c))
+                        << text.toStdString() << " in column " << c;
+                }
+                if (QWidget *control = table->indexWidget(index)) {
+                    const QSize needed = control->minimumSizeHint().expandedTo(control->minimumSize());
+                    EXPECT_LE(needed.height(), table->rowHeight(r)) << "the control of row " << r << " column " << c;
+                    EXPECT_LE(needed.width(), table->columnWidth(c)) << "the control of row " << r << " column " << c;
+                }
+            }
+    }
+}
+
+// How plainly a radio button's or check box's indicator tells chosen from
+// unchosen: the largest contrast between a point of its chosen picture and
+// the same point unchosen (its mark on its face).
+double markContrast(QAbstractButton *button)
+{
+    const bool wasChecked = button->isChecked();
+    const auto indicatorImage = [button](bool checked) {
+        button->setChecked(checked);
+        QStyleOptionButton option;
+        option.initFrom(button);
+        const bool radio = qobject_cast<QRadioButton *>(button) != nullptr;
+        const QRect rect = button->style()->subElementRect(
+            radio ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator, &option, button);
+        return button->grab().toImage().copy(rect);
+    };
+    // A radio button of a group is unchosen by choosing another one.
+    QButtonGroup *group = button->group();
+    const bool exclusive = group && group->exclusive();
+    if (group)
+        group->setExclusive(false);
+    const QImage unchosen = indicatorImage(false);
+    const QImage chosen = indicatorImage(true);
+    button->setChecked(wasChecked);
+    if (group)
+        group->setExclusive(exclusive);
+    double best = 1;
+    for (int y = 0; y < chosen.height(); ++y)
+        for (int x = 0; x < chosen.width(); ++x)
+            best = std::max(best, testsupport::contrastRatio(chosen.pixelColor(x, y), unchosen.pixelColor(x, y)));
+    return best;
+}
 
 class AccountGallerySimTest : public AccountSimTest<AccountGallerySimTest>
 {
@@ -52,7 +157,7 @@ protected:
         });
         ASSERT_TRUE(id.has_value());
         pending.cashFlowId = id;
-        pending.cashFlowDivision = QStringLiteral("3");
+        pending.cashFlowDivision = QStringLiteral("2");
         pending.cashFlowStatus = QStringLiteral("1");
         pending.cashFlowAcceptDateTime = QStringLiteral("2025.03.15.12.00.00");
         pending.bookDepositAmount = QStringLiteral("123456");
@@ -85,6 +190,7 @@ protected:
         const QList<testsupport::ClippedText> clipped = testsupport::clippedTexts(window);
         EXPECT_TRUE(clipped.isEmpty()) << name.toStdString() << ":\n"
                                        << testsupport::describeClippedTexts(clipped).toStdString();
+        expectListsWhole(window, name);
         const QImage picture = window->grab().toImage();
         for (QWidget *w : window->findChildren<QWidget *>()) {
             if (!w->isVisibleTo(window))
@@ -96,6 +202,13 @@ protected:
         }
         const QString path = testsupport::testOutputDir() + QStringLiteral("/account-") + name + QStringLiteral(".png");
         EXPECT_TRUE(picture.save(path)) << path.toStdString();
+        // A chosen radio button or check box reads as chosen.
+        for (QAbstractButton *button : window->findChildren<QAbstractButton *>()) {
+            if (!button->isVisibleTo(window) || !button->isEnabled()
+                || !(qobject_cast<QRadioButton *>(button) || qobject_cast<QCheckBox *>(button)))
+                continue;
+            EXPECT_GE(markContrast(button), 3.0) << name.toStdString() << ": " << button->objectName().toStdString();
+        }
         window->hide();
     }
     // Something happened since: a request, a window, a message, or the window closed.
@@ -119,13 +232,22 @@ protected:
 
 } // namespace
 
-TEST_F(AccountGallerySimTest, EveryAccountWindowInBothThemesAndLanguages)
+TEST_F(AccountGallerySimTest, EveryAccountWindowInBothThemesAndLanguagesAndAtTheLargestTextSize)
 {
-    for (int theme : {0, 1})
-        for (int language : {0, 1}) {
+    struct Look
+    {
+        int theme;
+        int language;
+        int textSize; // the view menu's index
+    };
+    const Look looks[] = {{0, 0, 1}, {0, 1, 1}, {1, 0, 1}, {1, 1, 1}, {0, 0, 4}, {0, 1, 4}};
+    for (const auto [theme, language, textSize] : looks) {
+        {
             useLook(theme, language);
-            const QString look =
-                QStringLiteral("%1-%2").arg(theme == 0 ? "blue" : "white", language == 0 ? "ja" : "en");
+            const TextSize size(textSize);
+            const QString look = QStringLiteral("%1-%2%3").arg(theme == 0 ? "blue" : "white",
+                                                             language == 0 ? "ja" : "en",
+                                                             textSize == 4 ? "-largest" : "");
             SCOPED_TRACE(look.toStdString());
             {
                 PaymentDlgCtrl list;
@@ -189,6 +311,7 @@ TEST_F(AccountGallerySimTest, EveryAccountWindowInBothThemesAndLanguages)
                 shoot(&input, QStringLiteral("target-rate-input-") + look);
             }
         }
+    }
 }
 
 // Every enabled button of each window does something. The dialogs that

@@ -88,6 +88,7 @@ TEST_F(ChangeMailSimTest, AChoiceAndASecondAddressAreSentInOneRecord)
     EXPECT_EQ(sent.value(QStringLiteral("orderMobileFlg")).toString(), QStringLiteral("1"));
     EXPECT_EQ(sent.value(QStringLiteral("revocationDeliveryMobileFlg")).toString(), QStringLiteral("2"));
     EXPECT_EQ(boxes.boxes().last().message, localizedString(QStringLiteral("DecideMailAddr_textWarning")));
+    EXPECT_TRUE(boxes.boxes().last().informationIcon) << "a success";
     for (const char *address : {"demo01@example.com", "second.box@example.com"})
         EXPECT_FALSE(logged().contains(QString::fromLatin1(address))) << address;
 }
@@ -130,6 +131,7 @@ TEST_F(ChangeMailSimTest, ARefusalReopensWithTheRecordSentAndALostReplyLoadsAgai
     EXPECT_EQ(session.countOf(kGet), 1);
     ASSERT_EQ(boxes.boxes().size(), 1);
     EXPECT_EQ(boxes.boxes().at(0).message, QStringLiteral("not taken"));
+    EXPECT_FALSE(boxes.boxes().at(0).informationIcon);
 
     // Lost: performed once, then loaded and shown again.
     answers.clear();

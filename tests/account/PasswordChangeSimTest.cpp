@@ -67,6 +67,7 @@ TEST_F(PasswordChangeSimTest, TheNewPasswordIsTheOneOfTheNextLoginAndNeitherIsLo
         << "sent as typed, spaces included";
     ASSERT_EQ(boxes.boxes().size(), 1);
     EXPECT_EQ(boxes.boxes().at(0).message, localizedString(QStringLiteral("PCW_Changed_Password_Right_OK")));
+    EXPECT_TRUE(boxes.boxes().at(0).informationIcon) << "a success";
     PasswordChangeWinCtrl *window = AccountWindows::accountRequestsAnswer().passwordChangeWin();
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->txt_CurrentPassword()->text().isEmpty()) << "emptied when the window closed";
@@ -113,6 +114,7 @@ TEST_F(PasswordChangeSimTest, ChecksSendNothingAndTheServicesRefusalIsShownOnce)
     ASSERT_EQ(session.countOf(kUpdate), 1);
     ASSERT_EQ(boxes.boxes().size(), 1);
     EXPECT_EQ(boxes.boxes().at(0).title, localizedString(QStringLiteral("PCW_Changed_Password_Error_Screen_Title")));
+    EXPECT_FALSE(boxes.boxes().at(0).informationIcon);
     EXPECT_FALSE(boxes.boxes().at(0).message.isEmpty()) << "the service's message";
     EXPECT_FALSE(logged().contains(QStringLiteral("wrong-pass")));
 

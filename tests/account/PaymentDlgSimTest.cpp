@@ -129,8 +129,12 @@ TEST_F(PaymentDlgSimTest, ARequestAndItsCancellationReachTheServiceAndTheList)
     EXPECT_EQ(boxes.boxes().last().title, localizedString(QStringLiteral("PDLG_PIC_DLG_WD_Title")));
     ASSERT_EQ(list->dataList().size(), 1);
     const QString id = textOrEmpty(list->dataList().at(0).cashFlowId);
-    EXPECT_TRUE(boxes.boxes().last().message.contains(QStringLiteral("[%1]").arg(id))) << "the acceptance id";
+    EXPECT_TRUE(boxes.boxes().last().message.startsWith(
+        localizedString(QStringLiteral("PDLG_PIC_DLG_LBL_Above")) + QStringLiteral(" [%1]\n").arg(id)))
+        << "the acceptance id";
+    EXPECT_TRUE(boxes.boxes().last().informationIcon) << "a success";
     EXPECT_EQ(cellText(0, 0), id);
+    EXPECT_EQ(cellText(0, 1), localizedString(QStringLiteral("THW_subjectCCA"))) << "a withdrawal";
     EXPECT_EQ(cellText(0, 3), QStringLiteral("50,000"));
     EXPECT_TRUE(list->keyEquivalentsOn());
 
@@ -147,6 +151,7 @@ TEST_F(PaymentDlgSimTest, ARequestAndItsCancellationReachTheServiceAndTheList)
     EXPECT_EQ(session.requestsTo(kCancel).at(0).value(QStringLiteral("cashFlowId")).toString(), id);
     ASSERT_EQ(boxes.boxes().size(), 1);
     EXPECT_EQ(boxes.boxes().at(0).message, localizedString(QStringLiteral("PCC_DLG_LBL_Message")));
+    EXPECT_TRUE(boxes.boxes().at(0).informationIcon) << "a success";
     EXPECT_TRUE(list->dataList().isEmpty()) << "cancelled: no longer pending";
 
     // Closing the cancel dialog without Confirm searches again.
@@ -274,6 +279,7 @@ TEST_F(PaymentDlgSimTest, ARefusedCheckLeadsBackToTheAmountButOneAbovePayableEnd
     ASSERT_EQ(boxes.boxes().size(), 1);
     EXPECT_EQ(boxes.boxes().at(0).title, localizedString(QStringLiteral("PDLG_WarningTitle")));
     EXPECT_EQ(boxes.boxes().at(0).message, QStringLiteral("checked and refused"));
+    EXPECT_FALSE(boxes.boxes().at(0).informationIcon);
 
     // Above the payable amount: the box, and the flow ends.
     answers.clear();
@@ -367,6 +373,7 @@ TEST_F(PaymentDlgSimTest, WhileARequestIsOutTheWindowSaysSoAndClosesAtOnce)
         EXPECT_FALSE(list->isVisible()) << "closed at once";
         ASSERT_TRUE(waitFor([&] { return !boxes.boxes().isEmpty(); }, 10000));
         EXPECT_EQ(boxes.boxes().first().title, localizedString(QLatin1String(c.answerTitleKey)));
+        EXPECT_TRUE(boxes.boxes().first().informationIcon) << "a success, told over the main window";
         ASSERT_TRUE(waitFor([&] { return !list->isBusy(); }));
         list.reset();
     }
@@ -384,6 +391,7 @@ TEST_F(PaymentDlgSimTest, ARefusedExecutionIsToldAndLeadsBackToTheAmount)
     ASSERT_TRUE(waitFor([&] { return *inputs == 2 && !list->isBusy(); }));
     ASSERT_EQ(boxes.boxes().size(), 1);
     EXPECT_EQ(boxes.boxes().at(0).message, QStringLiteral("not now"));
+    EXPECT_FALSE(boxes.boxes().at(0).informationIcon);
     EXPECT_EQ(boxes.boxes().at(0).title, localizedString(QStringLiteral("CM_DLG_WD_Error_Title")));
     EXPECT_EQ(session.countOf(kExecute), 1);
 }
@@ -414,6 +422,7 @@ TEST_F(PaymentDlgSimTest, ARefusalIsShownAsTheServiceWroteItAtEveryStep)
         ASSERT_TRUE(waitFor([&] { return !boxes.boxes().isEmpty() && !list->isBusy() && !BoxWatcher::anyVisible(); }));
         EXPECT_EQ(boxes.boxes().first().message, refusal);
         EXPECT_EQ(boxes.boxes().first().title, localizedString(QLatin1String(c.titleKey)));
+        EXPECT_FALSE(boxes.boxes().first().informationIcon) << "a refusal keeps the warning icon";
         EXPECT_EQ(session.countOf(kExecute), executions + (c.path == kExecute ? 1 : 0));
         ASSERT_TRUE(waitFor([&] {
             PaymentInputDlgCtrl *input = list->paymentInputDlgCtrl();

@@ -124,8 +124,14 @@ TEST_F(RealTimePaymentSimTest, InsideTheBandARealTimeTransferOutsideItAnOrdinary
         EXPECT_EQ(report.title,
                   localizedString(c.type == u"25" ? QStringLiteral("RTC_tran_sms3")
                                                   : QStringLiteral("PDLG_PIC_DLG_WD_Title")));
-        EXPECT_TRUE(report.message.contains(QChar(0x3010))) << report.message.toStdString();
-        EXPECT_TRUE(report.message.endsWith(u'\n' + localizedString(QStringLiteral("RTC_tran_sms2"))));
+        // The lead, the acceptance number in square brackets (as the
+        // withdrawal list's box writes it), the second text.
+        const QString lead = localizedString(QStringLiteral("RTC_tran_sms1")) + QStringLiteral(" [");
+        const QString tail = QStringLiteral("]\n") + localizedString(QStringLiteral("RTC_tran_sms2"));
+        EXPECT_TRUE(report.message.startsWith(lead) && report.message.endsWith(tail)
+                    && report.message.size() > lead.size() + tail.size())
+            << report.message.toStdString();
+        EXPECT_TRUE(report.informationIcon) << "a success";
         ASSERT_TRUE(waitFor([] { return !windows().realInput()->isFlowRunning(); }));
         EXPECT_FALSE(windows().realInput()->isVisible()) << "executed: the window does not come back";
     }
@@ -290,5 +296,6 @@ TEST_F(RealTimePaymentSimTest, ARefusalIsShownAsTheServiceWroteItAtEveryStep)
         }));
         EXPECT_EQ(boxes.boxes().first().message, refusal);
         EXPECT_EQ(boxes.boxes().first().title, localizedString(QLatin1String(c.titleKey)));
+        EXPECT_FALSE(boxes.boxes().first().informationIcon) << "a refusal keeps the warning icon";
     }
 }

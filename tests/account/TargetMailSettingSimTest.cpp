@@ -123,6 +123,7 @@ TEST_F(TargetMailSettingSimTest, ASettingRegisteredAppearsAndIsCancelledAgain)
               QDate::currentDate().addDays(5).toString(QStringLiteral("yyyy.MM.dd")));
     ASSERT_EQ(boxes.boxes().size(), 1);
     EXPECT_EQ(boxes.boxes().at(0).message, localizedString(QStringLiteral("TMI_Alert_Text")).arg(9));
+    EXPECT_TRUE(boxes.boxes().at(0).informationIcon) << "a success";
     ASSERT_EQ(list->dataList().size(), 1);
     EXPECT_EQ(list->dataList().at(0).symbolCode, OptionalText(QStringLiteral("USD/JPY")));
     // The expiry as the days left from the service's today (Tokyo), not the
@@ -161,6 +162,7 @@ TEST_F(TargetMailSettingSimTest, ASettingRegisteredAppearsAndIsCancelledAgain)
               id);
     ASSERT_EQ(boxes.boxes().size(), 1);
     EXPECT_EQ(boxes.boxes().at(0).message, localizedString(QStringLiteral("TMS_Alert_Content")));
+    EXPECT_TRUE(boxes.boxes().at(0).informationIcon) << "a success";
     EXPECT_EQ(list->dataList().size(), 1);
 }
 
@@ -176,6 +178,7 @@ TEST_F(TargetMailSettingSimTest, ARefusalKeepsTheWindowAndALostReplyIsNotSentAga
     });
     ASSERT_EQ(boxes.boxes().size(), 1);
     EXPECT_EQ(boxes.boxes().at(0).message, QStringLiteral("bad setting"));
+    EXPECT_FALSE(boxes.boxes().at(0).informationIcon);
 
     boxes.clear();
     session.fault(kRegister, QStringLiteral("lost"));

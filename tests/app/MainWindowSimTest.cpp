@@ -26,6 +26,10 @@
 #include "core/settings/OrderOperationSettings.h"
 #include "core/settings/OrderSettings.h"
 #include "core/settings/RateSetting.h"
+#include "core/settings/SoundSetting.h"
+#include "core/settings/UserSetting.h"
+#include "core/SettingInfo.h"
+#include "platform/PropertyList.h"
 #include "mainwindow/MainView.h"
 #include "menu/MainMenuCtr.h"
 #include "mainwindow/MovableViewCtr.h"
@@ -164,6 +168,45 @@ TEST_F(MainWindowSimTest, TheFirstStartOpensTheDefaultLayoutAndTheNextStartTheLa
     EXPECT_EQ(screensOf(again->tabs().getSelectedTabContent()), left);
 }
 
+// Saving all settings (the quit's and the logout's way): the main
+// window's, the menu's and the sound settings go into the user settings as
+// copies; after a forced end they are written to the backup entry, and the
+// normal entry stays as the last normal save left it.
+TEST_F(MainWindowSimTest, SavingAllSettingsFillsTheUserSettingsAndBacksUpAfterAForcedEnd)
+{
+    MainWinCtr *window = logIn();
+    ASSERT_NE(window, nullptr);
+    SettingInfo *store = SettingInfo::existingSettingInfo();
+    ASSERT_NE(store, nullptr);
+    const auto fileContent = [] {
+        const auto content = platform::PropertyList::readFile(SettingInfo::settingFilePathForUser());
+        return content ? content->toMap() : QVariantMap();
+    };
+    const QString normalKey = SettingInfo::keyText(SettingInfo::kUserSetting);
+    const QString backupKey = SettingInfo::keyText(SettingInfo::kUserSettingBackup);
+    const qint32 alertValue = SoundSetting::getSoundSetting()->alertValue;
+    SoundSetting::getSoundSetting()->alertValue = 12;
+    store->setDataWasBackup(false);
+    ASSERT_TRUE(window->layoutStore().updateMainWinSetting(true));
+    const std::shared_ptr<UserSetting> root = store->userSetting();
+    ASSERT_NE(root, nullptr);
+    ASSERT_NE(root->soundSetting, nullptr);
+    EXPECT_EQ(root->soundSetting->alertValue, 12);
+    EXPECT_NE(root->soundSetting, SoundSetting::getSoundSetting()); // a copy
+    EXPECT_NE(root->mainWinSetting, window->mainSetting());
+    const QVariant normalBefore = fileContent().value(normalKey);
+    EXPECT_TRUE(normalBefore.isValid());
+
+    SoundSetting::getSoundSetting()->alertValue = 13;
+    store->setDataWasBackup(true);
+    ASSERT_TRUE(window->layoutStore().updateMainWinSetting(true));
+    EXPECT_EQ(store->userSetting()->soundSetting->alertValue, 13);
+    const QVariantMap file = fileContent();
+    EXPECT_EQ(file.value(normalKey), normalBefore);
+    EXPECT_TRUE(file.contains(backupKey));
+    SoundSetting::getSoundSetting()->alertValue = alertValue;
+}
+
 // The main window at its default size in both themes and both languages:
 // every text of the margin bar, the menu bar and the toolbar fits.
 TEST_F(MainWindowSimTest, GalleryTheMainWindowWithTheDefaultLayoutInBothThemesAndLanguages)
@@ -272,6 +315,41 @@ TEST_F(MainWindowSimTest, AOneClickBuyAtTheRatePanelsAskBecomesAPosition)
     EXPECT_TRUE(testsupport::waitFor(
         [&] { return app->dataProvider()->getSoftArrPositionListForUpdatingUI().size() > positionsBefore; }, 15000));
     EXPECT_EQ(orders(), 1);
+}
+
+// A right click on a price of the rate panel while another screen has the
+// focus: the press activates the panel's frame, and the release opens the
+// price's context menu at once.
+TEST_F(MainWindowSimTest, TheFirstRightClickOnARatePanelPriceOpensItsMenu)
+{
+    MainWinCtr *window = logIn();
+    ASSERT_NE(window, nullptr);
+    MovableViewCtr *panelFrame = nullptr, *otherFrame = nullptr;
+    RatePanelViewCtr *panel = nullptr;
+    for (const ScreenInfoPtr &info : window->tabs().getSelectedTabContent()->arrScreenInfo()) {
+        if (!TabContentView::checkNotNullScreenInfo(info.get()))
+            continue;
+        if (auto *p = dynamic_cast<RatePanelViewCtr *>(info->screen->contentCtr())) {
+            panel = p;
+            panelFrame = info->screen.get();
+        } else if (!otherFrame) {
+            otherFrame = info->screen.get();
+        }
+    }
+    ASSERT_TRUE(panel && otherFrame);
+    ASSERT_TRUE(testsupport::waitFor([panel] { return !panel->cellViews().isEmpty(); }, 10000));
+    RatePanelViewCell *cell = panel->cellViews().first()->cell();
+    MyAnimateBevelView *bid = cell->bidView();
+    otherFrame->makeFocus();
+    ASSERT_FALSE(bid->rootView()->isKeyView());
+
+    QTest::mousePress(bid, Qt::RightButton, {}, bid->rect().center());
+    EXPECT_TRUE(bid->rootView()->isKeyView());
+    EXPECT_TRUE(panelFrame->view()->selected());
+    QTest::mouseRelease(bid, Qt::RightButton, {}, bid->rect().center());
+    EXPECT_TRUE(cell->menu()->isVisible());
+    EXPECT_EQ(cell->type(), 2);
+    cell->menu()->hide();
 }
 
 // The toolbar's sell button opens a new-order window of the order area over

@@ -27,7 +27,8 @@
 #include "chartmodel/ChartModel.h"
 #include "chartmodel/series/ChartViewData.h"
 #include "core/SettingInfo.h"
-#include "push/CalculationFixture.h"
+#include "calculation/Calculation.h"
+#include "calculation/CalculationFixture.h"
 #include "push/DataProvider.h"
 #include "push/PushManager.h"
 #include "push/PushReceiverRegistry.h"
@@ -101,7 +102,9 @@ protected:
     // The push stream of the pair, dispatched to the screens of the fan-out.
     void startPush()
     {
-        manager = std::make_unique<PushManager>(&m.cache, &PushReceiverRegistry::shared(), &m.lookup, &m.services);
+        manager.reset();
+        calculation = std::make_unique<Calculation>(&m.cache, &m.lookup, &m.services);
+        manager = std::make_unique<PushManager>(*calculation, &m.cache, &PushReceiverRegistry::shared(), &m.lookup);
         push = std::make_unique<PushService>(sim->pushUrl(), SimProcess::certificatePem());
         PushService &s = *push;
         ASSERT_TRUE(runOnWorker([&] {
@@ -149,6 +152,7 @@ protected:
     // The data cache with the pairs, rates, orders and positions of a market.
     MarketFixture m;
     std::unique_ptr<WebService> service;
+    std::unique_ptr<Calculation> calculation; // outlives the dispatch
     std::unique_ptr<PushManager> manager;
     std::unique_ptr<PushService> push;
     std::unique_ptr<ChartFrame> frame;

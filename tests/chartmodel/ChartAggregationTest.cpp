@@ -9,7 +9,7 @@
 #include "chartmodel/ChartModel.h"
 #include "chartmodel/ChartUtils.h"
 #include "chartmodel/ChartTestSupport.h"
-#include "push/Calculation.h"
+#include "calculation/Calculation.h"
 #include "push/ChartFeed.h"
 
 namespace {

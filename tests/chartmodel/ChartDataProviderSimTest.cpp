@@ -19,7 +19,7 @@
 #include "chartmodel/ChartModel.h"
 #include "chartmodel/ChartTestSupport.h"
 #include "core/NumberText.h"
-#include "push/Calculation.h"
+#include "calculation/Calculation.h"
 #include "push/DataProvider.h"
 #include "support/SimSessionTest.h"
 #include "support/Wait.h"

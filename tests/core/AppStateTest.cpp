@@ -1,5 +1,6 @@
-// The application-wide state: saving all settings, the stored pair list, the
-// new-pair state and the deal and alert sounds.
+// The application-wide state: the stored pair list, the new-pair state and
+// the deal and alert sounds. (Saving all settings is the main window's:
+// tests/app/MainWindowSimTest.cpp.)
 #include <QCoreApplication>
 #include <QDate>
 #include <QDir>
@@ -278,62 +279,6 @@ TEST_F(AppStateTest, ASecondDealRestartsTheSoundStillPlaying)
     EXPECT_NE(m_state.dealSound(), first);
     EXPECT_FALSE(first->isPlaying());
     EXPECT_TRUE(m_state.dealSound()->isPlaying());
-}
-
-TEST_F(AppStateTest, SaveSettingFillsTheRootAndSavesOrBacksUp)
-{
-    SettingInfo *store = SettingInfo::getSettingInfo();
-    ASSERT_NE(store, nullptr);
-    store->updateUserSettingWithUserId(QString());
-
-    auto main = MainWinSetting::initWithDefault();
-    main->mainRect = QRectF(1, 2, 800, 600);
-    auto menu = MenuSetting::initWithDefault();
-    menu->fontSize = 4;
-    bool windowsExist = false;
-    AppState::SettingSources sources;
-    sources.mainWinSetting = [&] { return windowsExist ? main : nullptr; };
-    sources.menuSetting = [&] { return windowsExist ? menu : nullptr; };
-    sources.alertData = [] { return ArchivedObjectList(QList<platform::ObjectPtr>{AlertSetting::initWithDefault()}); };
-    m_state.setSettingSources(sources);
-    auto pair = std::make_shared<MarketCondition>();
-    pair->symbolCode = QStringLiteral("7");
-    m_holder.list = {pair};
-    useSound([](SoundSetting &s) { s.alertValue = 12; });
-
-    // No windows yet: their parts stay as they were.
-    const auto defaultMain = store->userSetting()->mainWinSetting;
-    m_state.saveSetting();
-    auto root = store->userSetting();
-    EXPECT_EQ(root->mainWinSetting, defaultMain);
-    EXPECT_EQ(root->soundSetting->alertValue, 12);
-    EXPECT_NE(root->soundSetting, SoundSetting::getSoundSetting()); // a copy
-    ASSERT_TRUE(root->alertData.has_value());
-    EXPECT_EQ(root->alertData->size(), 1);
-    ASSERT_TRUE(root->arrMarketConditionStored.has_value());
-    EXPECT_EQ(root->arrMarketConditionStored->at(0), pair);
-    const QString normalKey = SettingInfo::keyText(SettingInfo::kUserSetting);
-    const QString backupKey = SettingInfo::keyText(SettingInfo::kUserSettingBackup);
-    const QVariant normalBefore = fileContent().value(normalKey);
-    EXPECT_TRUE(normalBefore.isValid());
-    EXPECT_FALSE(fileContent().contains(backupKey));
-
-    // After a forced end: the backup entry is written, the normal one kept.
-    windowsExist = true;
-    store->setDataWasBackup(true);
-    m_state.saveSetting();
-    EXPECT_EQ(store->userSetting()->mainWinSetting, main);
-    EXPECT_EQ(store->userSetting()->menuSetting, menu);
-    const QVariantMap file = fileContent();
-    EXPECT_EQ(file.value(normalKey), normalBefore);
-    ASSERT_TRUE(file.contains(backupKey));
-
-    store = reopen();
-    ASSERT_NE(store, nullptr);
-    store->restoreUserSettingWithUserId(QString());
-    EXPECT_EQ(store->userSetting()->menuSetting->fontSize, 4);
-    EXPECT_EQ(store->userSetting()->mainWinSetting->mainRect, QRectF(1, 2, 800, 600));
-    EXPECT_TRUE(m_delegate.boxes().isEmpty());
 }
 
 TEST_F(AppStateTest, StoredPairListAndNewPairState)

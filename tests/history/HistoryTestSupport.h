@@ -24,7 +24,7 @@
 #include "mainwindow/api/SessionServices.h"
 #include "mainwindow/api/ShellRequests.h"
 #include "platform/Bundle.h"
-#include "push/CalculationFixture.h"
+#include "calculation/CalculationFixture.h"
 #include "push/DataProvider.h"
 #include "push/PushManager.h"
 #include "push/PushReceiverRegistry.h"
@@ -48,7 +48,7 @@ class TestServices : public SessionServices, public ShellRequests, public MenuRe
 {
 public:
     WebService *service() override { return client; }
-    Calculation *calculation() override { return dispatch ? &dispatch->calculator() : nullptr; }
+    Calculation *calculation() override { return dispatch ? dispatchCalculation : nullptr; }
     PushManager *pushManager() override { return dispatch; }
     QWidget *window() override { return mainWindow; }
     void removeStateSubmenuInTag(int menuTag, int itemTag) override
@@ -65,6 +65,7 @@ public:
 
     WebService *client = nullptr;
     PushManager *dispatch = nullptr;
+    Calculation *dispatchCalculation = nullptr; // the dispatch's
     QWidget *mainWindow = nullptr;
     QStringList menu;
 };

@@ -20,7 +20,8 @@
 #include "mainwindow/api/NSBaseViewController.h"
 #include "platform/MainThread.h"
 #include "platform/SerialQueue.h"
-#include "push/CalculationFixture.h"
+#include "calculation/Calculation.h"
+#include "calculation/CalculationFixture.h"
 #include "push/EventNotificationPushData.h"
 #include "push/PushManager.h"
 #include "push/PushReceiverFakes.h"
@@ -106,7 +107,8 @@ protected:
     {
         setAppDelegate(&delegate);
         WindowRegistry::shared().clear();
-        manager = std::make_unique<PushManager>(&m.cache, &registry, &m.lookup, &m.services);
+        calculation = std::make_unique<Calculation>(&m.cache, &m.lookup, &m.services);
+        manager = std::make_unique<PushManager>(*calculation, &m.cache, &registry, &m.lookup);
         PushManager::Services s;
         s.getAccountInfo = []() -> std::optional<AccountMarginInfoDto> { return std::nullopt; };
         s.getProfitLossSummary = [](bool) -> std::optional<ProfitLossSummaryResultDto> { return std::nullopt; };
@@ -156,6 +158,7 @@ protected:
     RecordingPushDelegate delegate;
     PushReceiverRegistry registry{WindowRegistry::shared()};
     platform::SerialQueue receiveQueue;
+    std::unique_ptr<Calculation> calculation; // outlives the dispatch
     std::unique_ptr<PushManager> manager;
     QStringList log;
     std::vector<std::unique_ptr<RecordingScreen>> screens;

@@ -22,11 +22,12 @@ class TestSessionServices : public SessionServices
 {
 public:
     WebService *service() override { return client; }
-    Calculation *calculation() override { return dispatch ? &dispatch->calculator() : nullptr; }
+    Calculation *calculation() override { return dispatch ? dispatchCalculation : nullptr; }
     static void install(TestSessionServices *services) { setSessionServices(services); }
 
     WebService *client = nullptr;
     PushManager *dispatch = nullptr;
+    Calculation *dispatchCalculation = nullptr; // the dispatch's
 };
 
 class SessionServicesSimTest : public SimSuiteTest<SessionServicesSimTest>

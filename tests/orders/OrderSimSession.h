@@ -30,7 +30,7 @@
 #include "mainwindow/api/ShellRequests.h"
 #include "orders/common/OrderWindowAlerts.h"
 #include "platform/Bundle.h"
-#include "push/CalculationFixture.h"
+#include "calculation/CalculationFixture.h"
 #include "push/DataProvider.h"
 #include "push/PushManager.h"
 #include "push/PushReceiverRegistry.h"
@@ -62,7 +62,7 @@ public:
         ++reloads;
         SessionServices::reloadOrdersAndPositions();
     }
-    Calculation *calculation() override { return dispatch ? &dispatch->calculator() : nullptr; }
+    Calculation *calculation() override { return dispatch ? dispatchCalculation : nullptr; }
 
     QWidget *window() override { return mainWindowShown; }
     bool isFullscreenMode() override { return fullscreen; }
@@ -92,6 +92,7 @@ public:
 
     WebService *client = nullptr;
     PushManager *dispatch = nullptr;
+    Calculation *dispatchCalculation = nullptr; // the dispatch's
     QWidget *mainWindowShown = nullptr;
     bool fullscreen = false;
     QStringList menu;

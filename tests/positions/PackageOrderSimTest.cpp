@@ -97,7 +97,7 @@ protected:
             return;
         WebService &client = *session.client;
         DataProvider &cache = session.cache;
-        Calculation *calculation = &session.manager->calculator();
+        Calculation *calculation = session.dispatchCalculation.get();
         ASSERT_TRUE(runOnWorker([&] { return OrdersAndPositionsSearch::reload(client, cache, calculation); }));
         session.manager->startTimerUpdateUI();
         m_mainWindow.resize(900, 700);

@@ -79,7 +79,7 @@ protected:
         setOrderRequests(&OrderWinCtrl::orderRequestsAnswer());
         WebService &client = *session.client;
         DataProvider &cache = session.cache;
-        Calculation *calculation = &session.manager->calculator();
+        Calculation *calculation = session.dispatchCalculation.get();
         ASSERT_TRUE(runOnWorker([&] {
             NSCustomResult r;
             cache.setAutoSettlementSettingSearchDtoForCalculating(client.getAutoSettlementSettingSearchDto(r));

@@ -1,11 +1,11 @@
 // The chart series the push calculation keeps between rates: a pair's
 // series are looked up again whenever the feed's change count moves or
 // another feed is installed, a feed that does not count is asked every
-// time, and a pushed rate reaches a series stored after earlier rates of
-// its pair found none.
+// time, the memo answers as the feed itself does, and a pushed rate reaches
+// a series stored after earlier rates of its pair found none.
 #include <gtest/gtest.h>
 #include <mutex>
-#include "push/Calculation.h"
+#include "calculation/Calculation.h"
 #include "push/ChartFeed.h"
 #include "push/ChartSeriesMemo.h"
 
@@ -136,6 +136,39 @@ TEST(ChartSeriesMemo, FeedThatDoesNotCountIsAskedEveryTime)
     EXPECT_EQ(lookupsFor(memo, feed, {QStringLiteral("1")}, 4, true), 4);
     feed.store(QStringLiteral("1"));
     EXPECT_EQ(memo.series(feed, QStringLiteral("1")).size(), 1);
+}
+
+// The memo answers what the feed itself answers (its plain twin: asking
+// the feed every time), for alike codes, places given, left out, taken by
+// other codes and beyond those kept, while series are stored now and then.
+TEST(ChartSeriesMemo, AnswersAsTheFeedItself)
+{
+    const QStringList codes{QString(),
+                            QStringLiteral("1"),
+                            QStringLiteral("12"),
+                            QStringLiteral("1234"),
+                            QStringLiteral("12345"),
+                            QStringLiteral("12346"),
+                            QString::fromUtf16(u"1234\u00e9"),
+                            QString::fromUtf16(u"\u3042\u3044")};
+    const qsizetype places[] = {-1, 0, 1, 2, 4095, 4096, 100000};
+    FakeFeed feed(true);
+    calc::ChartSeriesMemo memo;
+    const auto savedOf = [](const QList<ChartPocket> &pockets) {
+        QList<const ChartSavedData *> saved;
+        for (const ChartPocket &p : pockets)
+            saved.append(p.savedData.get());
+        return saved;
+    };
+    for (int step = 0; step < 3000; ++step) {
+        const QString &code = codes.at((step * 5) % codes.size());
+        const qsizetype place = places[size_t(step * 3) % std::size(places)];
+        if (step % 97 == 0)
+            feed.store(codes.at((step / 97) % codes.size()));
+        const QList<ChartPocket> fromFeed = feed.chartDataPocketsWithSymbolCode(code);
+        ASSERT_EQ(savedOf(memo.series(feed, code, place)), savedOf(fromFeed))
+            << "step " << step << " place " << place;
+    }
 }
 
 // Through the chart step: rates of a pair without a series fold nowhere;

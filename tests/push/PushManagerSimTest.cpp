@@ -2,10 +2,11 @@
 // service: pushed rates reach the rate list and the chart, an execution the
 // windows that wait for deals and the deal sound, and an "ERR" line ends the
 // session with one box once the main window exists.
+#include "calculation/Calculation.h"
 #include "push/PushManager.h"
 #include "push/PushService.h"
 
-#include "CalculationFixture.h"
+#include "calculation/CalculationFixture.h"
 #include "PushReceiverFakes.h"
 #include "WebService/ConnectionTestSupport.h"
 #include "WebService/NSCustomResult.h"
@@ -40,7 +41,8 @@ protected:
         if (HasFatalFailure())
             return;
         setAppDelegate(&delegate);
-        manager = std::make_unique<PushManager>(&m.cache, &registry, &m.lookup, &m.services);
+        calculation = std::make_unique<Calculation>(&m.cache, &m.lookup, &m.services);
+        manager = std::make_unique<PushManager>(*calculation, &m.cache, &registry, &m.lookup);
         const QByteArray pem = SimProcess::certificatePem();
         ASSERT_FALSE(pem.isEmpty());
         service = std::make_unique<PushService>(sim->pushUrl(), pem);
@@ -65,6 +67,7 @@ protected:
     CallLog log;
     SimDelegate delegate;
     PushReceiverRegistry registry;
+    std::unique_ptr<Calculation> calculation; // outlives the dispatch
     std::unique_ptr<PushManager> manager;
     std::unique_ptr<PushService> service;
 };

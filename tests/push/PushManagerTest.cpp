@@ -1,9 +1,10 @@
 // The push dispatch with recording receivers: which receiver gets which
 // record on which named queue, order per window, closed windows, replayed
 // records, the timers, events, today's dealings and the delayed summary.
+#include "calculation/Calculation.h"
 #include "push/PushManager.h"
 
-#include "CalculationFixture.h"
+#include "calculation/CalculationFixture.h"
 #include "PushReceiverFakes.h"
 #include "platform/SerialQueue.h"
 #include "push/EventNotificationPushData.h"
@@ -27,7 +28,8 @@ protected:
     PushManagerTest() : delegate(log), receiveQueue(kReceive)
     {
         setAppDelegate(&delegate);
-        manager = std::make_unique<PushManager>(&m.cache, &registry, &m.lookup, &m.services);
+        calculation = std::make_unique<Calculation>(&m.cache, &m.lookup, &m.services);
+        manager = std::make_unique<PushManager>(*calculation, &m.cache, &registry, &m.lookup);
         PushManager::Services s;
         s.getAccountInfo = [this]() -> std::optional<AccountMarginInfoDto> {
             log.add(QStringLiteral("service"), QStringLiteral("getAccountInfo"));
@@ -87,6 +89,7 @@ protected:
     RecordingPushDelegate delegate;
     PushReceiverRegistry registry;
     platform::SerialQueue receiveQueue;
+    std::unique_ptr<Calculation> calculation; // outlives the dispatch
     std::unique_ptr<PushManager> manager;
 };
 
@@ -718,7 +721,9 @@ TEST_F(PushManagerTest, TheDelayedSummaryRequestEndsBeforeTheDispatcherGoes)
     };
     for (const bool requestRunning : {false, true}) {
         SCOPED_TRACE(requestRunning ? "request running" : "timer pending");
-        manager = std::make_unique<PushManager>(&m.cache, &registry, &m.lookup, &m.services);
+        manager.reset();
+        calculation = std::make_unique<Calculation>(&m.cache, &m.lookup, &m.services);
+        manager = std::make_unique<PushManager>(*calculation, &m.cache, &registry, &m.lookup);
         auto service = std::make_unique<Service>();
         PushManager::Services s;
         Service *client = service.get();

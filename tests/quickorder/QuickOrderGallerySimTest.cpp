@@ -1,8 +1,12 @@
 // The three quick-order layouts drawn to the tests' output folder, attached
 // and detached, in both themes and both languages (the large one at two
-// scales), with every text fitting its room and readable on its background.
+// scales) at the largest font size, with every text fitting its room and
+// readable on its background.
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <cmath>
 #include <QScopeGuard>
 #include <gtest/gtest.h>
@@ -26,7 +30,8 @@ using namespace qotest;
 
 namespace {
 
-// Draws in the theme (0 blue, 1 white) until it goes.
+// Draws in the theme (0 blue, 1 white), with the largest font size of the
+// View menu chosen, until it goes.
 class ThemeScope
 {
 public:
@@ -34,6 +39,8 @@ public:
     {
         UiSettingsHooks hooks;
         hooks.themeType = [themeType] { return themeType; };
+        hooks.menuFontSizeIndex = [] { return 4; };
+        hooks.lastMenuFontSizeIndex = [] { return 1; };
         setUiSettingsHooks(hooks);
         ColorDataBases::reset();
         ColorDataBases::loadColorDatabasesWithThemeName(themeType == 0 ? QStringLiteral("blue")
@@ -54,7 +61,8 @@ class QuickOrderGallerySimTest : public QuickOrderSimTest<QuickOrderGallerySimTe
 {
 protected:
     // The window's picture saved; every text fits its room, every caption
-    // and the title of every enabled button reads on what is behind it.
+    // and the title of every settle button, enabled or not, and of every
+    // disabled button reads on what is behind it.
     static void expectReadable(QuickOrderWindow *w, const QString &name)
     {
         const QImage picture = rendercheck::saveAndCheck(w, name);
@@ -69,20 +77,113 @@ protected:
                     << name.toStdString() << ": " << seen->describe();
             }
         }
-        // The settle buttons' titles on their bezels: a gradient band of the
-        // base colour, darkest in its middle behind the title's middle.
-        for (auto *b : w->findChildren<CustomColorButton *>()) {
-            if (!b->isVisibleTo(w) || !b->isEnabled() || !b->cell().colorEnable)
+        for (auto *b : w->findChildren<QPushButton *>()) {
+            if (!b->isVisibleTo(w) || b->text().isEmpty())
                 continue;
-            const QColor base = *b->cell().colorEnable;
-            const QColor middle = CustomColorButtonCell::darker(base, 30.0 / 255.0);
-            const std::string what =
-                name.toStdString() + ": " + b->objectName().toStdString() + " " + b->titleColor().name().toStdString();
-            EXPECT_GE(testsupport::contrastRatio(b->titleColor(), middle), testsupport::kReadableContrast)
-                << what << " on " << middle.name().toStdString();
-            EXPECT_GE(testsupport::contrastRatio(b->titleColor(), base), 3.0)
-                << what << " on " << base.name().toStdString();
+            const QRect frame(b->mapTo(w, QPoint(0, 0)), b->size());
+            const std::string what = name.toStdString() + ": " + b->objectName().toStdString()
+                + (b->isEnabled() ? " enabled" : " disabled");
+            auto *coloured = qobject_cast<CustomColorButton *>(b);
+            if (coloured && coloured->cell().colorEnable && coloured->cell().colorDisable) {
+                expectColouredButtonReads(picture, frame, coloured, what);
+                continue;
+            }
+            // A standard button's title on its face, or a flat one's on the
+            // window behind it; dimmed while disabled.
+            const bool standard = coloured || b->metaObject() == &QPushButton::staticMetaObject;
+            if (!standard)
+                continue;
+            // A face's shades run down it: it is read along a line just
+            // inside its top edge, above the title.
+            const QColor face = testsupport::textColoursIn(
+                                    picture, b->isFlat() ? frame : QRect(frame.left() + 3, frame.top() + 3,
+                                                                         frame.width() - 6, 1))
+                                    .background;
+            const QColor ink =
+                b->palette().color(b->isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText);
+            EXPECT_GE(testsupport::contrastRatio(ink, face), testsupport::kReadableContrast)
+                << what << " " << ink.name().toStdString() << " on " << face.name().toStdString();
         }
+    }
+
+    // No two controls of the window (texts, buttons, fields, pop-ups) shown
+    // one over the other.
+    static void expectNoOverlaps(QuickOrderWindow *w, const QString &name)
+    {
+        QList<QWidget *> controls;
+        for (QWidget *c : w->findChildren<QWidget *>()) {
+            if (!c->isVisibleTo(w) || c->size().isEmpty())
+                continue;
+            const auto *label = qobject_cast<QLabel *>(c);
+            if ((label && !label->text().isEmpty()) || qobject_cast<QAbstractButton *>(c)
+                || qobject_cast<QLineEdit *>(c) || qobject_cast<QComboBox *>(c))
+                controls.append(c);
+        }
+        const auto area = [w](const QWidget *c) { return QRect(c->mapTo(w, QPoint(0, 0)), c->size()); };
+        // A radio cell by its matrix and its title.
+        const auto nameOf = [](const QWidget *c) {
+            const auto *radio = qobject_cast<const QRadioButton *>(c);
+            return (radio && c->objectName().isEmpty()
+                        ? c->parentWidget()->objectName() + u'/' + radio->text()
+                        : c->objectName())
+                .toStdString();
+        };
+        for (int i = 0; i < controls.size(); ++i)
+            for (int j = i + 1; j < controls.size(); ++j) {
+                QWidget *a = controls.at(i), *b = controls.at(j);
+                if (a->isAncestorOf(b) || b->isAncestorOf(a))
+                    continue;
+                const QRect both = area(a).intersected(area(b));
+                EXPECT_TRUE(both.isEmpty())
+                    << name.toStdString() << ": " << nameOf(a) << " and " << nameOf(b) << " share " << both.width() << "x" << both.height()
+                    << " at " << both.x() << "," << both.y();
+            }
+    }
+
+    // A settle button's bezel: a gradient band of its base colour, darkest in
+    // its middle behind the title's middle. The title reads there and keeps
+    // within the band in every state; a disabled band stands out from the
+    // window at most half as much as the enabled one does.
+    static void expectColouredButtonReads(const QImage &picture, const QRect &frame, CustomColorButton *b,
+                                          const std::string &what)
+    {
+        const bool enabled = b->isEnabled();
+        const QRect band = CustomColorButtonCell::bezelRect(QRectF(frame), b->titleSize()).toRect();
+        const QColor behind = picture.pixelColor(frame.topLeft() + QPoint(1, 1));
+        const QColor base = testsupport::textColoursIn(picture, band.adjusted(3, 2, -3, -2)).background;
+        const QColor middle = CustomColorButtonCell::darker(base, CustomColorButtonCell::bandDarkening(enabled));
+        const QColor title = b->titleColor();
+        EXPECT_GE(testsupport::contrastRatio(title, middle), testsupport::kReadableContrast)
+            << what << " " << title.name().toStdString() << " on " << middle.name().toStdString();
+        if (enabled) {
+            EXPECT_GE(testsupport::contrastRatio(title, base), 3.0)
+                << what << " " << title.name().toStdString() << " on " << base.name().toStdString();
+        } else {
+            const double enabledStandsOut = testsupport::contrastRatio(*b->cell().colorEnable, behind) - 1;
+            EXPECT_LE(testsupport::contrastRatio(base, behind) - 1, 0.5 * enabledStandsOut)
+                << what << " " << base.name().toStdString() << " on " << behind.name().toStdString()
+                << " beside the enabled " << b->cell().colorEnable->name().toStdString();
+        }
+        // The title is drawn in that colour, and nothing of it lies outside
+        // the band.
+        const auto near = [](QRgb pixel, const QColor &colour, int by) {
+            return std::abs(qRed(pixel) - colour.red()) + std::abs(qGreen(pixel) - colour.green())
+                + std::abs(qBlue(pixel) - colour.blue())
+                <= by;
+        };
+        int inTitleColour = 0, outside = 0;
+        const QRect around = band.adjusted(-1, -1, 1, 1);
+        for (int y = frame.top(); y <= frame.bottom(); ++y) {
+            for (int x = frame.left(); x <= frame.right(); ++x) {
+                const QRgb pixel = picture.pixel(x, y);
+                if (around.contains(x, y))
+                    inTitleColour += near(pixel, title, 30) ? 1 : 0;
+                else
+                    outside += near(pixel, behind, 30) ? 0 : 1;
+            }
+        }
+        EXPECT_GE(inTitleColour, 12) << what << ": the title is not drawn in " << title.name().toStdString();
+        EXPECT_EQ(outside, 0) << what << ": " << outside << " points of the title outside the band";
     }
 
     void TearDown() override
@@ -130,11 +231,13 @@ TEST_F(QuickOrderGallerySimTest, EveryLayoutInBothThemesAndLanguages)
                 [&] { return w->isVisible() && !w->ratePanes().paneTexts(true).at(1).isEmpty(); }));
             const QString layout = w->policy().className;
             expectReadable(w, layout + QStringLiteral("-attached-") + name);
+            expectNoOverlaps(w, layout + QStringLiteral("-attached-") + name);
             if (w == large) {
                 // Twice as large: every text grows with it and still fits.
                 w->resize(w->size() * 2);
                 ASSERT_TRUE(testsupport::waitFor([&] { return std::abs(w->windowScale() - 2.0) < 0.01; }));
                 expectReadable(w, layout + QStringLiteral("-scale2-") + name);
+                expectNoOverlaps(w, layout + QStringLiteral("-scale2-") + name);
             }
             w->swicherButtonClick();
             ASSERT_TRUE(testsupport::waitFor([&] { return w->isVisible() && w->isSDI(); }));

@@ -124,7 +124,7 @@ TEST_F(QuickOrderLargeSimTest, FromTheMenuItTradesAtOneClickSettlesAllAndReverse
     // Settle all of the pair: nothing left, the buttons off.
     w->core().setNeedConfirmAllClose(false);
     w->controls().btnAllCloseByCurrency->click();
-    ASSERT_TRUE(testsupport::waitFor([&] { return w->controls().lblSellRemainLot->text().isEmpty(); }));
+    ASSERT_TRUE(testsupport::waitFor([&] { return w->controls().lblSellRemainLot->text() == u"0"; }));
     EXPECT_FALSE(w->controls().btnSellAllCloseOrder->isEnabled());
     EXPECT_FALSE(w->controls().btnSellDoten->isEnabled());
 }

@@ -177,9 +177,8 @@ TEST(QuickOrderFiguresTest, PositionSummaryTextsSignsAndButtons)
     EXPECT_FALSE(d.buyButtonsEnabled);
     EXPECT_TRUE(d.allCloseByCurrencyEnabled);
     EXPECT_FALSE(positionDisplay(withPips, 3, true, 1).allCloseByCurrencyEnabled);
-    // No row: empty cells and no button.
+    // No row: no button.
     const PositionDisplay none = positionDisplay(std::nullopt, 3, true, 0);
-    EXPECT_TRUE(none.sellRemainLot.isEmpty());
     EXPECT_FALSE(none.sellButtonsEnabled || none.buyButtonsEnabled || none.allCloseByCurrencyEnabled);
     // Only locked buys, counting positions without lock: "0" lots, buttons on.
     OtcPositionSummaryDtos locked;
@@ -193,6 +192,48 @@ TEST(QuickOrderFiguresTest, PositionSummaryTextsSignsAndButtons)
     EXPECT_FALSE(remainLotFlashes("", "0"));
     EXPECT_FALSE(remainLotFlashes("0", ""));
     EXPECT_FALSE(remainLotFlashes("2", "2"));
+}
+
+// Every layout writes the summary from this one display: amounts and pips
+// grouped as the margin bar writes its amounts, and a pair left without a
+// row (its last position settled) shows 0, not empty cells.
+TEST(QuickOrderFiguresTest, SummaryFiguresAreGroupedAndZeroWithoutARow)
+{
+    struct Case
+    {
+        const char *name;
+        std::optional<OtcPositionSummaryDtos> row;
+        QStringList texts; // lots, averages, pips, valuations (sell, buy each), total
+    };
+    OtcPositionSummaryDtos large;
+    large.sellExitPossibleQty = QStringLiteral("1200");
+    large.sellExecPrice = QStringLiteral("110.025");
+    large.sellPipProfitLoss = QStringLiteral("-1250");
+    large.sellPositionProfitLoss = QStringLiteral("-1234567");
+    large.buyExitPossibleQty = QStringLiteral("3");
+    large.buyExecPrice = QStringLiteral("109.500");
+    large.buyPipProfitLoss = QStringLiteral("50");
+    large.buyPositionProfitLoss = QStringLiteral("1010");
+    OtcPositionSummaryDtos small;
+    small.buyExitPossibleQty = QStringLiteral("1");
+    small.buyExecPrice = QStringLiteral("110.000");
+    small.buyPipProfitLoss = QStringLiteral("12");
+    small.buyPositionProfitLoss = QStringLiteral("999");
+    const QList<Case> cases = {
+        {"thousands grouped",
+         large,
+         {"1200", "3", "110.025", "109.500", "-1,250", "50", "-1,234,567", "1,010", "-1,233,557"}},
+        {"below a thousand", small, {"0", "1", "0.000", "110.000", "0", "12", "0", "999", "999"}},
+        {"no row", std::nullopt, {"0", "0", "0.000", "0.000", "0", "0", "0", "0", "0"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const PositionDisplay d = positionDisplay(c.row, 3, true, 0);
+        EXPECT_EQ(
+            QStringList({d.sellRemainLot, d.buyRemainLot, d.sellAverageRate, d.buyAverageRate, d.sellPipProfitLoss,
+                         d.buyPipProfitLoss, d.sellEvaluateProfitLoss, d.buyEvaluateProfitLoss, d.total}),
+            c.texts);
+    }
 }
 
 // ---------------------------------------------------------------- the pair grid

@@ -27,7 +27,7 @@
 #include "mainwindow/api/ShellRequests.h"
 #include "platform/Bundle.h"
 #include "platform/KeyedArchive.h"
-#include "push/CalculationFixture.h"
+#include "calculation/CalculationFixture.h"
 #include "push/DataProvider.h"
 #include "push/OrdersAndPositionsSearch.h"
 #include "push/PushManager.h"
@@ -50,7 +50,7 @@ class TestQuickOrderServices : public SessionServices, public ShellRequests, pub
 {
 public:
     WebService *service() override { return client; }
-    Calculation *calculation() override { return dispatch ? &dispatch->calculator() : nullptr; }
+    Calculation *calculation() override { return dispatch ? dispatchCalculation : nullptr; }
 
     QWidget *window() override { return mainWindowShown; }
     bool isFullscreenMode() override { return fullscreen; }
@@ -87,6 +87,7 @@ public:
 
     WebService *client = nullptr;
     PushManager *dispatch = nullptr;
+    Calculation *dispatchCalculation = nullptr; // the dispatch's
     QWidget *mainWindowShown = nullptr;
     bool fullscreen = false;
     bool confirmAnswer = true;
@@ -145,8 +146,8 @@ protected:
     bool afterDispatch(QString *why) override
     {
         AreaSimSession::afterDispatch(why);
-        manager->calculator().reCalculatingPositionSummaryFirstLoad();
-        manager->calculator().getDistinctSymbolCode();
+        dispatchCalculation->reCalculatingPositionSummaryFirstLoad();
+        dispatchCalculation->getDistinctSymbolCode();
         manager->startTimerUpdateUI();
         return true;
     }

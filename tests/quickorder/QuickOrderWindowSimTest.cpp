@@ -274,7 +274,7 @@ TEST_F(QuickOrderWindowSimTest, SettlesAllAndReverses)
     w->core().clickAllCloseByCurrencyButton();
     ASSERT_TRUE(testsupport::waitFor([&] {
         return session.countOf(QStringLiteral("allSettlementService/executeAllSettlement")) == 1
-            && w->controls().lblSellRemainLot->text().isEmpty();
+            && w->controls().lblSellRemainLot->text() == u"0";
     }));
     EXPECT_FALSE(w->controls().btnSellAllCloseOrder->isEnabled());
 }

@@ -15,7 +15,7 @@
 #include "core/AppState.h"
 #include "core/settings/OrderSettings.h"
 #include "platform/MainThread.h"
-#include "push/CalculationServices.h"
+#include "calculation/CalculationServices.h"
 #include "push/DataProvider.h"
 #include "push/PushManager.h"
 #include "session/LoginInitialDataLoading.h"

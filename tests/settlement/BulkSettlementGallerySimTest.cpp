@@ -1,8 +1,10 @@
-// The bulk settlement windows drawn in both themes and both languages to
-// the tests' output folder: the package settlement on its normal (a limit
-// with a date and time), OCO and streaming pages with its confirmation, the
-// settle-several window with its confirmation, and the settle-all window.
-// Every text fits its control, and every caption reads on what is behind it.
+// The bulk settlement windows drawn in both themes and both languages (and
+// at the largest text size) to the tests' output folder: the package
+// settlement on its normal (a limit with a date and time), OCO and streaming
+// pages with its confirmation, the settle-several window with its
+// confirmation, and the settle-all window. Every text and badge fits its
+// control, every caption reads on what is behind it, and no two items of a
+// pop-up read alike.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
@@ -12,6 +14,7 @@
 #include <QStyle>
 #include <QTableWidget>
 #include <gtest/gtest.h>
+#include <tuple>
 
 #include "../ui/RenderCheck.h"
 #include "SettlementSimSession.h"
@@ -43,6 +46,20 @@ protected:
         const QImage picture = rendercheck::saveAndCheck(w, name);
         const QList<testsupport::ClippedText> clipped = testsupport::clippedTexts(w);
         EXPECT_TRUE(clipped.isEmpty()) << testsupport::describeClippedTexts(clipped).toStdString();
+        expectPicturesFit(w);
+        expectTableBackgrounds(picture, w);
+        // A field (the lots' steppers in the tables among them) draws its text
+        // on its base: the two read apart.
+        for (const QLineEdit *field : w->findChildren<QLineEdit *>()) {
+            if (!field->isVisibleTo(w) || !field->isEnabled())
+                continue;
+            const QPalette &p = field->palette();
+            EXPECT_GE(testsupport::contrastRatio(p.color(QPalette::Text), p.color(QPalette::Base)),
+                      testsupport::kReadableContrast)
+                << name.toStdString() << " " << field->parentWidget()->objectName().toStdString() << "/"
+                << field->objectName().toStdString() << ": " << p.color(QPalette::Text).name().toStdString()
+                << " on " << p.color(QPalette::Base).name().toStdString();
+        }
         for (QWidget *child : w->findChildren<QWidget *>()) {
             // The price panel of the side that does not settle is dead, and
             // dimmed on purpose.
@@ -51,6 +68,16 @@ protected:
                 continue;
             if (const auto seen = testsupport::captionColours(picture, w, child)) {
                 EXPECT_GE(seen->contrast(), testsupport::kReadableContrast) << name.toStdString() << seen->describe();
+            }
+        }
+        // Each item of a pop-up names its choice apart from the others.
+        for (QComboBox *popUp : w->findChildren<QComboBox *>()) {
+            QStringList titles;
+            for (int i = 0; i < popUp->count(); ++i) {
+                EXPECT_FALSE(titles.contains(popUp->itemText(i)))
+                    << name.toStdString() << " " << popUp->objectName().toStdString() << ": "
+                    << popUp->itemText(i).toStdString();
+                titles.append(popUp->itemText(i));
             }
         }
         for (QTableWidget *t : w->findChildren<QTableWidget *>()) {
@@ -82,8 +109,9 @@ protected:
         }
     }
     // Draws the modal window of the class that the click brings up, then Back.
+    // As in every confirmation, Back stands left of the order button.
     template <class Window>
-    void checkModal(QPushButton *order, const QString &name, const char *back)
+    void checkModal(QPushButton *order, const QString &name, const char *confirm, const char *back)
     {
         bool drawn = false;
         QTimer draw;
@@ -92,7 +120,14 @@ protected:
                 if (auto *m = qobject_cast<Window *>(top); m && m->isVisible() && !drawn) {
                     drawn = true;
                     check(m, name);
-                    if (auto *b = m->template findChild<QPushButton *>(QLatin1String(back)))
+                    auto *o = m->template findChild<QPushButton *>(QLatin1String(confirm));
+                    auto *b = m->template findChild<QPushButton *>(QLatin1String(back));
+                    EXPECT_TRUE(o && b) << name.toStdString();
+                    if (o && b) {
+                        EXPECT_LT(b->geometry().right(), o->x()) << name.toStdString();
+                        EXPECT_EQ(b->y(), o->y()) << name.toStdString();
+                    }
+                    if (b)
                         b->click();
                 }
         });
@@ -115,10 +150,14 @@ TEST_F(BulkSettlementGallerySimTest, TheBulkWindowsInBothThemesAndLanguages)
     const auto usdJpy = session.position(QStringLiteral("1"), QStringLiteral("1"));
     const auto eurUsd = session.position(QStringLiteral("9"), QStringLiteral("2"));
     ASSERT_TRUE(usdJpy && eurUsd);
-    for (const auto &[theme, language] : {std::pair{0, 0}, std::pair{1, 0}, std::pair{0, 1}, std::pair{1, 1}}) {
-        ThemeScope scope(theme);
+    // Theme, language and the menu's text size (the largest in one theme).
+    for (const auto &[theme, language, fontSize] : {std::tuple{0, 0, 1}, std::tuple{1, 0, 1}, std::tuple{0, 1, 1},
+                                                    std::tuple{1, 1, 1}, std::tuple{0, 0, 4}, std::tuple{0, 1, 4}}) {
+        ThemeScope scope(theme, fontSize);
         SettingInfo::getSettingInfo()->setLanguageType(language);
-        const QString name = QStringLiteral("%1-%2").arg(theme == 0 ? "blue" : "white", language == 0 ? "ja" : "en");
+        ImageSellBuyManager::applyColorForImageSellBuy(); // the badges' texts in the language
+        const QString name = QStringLiteral("%1-%2%3").arg(theme == 0 ? "blue" : "white", language == 0 ? "ja" : "en",
+                                                           fontSize == 4 ? "-largest" : "");
         SCOPED_TRACE(name.toStdString());
         // The package settlement: a limit with a date and time, OCO, streaming.
         for (const auto &[closeType, page] : {std::pair{2, "limit"}, std::pair{9, "oco"}, std::pair{5, "streaming"}}) {
@@ -139,7 +178,8 @@ TEST_F(BulkSettlementGallerySimTest, TheBulkWindowsInBothThemesAndLanguages)
             if (closeType != 5)
                 checkModal<PackageCloseOrderConfirmCtrl>(
                     w->controls().btnOrder,
-                    QStringLiteral("PackageCloseOrderConfirm-%1-%2").arg(QLatin1String(page), name), "btnCancel");
+                    QStringLiteral("PackageCloseOrderConfirm-%1-%2").arg(QLatin1String(page), name), "btnConfirm",
+                    "btnCancel");
             w->close();
             ASSERT_TRUE(testsupport::waitFor([&] { return !w; }));
         }
@@ -151,7 +191,7 @@ TEST_F(BulkSettlementGallerySimTest, TheBulkWindowsInBothThemesAndLanguages)
         several->cbDisplayConfirm()->setChecked(true);
         check(several, QStringLiteral("CloseOrderFromPostionGatherDlg-") + name);
         checkModal<CloseOrderFromPostionGatherConfirmDlg>(
-            several->btnOrder(), QStringLiteral("CloseOrderFromPostionGatherConfirmDlg-") + name, "btnCancel");
+            several->btnOrder(), QStringLiteral("CloseOrderFromPostionGatherConfirmDlg-") + name, "btnOrder", "btnCancel");
         several->close();
         // Settling all.
         settlementRequests().showAllCloseOrderDlg(&mainWindow);

@@ -150,6 +150,27 @@ TEST_F(ChangeCloseOrderSimTest, NothingChangedSendsNothingAndTheWindowStays)
     ASSERT_TRUE(testsupport::waitFor([&] { return !w; }));
 }
 
+// A pending order of 1 lot on the position of 2: the position table shows
+// the order's lot, and the lot changed on the page, as it goes out.
+TEST_F(ChangeCloseOrderSimTest, ThePositionTableShowsTheOrdersLot)
+{
+    InputCloseOrderDto leg = limitLeg(price(bid() + 1));
+    leg.orderQty = QStringLiteral("1");
+    const QString id = place(leg);
+    QPointer<ChangeCloseOrderDlgCtrl> w = open(id);
+    ASSERT_TRUE(w);
+    auto *page = dynamic_cast<ChangeCloseOrderNormalViewCtrl *>(w->currentCloseViewCtrl());
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->lotCtrl()->lotNumberStr(), QStringLiteral("1"));
+    EXPECT_EQ(lotShownInTable(w->orderList()), QStringLiteral("1"));
+    page->lotCtrl()->doIncrementStepper();
+    EXPECT_EQ(lotShownInTable(w->orderList()), QStringLiteral("2"));
+    session.acceptWithoutPerforming(kCorrect, 1);
+    w->btnOrder()->click();
+    ASSERT_EQ(session.countOf(kCorrect), 1) << boxes.messages().join(u'|').toStdString();
+    EXPECT_EQ(lastRecord("correctOrderDtoOfFirst").value("orderQty").toString(), QStringLiteral("2"));
+}
+
 TEST_F(ChangeCloseOrderSimTest, EachFieldChangedAloneIsSent)
 {
     const QString rate = price(bid() + 1);

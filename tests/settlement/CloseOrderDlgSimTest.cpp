@@ -629,6 +629,37 @@ TEST_F(CloseOrderDlgSimTest, SwitchingPagesCarriesTheInputOver)
     EXPECT_EQ(normal->orderExecuteType(), 2);
 }
 
+// The position table shows the lot the page holds, which is the lot that
+// goes out: at opening, after typing and stepping, on another page.
+TEST_F(CloseOrderDlgSimTest, ThePositionTableShowsTheLotThatIsSent)
+{
+    SettlementSimSession::setOperation([](OrderOperationSettings &o) { o.dealAcceptance = false; });
+    session.acceptWithoutPerforming(kExit);
+    QPointer<CloseOrderDlgCtrl> w = open(1);
+    auto *normal = page<CloseOrderNormalViewCtrl>(w);
+    ASSERT_TRUE(normal);
+    EXPECT_EQ(lotShownInTable(w->orderList()), QStringLiteral("2"));
+    typeInto(normal->lotCtrl()->txtLotNumber(), QStringLiteral("1"));
+    EXPECT_EQ(lotShownInTable(w->orderList()), QStringLiteral("1"));
+    normal->lotCtrl()->doIncrementStepper();
+    EXPECT_EQ(lotShownInTable(w->orderList()), QStringLiteral("2"));
+    normal->lotCtrl()->doDecrementStepper();
+    EXPECT_EQ(lotShownInTable(w->orderList()), QStringLiteral("1"));
+
+    // The OCO page has a lot of its own: the table follows the page shown.
+    w->selectOrderMethod(1);
+    auto *oco = page<CloseOrderOCOViewCtrl>(w);
+    ASSERT_TRUE(oco);
+    EXPECT_EQ(lotShownInTable(w->orderList()), oco->lotCtrl()->lotNumberStr());
+    w->selectOrderMethod(0);
+    ASSERT_EQ(w->currentCloseViewCtrl(), normal);
+    EXPECT_EQ(lotShownInTable(w->orderList()), normal->lotCtrl()->lotNumberStr());
+    const QString shown = lotShownInTable(w->orderList());
+    w->btnOrder()->click();
+    ASSERT_EQ(session.countOf(kExit), 1) << boxes.messages().join(u'|').toStdString();
+    EXPECT_EQ(lastLeg("inputOrderDtoOfFirst").value("orderQty").toString(), shown);
+}
+
 // ---------------------------------------------------------------- one window
 
 TEST_F(CloseOrderDlgSimTest, OneSettlementWindowAtATime)

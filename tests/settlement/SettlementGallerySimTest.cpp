@@ -1,6 +1,7 @@
 // The settlement window on each of its pages, its confirmation and the
-// change-settlement window, drawn in both themes and both languages to the
-// tests' output folder; every text of each window fits.
+// change-settlement window, drawn in both themes and both languages (and at
+// the largest text size) to the tests' output folder; every text and badge
+// of each window fits.
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -8,6 +9,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <tuple>
 
 #include "../ui/RenderCheck.h"
 #include "SettlementSimSession.h"
@@ -32,10 +34,17 @@ namespace {
 class SettlementGallerySimTest : public SettlementSimTest<SettlementGallerySimTest>
 {
 protected:
+    // Draws the window, and checks its texts, badges and table backgrounds.
+    void check(QWidget *w, const QString &name)
+    {
+        expectTableBackgrounds(rendercheck::saveAndCheck(w, name), w);
+        expectTextsFit(w);
+    }
     void expectTextsFit(QWidget *w)
     {
         const QList<testsupport::ClippedText> clipped = testsupport::clippedTexts(w);
         EXPECT_TRUE(clipped.isEmpty()) << testsupport::describeClippedTexts(clipped).toStdString();
+        expectPicturesFit(w);
         expectCellsFit(w);
     }
     // The position table's cells, and in its pair column every pair name
@@ -74,10 +83,14 @@ TEST_F(SettlementGallerySimTest, EveryPageTheConfirmationAndTheChangeWindowInBot
         o.confirmScreen = true;
         o.dealAcceptance = false;
     });
-    for (const auto &[theme, language] : {std::pair{0, 0}, std::pair{1, 0}, std::pair{0, 1}, std::pair{1, 1}}) {
-        ThemeScope scope(theme);
+    // Theme, language and the menu's text size (the largest in one theme).
+    for (const auto &[theme, language, fontSize] : {std::tuple{0, 0, 1}, std::tuple{1, 0, 1}, std::tuple{0, 1, 1},
+                                                    std::tuple{1, 1, 1}, std::tuple{0, 0, 4}, std::tuple{0, 1, 4}}) {
+        ThemeScope scope(theme, fontSize);
         SettingInfo::getSettingInfo()->setLanguageType(language);
-        const QString name = QStringLiteral("%1-%2").arg(theme == 0 ? "blue" : "white", language == 0 ? "ja" : "en");
+        ImageSellBuyManager::applyColorForImageSellBuy(); // the badges' texts in the language
+        const QString name = QStringLiteral("%1-%2%3").arg(theme == 0 ? "blue" : "white", language == 0 ? "ja" : "en",
+                                                           fontSize == 4 ? "-largest" : "");
         SCOPED_TRACE(name.toStdString());
         const auto position = session.position(QStringLiteral("1"), QStringLiteral("1"));
         ASSERT_TRUE(position);
@@ -96,8 +109,7 @@ TEST_F(SettlementGallerySimTest, EveryPageTheConfirmationAndTheChangeWindowInBot
                 radio->clickCell(radio->cellWithTag(6));
             }
             processMainEvents(20);
-            rendercheck::saveAndCheck(w, QStringLiteral("CloseOrderDlgCtrl-%1-%2").arg(QLatin1String(pageName), name));
-            expectTextsFit(w);
+            check(w, QStringLiteral("CloseOrderDlgCtrl-%1-%2").arg(QLatin1String(pageName), name));
             if (closeType == 9) {
                 // The OCO confirmation, kept up to be drawn.
                 ConfirmAnswer keep(ConfirmAnswer::Keep);
@@ -107,8 +119,7 @@ TEST_F(SettlementGallerySimTest, EveryPageTheConfirmationAndTheChangeWindowInBot
                 QObject::connect(&draw, &QTimer::timeout, [&] {
                     if (QPointer<CloseOrderConfirmCtrl> c = keep.last(); c && c->isVisible() && !drawn) {
                         drawn = true;
-                        rendercheck::saveAndCheck(c, QStringLiteral("CloseOrderConfirm-oco-") + name);
-                        expectTextsFit(c);
+                        check(c, QStringLiteral("CloseOrderConfirm-oco-") + name);
                         c->clickCancel();
                     }
                 });
@@ -136,8 +147,7 @@ TEST_F(SettlementGallerySimTest, EveryPageTheConfirmationAndTheChangeWindowInBot
             QObject::connect(&draw, &QTimer::timeout, [&] {
                 if (QPointer<CloseOrderConfirmCtrl> c = keep.last(); c && c->isVisible() && !drawn) {
                     drawn = true;
-                    rendercheck::saveAndCheck(c, QStringLiteral("CloseOrderConfirm-limit-") + name);
-                    expectTextsFit(c);
+                    check(c, QStringLiteral("CloseOrderConfirm-limit-") + name);
                     c->clickCancel();
                 }
             });
@@ -169,8 +179,7 @@ TEST_F(SettlementGallerySimTest, EveryPageTheConfirmationAndTheChangeWindowInBot
             QPointer<ChangeCloseOrderDlgCtrl> w = ChangeCloseOrderDlgCtrl::getChangeCloseOrder();
             ASSERT_TRUE(w && w->isVisible());
             processMainEvents(20);
-            rendercheck::saveAndCheck(w, QStringLiteral("ChangeCloseOrderDlgCtrl-oco-") + name);
-            expectTextsFit(w);
+            check(w, QStringLiteral("ChangeCloseOrderDlgCtrl-oco-") + name);
             w->close();
             ASSERT_TRUE(testsupport::waitFor([&] { return !w; }));
         }

@@ -12,8 +12,10 @@
 // what they showed, the answer of the settlement confirmation, and the
 // requests the service received.
 #include <QApplication>
+#include <QLabel>
 #include <QJsonArray>
 #include <QPointer>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <atomic>
@@ -35,13 +37,14 @@
 #include "mainwindow/api/SettlementRequests.h"
 #include "mainwindow/api/ShellRequests.h"
 #include "platform/Bundle.h"
-#include "push/CalculationFixture.h"
+#include "calculation/CalculationFixture.h"
 #include "push/DataProvider.h"
 #include "push/OrdersAndPositionsSearch.h"
 #include "push/PushManager.h"
 #include "push/PushReceiverRegistry.h"
 #include "push/PushService.h"
 #include "settlement/views/CloseOrderConfirmCtrl.h"
+#include "settlement/views/CloseOrderListCtrl.h"
 #include "settlement/answer/SettlementWindows.h"
 #include "support/OrderSettingsEdit.h"
 #include "support/TradingSimSession.h"
@@ -53,6 +56,8 @@
 #include "ui/dialogs/AlertDlgCtrl.h"
 #include "ui/kit/UiSettingsHooks.h"
 #include "ui/theme/ColorDataBases.h"
+#include "ui/theme/ImageSellBuyManager.h"
+#include "ui/widgets/TextStepperView.h"
 
 namespace settlementtest {
 
@@ -103,20 +108,23 @@ private:
     QPointer<CloseOrderConfirmCtrl> m_handled;
 };
 
-// Draws in the theme (0 blue, 1 white) until it goes.
+// Draws in the theme (0 blue, 1 white) and the menu's text size (0 small
+// to 4 largest) until it goes.
 class ThemeScope
 {
 public:
-    explicit ThemeScope(int themeType)
+    explicit ThemeScope(int themeType, int fontSizeIndex = 1)
     {
         UiSettingsHooks hooks;
         hooks.themeType = [themeType] { return themeType; };
+        hooks.menuFontSizeIndex = [fontSizeIndex] { return fontSizeIndex; };
         setUiSettingsHooks(hooks);
         ColorDataBases::reset();
         ColorDataBases::loadColorDatabasesWithThemeName(themeType == 0 ? QStringLiteral("blue")
                                                                        : QStringLiteral("white"));
         DesignSettingData::reset();
         CalendarThemeManager::reset();
+        ImageSellBuyManager::applyColorForImageSellBuy();
     }
     ~ThemeScope()
     {
@@ -124,15 +132,67 @@ public:
         ColorDataBases::reset();
         DesignSettingData::reset();
         CalendarThemeManager::reset();
+        ImageSellBuyManager::applyColorForImageSellBuy();
     }
 };
+
+// No label cuts its picture (a badge); a picture scaled to its label fits.
+inline void expectPicturesFit(const QWidget *root)
+{
+    for (const QLabel *label : root->findChildren<QLabel *>()) {
+        const QPixmap picture = label->pixmap();
+        if (!label->isVisibleTo(root) || picture.isNull() || label->hasScaledContents())
+            continue;
+        const QSizeF size = picture.deviceIndependentSize();
+        const QSize room = label->contentsRect().size();
+        EXPECT_TRUE(size.width() <= room.width() && size.height() <= room.height())
+            << label->parentWidget()->objectName().toStdString() << "/" << label->objectName().toStdString()
+            << ": a picture of " << size.width() << " x " << size.height()
+            << " in " << room.width() << " x " << room.height();
+    }
+}
+
+// What the position table of a settlement window shows in its column of
+// lots to settle: the control's value there, or the cell's text.
+inline QString lotShownInTable(const CloseOrderListCtrl *list)
+{
+    const QTableWidget *t = list ? list->idTblView() : nullptr;
+    const int column = int(CloseOrderListCtrl::columnIdentifiers().indexOf(QStringLiteral("exitPossibleQty")));
+    if (!t || column < 0)
+        return QStringLiteral("(no table)");
+    if (const auto *stepper = qobject_cast<const TextStepperView *>(t->cellWidget(0, column)))
+        return stepper->value();
+    return t->item(0, column) ? t->item(0, column)->text() : QString();
+}
+
+// The empty part of each table of the drawn window, below its rows, is in
+// the theme's table background.
+inline void expectTableBackgrounds(const QImage &picture, const QWidget *root)
+{
+    const OptionalColor wanted = ColorDataBases::colorTableBackground();
+    if (!wanted)
+        return;
+    for (const QTableWidget *t : root->findChildren<QTableWidget *>()) {
+        const QWidget *viewport = t->viewport();
+        const int rows = t->rowCount();
+        const int bottom = rows > 0 ? t->rowViewportPosition(rows - 1) + t->rowHeight(rows - 1) : 0;
+        if (!t->isVisibleTo(root) || bottom >= viewport->height() - 1)
+            continue; // the rows fill it
+        const QPoint at = viewport->mapTo(root, QPoint(2, (bottom + viewport->height()) / 2));
+        if (!picture.rect().contains(at))
+            continue;
+        EXPECT_EQ(picture.pixelColor(at).rgb() & 0xFFFFFF, wanted->rgb() & 0xFFFFFF)
+            << t->objectName().toStdString() << ": " << picture.pixelColor(at).name().toStdString() << " at "
+            << at.x() << ", " << at.y() << " below its rows, not " << wanted->name().toStdString();
+    }
+}
 
 // What the windows use of the rest of the program, faked.
 class TestServices : public SessionServices, public ShellRequests
 {
 public:
     WebService *service() override { return client; }
-    Calculation *calculation() override { return dispatch ? &dispatch->calculator() : nullptr; }
+    Calculation *calculation() override { return dispatch ? dispatchCalculation : nullptr; }
     QWidget *window() override { return mainWindow; }
     void showAllowableSpreadAlert(QWidget *) override { ++spreadAlerts; }
     void reloadOrdersAndPositions() override
@@ -149,6 +209,7 @@ public:
 
     WebService *client = nullptr;
     PushManager *dispatch = nullptr;
+    Calculation *dispatchCalculation = nullptr; // the dispatch's
     QWidget *mainWindow = nullptr;
     std::atomic<int> spreadAlerts{0};
     std::atomic<int> reloads{0};

@@ -131,7 +131,9 @@ class LotHost : public CloseLotViewDelegate
 {
 public:
     void onLotValueChange(qint32 lot) override { told.append(lot); }
+    void onLotShown(qint32 lot) override { shown.append(lot); }
     QList<qint32> told;
+    QList<qint32> shown;
 };
 
 TEST_F(SettlementViewsTest, TheLotBlockKeepsToTheRemainingLotsAndCutsItsProfit)
@@ -144,11 +146,14 @@ TEST_F(SettlementViewsTest, TheLotBlockKeepsToTheRemainingLotsAndCutsItsProfit)
     EXPECT_EQ(lot.lotNumberValue(), 3);
     EXPECT_EQ(lot.closeSellBuy(), 2);
     EXPECT_TRUE(host.told.isEmpty());
+    ASSERT_FALSE(host.shown.isEmpty()) << "the set-up's lot is shown";
+    EXPECT_EQ(host.shown.last(), 3);
     // At the maximum a step up does nothing and tells nothing.
     lot.doIncrementStepper();
     EXPECT_TRUE(host.told.isEmpty());
     lot.doDecrementStepper();
     EXPECT_EQ(host.told, QList<qint32>{2});
+    EXPECT_EQ(host.shown.last(), 2);
 
     // Typing more than remains gives what remains.
     lot.setupViewWithSellBuyType(1, QStringLiteral("10"), QStringLiteral("10"));
@@ -157,6 +162,7 @@ TEST_F(SettlementViewsTest, TheLotBlockKeepsToTheRemainingLotsAndCutsItsProfit)
     QTest::keyClicks(lot.txtLotNumber(), QStringLiteral("12"));
     EXPECT_EQ(lot.txtLotNumber()->text(), QStringLiteral("10"));
     EXPECT_EQ(host.told.last(), 10);
+    EXPECT_EQ(host.shown.last(), 10);
 
     // The expected profit or loss: the lots' share of the total, cut toward zero.
     PositionSearchDtos record;
@@ -231,22 +237,20 @@ TEST_F(SettlementViewsTest, TheRateHeaderSplitsThePricesMarksTheirMovesAndShowsT
     EXPECT_EQ(header.askValueStr(), QStringLiteral("100.004"));
 }
 
-TEST_F(SettlementViewsTest, ThePositionTableTellsItsLotAndFollowsItsPosition)
+TEST_F(SettlementViewsTest, ThePositionTableShowsTheLotToSettleAndFollowsItsPosition)
 {
     CloseOrderListCtrl table(QStringLiteral("CloseOrderListCtrl"));
-    QList<int> told;
-    QObject target;
-    table.setTagetClickItem(&target, [&](int lot) { told.append(lot); });
     table.setSide(QStringLiteral("1"));
     PackagePosListModel row;
     row.positionId = QStringLiteral("700001");
     row.remainLot = QStringLiteral("5");
+    row.exitPossibleQty = QStringLiteral("5");
     row.totalProfitLoss = QStringLiteral("-1234");
     table.loadDataSource(row);
-    ASSERT_TRUE(table.row().viewCtrl);
-    table.row().viewCtrl->setValueNum(4);
-    table.broadCastTarget();
-    EXPECT_EQ(told, QList<int>{4});
+    EXPECT_EQ(table.idTblView()->item(0, 4)->text(), QStringLiteral("5"));
+    EXPECT_EQ(table.idTblView()->cellWidget(0, 4), nullptr) << "the lot is edited on the page alone";
+    table.showLotToSettle(4);
+    EXPECT_EQ(table.idTblView()->item(0, 4)->text(), QStringLiteral("4"));
     EXPECT_EQ(table.idTblView()->item(0, 5)->text(), QStringLiteral("-1,234"));
     // Another position's record changes nothing; its own refreshes the row.
     PositionSearchDtos other;
@@ -261,6 +265,7 @@ TEST_F(SettlementViewsTest, ThePositionTableTellsItsLotAndFollowsItsPosition)
     table.refreshUIWithData(own);
     EXPECT_EQ(table.row().remainLot, QStringLiteral("3"));
     ASSERT_TRUE(testsupport::waitFor([&] { return table.idTblView()->item(0, 5)->text() == QStringLiteral("250"); }));
+    EXPECT_EQ(table.idTblView()->item(0, 4)->text(), QStringLiteral("4")) << "a pushed record keeps the lot";
 }
 
 TEST_F(SettlementViewsTest, TheConfirmationShowsTheRowsOfTheOrdersKind)

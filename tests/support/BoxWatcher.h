@@ -65,23 +65,26 @@ private:
         for (QWidget *w : QApplication::topLevelWidgets()) {
             if (!w->isVisible())
                 continue;
+            auto *box = qobject_cast<MessageDialogBase *>(w);
+            const bool information =
+                box && box->imgIcon().toImage() == MessageDialogBase::informationIcon().toImage();
             if (auto *a = qobject_cast<AlertDlgCtrl *>(w)) {
-                m_boxes.append({a->lcAlertTitle(), a->lcAlertMesage(), false,
-                                a->imgIcon().toImage() == AlertDlgCtrl::informationIcon().toImage()});
+                m_boxes.append({a->lcAlertTitle(), a->lcAlertMesage(), false, information});
                 a->actOk();
             } else if (auto *c = qobject_cast<AlertCbDlgCtrl *>(w)) {
-                m_boxes.append({c->lcAlertTitle(), c->lcAlertMesage(), true});
+                m_boxes.append({c->lcAlertTitle(), c->lcAlertMesage(), true, information});
                 c->actOk();
             } else if (auto *warning = qobject_cast<WarningSmallBox *>(w)) {
-                m_boxes.append({textOrEmpty(warning->title()), textOrEmpty(warning->warning())});
+                m_boxes.append({textOrEmpty(warning->title()), textOrEmpty(warning->warning()), false, information});
                 warning->actBtnOkClick();
             } else if (auto *medium = qobject_cast<WarningMediumBox *>(w)) {
                 // The text above and the text under, one line each.
                 m_boxes.append({textOrEmpty(medium->title()),
-                                textOrEmpty(medium->warningAbove()) + u'\n' + textOrEmpty(medium->warningUnder())});
+                                textOrEmpty(medium->warningAbove()) + u'\n' + textOrEmpty(medium->warningUnder()),
+                                false, information});
                 medium->actBtnOkClick();
             } else if (auto *larger = qobject_cast<WarningLargerBox *>(w)) {
-                m_boxes.append({textOrEmpty(larger->title()), textOrEmpty(larger->warning())});
+                m_boxes.append({textOrEmpty(larger->title()), textOrEmpty(larger->warning()), false, information});
                 larger->actBtnOkLargerBox();
             }
         }

@@ -30,7 +30,7 @@
 #include "core/settings/MarketCondition.h"
 #include "core/settings/OrderSettings.h"
 #include "platform/Bundle.h"
-#include "push/CalculationFixture.h"
+#include "calculation/CalculationFixture.h"
 #include "push/DataProvider.h"
 #include "push/PushManager.h"
 #include "push/PushReceiverRegistry.h"
@@ -94,7 +94,8 @@ public:
             return false;
         if (feed != Feed::Stream)
             return true;
-        manager = std::make_unique<PushManager>(&cache, &PushReceiverRegistry::shared(), client.get(), &calcServices);
+        dispatchCalculation = std::make_unique<Calculation>(&cache, client.get(), &calcServices);
+        manager = std::make_unique<PushManager>(*dispatchCalculation, &cache, &PushReceiverRegistry::shared(), client.get());
         if (!afterDispatch(why))
             return false;
         push = std::make_unique<PushService>(sim.pushUrl(), SimProcess::certificatePem());
@@ -118,6 +119,7 @@ public:
         processMainEvents(20);
         push.reset();
         manager.reset();
+        dispatchCalculation.reset();
         takeBackFamilies();
         client.reset();
         setDataProvider(nullptr);
@@ -126,7 +128,7 @@ public:
     }
 
     // The push dispatcher's calculation (null without the dispatcher).
-    Calculation *calculation() const { return manager ? &manager->calculator() : nullptr; }
+    Calculation *calculation() const { return manager ? dispatchCalculation.get() : nullptr; }
     // The codes of the service's pairs, in its order.
     const QStringList &pairCodes() const { return m_codes; }
     SimProcess &sim() const { return *m_sim; }
@@ -135,6 +137,7 @@ public:
     DataProvider cache;
     FakeCalculationServices calcServices;
     std::unique_ptr<WebService> client;
+    std::unique_ptr<Calculation> dispatchCalculation; // outlives the dispatch
     std::unique_ptr<PushManager> manager;
     std::unique_ptr<PushService> push;
 
@@ -212,14 +215,18 @@ protected:
     }
     bool afterDispatch(QString *) override
     {
-        if constexpr (requires(Services & s) { s.dispatch; })
+        if constexpr (requires(Services & s) { s.dispatch; }) {
             services.dispatch = manager.get();
+            services.dispatchCalculation = dispatchCalculation.get();
+        }
         return true;
     }
     void beforeStop() override
     {
-        if constexpr (requires(Services & s) { s.dispatch; })
+        if constexpr (requires(Services & s) { s.dispatch; }) {
             services.dispatch = nullptr;
+            services.dispatchCalculation = nullptr;
+        }
     }
     void takeBackFamilies() override { Services::install(nullptr); }
 };

@@ -21,7 +21,8 @@
 
 #include "core/settings/QuitSetting.h"
 #include "platform/MainThread.h"
-#include "push/CalculationFixture.h"
+#include "calculation/Calculation.h"
+#include "calculation/CalculationFixture.h"
 #include "push/EventNotificationPushData.h"
 #include "push/PushManager.h"
 #include "push/PushReceiverRegistry.h"
@@ -787,7 +788,8 @@ TEST(PushReceiverAdapter, WindowsClosedWhileRatesPourInAreNeverReachedAndBlockNo
     MarketFixture m;
     WindowRegistry windows;
     PushReceiverRegistry receivers(windows);
-    auto manager = std::make_unique<PushManager>(&m.cache, &receivers, &m.lookup, &m.services);
+    auto calculation = std::make_unique<Calculation>(&m.cache, &m.lookup, &m.services);
+    auto manager = std::make_unique<PushManager>(*calculation, &m.cache, &receivers, &m.lookup);
     manager->startTimerUpdateUI();
     Faults faults;
 

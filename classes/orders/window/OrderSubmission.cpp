@@ -163,16 +163,18 @@ void OrderSubmission::orderProcessing()
     // The page has checked its input and filled the legs. (A broken contract
     // is reported; the service's refusal answers the order.)
     CVN_ASSERT(orderlegs::carriesOrderFields(orderlegs::orderOf(request.first)), (void)0);
-    QObject *context = this;
-    m_placeOrderQueue.async([request, context] {
+    // The answer is handled on the main thread while the submission is
+    // there (it is the call's context: gone, the call does not run).
+    OrderSubmission *const submission = this;
+    m_placeOrderQueue.async([request, submission] {
         NSCustomResult errorMsg;
         const OptionalText orderId = doExecuteOrder(request, errorMsg);
         // No reply: whether the order went through is unknown. It is never
         // sent again; the lists read the orders and positions once more.
         if (!errorMsg.result)
             sessionServices().reloadOrdersAndPositions();
-        platform::runOnMain(context, [context, errorMsg, orderId] {
-            static_cast<OrderSubmission *>(context)->processAfterOrder(errorMsg, orderId);
+        platform::runOnMain(submission, [submission, errorMsg, orderId] {
+            submission->processAfterOrder(errorMsg, orderId);
         });
     });
 }

@@ -30,11 +30,12 @@ CloseOrderFromPostionGatherConfirmDlg::CloseOrderFromPostionGatherConfirmDlg(
     const int y = content.view->geometry().bottom() + 10;
     m_btnCancel = new QPushButton(localizedString(QStringLiteral("COC_Btn_Back")), this);
     m_btnCancel->setObjectName(QStringLiteral("btnCancel"));
-    m_btnCancel->setGeometry(w - kMargin - 110, y, 110, 28);
     m_btnOrder = new QPushButton(localizedString(QStringLiteral("CO_btnOrder")), this);
     m_btnOrder->setObjectName(QStringLiteral("btnOrder"));
     m_btnOrder->setDefault(true);
-    m_btnOrder->setGeometry(m_btnCancel->x() - 8 - 110, y, 110, 28);
+    for (QPushButton *b : {m_btnCancel, m_btnOrder})
+        b->resize(110, 28);
+    settlementui::placeConfirmationButtons(m_btnCancel, m_btnOrder, w - kMargin, y);
     setFixedSize(w, y + 28 + kMargin);
     settlementui::paintBackground(this, ColorDataBases::colorTheme());
     for (QPushButton *b : {m_btnOrder, m_btnCancel})

@@ -363,9 +363,9 @@ void PackageCloseOrderDlg::fillPopUps()
                                                     {2, text("CLO_Option_Excution_Limit")},
                                                     {3, text("CLO_Option_Excution_StopLoss")},
                                                     {9, text("CLO_Option_Excution_Trial")},
-                                                    {10, text("CLO_Option_Excution_Time_Mark")},
-                                                    {11, text("CLO_Option_Excution_Time_Limit")},
-                                                    {12, text("CLO_Option_Excution_Time_StopLoss")},
+                                                    {10, text("PCO_Option_Excution_Time_Mark")},
+                                                    {11, text("PCO_Option_Excution_Time_Limit")},
+                                                    {12, text("PCO_Option_Excution_Time_StopLoss")},
                                                     {14, text("CLO_Option_Excution_Activate_Limit")},
                                                     {15, text("CLO_Option_Excution_Activate_StopLoss")},
                                                     {16, text("CLO_Option_Excution_Activate_Trail")}};

@@ -77,6 +77,7 @@ public:
     std::shared_ptr<const PriceAndQuotationDtos> pDto() override { return pDtoRef(); }
     std::shared_ptr<const PositionSearchDtos> posItem() override { return positionItem(); }
     QString symbolCodeString() override { return pairTextOfPosition(); }
+    void lotToSettleShown(qint64 lot) override { showLotToSettle(lot); }
     bool isTriggerMode() override { return triggerMode(); }
     void setIsTriggerMode(bool mode) override { setTriggerMode(mode); }
     void closeOrderStreaming() override {}

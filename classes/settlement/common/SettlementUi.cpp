@@ -79,6 +79,12 @@ void paintButton(QWidget *button)
     button->setPalette(p);
 }
 
+void placeConfirmationButtons(QWidget *back, QWidget *order, int right, int y)
+{
+    order->move(right - order->width(), y);
+    back->move(order->x() - 8 - back->width(), y);
+}
+
 QWidget *newDivider(QWidget *parent)
 {
     auto *line = new QWidget(parent);
@@ -162,6 +168,16 @@ void setUpListTable(QTableWidget *table)
     disableScrollElasticity(table);
     setupTableHeader(table);
     applyThemedHeaderCells(table, false);
+    paintTableBackground(table);
+}
+
+void paintTableBackground(QTableWidget *table)
+{
+    if (!table)
+        return;
+    // The viewport fills with the window colour: the base one stays that of
+    // the text fields its cells hold (the lots' steppers).
+    table->viewport()->setBackgroundRole(QPalette::Window);
     paintBackground(table->viewport(), ColorDataBases::colorTableBackground());
 }
 

@@ -44,6 +44,9 @@ void paintBackground(QWidget *widget, const OptionalColor &colour);
 // A push button in the theme: its face in the dark band colour, its title in
 // the label colour (dimmed while it is disabled).
 void paintButton(QWidget *button);
+// The foot of a confirmation: the order button ends at `right`, back to its
+// left, 8 apart, both at `y` (every confirmation of the program has them so).
+void placeConfirmationButtons(QWidget *back, QWidget *order, int right, int y);
 // The thin divider of the pages and the lot block: 1 point high, in the
 // theme's border and line colour.
 QWidget *newDivider(QWidget *parent);
@@ -62,6 +65,9 @@ OptionalColor listTextColour();
 OptionalColor pairTextColour();
 // The row's background: the theme's even colour on rows 0, 2, ..., the odd one else.
 OptionalColor rowBackground(int row);
+// The table's empty part below and beside its rows in the theme's table
+// background (a table's viewport paints its base colour otherwise).
+void paintTableBackground(QTableWidget *table);
 // The column titles of a table, also in the themed header's cells.
 void setHeaderTitles(QTableWidget *table, const QStringList &titles);
 // A table of the settlement lists: no vertical header, rows of 22 points, no

@@ -185,6 +185,12 @@ void CloseOrderBaseViewCtrl::loadDateTimeData(const DateTimeData &input)
     }
 }
 
+void CloseOrderBaseViewCtrl::onLotShown(qint32 lot)
+{
+    if (m_delegate)
+        m_delegate->lotToSettleShown(lot);
+}
+
 qint64 CloseOrderBaseViewCtrl::getExitPossibleQty()
 {
     return settleableLots();

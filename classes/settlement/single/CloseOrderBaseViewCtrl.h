@@ -90,6 +90,8 @@ public:
 
     // ---- CloseLotViewDelegate, CloseExpireViewDelegate ----
     void onLotValueChange(qint32 lot) override { (void)lot; }
+    // The window's position table shows it.
+    void onLotShown(qint32 lot) final;
     void resizeLayoutExpireViewCtrl() override {}
 
 protected:

@@ -291,7 +291,7 @@ void CloseOrderDlgBase::initValue()
         row.symbolCode = m_symbolCodeString;
         row.execPrice = m_posItem->execPrice;
         row.positionQty = m_posItem->positionQty;
-        row.exitPossibleQty = m_posItem->exitPossibleQty;
+        row.exitPossibleQty = m_lotToSettle ? QString::number(*m_lotToSettle) : m_posItem->exitPossibleQty;
         row.remainLot = m_posItem->remainLot;
         row.totalProfitLoss = m_posItem->totalProfitLoss;
         row.openSwapProfitLoss = m_posItem->openSwapProfitLoss;
@@ -305,6 +305,13 @@ void CloseOrderDlgBase::initValue()
     m_ratePanel->setSide(m_posItem ? textOrEmpty(m_posItem->side) : QString());
     m_ratePanel->setUpView();
     m_ratePanel->refreshViewInMainThread(nullptr);
+}
+
+void CloseOrderDlgBase::showLotToSettle(qint64 lot)
+{
+    m_lotToSettle = lot;
+    if (m_orderList)
+        m_orderList->showLotToSettle(lot);
 }
 
 // ---------------------------------------------------------------- the title strip

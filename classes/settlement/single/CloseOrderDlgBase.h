@@ -103,6 +103,9 @@ public:
     // ---- Controls ----
     RatePanelCtrl *ratePanel() const { return m_ratePanel; }
     CloseOrderListCtrl *orderList() const { return m_orderList; }
+    // The page's lot to settle into the position table, which shows it from
+    // now on (also when the window loads its row again).
+    void showLotToSettle(qint64 lot);
     QPushButton *btnOrder() const { return m_btnOrder; }
     QPushButton *btnCancel() const { return m_btnCancel; }
     QCheckBox *chkDisplayConfirm() const { return m_chkDisplayConfirm; }
@@ -198,6 +201,7 @@ private:
     QLabel *m_lblSymbolCurentcy = nullptr;
     QWidget *m_vOrderList = nullptr;
     CloseOrderListCtrl *m_orderList = nullptr;
+    std::optional<qint64> m_lotToSettle;
     CustomOrderTypeView *m_tabs[4] = {nullptr, nullptr, nullptr, nullptr};
     QLabel *m_tabLabels[4] = {nullptr, nullptr, nullptr, nullptr};
     CustomContainerView *m_vTabContainer = nullptr;

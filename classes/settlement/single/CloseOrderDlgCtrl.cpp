@@ -114,7 +114,6 @@ void CloseOrderDlgCtrl::windowDidLoad()
         setPosItem(copy);
         m_lotNumber = m_originalLotNumber = leadingInt64(copy->exitPossibleQty);
     }
-    orderList()->setTagetClickItem(this, [this](int lot) { calculate(lot); });
     updateOrderButton();
     buildInitialExitRecord();
     selectOrderMethod(orderTypeValue());

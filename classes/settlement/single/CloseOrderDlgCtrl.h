@@ -59,8 +59,6 @@ public:
     // ---- State ----
     qint64 lotNumber() const { return m_lotNumber; }
     qint64 originalLotNumber() const { return m_originalLotNumber; }
-    // The position table's lot.
-    void calculate(int lot) { m_lotNumber = lot; }
     const DateTimeData &dateTimeData() const { return m_dateTimeData; }
     qint32 backupExecuteOrder() const { return m_backupExecuteOrder; }
     qint64 allowedSlipValue() const { return m_allowedSlipValue; }
@@ -88,6 +86,12 @@ public:
     std::shared_ptr<const PriceAndQuotationDtos> pDto() override { return pDtoRef(); }
     std::shared_ptr<const PositionSearchDtos> posItem() override { return positionItem(); }
     QString symbolCodeString() override { return pairTextOfPosition(); }
+    // The lot to settle is the page's.
+    void lotToSettleShown(qint64 lot) override
+    {
+        m_lotNumber = lot;
+        showLotToSettle(lot);
+    }
     bool isTriggerMode() override { return triggerMode(); }
     void setIsTriggerMode(bool mode) override { setTriggerMode(mode); }
     std::shared_ptr<OrderSettings> localOrderSettings() override { return m_localOrderSettings; }

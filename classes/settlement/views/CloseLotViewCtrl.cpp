@@ -93,6 +93,8 @@ void CloseLotViewCtrl::setLotNumberValue(qint32 value)
     m_lotNumberValue = value;
     if (isViewLoaded())
         m_stpLotNumber->setValue(value);
+    if (m_delegate)
+        m_delegate->onLotShown(m_lotNumberValue);
 }
 
 void CloseLotViewCtrl::setupViewWithSellBuyType(qint64 sellBuyType, const OptionalText &lotNumber,
@@ -114,7 +116,7 @@ void CloseLotViewCtrl::setupViewWithSellBuyType(qint64 sellBuyType, const Option
     m_standardLot = remain;
     m_stpLotNumber->setMaxValue(double(remain));
     setLotNumberValue(leadingInt(shown));
-    m_imSellBuyIcon->setPixmap(ImageSellBuyManager::sharedInstance().pixmapWithType(sellBuyType == 1 ? 0 : 1));
+    m_imSellBuyIcon->setPixmap(ImageSellBuyManager::sharedInstance().pixmapWithType(sellBuyType == 1 ? 2 : 3));
     m_closeSellBuy = sellBuyType == 1 ? 2 : 1;
 }
 
@@ -161,8 +163,10 @@ void CloseLotViewCtrl::setHiddenLine(bool hidden)
 
 void CloseLotViewCtrl::tellHost()
 {
-    if (m_delegate)
-        m_delegate->onLotValueChange(m_lotNumberValue);
+    if (!m_delegate)
+        return;
+    m_delegate->onLotShown(m_lotNumberValue);
+    m_delegate->onLotValueChange(m_lotNumberValue);
 }
 
 void CloseLotViewCtrl::lotStepperChange()

@@ -4,7 +4,8 @@
 // order's side, an optional line with the expected profit or loss of
 // settling the entered lots, and a thin divider. The lot stays within the
 // position's remaining lots; every change made here is told to the host
-// page (not the set-up's). The host makes one, sets itself as delegate and
+// page (not the set-up's), and the lot it holds after each (the set-up's
+// too) is shown to it. The host makes one, sets itself as delegate and
 // sets it up each time it loads its data. GUI thread.
 #include <optional>
 #include "WebService/dto/PositionSearchDtos.h"

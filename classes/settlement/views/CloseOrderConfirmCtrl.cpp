@@ -293,7 +293,7 @@ void CloseOrderConfirmCtrl::showValue()
 {
     const QString side = m_posItem && m_posItem->side == QLatin1String("1") ? QStringLiteral("2") : QStringLiteral("1");
     m_lblSellBuyNormalValue->setText(textOrEmpty(sideText(side)));
-    m_imgSellBuyNormalValue->setPixmap(ImageSellBuyManager::sharedInstance().pixmapWithType(side == u"1" ? 1 : 0));
+    m_imgSellBuyNormalValue->setPixmap(ImageSellBuyManager::sharedInstance().pixmapWithType(side == u"1" ? 3 : 2));
     if (m_activateStr.isEmpty())
         m_lblExcutionNormalValue->setText(m_excutionStr);
     else if (m_excutionConditionValue == 9)
@@ -368,7 +368,7 @@ void CloseOrderConfirmCtrl::doChangeExcutionOCO()
     else
         m_lblExcutionOCOValue->setText(text("CLO_Option_ExcutionOCO_2"));
     const bool sells = m_posItem && m_posItem->side == QLatin1String("1");
-    m_imgSellBuyOCOValue->setPixmap(ImageSellBuyManager::sharedInstance().pixmapWithType(sells ? 0 : 1));
+    m_imgSellBuyOCOValue->setPixmap(ImageSellBuyManager::sharedInstance().pixmapWithType(sells ? 2 : 3));
     displayRateOrTrail();
 }
 
@@ -445,7 +445,5 @@ void CloseOrderConfirmCtrl::resizeEvent(QResizeEvent *event)
 {
     DynamicWindow::resizeEvent(event);
     const int y = height() - kBottom + (kBottom - m_btnConfirm->height()) / 2;
-    const int right = width() - kMargin - 4;
-    m_btnConfirm->move(right - m_btnConfirm->width(), y);
-    m_btnCancel->move(m_btnConfirm->x() - 8 - m_btnCancel->width(), y);
+    settlementui::placeConfirmationButtons(m_btnCancel, m_btnConfirm, width() - kMargin - 4, y);
 }

@@ -2,6 +2,7 @@
 
 #include <QHeaderView>
 #include <QLabel>
+#include <QPointer>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -11,12 +12,10 @@
 #include "platform/MainThread.h"
 #include "settlement/common/SettlementUi.h"
 #include "ui/design/DesignSettingData.h"
-#include "ui/formatters/ValidateIntFrom0To999999999.h"
 #include "ui/kit/ColumnCatalogue.h"
 #include "ui/kit/ListWindowUtils.h"
 #include "ui/theme/ColorDataBases.h"
 #include "ui/theme/ImageSellBuyManager.h"
-#include "ui/widgets/TextStepperView.h"
 
 namespace {
 
@@ -54,11 +53,6 @@ CloseOrderListCtrl::CloseOrderListCtrl(const QString &nibName, QWidget *parent)
 
 CloseOrderListCtrl::~CloseOrderListCtrl() = default;
 
-bool CloseOrderListCtrl::hasStepperColumn() const
-{
-    return nibName() == QLatin1String("CloseOrderListCtrl");
-}
-
 void CloseOrderListCtrl::buildTable()
 {
     auto *layout = new QVBoxLayout(this);
@@ -89,26 +83,11 @@ void CloseOrderListCtrl::setToLanguage()
     m_idTblView->setHorizontalHeaderLabels(catalogue().titleList());
 }
 
-void CloseOrderListCtrl::setTagetClickItem(QObject *target, std::function<void(int)> action)
-{
-    m_targetClick = target;
-    m_actionClickItem = std::move(action);
-}
-
 void CloseOrderListCtrl::loadDataSource(const PackagePosListModel &row)
 {
-    PackagePosListModel loaded = row;
-    if (hasStepperColumn()) {
-        auto *stepper = new TextStepperView();
-        stepper->setValue(row.remainLot);
-        stepper->setTargetClick(this, [this] { broadCastTarget(); });
-        (new ValidateIntFrom0To999999999(stepper))->attachTo(stepper->textField());
-        loaded.viewCtrl = stepper;
-        m_idTblView->setCellWidget(0, ColClosed, stepper);
-    }
     {
         QMutexLocker locker(&m_lock);
-        m_dataList = {loaded};
+        m_dataList = {row};
         m_currentPositionSearchDtos = static_cast<const PositionSearchDtos &>(row);
     }
     reloadData();
@@ -135,11 +114,14 @@ void CloseOrderListCtrl::refreshUIWithData(const PositionSearchDtos &record)
     });
 }
 
-void CloseOrderListCtrl::broadCastTarget()
+void CloseOrderListCtrl::showLotToSettle(qint64 lot)
 {
-    const PackagePosListModel current = row();
-    if (m_targetClick && m_actionClickItem && current.viewCtrl)
-        m_actionClickItem(current.viewCtrl->valueNum());
+    {
+        QMutexLocker locker(&m_lock);
+        for (PackagePosListModel &row : m_dataList)
+            row.exitPossibleQty = QString::number(lot);
+    }
+    reloadData();
 }
 
 PackagePosListModel CloseOrderListCtrl::row() const
@@ -160,7 +142,7 @@ void CloseOrderListCtrl::reloadData()
     const auto design = DesignSettingData::getDesignSettingData();
     const OptionalColor background = ColorDataBases::colorRowOddEvenList(true);
     const OptionalColor common = design ? design->list_commonTextColor() : ColorDataBases::colorString();
-    settlementui::paintBackground(m_idTblView->viewport(), ColorDataBases::colorTableBackground());
+    settlementui::paintTableBackground(m_idTblView);
     const auto item = [this](int column) {
         QTableWidgetItem *cell = m_idTblView->item(0, column);
         if (!cell) {
@@ -197,7 +179,5 @@ void CloseOrderListCtrl::reloadData()
     }
     const bool buy = m_side == QLatin1String("1");
     item(ColSide)->setData(Qt::DecorationRole, ImageSellBuyManager::sharedInstance().pixmapWithType(buy ? 3 : 2));
-    if (r.viewCtrl && background)
-        settlementui::paintBackground(r.viewCtrl, *background);
     m_idTblView->viewport()->update();
 }

@@ -1,22 +1,19 @@
 #pragma once
-// The position being settled as a one-row table. In the settlement and
-// change-settlement windows (layout "CloseOrderListCtrl") its column of
-// lots to settle holds a text-and-stepper control whose every change is
-// told to the window; in the confirmation window (layout
-// "CloseOrderConfirmList") the same row shows the lots being settled as
-// text, and nothing is told. Pushed position records refresh the row's open
-// lots and profit figures. GUI thread, except refreshUIWithData (see there).
+// The position being settled as a one-row table. Its column of lots to
+// settle shows the lot that is sent: in the settlement and change-settlement
+// windows (layout "CloseOrderListCtrl") the lot of the window's page, which
+// the window hands on at each change (the lot is edited on the page alone);
+// in the confirmation window (layout "CloseOrderConfirmList") the lots being
+// settled. Pushed position records refresh the row's open lots and profit
+// figures. GUI thread, except refreshUIWithData (see there).
 #include <QList>
 #include <QMutex>
-#include <QPointer>
-#include <functional>
 #include <optional>
 #include "WebService/dto/PositionSearchDtos.h"
 #include "mainwindow/api/NSBaseViewController.h"
 #include "settlement/common/PackagePosListModel.h"
 
 class QTableWidget;
-class TextStepperView;
 
 class CloseOrderListCtrl : public NSBaseViewController
 {
@@ -31,8 +28,6 @@ public:
 
     void setSide(const QString &side) { m_side = side; }
     void setSymbolCode(const QString &symbolCode) { m_symbolCode = symbolCode; }
-    // Told the stepper's lot (in the settlement windows).
-    void setTagetClickItem(QObject *target, std::function<void(int)> action);
 
     // The row (the only one from now on).
     void loadDataSource(const PackagePosListModel &row);
@@ -41,8 +36,8 @@ public:
     // the table's lock and the redraw is handed to the GUI thread.
     void refreshUIWithData(const PositionSearchDtos &record);
     using NSBaseViewController::refreshUIWithData;
-    // The stepper's change, told to the target.
-    void broadCastTarget();
+    // The lot to settle the row shows from now on.
+    void showLotToSettle(qint64 lot);
 
     // The row as it is now (the one empty row before any load).
     PackagePosListModel row() const;
@@ -55,12 +50,9 @@ public:
 private:
     void buildTable();
     void setToLanguage();
-    bool hasStepperColumn() const;
 
     QString m_side;
     QString m_symbolCode;
-    QPointer<QObject> m_targetClick;
-    std::function<void(int)> m_actionClickItem;
     mutable QMutex m_lock;
     QList<PackagePosListModel> m_dataList;
     std::optional<PositionSearchDtos> m_currentPositionSearchDtos;

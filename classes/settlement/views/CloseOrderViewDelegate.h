@@ -34,6 +34,9 @@ public:
     // The position being settled, and its pair's display text.
     virtual std::shared_ptr<const PositionSearchDtos> posItem() = 0;
     virtual QString symbolCodeString() = 0;
+    // The page's lot to settle, the one it sends, as it shows it: after the
+    // page set its lot block up and after every change there.
+    virtual void lotToSettleShown(qint64 lot) = 0;
     virtual bool isTriggerMode() = 0;
     virtual void setIsTriggerMode(bool triggerMode) = 0;
     // The window's copy of the order settings; null: the shared ones.
@@ -56,6 +59,9 @@ public:
     virtual ~CloseLotViewDelegate() = default;
     // After every change of the lot made in the sub-view.
     virtual void onLotValueChange(qint32 lot) = 0;
+    // The lot the sub-view holds now: after its set-up and after every
+    // change, the host's own included.
+    virtual void onLotShown(qint32 lot) = 0;
 };
 
 // The page that holds an expiry sub-view.

@@ -22,7 +22,7 @@ void AlertDialogBase::takeText(QString &field, const OptionalText &given)
 
 void AlertDialogBase::showTextsInWindow()
 {
-    imgViewIcon()->setPixmap(m_icon);
+    imgViewIcon()->setPixmap(imgIcon());
     setWindowTitle(m_title);
     lblAlertMessage()->setText(m_message);
 }

@@ -1,9 +1,8 @@
 #pragma once
 // What the alert and confirmation dialogs share over MessageDialogBase: the
 // texts they are made with (title, message, OK caption), the call id handed
-// back to the delegate, the icon, and the steps of filling and showing the
-// window. GUI thread only.
-#include <QPixmap>
+// back to the delegate, and the steps of filling and showing the window.
+// GUI thread only.
 #include <QString>
 
 #include "platform/Types.h"
@@ -21,8 +20,6 @@ public:
     void setLcAlertButtonOk(const QString &t) { m_buttonOk = t; }
     int lcAlertCallId() const { return m_callId; }
     void setLcAlertCallId(int id) { m_callId = id; }
-    QPixmap imgIcon() const { return m_icon; }
-    void setImageIcon(const QPixmap &icon) { m_icon = icon; }
 
 protected:
     // Texts given as nothing keep their defaults: title and message empty,
@@ -51,5 +48,4 @@ private:
     QString m_message;
     QString m_buttonOk;
     int m_callId = -1;
-    QPixmap m_icon = defaultIcon();
 };

@@ -45,6 +45,11 @@ public:
     // the bundle image "message_info", else the style's information icon.
     static QPixmap informationIcon();
 
+    // The icon the window shows: defaultIcon() unless another is given
+    // before the window is built.
+    QPixmap imgIcon() const { return m_icon; }
+    void setImageIcon(const QPixmap &icon) { m_icon = icon; }
+
 protected:
     MessageDialogBase();
 
@@ -78,6 +83,7 @@ protected:
 private:
     bool m_loaded = false;
     bool m_closeHandled = false;
+    QPixmap m_icon = defaultIcon();
     QFrame *m_box = nullptr;
     QLabel *m_iconView = nullptr;
     QLabel *m_messageLabel = nullptr;

@@ -8,7 +8,7 @@
 QPushButton *WarningBoxBase::loadWarning(const OptionalText &message, const OptionalText &okCaption,
                                          const QString &okObjectName)
 {
-    imgViewIcon()->setPixmap(defaultIcon());
+    imgViewIcon()->setPixmap(imgIcon());
     setWindowTitle(m_title ? *m_title : localizedString(QStringLiteral("ERR_BOX_TITLE")));
     lblAlertMessage()->setText(message.value_or(QString()));
     m_btnOk = addButton(okCaption ? *okCaption : localizedString(QStringLiteral("ERR_BUTTON_OK")));

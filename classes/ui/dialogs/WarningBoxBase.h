@@ -1,8 +1,9 @@
 #pragma once
 // What the fixed-width warning windows share: a title that takes
-// "ERR_BOX_TITLE" when left as nothing, the default icon, one OK button
-// (captioned "ERR_BUTTON_OK" unless given another) that is the default and has
-// the first focus, and labels wrapping at the box's width. GUI thread only.
+// "ERR_BOX_TITLE" when left as nothing, the icon (the default one unless
+// given another), one OK button (captioned "ERR_BUTTON_OK" unless given
+// another) that is the default and has the first focus, and labels wrapping
+// at the box's width. GUI thread only.
 #include "platform/Types.h"
 #include "ui/dialogs/MessageDialogBase.h"
 

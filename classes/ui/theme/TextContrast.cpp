@@ -34,3 +34,21 @@ QColor readableTextColor(const QColor &background, const QColor &preferred, cons
     const QColor black(Qt::black), white(Qt::white);
     return contrastRatio(black, background) >= contrastRatio(white, background) ? black : white;
 }
+
+QColor dimmedReadableTextColor(const QColor &background)
+{
+    const QColor base = background.toRgb();
+    const QColor black(Qt::black), white(Qt::white);
+    const QColor target = contrastRatio(black, base) >= contrastRatio(white, base) ? black : white;
+    // A little above the least, so that a band drawn a shade off still reads.
+    constexpr double wanted = kReadableContrast + 0.2;
+    for (int step = 1; step <= 20; ++step) {
+        const double t = step / 20.0;
+        const QColor mixed = QColor::fromRgbF(float(base.redF() + (target.redF() - base.redF()) * t),
+                                              float(base.greenF() + (target.greenF() - base.greenF()) * t),
+                                              float(base.blueF() + (target.blueF() - base.blueF()) * t));
+        if (contrastRatio(mixed, base) >= wanted)
+            return mixed;
+    }
+    return target;
+}

@@ -15,3 +15,8 @@ double contrastRatio(const QColor &a, const QColor &b);
 // whichever reads better (one of the two always does). An invalid
 // alternative is not considered.
 QColor readableTextColor(const QColor &background, const QColor &preferred, const QColor &alternative = QColor());
+// The title colour of a disabled control on the background: the
+// background's own shade taken toward black or white, whichever reads
+// better, just far enough to read. It stays readable and still looks dimmed
+// beside the black or white of an enabled title.
+QColor dimmedReadableTextColor(const QColor &background);

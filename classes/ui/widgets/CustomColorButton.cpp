@@ -1,5 +1,6 @@
 #include "ui/widgets/CustomColorButton.h"
 
+#include <QFontMetricsF>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include "ui/theme/TextContrast.h"
@@ -19,14 +20,29 @@ void CustomColorButton::setBackgroundColorForEnable(const QColor &enable, const 
     update();
 }
 
+QColor CustomColorButton::behindColor() const
+{
+    return palette().color(QPalette::Window);
+}
+
+QSizeF CustomColorButton::titleSize() const
+{
+    const QFontMetricsF metrics(font());
+    return {metrics.horizontalAdvance(text()), metrics.height()};
+}
+
 QColor CustomColorButton::titleColor() const
 {
-    const QColor own = palette().color(QPalette::ButtonText);
-    const std::optional<QColor> bezel = isDown() && m_cell.colorHighlight ? m_cell.colorHighlight : m_cell.colorEnable;
-    if (!bezel || !m_cell.colorDisable)
-        return own;
+    const QColor own = palette().color(QPalette::Active, QPalette::ButtonText);
+    const bool enabled = isEnabled();
+    std::optional<QColor> band = m_cell.bandColor(enabled, behindColor());
+    if (!band)
+        return palette().color(QPalette::ButtonText);
+    if (enabled && isDown() && m_cell.colorHighlight)
+        band = m_cell.colorHighlight;
     // The title's middle lies on the band's darkest colour.
-    return readableTextColor(CustomColorButtonCell::darker(*bezel, 30.0 / 255.0), own);
+    const QColor middle = CustomColorButtonCell::darker(*band, CustomColorButtonCell::bandDarkening(enabled));
+    return enabled ? readableTextColor(middle, own) : dimmedReadableTextColor(middle);
 }
 
 void CustomColorButton::paintEvent(QPaintEvent *)
@@ -34,12 +50,13 @@ void CustomColorButton::paintEvent(QPaintEvent *)
     QStylePainter painter(this);
     QStyleOptionButton option;
     initStyleOption(&option);
-    if (!m_cell.drawBezelWithFrame(&painter, rect(), isEnabled(), isDown())) {
+    if (!m_cell.drawBezelWithFrame(&painter, rect(), isEnabled(), isDown(), titleSize(), behindColor())) {
         painter.drawControl(QStyle::CE_PushButton, option);
         return;
     }
     option.rect = CustomColorButtonCell::titleRect(rect()).toRect();
-    if (isEnabled())
-        option.palette.setColor(QPalette::ButtonText, titleColor());
+    const QColor title = titleColor();
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        option.palette.setColor(group, QPalette::ButtonText, title);
     painter.drawControl(QStyle::CE_PushButtonLabel, option);
 }

@@ -28,21 +28,44 @@ void drawBand(QPainter *painter, const QRectF &area, const QColor &base, double 
 
 } // namespace
 
-bool CustomColorButtonCell::drawBezelWithFrame(QPainter *painter, const QRectF &frame, bool enabled,
-                                               bool highlighted) const
+std::optional<QColor> CustomColorButtonCell::bandColor(bool enabled, const QColor &behind) const
 {
     if (!colorEnable || !colorDisable)
+        return std::nullopt;
+    if (enabled)
+        return colorEnable->toRgb();
+    const QColor disabled = colorDisable->toRgb();
+    if (!behind.isValid())
+        return disabled;
+    const QColor back = behind.toRgb();
+    const auto half = [](float a, float b) { return (a + b) / 2.0f; };
+    return QColor::fromRgbF(half(disabled.redF(), back.redF()), half(disabled.greenF(), back.greenF()),
+                            half(disabled.blueF(), back.blueF()), 1.0f);
+}
+
+QRectF CustomColorButtonCell::bezelRect(const QRectF &frame, const QSizeF &title)
+{
+    // The title, centred 2 points below the frame's middle, keeps within the
+    // band, with a little room at its ends.
+    const double horizontal =
+        title.width() > 0 ? std::clamp((frame.width() - title.width()) / 2 - 3, 0.0, 7.0) : 7.0;
+    const double vertical = title.height() > 0 ? std::clamp((frame.height() - title.height()) / 2 - 2, 0.0, 6.5) : 6.5;
+    return frame.adjusted(horizontal, vertical, -horizontal, -vertical);
+}
+
+bool CustomColorButtonCell::drawBezelWithFrame(QPainter *painter, const QRectF &frame, bool enabled,
+                                               bool highlighted, const QSizeF &title, const QColor &behind) const
+{
+    const std::optional<QColor> base = bandColor(enabled, behind);
+    if (!base)
         return false;
-    const QRectF area = bezelRect(frame);
+    const QRectF area = bezelRect(frame, title);
     QPainterPath clip;
     clip.addRoundedRect(area, 3, 3);
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
     painter->setClipPath(clip);
-    if (enabled)
-        drawBand(painter, area, *colorEnable, 30.0 / 255.0);
-    else
-        drawBand(painter, area, *colorDisable, 20.0 / 255.0);
+    drawBand(painter, area, *base, bandDarkening(enabled));
     if (highlighted && colorHighlight)
         drawBand(painter, area, *colorHighlight, 20.0 / 255.0);
     painter->restore();

@@ -1,8 +1,8 @@
-#include "push/CalculationText.h"
+#include "calculation/CalculationText.h"
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include "push/CalculationSupport.h"
+#include "calculation/CalculationSupport.h"
 
 namespace calc {
 

@@ -22,25 +22,22 @@
 #include <optional>
 #include "WebService/MarketConditionLookup.h"
 #include "platform/Lock.h"
-#include "push/AccountFigureTexts.h"
-#include "push/CalculationBook.h"
-#include "push/CalculationFacts.h"
-#include "push/CalculationSupport.h"
-#include "push/CalculationServices.h"
-#include "push/CalculationText.h"
+#include "calculation/AccountFigureTexts.h"
+#include "calculation/CalculationBook.h"
+#include "calculation/CalculationFacts.h"
+#include "calculation/CalculationSupport.h"
+#include "calculation/CalculationServices.h"
+#include "calculation/CalculationText.h"
 #include "push/ChartSeriesMemo.h"
 #include "push/DataProvider.h"
 #include "push/DealtingNotificationData.h"
+#include "push/PushCalculation.h"
 #include "push/RatePushData.h"
 #include "push/RateRowPool.h"
 
-class Calculation
+class Calculation final : public PushCalculation
 {
 public:
-    using RateRow = DataProvider::RateRow;
-    using PositionList = DataProvider::PositionList;
-    using OrderList = DataProvider::OrderList;
-    using DealingList = DataProvider::DealingList;
     using SummaryRowList = DataProvider::SummaryRowList;
 
     explicit Calculation(DataProvider *cache = dataProvider(), const MarketConditionLookup *pairs = marketConditionLookup(),
@@ -50,37 +47,16 @@ public:
     Calculation &operator=(const Calculation &) = delete;
 
     // The lock of the whole calculation (re-entrant).
-    platform::LockObject &calculationLock() const { return m_calculationLock; }
+    platform::LockObject &calculationLock() const override { return m_calculationLock; }
 
     // ---- Whole chains, each under the calculation lock ----
 
-    // One pushed rate (the dispatch has attached its pair record and cut its
-    // prices): the rate row; then, unless replaying, the day bar, the chart
-    // series and the order margins, and the rate is kept for the positions,
-    // the summary and the account figures, which are valued for every rate
-    // kept since they were last valued when anybody next reads or changes
-    // them (valueKeptRates); while replaying only the rate row and the day
-    // bar (the kept rates valued first). Returns the new rate row, or null
-    // when the pair has no rate row (nothing else runs).
-    // oldRow, when given, gets the pair's last row in the rate list before
-    // the rate (null when none). pairRecord, when given, is what the pair
-    // lookup gives for the rate's code, as the caller has just asked it (the
-    // dispatch, attaching it to the rate): the chain asks it no more.
+    // The whole rate chain of one pushed rate and the whole batch of one
+    // pushed execution (push/PushCalculation.h tells what they do).
     RateRow calculatingRateChain(const RatePushData &rate, bool replay, RateRow *oldRow = nullptr,
-                                 const DataProvider::MarketConditionRow *pairRecord = nullptr);
-
-    struct ExecutionBatchResult
-    {
-        // Changed rows, or nothing when rows were added or removed.
-        std::optional<PositionList> positions;
-        std::optional<OrderList> orders;
-        // Dealing rows of settling and of opening executions (nothing when none).
-        std::optional<DealingList> settleDealings;
-        std::optional<DealingList> openDealings;
-    };
-    // One pushed execution: settlement dealing rows, positions, orders, the
-    // account figures (with the given rate, when any), opening dealing rows.
-    ExecutionBatchResult calculatingExecutionBatch(const DealtingNotificationData &execution, const RatePushData *rate);
+                                 const DataProvider::MarketConditionRow *pairRecord = nullptr) override;
+    ExecutionBatchResult calculatingExecutionBatch(const DealtingNotificationData &execution,
+                                                   const RatePushData *rate) override;
 
     // The rates kept by calculatingRateChain since the positions, summary
     // and account were last valued: for each pair its last rate, in the
@@ -231,7 +207,6 @@ private:
     // the later one writes replaces all of it (its rows' totals and texts).
     // conversionText: the cross's yen conversion, the rate's pair.
     bool valuedLaterAsOwn(qsizetype c, bool &conversionRated, bool &conversionKnown, const QString &conversionText);
-    bool m_inRateChain = false; // calculatingRateChain runs
     // code: the rate's code as the rate row written for it holds it (the
     // rate list's own text of the code, the same from rate to rate).
     void keepRate(const RatePushData &rate, const OptionalText &code);
@@ -257,8 +232,6 @@ private:
     void syncPositionBook();
     // The per-code facts brought to the book and the pair list.
     void syncCodeFacts(const DataProvider::MarketConditionList &pairs);
-    // The summary rows' facts started afresh from the stored rows.
-    void resetSummaryFacts(const SummaryRowList &rows, quint64 generation);
     // The summary facts brought to the stored rows when anybody else changed them.
     void syncSummaryFacts();
     // The pair-list entries brought to the pair list and the summary rows.
@@ -268,25 +241,21 @@ private:
     // own rate row, written right before), or possibly any.
     enum class RateMoves { None, Pushed, All };
     RateMoves rateMoves(quint64 &lastSeen, const RatePushData *rate);
-    // The pair list the steps of a rate chain read, taken once for the chain
-    // (m_chainPairsTaken while it runs); a step called alone takes its own.
-    DataProvider::MarketConditionList m_chainPairs;
-    bool m_chainPairsTaken = false;
-    // The pair list's change count when m_chainPairs was taken (read before
-    // it): while the count stays, the list taken is the cache's list.
-    quint64 m_chainPairsGeneration = 0;
+    // The chain's pair list taken (ChainState::pairs).
     void takeChainPairs();
     // The pair lookup's record of the rate's code, asked once for a chain
     // (m_chainRecordTaken while it runs); a step called alone asks itself.
     DataProvider::MarketConditionRow m_chainRecord;
     bool m_chainRecordTaken = false;
     DataProvider::MarketConditionRow pairRecordOf(const QString &code) const;
+    struct ChainState;
+    // The pair list a step reads: the chain's, or its own.
     struct StepPairs
     {
-        explicit StepPairs(const Calculation &calculation)
-            : own(calculation.m_chainPairsTaken ? DataProvider::MarketConditionList()
-                                                : calculation.m_cache->getSoftArrMarketConditionServerForCalculating()),
-              list(calculation.m_chainPairsTaken ? calculation.m_chainPairs : own)
+        StepPairs(const ChainState &chain, DataProvider &cache)
+            : own(chain.pairsTaken ? DataProvider::MarketConditionList()
+                                   : cache.getSoftArrMarketConditionServerForCalculating()),
+              list(chain.pairsTaken ? chain.pairs : own)
         {
         }
         StepPairs(const StepPairs &) = delete;
@@ -340,12 +309,7 @@ private:
     DataProvider::MarketConditionList m_pushedRecordPairs; // the pair entries' list the related codes were found in
     void summaryFromBook(const RatePushData &rate, const DataProvider::MarketConditionList &pairs, const QStringList &related,
                          const DataProvider::RateList *rates);
-    // Parsed position rows of the list as it stood at m_positionGeneration.
-    calc::PositionBook m_positionBook;
-    quint64 m_positionGeneration = 0;
-    std::vector<calc::CodeFacts> m_codeFacts;
-    quint64 m_codeFactsEpoch = 0;
-    DataProvider::MarketConditionList m_codeFactsPairs;
+    // Parsed position rows and their facts: PositionState below.
     // The pair map as last read for the valuation's gate, and the quotes of its crosses.
     QHash<QString, QString> m_gateDic;
     QSet<QString> m_gateQuotes;
@@ -376,8 +340,6 @@ private:
         QString bidText;
         QString askText;
     };
-    QHash<QString, PushedMoves> m_pushedMoves;
-    PushedMoves &pushedMovesOf(const RatePushData &rate);
     // Figures a row's texts were written from.
     struct RowWritten
     {
@@ -429,17 +391,6 @@ private:
         // What the row's texts hold.
         std::vector<RowWritten> m_written;
     };
-    PositionTexts m_positionTexts;
-    quint64 m_positionTextsEpoch = 0; // the book's epoch the slots follow
-    // Summary rows as they stood at m_summaryGeneration.
-    quint64 m_summaryGeneration = 0;
-    quint64 m_summaryEpoch = 0;
-    std::vector<calc::SummaryRowFacts> m_summaryFacts;
-    // The rows' profit and loss and pips texts, kept back until the summary is next read.
-    calc::SummaryTexts m_summaryTexts{m_cache};
-    QHash<QString, qsizetype> m_summaryIndex;
-    std::vector<qsizetype> m_summaryRowOfCode;
-    quint64 m_summaryVersionSeen = 0; // the book's count of sums changes at the last look
     // Per book code its positions' lots, prices and sides for the fixed-rate margins.
     struct MarginRow
     {
@@ -447,11 +398,9 @@ private:
         double exec = 0;
         bool buy = false;
     };
-    std::vector<std::vector<MarginRow>> m_marginRows;
-    quint64 m_marginRowsEpoch = 0;
     // Per book code, lots * (price * margin rate) * lot amount of each of
     // its positions (buys, then sells, each in row order) for the margin
-    // rate and lot amount beside them; valid for m_marginRowsEpoch.
+    // rate and lot amount beside them; valid for marginRowsEpoch.
     struct MarginBase
     {
         bool valid = false;
@@ -459,49 +408,10 @@ private:
         qint64 lotAmount = 0;
         std::vector<double> buy, sell;
     };
-    std::vector<MarginBase> m_marginBases;
-    quint64 m_summaryCodesEpoch = 0;
-    quint64 m_summaryCodesSummaryEpoch = 0;
-    quint64 m_summaryRateGeneration = 0;
-    // The pair list's entries for the account figures.
-    std::vector<calc::PairEntryFacts> m_pairEntries;
-    QHash<QString, qsizetype> m_firstEntryOfCode;
-    DataProvider::MarketConditionList m_pairEntriesList;
-    quint64 m_pairEntriesSummaryEpoch = 0;
-    calc::OrderLotsBook::Lots m_accountLots;
-    bool m_accountLotsValid = false;
-    // The account record as it stood at m_accountGeneration.
-    quint64 m_accountGeneration = 0;
-    double m_accountCash = 0;
-    qint64 m_accountPayment = 0;
-    quint64 m_accountRateGeneration = 0;
-    quint64 m_leverageEpoch = 0;
-    bool m_leverageValid = false;
-    std::vector<qsizetype> m_leverageFromPush;
-    QHash<QString, std::vector<qsizetype>> m_codesByConversionText;
-    QHash<QString, std::vector<qsizetype>> m_codesByConversionCode;
-    // The account record's texts, kept back until the record is next read.
-    calc::AccountFigureTexts m_accountTexts{m_cache};
-    // Per pushed pair text, the codes its rate makes related under the
-    // fixed-rate system (from m_pairEntries; forgotten with them).
-    QHash<QString, QStringList> m_relatedOfText;
-    // Counts the changes of what the account's margins read of the summary
-    // facts and the pair entries (held lots and margins, per-lot margins,
-    // ordered lots); the account keeps its sums while it stays.
-    quint64 m_heldVersion = 1;
-    quint64 m_accountHeldSeen = 0;
-    qint64 m_accountOnOrder = 0;
-    qint64 m_accountRequired = 0;
-    // The leverage's rate rows: per book code the slot of its first rate row
-    // and of its conversion pair's (-1: none), found again whenever any rate
-    // row may have moved; the pair terms' total while no term changes.
-    std::vector<qsizetype> m_leverageRateSlot;
-    std::vector<qsizetype> m_leverageConversionSlot;
     struct LeverageLots
     {
         std::vector<double> buy, sell;
     };
-    std::vector<LeverageLots> m_leverageLots;
     // A price text read as a number, kept as its own copy of the characters
     // (no row's text is held) and read again when the text differs.
     struct TextRead
@@ -527,7 +437,6 @@ private:
     {
         TextRead bid, ask, conversion;
     };
-    std::vector<LeverageReads> m_leverageReads;
     // Per book code its own rate row's figures as last read for the leverage.
     struct LeverageOwn
     {
@@ -537,7 +446,6 @@ private:
         double bid = 0;
         double ask = 0;
     };
-    std::vector<LeverageOwn> m_leverageOwn;
     // The book codes a pushed rate makes the leverage visit (the pushed
     // pair, the pairs converting through its code, and those converting
     // through its record's text), kept per pushed record.
@@ -549,28 +457,6 @@ private:
         QHash<QString, std::vector<qsizetype>> byText, byCode; // the maps they were read from, held
         std::vector<qsizetype> codes;
     };
-    std::array<LeverageCodes, 128> m_leverageCodes; // 128: leverageCodesOf picks a home slot by seven bits
-    // Per slot whether it holds a record, and the record's address (probed
-    // without touching the slots).
-    std::array<bool, 128> m_leverageCodesValid{};
-    std::array<const MarketConditionDtos *, 128> m_leverageCodesRecord{};
-    const std::vector<qsizetype> &leverageCodesOf(const RatePushData *rate, const QString &pushedText);
-    // Per summary row, the pair's rate as last read for the pips.
-    std::vector<LeverageReads> m_summaryReads;
-    std::vector<qsizetype> m_leverageVisit;
-    std::vector<quint64> m_leverageVisitStamp;
-    quint64 m_leverageVisitCount = 0;
-    std::vector<double> m_leverageTerms;
-    std::vector<char> m_leverageKnown;
-    qsizetype m_leverageUnknown = 0; // the codes m_leverageKnown holds false for
-    bool m_leverageTotalValid = false;
-    std::vector<double> m_leverageRunningSums; // the total after each term, in code order
-    double m_leverageTotal = 0;
-    bool m_leverageRatesKnown = true;
-    // Open order lots per pair of the last order snapshot.
-    calc::OrderLotsBook m_orderLotsBook;
-    // The orders the rate-driven margin refresh visits.
-    calc::OrderMarginBook m_orderMarginBook;
     // ---- Rate rows and day bars (calculatingRatePushForRateData, updateOHCL) ----
     // Their steps, under the calculation lock (the rate chain holds it).
     RateRow rateRowLocked(const RatePushData &rate, RateRow *oldRow);
@@ -601,11 +487,198 @@ private:
             return isFixedText(text, digits);
         return digits >= 0 && memo.fixedDecimals == digits;
     }
+
+    // ---- The state of the parts ----
+    // Each part of the valuation owns one of these; the calculation hands
+    // it narrow views of the others' (the parts' constructors, in the files
+    // that define them, say which).
+
+    // What the steps of a rate chain tell the parts of the chain they run in.
+    struct ChainState
+    {
+        bool inRateChain = false; // calculatingRateChain runs
+        // The pair list the steps of a rate chain read, taken once for the
+        // chain (pairsTaken while it runs); a step called alone takes its own.
+        DataProvider::MarketConditionList pairs;
+        bool pairsTaken = false;
+        // The pair list's change count when pairs was taken (read before
+        // it): while the count stays, the list taken is the cache's list.
+        quint64 pairsGeneration = 0;
+        // The rate list's change count after the last rate row this
+        // calculation wrote, and the slot it wrote.
+        quint64 rateWrittenGeneration = 0;
+        qsizetype rateWrittenSlot = -1;
+        // The row written there, while the rate chain that wrote it runs.
+        const DataProvider::RateRow *writtenRow = nullptr;
+    };
+    // The pushed prices as the rate row step (and, for a kept rate, the
+    // position valuation) read them last.
+    struct PushedPrices
+    {
+        ReadPrice ask;
+        ReadPrice bid;
+    };
+
+    // The position valuation's (PositionValuation).
+    struct PositionState
+    {
+        // The per-code facts brought to the book and the pair list; true
+        // when they were made again.
+        bool syncCodeFacts(const DataProvider::MarketConditionList &pairs, calc::PairIndexCache &pairIndex);
+        PushedMoves &pushedMovesOf(const RatePushData &rate);
+
+        // Parsed position rows of the list as it stood at positionGeneration.
+        calc::PositionBook positionBook;
+        quint64 positionGeneration = 0;
+        std::vector<calc::CodeFacts> codeFacts;
+        quint64 codeFactsEpoch = 0;
+        DataProvider::MarketConditionList codeFactsPairs;
+        quint64 codeFactsVersion = 0; // counts the times the code facts were made
+        // Per conversion text and per conversion code, the book codes of the
+        // crosses converting through it (made with the code facts).
+        QHash<QString, std::vector<qsizetype>> codesByConversionText;
+        QHash<QString, std::vector<qsizetype>> codesByConversionCode;
+        QHash<QString, PushedMoves> pushedMoves;
+        PositionTexts positionTexts;
+        quint64 positionTextsEpoch = 0; // the book's epoch the slots follow
+    };
+
+    // The summary refresh's (SummaryRefresh).
+    struct SummaryState
+    {
+        explicit SummaryState(DataProvider *cache)
+            : summaryTexts(cache)
+        {
+        }
+        // The summary rows' facts started afresh from the stored rows (the
+        // held figures change with them).
+        void resetSummaryFacts(const SummaryRowList &rows, quint64 generation, quint64 &heldVersion);
+
+        // Summary rows as they stood at summaryGeneration.
+        quint64 summaryGeneration = 0;
+        quint64 summaryEpoch = 0;
+        std::vector<calc::SummaryRowFacts> summaryFacts;
+        // The rows' profit and loss and pips texts, kept back until the summary is next read.
+        calc::SummaryTexts summaryTexts;
+        QHash<QString, qsizetype> summaryIndex;
+        std::vector<qsizetype> summaryRowOfCode;
+        quint64 summaryVersionSeen = 0; // the book's count of sums changes at the last look
+        // Per book code its positions' lots, prices and sides for the fixed-rate margins.
+        std::vector<std::vector<MarginRow>> marginRows;
+        quint64 marginRowsEpoch = 0;
+        // Per book code the margins' products (MarginBase), valid for marginRowsEpoch.
+        std::vector<MarginBase> marginBases;
+        quint64 summaryCodesEpoch = 0;
+        quint64 summaryCodesSummaryEpoch = 0;
+        quint64 summaryRateGeneration = 0;
+        // Per summary row, the pair's rate as last read for the pips.
+        std::vector<LeverageReads> summaryReads;
+    };
+
+    // What the summary and the account both keep up: the pair list's
+    // entries with their ordered lots, and the count of held changes.
+    struct HeldFigures
+    {
+        // The pair list's entries for the account figures.
+        std::vector<calc::PairEntryFacts> pairEntries;
+        QHash<QString, qsizetype> firstEntryOfCode;
+        DataProvider::MarketConditionList pairEntriesList;
+        quint64 pairEntriesSummaryEpoch = 0;
+        // Per pushed pair text, the codes its rate makes related under the
+        // fixed-rate system (from pairEntries; forgotten with them).
+        QHash<QString, QStringList> relatedOfText;
+        // Counts the changes of what the account's margins read of the
+        // summary facts and the pair entries (held lots and margins,
+        // per-lot margins, ordered lots); the account keeps its sums while
+        // it stays.
+        quint64 heldVersion = 1;
+    };
+
+    // The account refresh's (AccountRefresh).
+    struct AccountState
+    {
+        explicit AccountState(DataProvider *cache)
+            : accountTexts(cache)
+        {
+        }
+        calc::OrderLotsBook::Lots accountLots;
+        bool accountLotsValid = false;
+        // The account record as it stood at accountGeneration.
+        quint64 accountGeneration = 0;
+        double accountCash = 0;
+        qint64 accountPayment = 0;
+        quint64 accountRateGeneration = 0;
+        quint64 leverageEpoch = 0;
+        bool leverageValid = false;
+        quint64 codeFactsSeen = 0; // the code facts' count the leverage was valued with
+        std::vector<qsizetype> leverageFromPush;
+        // The account record's texts, kept back until the record is next read.
+        calc::AccountFigureTexts accountTexts;
+        quint64 accountHeldSeen = 0;
+        qint64 accountOnOrder = 0;
+        qint64 accountRequired = 0;
+        // The leverage's rate rows: per book code the slot of its first rate
+        // row and of its conversion pair's (-1: none), found again whenever
+        // any rate row may have moved; the pair terms' total while no term
+        // changes.
+        std::vector<qsizetype> leverageRateSlot;
+        std::vector<qsizetype> leverageConversionSlot;
+        std::vector<LeverageLots> leverageLots;
+        std::vector<LeverageReads> leverageReads;
+        std::vector<LeverageOwn> leverageOwn;
+        // 128: leverageCodesOf picks a home slot by seven bits.
+        std::array<LeverageCodes, 128> leverageCodes;
+        // Per slot whether it holds a record, and the record's address
+        // (probed without touching the slots).
+        std::array<bool, 128> leverageCodesValid{};
+        std::array<const MarketConditionDtos *, 128> leverageCodesRecord{};
+        std::vector<qsizetype> leverageVisit;
+        std::vector<quint64> leverageVisitStamp;
+        quint64 leverageVisitCount = 0;
+        std::vector<double> leverageTerms;
+        std::vector<char> leverageKnown;
+        qsizetype leverageUnknown = 0; // the codes leverageKnown holds false for
+        bool leverageTotalValid = false;
+        std::vector<double> leverageRunningSums; // the total after each term, in code order
+        double leverageTotal = 0;
+        bool leverageRatesKnown = true;
+    };
+
+    // The order margin refresh's (OrderMarginRefresh).
+    struct OrderMarginState
+    {
+        // Open order lots per pair of the last order snapshot (the account
+        // counts them).
+        calc::OrderLotsBook orderLotsBook;
+        // The orders the rate-driven margin refresh visits.
+        calc::OrderMarginBook orderMarginBook;
+    };
+
+    // What every part reads beside its own state: the data cache, the chain
+    // it runs in, the pushed prices as read, and the lookup tables.
+    struct PartInputs
+    {
+        DataProvider &cache;
+        const ChainState &chain;
+        const PushedPrices &pushed;
+        calc::PairIndexCache &pairIndex;
+        calc::RateIndexCache &rateIndex;
+    };
+    PartInputs partInputs() const { return {*m_cache, m_chain, m_pushed, m_pairIndex, m_rateIndex}; }
+    // What the position valuation asks of the kept rates being valued.
+    struct KeptRatesAhead
+    {
+        bool valuedLaterAsOwn(qsizetype c, bool &conversionRated, bool &conversionKnown,
+                              const QString &conversionText) const
+        {
+            return calculation.valuedLaterAsOwn(c, conversionRated, conversionKnown, conversionText);
+        }
+        Calculation &calculation;
+    };
     // The rows the rate row step makes (a row let go comes back here).
     push::RateRowPool m_rateRows;
     quint64 m_storedTextsMarks = 0; // the last RateSlotFigures::storedTexts given
-    ReadPrice m_pushedAsk;
-    ReadPrice m_pushedBid;
+    PushedPrices m_pushed;
     // The first slot of each code in the calculating rate list and the bar
     // list, and the figures read from the row or bar in a slot. Both are
     // valid while the list's change count is the one kept beside them
@@ -631,12 +704,6 @@ private:
     quint64 m_rateSlotsGeneration = 0;
     // No code has two rows in the rate list (then a code's first row is its last).
     bool m_rateCodesUnique = false;
-    // The rate list's change count after the last rate row this calculation
-    // wrote, and the slot it wrote.
-    quint64 m_rateWrittenGeneration = 0;
-    qsizetype m_rateWrittenSlot = -1;
-    // The row written there, while the rate chain that wrote it runs.
-    const DataProvider::RateRow *m_chainWrittenRow = nullptr;
     struct BarSlotFigures
     {
         const OHLCData *bar = nullptr;
@@ -655,4 +722,11 @@ private:
     // Lookup tables of the last pair list and rate list seen.
     mutable calc::PairIndexCache m_pairIndex;
     mutable calc::RateIndexCache m_rateIndex;
+    // The parts' state.
+    ChainState m_chain;
+    PositionState m_positions;
+    SummaryState m_summary{m_cache};
+    HeldFigures m_held;
+    AccountState m_account{m_cache};
+    OrderMarginState m_orders;
 };

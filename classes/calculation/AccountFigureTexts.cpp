@@ -1,5 +1,5 @@
-#include "push/AccountFigureTexts.h"
-#include "push/CalculationText.h"
+#include "calculation/AccountFigureTexts.h"
+#include "calculation/CalculationText.h"
 
 namespace calc {
 

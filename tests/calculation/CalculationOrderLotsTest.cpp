@@ -3,7 +3,7 @@
 #include <array>
 #include <cstring>
 #include <random>
-#include "push/CalculationFixture.h"
+#include "calculation/CalculationFixture.h"
 
 namespace {
 

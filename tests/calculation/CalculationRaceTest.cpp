@@ -3,7 +3,7 @@
 #include <atomic>
 #include <thread>
 #include "core/NumberText.h"
-#include "push/CalculationFixture.h"
+#include "calculation/CalculationFixture.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Figures of the calculation on a small market, worked by hand from the
 // formulas (yen pair and cross, both margin systems, a missing rate).
-#include "push/CalculationFixture.h"
+#include "calculation/CalculationFixture.h"
 #include "platform/NotificationCenter.h"
 
 #include <set>

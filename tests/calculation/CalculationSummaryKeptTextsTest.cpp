@@ -6,7 +6,7 @@
 #include <QSet>
 #include <random>
 #include "core/NumberText.h"
-#include "push/CalculationFixture.h"
+#include "calculation/CalculationFixture.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "push/CalculationSupport.h"
+#include "calculation/CalculationSupport.h"
 #include <QDateTime>
 #include <QLocale>
 #include <atomic>

@@ -7,10 +7,10 @@
 #include <random>
 #include <vector>
 #include "core/NumberText.h"
-#include "push/CalculationBook.h"
-#include "push/CalculationFixture.h"
-#include "push/CalculationSupport.h"
-#include "push/CalculationText.h"
+#include "calculation/CalculationBook.h"
+#include "calculation/CalculationFixture.h"
+#include "calculation/CalculationSupport.h"
+#include "calculation/CalculationText.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include <QTextStream>
 #include <random>
 #include "core/NumberText.h"
-#include "push/CalculationFixture.h"
+#include "calculation/CalculationFixture.h"
 
 namespace {
 
@@ -408,7 +408,7 @@ TEST_P(CalculationSequence, EveryStepGivesTheRecordedFigures)
 {
     constexpr int Steps = 3000;
     const int system = GetParam();
-    const QString path = QStringLiteral(CVN_SOURCE_DIR "/tests/push/data/calculation_sequence_system%1.txt").arg(system);
+    const QString path = QStringLiteral(CVN_SOURCE_DIR "/tests/calculation/data/calculation_sequence_system%1.txt").arg(system);
     const bool record = qEnvironmentVariableIsSet("CVN_RECORD_SEQUENCE");
 
     Sequence sequence(system);
@@ -448,7 +448,7 @@ TEST_P(CalculationSequence, FiguresReadNowAndThenAreThoseOfEveryStep)
     constexpr int Steps = 3000;
     const int system = GetParam();
     const QString path =
-        QStringLiteral(CVN_SOURCE_DIR "/tests/push/data/calculation_sequence_system%1.txt").arg(system);
+        QStringLiteral(CVN_SOURCE_DIR "/tests/calculation/data/calculation_sequence_system%1.txt").arg(system);
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text)) << path.toStdString();
     const QString recorded = QString::fromUtf8(file.readAll());

@@ -2,8 +2,8 @@
 // list between rates: changes made by others between two rates, screens
 // holding the list, and rows sharing a name must give the figures a fresh
 // calculation gives.
-#include "push/CalculationFixture.h"
-#include "push/CalculationText.h"
+#include "calculation/CalculationFixture.h"
+#include "calculation/CalculationText.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <cstring>
 #include <numeric>
 #include "platform/Format.h"
-#include "push/Calculation.h"
-#include "push/CalculationSupport.h"
-#include "push/CalculationText.h"
+#include "calculation/Calculation.h"
+#include "calculation/CalculationSupport.h"
+#include "calculation/CalculationText.h"
 
 using namespace calc;
 
@@ -260,39 +260,39 @@ void SummaryTexts::apply(std::optional<PositionSummaryDto> &summary)
     m_dirty.clear();
 }
 
-void Calculation::resetSummaryFacts(const SummaryRowList &rows, quint64 generation)
+void Calculation::SummaryState::resetSummaryFacts(const SummaryRowList &rows, quint64 generation, quint64 &heldVersion)
 {
-    m_summaryFacts.assign(size_t(rows.size()), SummaryRowFacts());
-    m_summaryIndex.clear();
+    summaryFacts.assign(size_t(rows.size()), SummaryRowFacts());
+    summaryIndex.clear();
     for (qsizetype i = 0; i < rows.size(); ++i) {
         const OtcPositionSummaryDtos &row = rows.at(i);
-        SummaryRowFacts &k = m_summaryFacts[size_t(i)];
+        SummaryRowFacts &k = summaryFacts[size_t(i)];
         k.held = true;
         k.heldSell = leadingInt64(row.sellExitPossibleQty);
         k.heldBuy = leadingInt64(row.buyExitPossibleQty);
         k.heldMargin = leadingInt64(row.orderRequiredMargin);
-        if (row.symbolCode && !m_summaryIndex.contains(*row.symbolCode))
-            m_summaryIndex.insert(*row.symbolCode, i);
+        if (row.symbolCode && !summaryIndex.contains(*row.symbolCode))
+            summaryIndex.insert(*row.symbolCode, i);
     }
-    ++m_summaryEpoch;
-    ++m_heldVersion;
-    m_summaryGeneration = generation;
+    ++summaryEpoch;
+    ++heldVersion;
+    summaryGeneration = generation;
 }
 
 void Calculation::syncSummaryFacts()
 {
     const quint64 generation = m_cache->positionSummaryGeneration();
-    if (generation == m_summaryGeneration && m_summaryGeneration != 0)
+    if (generation == m_summary.summaryGeneration && m_summary.summaryGeneration != 0)
         return;
     // The count is read before the rows (a change in between only makes the
     // next look read them again).
-    resetSummaryFacts(m_cache->getSoftArrOtcPositionSummaryDtosForCalculating(), generation);
+    m_summary.resetSummaryFacts(m_cache->getSoftArrOtcPositionSummaryDtosForCalculating(), generation, m_held.heldVersion);
 }
 
 void Calculation::calculatingRatePushForPositionSummary(const RatePushData &rate)
 {
     CalculationLocker locker(*this);
-    const StepPairs stepPairs(*this);
+    const StepPairs stepPairs(m_chain, *m_cache);
     const DataProvider::MarketConditionList &pairList = stepPairs.list;
     syncPositionBook();
     syncPairEntries(pairList);
@@ -304,7 +304,7 @@ void Calculation::calculatingRatePushForPositionSummary(const RatePushData &rate
     static const QStringList noCodes;
     const QStringList &related = fixedRate ? relatedCodes(rate) : noCodes;
 
-    if (!m_positionBook.regular()) {
+    if (!m_positions.positionBook.regular()) {
         // Irregular rows: every pair summed afresh from a snapshot.
         const PositionList positions = m_cache->getSoftArrPositionListForCalculating();
         const SummaryRowList rows = m_cache->getSoftArrOtcPositionSummaryDtosForCalculating();
@@ -356,19 +356,19 @@ void Calculation::calculatingRatePushForPositionSummary(const RatePushData &rate
         recompute = pushedCodeIndex(&rate) >= 0;
         if (!recompute) {
             PushedRecordFacts *facts = pushedRecordFacts(rate);
-            if (facts && facts->relatedInBookEpoch == m_positionBook.epoch()) {
+            if (facts && facts->relatedInBookEpoch == m_positions.positionBook.epoch()) {
                 recompute = facts->relatedInBook;
             } else {
                 recompute = std::any_of(related.cbegin(), related.cend(),
-                                        [&](const QString &code) { return m_positionBook.codeIndex(code) >= 0; });
+                                        [&](const QString &code) { return m_positions.positionBook.codeIndex(code) >= 0; });
                 if (facts) {
-                    facts->relatedInBookEpoch = m_positionBook.epoch();
+                    facts->relatedInBookEpoch = m_positions.positionBook.epoch();
                     facts->relatedInBook = recompute;
                 }
             }
         }
     }
-    if (m_positionBook.size() == 0 && !recompute)
+    if (m_positions.positionBook.size() == 0 && !recompute)
         return;
     // The rate list for the conversion rates of the recomputed margins.
     const DataProvider::RateList rates = recompute ? m_cache->getSoftArrRateListForCalculating() : DataProvider::RateList();
@@ -381,9 +381,9 @@ Calculation::PushedRecordFacts *Calculation::pushedRecordFacts(const RatePushDat
     if (!record)
         return nullptr;
     // The related codes were found in the pair entries of one pair list.
-    if (m_pushedRecordPairs.constData() != m_pairEntriesList.constData()
-        || m_pushedRecordPairs.size() != m_pairEntriesList.size()) {
-        m_pushedRecordPairs = m_pairEntriesList;
+    if (m_pushedRecordPairs.constData() != m_held.pairEntriesList.constData()
+        || m_pushedRecordPairs.size() != m_held.pairEntriesList.size()) {
+        m_pushedRecordPairs = m_held.pairEntriesList;
         for (PushedRecordFacts &f : m_pushedRecordFacts) {
             f.relatedKnown = false;
             f.related.clear();
@@ -432,23 +432,23 @@ qsizetype Calculation::pushedCodeIndex(const RatePushData *rate)
         return -1;
     const QString &code = *rate->_symbolCode;
     // The code text held here is the same text while it is the same storage.
-    if (!m_pushedIndexValid || m_pushedIndexEpoch != m_positionBook.epoch()
+    if (!m_pushedIndexValid || m_pushedIndexEpoch != m_positions.positionBook.epoch()
         || m_pushedIndexCode.constData() != code.constData() || m_pushedIndexCode.size() != code.size()) {
         // The index last found for the rate's record, while the code is the same.
         PushedRecordFacts *facts = pushedRecordFacts(*rate);
-        if (facts && facts->codeEpoch == m_positionBook.epoch() && facts->code.size() == code.size()
+        if (facts && facts->codeEpoch == m_positions.positionBook.epoch() && facts->code.size() == code.size()
             && std::equal(code.cbegin(), code.cend(), facts->code.cbegin())) {
             m_pushedIndex = facts->codeIndex;
         } else {
-            m_pushedIndex = m_positionBook.codeIndex(code);
+            m_pushedIndex = m_positions.positionBook.codeIndex(code);
             if (facts) {
                 facts->code = code;
                 facts->codeIndex = m_pushedIndex;
-                facts->codeEpoch = m_positionBook.epoch();
+                facts->codeEpoch = m_positions.positionBook.epoch();
             }
         }
         m_pushedIndexCode = code;
-        m_pushedIndexEpoch = m_positionBook.epoch();
+        m_pushedIndexEpoch = m_positions.positionBook.epoch();
         m_pushedIndexValid = true;
     }
     return m_pushedIndex;
@@ -467,15 +467,15 @@ const QStringList &Calculation::relatedCodes(const RatePushData &rate)
     facts->related.clear();
     // Only a yen pair's rate makes pairs related.
     if (containsJPY(pushedText)) {
-        auto it = m_relatedOfText.constFind(pushedText);
-        if (it == m_relatedOfText.constEnd()) {
+        auto it = m_held.relatedOfText.constFind(pushedText);
+        if (it == m_held.relatedOfText.constEnd()) {
             QStringList related;
             const QString base = baseOf(pushedText);
-            for (const PairEntryFacts &e : m_pairEntries) {
+            for (const PairEntryFacts &e : m_held.pairEntries) {
                 if (e.present && e.quote == base)
                     related.append(e.code);
             }
-            it = m_relatedOfText.insert(pushedText, related);
+            it = m_held.relatedOfText.insert(pushedText, related);
         }
         facts->related = *it;
     }
@@ -484,10 +484,25 @@ const QStringList &Calculation::relatedCodes(const RatePushData &rate)
 }
 
 // The steps of the summary rows' refresh from the position book for one
-// pushed rate (summaryFromBook), under the calculation lock.
+// pushed rate (summaryFromBook), under the calculation lock. It owns the
+// summary state; summaryFromBook brings the facts it reads up to date first.
 struct Calculation::SummaryRefresh
 {
-    SummaryRefresh(Calculation &calculation, const RatePushData &pushedRate,
+    // What the summary reads of the other parts' state: the position book
+    // and its code facts, the count of held changes it shares with the
+    // account, and the pushed record's facts (null: none, or no related
+    // codes); and which rate rows moved and the book's index of the pushed
+    // code (-1: none).
+    struct Views
+    {
+        const PositionBook &book;
+        const std::vector<CodeFacts> &codeFacts;
+        quint64 &heldVersion;
+        PushedRecordFacts *pushedFacts;
+        bool rateGap;
+        qsizetype pushed;
+    };
+    SummaryRefresh(SummaryState &own, const PartInputs &inputs, const Views &views, const RatePushData &pushedRate,
                    const DataProvider::MarketConditionList &pairs, const QStringList &relatedCodes,
                    const DataProvider::RateList *rateList);
 
@@ -526,14 +541,18 @@ struct Calculation::SummaryRefresh
     void positionMargins(SummaryRowFacts &k, qsizetype c, double conversion, const PairFigures &pair);
     void recomputePair(SummaryRowList &rows, qsizetype r, qsizetype c, const QString &code);
 
-    Calculation &calc;
+    SummaryState &state;
+    const PartInputs in;
     const RatePushData &rate;
     const DataProvider::MarketConditionList &pairList;
     const QStringList &related;
     const DataProvider::RateList *rates;
     const PositionBook &book;
-    bool rateGap = false;
-    qsizetype pushed = -1;
+    const std::vector<CodeFacts> &codeFacts;
+    quint64 &heldVersion;
+    PushedRecordFacts *const pushedFacts;
+    const bool rateGap;
+    const qsizetype pushed;
     const PairIndex *pairIndex = nullptr; // for related pairs without positions
     bool full = false;
     // The last conversion row found (lastRateRow).
@@ -543,15 +562,21 @@ struct Calculation::SummaryRefresh
     double lastBid = 0;
 };
 
-Calculation::SummaryRefresh::SummaryRefresh(Calculation &calculation, const RatePushData &pushedRate,
-                                            const DataProvider::MarketConditionList &pairs,
+Calculation::SummaryRefresh::SummaryRefresh(SummaryState &own, const PartInputs &inputs, const Views &views,
+                                            const RatePushData &pushedRate, const DataProvider::MarketConditionList &pairs,
                                             const QStringList &relatedCodes, const DataProvider::RateList *rateList)
-    : calc(calculation),
+    : state(own),
+      in(inputs),
       rate(pushedRate),
       pairList(pairs),
       related(relatedCodes),
       rates(rateList),
-      book(calculation.m_positionBook)
+      book(views.book),
+      codeFacts(views.codeFacts),
+      heldVersion(views.heldVersion),
+      pushedFacts(views.pushedFacts),
+      rateGap(views.rateGap),
+      pushed(views.pushed)
 {
 }
 
@@ -560,27 +585,27 @@ void Calculation::SummaryRefresh::begin(std::optional<PositionSummaryDto> &summa
     const SummaryRowList &stored = summary->otcPositionDtos; // read without making the list writable
     full = rateGap;
     bool afresh = false;
-    if (generation - 1 != calc.m_summaryGeneration || calc.m_summaryGeneration == 0
-        || calc.m_summaryFacts.size() != size_t(stored.size()))
+    if (generation - 1 != state.summaryGeneration || state.summaryGeneration == 0
+        || state.summaryFacts.size() != size_t(stored.size()))
         afresh = true;
     // Kept writes are made before the rows are read afresh.
-    calc.m_summaryTexts.begin(summary, generation, afresh);
+    state.summaryTexts.begin(summary, generation, afresh);
     if (afresh) {
-        calc.resetSummaryFacts(stored, generation - 1);
+        state.resetSummaryFacts(stored, generation - 1, heldVersion);
         full = true;
     }
-    calc.m_summaryGeneration = generation;
-    if (calc.m_summaryCodesEpoch != book.epoch() || calc.m_summaryCodesSummaryEpoch != calc.m_summaryEpoch
-        || calc.m_summaryRowOfCode.size() != size_t(book.codes().size())) {
-        calc.m_summaryCodesEpoch = book.epoch();
-        calc.m_summaryCodesSummaryEpoch = calc.m_summaryEpoch;
-        calc.m_summaryRowOfCode.assign(size_t(book.codes().size()), -1);
+    state.summaryGeneration = generation;
+    if (state.summaryCodesEpoch != book.epoch() || state.summaryCodesSummaryEpoch != state.summaryEpoch
+        || state.summaryRowOfCode.size() != size_t(book.codes().size())) {
+        state.summaryCodesEpoch = book.epoch();
+        state.summaryCodesSummaryEpoch = state.summaryEpoch;
+        state.summaryRowOfCode.assign(size_t(book.codes().size()), -1);
         for (qsizetype c = 0; c < book.codes().size(); ++c)
-            calc.m_summaryRowOfCode[size_t(c)] = calc.m_summaryIndex.value(book.codes().at(c), -1);
+            state.summaryRowOfCode[size_t(c)] = state.summaryIndex.value(book.codes().at(c), -1);
         full = true;
     }
     if (full) {
-        for (SummaryRowFacts &k : calc.m_summaryFacts)
+        for (SummaryRowFacts &k : state.summaryFacts)
             k.rateRead = false;
     }
 }
@@ -589,34 +614,34 @@ void Calculation::SummaryRefresh::readRate(SummaryRowFacts &k, const QString &co
 {
     if (k.rateRead && !ownRate)
         return;
-    const RateRow row = calc.m_cache->getRateBySymbolCode(code, false);
+    const RateRow row = in.cache.getRateBySymbolCode(code, false);
     k.rateRead = true;
     k.rated = hasPrices(row);
     if (!k.rated)
         return;
-    if (calc.m_summaryReads.size() != calc.m_summaryFacts.size())
-        calc.m_summaryReads.assign(calc.m_summaryFacts.size(), {});
-    auto &reads = calc.m_summaryReads[size_t(&k - calc.m_summaryFacts.data())];
+    if (state.summaryReads.size() != state.summaryFacts.size())
+        state.summaryReads.assign(state.summaryFacts.size(), {});
+    auto &reads = state.summaryReads[size_t(&k - state.summaryFacts.data())];
     // The pushed prices as the rate row step read them, while the row holds those very texts.
     auto price = [](TextRead &read, const ReadPrice &pushedPrice, const OptionalText &field) {
         if (field && pushedPrice.text.constData() == field->constData() && pushedPrice.text.size() == field->size())
             return pushedPrice.value;
         return read.read(field);
     };
-    k.bid = price(reads.bid, calc.m_pushedBid, row->bidRate);
-    k.ask = price(reads.ask, calc.m_pushedAsk, row->askRate);
+    k.bid = price(reads.bid, in.pushed.bid, row->bidRate);
+    k.ask = price(reads.ask, in.pushed.ask, row->askRate);
 }
 
 void Calculation::SummaryRefresh::visitPair(SummaryRowList &rows, qsizetype c)
 {
-    const qsizetype r = calc.m_summaryRowOfCode[size_t(c)];
+    const qsizetype r = state.summaryRowOfCode[size_t(c)];
     if (r < 0)
         return;
     const SummaryRowList &stored = rows;
-    SummaryRowFacts &k = calc.m_summaryFacts[size_t(r)];
-    const int digits = calc.m_codeFacts[size_t(c)].digits;
+    SummaryRowFacts &k = state.summaryFacts[size_t(r)];
+    const int digits = codeFacts[size_t(c)].digits;
     const PairSums &sums = book.sums(c);
-    calc.m_summaryTexts.putProfitLoss(r, sums);
+    state.summaryTexts.putProfitLoss(r, sums);
     bool moved = putAverage(rows, r, &OtcPositionSummaryDtos::sellExecPrice, k.sellAverage, sums.sell.notional,
                             sums.sell.lots, digits);
     moved = putAverage(rows, r, &OtcPositionSummaryDtos::buyExecPrice, k.buyAverage, sums.buy.notional, sums.buy.lots,
@@ -625,14 +650,14 @@ void Calculation::SummaryRefresh::visitPair(SummaryRowList &rows, qsizetype c)
     if (!moved && !full && c != pushed && k.pips)
         return;
     readRate(k, book.codes().at(c), c == pushed);
-    putPips(calc.m_summaryTexts, r, stored.at(r), k, digits);
+    putPips(state.summaryTexts, r, stored.at(r), k, digits);
 }
 
 void Calculation::SummaryRefresh::visitMovedPairs(SummaryRowList &rows)
 {
     if (book.size() == 0 || rows.isEmpty())
         return;
-    if (!full && book.version() == calc.m_summaryVersionSeen) {
+    if (!full && book.version() == state.summaryVersionSeen) {
         if (pushed >= 0)
             visitPair(rows, pushed);
         return;
@@ -640,17 +665,17 @@ void Calculation::SummaryRefresh::visitMovedPairs(SummaryRowList &rows)
     // Each change of a pair's sums takes the next count: one change since
     // the last look, and it was the pushed pair's (a rebuild, which counts
     // once for every pair, makes the visit full).
-    if (!full && pushed >= 0 && book.version() == calc.m_summaryVersionSeen + 1
+    if (!full && pushed >= 0 && book.version() == state.summaryVersionSeen + 1
         && book.sumsVersion(pushed) == book.version()) {
         visitPair(rows, pushed);
-        calc.m_summaryVersionSeen = book.version();
+        state.summaryVersionSeen = book.version();
         return;
     }
     for (qsizetype c = 0; c < book.codes().size(); ++c) {
-        if (full || c == pushed || book.sumsVersion(c) > calc.m_summaryVersionSeen)
+        if (full || c == pushed || book.sumsVersion(c) > state.summaryVersionSeen)
             visitPair(rows, c);
     }
-    calc.m_summaryVersionSeen = book.version();
+    state.summaryVersionSeen = book.version();
 }
 
 const PriceAndQuotationDtos *Calculation::SummaryRefresh::lastRateRow(const QString &conversionCode)
@@ -669,8 +694,8 @@ const PriceAndQuotationDtos *Calculation::SummaryRefresh::lastRateRow(const QStr
     if (lastRow && !isEmpty(lastRow->bidRate)) {
         // The pushed bid as the rate row step read it, while the row holds that very text.
         const QString &bid = *lastRow->bidRate;
-        lastBid = calc.m_pushedBid.text.constData() == bid.constData() && calc.m_pushedBid.text.size() == bid.size()
-            ? calc.m_pushedBid.value
+        lastBid = in.pushed.bid.text.constData() == bid.constData() && in.pushed.bid.text.size() == bid.size()
+            ? in.pushed.bid.value
             : leadingDouble(bid);
     }
     lastKnown = true;
@@ -692,7 +717,7 @@ Calculation::SummaryRefresh::PairFigures Calculation::SummaryRefresh::relatedPai
     };
     PairFigures figures;
     if (c >= 0) {
-        const CodeFacts &f = calc.m_codeFacts[size_t(c)];
+        const CodeFacts &f = codeFacts[size_t(c)];
         if (f.pair) {
             figures.marginRate = marginRateOf(f.pair);
             figures.lotAmount = f.lotAmountWhole;
@@ -705,7 +730,7 @@ Calculation::SummaryRefresh::PairFigures Calculation::SummaryRefresh::relatedPai
         return figures;
     }
     if (!pairIndex)
-        pairIndex = &calc.m_pairIndex.of(pairList);
+        pairIndex = &in.pairIndex.of(pairList);
     const PairIndex &pairs = *pairIndex;
     const auto pair = pairs.byCode.value(code);
     figures.marginRate = pair ? marginRateOf(pair) : 0;
@@ -733,24 +758,24 @@ void Calculation::SummaryRefresh::positionMargins(SummaryRowFacts &k, qsizetype 
     qint64 buyMargin = 0;
     qint64 sellMargin = 0;
     if (c >= 0) {
-        if (calc.m_marginRowsEpoch != book.epoch() || calc.m_marginRows.size() != size_t(book.codes().size())) {
+        if (state.marginRowsEpoch != book.epoch() || state.marginRows.size() != size_t(book.codes().size())) {
             // Per code what the margins read of its positions, side by side.
-            calc.m_marginRowsEpoch = book.epoch();
-            calc.m_marginRows.assign(size_t(book.codes().size()), {});
-            calc.m_marginBases.assign(size_t(book.codes().size()), {});
+            state.marginRowsEpoch = book.epoch();
+            state.marginRows.assign(size_t(book.codes().size()), {});
+            state.marginBases.assign(size_t(book.codes().size()), {});
             for (qsizetype b = 0; b < book.codes().size(); ++b) {
                 for (const qsizetype i : book.rowsOf(b)) {
                     const PositionFacts &p = book.facts(i);
-                    calc.m_marginRows[size_t(b)].push_back({double(p.qty), p.exec, p.side == Buy});
+                    state.marginRows[size_t(b)].push_back({double(p.qty), p.exec, p.side == Buy});
                 }
             }
         }
         // The products before the conversion, for this margin rate and lot amount.
-        MarginBase &base = calc.m_marginBases[size_t(c)];
+        MarginBase &base = state.marginBases[size_t(c)];
         if (!base.valid || !sameBits(base.marginRate, marginRate) || base.lotAmount != lotAmount) {
             base.buy.clear();
             base.sell.clear();
-            for (const MarginRow &p : calc.m_marginRows[size_t(c)])
+            for (const MarginRow &p : state.marginRows[size_t(c)])
                 (p.buy ? base.buy : base.sell).push_back(p.lots * (p.exec * marginRate) * double(lotAmount));
             base.valid = true;
             base.marginRate = marginRate;
@@ -779,7 +804,7 @@ void Calculation::SummaryRefresh::positionMargins(SummaryRowFacts &k, qsizetype 
 void Calculation::SummaryRefresh::recomputePair(SummaryRowList &rows, qsizetype r, qsizetype c, const QString &code)
 {
     const SummaryRowList &stored = rows;
-    SummaryRowFacts &k = calc.m_summaryFacts[size_t(r)];
+    SummaryRowFacts &k = state.summaryFacts[size_t(r)];
     const PairFigures pair = relatedPairFigures(k, c, code);
     const int digits = pair.digits;
     double conversion = 1;
@@ -793,7 +818,7 @@ void Calculation::SummaryRefresh::recomputePair(SummaryRowList &rows, qsizetype 
     static const PairSums none;
     const PairSums &sums = c >= 0 ? book.sums(c) : none;
     positionMargins(k, c, conversion, pair);
-    SummaryTexts &texts = calc.m_summaryTexts;
+    SummaryTexts &texts = state.summaryTexts;
     texts.putProfitLoss(r, sums);
     putQuantities(rows[r], k, sums);
     putAverage(rows, r, &OtcPositionSummaryDtos::sellExecPrice, k.sellAverage, sums.sell.notional, sums.sell.lots,
@@ -819,23 +844,22 @@ void Calculation::SummaryRefresh::recomputeRelated(SummaryRowList &rows)
 {
     if (related.isEmpty())
         return;
-    ++calc.m_heldVersion;
+    ++heldVersion;
     // The summary row and book index of each related code.
-    PushedRecordFacts *pushedFacts = calc.pushedRecordFacts(rate);
     if (pushedFacts
         && (pushedFacts->relatedRowsEpoch != book.epoch() + 1
-            || pushedFacts->relatedRowsSummaryEpoch != calc.m_summaryEpoch
+            || pushedFacts->relatedRowsSummaryEpoch != state.summaryEpoch
             || pushedFacts->relatedRows.size() != size_t(related.size()))) {
         pushedFacts->relatedRows.clear();
         for (const QString &code : related)
-            pushedFacts->relatedRows.push_back({calc.m_summaryIndex.value(code, -1), book.codeIndex(code)});
+            pushedFacts->relatedRows.push_back({state.summaryIndex.value(code, -1), book.codeIndex(code)});
         pushedFacts->relatedRowsEpoch = book.epoch() + 1;
-        pushedFacts->relatedRowsSummaryEpoch = calc.m_summaryEpoch;
+        pushedFacts->relatedRowsSummaryEpoch = state.summaryEpoch;
     }
     for (qsizetype j = 0; j < related.size(); ++j) {
         const QString &code = related.at(j);
         const qsizetype r =
-            pushedFacts ? pushedFacts->relatedRows[size_t(j)].first : calc.m_summaryIndex.value(code, -1);
+            pushedFacts ? pushedFacts->relatedRows[size_t(j)].first : state.summaryIndex.value(code, -1);
         if (r < 0)
             continue;
         const qsizetype c = pushedFacts ? pushedFacts->relatedRows[size_t(j)].second : book.codeIndex(code);
@@ -846,7 +870,7 @@ void Calculation::SummaryRefresh::recomputeRelated(SummaryRowList &rows)
 void Calculation::SummaryRefresh::refresh(std::optional<PositionSummaryDto> &summary, quint64 generation)
 {
     if (!summary) {
-        calc.m_summaryGeneration = 0;
+        state.summaryGeneration = 0;
         return;
     }
     begin(summary, generation);
@@ -857,19 +881,21 @@ void Calculation::SummaryRefresh::refresh(std::optional<PositionSummaryDto> &sum
 
 void Calculation::SummaryRefresh::run()
 {
-    calc.syncCodeFacts(pairList);
-    // Unless only the pushed pair's rate row moved, every pair's rate is read again.
-    rateGap = calc.rateMoves(calc.m_summaryRateGeneration, &rate) == RateMoves::All;
-    pushed = calc.pushedCodeIndex(&rate);
-    calc.m_cache->editPositionSummaryDeferring(
-        calc.m_summaryTexts,
+    in.cache.editPositionSummaryDeferring(
+        state.summaryTexts,
         [this](std::optional<PositionSummaryDto> &summary, quint64 generation) { refresh(summary, generation); });
 }
 
 void Calculation::summaryFromBook(const RatePushData &rate, const DataProvider::MarketConditionList &pairList,
                                   const QStringList &related, const DataProvider::RateList *rates)
 {
-    SummaryRefresh(*this, rate, pairList, related, rates).run();
+    syncCodeFacts(pairList);
+    // Unless only the pushed pair's rate row moved, every pair's rate is read again.
+    const bool rateGap = rateMoves(m_summary.summaryRateGeneration, &rate) == RateMoves::All;
+    const qsizetype pushed = pushedCodeIndex(&rate);
+    const SummaryRefresh::Views views{m_positions.positionBook, m_positions.codeFacts, m_held.heldVersion,
+                                      related.isEmpty() ? nullptr : pushedRecordFacts(rate), rateGap, pushed};
+    SummaryRefresh(m_summary, partInputs(), views, rate, pairList, related, rates).run();
 }
 
 void Calculation::calculatingPositionSumFixRate(const QStringList &symbolCodes, const PositionList &useRelatedPositionList,

@@ -8,7 +8,7 @@
 #include <cstring>
 #include <limits>
 #include "core/NumberText.h"
-#include "push/CalculationSupport.h"
+#include "calculation/CalculationSupport.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 // written its rows at once.
 #include <random>
 #include "core/NumberText.h"
-#include "push/CalculationFixture.h"
+#include "calculation/CalculationFixture.h"
 
 namespace {
 

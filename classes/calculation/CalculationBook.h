@@ -15,7 +15,7 @@
 #include <limits>
 #include <unordered_map>
 #include <vector>
-#include "push/CalculationSupport.h"
+#include "calculation/CalculationSupport.h"
 #include "push/DataProvider.h"
 
 namespace calc {

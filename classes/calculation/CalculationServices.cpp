@@ -1,4 +1,4 @@
-#include "push/CalculationServices.h"
+#include "calculation/CalculationServices.h"
 #include <atomic>
 
 namespace {

@@ -1,4 +1,4 @@
-#include "push/CalculationBook.h"
+#include "calculation/CalculationBook.h"
 #include <algorithm>
 #include <bit>
 #include <cstddef>
@@ -6,8 +6,8 @@
 #include <numeric>
 #include "core/NumberText.h"
 #include "core/SameText.h"
-#include "push/Calculation.h"
-#include "push/CalculationText.h"
+#include "calculation/Calculation.h"
+#include "calculation/CalculationText.h"
 
 namespace calc {
 

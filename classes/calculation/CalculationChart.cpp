@@ -1,7 +1,7 @@
 // The day bars of the data cache and the bar series of the loaded charts.
-#include "push/Calculation.h"
+#include "calculation/Calculation.h"
 #include "core/HeldText.h"
-#include "push/CalculationSupport.h"
+#include "calculation/CalculationSupport.h"
 #include "push/ChartFeed.h"
 
 using namespace calc;
@@ -28,8 +28,8 @@ void Calculation::dayBarLocked(const RatePushData &rate)
     if (!rate._symbolCode)
         return;
     const QString &code = *rate._symbolCode;
-    const double ask = readPrice(m_pushedAsk, rate._askRate);
-    const double bid = readPrice(m_pushedBid, rate._bidRate);
+    const double ask = readPrice(m_pushed.ask, rate._askRate);
+    const double bid = readPrice(m_pushed.bid, rate._bidRate);
 
     // The first bar of the code, found under the list's lock.
     qsizetype index = -1;
@@ -90,7 +90,7 @@ void Calculation::calculatingRatePushForChart(const RateRow &row)
     // chain the row is the one just written, and its slot is where the
     // memo keeps the code's answer besides.)
     const QList<ChartPocket> &series =
-        m_chartSeries.series(*feed, *row->symbolCode, m_inRateChain ? m_rateWrittenSlot : -1);
+        m_chartSeries.series(*feed, *row->symbolCode, m_chain.inRateChain ? m_chain.rateWrittenSlot : -1);
     if (series.isEmpty())
         return;
     // A rate row is not changed while anybody holds it (the pool reuses only

@@ -1,6 +1,6 @@
 // Pushed executions merged into the positions, the orders and today's dealings.
-#include "push/Calculation.h"
-#include "push/CalculationSupport.h"
+#include "calculation/Calculation.h"
+#include "calculation/CalculationSupport.h"
 
 using namespace calc;
 

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 #include <QByteArray>
 #include <ctime>
-#include "push/CalculationSupport.h"
+#include "calculation/CalculationSupport.h"
 
 namespace {
 

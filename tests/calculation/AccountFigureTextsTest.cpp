@@ -2,7 +2,7 @@
 // the record: whoever reads must see the texts a write after every rate
 // gives, a loader's record must never take a figure made for the record it
 // replaced, and a calculation that goes leaves its last figures behind.
-#include "push/CalculationFixture.h"
+#include "calculation/CalculationFixture.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <array>
 #include <optional>
 #include <vector>
-#include "push/CalculationBook.h"
+#include "calculation/CalculationBook.h"
 
 namespace calc {
 

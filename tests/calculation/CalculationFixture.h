@@ -3,7 +3,7 @@
 // positions, summary rows, orders and the account, in one data cache.
 #include <gtest/gtest.h>
 #include "support/FakePairLookup.h"
-#include "push/Calculation.h"
+#include "calculation/Calculation.h"
 
 inline OptionalText txt(const char *s) { return QString::fromUtf8(s); }
 

@@ -1,10 +1,10 @@
 // Rate rows and position valuation, and the two whole chains.
-#include "push/Calculation.h"
+#include "calculation/Calculation.h"
 #include "core/HeldText.h"
 #include "core/SameText.h"
 #include "platform/Format.h"
-#include "push/CalculationSupport.h"
-#include "push/CalculationText.h"
+#include "calculation/CalculationSupport.h"
+#include "calculation/CalculationText.h"
 
 #include <algorithm>
 #include <cstring>
@@ -22,7 +22,7 @@ Calculation::Calculation(DataProvider *cache, const MarketConditionLookup *pairs
 Calculation::~Calculation()
 {
     m_cache->stopLateValuation(m_lateValuation);
-    m_cache->stopDeferringPositionList(m_positionTexts);
+    m_cache->stopDeferringPositionList(m_positions.positionTexts);
 }
 
 DataProvider::MarketConditionRow Calculation::pairRecordOf(const QString &code) const
@@ -67,12 +67,12 @@ Calculation::RateRow Calculation::calculatingRateChain(const RatePushData &rate,
         {
             c.m_chainRecordTaken = false;
             c.m_chainRecord = nullptr;
-            c.m_inRateChain = false;
+            c.m_chain.inRateChain = false;
         }
     } chainRecord{*this};
     // The chain's own reads of the cache value no kept rate (its steps read
     // nothing the valuation writes).
-    m_inRateChain = true;
+    m_chain.inRateChain = true;
     if (rate._symbolCode) {
         m_chainRecord = pairRecord ? *pairRecord : m_pairs->searchMarketConditionFromCode(*rate._symbolCode);
         m_chainRecordTaken = true;
@@ -90,11 +90,11 @@ Calculation::RateRow Calculation::calculatingRateChain(const RatePushData &rate,
     // they are kept and the margins made with the kept rates' valuation. It
     // reads one pair list, taken here.
     takeChainPairs();
-    m_chainPairsTaken = true;
-    m_chainWrittenRow = &row;
+    m_chain.pairsTaken = true;
+    m_chain.writtenRow = &row;
     calculatingRatePushForOrderList(rate);
-    m_chainWrittenRow = nullptr;
-    m_chainPairsTaken = false;
+    m_chain.writtenRow = nullptr;
+    m_chain.pairsTaken = false;
     // The positions, summary and account are valued when next read.
     keepRate(rate, row->symbolCode);
     return row;
@@ -114,23 +114,23 @@ bool sameCode(const OptionalText &a, const OptionalText &b)
 void Calculation::takeChainPairs()
 {
     const quint64 generation = m_cache->marketConditionServerGeneration();
-    if (generation == m_chainPairsGeneration)
+    if (generation == m_chain.pairsGeneration)
         return;
-    m_chainPairs = m_cache->getSoftArrMarketConditionServerForCalculating();
-    m_chainPairsGeneration = generation;
+    m_chain.pairs = m_cache->getSoftArrMarketConditionServerForCalculating();
+    m_chain.pairsGeneration = generation;
 }
 
 void Calculation::keepRate(const RatePushData &rate, const OptionalText &code)
 {
     if (m_keptRates.empty()) {
-        m_keptBase = m_rateWrittenGeneration - 1;
+        m_keptBase = m_chain.rateWrittenGeneration - 1;
         m_keptGap = false;
         m_cache->valuationPending(m_lateValuation);
-    } else if (m_rateWrittenGeneration - 1 != m_keptLastWritten) {
+    } else if (m_chain.rateWrittenGeneration - 1 != m_keptLastWritten) {
         m_keptGap = true; // somebody else changed the rate list in between
     }
-    m_keptLastWritten = m_rateWrittenGeneration;
-    const qsizetype slot = m_rateWrittenSlot;
+    m_keptLastWritten = m_chain.rateWrittenGeneration;
+    const qsizetype slot = m_chain.rateWrittenSlot;
     if (slot >= 0 && size_t(slot) >= m_keptRateOfSlot.size())
         m_keptRateOfSlot.resize(size_t(slot) + 1, -1);
     qint32 at = slot >= 0 ? m_keptRateOfSlot[size_t(slot)] : -1;
@@ -171,7 +171,7 @@ void Calculation::valueKeptRates()
 
 void Calculation::valueKeptRatesLocked()
 {
-    if (m_valuingKept || m_inRateChain || m_keptRates.empty())
+    if (m_valuingKept || m_chain.inRateChain || m_keptRates.empty())
         return;
     m_valuingKept = true;
     std::swap(m_valuedRates, m_keptRates);
@@ -185,7 +185,7 @@ void Calculation::valueKeptRatesLocked()
     // The steps read one pair list, taken here once; each pair's steps run
     // as the chain ran them for its last rate.
     takeChainPairs();
-    m_chainPairsTaken = true;
+    m_chain.pairsTaken = true;
     writeKeptOrderMargins();
     ++m_valuingRound;
     for (size_t j = 0; j < m_valuedOrder.size(); ++j) {
@@ -197,7 +197,7 @@ void Calculation::valueKeptRatesLocked()
         calculatingRatePushForPositionSummary(k.rate);
         calculatingRatePushForMargin(&k.rate);
     }
-    m_chainPairsTaken = false;
+    m_chain.pairsTaken = false;
     m_chainRecordTaken = false;
     m_chainRecord = nullptr;
     m_valuedRates.clear();
@@ -304,8 +304,8 @@ Calculation::RateRow Calculation::rateRowLocked(const RatePushData &rate, RateRo
         return nullptr;
     const QString &code = *rate._symbolCode;
     const int digits = rate.marketCondition ? leadingInt(rate.marketCondition->decimalEffectiveDigit) : 0;
-    const double ask = readPrice(m_pushedAsk, rate._askRate);
-    const double bid = readPrice(m_pushedBid, rate._bidRate);
+    const double ask = readPrice(m_pushed.ask, rate._askRate);
+    const double bid = readPrice(m_pushed.bid, rate._bidRate);
     // The chain's record of the code without a copy, else the one looked up.
     const DataProvider::MarketConditionRow lookedUp = m_chainRecordTaken ? nullptr : pairRecordOf(code);
     const MarketConditionDtos *const pair = m_chainRecordTaken ? m_chainRecord.get() : lookedUp.get();
@@ -381,8 +381,8 @@ Calculation::RateRow Calculation::rateRowLocked(const RatePushData &rate, RateRo
             }
             return setFixed(field, digits, value, pushed, old);
         };
-        const bool askAsPushed = pushedFixed(row.askRate, ask, rate._askRate, stored.askRate, m_pushedAsk);
-        const bool bidAsPushed = pushedFixed(row.bidRate, bid, rate._bidRate, stored.bidRate, m_pushedBid);
+        const bool askAsPushed = pushedFixed(row.askRate, ask, rate._askRate, stored.askRate, m_pushed.ask);
+        const bool bidAsPushed = pushedFixed(row.bidRate, bid, rate._bidRate, stored.bidRate, m_pushed.bid);
         // The change is made when first read: most rows are read by no screen.
         row.changeRatio.setFixedLater(digits, bid - figures.close);
         setText(row.openPrice, isEmpty(stored.openPrice) ? rate._bidRate : stored.openPrice);
@@ -413,8 +413,8 @@ Calculation::RateRow Calculation::rateRowLocked(const RatePushData &rate, RateRo
     RateRow stored = m_cache->replaceRateForCalculating(find, make);
     if (stored) {
         ++m_rateSlotsGeneration; // this change keeps every code in its slot
-        m_rateWrittenGeneration = before + 1;
-        m_rateWrittenSlot = index;
+        m_chain.rateWrittenGeneration = before + 1;
+        m_chain.rateWrittenSlot = index;
     }
     return stored;
 }
@@ -499,29 +499,31 @@ void Calculation::calculatingRatePushForPositionList(const RatePushData &rate, P
 void Calculation::syncPositionBook()
 {
     const quint64 generation = m_cache->positionListGeneration();
-    if (generation == m_positionGeneration && m_positionGeneration != 0)
+    if (generation == m_positions.positionGeneration && m_positions.positionGeneration != 0)
         return;
     // The count is read before the list: a change in between only makes
     // the next look read the list again.
-    m_positionBook.rebuild(m_cache->getSoftArrPositionListForCalculating());
-    m_positionGeneration = generation;
+    m_positions.positionBook.rebuild(m_cache->getSoftArrPositionListForCalculating());
+    m_positions.positionGeneration = generation;
 }
 
-void Calculation::syncCodeFacts(const DataProvider::MarketConditionList &pairs)
+void Calculation::syncCodeFacts(const DataProvider::MarketConditionList &pairs) { m_positions.syncCodeFacts(pairs, m_pairIndex); }
+
+bool Calculation::PositionState::syncCodeFacts(const DataProvider::MarketConditionList &pairs, PairIndexCache &pairIndex)
 {
-    if (m_codeFactsEpoch == m_positionBook.epoch() && pairs.constData() == m_codeFactsPairs.constData()
-        && pairs.size() == m_codeFactsPairs.size())
-        return;
-    m_codeFactsEpoch = m_positionBook.epoch();
-    m_codeFactsPairs = pairs;
-    const PairIndex &index = m_pairIndex.of(pairs);
-    const QStringList &codes = m_positionBook.codes();
-    m_codeFacts.assign(size_t(codes.size()), CodeFacts());
-    m_pushedMoves.clear();
-    m_codesByConversionText.clear();
-    m_codesByConversionCode.clear();
+    if (codeFactsEpoch == positionBook.epoch() && pairs.constData() == codeFactsPairs.constData()
+        && pairs.size() == codeFactsPairs.size())
+        return false;
+    codeFactsEpoch = positionBook.epoch();
+    codeFactsPairs = pairs;
+    const PairIndex &index = pairIndex.of(pairs);
+    const QStringList &codes = positionBook.codes();
+    codeFacts.assign(size_t(codes.size()), CodeFacts());
+    pushedMoves.clear();
+    codesByConversionText.clear();
+    codesByConversionCode.clear();
     for (qsizetype c = 0; c < codes.size(); ++c) {
-        CodeFacts &f = m_codeFacts[size_t(c)];
+        CodeFacts &f = codeFacts[size_t(c)];
         f.pair = index.byCode.value(codes.at(c));
         if (!f.pair)
             continue;
@@ -538,11 +540,12 @@ void Calculation::syncCodeFacts(const DataProvider::MarketConditionList &pairs)
             f.conversionText = known.conversionText;
             if (known.conversionPair)
                 f.conversionCode = textOrEmpty(known.conversionPair->symbolCode);
-            m_codesByConversionText[f.conversionText].push_back(c);
-            m_codesByConversionCode[textOrEmpty(f.conversionCode)].push_back(c);
+            codesByConversionText[f.conversionText].push_back(c);
+            codesByConversionCode[textOrEmpty(f.conversionCode)].push_back(c);
         }
     }
-    m_leverageValid = false;
+    ++codeFactsVersion;
+    return true;
 }
 
 namespace {
@@ -629,11 +632,11 @@ void prefetchTexts(const PositionSearchDtos *row)
 
 } // namespace
 
-Calculation::PushedMoves &Calculation::pushedMovesOf(const RatePushData &rate)
+Calculation::PushedMoves &Calculation::PositionState::pushedMovesOf(const RatePushData &rate)
 {
     const QString &key = textOrNone(rate._symbolCode);
-    auto it = m_pushedMoves.find(key);
-    if (it != m_pushedMoves.end() && it->record == rate.marketCondition)
+    auto it = pushedMoves.find(key);
+    if (it != pushedMoves.end() && it->record == rate.marketCondition)
         return *it;
     PushedMoves moves;
     moves.record = rate.marketCondition;
@@ -643,24 +646,29 @@ Calculation::PushedMoves &Calculation::pushedMovesOf(const RatePushData &rate)
     moves.lotAmount = rate.marketCondition ? double(leadingInt64(rate.marketCondition->lotAmount)) : 0;
     moves.conversionText = yenConversionText(moves.text);
     moves.conversionIsPushed = moves.conversionText == moves.text;
-    const qsizetype pushed = rate._symbolCode ? m_positionBook.codeIndex(*rate._symbolCode) : -1;
+    const qsizetype pushed = rate._symbolCode ? positionBook.codeIndex(*rate._symbolCode) : -1;
     const QString base = moves.jpy ? baseOf(moves.text) : QString();
-    for (qsizetype c = 0; c < m_positionBook.codes().size(); ++c) {
-        const CodeFacts &facts = m_codeFacts[size_t(c)];
+    for (qsizetype c = 0; c < positionBook.codes().size(); ++c) {
+        const CodeFacts &facts = codeFacts[size_t(c)];
         const bool own = c == pushed;
         if (!own && !(moves.jpy && facts.pair && !facts.jpy && facts.quote == base))
             continue;
-        moves.targets.push_back({c, own, !own && facts.yenConversion == moves.text, size_t(m_positionBook.groupBegin(c)),
-                                 size_t(m_positionBook.groupEnd(c))});
+        moves.targets.push_back({c, own, !own && facts.yenConversion == moves.text, size_t(positionBook.groupBegin(c)),
+                                 size_t(positionBook.groupEnd(c))});
     }
-    return *m_pushedMoves.insert(key, std::move(moves));
+    return *pushedMoves.insert(key, std::move(moves));
 }
 
 // The steps of the valuation of the positions for one pushed rate
-// (revaluePositions), under the calculation lock.
+// (revaluePositions), under the calculation lock. It owns the position
+// state; beside the part inputs it reads the pair lookup, reads the pushed
+// prices anew (a kept rate's), and asks the kept rates being valued whether
+// a later one values a cross as its own pair.
 struct Calculation::PositionValuation
 {
-    PositionValuation(Calculation &calculation, const RatePushData &pushed, PositionList *updated);
+    PositionValuation(PositionState &own, const PartInputs &inputs, PushedPrices &pushedPrices,
+                      const MarketConditionLookup &pairs, const KeptRatesAhead &keptRates, const RatePushData &pushed,
+                      PositionList *updated);
 
     void run();
     // The conversion of a pair whose own prices and text are known.
@@ -693,7 +701,11 @@ struct Calculation::PositionValuation
     // Irregular rows: every row, each pair valued from the rows.
     void valueEveryRow(PositionList &positions, std::vector<qsizetype> &written);
 
-    Calculation &calc;
+    PositionState &state;
+    const PartInputs in;
+    PushedPrices &pushedReads;
+    const MarketConditionLookup &pairLookup;
+    const KeptRatesAhead &later;
     const RatePushData &rate;
     PositionList *positionUpdated;
     const StepPairs stepPairs;
@@ -711,16 +723,22 @@ const QString &pushedPairTextOf(const RatePushData &rate)
 }
 } // namespace
 
-Calculation::PositionValuation::PositionValuation(Calculation &calculation, const RatePushData &pushed,
+Calculation::PositionValuation::PositionValuation(PositionState &own, const PartInputs &inputs,
+                                                  PushedPrices &pushedPrices, const MarketConditionLookup &pairs,
+                                                  const KeptRatesAhead &keptRates, const RatePushData &pushed,
                                                   PositionList *updated)
-    : calc(calculation),
+    : state(own),
+      in(inputs),
+      pushedReads(pushedPrices),
+      pairLookup(pairs),
+      later(keptRates),
       rate(pushed),
       positionUpdated(updated),
-      stepPairs(calculation),
+      stepPairs(inputs.chain, inputs.cache),
       pairList(stepPairs.list),
       pushedText(pushedPairTextOf(pushed)),
-      pushedBid(readPrice(calculation.m_pushedBid, pushed._bidRate)),
-      pushedAsk(readPrice(calculation.m_pushedAsk, pushed._askRate))
+      pushedBid(readPrice(pushedPrices.bid, pushed._bidRate)),
+      pushedAsk(readPrice(pushedPrices.ask, pushed._askRate))
 {
 }
 
@@ -738,7 +756,7 @@ bool Calculation::PositionValuation::convert(Conversion &c, const QString &pairT
         c.conversionAskText = textOrEmpty(rate._askRate);
         return !isEmpty(rate._bidRate) && !isEmpty(rate._askRate);
     }
-    const RateRow row = rateRowOfText(*calc.m_pairs, *calc.m_cache, conversionText);
+    const RateRow row = rateRowOfText(pairLookup, in.cache, conversionText);
     if (!hasPrices(row))
         return false; // missing conversion rate: the positions keep their figures
     c.conversionBid = leadingDouble(row->bidRate);
@@ -766,8 +784,8 @@ void Calculation::PositionValuation::evaluationTexts(Conversion &c, CodeFacts *f
             return *given;
         return text.size < 0 ? formatFixed(c.digits, value) : QString::fromLatin1(text.buffer, text.size);
     };
-    c.bidText = fixed(c.bid, givenBid, calc.m_pushedBid);
-    c.askText = fixed(c.ask, givenAsk, calc.m_pushedAsk);
+    c.bidText = fixed(c.bid, givenBid, pushedReads.bid);
+    c.askText = fixed(c.ask, givenAsk, pushedReads.ask);
     if (facts) {
         facts->textsValid = true;
         facts->textDigits = c.digits;
@@ -794,7 +812,7 @@ Calculation::Conversion Calculation::PositionValuation::conversionFor(const Opti
         if (!containsJPY(pairText) && containsJPY(pushedText) && baseOf(pushedText) == quoteOf(pairText)) {
             c.digits = leadingInt(pair->decimalEffectiveDigit);
             c.lotAmount = double(leadingInt64(pair->lotAmount));
-            const RateRow own = rateRowOfText(*calc.m_pairs, *calc.m_cache, pairText);
+            const RateRow own = rateRowOfText(pairLookup, in.cache, pairText);
             // Without its own rate the position keeps its figures.
             if (hasPrices(own)) {
                 c.bid = leadingDouble(own->bidRate);
@@ -855,7 +873,7 @@ bool Calculation::PositionValuation::fromPushed(const PushedMoves &moves, Conver
 bool Calculation::PositionValuation::fromDictionary(Conversion &c, const QString &conversionText,
                                                     CodeFacts &facts) const
 {
-    const RateRow row = rateRowOfText(*calc.m_pairs, *calc.m_cache, conversionText);
+    const RateRow row = rateRowOfText(pairLookup, in.cache, conversionText);
     if (!hasPrices(row))
         return false; // missing conversion rate: the positions keep their figures
     c.conversionBid = priceOf(facts.conversionBid, *row->bidRate);
@@ -881,7 +899,7 @@ bool Calculation::PositionValuation::targetConversion(const PushedMoves &moves, 
     }
     c.digits = facts.digits;
     c.lotAmount = facts.lotAmount;
-    const RateRow own = rateRowOfText(*calc.m_pairs, *calc.m_cache, facts.text);
+    const RateRow own = rateRowOfText(pairLookup, in.cache, facts.text);
     // Without its own rate the position keeps its figures.
     if (!hasPrices(own))
         return false;
@@ -895,7 +913,7 @@ bool Calculation::valuedLaterAsOwn(qsizetype c, bool &conversionRated, bool &con
 {
     if (!m_valuingKept)
         return false;
-    const PositionBook &book = m_positionBook;
+    const PositionBook &book = m_positions.positionBook;
     if (m_ownKeptRound != m_valuingRound || m_ownKeptEpoch != book.epoch()
         || m_ownKeptOfCode.size() != size_t(book.codes().size())) {
         m_ownKeptRound = m_valuingRound;
@@ -920,7 +938,7 @@ bool Calculation::valuedLaterAsOwn(qsizetype c, bool &conversionRated, bool &con
     // The later rate's steps take the cross's own record (its digits, lot
     // amount and conversion) ...
     const KeptRate &k = m_valuedRates[m_valuedOrder[size_t(later)]];
-    const CodeFacts &facts = m_codeFacts[size_t(c)];
+    const CodeFacts &facts = m_positions.codeFacts[size_t(c)];
     if (!facts.pair || k.rate.marketCondition != facts.pair || facts.jpy || !k.recordTaken)
         return false;
     // ... pass the gate (as it answered for this record, code and pair map
@@ -940,15 +958,15 @@ bool Calculation::valuedLaterAsOwn(qsizetype c, bool &conversionRated, bool &con
 
 void Calculation::PositionValuation::valueMovedPairs(PositionList &positions, std::vector<qsizetype> &written)
 {
-    PositionBook &book = calc.m_positionBook;
-    PositionTexts &kept = calc.m_positionTexts;
-    calc.syncCodeFacts(pairList);
-    if (calc.m_positionTextsEpoch != book.epoch() || kept.slotCount() != size_t(positions.size())) {
+    PositionBook &book = state.positionBook;
+    PositionTexts &kept = state.positionTexts;
+    state.syncCodeFacts(pairList, in.pairIndex);
+    if (state.positionTextsEpoch != book.epoch() || kept.slotCount() != size_t(positions.size())) {
         kept.apply(positions);
         kept.reset(book);
-        calc.m_positionTextsEpoch = book.epoch();
+        state.positionTextsEpoch = book.epoch();
     }
-    PushedMoves &moves = calc.pushedMovesOf(rate);
+    PushedMoves &moves = state.pushedMovesOf(rate);
     // The pushed texts, shared with the rows while they stay the same.
     if (moves.bidText != textOrNone(rate._bidRate))
         moves.bidText = textOrNone(rate._bidRate);
@@ -957,10 +975,10 @@ void Calculation::PositionValuation::valueMovedPairs(PositionList &positions, st
     bool conversionRated = false;
     bool conversionKnown = false;
     for (const PushedMoves::Target &target : moves.targets) {
-        CodeFacts &facts = calc.m_codeFacts[size_t(target.code)];
+        CodeFacts &facts = state.codeFacts[size_t(target.code)];
         // A cross this rate converts, valued later by its own kept rate.
         if (!target.own && target.conversionIsPushed && !positionUpdated
-            && calc.valuedLaterAsOwn(target.code, conversionRated, conversionKnown, moves.text))
+            && later.valuedLaterAsOwn(target.code, conversionRated, conversionKnown, moves.text))
             continue;
         Conversion c;
         c.value = targetConversion(moves, target, facts, c);
@@ -990,8 +1008,8 @@ void Calculation::PositionValuation::valueMovedPairs(PositionList &positions, st
 
 void Calculation::PositionValuation::valueEveryRow(PositionList &positions, std::vector<qsizetype> &written)
 {
-    calc.m_positionTexts.apply(positions);
-    const PairIndex &pairs = calc.m_pairIndex.of(pairList);
+    state.positionTexts.apply(positions);
+    const PairIndex &pairs = in.pairIndex.of(pairList);
     QHash<QString, Conversion> byCode;
     for (qsizetype i = 0; i < positions.size(); ++i) {
         if (!positions.at(i))
@@ -1004,7 +1022,7 @@ void Calculation::PositionValuation::valueEveryRow(PositionList &positions, std:
             continue;
         const PositionFacts facts = positionFacts(*positions.at(i));
         RowWritten fresh;
-        calc.m_positionBook.setTotal(i, revalueKnown(positions[i], facts, fresh, *it, pow10(it->digits)));
+        state.positionBook.setTotal(i, revalueKnown(positions[i], facts, fresh, *it, pow10(it->digits)));
         if (positionUpdated)
             written.push_back(i);
     }
@@ -1012,13 +1030,13 @@ void Calculation::PositionValuation::valueEveryRow(PositionList &positions, std:
 
 void Calculation::PositionValuation::value(PositionList &positions, quint64 generation)
 {
-    if (generation - 1 != calc.m_positionGeneration || calc.m_positionGeneration == 0)
-        calc.m_positionBook.rebuild(positions);
-    calc.m_positionGeneration = generation;
+    if (generation - 1 != state.positionGeneration || state.positionGeneration == 0)
+        state.positionBook.rebuild(positions);
+    state.positionGeneration = generation;
     if (positions.isEmpty())
         return;
     std::vector<qsizetype> written;
-    if (calc.m_positionBook.regular())
+    if (state.positionBook.regular())
         valueMovedPairs(positions, written);
     else
         valueEveryRow(positions, written);
@@ -1030,13 +1048,14 @@ void Calculation::PositionValuation::value(PositionList &positions, quint64 gene
 
 void Calculation::PositionValuation::run()
 {
-    calc.m_cache->editPositionListDeferring(
-        calc.m_positionTexts, [this](PositionList &positions, quint64 generation) { value(positions, generation); });
+    in.cache.editPositionListDeferring(
+        state.positionTexts, [this](PositionList &positions, quint64 generation) { value(positions, generation); });
 }
 
 void Calculation::revaluePositions(const RatePushData &rate, PositionList *positionUpdated)
 {
-    PositionValuation(*this, rate, positionUpdated).run();
+    const KeptRatesAhead later{*this};
+    PositionValuation(m_positions, partInputs(), m_pushed, *m_pairs, later, rate, positionUpdated).run();
 }
 
 void Calculation::PositionTexts::reset(const calc::PositionBook &book)

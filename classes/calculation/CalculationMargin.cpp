@@ -7,9 +7,9 @@
 #include <cstddef>
 #include <limits>
 #include <numeric>
-#include "push/Calculation.h"
-#include "push/CalculationSupport.h"
-#include "push/CalculationText.h"
+#include "calculation/Calculation.h"
+#include "calculation/CalculationSupport.h"
+#include "calculation/CalculationText.h"
 
 using namespace calc;
 
@@ -362,19 +362,23 @@ void readPairRates(OrderMarginBook::Walk &walk, const RateSlots &rates)
 } // namespace
 
 // The steps of the margin refresh of the open orders for one pushed rate
-// (calculatingRatePushForOrderList), under the calculation lock.
+// (calculatingRatePushForOrderList), under the calculation lock. It owns the
+// order margin state and reads only the part inputs beside it.
 struct Calculation::OrderMarginRefresh
 {
     using Walk = OrderMarginBook::Walk;
 
-    OrderMarginRefresh(Calculation &calculation, const RatePushData &pushed);
+    OrderMarginRefresh(OrderMarginState &own, const PartInputs &inputs, const RatePushData &pushed);
 
     using Quick = OrderMarginBook::Quick;
     // The refresh of a rate chain's rate whose walk keeps every code's
     // figures (mostly every rate), without the refresh's other steps
     // (OrderMarginBook::keepAtRate); when it says RatesRead run is to
     // read the rates no more.
-    static Quick keepAtOnce(Calculation &calc, const RatePushData &rate);
+    static Quick keepAtOnce(OrderMarginState &state, const PartInputs &in, const RatePushData &rate);
+    // The order margins a rate chain kept back as figures, made and written
+    // (writeKeptOrderMargins).
+    static void writeKeptMargins(OrderMarginState &state, const PartInputs &in);
     void run();
     // The pair codes the rate moves: its own, and for a yen pair the crosses
     // quoted in its base currency.
@@ -406,7 +410,8 @@ struct Calculation::OrderMarginRefresh
     // made and written.
     void writeKept(const OrderMarginBook::KeptFigures *begin, const OrderMarginBook::KeptFigures *end);
 
-    Calculation &calc;
+    OrderMarginState &state;
+    const PartInputs in;
     const RatePushData &rate;
     OrderMarginBook &book;
     const StepPairs stepPairs;
@@ -437,11 +442,13 @@ const OptionalText &pairTextOf(const RatePushData &rate)
 }
 } // namespace
 
-Calculation::OrderMarginRefresh::OrderMarginRefresh(Calculation &calculation, const RatePushData &pushed)
-    : calc(calculation),
+Calculation::OrderMarginRefresh::OrderMarginRefresh(OrderMarginState &own, const PartInputs &inputs,
+                                                    const RatePushData &pushed)
+    : state(own),
+      in(inputs),
       rate(pushed),
-      book(calculation.m_orderMarginBook),
-      stepPairs(calculation),
+      book(own.orderMarginBook),
+      stepPairs(inputs.chain, inputs.cache),
       pairList(stepPairs.list),
       pushedPairText(pairTextOf(pushed)),
       walkHint(pushed.marketCondition.get())
@@ -474,7 +481,7 @@ OrderMarginBook::Walk *Calculation::OrderMarginRefresh::walkOf(bool mayReadRates
     if (walk.rows.empty())
         return nullptr;
     if (!walk.recordsRead) {
-        readPairRecords(walk, calc.m_pairIndex.of(pairList));
+        readPairRecords(walk, in.pairIndex.of(pairList));
         readRecipes(walk);
     }
     if (!ratesRead) {
@@ -482,17 +489,17 @@ OrderMarginBook::Walk *Calculation::OrderMarginRefresh::walkOf(bool mayReadRates
             return nullptr;
         // The count is read before the list (a change in between
         // only makes the next look read every slot).
-        const quint64 generation = calc.m_cache->rateListGeneration();
+        const quint64 generation = in.cache.rateListGeneration();
         // (The pushed prices as the rate row step read them.)
-        const RateSlots::ReadText bid{&calc.m_pushedBid.text, calc.m_pushedBid.value};
-        const RateSlots::ReadText ask{&calc.m_pushedAsk.text, calc.m_pushedAsk.value};
+        const RateSlots::ReadText bid{&in.pushed.bid.text, in.pushed.bid.value};
+        const RateSlots::ReadText ask{&in.pushed.ask.text, in.pushed.ask.value};
         // The rate chain's own write is the row it holds: then no list.
-        if (!calc.m_chainWrittenRow
-            || !book.rates().syncWritten(generation, calc.m_rateWrittenGeneration, calc.m_rateWrittenSlot,
-                                         *calc.m_chainWrittenRow, bid, ask)) {
+        if (!in.chain.writtenRow
+            || !book.rates().syncWritten(generation, in.chain.rateWrittenGeneration, in.chain.rateWrittenSlot,
+                                         *in.chain.writtenRow, bid, ask)) {
             book.rates().readTexts(bid, ask);
-            book.rates().sync(calc.m_cache->getSoftArrRateListForCalculating(), generation,
-                              calc.m_rateWrittenGeneration, calc.m_rateWrittenSlot);
+            book.rates().sync(in.cache.getSoftArrRateListForCalculating(), generation,
+                              in.chain.rateWrittenGeneration, in.chain.rateWrittenSlot);
         }
         ratesRead = true;
     }
@@ -532,15 +539,15 @@ void Calculation::OrderMarginRefresh::refreshByName(const OrderList &orders)
         }
     }
     if (!changed.isEmpty()) {
-        calc.m_cache->arrOrderListForCalculatingUpdateRelated(changed);
+        in.cache.arrOrderListForCalculatingUpdateRelated(changed);
         book.invalidate();
     }
 }
 
 void Calculation::OrderMarginRefresh::refreshFromSnapshot()
 {
-    const quint64 seen = calc.m_cache->orderListGeneration();
-    const OrderList orders = calc.m_cache->getSoftArrOrderListForCalculating();
+    const quint64 seen = in.cache.orderListGeneration();
+    const OrderList orders = in.cache.getSoftArrOrderListForCalculating();
     book.rebuild(orders, seen);
     refreshByName(orders);
 }
@@ -771,21 +778,23 @@ void Calculation::OrderMarginRefresh::writeKept(const OrderMarginBook::KeptFigur
     if (book.pending().empty())
         return;
     OrderMarginTexts &texts = book.texts();
-    texts.use(calc.m_cache);
-    const quint64 written = calc.m_cache->editOrderListDeferring(
+    texts.use(&in.cache);
+    const quint64 written = in.cache.editOrderListDeferring(
         texts, [this](OrderList &list, quint64 generation) { return writeBack(list, generation); });
     if (!keptDropped)
-        calc.m_orderLotsBook.marginsWritten(written);
+        state.orderLotsBook.marginsWritten(written);
 }
 
-void Calculation::writeKeptOrderMargins()
+void Calculation::writeKeptOrderMargins() { OrderMarginRefresh::writeKeptMargins(m_orders, partInputs()); }
+
+void Calculation::OrderMarginRefresh::writeKeptMargins(OrderMarginState &state, const PartInputs &in)
 {
-    OrderMarginBook &book = m_orderMarginBook;
+    OrderMarginBook &book = state.orderMarginBook;
     if (!book.figuresKept())
         return;
     const std::vector<OrderMarginBook::KeptFigures> kept = book.takeKeptFigures();
     // (A list somebody replaced since replaced the rows they were for.)
-    if (!book.current(m_cache->orderListGeneration()) || !book.regular()) {
+    if (!book.current(in.cache.orderListGeneration()) || !book.regular()) {
         book.invalidate();
         return;
     }
@@ -794,7 +803,7 @@ void Calculation::writeKeptOrderMargins()
         size_t j = i + 1;
         while (j < kept.size() && kept[j].walk == kept[i].walk)
             ++j;
-        OrderMarginRefresh refresh(*this, noRate);
+        OrderMarginRefresh refresh(state, in, noRate);
         refresh.writeKept(kept.data() + i, kept.data() + j);
         if (refresh.keptDropped)
             return;
@@ -806,12 +815,12 @@ void Calculation::OrderMarginRefresh::run()
 {
     // (Another pair list makes the walks the kept figures name again.)
     if (book.figuresKept() && !book.samePairs(pairList))
-        calc.writeKeptOrderMargins();
+        writeKeptMargins(state, in);
     book.pairsSeen(pairList);
     // The book is read again only when somebody else changed the list.
-    const quint64 seen = calc.m_cache->orderListGeneration();
+    const quint64 seen = in.cache.orderListGeneration();
     if (!book.current(seen) || !book.regular()) {
-        const OrderList orders = calc.m_cache->getSoftArrOrderListForCalculating();
+        const OrderList orders = in.cache.getSoftArrOrderListForCalculating();
         book.rebuild(orders, seen);
         if (!book.regular()) {
             refreshByName(orders);
@@ -823,7 +832,7 @@ void Calculation::OrderMarginRefresh::run()
         return;
     // Mostly every code of the walk keeps its figures: then no name is
     // visited, and the refresh settles at once.
-    if (calc.m_inRateChain && walk->keepsEvery && walk->ratesComplete && book.keepEvery(*walk)) {
+    if (in.chain.inRateChain && walk->keepsEvery && walk->ratesComplete && book.keepEvery(*walk)) {
         book.pending().clear();
         walk->changedNames.clear();
         walk->ran = true;
@@ -835,10 +844,10 @@ void Calculation::OrderMarginRefresh::run()
     // valuation); the other codes' names are refreshed now.
     // A take-over by name makes the walks again, which the kept figures
     // name: such a walk keeps none, and the kept ones are written first.
-    if ((walk->takesOver && book.figuresKept()) || !book.keepFigures(*walk, calc.m_inRateChain && !walk->takesOver)) {
+    if ((walk->takesOver && book.figuresKept()) || !book.keepFigures(*walk, in.chain.inRateChain && !walk->takesOver)) {
         // The kept ones first, as their rates came first.
-        calc.writeKeptOrderMargins();
-        if (!book.current(calc.m_cache->orderListGeneration())) {
+        writeKeptMargins(state, in);
+        if (!book.current(in.cache.orderListGeneration())) {
             run();
             return;
         }
@@ -846,7 +855,7 @@ void Calculation::OrderMarginRefresh::run()
         walk = walkOf(true);
         if (!walk)
             return;
-        book.keepFigures(*walk, calc.m_inRateChain && !walk->takesOver);
+        book.keepFigures(*walk, in.chain.inRateChain && !walk->takesOver);
     }
     plan(*walk);
     if (book.pending().empty()) {
@@ -854,8 +863,8 @@ void Calculation::OrderMarginRefresh::run()
         return;
     }
     OrderMarginTexts &texts = book.texts();
-    texts.use(calc.m_cache);
-    const quint64 written = calc.m_cache->editOrderListDeferring(
+    texts.use(&in.cache);
+    const quint64 written = in.cache.editOrderListDeferring(
         texts, [this](OrderList &list, quint64 generation) { return writeBack(list, generation); });
     if (byName) {
         refreshFromSnapshot();
@@ -863,31 +872,31 @@ void Calculation::OrderMarginRefresh::run()
     }
     // Margins are not what the order lots count; rows taken over by name may be.
     if (!rowsReplaced)
-        calc.m_orderLotsBook.marginsWritten(written);
+        state.orderLotsBook.marginsWritten(written);
 }
 
 // (Inline: the rate chain's every rate comes this way.)
 [[gnu::always_inline]] inline OrderMarginBook::Quick Calculation::OrderMarginRefresh::keepAtOnce(
-    Calculation &calc, const RatePushData &rate)
+    OrderMarginState &state, const PartInputs &in, const RatePushData &rate)
 {
     // Within a rate chain, with its pair list, which the book's walks were
     // made for (so run writes no kept figures first), and its rate row; the
     // book current.
-    OrderMarginBook &book = calc.m_orderMarginBook;
-    if (!calc.m_inRateChain || !calc.m_chainPairsTaken || !calc.m_chainWrittenRow || !book.samePairs(calc.m_chainPairs)
-        || !book.current(calc.m_cache->orderListGeneration()) || !book.regular())
+    OrderMarginBook &book = state.orderMarginBook;
+    if (!in.chain.inRateChain || !in.chain.pairsTaken || !in.chain.writtenRow || !book.samePairs(in.chain.pairs)
+        || !book.current(in.cache.orderListGeneration()) || !book.regular())
         return Quick::NotRead;
     // The rates as walkOf reads them.
     OrderMarginBook::ChainRate chain;
     chain.hint = rate.marketCondition.get();
     chain.code = &rate._symbolCode;
     chain.pairText = &pairTextOf(rate);
-    chain.rateGeneration = calc.m_cache->rateListGeneration();
-    chain.writtenGeneration = calc.m_rateWrittenGeneration;
-    chain.writtenSlot = calc.m_rateWrittenSlot;
-    chain.written = calc.m_chainWrittenRow;
-    chain.bid = {&calc.m_pushedBid.text, calc.m_pushedBid.value};
-    chain.ask = {&calc.m_pushedAsk.text, calc.m_pushedAsk.value};
+    chain.rateGeneration = in.cache.rateListGeneration();
+    chain.writtenGeneration = in.chain.rateWrittenGeneration;
+    chain.writtenSlot = in.chain.rateWrittenSlot;
+    chain.written = in.chain.writtenRow;
+    chain.bid = {&in.pushed.bid.text, in.pushed.bid.value};
+    chain.ask = {&in.pushed.ask.text, in.pushed.ask.value};
     return book.keepAtRate(chain);
 }
 
@@ -896,10 +905,11 @@ void Calculation::calculatingRatePushForOrderList(const RatePushData &rate)
     CalculationLocker locker(*this);
     if (m_services->currencyPairMarginCalculationSystem() != FixedRateSystem)
         return;
-    const OrderMarginRefresh::Quick quick = OrderMarginRefresh::keepAtOnce(*this, rate);
+    const PartInputs in = partInputs();
+    const OrderMarginRefresh::Quick quick = OrderMarginRefresh::keepAtOnce(m_orders, in, rate);
     if (quick == OrderMarginRefresh::Quick::Done)
         return;
-    OrderMarginRefresh refresh(*this, rate);
+    OrderMarginRefresh refresh(m_orders, in, rate);
     refresh.ratesRead = quick == OrderMarginRefresh::Quick::RatesRead;
     refresh.run();
 }
@@ -934,14 +944,14 @@ void Calculation::calculatingRatePushForOrderListFixedAmount(OrderSearchDtos &or
 
 void Calculation::syncPairEntries(const DataProvider::MarketConditionList &pairs)
 {
-    if (pairs.constData() != m_pairEntriesList.constData() || pairs.size() != m_pairEntriesList.size()
-        || m_pairEntries.size() != size_t(pairs.size())) {
-        m_pairEntriesList = pairs;
-        m_pairEntries.assign(size_t(pairs.size()), PairEntryFacts());
-        m_firstEntryOfCode.clear();
+    if (pairs.constData() != m_held.pairEntriesList.constData() || pairs.size() != m_held.pairEntriesList.size()
+        || m_held.pairEntries.size() != size_t(pairs.size())) {
+        m_held.pairEntriesList = pairs;
+        m_held.pairEntries.assign(size_t(pairs.size()), PairEntryFacts());
+        m_held.firstEntryOfCode.clear();
         for (qsizetype p = 0; p < pairs.size(); ++p) {
             const auto &pair = pairs.at(p);
-            PairEntryFacts &e = m_pairEntries[size_t(p)];
+            PairEntryFacts &e = m_held.pairEntries[size_t(p)];
             if (!pair)
                 continue;
             e.present = true;
@@ -950,19 +960,19 @@ void Calculation::syncPairEntries(const DataProvider::MarketConditionList &pairs
             e.sellPerLot = leadingInt64(pair->sellMargin);
             e.buyPerLot = leadingInt64(pair->buyMargin);
             e.quote = quoteOf(textOrEmpty(pair->symbolText));
-            if (!m_firstEntryOfCode.contains(e.code))
-                m_firstEntryOfCode.insert(e.code, p);
+            if (!m_held.firstEntryOfCode.contains(e.code))
+                m_held.firstEntryOfCode.insert(e.code, p);
         }
-        m_pairEntriesSummaryEpoch = 0;
-        m_accountLotsValid = false;
-        m_relatedOfText.clear();
-        ++m_heldVersion;
+        m_held.pairEntriesSummaryEpoch = 0;
+        m_account.accountLotsValid = false;
+        m_held.relatedOfText.clear();
+        ++m_held.heldVersion;
     }
-    if (m_pairEntriesSummaryEpoch != m_summaryEpoch) {
-        for (PairEntryFacts &e : m_pairEntries)
-            e.summaryRow = e.present && e.hasCode ? m_summaryIndex.value(e.code, -1) : -1;
-        m_pairEntriesSummaryEpoch = m_summaryEpoch;
-        ++m_heldVersion;
+    if (m_held.pairEntriesSummaryEpoch != m_summary.summaryEpoch) {
+        for (PairEntryFacts &e : m_held.pairEntries)
+            e.summaryRow = e.present && e.hasCode ? m_summary.summaryIndex.value(e.code, -1) : -1;
+        m_held.pairEntriesSummaryEpoch = m_summary.summaryEpoch;
+        ++m_held.heldVersion;
     }
 }
 
@@ -1001,64 +1011,28 @@ bool sameOptionalText(const OptionalText &a, const OptionalText &b)
 
 } // namespace
 
-const std::vector<qsizetype> &Calculation::leverageCodesOf(const RatePushData *rate, const QString &pushedText)
-{
-    const MarketConditionDtos *record = rate ? rate->marketCondition.get() : nullptr;
-    static const OptionalText noCode;
-    const OptionalText &code = rate ? rate->_symbolCode : noCode;
-    // (Records lie a fixed stride apart: the address is mixed before it
-    // picks a home slot; a record stays in one of the four slots from there.)
-    const size_t home = size_t((quint64(quintptr(record)) * 0x9E3779B97F4A7C15ull) >> 57);
-    LeverageCodes *free = nullptr;
-    for (size_t probe = 0; probe < 4; ++probe) {
-        const size_t at = (home + probe) % m_leverageCodes.size();
-        LeverageCodes &slot = m_leverageCodes[at];
-        if (!m_leverageCodesValid[at]) {
-            if (!free)
-                free = &slot;
-            continue;
-        }
-        if (m_leverageCodesRecord[at] != record)
-            continue;
-        // The record is held, so its address names it (and its text); the
-        // maps held tell they were not made again since.
-        if (slot.epoch == m_positionBook.epoch() && slot.byText.isSharedWith(m_codesByConversionText)
-            && slot.byCode.isSharedWith(m_codesByConversionCode) && sameOptionalText(slot.code, code))
-            return slot.codes;
-        free = &slot;
-        break;
-    }
-    LeverageCodes &kept = free ? *free : m_leverageCodes[home];
-    kept.codes.clear();
-    if (code) {
-        const qsizetype pushed = pushedCodeIndex(rate);
-        if (pushed >= 0)
-            kept.codes.push_back(pushed);
-        const auto byCode = m_codesByConversionCode.constFind(*code);
-        if (byCode != m_codesByConversionCode.constEnd())
-            kept.codes.insert(kept.codes.end(), byCode->begin(), byCode->end());
-    }
-    // Conversion pairs are yen pairs: a text without "JPY" converts none.
-    const auto byText =
-        containsJPY(pushedText) ? m_codesByConversionText.constFind(pushedText) : m_codesByConversionText.constEnd();
-    if (byText != m_codesByConversionText.constEnd())
-        kept.codes.insert(kept.codes.end(), byText->begin(), byText->end());
-    const size_t at = size_t(&kept - m_leverageCodes.data());
-    m_leverageCodesValid[at] = true;
-    m_leverageCodesRecord[at] = record;
-    kept.record = rate ? rate->marketCondition : nullptr;
-    kept.code = code;
-    kept.epoch = m_positionBook.epoch();
-    kept.byText = m_codesByConversionText;
-    kept.byCode = m_codesByConversionCode;
-    return kept.codes;
-}
-
 // The steps of the account figures (calculatingRatePushForMargin), under the
-// calculation lock.
+// calculation lock. It owns the account state; calculatingRatePushForMargin
+// brings the facts it reads up to date before it runs.
 struct Calculation::AccountRefresh
 {
-    AccountRefresh(Calculation &calculation, const RatePushData *pushed);
+    // What the account reads of the other parts' state: the position book
+    // and its code facts (whose leverage figures the account keeps there),
+    // the held figures it shares with the summary, the summary's row facts,
+    // the order lots and the services' ratios.
+    struct Views
+    {
+        const PositionBook &book;
+        std::vector<CodeFacts> &codeFacts;
+        const quint64 &codeFactsVersion;
+        const QHash<QString, std::vector<qsizetype>> &codesByConversionText;
+        const QHash<QString, std::vector<qsizetype>> &codesByConversionCode;
+        HeldFigures &held;
+        const std::vector<SummaryRowFacts> &summaryFacts;
+        OrderLotsBook &orderLots;
+        CalculationServices &services;
+    };
+    AccountRefresh(AccountState &own, const PartInputs &inputs, const Views &views, const RatePushData *pushed);
 
     void run();
     // 1. The open order lots of each pair entry. They depend on the orders
@@ -1073,8 +1047,11 @@ struct Calculation::AccountRefresh
     void leverageFromBook();
     // ... its steps: per code the lots, and the terms as last made;
     void startLeverage();
-    // the codes to visit;
+    // the codes to visit (the pushed pair, the pairs converting through its
+    // code, and those converting through its record's text, kept per
+    // pushed record);
     void listVisits();
+    const std::vector<qsizetype> &leverageCodesOf();
     // the first rate row slot of each code and of its conversion pair;
     void findRateSlots(const DataProvider::RateList &rateList);
     // the term of each visited code;
@@ -1086,12 +1063,17 @@ struct Calculation::AccountRefresh
     // 3-11. The account record's figures (the deferring edit's body).
     void writeFigures(std::optional<AccountMarginInfoDto> &stored, quint64 generation);
 
-    Calculation &calc;
+    AccountState &state;
+    const PartInputs in;
+    const Views view;
     const RatePushData *rate;
     const StepPairs stepPairs;
     const DataProvider::MarketConditionList &pairList;
     const QString &pushedText;
+    // Set before run: which rate rows moved, and the book's index of the
+    // pushed code (-1: none).
     RateMoves moves = RateMoves::All;
+    qsizetype pushedIndex = -1;
     // The leverage's notional total, and whether every rate it needs is known.
     double total = 0;
     bool ratesKnown = true;
@@ -1113,97 +1095,154 @@ const QString &pushedTextOf(const RatePushData *rate)
 }
 } // namespace
 
-Calculation::AccountRefresh::AccountRefresh(Calculation &calculation, const RatePushData *pushed)
-    : calc(calculation),
+Calculation::AccountRefresh::AccountRefresh(AccountState &own, const PartInputs &inputs, const Views &views,
+                                            const RatePushData *pushed)
+    : state(own),
+      in(inputs),
+      view(views),
       rate(pushed),
-      stepPairs(calculation),
+      stepPairs(inputs.chain, inputs.cache),
       pairList(stepPairs.list),
       pushedText(pushedTextOf(pushed))
 {
 }
 
+const std::vector<qsizetype> &Calculation::AccountRefresh::leverageCodesOf()
+{
+    const MarketConditionDtos *record = rate ? rate->marketCondition.get() : nullptr;
+    static const OptionalText noCode;
+    const OptionalText &code = rate ? rate->_symbolCode : noCode;
+    // (Records lie a fixed stride apart: the address is mixed before it
+    // picks a home slot; a record stays in one of the four slots from there.)
+    const size_t home = size_t((quint64(quintptr(record)) * 0x9E3779B97F4A7C15ull) >> 57);
+    LeverageCodes *free = nullptr;
+    for (size_t probe = 0; probe < 4; ++probe) {
+        const size_t at = (home + probe) % state.leverageCodes.size();
+        LeverageCodes &slot = state.leverageCodes[at];
+        if (!state.leverageCodesValid[at]) {
+            if (!free)
+                free = &slot;
+            continue;
+        }
+        if (state.leverageCodesRecord[at] != record)
+            continue;
+        // The record is held, so its address names it (and its text); the
+        // maps held tell they were not made again since.
+        if (slot.epoch == view.book.epoch() && slot.byText.isSharedWith(view.codesByConversionText)
+            && slot.byCode.isSharedWith(view.codesByConversionCode) && sameOptionalText(slot.code, code))
+            return slot.codes;
+        free = &slot;
+        break;
+    }
+    LeverageCodes &kept = free ? *free : state.leverageCodes[home];
+    kept.codes.clear();
+    if (code) {
+        const qsizetype pushed = pushedIndex;
+        if (pushed >= 0)
+            kept.codes.push_back(pushed);
+        const auto byCode = view.codesByConversionCode.constFind(*code);
+        if (byCode != view.codesByConversionCode.constEnd())
+            kept.codes.insert(kept.codes.end(), byCode->begin(), byCode->end());
+    }
+    // Conversion pairs are yen pairs: a text without "JPY" converts none.
+    const auto byText =
+        containsJPY(pushedText) ? view.codesByConversionText.constFind(pushedText) : view.codesByConversionText.constEnd();
+    if (byText != view.codesByConversionText.constEnd())
+        kept.codes.insert(kept.codes.end(), byText->begin(), byText->end());
+    const size_t at = size_t(&kept - state.leverageCodes.data());
+    state.leverageCodesValid[at] = true;
+    state.leverageCodesRecord[at] = record;
+    kept.record = rate ? rate->marketCondition : nullptr;
+    kept.code = code;
+    kept.epoch = view.book.epoch();
+    kept.byText = view.codesByConversionText;
+    kept.byCode = view.codesByConversionCode;
+    return kept.codes;
+}
+
+
 void Calculation::AccountRefresh::syncOrderedLots()
 {
-    const OrderLotsBook::Lots &orderedLots = calc.m_orderLotsBook.lots(*calc.m_cache);
+    const OrderLotsBook::Lots &orderedLots = view.orderLots.lots(in.cache);
     // The lots per pair entry, looked up again only when the count changed.
-    bool same = calc.m_accountLotsValid;
-    if constexpr (requires { orderedLots.isSharedWith(calc.m_accountLots); })
-        same = same && orderedLots.isSharedWith(calc.m_accountLots);
+    bool same = state.accountLotsValid;
+    if constexpr (requires { orderedLots.isSharedWith(state.accountLots); })
+        same = same && orderedLots.isSharedWith(state.accountLots);
     else
-        same = same && orderedLots == calc.m_accountLots;
+        same = same && orderedLots == state.accountLots;
     if (same)
         return;
-    calc.m_accountLots = orderedLots;
-    calc.m_accountLotsValid = true;
-    for (PairEntryFacts &e : calc.m_pairEntries) {
+    state.accountLots = orderedLots;
+    state.accountLotsValid = true;
+    for (PairEntryFacts &e : view.held.pairEntries) {
         if (!e.present)
             continue;
         const auto [sellOrdered, buyOrdered] = orderedLots.value(e.code, {0, 0});
         e.sellOrdered = sellOrdered;
         e.buyOrdered = buyOrdered;
     }
-    ++calc.m_heldVersion;
+    ++view.held.heldVersion;
 }
 
 void Calculation::AccountRefresh::sumMargins()
 {
-    if (calc.m_accountHeldSeen == calc.m_heldVersion)
+    if (state.accountHeldSeen == view.held.heldVersion)
         return;
-    calc.m_accountHeldSeen = calc.m_heldVersion;
-    calc.m_accountOnOrder = 0;
-    calc.m_accountRequired = 0;
-    for (const PairEntryFacts &e : calc.m_pairEntries) {
+    state.accountHeldSeen = view.held.heldVersion;
+    state.accountOnOrder = 0;
+    state.accountRequired = 0;
+    for (const PairEntryFacts &e : view.held.pairEntries) {
         if (!e.present)
             continue;
         qint64 sellHeld = 0;
         qint64 buyHeld = 0;
         qint64 held = 0;
         if (e.summaryRow >= 0) {
-            const SummaryRowFacts &k = calc.m_summaryFacts[size_t(e.summaryRow)];
+            const SummaryRowFacts &k = view.summaryFacts[size_t(e.summaryRow)];
             sellHeld = k.heldSell;
             buyHeld = k.heldBuy;
             held = k.heldMargin;
         }
         const qint64 sellTotal = sellHeld + e.sellOrdered;
         const qint64 buyTotal = buyHeld + e.buyOrdered;
-        calc.m_accountOnOrder += (buyTotal < sellTotal ? sellTotal * e.sellPerLot : buyTotal * e.buyPerLot) - held;
+        state.accountOnOrder += (buyTotal < sellTotal ? sellTotal * e.sellPerLot : buyTotal * e.buyPerLot) - held;
     }
     // 2. Margin of the positions.
-    for (const SummaryRowFacts &k : calc.m_summaryFacts)
-        calc.m_accountRequired += k.heldMargin;
+    for (const SummaryRowFacts &k : view.summaryFacts)
+        state.accountRequired += k.heldMargin;
 }
 
 void Calculation::AccountRefresh::startLeverage()
 {
-    const PositionBook &book = calc.m_positionBook;
+    const PositionBook &book = view.book;
     const QStringList &codes = book.codes();
     // Per code its buy and sell lots in the order of rowsOf, and the terms
     // and whether its rates are known as last made.
-    calc.m_leverageLots.assign(size_t(codes.size()), LeverageLots());
+    state.leverageLots.assign(size_t(codes.size()), LeverageLots());
     for (qsizetype c = 0; c < codes.size(); ++c) {
-        LeverageLots &lots = calc.m_leverageLots[size_t(c)];
+        LeverageLots &lots = state.leverageLots[size_t(c)];
         for (const qsizetype i : book.rowsOf(c)) {
             const PositionFacts &p = book.facts(i);
             (p.side == Buy ? lots.buy : lots.sell).push_back(double(p.qty));
         }
     }
-    calc.m_leverageReads.assign(size_t(codes.size()), LeverageReads());
-    calc.m_leverageOwn.assign(size_t(codes.size()), LeverageOwn());
-    calc.m_leverageTerms.resize(size_t(codes.size()));
-    calc.m_leverageKnown.resize(size_t(codes.size()));
-    calc.m_leverageUnknown = 0;
+    state.leverageReads.assign(size_t(codes.size()), LeverageReads());
+    state.leverageOwn.assign(size_t(codes.size()), LeverageOwn());
+    state.leverageTerms.resize(size_t(codes.size()));
+    state.leverageKnown.resize(size_t(codes.size()));
+    state.leverageUnknown = 0;
     for (qsizetype c = 0; c < codes.size(); ++c) {
-        const CodeFacts &f = calc.m_codeFacts[size_t(c)];
-        calc.m_leverageTerms[size_t(c)] = f.term;
-        calc.m_leverageKnown[size_t(c)] = f.known;
-        calc.m_leverageUnknown += f.known ? 0 : 1;
+        const CodeFacts &f = view.codeFacts[size_t(c)];
+        state.leverageTerms[size_t(c)] = f.term;
+        state.leverageKnown[size_t(c)] = f.known;
+        state.leverageUnknown += f.known ? 0 : 1;
     }
 }
 
 void Calculation::AccountRefresh::listVisits()
 {
-    const qsizetype codeCount = calc.m_positionBook.codes().size();
-    std::vector<qsizetype> &visit = calc.m_leverageVisit;
+    const qsizetype codeCount = view.book.codes().size();
+    std::vector<qsizetype> &visit = state.leverageVisit;
     visit.clear();
     if (all) {
         visit.resize(size_t(codeCount));
@@ -1212,25 +1251,25 @@ void Calculation::AccountRefresh::listVisits()
     }
     // The pushed pair, the pairs converting through it, and the pairs that
     // converted through the last pushed rate itself, each once.
-    if (calc.m_leverageVisitStamp.size() != size_t(codeCount))
-        calc.m_leverageVisitStamp.assign(size_t(codeCount), 0);
-    const quint64 stamp = ++calc.m_leverageVisitCount;
+    if (state.leverageVisitStamp.size() != size_t(codeCount))
+        state.leverageVisitStamp.assign(size_t(codeCount), 0);
+    const quint64 stamp = ++state.leverageVisitCount;
     auto add = [&](qsizetype c) {
-        if (c >= 0 && c < codeCount && calc.m_leverageVisitStamp[size_t(c)] != stamp) {
-            calc.m_leverageVisitStamp[size_t(c)] = stamp;
+        if (c >= 0 && c < codeCount && state.leverageVisitStamp[size_t(c)] != stamp) {
+            state.leverageVisitStamp[size_t(c)] = stamp;
             visit.push_back(c);
         }
     };
-    for (const qsizetype c : calc.m_leverageFromPush)
+    for (const qsizetype c : state.leverageFromPush)
         add(c);
-    for (const qsizetype c : calc.leverageCodesOf(rate, pushedText))
+    for (const qsizetype c : leverageCodesOf())
         add(c);
 }
 
 void Calculation::AccountRefresh::findRateSlots(const DataProvider::RateList &rateList)
 {
-    const QStringList &codes = calc.m_positionBook.codes();
-    if (!all && calc.m_leverageRateSlot.size() == size_t(codes.size()))
+    const QStringList &codes = view.book.codes();
+    if (!all && state.leverageRateSlot.size() == size_t(codes.size()))
         return;
     // The first slot of each code (rows keep their slots while only the
     // pushed pair's row is replaced).
@@ -1241,19 +1280,19 @@ void Calculation::AccountRefresh::findRateSlots(const DataProvider::RateList &ra
         if (row && row->symbolCode && !firstSlots.contains(*row->symbolCode))
             firstSlots.insert(*row->symbolCode, i);
     }
-    calc.m_leverageRateSlot.assign(size_t(codes.size()), -1);
-    calc.m_leverageConversionSlot.assign(size_t(codes.size()), -1);
+    state.leverageRateSlot.assign(size_t(codes.size()), -1);
+    state.leverageConversionSlot.assign(size_t(codes.size()), -1);
     for (qsizetype c = 0; c < codes.size(); ++c) {
-        calc.m_leverageRateSlot[size_t(c)] = firstSlots.value(codes.at(c), -1);
-        const OptionalText &conversionCode = calc.m_codeFacts[size_t(c)].conversionCode;
+        state.leverageRateSlot[size_t(c)] = firstSlots.value(codes.at(c), -1);
+        const OptionalText &conversionCode = view.codeFacts[size_t(c)].conversionCode;
         if (conversionCode)
-            calc.m_leverageConversionSlot[size_t(c)] = firstSlots.value(*conversionCode, -1);
+            state.leverageConversionSlot[size_t(c)] = firstSlots.value(*conversionCode, -1);
     }
 }
 
 void Calculation::AccountRefresh::valueTerms(const DataProvider::RateList &rateList)
 {
-    const QStringList &codes = calc.m_positionBook.codes();
+    const QStringList &codes = view.book.codes();
     // The first row of a code, at its slot when the slot still holds it.
     auto firstRow = [&](const QString &code, qsizetype slot) -> const PriceAndQuotationDtos * {
         if (slot >= 0 && slot < rateList.size()) {
@@ -1273,25 +1312,24 @@ void Calculation::AccountRefresh::valueTerms(const DataProvider::RateList &rateL
     // read already.
     auto price = [&](TextRead &read, const OptionalText &field) -> double {
         if (field && !field->isEmpty()) {
-            if (sharesText(*field, calc.m_pushedBid.text))
-                return calc.m_pushedBid.value;
-            if (sharesText(*field, calc.m_pushedAsk.text))
-                return calc.m_pushedAsk.value;
+            if (sharesText(*field, in.pushed.bid.text))
+                return in.pushed.bid.value;
+            if (sharesText(*field, in.pushed.ask.text))
+                return in.pushed.ask.value;
         }
         return read.read(field);
     };
     // While only the pushed pair's rate row moved (or none), the other
     // pairs' own rows are those last read.
-    const qsizetype pushedIndex = calc.pushedCodeIndex(rate);
     // The conversion row last read in this visit and its bid.
     const PriceAndQuotationDtos *conversionRow = nullptr;
     double conversionBid = 0;
-    for (const qsizetype c : calc.m_leverageVisit) {
-        CodeFacts &f = calc.m_codeFacts[size_t(c)];
-        LeverageReads &reads = calc.m_leverageReads[size_t(c)];
-        LeverageOwn &own = calc.m_leverageOwn[size_t(c)];
+    for (const qsizetype c : state.leverageVisit) {
+        CodeFacts &f = view.codeFacts[size_t(c)];
+        LeverageReads &reads = state.leverageReads[size_t(c)];
+        LeverageOwn &own = state.leverageOwn[size_t(c)];
         if (all || !own.valid || c == pushedIndex) {
-            const PriceAndQuotationDtos *pairRate = firstRow(codes.at(c), calc.m_leverageRateSlot[size_t(c)]);
+            const PriceAndQuotationDtos *pairRate = firstRow(codes.at(c), state.leverageRateSlot[size_t(c)]);
             own.known = pairRate && !isEmpty(pairRate->bidRate) && !isEmpty(pairRate->askRate);
             own.rated = pairRate && f.pair;
             own.bid = own.rated ? price(reads.bid, pairRate->bidRate) : 0;
@@ -1307,7 +1345,7 @@ void Calculation::AccountRefresh::valueTerms(const DataProvider::RateList &rateL
                 fromPush = true;
             } else {
                 const PriceAndQuotationDtos *row =
-                    f.conversionCode ? firstRow(*f.conversionCode, calc.m_leverageConversionSlot[size_t(c)]) : nullptr;
+                    f.conversionCode ? firstRow(*f.conversionCode, state.leverageConversionSlot[size_t(c)]) : nullptr;
                 if (row && !isEmpty(row->bidRate)) {
                     if (row != conversionRow) {
                         conversionRow = row;
@@ -1320,16 +1358,16 @@ void Calculation::AccountRefresh::valueTerms(const DataProvider::RateList &rateL
             }
         }
         if (fromPush)
-            calc.m_leverageFromPush.push_back(c);
+            state.leverageFromPush.push_back(c);
         const bool rated = own.rated;
         const double bid = own.bid;
         const double ask = own.ask;
         if (f.known != known)
             termsChanged = true;
         f.known = known;
-        if (bool(calc.m_leverageKnown[size_t(c)]) != known) {
-            calc.m_leverageKnown[size_t(c)] = known;
-            calc.m_leverageUnknown += known ? -1 : 1;
+        if (bool(state.leverageKnown[size_t(c)]) != known) {
+            state.leverageKnown[size_t(c)] = known;
+            state.leverageUnknown += known ? -1 : 1;
         }
         if (f.leverageValid && f.rated == rated && sameBits(f.bid, bid) && sameBits(f.ask, ask)
             && sameBits(f.conversion, conversion))
@@ -1340,7 +1378,7 @@ void Calculation::AccountRefresh::valueTerms(const DataProvider::RateList &rateL
         double sellNotional = 0;
         if (rated) {
             const double lotAmount = double(f.lotAmountWhole);
-            const LeverageLots &lots = calc.m_leverageLots[size_t(c)];
+            const LeverageLots &lots = state.leverageLots[size_t(c)];
             // The two sums side by side (each in its own order).
             const size_t both = std::min(lots.buy.size(), lots.sell.size());
             for (size_t i = 0; i < both; ++i) {
@@ -1358,7 +1396,7 @@ void Calculation::AccountRefresh::valueTerms(const DataProvider::RateList &rateL
         f.ask = ask;
         f.conversion = conversion;
         f.term = std::max(buyNotional, sellNotional);
-        calc.m_leverageTerms[size_t(c)] = f.term;
+        state.leverageTerms[size_t(c)] = f.term;
     }
 }
 
@@ -1366,55 +1404,59 @@ void Calculation::AccountRefresh::addTerms()
 {
     // The running sum after each term is kept: a changed term adds again
     // from the sum before it, in the same order.
-    const size_t count = size_t(calc.m_positionBook.codes().size());
-    if (calc.m_leverageRunningSums.size() != count)
+    const size_t count = size_t(view.book.codes().size());
+    if (state.leverageRunningSums.size() != count)
         firstChanged = 0;
-    calc.m_leverageRunningSums.resize(count);
-    const double *terms = calc.m_leverageTerms.data();
-    double *running = calc.m_leverageRunningSums.data();
+    state.leverageRunningSums.resize(count);
+    const double *terms = state.leverageTerms.data();
+    double *running = state.leverageRunningSums.data();
     double sum = firstChanged == 0 ? 0.0 : running[firstChanged - 1];
     for (size_t c = firstChanged; c < count; ++c) {
         sum += terms[c];
         running[c] = sum;
     }
-    calc.m_leverageTotal = count == 0 ? 0.0 : running[count - 1];
-    calc.m_leverageRatesKnown = calc.m_leverageUnknown == 0;
-    calc.m_leverageTotalValid = true;
+    state.leverageTotal = count == 0 ? 0.0 : running[count - 1];
+    state.leverageRatesKnown = state.leverageUnknown == 0;
+    state.leverageTotalValid = true;
 }
 
 void Calculation::AccountRefresh::leverageFromBook()
 {
-    const PositionBook &book = calc.m_positionBook;
-    calc.syncCodeFacts(pairList);
+    const PositionBook &book = view.book;
+    // (Code facts made again since the last look: every term afresh.)
+    if (state.codeFactsSeen != view.codeFactsVersion) {
+        state.codeFactsSeen = view.codeFactsVersion;
+        state.leverageValid = false;
+    }
     const size_t codeCount = size_t(book.codes().size());
-    all = moves == RateMoves::All || !calc.m_leverageValid || calc.m_leverageEpoch != book.epoch();
-    calc.m_leverageEpoch = book.epoch();
-    calc.m_leverageValid = true;
-    if (all || calc.m_leverageLots.size() != codeCount)
+    all = moves == RateMoves::All || !state.leverageValid || state.leverageEpoch != book.epoch();
+    state.leverageEpoch = book.epoch();
+    state.leverageValid = true;
+    if (all || state.leverageLots.size() != codeCount)
         startLeverage();
     listVisits();
-    calc.m_leverageFromPush.clear();
-    termsChanged = all || !calc.m_leverageTotalValid;
+    state.leverageFromPush.clear();
+    termsChanged = all || !state.leverageTotalValid;
     firstChanged = termsChanged ? 0 : codeCount;
-    if (!calc.m_leverageVisit.empty()) {
-        const DataProvider::RateList rateList = calc.m_cache->getSoftArrRateListForCalculating();
+    if (!state.leverageVisit.empty()) {
+        const DataProvider::RateList rateList = in.cache.getSoftArrRateListForCalculating();
         findRateSlots(rateList);
         valueTerms(rateList);
     }
     // The pair terms added in code order (again only when a term changed).
     if (termsChanged)
         addTerms();
-    total = calc.m_leverageTotal;
-    ratesKnown = calc.m_leverageRatesKnown;
+    total = state.leverageTotal;
+    ratesKnown = state.leverageRatesKnown;
 }
 
 void Calculation::AccountRefresh::leverageFromRows()
 {
-    calc.m_leverageValid = false;
-    calc.m_leverageTotalValid = false;
-    const PositionList positions = calc.m_cache->getSoftArrPositionListForCalculating();
-    const PairIndex &pairs = calc.m_pairIndex.of(pairList);
-    const RateIndex &rates = calc.m_rateIndex.of(calc.m_cache->getSoftArrRateListForCalculating());
+    state.leverageValid = false;
+    state.leverageTotalValid = false;
+    const PositionList positions = in.cache.getSoftArrPositionListForCalculating();
+    const PairIndex &pairs = in.pairIndex.of(pairList);
+    const RateIndex &rates = in.rateIndex.of(in.cache.getSoftArrRateListForCalculating());
     double buyNotional = 0;
     double sellNotional = 0;
     DataProvider::RateRow pairRate;
@@ -1437,7 +1479,7 @@ void Calculation::AccountRefresh::leverageFromRows()
                 const auto &conversionPair = known.conversionPair;
                 const auto row = conversionPair ? rates.first.value(textOrEmpty(conversionPair->symbolCode)) : nullptr;
                 if (row && !isEmpty(row->bidRate))
-                    conversion = calc.m_rateIndex.prices(row).bid;
+                    conversion = in.rateIndex.prices(row).bid;
                 else
                     ratesKnown = false;
             }
@@ -1470,20 +1512,20 @@ void Calculation::AccountRefresh::leverageFromRows()
 void Calculation::AccountRefresh::writeFigures(std::optional<AccountMarginInfoDto> &stored, quint64 generation)
 {
     if (!stored) {
-        calc.m_accountGeneration = 0;
+        state.accountGeneration = 0;
         return;
     }
-    AccountFigureTexts &texts = calc.m_accountTexts;
-    if (generation - 1 != calc.m_accountGeneration || calc.m_accountGeneration == 0) {
-        calc.m_accountCash = leadingDouble(stored->cashAmount);
-        calc.m_accountPayment = leadingInt64(stored->paymentScheduledAmount);
+    AccountFigureTexts &texts = state.accountTexts;
+    if (generation - 1 != state.accountGeneration || state.accountGeneration == 0) {
+        state.accountCash = leadingDouble(stored->cashAmount);
+        state.accountPayment = leadingInt64(stored->paymentScheduledAmount);
         texts.forget();
     }
-    calc.m_accountGeneration = generation;
-    const qint64 onOrder = calc.m_accountOnOrder;
-    const qint64 required = calc.m_accountRequired;
+    state.accountGeneration = generation;
+    const qint64 onOrder = state.accountOnOrder;
+    const qint64 required = state.accountRequired;
     // 3-4. Swap and profit and loss, with and without locked positions.
-    const PositionBook::Totals &totals = calc.m_positionBook.totals();
+    const PositionBook::Totals &totals = view.book.totals();
     const qint64 profitLoss = totals.total;
     texts.put(AccountFigureTexts::OnOrderMargin, onOrder);
     texts.put(AccountFigureTexts::RequiredMargin, required);
@@ -1493,7 +1535,7 @@ void Calculation::AccountRefresh::writeFigures(std::optional<AccountMarginInfoDt
     texts.put(AccountFigureTexts::ProfitLossWithoutLock, totals.totalWithoutLock);
 
     // 5-6. Received margin and maintenance ratio.
-    const double cash = calc.m_accountCash;
+    const double cash = state.accountCash;
     const qint64 received = saturatingTrunc(cash + double(profitLoss));
     texts.put(AccountFigureTexts::ReceivedMargin, received);
     const double ratio = required == 0 ? 0 : double(received) / double(required) * 100;
@@ -1506,7 +1548,7 @@ void Calculation::AccountRefresh::writeFigures(std::optional<AccountMarginInfoDt
     }
 
     // 8-11. What remains free, what can be paid out, the thresholds.
-    const qint64 deduction = onOrder + required + calc.m_accountPayment;
+    const qint64 deduction = onOrder + required + state.accountPayment;
     texts.put(AccountFigureTexts::OrderCapacity, received - deduction);
     texts.put(AccountFigureTexts::PaymentPossible,
               saturatingTrunc((profitLoss > 0 ? cash : double(received)) - double(deduction)));
@@ -1516,27 +1558,40 @@ void Calculation::AccountRefresh::writeFigures(std::optional<AccountMarginInfoDt
 
 void Calculation::AccountRefresh::run()
 {
-    calc.syncPositionBook();
-    calc.syncSummaryFacts();
-    calc.syncPairEntries(pairList);
     syncOrderedLots();
     sumMargins();
-    moves = calc.rateMoves(calc.m_accountRateGeneration, rate);
-    calc.m_chainStep = false;
-    if (calc.m_positionBook.regular())
+    if (view.book.regular())
         leverageFromBook();
     else
         leverageFromRows();
-    alertRatio = calc.m_services->currencyPairAlertRatio();
-    lossCutRatio = calc.m_services->currencyPairLossCutRatio();
+    alertRatio = view.services.currencyPairAlertRatio();
+    lossCutRatio = view.services.currencyPairLossCutRatio();
     // The texts are kept back until the record is next read (AccountFigureTexts).
-    calc.m_cache->editAccountDetailDeferring(
-        calc.m_accountTexts,
+    in.cache.editAccountDetailDeferring(
+        state.accountTexts,
         [this](std::optional<AccountMarginInfoDto> &stored, quint64 generation) { writeFigures(stored, generation); });
 }
 
 void Calculation::calculatingRatePushForMargin(const RatePushData *rate)
 {
     CalculationLocker locker(*this);
-    AccountRefresh(*this, rate).run();
+    const AccountRefresh::Views views{m_positions.positionBook,
+                                      m_positions.codeFacts,
+                                      m_positions.codeFactsVersion,
+                                      m_positions.codesByConversionText,
+                                      m_positions.codesByConversionCode,
+                                      m_held,
+                                      m_summary.summaryFacts,
+                                      m_orders.orderLotsBook,
+                                      *m_services};
+    AccountRefresh refresh(m_account, partInputs(), views, rate);
+    syncPositionBook();
+    syncSummaryFacts();
+    syncPairEntries(refresh.pairList);
+    refresh.moves = rateMoves(m_account.accountRateGeneration, rate);
+    m_chainStep = false;
+    refresh.pushedIndex = pushedCodeIndex(rate);
+    if (m_positions.positionBook.regular())
+        syncCodeFacts(refresh.pairList);
+    refresh.run();
 }
