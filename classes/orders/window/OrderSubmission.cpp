@@ -173,9 +173,8 @@ void OrderSubmission::orderProcessing()
         // sent again; the lists read the orders and positions once more.
         if (!errorMsg.result)
             sessionServices().reloadOrdersAndPositions();
-        platform::runOnMain(submission, [submission, errorMsg, orderId] {
-            submission->processAfterOrder(errorMsg, orderId);
-        });
+        platform::runOnMain(submission,
+                            [submission, errorMsg, orderId] { submission->processAfterOrder(errorMsg, orderId); });
     });
 }
 
