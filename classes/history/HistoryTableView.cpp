@@ -327,13 +327,9 @@ void HistoryTableView::applyFonts()
     setFont(font);
     for (int c = 0; c < m_model->columnCount(); ++c)
         setColumnDataFont(this, c, font);
-    if (auto *header = qobject_cast<CVNTableHeaderView *>(horizontalHeader())) {
-        header->setFont(font);
-        header->setFixedHeaderHeight(size + 13);
-    }
+    horizontalHeader()->setFont(font);
     applyThemedHeaderCells(this, true);
-    verticalHeader()->setDefaultSectionSize(tableRowHeight());
-    verticalHeader()->setMinimumSectionSize(1);
+    applyListRowHeights(this);
     layoutTableSettingsButton(this);
     viewport()->update();
 }

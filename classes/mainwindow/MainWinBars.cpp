@@ -103,6 +103,7 @@ void MainWinBars::buildBars()
         auto *label = new QLabel(m_marginStatusBar);
         label->setObjectName(QString::fromLatin1(key));
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        label->setContentsMargins(MarginStatusBar::kCaptionGap, 0, 0, 0);
         auto *value = new QLabel(m_marginStatusBar);
         value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         value->setText(QStringLiteral("-"));
@@ -302,7 +303,8 @@ void MainWinBars::layoutMarginStatusBar()
     for (QLabel *label : std::as_const(m_marginStatusLabels)) {
         QFont small = label->font();
         small.setPointSizeF(MarginStatusBar::kSmallLabelPointSize);
-        needs.append(MarginStatusBar::widthOfString(label->text(), small) + 6);
+        needs.append(MarginStatusBar::widthOfString(MarginStatusBar::captionOf(label), small) + 6
+                     + MarginStatusBar::kCaptionGap);
         needed += needs.last();
     }
     const double width = w.contentView()->width();
@@ -320,7 +322,7 @@ void MainWinBars::layoutMarginStatusBar()
         const QRect frame(int(x), 0, int(x + labelWidths[i]) - int(x), h);
         if (frame != label->geometry()) {
             label->setGeometry(frame);
-            MarginStatusBar::setLabelText(label, label->text()); // the size for the new width
+            MarginStatusBar::setLabelText(label, MarginStatusBar::captionOf(label)); // the size for the new width
         }
         x += labelWidths[i];
         m_marginStatusValues[i]->setGeometry(int(x), 0, int(x + valueWidth) - int(x), h);
@@ -397,7 +399,8 @@ void MainWinBars::initStringDisplay()
     for (int i = 0; i < m_toolbarButtons.size(); ++i)
         m_toolbarButtons[i]->setText(localizedString(QString::fromLatin1(kToolbarButtons[i].titleKey)));
     for (int i = 0; i < m_marginStatusLabels.size(); ++i)
-        m_marginStatusLabels[i]->setText(localizedString(QString::fromLatin1(kMarginLabelKeys[i])));
+        MarginStatusBar::setLabelText(m_marginStatusLabels[i],
+                                      localizedString(QString::fromLatin1(kMarginLabelKeys[i])));
 }
 
 void MainWinBars::initThemeDisplay()

@@ -1,5 +1,6 @@
 #include "mainwindow/MarginStatusBar.h"
 #include <QHash>
+#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QMouseEvent>
@@ -222,12 +223,22 @@ double MarginStatusBar::widthOfString(const QString &text, const QFont &font)
 
 void MarginStatusBar::setLabelText(QLabel *label, const QString &text)
 {
-    label->setText(text);
+    label->setProperty(kCaptionProperty, text);
     QFont font = label->font();
     font.setPointSizeF(12);
-    if (widthOfString(text, font) > label->width())
+    const int room = label->contentsRect().width();
+    if (widthOfString(text, font) > room)
         font.setPointSizeF(kSmallLabelPointSize);
     label->setFont(font);
+    // Right-aligned, a caption wider than its room would run into the
+    // figure before it: it ends in "…" instead.
+    label->setText(widthOfString(text, font) > room ? QFontMetrics(font).elidedText(text, Qt::ElideRight, room) : text);
+}
+
+QString MarginStatusBar::captionOf(const QLabel *label)
+{
+    const QVariant caption = label->property(kCaptionProperty);
+    return caption.isValid() ? caption.toString() : label->text();
 }
 
 void MarginStatusBar::showFigure(QLabel *value, const Figure &figure)

@@ -35,6 +35,8 @@ class QWidget;
 class MarginStatusBar : public QObject
 {
     Q_OBJECT
+    static constexpr const char *kCaptionProperty = "marginStatusCaption";
+
 public:
     // The text of a figure the record does not carry.
     static inline const QString kAbsent = QStringLiteral("-");
@@ -75,11 +77,16 @@ public:
     void clearMarginInfo();
     // The width of the text drawn with the font.
     static double widthOfString(const QString &text, const QFont &font);
-    // The label's text in its face at 12 points, or at 10 points when it is
-    // wider than the label at 12.
+    // The label's caption in its face at 12 points, or at 10 points when it
+    // is wider than the label's room at 12 (its contents, inside its
+    // margins), ended with "…" when it is wider still.
     static void setLabelText(QLabel *label, const QString &text);
+    // The caption setLabelText was given (the label's text without one).
+    static QString captionOf(const QLabel *label);
     // The smallest size a label is drawn at.
     static constexpr double kSmallLabelPointSize = 10;
+    // The room a caption keeps from the figure at its left.
+    static constexpr int kCaptionGap = 4;
 
     // What a key shows for the account record and the day's summary.
     static Figure figureFor(const QString &key, const std::optional<AccountMarginInfoDto> &account,

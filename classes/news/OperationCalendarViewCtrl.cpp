@@ -26,6 +26,8 @@
 #include "ui/dialogs/AlertDlgCtrl.h"
 #include "ui/kit/ListWindowUtils.h"
 #include "ui/kit/TooltipSetting.h"
+#include "ui/theme/ColorDataBases.h"
+#include "ui/theme/WidgetColors.h"
 #include "core/Notifications.h"
 
 namespace {
@@ -63,6 +65,8 @@ QString OperationCalendarViewCtrl::dateToString(const QDate &date)
 void OperationCalendarViewCtrl::awakeFromNib()
 {
     m_lblDate = new QLabel(localizedString(QStringLiteral("OCVC_date")), this);
+    // The caption stands on the screen's frame, in the theme's label colour.
+    setTextColour(m_lblDate, ColorDataBases::colorString());
     m_datePicker = new QDateEdit(this);
     m_datePicker->setCalendarPopup(true);
     m_datePicker->setDisplayFormat(QStringLiteral("yyyy/MM/dd"));

@@ -378,16 +378,11 @@ void ListTableView::changeFontSize()
 {
     const int size = menuFontPointSize();
     const QFont font = UiSettings::appFontWithSize(size > 0 ? size : 12);
-    const int rowHeight = tableRowHeight();
     for (QTableView *table : {static_cast<QTableView *>(m_contentTable), m_checkboxTable}) {
         table->setFont(font);
         table->horizontalHeader()->setFont(font);
-        table->verticalHeader()->setDefaultSectionSize(rowHeight);
-        table->verticalHeader()->setMinimumSectionSize(1);
-        if (auto *header = qobject_cast<CVNTableHeaderView *>(table->horizontalHeader()))
-            header->setFixedHeaderHeight(rowHeight);
-        table->horizontalHeader()->setFixedHeight(rowHeight);
         applyThemedHeaderCells(table, true);
+        applyListRowHeights(table);
         table->viewport()->update();
     }
     m_delegate->setCellFont(font);

@@ -516,10 +516,9 @@ void PositionGatherWinCtr::layoutSummaryTable()
     m_topView->setGeometry(0, 0, width(), top);
     int y = top;
     if (m_isSummaryEnable) {
-        const int h = 3 * tableRowHeight() + 4;
+        applyListRowHeights(m_summaryTable);
+        const int h = tableHeaderHeight() + 2 * tableRowHeight() + 4;
         m_summaryTable->setGeometry(0, y + 6, kSummaryWidth, h);
-        m_summaryTable->verticalHeader()->setDefaultSectionSize(tableRowHeight());
-        m_summaryTable->horizontalHeader()->setFixedHeight(tableRowHeight());
         m_summaryTable->show();
         y += h + 12;
     } else {

@@ -683,10 +683,8 @@ void RateListViewCtr::changeFontSize()
         table->horizontalHeader()->setFont(font);
     }
     applyThemedHeaderCells(m_controls.idTableView, true);
-    const int h = tableRowHeight();
-    m_controls.idTableView->verticalHeader()->setDefaultSectionSize(h);
-    m_controls.idTableDragView->verticalHeader()->setDefaultSectionSize(h);
-    m_controls.idTableView->horizontalHeader()->setFixedHeight(h);
+    applyListRowHeights(m_controls.idTableView);
+    m_controls.idTableDragView->verticalHeader()->setDefaultSectionSize(tableRowHeight());
     layoutTableSettingsButton(m_controls.idTableView);
     m_controls.idTableView->viewport()->update();
     m_controls.idTableDragView->viewport()->update();

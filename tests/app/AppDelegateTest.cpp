@@ -5,7 +5,7 @@
 #include "mainwindow/api/OrderRequests.h"
 #include "mainwindow/api/SessionServices.h"
 #include "mainwindow/api/ShellRequests.h"
-#include "orders/OrderWinCtrl.h"
+#include "orders/window/OrderWinCtrl.h"
 #include "push/ChartFeed.h"
 #include "session/AppTestSupport.h"
 

@@ -125,7 +125,7 @@ TEST_F(ChartDisplaySimTest, EachSwitchShowsItsMarksAndSettingItBackRestoresThePi
     ASSERT_TRUE(waitFor(
         [pane] {
             const ChartViewData &v = *pane->data();
-            return !v.arrPositionShapeObject.isEmpty() && v.arrOrderShapeObject.size() >= 2;
+            return !v.icons().arrPositionShapeObject.isEmpty() && v.icons().arrOrderShapeObject.size() >= 2;
         },
         15000));
 

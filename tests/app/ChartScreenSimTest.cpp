@@ -31,7 +31,7 @@
 #include "mainwindow/MovableViewCtr.h"
 #include "mainwindow/TabContentView.h"
 #include "mainwindow/api/QuickOrderRequests.h"
-#include "orders/OrderWinCtrl.h"
+#include "orders/window/OrderWinCtrl.h"
 #include "quickorder/QuickOrderWinCtrl.h"
 #include "rates/RatePairDrag.h"
 #include "support/TestOutput.h"

@@ -18,9 +18,9 @@
 #include "positions/ListTableView.h"
 #include "positions/OrderCancelConfirmDlg.h"
 #include "positions/OrderListViewCtr.h"
-#include "settlement/ChangeCloseOrderDlgCtrl.h"
-#include "settlement/ChangeCloseOrderNormalViewCtrl.h"
-#include "settlement/CloseProfitLimitStopLossViewCtrl.h"
+#include "settlement/change/ChangeCloseOrderDlgCtrl.h"
+#include "settlement/change/ChangeCloseOrderNormalViewCtrl.h"
+#include "settlement/views/CloseProfitLimitStopLossViewCtrl.h"
 #include "support/BoxWatcher.h"
 #include "support/Wait.h"
 

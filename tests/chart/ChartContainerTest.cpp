@@ -94,7 +94,7 @@ TEST_F(ChartContainerTest, BarRangeAndItsControls)
     EXPECT_EQ(c->range().unitCount(), 20);
     EXPECT_EQ(c->range().unitStart(), 0);
     EXPECT_EQ(c->range().gapDistance(), 10);
-    const ChartSlots shown = c->chart()->data()->candleArr;
+    const ChartSlots shown = c->chart()->data()->bars().candleArr();
     for (int i = 0; i < 10; ++i)
         EXPECT_FALSE(shown[i].has_value()) << i;
     EXPECT_TRUE(shown[10].has_value());

@@ -8,7 +8,9 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPointer>
+#include <QFontInfo>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QTimer>
@@ -635,3 +637,19 @@ TEST_F(ChartDesignWindows, TheChartFamilyRunsTheDesignWindowOnTheChartsSettings)
 }
 
 } // namespace
+
+// The line-type pop-ups of the design window and of the chart settings
+// window are written in the size of the check boxes and labels beside them:
+// a pop-up larger than its row's title reads as a control of another
+// window.
+TEST_F(ChartDesignWindows, LineTypePopUpsAreInTheSizeOfTheirRowsTitles)
+{
+    ChartDesignSettingWinCtrl window(settings);
+    window.setDelegate(&chart);
+    const QList<QComboBox *> popUps = window.findChildren<QComboBox *>(QRegularExpression(QStringLiteral("^combo")));
+    ASSERT_FALSE(popUps.isEmpty());
+    const QCheckBox *title = child<QCheckBox>(&window, "cbVerCycle2");
+    for (const QComboBox *popUp : popUps)
+        EXPECT_EQ(QFontInfo(popUp->font()).pixelSize(), QFontInfo(title->font()).pixelSize())
+            << popUp->objectName().toStdString();
+}

@@ -177,10 +177,10 @@ TEST_F(ChartFrameSimTest, PushedRatesMoveTheNewestBarAndOpenANewOneAtTheMinute)
     EXPECT_EQ(frame->container->range().validDataCount(), count);
     // The panes draw the same bars.
     EXPECT_NEAR(
-        frame->container->chart()->data()->candleArr[frame->container->loading().candleArr().size() - count]->close,
+        frame->container->chart()->data()->bars().candleArr()[frame->container->loading().candleArr().size() - count]->close,
         high, 1e-9);
     ASSERT_NE(frame->container->stack().techChart(1), nullptr);
-    EXPECT_EQ(frame->container->stack().techChart(1)->data()->candleArr.size(),
+    EXPECT_EQ(frame->container->stack().techChart(1)->data()->bars().candleArr().size(),
               frame->container->loading().candleArr().size());
 
     // The next minute opens a new bar at its rate.
@@ -426,7 +426,7 @@ TEST_F(ChartFrameSimTest, BarsFetchedForAKeyTheChartNoLongerShowsAreNotInstalled
         EXPECT_EQ(newest().date, stored.date);
         EXPECT_EQ(newest().dateMax, stored.dateMax);
         EXPECT_DOUBLE_EQ(newest().close, stored.close);
-        EXPECT_DOUBLE_EQ(c.chart()->data()->candleArr[c.chart()->data()->newestIndex()]->close, stored.close);
+        EXPECT_DOUBLE_EQ(c.chart()->data()->bars().candleArr()[c.chart()->data()->newestIndex()]->close, stored.close);
         frame.reset();
     }
 }
@@ -457,7 +457,7 @@ TEST_F(ChartFrameSimTest, PrintsTheChartToAPdfFile)
                 EXPECT_EQ(panes.size(), 2);
                 panes.prepend(copy->chart());
                 for (ChartView *pane : panes) {
-                    EXPECT_EQ(pane->data()->validDataCount, copy->range().validDataCount()) << pane->data()->techType;
+                    EXPECT_EQ(pane->data()->bars().validDataCount(), copy->range().validDataCount()) << pane->data()->techType;
                     EXPECT_EQ(pane->unitStart(), start) << pane->data()->techType;
                     EXPECT_GT(pane->height(), 50) << pane->data()->techType;
                 }

@@ -56,22 +56,22 @@ protected:
         const auto ema = settings->emaSettings();
         const auto rsi = settings->rsiSettings();
         const int n = int(bars.size());
-        EXPECT_TRUE(sameBits(price.smaShortData, ChartCalc::calcPeriodLine(bars, sma->shortPeriod, 0, n)));
-        EXPECT_TRUE(sameBits(price.smaLongData, ChartCalc::calcPeriodLine(bars, sma->longPeriod, 0, n)));
-        EXPECT_TRUE(sameBits(price.emaShortData, ChartCalc::calcEMA(bars, ema->shortPeriod, 0, n)));
-        EXPECT_TRUE(sameBits(rsiPane.rsiShortData, ChartCalc::calcRSI(bars, rsi->shortPeriod)));
-        EXPECT_TRUE(sameBits(rsiPane.rsiLongData, ChartCalc::calcRSI(bars, rsi->longPeriod)));
+        EXPECT_TRUE(sameBits(price.lines().smaShortData, ChartCalc::calcPeriodLine(bars, sma->shortPeriod, 0, n)));
+        EXPECT_TRUE(sameBits(price.lines().smaLongData, ChartCalc::calcPeriodLine(bars, sma->longPeriod, 0, n)));
+        EXPECT_TRUE(sameBits(price.lines().emaShortData, ChartCalc::calcEMA(bars, ema->shortPeriod, 0, n)));
+        EXPECT_TRUE(sameBits(rsiPane.lines().rsiShortData, ChartCalc::calcRSI(bars, rsi->shortPeriod)));
+        EXPECT_TRUE(sameBits(rsiPane.lines().rsiLongData, ChartCalc::calcRSI(bars, rsi->longPeriod)));
     }
     // The bars through a live refresh (or a load) of both panes.
     static void install(ChartView &pane, const ChartSlots &bars, bool live)
     {
         ChartViewData &d = *pane.data();
         platform::Locker lock(*pane.synchronizedCandleArr());
-        d.candleArr = bars;
+        d.bars().setCandleArr(bars);
         int valid = 0;
         for (const ChartSlot &s : bars)
             valid += s ? 1 : 0;
-        d.validDataCount = valid;
+        d.bars().setValidDataCount(valid);
         d.liveRefresh = live;
         d.recalc();
     }
@@ -139,8 +139,8 @@ TEST_F(ChartLiveRefreshTest, ALineShownAgainAtALiveRefreshHoldsTheBarsItMissed)
     const ChartSlots bars = walk(400, 150.6, 0.8, 200);
     install(*pane, bars, true);
     const int n = int(bars.size());
-    EXPECT_TRUE(sameBits(pane->data()->smaMediumData, ChartCalc::calcPeriodLine(bars, sma->mediumPeriod, 0, n)));
-    EXPECT_TRUE(sameBits(pane->data()->smaShortData, ChartCalc::calcPeriodLine(bars, sma->shortPeriod, 0, n)));
+    EXPECT_TRUE(sameBits(pane->data()->lines().smaMediumData, ChartCalc::calcPeriodLine(bars, sma->mediumPeriod, 0, n)));
+    EXPECT_TRUE(sameBits(pane->data()->lines().smaShortData, ChartCalc::calcPeriodLine(bars, sma->shortPeriod, 0, n)));
 }
 
 // The price pane's range after live refreshes, from the slots they changed
@@ -205,7 +205,7 @@ TEST_F(ChartLiveRefreshTest, TheRangeAfterLiveRefreshesIsThatOfAFreshPane)
         if (c.after)
             c.after(*pane);
         auto fresh = makePane();
-        fresh->setUnitStart(pane->data()->unitStart);
+        fresh->setUnitStart(pane->data()->bars().unitStart());
         fresh->setUnitCount(c.unitCount);
         install(*fresh, bars, false);
         const ChartViewData &got = *pane->data(), &want = *fresh->data();
@@ -222,33 +222,33 @@ charttest::Lines linesOfPane(const ChartViewData &d)
     charttest::Lines out;
     const auto add = [&out](const charttest::Lines &lines) { out.insert(out.end(), lines.begin(), lines.end()); };
     for (const ChartValues *line :
-         {&d.smaShortData,    &d.smaMediumData,    &d.smaLongData,    &d.emaShortData, &d.emaMediumData, &d.emaLongData,
-          &d.rsiShortData,    &d.rsiMediumData,    &d.rsiLongData,    &d.rciDataShort, &d.rciDataMedium, &d.rciDataLong,
-          &d.rocDataShort,    &d.rocDataMedium,    &d.rocDataLong,    &d.rodDataShort, &d.rodDataMedium, &d.rodDataLong,
-          &d.willamShortData, &d.willamMediumData, &d.willamLongData, &d.uosiData})
+         {&d.lines().smaShortData,    &d.lines().smaMediumData,    &d.lines().smaLongData,    &d.lines().emaShortData, &d.lines().emaMediumData, &d.lines().emaLongData,
+          &d.lines().rsiShortData,    &d.lines().rsiMediumData,    &d.lines().rsiLongData,    &d.lines().rciDataShort, &d.lines().rciDataMedium, &d.lines().rciDataLong,
+          &d.lines().rocDataShort,    &d.lines().rocDataMedium,    &d.lines().rocDataLong,    &d.lines().rodDataShort, &d.lines().rodDataMedium, &d.lines().rodDataLong,
+          &d.lines().willamShortData, &d.lines().willamMediumData, &d.lines().willamLongData, &d.lines().uosiData})
         out.push_back(*line);
     for (int i = 0; i < 6; ++i) {
-        out.push_back(d.gmmaShortData[i]);
-        out.push_back(d.gmmaLongData[i]);
+        out.push_back(d.lines().gmmaShortData[i]);
+        out.push_back(d.lines().gmmaLongData[i]);
     }
     const auto addHolder = [&add](const auto &holder) {
         if (holder)
             add(linesOf(*holder));
     };
-    addHolder(d.ichiData);
-    addHolder(d.bollData);
-    addHolder(d.stoData);
-    addHolder(d.parabolicData);
-    addHolder(d.envelopData);
-    addHolder(d.spanData);
-    addHolder(d.sbollData);
-    addHolder(d.hlData);
-    addHolder(d.dmiData);
-    addHolder(d.pciData);
-    addHolder(d.macdData);
-    addHolder(d.rviData);
-    if (d.heikenData)
-        add(linesOf(d.heikenData));
+    addHolder(d.lines().ichiData);
+    addHolder(d.lines().bollData);
+    addHolder(d.lines().stoData);
+    addHolder(d.lines().parabolicData);
+    addHolder(d.lines().envelopData);
+    addHolder(d.lines().spanData);
+    addHolder(d.lines().sbollData);
+    addHolder(d.lines().hlData);
+    addHolder(d.lines().dmiData);
+    addHolder(d.lines().pciData);
+    addHolder(d.lines().macdData);
+    addHolder(d.lines().rviData);
+    if (d.lines().heikenData)
+        add(linesOf(d.lines().heikenData));
     return out;
 }
 

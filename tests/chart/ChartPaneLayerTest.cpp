@@ -292,7 +292,7 @@ TEST_F(ChartPaneLayerTest, APassNeverCopiesTheBarsHeld)
     pane->drawing().dropSeriesLayer();
     drawn(*pane);
     platform::Locker lock(*pane->synchronizedCandleArr());
-    EXPECT_TRUE(pane->data()->candleArr.isSharedWith(held));
+    EXPECT_TRUE(pane->data()->bars().candleArr().isSharedWith(held));
 }
 
 // Bars handed over but not computed yet key the picture by the date of each

@@ -465,17 +465,17 @@ TEST_F(ChartPaneLiveTest, DrawingLeavesTheBarsShared)
     ChartSlots series = bars;
     auto live = pane(series, true);
     screen = drawnWhole(*live);
-    EXPECT_TRUE(live->data()->candleArr.isSharedWith(series));
+    EXPECT_TRUE(live->data()->bars().candleArr().isSharedWith(series));
     setNewest(series, [](CandleData &c) { c.close += 0.004; });
     liveRefresh(*live, series);
-    EXPECT_TRUE(live->data()->candleArr.isSharedWith(series));
+    EXPECT_TRUE(live->data()->bars().candleArr().isSharedWith(series));
     screen = drawnWhole(*live);
-    EXPECT_TRUE(live->data()->candleArr.isSharedWith(series));
+    EXPECT_TRUE(live->data()->bars().candleArr().isSharedWith(series));
     // A full recomputation reads them likewise.
     setNewest(series, [](CandleData &c) { c.close -= 0.002; });
     live->setCandleArr(series);
     live->recalc();
-    EXPECT_TRUE(live->data()->candleArr.isSharedWith(series));
+    EXPECT_TRUE(live->data()->bars().candleArr().isSharedWith(series));
 }
 
 // The legend is asked for only where its texts changed: with the cross line

@@ -22,7 +22,7 @@ ChartSlots withEmptySlots(ChartSlots bars, int empty)
 double slotX(const ChartView &pane, qsizetype e)
 {
     const ChartViewData &v = *pane.data();
-    return (double(v.unitStart) + v.unitCount - 1 - double(e) + 0.5) * v.unitWidth;
+    return (double(v.bars().unitStart()) + v.bars().unitCount() - 1 - double(e) + 0.5) * v.unitWidth;
 }
 
 ChartTime pointTime(const MyPointStruct &p)
@@ -294,14 +294,14 @@ TEST_F(ChartPaneMappingTest, OverlayLineUnderAPoint)
     const ChartViewData &v = *pane->data();
     const auto at = [&](qsizetype i, double value) { return QPointF(v.slotCenter(i), v.yOfValue(value)); };
     // On the SMA line (whether or not the EMA line passes): 1, the first tested.
-    EXPECT_EQ(pane->dispatch().detectTechLineContainsPoint(at(40, v.smaShortData[40])), 1);
+    EXPECT_EQ(pane->dispatch().detectTechLineContainsPoint(at(40, v.lines().smaShortData[40])), 1);
     // On the EMA line away from the SMA line: 2.
     qsizetype apart = -1;
     for (qsizetype i = 5; i < 95 && apart < 0; ++i)
-        if (std::abs(v.emaShortData[size_t(i)] - v.smaShortData[size_t(i)]) * v.scale > 20)
+        if (std::abs(v.lines().emaShortData[size_t(i)] - v.lines().smaShortData[size_t(i)]) * v.scale > 20)
             apart = i;
     ASSERT_GE(apart, 0);
-    EXPECT_EQ(pane->dispatch().detectTechLineContainsPoint(at(apart, v.emaShortData[size_t(apart)])), 2);
+    EXPECT_EQ(pane->dispatch().detectTechLineContainsPoint(at(apart, v.lines().emaShortData[size_t(apart)])), 2);
     // Far from both: 0.
     EXPECT_EQ(pane->dispatch().detectTechLineContainsPoint(QPointF(v.slotCenter(40), v.yChart + v.hChart - 1)), 0);
 
@@ -313,8 +313,8 @@ TEST_F(ChartPaneMappingTest, OverlayLineUnderAPoint)
     auto cloud = makePane();
     loadPane(*cloud, bars, 0, 100);
     const ChartViewData &c = *cloud->data();
-    ASSERT_TRUE(c.ichiData.has_value());
-    const ChartValues &a = c.ichiData->arr1stPrecedingSpan, &b = c.ichiData->arr2ndPrecedingSpan;
+    ASSERT_TRUE(c.lines().ichiData.has_value());
+    const ChartValues &a = c.lines().ichiData->arr1stPrecedingSpan, &b = c.lines().ichiData->arr2ndPrecedingSpan;
     qsizetype wide = -1;
     for (qsizetype i = 5; i < 95 && wide < 0; ++i)
         if (!std::isnan(a[size_t(i)]) && !std::isnan(b[size_t(i)])
@@ -329,7 +329,7 @@ TEST_F(ChartPaneMappingTest, OverlayLineUnderAPoint)
     settings->stdType = 0;
     auto plain = makePane();
     loadPane(*plain, bars, 0, 100);
-    EXPECT_EQ(plain->dispatch().detectTechLineContainsPoint(at(40, v.smaShortData[40])), 0);
+    EXPECT_EQ(plain->dispatch().detectTechLineContainsPoint(at(40, v.lines().smaShortData[40])), 0);
     auto rsi = makePane(2);
     loadPane(*rsi, bars, 0, 100);
     EXPECT_EQ(

@@ -195,9 +195,9 @@ TEST_F(ChartPaneMouseTest, DraggingAnOrderIconAsksForTheChangeOnce)
         pane->setOrderList({order}, {}, false);
         paneImage(*pane);
         const ChartViewData &v = *pane->data();
-        ASSERT_EQ(v.arrOrderShapeObject.size(), 1);
-        const QPointF icon = v.arrOrderShapeObject[0]->rect.center();
-        ASSERT_TRUE(v.arrOrderShapeObject[0]->contain(icon.x(), icon.y()));
+        ASSERT_EQ(v.icons().arrOrderShapeObject.size(), 1);
+        const QPointF icon = v.icons().arrOrderShapeObject[0]->rect.center();
+        ASSERT_TRUE(v.icons().arrOrderShapeObject[0]->contain(icon.x(), icon.y()));
 
         // Upwards by 30 points: the order at the price 30 points higher.
         dragThrough(*pane, {icon, icon + QPointF(0, 3), icon + QPointF(0, 30)});
@@ -210,7 +210,7 @@ TEST_F(ChartPaneMouseTest, DraggingAnOrderIconAsksForTheChangeOnce)
 
         // Sideways: the icon's place is kept, the order is not changed.
         paneImage(*pane);
-        const QPointF again = v.arrOrderShapeObject[0]->rect.center();
+        const QPointF again = v.icons().arrOrderShapeObject[0]->rect.center();
         dragThrough(*pane, {again, again + QPointF(-3, 0), again + QPointF(-40, 0)});
         EXPECT_EQ(icons.changedOrders.size(), 1);
     }

@@ -96,7 +96,7 @@ TEST_F(ChartPanePixelTest, BarsLineGridAndCurrentPrice)
 
     // The SMA line where it crosses the gap between two bars.
     const double gapX = v.slotLeft(14);
-    const double between = (v.smaShortData[14] + v.smaShortData[13]) / 2;
+    const double between = (v.lines().smaShortData[14] + v.lines().smaShortData[13]) / 2;
     EXPECT_TRUE(colourNear(image, gapX, v.yOfValue(between), kSma, 2));
 
     // Right of the newest bar: the major grid line nearest the close, and the

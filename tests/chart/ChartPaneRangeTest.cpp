@@ -140,7 +140,7 @@ TEST_F(ChartPaneRangeTest, TechnicalPaneRanges)
     roc.shortPeriod = 10;
     auto one = makePane(64);
     loadPane(*one, makeBars(10, 150, 60, kNewest), 0, 10);
-    const ChartValues &values = one->data()->rocDataShort;
+    const ChartValues &values = one->data()->lines().rocDataShort;
     int shown = 0;
     for (double x : values)
         shown += std::isnan(x) ? 0 : 1;
@@ -154,7 +154,7 @@ TEST_F(ChartPaneRangeTest, TechnicalPaneRanges)
         rising.append({100 + i * std::pow(1.01, i), 101 + i * std::pow(1.01, i)});
     auto up = makePane(64);
     loadPane(*up, barsOfRanges(rising, kNewest), 0, 40);
-    const ChartValues &line = up->data()->rocDataShort;
+    const ChartValues &line = up->data()->lines().rocDataShort;
     double low = 1e300, high = -1e300;
     for (int i = 0; i < 40; ++i)
         if (!std::isnan(line[size_t(i)])) {
@@ -261,15 +261,15 @@ TEST_F(ChartPaneRangeTest, LegendTexts)
     // Williams %R shows 100 minus the stored value, with 4 decimals.
     auto w = makePane(512, 60, QSize(800, 200));
     loadPane(*w, makeBars(100, 150, 60, kNewest), 0, 50);
-    const double stored = w->data()->willamShortData[0];
+    const double stored = w->data()->lines().willamShortData[0];
     ASSERT_FALSE(std::isnan(stored));
     EXPECT_TRUE(textsOf(*w).contains(shortName + QStringLiteral("[9]") + charttexts::fixed(100 - stored, 4)));
 
     // RVI with 3 decimals.
     auto r = makePane(129, 60, QSize(800, 200));
     loadPane(*r, makeBars(100, 150, 60, kNewest), 0, 50);
-    ASSERT_TRUE(r->data()->rviData.has_value());
-    const double value = r->data()->rviData->rviPoints[0];
+    ASSERT_TRUE(r->data()->lines().rviData.has_value());
+    const double value = r->data()->lines().rviData->rviPoints[0];
     EXPECT_TRUE(textsOf(*r).contains(QStringLiteral("RVI[10]") + charttexts::fixed(value, 3)));
 
     // The title is a clickable rectangle of the pane's type.

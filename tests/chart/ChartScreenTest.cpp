@@ -749,7 +749,7 @@ TEST_F(ChartScreenTest, AHandOverThatWaitedTooLongLeavesThePaneAsItWas)
     const auto shown = [chart] {
         ChartView *pane = chart->getPrimaryChart();
         platform::Locker lock(*pane->synchronizedCandleArr());
-        return pane->data()->arrOrderShapeObject.size();
+        return pane->data()->icons().arrOrderShapeObject.size();
     };
     push::ChartRefreshData first;
     first.orderList = {order};

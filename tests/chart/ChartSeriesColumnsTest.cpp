@@ -43,7 +43,7 @@ TEST_F(ChartSeriesColumnsTest, ADenseColumnKeepsItsFirstLowestHighestAndLastValu
     v.xChart = 0;
     v.wChart = 100;
     v.unitWidth = 0.125;
-    v.startDis = 0;
+    v.bars().setStartDis(0);
     ASSERT_TRUE(pane->series().columnsDense());
     ChartValues values;
     for (const auto &column : columns)
@@ -76,7 +76,7 @@ TEST_F(ChartSeriesColumnsTest, AColumnOfManySlotsKeepsTheFirstOfEqualLowestAndHi
     ChartViewData &v = *pane->data();
     v.xChart = 0;
     v.wChart = 100;
-    v.startDis = 0;
+    v.bars().setStartDis(0);
     std::mt19937 random(5);
     // Columns of a slot or two, and of up to four, keep every value.
     for (const double slotsAColumn : {1.3, 1.9, 2.5, 3.7, 5.0, 15.0, 16.0, 17.0, 31.5, 64.0, 100.0, 333.0}) {
@@ -220,7 +220,7 @@ TEST_F(ChartSeriesColumnsTest, ADenseAreaIsFilledAsItsOutlineOneSpanAColumn)
     v.xChart = 0;
     v.wChart = 200;
     v.unitWidth = 0.125;
-    v.startDis = 0;
+    v.bars().setStartDis(0);
     v.yChart = 0;
     v.min = 0;
     v.scale = 1;
@@ -332,7 +332,7 @@ TEST_F(ChartSeriesColumnsTest, ADenseLineSetsThePixelsOfTheRunsOfItsKeptPoints)
     std::uniform_real_distribution<double> unit(0, 1);
     for (int trial = 0; trial < 48; ++trial) {
         v.unitWidth = trial % 3 == 0 ? 0.2 + 0.04 * unit(random) : 0.01 + 0.1 * unit(random);
-        v.startDis = 0;
+        v.bars().setStartDis(0);
         const int count = int(W / v.unitWidth) - 2;
         const int start = int(unit(random) * 3);
         const int style = trial % ChartUtils::kLineStyleCount;

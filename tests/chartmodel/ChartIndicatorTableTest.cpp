@@ -203,9 +203,9 @@ TEST(ChartIndicatorTable, LinesOfTheirOwnAreOneEntryColumnAndShapeEach)
     for (const auto &c : cases) {
         const ChartIndicatorRow &row = chartIndicator(c.kind);
         ChartViewData pane(row.isOverlay() ? ChartViewData::PricePane : ChartViewData::TechnicalPane, nullptr);
-        pane.candleArr = bars;
-        pane.validDataCount = int(bars.size());
-        pane.unitCount = 100;
+        pane.bars().setCandleArr(bars);
+        pane.bars().setValidDataCount(int(bars.size()));
+        pane.bars().setUnitCount(100);
         pane.decimalDigit = 3;
         (row.isOverlay() ? pane.stdType : pane.techType) = row.code;
         row.setPaneRecord(pane, c.record());

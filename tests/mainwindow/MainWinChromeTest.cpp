@@ -23,6 +23,8 @@
 #include "mainwindow/api/PositionRequests.h"
 #include "mainwindow/api/QuickOrderRequests.h"
 #include "push/DataProvider.h"
+#include "core/SettingInfo.h"
+#include "support/Overlap.h"
 #include "support/SoftAsserts.h"
 #include "ui/theme/ThemeUtils.h"
 
@@ -291,4 +293,28 @@ TEST_F(MainWinChromeTest, TheNewOrderButtonsOpenWithTheInitialValuesAndTheFirstP
     window.answers().historySearchClick();
     EXPECT_EQ(asserts.messages().size(), 2);
     EXPECT_EQ(opened.size(), 4);
+}
+
+// The English captions of the margin status bar are long: at every width of
+// the window each figure keeps its distance from the caption after it (a
+// caption that fills its room stands off the figure before it).
+TEST_F(MainWinChromeTest, TheMarginBarsFiguresNeverRunIntoTheCaptionsAfterThem)
+{
+    SettingInfo *store = SettingInfo::getSettingInfo();
+    const int language = store->languageType();
+    const auto restore = qScopeGuard([&] { store->setLanguageType(language); });
+    store->setLanguageType(1);
+    MainWinCtr window({});
+    window.bars().initStringDisplay();
+    for (QLabel *value : window.marginStatusValues())
+        value->setText(QStringLiteral("3,011,102"));
+    window.resize(900, 700);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    for (int width = 900; width <= 1800; width += 9) {
+        window.resize(width, 700);
+        QCoreApplication::processEvents();
+        const auto overlaps = testsupport::overlappingControls(window.marginStatusBar());
+        EXPECT_TRUE(overlaps.isEmpty()) << width << ":\n" << testsupport::describeOverlaps(overlaps).toStdString();
+    }
 }

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "WebService/dto/OrderSearchDtos.h"
-#include "orders/ChangeOrderPageHost.h"
-#include "orders/ChangeOrderWinCtrl.h"
+#include "orders/change/ChangeOrderPageHost.h"
+#include "orders/change/ChangeOrderWinCtrl.h"
 
 namespace {
 

@@ -15,12 +15,12 @@
 #include "WebService/dto/OrderSearchDtos.h"
 #include "core/LocalizedText.h"
 #include "mainwindow/api/SettlementRequests.h"
-#include "orders/ChangeOrderDispatcher.h"
-#include "orders/ChangeRepeatDesignatedOrderWinCtrl.h"
-#include "orders/NormalChangeOrderViewCtrl.h"
-#include "orders/OrderConfirmDlg.h"
-#include "orders/OrderRateViewCtrl.h"
-#include "orders/OrderSubmission.h"
+#include "orders/change/ChangeOrderDispatcher.h"
+#include "orders/change/ChangeRepeatDesignatedOrderWinCtrl.h"
+#include "orders/change/NormalChangeOrderViewCtrl.h"
+#include "orders/confirm/OrderConfirmDlg.h"
+#include "orders/inputs/OrderRateViewCtrl.h"
+#include "orders/window/OrderSubmission.h"
 
 using namespace ordertest;
 

@@ -14,9 +14,9 @@
 
 #include "RepeatOrderTestSupport.h"
 #include "core/LocalizedText.h"
-#include "orders/ChangeRepeatDesignatedTimedViewCtrl.h"
-#include "orders/OrderRateViewCtrl.h"
-#include "orders/OrderTypeTabStrip.h"
+#include "orders/change/ChangeRepeatDesignatedTimedViewCtrl.h"
+#include "orders/inputs/OrderRateViewCtrl.h"
+#include "orders/window/OrderTypeTabStrip.h"
 #include "ui/widgets/CustomOrderTypeView.h"
 
 using namespace ordertest;

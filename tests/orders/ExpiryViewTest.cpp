@@ -6,7 +6,7 @@
 #include "OrdersTestSupport.h"
 #include "WebService/dto/DateTimeData.h"
 #include "core/settings/OrderSettings.h"
-#include "orders/ExpirationOrderViewCtrl.h"
+#include "orders/inputs/ExpirationOrderViewCtrl.h"
 #include "ui/widgets/CustomFocusTextField.h"
 #include "ui/calendar/PopupDatePicker.h"
 #include "ui/widgets/RadioMatrix.h"

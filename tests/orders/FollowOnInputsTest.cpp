@@ -9,9 +9,9 @@
 
 #include "OrdersTestSupport.h"
 #include "core/settings/OrderSettings.h"
-#include "orders/ActivatePriceOpenOrderVC.h"
-#include "orders/OrderRateView2Ctrl.h"
-#include "orders/RateTrailOpenOrderVC.h"
+#include "orders/inputs/ActivatePriceOpenOrderVC.h"
+#include "orders/inputs/OrderRateView2Ctrl.h"
+#include "orders/inputs/RateTrailOpenOrderVC.h"
 #include "push/PriceConversions.h"
 #include "ui/widgets/ArrowStepper.h"
 #include "ui/widgets/RadioMatrix.h"

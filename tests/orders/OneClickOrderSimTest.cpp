@@ -11,8 +11,8 @@
 #include "core/LocalizedText.h"
 #include "mainwindow/api/OrderRequests.h"
 #include "ui/kit/ExecutionWait.h"
-#include "orders/OneClickOrders.h"
-#include "orders/OrderWinCtrl.h"
+#include "orders/oneclick/OneClickOrders.h"
+#include "orders/window/OrderWinCtrl.h"
 #include "platform/SerialQueue.h"
 #include "support/SoftAsserts.h"
 

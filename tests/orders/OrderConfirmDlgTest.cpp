@@ -7,9 +7,9 @@
 
 #include "OrderSimSession.h"
 #include "core/LocalizedText.h"
-#include "orders/BaseOrderTypeViewCtrl.h"
-#include "orders/OrderConfirmDlg.h"
-#include "orders/OrderConfirmItemView.h"
+#include "orders/pages/BaseOrderTypeViewCtrl.h"
+#include "orders/confirm/OrderConfirmDlg.h"
+#include "orders/confirm/OrderConfirmItemView.h"
 #include "platform/NotificationCenter.h"
 #include "ui/kit/DynamicWindow.h"
 #include "ui/kit/TooltipSetting.h"

@@ -7,7 +7,7 @@
 
 #include "OrdersTestSupport.h"
 #include "core/settings/OrderSettings.h"
-#include "orders/OrderRateViewCtrl.h"
+#include "orders/inputs/OrderRateViewCtrl.h"
 #include "ui/widgets/ArrowStepper.h"
 #include "ui/widgets/RadioMatrix.h"
 #include "ui/widgets/StepperValue.h"

@@ -28,7 +28,7 @@
 #include "mainwindow/api/MenuRequests.h"
 #include "mainwindow/api/SessionServices.h"
 #include "mainwindow/api/ShellRequests.h"
-#include "orders/OrderWindowAlerts.h"
+#include "orders/common/OrderWindowAlerts.h"
 #include "platform/Bundle.h"
 #include "calculation/CalculationFixture.h"
 #include "push/DataProvider.h"

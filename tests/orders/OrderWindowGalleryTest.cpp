@@ -10,7 +10,7 @@
 #include "OrderSimSession.h"
 #include "OrderWindowTestSupport.h"
 #include "core/LocalizedText.h"
-#include "orders/OrderWinCtrl.h"
+#include "orders/window/OrderWinCtrl.h"
 #include "ui/widgets/CustomClickButton.h"
 #include "ui/kit/DynamicWindow.h"
 #include "support/Contrast.h"

@@ -11,7 +11,7 @@
 
 #include "OrderSimSession.h"
 #include "core/OpenOrderParam.h"
-#include "orders/OrderWinCtrl.h"
+#include "orders/window/OrderWinCtrl.h"
 #include "ui/calendar/CalendarThemeManager.h"
 #include "ui/theme/ColorDataBases.h"
 #include "ui/design/DesignSettingData.h"

@@ -16,7 +16,7 @@
 #include "WebService/MarketConditionLookup.h"
 #include "core/settings/OrderSettingTableData.h"
 #include "core/settings/PipOrderSettingTableData.h"
-#include "orders/BaseOrderTypeViewCtrl.h"
+#include "orders/pages/BaseOrderTypeViewCtrl.h"
 #include "push/DataProvider.h"
 
 class ActivatePriceOpenOrderVC;

@@ -9,7 +9,7 @@
 
 #include "OrdersTestSupport.h"
 #include "core/settings/OrderSettings.h"
-#include "orders/CurrencyPairAndLotNumberViewCtrl.h"
+#include "orders/inputs/CurrencyPairAndLotNumberViewCtrl.h"
 #include "platform/NotificationCenter.h"
 #include "support/QtLists.h"
 #include "ui/widgets/ArrowStepper.h"

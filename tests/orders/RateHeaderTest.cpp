@@ -8,7 +8,7 @@
 #include "OrdersTestSupport.h"
 #include "WebService/dto/PriceAndQuotationDtos.h"
 #include "mainwindow/api/ChartRequests.h"
-#include "orders/StatisticViewController.h"
+#include "orders/inputs/StatisticViewController.h"
 #include "support/Wait.h"
 
 using namespace orderstest;

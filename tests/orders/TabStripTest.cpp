@@ -4,9 +4,9 @@
 #include <QLabel>
 
 #include "OrdersTestSupport.h"
-#include "orders/BaseOrderTypeViewCtrl.h"
-#include "orders/OrderTypePages.h"
-#include "orders/OrderTypeTabStrip.h"
+#include "orders/pages/BaseOrderTypeViewCtrl.h"
+#include "orders/pages/OrderTypePages.h"
+#include "orders/window/OrderTypeTabStrip.h"
 #include "ui/theme/ColorDataBases.h"
 #include "ui/widgets/CustomContainerView.h"
 #include "ui/widgets/CustomOrderTypeView.h"

@@ -53,4 +53,20 @@ std::optional<CaptionColours> captionColours(const QImage &rootPicture, const QW
 // one line each (object name, then the colours); empty when all read.
 QStringList unreadableCaptions(const QImage &rootPicture, const QWidget *root);
 
+// The text and background colours inside a rectangle whose background
+// changes from row to row (a header's or a button's gradient): each row's
+// background is what the rectangle's two side strips (a quarter of its
+// width each, at most 6 points) hold in that row, the text the commonest
+// colour far from every one of them; the background given is the one of
+// the row that holds most of the text.
+TextColours textColoursOnGradient(const QImage &image, const QRect &rect);
+
+// The texts under root shown and enabled that read below kReadableContrast
+// on the picture of root, one line each (the widget, then the colours);
+// empty when all read: the cells of its tables (support/ItemCells.h) as far
+// as they show, the titles of their headers, and the texts of its push and
+// tool buttons.
+QStringList unreadableCells(const QImage &rootPicture, const QWidget *root);
+QStringList unreadableButtonTexts(const QImage &rootPicture, const QWidget *root);
+
 } // namespace testsupport

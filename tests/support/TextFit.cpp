@@ -1,5 +1,7 @@
 #include "support/TextFit.h"
 
+#include "support/ItemCells.h"
+
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
@@ -9,10 +11,14 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
+#include <QHeaderView>
 #include <QStyleOption>
+#include <QTableView>
 #include <QTextDocument>
 #include <QToolButton>
 #include <QVariant>
+#include <QHash>
+#include <algorithm>
 #include <climits>
 
 namespace testsupport {
@@ -79,6 +85,21 @@ QRect unclipped(const QWidget *widget)
     return visible;
 }
 
+// The first and last rows of the glyphs' ink of lines whose block starts at top.
+std::pair<int, int> inkRows(const QFontMetrics &metrics, const QStringList &lines, int top)
+{
+    int inkTop = INT_MAX, inkBottom = INT_MIN;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (lines[i].trimmed().isEmpty())
+            continue;
+        const QRect ink = metrics.tightBoundingRect(lines[i]);
+        const int baseline = top + metrics.ascent() + int(i) * metrics.lineSpacing();
+        inkTop = std::min(inkTop, baseline + ink.top());
+        inkBottom = std::max(inkBottom, baseline + ink.bottom());
+    }
+    return {inkTop, inkBottom};
+}
+
 void checkLabel(const QLabel *label, const QWidget *root, QList<ClippedText> &out)
 {
     if (label->text().isEmpty() || label->pixmap().isNull() == false)
@@ -110,15 +131,7 @@ void checkLabel(const QLabel *label, const QWidget *root, QList<ClippedText> &ou
     const int top = align & Qt::AlignTop ? frame.top()
         : align & Qt::AlignBottom        ? frame.bottom() + 1 - block
                                          : frame.top() + (frame.height() - block) / 2;
-    int inkTop = INT_MAX, inkBottom = INT_MIN;
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (lines[i].trimmed().isEmpty())
-            continue;
-        const QRect ink = metrics.tightBoundingRect(lines[i]);
-        const int baseline = top + metrics.ascent() + int(i) * metrics.lineSpacing();
-        inkTop = std::min(inkTop, baseline + ink.top());
-        inkBottom = std::max(inkBottom, baseline + ink.bottom());
-    }
+    const auto [inkTop, inkBottom] = inkRows(metrics, lines, top);
     if (inkTop < room.top() || inkBottom > room.bottom())
         out.append({nameOf(label, root), text, inkBottom - inkTop + 1, room.height(), true});
 }
@@ -161,6 +174,17 @@ void checkButton(const QAbstractButton *button, const QWidget *root, QList<Clipp
     }
     if (width > room)
         out.append({nameOf(button, root), text, width, room, false});
+    // Vertically, the ink of the text centred in a push or tool button's
+    // face against what its parents leave of it (a radio button or a check
+    // box draws its text on the indicator's line, not centred).
+    if (!qobject_cast<const QPushButton *>(button) && !qobject_cast<const QToolButton *>(button))
+        return;
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    const int block = metrics.height() + int(lines.size() - 1) * metrics.lineSpacing();
+    const auto [inkTop, inkBottom] = inkRows(metrics, lines, (button->height() - block) / 2);
+    const QRect shown = unclipped(button);
+    if (inkTop < shown.top() || inkBottom > shown.bottom())
+        out.append({nameOf(button, root), text, inkBottom - inkTop + 1, shown.height(), true});
 }
 
 void checkCombo(const QComboBox *combo, const QWidget *root, QList<ClippedText> &out)
@@ -231,6 +255,74 @@ QList<ClippedText> clippedTexts(const QWidget *root)
     QList<ClippedText> out;
     if (root)
         walk(root, root, out);
+    return out;
+}
+
+QList<ClippedText> clippedCells(const QWidget *root)
+{
+    QList<ClippedText> out;
+    for (const QTableView *table : shownTables(root)) {
+        const QString name = widgetName(table, root);
+        // Per column, the widest text that does not fit.
+        QHash<int, ClippedText> widest;
+        QHash<int, int> more;
+        int lowestRow = 0, tallestLine = 0;
+        QString lowRowText;
+        for (const CellText &cell : cellTexts(table)) {
+            const int column = cell.index.column();
+            if (cell.neededWidth > cell.rect.width()) {
+                const QString title = table->model()->headerData(column, Qt::Horizontal).toString();
+                ClippedText clipped{QStringLiteral("%1 cell (row %2, column %3 \"%4\")")
+                                        .arg(name)
+                                        .arg(cell.index.row())
+                                        .arg(column)
+                                        .arg(title),
+                                    cell.text, cell.neededWidth, cell.rect.width(), false};
+                if (!widest.contains(column)) {
+                    widest.insert(column, clipped);
+                } else {
+                    ++more[column];
+                    if (widest[column].needed - widest[column].room < clipped.needed - clipped.room)
+                        widest[column] = clipped;
+                }
+            }
+            const int line = QFontMetrics(cell.font).height();
+            if (line > cell.rect.height() && line - cell.rect.height() > tallestLine - lowestRow) {
+                lowestRow = cell.rect.height();
+                tallestLine = line;
+                lowRowText = cell.text;
+            }
+        }
+        QList<int> columns = widest.keys();
+        std::sort(columns.begin(), columns.end());
+        for (int column : columns) {
+            ClippedText c = widest.value(column);
+            if (more.value(column) > 0)
+                c.widget += QStringLiteral(" and %1 more of its cells").arg(more.value(column));
+            out.append(c);
+        }
+        if (tallestLine > 0)
+            out.append({name + QStringLiteral(" rows"), lowRowText, tallestLine, lowestRow, true});
+        // A list with rows shows one whole at least.
+        const int rows = table->model()->rowCount(table->rootIndex());
+        if (rows > 0 && table->isEnabled()) {
+            const int firstRow = table->rowHeight(0);
+            const int shown = table->viewport()->height();
+            if (firstRow > shown)
+                out.append({name + QStringLiteral(" shows none of its %1 rows whole").arg(rows),
+                            table->model()->index(0, 0, table->rootIndex()).data().toString(), firstRow, shown, true});
+        }
+    }
+    for (const QHeaderView *header : shownHeaders(root)) {
+        const QString name = widgetName(header, root);
+        for (const SectionText &section : sectionTexts(header)) {
+            const QString where = QStringLiteral("%1 section %2").arg(name).arg(section.logical);
+            if (section.neededWidth > section.rect.width())
+                out.append({where, section.title, section.neededWidth, section.rect.width(), false});
+            if (section.neededHeight > header->height())
+                out.append({where, section.title, section.neededHeight, header->height(), true});
+        }
+    }
     return out;
 }
 

@@ -29,6 +29,13 @@ struct ClippedText
 };
 
 QList<ClippedText> clippedTexts(const QWidget *root);
+// The tables under root (support/ItemCells.h): a cell whose text is wider
+// than its column (the delegate's size hint against the column's width), a
+// row lower than the line of its cells' font, and a header title wider or
+// higher than its section, where the list draws them at the size in force.
+// One entry per column of a table (its widest text that does not fit, with
+// the count of the others), one per table for its rows.
+QList<ClippedText> clippedCells(const QWidget *root);
 // One line per text, for a test's failure message; empty when all fit.
 QString describeClippedTexts(const QList<ClippedText> &clipped);
 

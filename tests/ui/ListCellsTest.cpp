@@ -116,7 +116,10 @@ TEST_F(ListFunctions, FontSettingsWidenOnlyColumnsWhoseSizeChanges)
     EXPECT_TRUE(columnDataFont(&table, 1).bold()); // the traits stay
     auto *header = qobject_cast<CVNTableHeaderView *>(table.horizontalHeader());
     ASSERT_TRUE(header);
-    EXPECT_EQ(header->height(), 22 + 13);
+    // As high as the rows at least, and as a title of 22 points lowered
+    // as its cell draws it.
+    EXPECT_EQ(header->height(), tableHeaderHeight());
+    EXPECT_GE(header->height(), 22 + 13);
     auto cell = std::dynamic_pointer_cast<HeaderTableCellCustom>(header->headerCell(2));
     ASSERT_TRUE(cell);
     EXPECT_TRUE(cell->shouldChangeTitleFont());

@@ -94,7 +94,10 @@ TEST_F(SellBuyBadges, ListBadgesFollowTheMenuFontSize)
         uitest::fakeSettings().fontSizeIndex = c.index;
         ImageSellBuyManager::applyColorForImageSellBuy(m_set);
         for (int type : {0, 1}) {
-            EXPECT_EQ(manager.imageWithType(type).size(), QSize(c.side, c.side)) << c.index;
+            // The badge grows with the row where a line of the font needs
+            // more than the point size + 13.
+            const int side = c.side + tableRowHeight() - (c.pointSize + 13);
+            EXPECT_EQ(manager.imageWithType(type).size(), QSize(side, side)) << c.index;
             EXPECT_EQ(manager.getImageCellWithType(type)->drawnFontSize(), c.pointSize) << c.index;
             EXPECT_TRUE(manager.getImageCellWithType(type)->isChangeSize());
         }

@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <QFontMetricsF>
+#include <algorithm>
+#include <cmath>
 
 #include "UiTestDoubles.h"
 #include "ui/theme/ThemeUtils.h"
@@ -29,7 +32,12 @@ TEST_F(FontSizes, TableOfTheViewMenuIndex)
         EXPECT_EQ(menuFontSizeIndex(), c.index);
         EXPECT_EQ(fontPointSizeForIndex(c.index), c.points) << c.index;
         EXPECT_EQ(menuFontPointSize(), c.points) << c.index;
-        EXPECT_EQ(tableRowHeight(), c.rowHeight) << c.index;
+        // The point size + 13, and never lower than a line of the list
+        // font with a point above and below it (a point of the font is
+        // more than a pixel: 22 points need more than 35 pixels).
+        const int line = c.points > 0 ? int(std::ceil(QFontMetricsF(listFont()).height())) + 2 : 0;
+        EXPECT_EQ(tableRowHeight(), std::max(c.rowHeight, line)) << c.index;
+        EXPECT_GE(tableHeaderHeight(), tableRowHeight()) << c.index;
         EXPECT_EQ(fontSizeExtraWidth(), c.extraWidth) << c.index;
         EXPECT_DOUBLE_EQ(fontSizeScale(), c.scale) << c.index;
     }

@@ -139,8 +139,8 @@ void ChartLoadState::resetLocalVariable()
         QList<std::shared_ptr<ChartViewData>> panes = technical;
         panes.prepend(price);
         for (const auto &pane : panes) {
-            pane->validDataCount = 0;
-            pane->unitStart = unitStart;
+            pane->bars().setValidDataCount(0);
+            pane->bars().setUnitStart(unitStart);
             pane->lastValidUnitMoving = -1;
             pane->curUnitMoving = 0;
         }
@@ -177,7 +177,7 @@ void ChartLoadState::handOverOrders(const std::optional<push::ChartRefreshData> 
     bool prune;
     {
         platform::Locker lock(*synchronizedCandleArr);
-        prune = price->needResetOrderData || price->needResetPositionData;
+        prune = price->icons().needResetOrderData || price->icons().needResetPositionData;
     }
     if (prune)
         onOwner([orders, positions](ChartViewContainer &c) { c.chart()->prunePlacementsOnce(orders, positions); });
@@ -274,12 +274,12 @@ void ChartLoadState::drawChartWithData(ChartSlots bars, bool live, const std::op
         recorrectChartDataCount(bars, false);
         candleArr = bars;
         const int making = ChartContainerLoading::askbidToMakeingType(ask, bid);
-        price->candleArr = bars;
+        price->bars().setCandleArr(bars);
         price->makingType = making;
-        price->validDataCount = validDataCount;
+        price->bars().setValidDataCount(validDataCount);
         for (const auto &pane : technical) {
-            pane->candleArr = bars;
-            pane->validDataCount = validDataCount;
+            pane->bars().setCandleArr(bars);
+            pane->bars().setValidDataCount(validDataCount);
         }
         printing = printMode;
         if (!printing) {
@@ -352,8 +352,8 @@ void ChartLoadState::setStartCountAndReDrawChart(bool recalcNow)
     QList<std::shared_ptr<ChartViewData>> panes = technical;
     panes.prepend(price);
     for (const auto &pane : panes) {
-        pane->unitStart = unitStart;
-        pane->unitCount = unitCount;
+        pane->bars().setUnitStart(unitStart);
+        pane->bars().setUnitCount(unitCount);
     }
     if (recalcNow) {
         for (const auto &pane : panes)

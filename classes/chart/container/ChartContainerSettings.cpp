@@ -381,11 +381,11 @@ void ChartContainerSettings::syncChart(ChartView *pane)
         return;
     platform::Locker l(*m_load->synchronizedCandleArr);
     ChartViewData &v = *pane->data();
-    v.candleArr = m_load->candleArr;
+    v.bars().setCandleArr(m_load->candleArr);
     v.ashi = ashiMinutes(m_settings->ashi());
-    v.unitStart = m_load->unitStart;
-    v.unitCount = m_load->unitCount;
-    v.validDataCount = m_load->validDataCount;
+    v.bars().setUnitStart(m_load->unitStart);
+    v.bars().setUnitCount(m_load->unitCount);
+    v.bars().setValidDataCount(m_load->validDataCount);
     pane->setCode(m_code);
     pane->setCrosslineEnable(m_settings->crosslineEnable);
     if (pane == m_container.chart()) {

@@ -198,10 +198,10 @@ void ChartPaneStack::addPaneToLoad()
     for (ChartView *shown : stackedTechCharts()) {
         const std::shared_ptr<ChartViewData> &v = shown->data();
         if (!before.contains(v) && m_load->validDataCount > 0) {
-            v->candleArr = m_load->candleArr;
-            v->validDataCount = m_load->validDataCount;
-            v->unitStart = m_load->unitStart;
-            v->unitCount = m_load->unitCount;
+            v->bars().setCandleArr(m_load->candleArr);
+            v->bars().setValidDataCount(m_load->validDataCount);
+            v->bars().setUnitStart(m_load->unitStart);
+            v->bars().setUnitCount(m_load->unitCount);
             v->recalc();
         }
         m_load->technical.append(v);

@@ -253,15 +253,15 @@ void forEachDateChange(const ChartViewData &v, qsizetype leftmost, F &&f)
 {
     std::optional<ChartWallClock> previousClock;
     qint64 previousHour = 0;
-    if (const ChartSlot &first = v.candleArr[leftmost]) {
+    if (const ChartSlot &first = v.bars().candleArr()[leftmost]) {
         previousClock = chartWallClock(first->date);
         previousHour = hourOf(first->date);
     }
-    for (int k = 0; k < v.unitCount; ++k) {
+    for (int k = 0; k < v.bars().unitCount(); ++k) {
         const qsizetype e = leftmost - k;
-        if (e < 0 || e >= v.candleArr.size() || !v.candleArr[e])
+        if (e < 0 || e >= v.bars().candleArr().size() || !v.bars().candleArr()[e])
             continue;
-        const CandleData &bar = *v.candleArr[e];
+        const CandleData &bar = *v.bars().candleArr()[e];
         const qint64 hour = hourOf(bar.date);
         if (previousClock && hour == previousHour)
             continue;
@@ -513,8 +513,8 @@ void ChartGridPainter::drawDateLineWithContext(ChartContext &context) const
     const int group = ChartUtils::getIntervalIndex(v.ashi);
     if (group < 0)
         return;
-    const qsizetype leftmost = qsizetype(v.unitStart) + v.unitCount - 1;
-    if (leftmost < 0 || leftmost >= v.candleArr.size())
+    const qsizetype leftmost = qsizetype(v.bars().unitStart()) + v.bars().unitCount() - 1;
+    if (leftmost < 0 || leftmost >= v.bars().candleArr().size())
         return;
     const auto general = v.generalSettings;
     if (!general)
@@ -602,7 +602,7 @@ void ChartGridPainter::drawVerMiniScaleWithContext(ChartContext &context, Look l
     }
     QPainterPath path;
     double lastColumn = -1;
-    for (int k = 0; k < v.unitCount; ++k) {
+    for (int k = 0; k < v.bars().unitCount(); ++k) {
         double x = v.xChart + (k + 0.5) * v.unitWidth;
         if (x - v.xChart < 1 || v.xChart + v.wChart - x < 1)
             continue;
@@ -636,9 +636,9 @@ QByteArray ChartGridPainter::frameAndGridKey(const FrameFills &f, Look look) con
     // The grid: plot, range, window, kind and interval.
     for (double value : {v.xChart, v.yChart, v.wChart, v.hChart, v.unitWidth, v.min, v.max, v.marginRight})
         put(key, value);
-    for (int value : {v.chartView, v.techType, v.decimalDigit, v.ashi, v.unitStart, v.unitCount})
+    for (int value : {v.chartView, v.techType, v.decimalDigit, v.ashi, v.bars().unitStart(), v.bars().unitCount()})
         put(key, value);
-    put(key, v.candleArr.size());
+    put(key, v.bars().candleArr().size());
     const auto axis = v.priceAxisScaleSettings;
     put(key, axis != nullptr);
     if (axis) {
@@ -652,7 +652,7 @@ QByteArray ChartGridPainter::frameAndGridKey(const FrameFills &f, Look look) con
     put(key, UiSettings::appFontWithSize(detail ? detail->priceAxisTextSize : 11));
     put(key, UiSettings::appFontWithSize(detail ? detail->timeAxisTextSize : 11));
     // The dates of the bar window (the date lines and their labels).
-    v.putSlotDates(key, v.unitStart, qsizetype(v.unitStart) + v.unitCount - 1);
+    v.putSlotDates(key, v.bars().unitStart(), qsizetype(v.bars().unitStart()) + v.bars().unitCount() - 1);
     return key;
 }
 

@@ -107,23 +107,23 @@ void ChartIconMouse::pick(const QPointF &p)
     if (!display)
         return;
     if (display->displayOpenOrder || display->displayCloseOrder) {
-        const int i = topmostShapeAt(d.arrOrderShapeObject, p.x(), p.y());
+        const int i = topmostShapeAt(d.icons().arrOrderShapeObject, p.x(), p.y());
         const auto shown = [&](const OrderShapeObject &shape) {
             return (shape.openType && display->displayOpenOrder) || (!shape.openType && display->displayCloseOrder);
         };
-        if (i >= 0 && shown(*d.arrOrderShapeObject[i])) {
+        if (i >= 0 && shown(*d.icons().arrOrderShapeObject[i])) {
             picked(Order, p);
-            if (d.arrOrderShapeObject[i]->orderData
-                && textBoolValue(d.arrOrderShapeObject[i]->orderData->correctableFlag)) {
+            if (d.icons().arrOrderShapeObject[i]->orderData
+                && textBoolValue(d.icons().arrOrderShapeObject[i]->orderData->correctableFlag)) {
                 m_selectedObjectId = i;
                 m_selectedY = p.y();
             }
         } else {
-            const int t = topmostShapeAt(d.arrOrderTriggerShapeObject, p.x(), p.y());
+            const int t = topmostShapeAt(d.icons().arrOrderTriggerShapeObject, p.x(), p.y());
             if (t >= 0) {
                 picked(Trigger, p);
-                if (d.arrOrderTriggerShapeObject[t]->orderData
-                    && textBoolValue(d.arrOrderTriggerShapeObject[t]->orderData->correctableFlag)) {
+                if (d.icons().arrOrderTriggerShapeObject[t]->orderData
+                    && textBoolValue(d.icons().arrOrderTriggerShapeObject[t]->orderData->correctableFlag)) {
                     m_selectedObjectId = t;
                     m_selectedY = p.y();
                 }
@@ -131,7 +131,7 @@ void ChartIconMouse::pick(const QPointF &p)
         }
     }
     if (display->displayAlert) {
-        const int i = topmostShapeAt(d.arrAlertShapeObject, p.x(), p.y());
+        const int i = topmostShapeAt(d.icons().arrAlertShapeObject, p.x(), p.y());
         if (i >= 0) {
             picked(Alert, p);
             m_selectedObjectId = i;
@@ -139,14 +139,14 @@ void ChartIconMouse::pick(const QPointF &p)
         }
     }
     if (display->displayComment) {
-        const int i = topmostShapeAt(d.arrCommentShapeObject, p.x(), p.y());
+        const int i = topmostShapeAt(d.icons().arrCommentShapeObject, p.x(), p.y());
         if (i >= 0) {
             m_selectedCommentId = i;
-            m_distanceMouseXAndCommentPoint = p.x() - d.arrCommentShapeObject[i]->getXPos();
+            m_distanceMouseXAndCommentPoint = p.x() - d.icons().arrCommentShapeObject[i]->getXPos();
         }
     }
     if (display->displayPosition) {
-        const int i = topmostShapeAt(d.arrPositionShapeObject, p.x(), p.y());
+        const int i = topmostShapeAt(d.icons().arrPositionShapeObject, p.x(), p.y());
         if (i >= 0) {
             picked(Position, p);
             m_selectedObjectId = i;
@@ -163,22 +163,22 @@ void ChartIconMouse::hover(double x, double y)
     m_drag.triggerOverId.reset();
     const ChartViewData &d = *data();
     platform::Locker lock(*d.synchronizedCandleArr);
-    for (qsizetype i = d.arrPositionShapeObject.size() - 1; i >= 0; --i) {
-        const auto &shape = d.arrPositionShapeObject[i];
+    for (qsizetype i = d.icons().arrPositionShapeObject.size() - 1; i >= 0; --i) {
+        const auto &shape = d.icons().arrPositionShapeObject[i];
         if (shape->contain(x, y) && shape->posData) {
             m_drag.positionOverId = shape->posData->positionId;
             return;
         }
     }
-    for (qsizetype i = d.arrOrderShapeObject.size() - 1; i >= 0; --i) {
-        const auto &shape = d.arrOrderShapeObject[i];
+    for (qsizetype i = d.icons().arrOrderShapeObject.size() - 1; i >= 0; --i) {
+        const auto &shape = d.icons().arrOrderShapeObject[i];
         if (shape->contain(x, y) && shape->orderData) {
             m_drag.orderOverId = shape->orderData->orderId;
             return;
         }
     }
-    for (qsizetype i = d.arrOrderTriggerShapeObject.size() - 1; i >= 0; --i) {
-        const auto &shape = d.arrOrderTriggerShapeObject[i];
+    for (qsizetype i = d.icons().arrOrderTriggerShapeObject.size() - 1; i >= 0; --i) {
+        const auto &shape = d.icons().arrOrderTriggerShapeObject[i];
         if (shape->contain(x, y) && shape->orderData) {
             m_drag.triggerOverId = shape->orderData->orderId;
             return;
@@ -232,7 +232,7 @@ int ChartIconMouse::getMoveChangeState(const OrderSearchDtos &order) const
         return Undecided;
     const ChartViewData &d = *data();
     platform::Locker lock(*d.synchronizedCandleArr);
-    for (const auto &shape : d.arrOrderShapeObject) {
+    for (const auto &shape : d.icons().arrOrderShapeObject) {
         if (!shape->orderData || text(shape->orderData->orderId) != text(order.orderId))
             continue;
         const OrderSearchDtos &leg = *shape->orderData;
@@ -248,7 +248,7 @@ bool ChartIconMouse::canOrderChartIconChangeOrder(const OrderSearchDtos &order) 
         return false;
     const ChartViewData &d = *data();
     platform::Locker lock(*d.synchronizedCandleArr);
-    for (const auto &shape : d.arrOrderShapeObject)
+    for (const auto &shape : d.icons().arrOrderShapeObject)
         if (shape->orderData && text(shape->orderData->orderId) == text(order.orderId) && isFixedLeg(*shape->orderData))
             return false;
     return true;
@@ -277,7 +277,7 @@ void ChartIconMouse::drag(const QPointF &p)
 void ChartIconMouse::dragOrder(const QPointF &p)
 {
     const std::shared_ptr<OrderShapeObject> order =
-        selected(*data(), data()->arrOrderShapeObject, m_selectedShapeObject, Order, m_selectedObjectId);
+        selected(*data(), data()->icons().arrOrderShapeObject, m_selectedShapeObject, Order, m_selectedObjectId);
     if (!order || !order->orderData)
         return;
     if (choosing(p, order->orderData.get()))
@@ -307,7 +307,7 @@ void ChartIconMouse::dragOrder(const QPointF &p)
 void ChartIconMouse::dragTrigger(const QPointF &p)
 {
     const std::shared_ptr<OrderTriggerShapeObject> trigger =
-        selected(*data(), data()->arrOrderTriggerShapeObject, m_selectedShapeObject, Trigger, m_selectedObjectId);
+        selected(*data(), data()->icons().arrOrderTriggerShapeObject, m_selectedShapeObject, Trigger, m_selectedObjectId);
     if (!trigger || !trigger->orderData)
         return;
     const OrderSearchDtos &r = *trigger->orderData;
@@ -347,12 +347,12 @@ void ChartIconMouse::dragComment()
     // The comment follows the bar under the pointer (found as the pane draws).
     ChartViewData &d = *data();
     platform::Locker lock(*d.synchronizedCandleArr);
-    if (m_selectedCommentId >= d.arrCommentShapeObject.size())
+    if (m_selectedCommentId >= d.icons().arrCommentShapeObject.size())
         return;
     const qsizetype at = qsizetype(d.curCommentUnitMoving);
-    const auto &comment = d.arrCommentShapeObject[m_selectedCommentId];
+    const auto &comment = d.icons().arrCommentShapeObject[m_selectedCommentId];
     if (d.isBar(at) && comment->commentData) {
-        comment->commentData->date = chartDateTime(std::as_const(d.candleArr)[at]->date);
+        comment->commentData->date = chartDateTime(std::as_const(d.bars().candleArr())[at]->date);
         redraw();
     }
 }
@@ -360,7 +360,7 @@ void ChartIconMouse::dragComment()
 void ChartIconMouse::dragAlert(const QPointF &p)
 {
     const std::shared_ptr<AlertShapeObject> alert =
-        selected(*data(), data()->arrAlertShapeObject, m_selectedShapeObject, Alert, m_selectedObjectId);
+        selected(*data(), data()->icons().arrAlertShapeObject, m_selectedShapeObject, Alert, m_selectedObjectId);
     if (!alert || !alert->alertData)
         return;
     if (choosing(p, nullptr))
@@ -385,7 +385,7 @@ void ChartIconMouse::dragAlert(const QPointF &p)
 void ChartIconMouse::dragPosition(const QPointF &p)
 {
     const std::shared_ptr<PositionShapeObject> position =
-        selected(*data(), data()->arrPositionShapeObject, m_selectedShapeObject, Position, m_selectedObjectId);
+        selected(*data(), data()->icons().arrPositionShapeObject, m_selectedShapeObject, Position, m_selectedObjectId);
     if (!position || !position->posData)
         return;
     if (choosing(p, nullptr))
@@ -410,11 +410,11 @@ void ChartIconMouse::release()
         const ChartViewData &d = *data();
         platform::Locker lock(*d.synchronizedCandleArr);
         const int id = m_selectedObjectId;
-        if (auto order = selected(d, d.arrOrderShapeObject, m_selectedShapeObject, Order, id))
+        if (auto order = selected(d, d.icons().arrOrderShapeObject, m_selectedShapeObject, Order, id))
             grabbed = order;
-        if (auto trigger = selected(d, d.arrOrderTriggerShapeObject, m_selectedShapeObject, Trigger, id))
+        if (auto trigger = selected(d, d.icons().arrOrderTriggerShapeObject, m_selectedShapeObject, Trigger, id))
             grabbed = trigger;
-        if (auto position = selected(d, d.arrPositionShapeObject, m_selectedShapeObject, Position, id))
+        if (auto position = selected(d, d.icons().arrPositionShapeObject, m_selectedShapeObject, Position, id))
             grabbed = position;
     }
     if (m_drag.orderShape && m_selectedShapeObject == Order)

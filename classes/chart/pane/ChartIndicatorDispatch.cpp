@@ -38,7 +38,7 @@ void ChartIndicatorDispatch::drawIndicatorsWithContext(ChartContext &context) co
 void ChartIndicatorDispatch::drawIndicatorShapes(ChartContext &context, const ChartIndicatorShapes &shapes) const
 {
     const ChartViewData &v = *d;
-    const int s = v.startDis, c = v.countDis;
+    const int s = v.bars().startDis(), c = v.bars().countDis();
     for (const ChartIndicatorShape &shape : shapes) {
         switch (shape.kind) {
         case ChartIndicatorShape::Line:
@@ -79,7 +79,7 @@ void ChartIndicatorDispatch::drawTechnicalIndicators(ChartContext &context) cons
 void ChartIndicatorDispatch::drawPriceIndicators(ChartContext &context) const
 {
     ChartViewData &v = *d;
-    const int s = v.startDis, c = v.countDis;
+    const int s = v.bars().startDis(), c = v.bars().countDis();
     // The overlays shown, in their drawing order: those of a negative rank
     // (the Bollinger bands and the envelope) under the bars.
     QList<const ChartIndicatorRow *> overlays;
@@ -108,13 +108,13 @@ void ChartIndicatorDispatch::drawPriceIndicators(ChartContext &context) const
         const auto &r = *v.primarySettings;
         switch (v.priType) {
         case 0:
-            m_series.drawCandleWithContext(context, v.candleArr, colorOf(r.candleUpBorderColor),
+            m_series.drawCandleWithContext(context, v.bars().candleArr(), colorOf(r.candleUpBorderColor),
                                            colorOf(r.candleUpFillColor), colorOf(r.candleDownBorderColor),
                                            colorOf(r.candleDownFillColor), colorOf(r.candleNoChangeColor), r.showUpFill,
                                            r.showDownFill, s, c);
             break;
         case 1:
-            line(v.priLine, r.lineColor, r.lineType);
+            line(v.lines().priLine, r.lineColor, r.lineType);
             break;
         case 2:
             m_series.drawBidAskLineWithContext(context, colorOf(r.lineBidColor), colorOf(r.lineAskColor),
@@ -122,8 +122,8 @@ void ChartIndicatorDispatch::drawPriceIndicators(ChartContext &context) const
                                                r.lineBidType, s, c);
             break;
         case 3:
-            if (v.heikenData)
-                m_series.drawCandleWithContext(context, *v.heikenData, colorOf(r.candleUpBorderColor),
+            if (v.lines().heikenData)
+                m_series.drawCandleWithContext(context, *v.lines().heikenData, colorOf(r.candleUpBorderColor),
                                                colorOf(r.candleUpFillColor), colorOf(r.candleDownBorderColor),
                                                colorOf(r.candleDownFillColor), colorOf(r.candleNoChangeColor),
                                                r.showUpFill, r.showDownFill, s, c);
@@ -144,7 +144,7 @@ int ChartIndicatorDispatch::detectTechLineContainsPoint(const QPointF &p) const
     const ChartViewData &v = *d;
     if (v.chartView != ChartViewData::PricePane)
         return 0;
-    const int s = v.startDis, c = v.countDis;
+    const int s = v.bars().startDis(), c = v.bars().countDis();
     const auto holds = [&](const ChartIndicatorShape &shape) {
         switch (shape.kind) {
         case ChartIndicatorShape::Line:

@@ -53,8 +53,8 @@ ChartLegend::Inputs ChartLegend::inputsNow(Cursor cursor) const
     const ChartViewData &v = *d;
     Inputs in;
     in.recalcs = v.recalcCount();
-    in.bars = v.candleArr.constData();
-    in.barCount = v.candleArr.size();
+    in.bars = v.bars().candleArr().constData();
+    in.barCount = v.bars().candleArr().size();
     in.crossline = cursor.crossline;
     in.dragging = cursor.dragging;
     in.curUnitMoving = v.curUnitMoving;
@@ -108,8 +108,8 @@ bool ChartLegend::lastLayoutHolds(const Inputs &inputs, Cursor cursor, const QBy
         qsizetype(v.isInfoHidden || !cursor.crossline ? v.lastValidUnitMoving
                                                       : (cursor.dragging ? v.lastUnitMouseDown : double(lines)));
     const qsizetype changedTo = v.liveChangedTo();
-    return lines > changedTo && bar > changedTo && bar < v.countPoint && bar < v.candleArr.size()
-        && std::as_const(v.candleArr)[bar].has_value();
+    return lines > changedTo && bar > changedTo && bar < v.bars().countPoint() && bar < v.bars().candleArr().size()
+        && std::as_const(v.bars().candleArr())[bar].has_value();
 }
 
 void ChartLegend::draw(ChartContext &context, Cursor cursor, double paneHeight, const QByteArray &seriesKey)
@@ -382,14 +382,14 @@ void ChartLegend::drawBarLine(ChartContext &context, Cursor cursor)
     const qsizetype j = qsizetype(v.isInfoHidden ? v.lastValidUnitMoving
                                                  : (cursor.crossline ? v.lastUnitMouseDown : v.lastValidUnitMoving));
     const auto firstBar = [&]() -> std::optional<CandleData> {
-        for (const ChartSlot &slot : std::as_const(v.candleArr))
+        for (const ChartSlot &slot : std::as_const(v.bars().candleArr()))
             if (slot)
                 return slot;
         return std::nullopt;
     };
     std::optional<CandleData> bar;
-    if (j >= 0 && j < v.countPoint && j < v.candleArr.size())
-        bar = std::as_const(v.candleArr)[j] ? std::as_const(v.candleArr)[j] : firstBar();
+    if (j >= 0 && j < v.bars().countPoint() && j < v.bars().candleArr().size())
+        bar = std::as_const(v.bars().candleArr())[j] ? std::as_const(v.bars().candleArr())[j] : firstBar();
     else
         bar = firstBar();
     if (!bar)
@@ -457,8 +457,8 @@ int ChartLegend::drawOverlayLines(ChartContext &context, qsizetype i)
     if (v.priType == 3) {
         const int hd = v.decimalDigit + 1;
         QString title;
-        if (v.heikenData && i >= 0 && i < v.heikenData->size() && (*v.heikenData)[i]) {
-            const CandleData &b = *(*v.heikenData)[i];
+        if (v.lines().heikenData && i >= 0 && i < v.lines().heikenData->size() && (*v.lines().heikenData)[i]) {
+            const CandleData &b = *(*v.lines().heikenData)[i];
             title = platform::format(QStringLiteral("%@ : %@%.*f %@%.*f %@%.*f %@%.*f"), k("CSCD_Hekein"),
                                      k("CMW_OPEN_PRICE"), hd, b.open, k("CMW_HIGH_PRICE"), hd, b.high,
                                      k("CMW_LOW_PRICE"), hd, b.low, k("CMW_CLOSE_PRICE"), hd, b.close);

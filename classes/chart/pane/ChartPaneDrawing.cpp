@@ -119,7 +119,7 @@ void ChartPaneDrawing::updateGeometryFromFrame()
     v.xChart = v.marginLeft;
     v.yChart = v.marginBottom;
     v.wChart = v.wChartView - v.marginLeft - v.marginRight;
-    v.unitWidth = v.wChart / v.unitCount;
+    v.unitWidth = v.wChart / v.bars().unitCount();
 }
 
 void ChartPaneDrawing::drawRect(ChartContext &context)
@@ -158,7 +158,7 @@ void ChartPaneDrawing::drawRect(ChartContext &context)
     fills.valuesColor = colorOf(detail ? detail->topLeft4ValueBackgroundColor : std::nullopt);
     fills.bandColor = colorOf(detail ? detail->displayTechnicalDetailBackgroundColor : std::nullopt);
     fills.plotColor = colorOf(v.generalSettings ? v.generalSettings->bgColor : std::nullopt);
-    const bool noBars = !(v.validDataCount > 0) || H < 0 || v.candleArr.size() < v.unitCount || v.unitCount <= 0;
+    const bool noBars = !(v.bars().validDataCount() > 0) || H < 0 || v.bars().candleArr().size() < v.bars().unitCount() || v.bars().unitCount() <= 0;
     if (noBars || m_isPrintMode)
         m_grid.drawFrameWithContext(context, fills);
     if (noBars)
@@ -167,15 +167,15 @@ void ChartPaneDrawing::drawRect(ChartContext &context)
     // The bar under the mouse.
     if (isNumber(m_pane.mouse().mouseX()) && v.unitWidth > 0) {
         const double u = std::floor((m_pane.mouse().mouseX() - v.xChart) / v.unitWidth);
-        if (u >= 0 && u < v.unitCount) {
-            v.curUnitMoving = v.unitStart + v.unitCount - 1 - u;
+        if (u >= 0 && u < v.bars().unitCount()) {
+            v.curUnitMoving = v.bars().unitStart() + v.bars().unitCount() - 1 - u;
             if (v.isBar(qsizetype(v.curUnitMoving)))
                 v.lastValidUnitMoving = v.curUnitMoving;
         }
         const double uc =
             std::floor((m_pane.mouse().mouseX() - m_pane.icons().commentGrabOffset() - v.xChart) / v.unitWidth);
-        if (uc >= 0 && uc < v.unitCount)
-            v.curCommentUnitMoving = v.unitStart + v.unitCount - 1 - uc;
+        if (uc >= 0 && uc < v.bars().unitCount())
+            v.curCommentUnitMoving = v.bars().unitStart() + v.bars().unitCount() - 1 - uc;
     }
 
     if (m_isPrintMode) {

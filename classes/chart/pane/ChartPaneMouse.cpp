@@ -206,8 +206,8 @@ void ChartPaneMouse::doubleClickSteps(QMouseEvent *event, const QPointF &p, bool
         int alertIndex = -1, commentIndex = -1;
         {
             platform::Locker lock(*d->synchronizedCandleArr);
-            alertIndex = topmostShapeAt(d->arrAlertShapeObject, p.x(), p.y());
-            commentIndex = topmostShapeAt(d->arrCommentShapeObject, p.x(), p.y());
+            alertIndex = topmostShapeAt(d->icons().arrAlertShapeObject, p.x(), p.y());
+            commentIndex = topmostShapeAt(d->icons().arrCommentShapeObject, p.x(), p.y());
         }
         if (display && display->displayAlert && alertIndex >= 0) {
             if (m_pane.delegate())
@@ -387,17 +387,17 @@ void ChartPaneMouse::rightMouseDown(QMouseEvent *event)
     {
         platform::Locker lock(*d->synchronizedCandleArr);
         price = ChartUtils::round((y - d->yChart) / d->scale + d->min, d->decimalDigit);
-        const int pi = topmostShapeAt(d->arrPositionShapeObject, p.x(), y);
+        const int pi = topmostShapeAt(d->icons().arrPositionShapeObject, p.x(), y);
         if (pi >= 0) {
-            position = d->arrPositionShapeObject[pi]->posData;
+            position = d->icons().arrPositionShapeObject[pi]->posData;
         } else {
-            const int oi = topmostShapeAt(d->arrOrderShapeObject, p.x(), y);
+            const int oi = topmostShapeAt(d->icons().arrOrderShapeObject, p.x(), y);
             if (oi >= 0) {
-                order = d->arrOrderShapeObject[oi]->orderData;
+                order = d->icons().arrOrderShapeObject[oi]->orderData;
             } else {
-                const int ti = topmostShapeAt(d->arrOrderTriggerShapeObject, p.x(), y);
+                const int ti = topmostShapeAt(d->icons().arrOrderTriggerShapeObject, p.x(), y);
                 if (ti >= 0)
-                    order = d->arrOrderTriggerShapeObject[ti]->orderData;
+                    order = d->icons().arrOrderTriggerShapeObject[ti]->orderData;
             }
         }
     }
@@ -425,18 +425,18 @@ void ChartPaneMouse::tooltipStep(QMouseEvent *event, const QPointF &p)
         platform::Locker lock(*d->synchronizedCandleArr);
         display = d->displaySettings;
         digits = d->decimalDigit;
-        const int ci = topmostShapeAt(d->arrCommentShapeObject, p.x(), p.y());
+        const int ci = topmostShapeAt(d->icons().arrCommentShapeObject, p.x(), p.y());
         if (ci >= 0)
-            comment = d->arrCommentShapeObject[ci];
-        const int pi = topmostShapeAt(d->arrPositionShapeObject, p.x(), p.y());
+            comment = d->icons().arrCommentShapeObject[ci];
+        const int pi = topmostShapeAt(d->icons().arrPositionShapeObject, p.x(), p.y());
         if (pi >= 0)
-            position = d->arrPositionShapeObject[pi];
-        const int oi = topmostShapeAt(d->arrOrderShapeObject, p.x(), p.y());
+            position = d->icons().arrPositionShapeObject[pi];
+        const int oi = topmostShapeAt(d->icons().arrOrderShapeObject, p.x(), p.y());
         if (oi >= 0)
-            order = d->arrOrderShapeObject[oi];
-        const int ti = topmostShapeAt(d->arrOrderTriggerShapeObject, p.x(), p.y());
+            order = d->icons().arrOrderShapeObject[oi];
+        const int ti = topmostShapeAt(d->icons().arrOrderTriggerShapeObject, p.x(), p.y());
         if (ti >= 0)
-            trigger = d->arrOrderTriggerShapeObject[ti];
+            trigger = d->icons().arrOrderTriggerShapeObject[ti];
     }
     if (comment && comment->commentData && comment->commentData->displayMethod > 0) {
         ToolTip::setString(text(comment->commentData->strComment), event);

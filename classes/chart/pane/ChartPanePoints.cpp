@@ -70,10 +70,10 @@ ChartSlot ChartPanePoints::getUnitAt(double x) const
     if (!(d->unitWidth > 0) || std::isinf(d->unitWidth))
         return std::nullopt;
     const double u = std::floor((x - d->xChart) / d->unitWidth);
-    if (std::isnan(u) || u < 0 || u >= d->unitCount)
+    if (std::isnan(u) || u < 0 || u >= d->bars().unitCount())
         return std::nullopt;
-    const qsizetype e = qsizetype(d->unitStart) + d->unitCount - 1 - qsizetype(u);
-    if (e < 0 || e >= d->candleArr.size())
+    const qsizetype e = qsizetype(d->bars().unitStart()) + d->bars().unitCount() - 1 - qsizetype(u);
+    if (e < 0 || e >= d->bars().candleArr().size())
         return std::nullopt;
     return bars()[e];
 }
@@ -90,12 +90,12 @@ MyPointStruct ChartPanePoints::getMyPointInTimeAxisFromPoint(const QPointF &plot
     platform::Locker l(*d->synchronizedCandleArr);
     MyPointStruct result{0, 0, 0, 0, 0, -1};
     result.price = plotPoint.y() / d->scale + d->min;
-    const qsizetype n = d->candleArr.size();
+    const qsizetype n = d->bars().candleArr().size();
     const qsizetype newest = d->newestIndex();
-    if (d->validDataCount <= 0 || n == 0 || !d->isBar(newest) || !(d->unitWidth > 0))
+    if (d->bars().validDataCount() <= 0 || n == 0 || !d->isBar(newest) || !(d->unitWidth > 0))
         return result;
     const qsizetype k = qsizetype(std::floor(plotPoint.x() / d->unitWidth));
-    const qsizetype e = qsizetype(d->unitStart) + d->unitCount - 1 - k;
+    const qsizetype e = qsizetype(d->bars().unitStart()) + d->bars().unitCount() - 1 - k;
     const double interval = d->ashi * 60.0;
     const double step = d->ashi == 0 ? 1.0 : interval;
     if (e < newest) {
@@ -121,12 +121,12 @@ MyPointStruct ChartPanePoints::getMyPointInMagnetFromPoint(const QPointF &plotPo
     platform::Locker l(*d->synchronizedCandleArr);
     if (!magnet || d->ashi == 0)
         return getMyPointFromPoint(plotPoint);
-    const qsizetype n = d->candleArr.size();
+    const qsizetype n = d->bars().candleArr().size();
     const qsizetype newest = d->newestIndex();
-    if (d->validDataCount <= 0 || n == 0 || !d->isBar(newest) || !(d->unitWidth > 0))
+    if (d->bars().validDataCount() <= 0 || n == 0 || !d->isBar(newest) || !(d->unitWidth > 0))
         return getMyPointFromPoint(plotPoint);
     const qsizetype k = qsizetype(std::floor(plotPoint.x() / d->unitWidth));
-    const qsizetype e = qsizetype(d->unitStart) + d->unitCount - 1 - k;
+    const qsizetype e = qsizetype(d->bars().unitStart()) + d->bars().unitCount() - 1 - k;
     if (e < newest)
         return getMyPointFromPoint(plotPoint);
     qsizetype at = e >= n ? n - 1 : e;
@@ -156,13 +156,13 @@ QPointF ChartPanePoints::getLocationFromMyPoint(const MyPointStruct &point) cons
 {
     platform::Locker l(*d->synchronizedCandleArr);
     const double y = d->yChart + (point.price - d->min) * d->scale;
-    const qsizetype n = d->candleArr.size();
+    const qsizetype n = d->bars().candleArr().size();
     const qsizetype newest = d->newestIndex();
-    if (d->validDataCount <= 0 || n == 0 || !d->isBar(newest))
+    if (d->bars().validDataCount() <= 0 || n == 0 || !d->isBar(newest))
         return QPointF(d->xChart, y);
     const double p = barTime(point.date);
     const auto xOf = [&](qsizetype index) {
-        return d->xChart + (double(d->unitStart) + d->unitCount - 1 - double(index) + 0.5) * d->unitWidth;
+        return d->xChart + (double(d->bars().unitStart()) + d->bars().unitCount() - 1 - double(index) + 0.5) * d->unitWidth;
     };
     // The walk below goes back from the newest bar: its answer is kept.
     if (const std::optional<qsizetype> known = d->knownSlotOfTime(p))
@@ -206,9 +206,9 @@ MyPointStruct ChartPanePoints::reCalcMyPointFromMyPoint(const MyPointStruct &poi
     platform::Locker l(*d->synchronizedCandleArr);
     if (point.range <= 0 || point.ashi != d->ashi)
         return point;
-    const qsizetype n = d->candleArr.size();
+    const qsizetype n = d->bars().candleArr().size();
     const qsizetype newest = d->newestIndex();
-    if (d->validDataCount <= 0 || !d->isBar(newest))
+    if (d->bars().validDataCount() <= 0 || !d->isBar(newest))
         return point;
     const double relate = barTime(point.relateDate);
     qsizetype behind = -1;
@@ -242,7 +242,7 @@ MyPointStruct ChartPanePoints::reCalcMyPointFromMyPoint(const MyPointStruct &poi
 qsizetype ChartPanePoints::barHolding(double date) const
 {
     const double t = barTime(date);
-    for (qsizetype j = 0; j < d->candleArr.size(); ++j) {
+    for (qsizetype j = 0; j < d->bars().candleArr().size(); ++j) {
         if (!bars()[j] || bars()[j]->date == 0)
             continue;
         if (bars()[j]->date <= t && t < bars()[j]->dateMax)
@@ -264,7 +264,7 @@ double ChartPanePoints::getDateOfPreviousCandleFromDate(double date) const
 {
     platform::Locker l(*d->synchronizedCandleArr);
     const qsizetype j = barHolding(date);
-    if (j >= 0 && j + 1 < d->candleArr.size() && d->isBar(j + 1))
+    if (j >= 0 && j + 1 < d->bars().candleArr().size() && d->isBar(j + 1))
         return pointDate(bars()[j + 1]->date);
     return date - d->ashi * 60.0;
 }

@@ -49,7 +49,7 @@ public:
     ChartSlot getUnitAt(double x) const;
 
 private:
-    const ChartSlots &bars() const { return d->candleArr; }
+    const ChartSlots &bars() const { return d->bars().candleArr(); }
     // The index of the first bar whose span holds the chart point's date;
     // -1 when none does (lock held).
     qsizetype barHolding(double date) const;

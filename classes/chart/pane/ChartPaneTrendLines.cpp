@@ -209,9 +209,9 @@ void ChartPaneTrendLines::drawTrendLineWithContext(ChartContext &context, TrendL
         double oldest;
         {
             platform::Locker lock(*d->synchronizedCandleArr);
-            if (d->candleArr.isEmpty() || !std::as_const(d->candleArr).last())
+            if (d->bars().candleArr().isEmpty() || !std::as_const(d->bars().candleArr()).last())
                 return;
-            oldest = std::as_const(d->candleArr).last()->date - kChartPointEpochOffset;
+            oldest = std::as_const(d->bars().candleArr()).last()->date - kChartPointEpochOffset;
         }
         if (line.pStart.date > oldest || line.pEnd.date > oldest) {
             if (line.type == TrendLine::TypeFiboRetracement)
@@ -251,9 +251,9 @@ QByteArray ChartPaneTrendLines::trendLinesKey(const QByteArray &geometry, bool a
     put(key, v.code);
     put(key, v.decimalDigit);
     // The oldest bar held (the Fibonacci tools look at it).
-    put(key, v.candleArr.isEmpty() || !v.candleArr.last());
-    if (!v.candleArr.isEmpty() && v.candleArr.last())
-        put(key, v.candleArr.last()->date);
+    put(key, v.bars().candleArr().isEmpty() || !v.bars().candleArr().last());
+    if (!v.bars().candleArr().isEmpty() && v.bars().candleArr().last())
+        put(key, v.bars().candleArr().last()->date);
     // The trend lines as drawn, and the one being edited.
     put(key, m_trendline.size());
     for (const auto &line : m_trendline)
@@ -547,8 +547,8 @@ int ChartPaneTrendLines::findTrendLineAt(const QPointF &p, bool fullTest) const
     std::optional<double> oldest;
     {
         platform::Locker lock(*d->synchronizedCandleArr);
-        if (!d->candleArr.isEmpty() && std::as_const(d->candleArr).last())
-            oldest = std::as_const(d->candleArr).last()->date - kChartPointEpochOffset;
+        if (!d->bars().candleArr().isEmpty() && std::as_const(d->bars().candleArr()).last())
+            oldest = std::as_const(d->bars().candleArr()).last()->date - kChartPointEpochOffset;
     }
     for (qsizetype i = 0; i < m_trendline.size(); ++i) {
         const auto &line = m_trendline[i];

@@ -90,8 +90,8 @@ void drawCrossDate(const ChartPaneDrawing &pane, ChartContext &context, const Ch
 {
     const auto detail = v.detailSettings;
     const qsizetype index = qsizetype(crossline ? v.lastUnitMouseDown : v.lastValidUnitMoving);
-    if (index >= 0 && index < v.candleArr.size() && v.curUnitMoving < v.candleArr.size() && v.isBar(index)) {
-        const CandleData &bar = *std::as_const(v.candleArr)[index];
+    if (index >= 0 && index < v.bars().candleArr().size() && v.curUnitMoving < v.bars().candleArr().size() && v.isBar(index)) {
+        const CandleData &bar = *std::as_const(v.bars().candleArr())[index];
         const QString text = crossDateText(bar.date, v.ashi);
         const QFont font = UiSettings::appFontWithSize(detail ? detail->timeCrosslineTextSize : 11);
         const QSizeF size = ChartUtils::stringToSize(text, font);
@@ -126,10 +126,10 @@ void ChartPriceLines::drawCurrentLineWithContext(ChartContext &context)
 {
     platform::Locker lock(*d->synchronizedCandleArr);
     ChartViewData &v = *d;
-    if (v.hChart <= 0 || v.chartView != ChartViewData::PricePane || v.validDataCount <= 0
-        || v.candleArr.size() < v.validDataCount || !v.isBar(v.newestIndex()))
+    if (v.hChart <= 0 || v.chartView != ChartViewData::PricePane || v.bars().validDataCount() <= 0
+        || v.bars().candleArr().size() < v.bars().validDataCount() || !v.isBar(v.newestIndex()))
         return;
-    const CandleData &bar = *std::as_const(v.candleArr)[v.newestIndex()];
+    const CandleData &bar = *std::as_const(v.bars().candleArr())[v.newestIndex()];
     ChartContextStateSaver saver(context);
     QList<double> prices;
     if (v.priType == 2)
@@ -179,8 +179,8 @@ void ChartPriceLines::drawContractPriceLineWithContext(ChartContext &context)
     if (!v.displaySettings || !v.displaySettings->displayAverageContractPrice)
         return;
     platform::Locker lock(*d->synchronizedCandleArr);
-    if (v.hChart <= 0 || v.chartView != ChartViewData::PricePane || v.validDataCount <= 0
-        || v.candleArr.size() < v.validDataCount || !v.mainDisplaySettings)
+    if (v.hChart <= 0 || v.chartView != ChartViewData::PricePane || v.bars().validDataCount() <= 0
+        || v.bars().candleArr().size() < v.bars().validDataCount() || !v.mainDisplaySettings)
         return;
     DataProvider *cache = dataProvider();
     if (!cache)

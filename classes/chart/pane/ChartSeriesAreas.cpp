@@ -179,7 +179,7 @@ static void appendAreaColumns(QList<QRectF> &below, QList<QRectF> &above, const 
     // slots beyond it change none of them).
     const double w = v.unitWidth, right = v.xChart + v.wChart;
     // The slot (with its fraction) at a column's centre.
-    const auto slotAt = [&](int c) { return double(v.startDis) - 0.5 + (right - (c + 0.5)) / w; };
+    const auto slotAt = [&](int c) { return double(v.bars().startDis()) - 0.5 + (right - (c + 0.5)) / w; };
     const qsizetype end = qsizetype(start) + count;
     qsizetype m = start;
     while (m < end && !isNumber(valueAt(line1, m)))

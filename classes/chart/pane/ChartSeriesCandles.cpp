@@ -284,7 +284,7 @@ void ChartSeriesPainter::drawBidAskLineWithContext(ChartContext &context, const 
     platform::Locker lock(*d->synchronizedCandleArr);
     const ChartViewData &v = *d;
     if (m_collecting) {
-        collectShownBars(v.candleArr, start, count, true);
+        collectShownBars(v.bars().candleArr(), start, count, true);
         return;
     }
     ChartContextStateSaver saver(context);
@@ -301,8 +301,8 @@ void ChartSeriesPainter::drawBidAskLineWithContext(ChartContext &context, const 
             return; // a gap after the first bar: nothing this pass
     QPolygonF bid, ask;
     for (qsizetype i = f; i < e; ++i) {
-        bid.append(QPointF(v.slotCenter(i), v.yOfValue(v.candleArr[i]->bidClose)));
-        ask.append(QPointF(v.slotCenter(i), v.yOfValue(v.candleArr[i]->askClose)));
+        bid.append(QPointF(v.slotCenter(i), v.yOfValue(v.bars().candleArr()[i]->bidClose)));
+        ask.append(QPointF(v.slotCenter(i), v.yOfValue(v.bars().candleArr()[i]->askClose)));
     }
     if (showFill) {
         ChartContextStateSaver fillSaver(context);

@@ -215,8 +215,8 @@ ChartSeriesPainter::Gathered ChartSeriesPainter::gatheredStamp(const QByteArray 
     Gathered g;
     g.recalcs = v.recalcCount();
     g.generation = v.seriesGeneration();
-    g.bars = v.candleArr.constData();
-    g.barCount = v.candleArr.size();
+    g.bars = v.bars().candleArr().constData();
+    g.barCount = v.bars().candleArr().size();
     g.geometry = geometry;
     g.upTo = upTo;
     g.draws = m_draws;

@@ -48,9 +48,9 @@ void ChartShapesPainter::draw(ChartContext &context, const IconDrag &drag, bool 
 {
     platform::Locker lock(*d->synchronizedCandleArr);
     const ChartViewData &v = *d;
-    const qsizetype oldestSlot = qsizetype(v.unitStart) + v.unitCount - 1;
-    if (v.chartView != ChartViewData::PricePane || v.hChart <= 0 || v.candleArr.isEmpty() || oldestSlot < 0
-        || oldestSlot >= v.candleArr.size() || v.validDataCount <= 0 || !v.displaySettings || !v.mainDisplaySettings)
+    const qsizetype oldestSlot = qsizetype(v.bars().unitStart()) + v.bars().unitCount() - 1;
+    if (v.chartView != ChartViewData::PricePane || v.hChart <= 0 || v.bars().candleArr().isEmpty() || oldestSlot < 0
+        || oldestSlot >= v.bars().candleArr().size() || v.bars().validDataCount() <= 0 || !v.displaySettings || !v.mainDisplaySettings)
         return;
     const ChartSettingDisplayDlg &show = *v.displaySettings;
     QPainter &painter = context.painter();
@@ -77,30 +77,30 @@ ChartShapesPainter::Shown ChartShapesPainter::shown() const
 {
     const ChartViewData &v = *d;
     Shown s;
-    s.oldestSlot = qsizetype(v.unitStart) + v.unitCount - 1;
-    for (qsizetype i = v.unitStart; i <= s.oldestSlot; ++i) {
+    s.oldestSlot = qsizetype(v.bars().unitStart()) + v.bars().unitCount() - 1;
+    for (qsizetype i = v.bars().unitStart(); i <= s.oldestSlot; ++i) {
         if (v.isBar(i)) {
             s.newestBar = i;
             break;
         }
     }
-    s.newestTime = s.newestBar >= 0 ? v.candleArr[s.newestBar]->dateMax : 0;
-    s.oldestTime = v.isBar(s.oldestSlot) ? v.candleArr[s.oldestSlot]->date
-                                         : (s.newestBar >= 0 ? v.candleArr[s.newestBar]->date : 0);
+    s.newestTime = s.newestBar >= 0 ? v.bars().candleArr()[s.newestBar]->dateMax : 0;
+    s.oldestTime = v.isBar(s.oldestSlot) ? v.bars().candleArr()[s.oldestSlot]->date
+                                         : (s.newestBar >= 0 ? v.bars().candleArr()[s.newestBar]->date : 0);
     s.defaultX = v.xChart + v.wChart - 16;
     return s;
 }
 
 double ChartShapesPainter::slotX(qsizetype slot) const
 {
-    return d->xChart + (d->unitStart + d->unitCount - double(slot) - 0.5) * d->unitWidth;
+    return d->xChart + (d->bars().unitStart() + d->bars().unitCount() - double(slot) - 0.5) * d->unitWidth;
 }
 
 void ChartShapesPainter::drawPositions(ChartContext &context, const Shown &s, const IconDrag &drag, bool dragging) const
 {
     const ChartViewData &v = *d;
     const ChartSettingsDisplay &display = *v.mainDisplaySettings;
-    for (const auto &shape : v.arrPositionShapeObject) {
+    for (const auto &shape : v.icons().arrPositionShapeObject) {
         shape->rect = QRectF();
         shape->overState =
             shape->posData && drag.positionOverId && same(shape->posData->positionId, drag.positionOverId);
@@ -122,7 +122,7 @@ void ChartShapesPainter::drawPositions(ChartContext &context, const Shown &s, co
                     for (qsizetype i = s.newestBar; i <= s.oldestSlot; ++i) {
                         if (!v.isBar(i))
                             continue;
-                        const CandleData &bar = *v.candleArr[i];
+                        const CandleData &bar = *v.bars().candleArr()[i];
                         if (bar.date <= *when && *when <= bar.dateMax) {
                             x = slotX(i);
                             break;
@@ -147,7 +147,7 @@ void ChartShapesPainter::drawOrders(ChartContext &context, const Shown &s, const
     const ChartViewData &v = *d;
     const ChartSettingDisplayDlg &show = *v.displaySettings;
     const ChartSettingsDisplay &display = *v.mainDisplaySettings;
-    for (const auto &shape : v.arrOrderShapeObject) {
+    for (const auto &shape : v.icons().arrOrderShapeObject) {
         if (!shape->orderData || text(shape->orderData->orderPrice).isEmpty())
             continue;
         shape->rect = QRectF();
@@ -182,7 +182,7 @@ void ChartShapesPainter::drawTriggers(ChartContext &context, const Shown &s, con
     const ChartViewData &v = *d;
     const ChartSettingDisplayDlg &show = *v.displaySettings;
     const ChartSettingsDisplay &display = *v.mainDisplaySettings;
-    for (const auto &shape : v.arrOrderTriggerShapeObject) {
+    for (const auto &shape : v.icons().arrOrderTriggerShapeObject) {
         if (!shape->orderData || hasNoTrigger(*shape->orderData))
             continue;
         const OrderSearchDtos &order = *shape->orderData;
@@ -231,8 +231,8 @@ void ChartShapesPainter::drawLinkLines(ChartContext &context, const Shown &s) co
     const ChartViewData &v = *d;
     const ChartSettingDisplayDlg &show = *v.displaySettings;
     const ChartSettingsDisplay &display = *v.mainDisplaySettings;
-    for (qsizetype i = v.arrOrderShapeObject.size() - 1; i >= 0; --i) {
-        const auto &shape = v.arrOrderShapeObject[i];
+    for (qsizetype i = v.icons().arrOrderShapeObject.size() - 1; i >= 0; --i) {
+        const auto &shape = v.icons().arrOrderShapeObject[i];
         if (!shape->orderData || text(shape->orderData->orderPrice).isEmpty())
             continue;
         const auto partner = shape->linkObject.lock();
@@ -254,17 +254,17 @@ void ChartShapesPainter::drawComments(ChartContext &context, const Shown &s) con
     // On the bar whose span holds the comment's time; the oldest bar that
     // holds it last.
     const ChartViewData &v = *d;
-    for (const auto &shape : v.arrCommentShapeObject)
+    for (const auto &shape : v.icons().arrCommentShapeObject)
         shape->rect = QRectF();
-    QList<std::shared_ptr<CommentShapeObject>> placed(v.arrCommentShapeObject.size());
+    QList<std::shared_ptr<CommentShapeObject>> placed(v.icons().arrCommentShapeObject.size());
     // Without comments no bar is looked at (a pass over every bar shown).
-    if (s.newestBar >= 0 && !v.arrCommentShapeObject.isEmpty()) {
+    if (s.newestBar >= 0 && !v.icons().arrCommentShapeObject.isEmpty()) {
         for (qsizetype i = s.oldestSlot; i >= s.newestBar; --i) {
             if (!v.isBar(i))
                 continue;
-            const CandleData &bar = *v.candleArr[i];
-            for (qsizetype k = 0; k < v.arrCommentShapeObject.size(); ++k) {
-                const auto &shape = v.arrCommentShapeObject[k];
+            const CandleData &bar = *v.bars().candleArr()[i];
+            for (qsizetype k = 0; k < v.icons().arrCommentShapeObject.size(); ++k) {
+                const auto &shape = v.icons().arrCommentShapeObject[k];
                 if (!shape->commentData || text(shape->commentData->code) != v.code || !shape->commentData->date)
                     continue;
                 const double when = chartTimeFromDateTime(*shape->commentData->date);
@@ -287,7 +287,7 @@ void ChartShapesPainter::drawAlerts(ChartContext &context, const IconDrag &drag)
         shape.draw(context, ChartOrderData::markerX(alert.ratioX == -1 ? 1 : alert.ratioX, v.xChart, v.wChart),
                    v.yOfValue(alert.alertVal), v.xChart, v.wChart);
     };
-    for (const auto &shape : v.arrAlertShapeObject) {
+    for (const auto &shape : v.icons().arrAlertShapeObject) {
         if (!shape->alertData)
             continue;
         const ChartAlertData &alert = *shape->alertData;

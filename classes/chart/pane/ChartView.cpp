@@ -87,9 +87,22 @@ ChartView::~ChartView()
         d->field = value;                              \
     }
 CVN_DATA_INT(priType, setPriType, priType)
-CVN_DATA_INT(unitStart, setUnitStart, unitStart)
-CVN_DATA_INT(unitCount, setUnitCount, unitCount)
 #undef CVN_DATA_INT
+
+#define CVN_BARS_INT(getter, setter)                   \
+    int ChartView::getter() const                      \
+    {                                                  \
+        platform::Locker l(*d->synchronizedCandleArr); \
+        return d->bars().getter();                     \
+    }                                                  \
+    void ChartView::setter(int value)                  \
+    {                                                  \
+        platform::Locker l(*d->synchronizedCandleArr); \
+        d->bars().setter(value);                       \
+    }
+CVN_BARS_INT(unitStart, setUnitStart)
+CVN_BARS_INT(unitCount, setUnitCount)
+#undef CVN_BARS_INT
 
 #define CVN_DATA_SET(setter, field)                    \
     void ChartView::setter(int value)                  \
@@ -101,8 +114,13 @@ CVN_DATA_SET(setTechType, techType)
 CVN_DATA_SET(setStdType, stdType)
 CVN_DATA_SET(setMakingType, makingType)
 CVN_DATA_SET(setDataType, dataType)
-CVN_DATA_SET(setValidDataCount, validDataCount)
 #undef CVN_DATA_SET
+
+void ChartView::setValidDataCount(int value)
+{
+    platform::Locker l(*d->synchronizedCandleArr);
+    d->bars().setValidDataCount(value);
+}
 
 QString ChartView::code() const
 {
@@ -139,7 +157,7 @@ void ChartView::setAshi(int value)
 void ChartView::setCandleArr(const ChartSlots &bars)
 {
     platform::Locker l(*d->synchronizedCandleArr);
-    d->candleArr = bars;
+    d->bars().setCandleArr(bars);
 }
 
 void ChartView::setMarginRight(double value)

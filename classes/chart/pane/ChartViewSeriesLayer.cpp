@@ -26,11 +26,11 @@ QByteArray ChartPaneDrawing::seriesGeometry() const
     for (double value :
          {v.min, v.max, v.scale, v.xChart, v.yChart, v.wChart, v.hChart, v.unitWidth, v.wChartView, v.hChartView})
         put(g, value);
-    for (int value : {v.startDis, v.countDis, v.unitStart, v.unitCount, v.validDataCount})
+    for (int value : {v.bars().startDis(), v.bars().countDis(), v.bars().unitStart(), v.bars().unitCount(), v.bars().validDataCount()})
         put(g, value);
-    put(g, v.candleArr.size());
+    put(g, v.bars().candleArr().size());
     // The dates of the shown slots (a new bar moves every slot).
-    v.putSlotDates(g, v.startDis, qsizetype(v.startDis) + v.countDis - 1);
+    v.putSlotDates(g, v.bars().startDis(), qsizetype(v.bars().startDis()) + v.bars().countDis() - 1);
     return g;
 }
 
@@ -116,7 +116,7 @@ QRegion ChartPaneDrawing::liveUpdateRegion()
     for (const QRect &r : m_pane.lines().currentLineRects())
         region += r;
     if (v.chartView == ChartViewData::PricePane && v.isBar(v.newestIndex())) {
-        const CandleData &bar = *std::as_const(v.candleArr)[v.newestIndex()];
+        const CandleData &bar = *std::as_const(v.bars().candleArr())[v.newestIndex()];
         const auto detail = v.detailSettings;
         const double textHeight =
             ChartUtils::stringToSize(QStringLiteral("8"),

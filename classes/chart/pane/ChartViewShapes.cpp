@@ -28,7 +28,7 @@ void ChartView::setOrderList(const ChartViewData::OrderList &orders, const Chart
     bool prune;
     {
         platform::Locker lock(*d->synchronizedCandleArr);
-        prune = d->needResetPositionData || d->needResetOrderData;
+        prune = d->icons().needResetPositionData || d->icons().needResetOrderData;
     }
     if (prune) {
         if (platform::isMainThread()) {
@@ -60,15 +60,15 @@ void ChartView::prunePlacementsOnce(const ChartViewData::OrderList &orders,
     bool positionsPruned = false, ordersPruned = false;
     {
         platform::Locker lock(*d->synchronizedCandleArr);
-        const qsizetype positionCount = d->arrPositionData.size();
-        const qsizetype orderCount = d->arrOrderData.size() + d->arrOrderTriggerData.size();
+        const qsizetype positionCount = d->icons().arrPositionData.size();
+        const qsizetype orderCount = d->icons().arrOrderData.size() + d->icons().arrOrderTriggerData.size();
         d->resetPositionData(positions);
         d->resetOrderData(orders);
-        positionsPruned = d->arrPositionData.size() != positionCount;
-        ordersPruned = d->arrOrderData.size() + d->arrOrderTriggerData.size() != orderCount;
-        positionPlacements = d->arrPositionData;
-        orderPlacements = d->arrOrderData;
-        triggerPlacements = d->arrOrderTriggerData;
+        positionsPruned = d->icons().arrPositionData.size() != positionCount;
+        ordersPruned = d->icons().arrOrderData.size() + d->icons().arrOrderTriggerData.size() != orderCount;
+        positionPlacements = d->icons().arrPositionData;
+        orderPlacements = d->icons().arrOrderData;
+        triggerPlacements = d->icons().arrOrderTriggerData;
     }
     // The lists are the shared ones: the pruned entries leave every chart.
     if (positionsPruned)

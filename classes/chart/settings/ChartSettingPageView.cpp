@@ -16,7 +16,6 @@
 #include "ui/formatters/ValidatePositiveIntergerFrom1To400.h"
 #include "ui/theme/BoxTitleColor.h"
 #include "appearance/ColorDataBases.h"
-#include "appearance/UiSettingsHooks.h"
 #include "ui/theme/DialogThemeColors.h"
 #include "ui/theme/TextContrast.h"
 #include "ui/theme/WidgetColors.h"
@@ -261,11 +260,10 @@ QComboBox *makeLineTypePopUp(QWidget *parent, const char *objectName)
 }
 
 // Six items, the texts of the style keys in style order, the item of the
-// index selected; application font at 12 points (the chart utilities'
-// initComboLineType).
+// index selected (the chart utilities' initComboLineType). The pop-up keeps
+// its page's font, the one of the titles beside it.
 void initComboLineType(QComboBox *popUp, int selectedIndx)
 {
-    popUp->setFont(UiSettings::appFontWithSize(12));
     for (int style = 0; style < ChartUtils::kLineStyleCount; ++style)
         popUp->addItem(localizedString(ChartUtils::lineTypeTextKey(style)));
     popUp->setCurrentIndex(selectedIndx >= 0 && selectedIndx < popUp->count() ? selectedIndx : -1);

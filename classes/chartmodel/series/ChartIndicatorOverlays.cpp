@@ -16,8 +16,8 @@ void computeSMA(ChartViewData &v, ChartLiveLines &lines, bool live)
 {
     if (v.smaSettings)
         computeThreeLive(
-            *v.smaSettings, v.smaShortData, v.smaMediumData, v.smaLongData, [&](ChartValues &out, int i, int p) {
-                lines.lineInto(out, LiveSMA + i, PeriodLineKernel{p, v.startPoint, v.countPoint}, v.barColumns, live);
+            *v.smaSettings, v.linesOfRecalc().smaShortData, v.linesOfRecalc().smaMediumData, v.linesOfRecalc().smaLongData, [&](ChartValues &out, int i, int p) {
+                lines.lineInto(out, LiveSMA + i, PeriodLineKernel{p, v.bars().startPoint(), v.bars().countPoint()}, v.lines().barColumns, live);
             });
 }
 
@@ -25,27 +25,27 @@ void computeEMA(ChartViewData &v, ChartLiveLines &lines, bool live)
 {
     if (v.emaSettings)
         computeThreeLive(
-            *v.emaSettings, v.emaShortData, v.emaMediumData, v.emaLongData,
-            [&](ChartValues &out, int i, int p) { lines.lineInto(out, LiveEMA + i, EMAKernel{p}, v.candleArr, live); });
+            *v.emaSettings, v.linesOfRecalc().emaShortData, v.linesOfRecalc().emaMediumData, v.linesOfRecalc().emaLongData,
+            [&](ChartValues &out, int i, int p) { lines.lineInto(out, LiveEMA + i, EMAKernel{p}, v.bars().candleArr(), live); });
 }
 
 void rangeSMA(const ChartViewData &v, MinMax &range, int s, int c)
 {
     if (v.smaSettings)
-        extendThree(range, *v.smaSettings, v.smaShortData, v.smaMediumData, v.smaLongData, s, c);
+        extendThree(range, *v.smaSettings, v.lines().smaShortData, v.lines().smaMediumData, v.lines().smaLongData, s, c);
 }
 
 void rangeEMA(const ChartViewData &v, MinMax &range, int s, int c)
 {
     if (v.emaSettings)
-        extendThree(range, *v.emaSettings, v.emaShortData, v.emaMediumData, v.emaLongData, s, c);
+        extendThree(range, *v.emaSettings, v.lines().emaShortData, v.lines().emaMediumData, v.lines().emaLongData, s, c);
 }
 
 ChartLegendLine legendSMA(const ChartViewData &v, qsizetype i)
 {
     ChartLegendLine out{overlayTitle("CSCD_SMA"), {}};
     if (v.smaSettings)
-        threeEntries(out.entries, *v.smaSettings, v.smaShortData, v.smaMediumData, v.smaLongData, i);
+        threeEntries(out.entries, *v.smaSettings, v.lines().smaShortData, v.lines().smaMediumData, v.lines().smaLongData, i);
     return out;
 }
 
@@ -53,7 +53,7 @@ ChartLegendLine legendEMA(const ChartViewData &v, qsizetype i)
 {
     ChartLegendLine out{overlayTitle("CSCD_EMA"), {}};
     if (v.emaSettings)
-        threeEntries(out.entries, *v.emaSettings, v.emaShortData, v.emaMediumData, v.emaLongData, i);
+        threeEntries(out.entries, *v.emaSettings, v.lines().emaShortData, v.lines().emaMediumData, v.lines().emaLongData, i);
     return out;
 }
 
@@ -82,13 +82,13 @@ void csvEMA(const ChartViewData &v, const ChartSlots &series, QList<CSVData> &ou
 void shapesSMA(const ChartViewData &v, ChartIndicatorShapes &out)
 {
     if (v.smaSettings)
-        threeShapes(out, *v.smaSettings, v.smaShortData, v.smaMediumData, v.smaLongData);
+        threeShapes(out, *v.smaSettings, v.lines().smaShortData, v.lines().smaMediumData, v.lines().smaLongData);
 }
 
 void shapesEMA(const ChartViewData &v, ChartIndicatorShapes &out)
 {
     if (v.emaSettings)
-        threeShapes(out, *v.emaSettings, v.emaShortData, v.emaMediumData, v.emaLongData);
+        threeShapes(out, *v.emaSettings, v.lines().emaShortData, v.lines().emaMediumData, v.lines().emaLongData);
 }
 
 // ---- Ichimoku (4) ---------------------------------------------------------
@@ -96,17 +96,17 @@ void shapesEMA(const ChartViewData &v, ChartIndicatorShapes &out)
 void computeIchimoku(ChartViewData &v, ChartLiveLines &lines, bool live)
 {
     if (const auto &s = v.ichiSettings)
-        lines.lineInto(v.ichiData, LiveIchimoku,
+        lines.lineInto(v.linesOfRecalc().ichiData, LiveIchimoku,
                        ichimokuKernel(s->stdLine, s->turnLine, s->precedind1stLine, s->precedind2ndLine, s->delayLine),
-                       v.candleArr, live);
+                       v.bars().candleArr(), live);
 }
 
 void rangeIchimoku(const ChartViewData &v, MinMax &range, int s, int c)
 {
-    if (!v.ichiSettings || !v.ichiData)
+    if (!v.ichiSettings || !v.lines().ichiData)
         return;
     const ChartSettingsIchimoku &r = *v.ichiSettings;
-    const IchimokuData &d = *v.ichiData;
+    const IchimokuData &d = *v.lines().ichiData;
     if (r.showStdLine)
         extend(range, d.arrStandardLine, s, c);
     if (r.showTurnLine)
@@ -129,7 +129,7 @@ ChartLegendLine legendIchimoku(const ChartViewData &v, qsizetype i)
     ChartLegendLine out{overlayTitle("CSCD_Ichi"), {}};
     if (const auto &s = v.ichiSettings) {
         const IchimokuData empty;
-        const IchimokuData &r = v.ichiData ? *v.ichiData : empty;
+        const IchimokuData &r = v.lines().ichiData ? *v.lines().ichiData : empty;
         if (s->showStdLine)
             out.entries.append({text("CSCD_IchiStd"), num(s->stdLine), at(r.arrStandardLine, i), colorOf(s->stdColor)});
         if (s->showTurnLine)
@@ -173,10 +173,10 @@ void csvIchimoku(const ChartViewData &v, const ChartSlots &series, QList<CSVData
 
 void shapesIchimoku(const ChartViewData &v, ChartIndicatorShapes &out)
 {
-    if (!v.ichiSettings || !v.ichiData)
+    if (!v.ichiSettings || !v.lines().ichiData)
         return;
     const ChartSettingsIchimoku &r = *v.ichiSettings;
-    const IchimokuData &d = *v.ichiData;
+    const IchimokuData &d = *v.lines().ichiData;
     if (r.showStdLine)
         out.append(line(d.arrStandardLine, r.stdColor, r.stdLineType));
     if (r.showTurnLine)
@@ -254,23 +254,23 @@ void computeBollinger(ChartViewData &v, ChartLiveLines &lines, bool live)
         return;
     const ChartSettingsBoll &s = *v.bollSettings;
     const BollingerKernel kernel{s.stdPeriod, {s.PreAPeriod, s.PreBPeriod, s.PreCPeriod}, s.showCoverFill};
-    const qsizetype k = coverShift(v.barColumns.size(), v.validDataCount, s);
+    const qsizetype k = coverShift(v.lines().barColumns.size(), v.bars().validDataCount(), s);
     if (k == 0) {
-        lines.lineInto(v.bollData, LiveBollinger, kernel, v.barColumns, live);
+        lines.lineInto(v.linesOfRecalc().bollData, LiveBollinger, kernel, v.lines().barColumns, live);
         return;
     }
-    const qsizetype entries = v.barColumns.size();
+    const qsizetype entries = v.lines().barColumns.size();
     lines.lineInto(
-        v.bollData, LiveBollinger, kernel, withEmptyFront(v.barColumns, k), live, k,
+        v.linesOfRecalc().bollData, LiveBollinger, kernel, withEmptyFront(v.lines().barColumns, k), live, k,
         [&](std::optional<BollingerData> &copy, const BollingerData &wide) { copy = bollingerBack(wide, k, entries); });
 }
 
 void rangeBollinger(const ChartViewData &v, MinMax &range, int s, int c)
 {
-    if (!v.bollSettings || !v.bollData)
+    if (!v.bollSettings || !v.lines().bollData)
         return;
     const ChartSettingsBoll &r = *v.bollSettings;
-    const BollingerData &b = *v.bollData;
+    const BollingerData &b = *v.lines().bollData;
     if (r.showStd)
         extend(range, b.stdPoints, s, c);
     if (r.showPreA) {
@@ -292,7 +292,7 @@ ChartLegendLine legendBollinger(const ChartViewData &v, qsizetype i)
     ChartLegendLine out{overlayTitle("CSCD_Boll"), {}};
     if (const auto &s = v.bollSettings) {
         const BollingerData empty;
-        const BollingerData &r = v.bollData ? *v.bollData : empty;
+        const BollingerData &r = v.lines().bollData ? *v.lines().bollData : empty;
         auto &e = out.entries;
         if (s->showStd)
             e.append({text("CSCD_BollStd"), num(s->stdPeriod), at(r.stdPoints, i), colorOf(s->stdColor)});
@@ -319,7 +319,7 @@ void csvBollinger(const ChartViewData &v, const ChartSlots &series, QList<CSVDat
     const ChartSettingsBoll &s = *v.bollSettings;
     const qsizetype n = series.size();
     const int d = v.decimalDigit;
-    const BollingerData r = bollingerOf(series, v.validDataCount, s, [&](const ChartSlots &padded) {
+    const BollingerData r = bollingerOf(series, v.bars().validDataCount(), s, [&](const ChartSlots &padded) {
         return ChartCalc::calcBollinger(padded, s.stdPeriod, s.PreAPeriod, s.PreBPeriod, s.PreCPeriod, s.showCoverFill);
     });
     Block b("CSCD_Boll");
@@ -342,10 +342,10 @@ void csvBollinger(const ChartViewData &v, const ChartSlots &series, QList<CSVDat
 
 void shapesBollinger(const ChartViewData &v, ChartIndicatorShapes &out)
 {
-    if (!v.bollSettings || !v.bollData)
+    if (!v.bollSettings || !v.lines().bollData)
         return;
     const ChartSettingsBoll &r = *v.bollSettings;
-    const BollingerData &b = *v.bollData;
+    const BollingerData &b = *v.lines().bollData;
     if (r.showPreA)
         out.append(band(b.preA1Points, b.preA2Points, r.PreAColor, r.showPreAFill, r.preALineType));
     if (r.showPreB)
@@ -361,18 +361,18 @@ void shapesBollinger(const ChartViewData &v, ChartIndicatorShapes &out)
 void computeParabolic(ChartViewData &v, ChartLiveLines &lines, bool live)
 {
     if (const auto &s = v.parabolicSettings)
-        lines.lineInto(v.parabolicData, LiveParabolic,
-                       ParabolicKernel{s->initPeriod, s->maxPeriod, s->accelerationPeriod}, v.candleArr, live);
+        lines.lineInto(v.linesOfRecalc().parabolicData, LiveParabolic,
+                       ParabolicKernel{s->initPeriod, s->maxPeriod, s->accelerationPeriod}, v.bars().candleArr(), live);
 }
 
 void rangeParabolic(const ChartViewData &v, MinMax &range, int s, int c)
 {
-    if (!v.parabolicSettings || !v.parabolicData)
+    if (!v.parabolicSettings || !v.lines().parabolicData)
         return;
     if (v.parabolicSettings->showSell)
-        extend(range, v.parabolicData->sellPoints, s, c);
+        extend(range, v.lines().parabolicData->sellPoints, s, c);
     if (v.parabolicSettings->showBuy)
-        extend(range, v.parabolicData->buyPoints, s, c);
+        extend(range, v.lines().parabolicData->buyPoints, s, c);
 }
 
 ChartLegendLine legendParabolic(const ChartViewData &v, qsizetype i)
@@ -380,7 +380,7 @@ ChartLegendLine legendParabolic(const ChartViewData &v, qsizetype i)
     ChartLegendLine out{overlayTitle("CSCD_Para"), {}};
     if (const auto &s = v.parabolicSettings) {
         const PARABOLICData empty;
-        const PARABOLICData &r = v.parabolicData ? *v.parabolicData : empty;
+        const PARABOLICData &r = v.lines().parabolicData ? *v.lines().parabolicData : empty;
         if (s->showBuy)
             out.entries.append({text("CSCD_ParaBuy"), std::nullopt, at(r.buyPoints, i), colorOf(s->buyColor)});
         if (s->showSell)
@@ -405,13 +405,13 @@ void csvParabolic(const ChartViewData &v, const ChartSlots &series, QList<CSVDat
 
 void shapesParabolic(const ChartViewData &v, ChartIndicatorShapes &out)
 {
-    if (!v.parabolicSettings || !v.parabolicData)
+    if (!v.parabolicSettings || !v.lines().parabolicData)
         return;
     const ChartSettingsParabolic &r = *v.parabolicSettings;
     if (r.showBuy)
-        out.append(brokenLine(v.parabolicData->buyPoints, r.buyColor, r.buyLineType));
+        out.append(brokenLine(v.lines().parabolicData->buyPoints, r.buyColor, r.buyLineType));
     if (r.showSell)
-        out.append(brokenLine(v.parabolicData->sellPoints, r.sellColor, r.sellLineType));
+        out.append(brokenLine(v.lines().parabolicData->sellPoints, r.sellColor, r.sellLineType));
 }
 
 // ---- Envelope (32) --------------------------------------------------------
@@ -419,17 +419,17 @@ void shapesParabolic(const ChartViewData &v, ChartIndicatorShapes &out)
 void computeEnvelope(ChartViewData &v, ChartLiveLines &lines, bool live)
 {
     if (const auto &s = v.envelopSettings)
-        lines.lineInto(v.envelopData, LiveEnvelope,
-                       EnvelopeKernel{v.startPoint, v.countPoint, double(s->stdPeriod), s->PreAPeriod, s->PreBPeriod},
-                       v.candleArr, live);
+        lines.lineInto(v.linesOfRecalc().envelopData, LiveEnvelope,
+                       EnvelopeKernel{v.bars().startPoint(), v.bars().countPoint(), double(s->stdPeriod), s->PreAPeriod, s->PreBPeriod},
+                       v.bars().candleArr(), live);
 }
 
 void rangeEnvelope(const ChartViewData &v, MinMax &range, int s, int c)
 {
-    if (!v.envelopSettings || !v.envelopData)
+    if (!v.envelopSettings || !v.lines().envelopData)
         return;
     const ChartSettingsEnvelop &r = *v.envelopSettings;
-    const ENVELOPData &e = *v.envelopData;
+    const ENVELOPData &e = *v.lines().envelopData;
     if (r.showStd)
         extend(range, e.stdPoints, s, c);
     if (r.showPreA) {
@@ -447,7 +447,7 @@ ChartLegendLine legendEnvelope(const ChartViewData &v, qsizetype i)
     ChartLegendLine out{overlayTitle("CSCD_Envelop"), {}};
     if (const auto &s = v.envelopSettings) {
         const ENVELOPData empty;
-        const ENVELOPData &r = v.envelopData ? *v.envelopData : empty;
+        const ENVELOPData &r = v.lines().envelopData ? *v.lines().envelopData : empty;
         auto &e = out.entries;
         if (s->showStd)
             e.append({text("CSCD_EnvStd"), num(s->stdPeriod), at(r.stdPoints, i), colorOf(s->stdColor)});
@@ -487,10 +487,10 @@ void csvEnvelope(const ChartViewData &v, const ChartSlots &series, QList<CSVData
 
 void shapesEnvelope(const ChartViewData &v, ChartIndicatorShapes &out)
 {
-    if (!v.envelopSettings || !v.envelopData)
+    if (!v.envelopSettings || !v.lines().envelopData)
         return;
     const ChartSettingsEnvelop &r = *v.envelopSettings;
-    const ENVELOPData &e = *v.envelopData;
+    const ENVELOPData &e = *v.lines().envelopData;
     if (r.showStd)
         out.append(line(e.stdPoints, r.stdColor, r.stdLineType));
     if (r.showPreA)
@@ -509,10 +509,10 @@ void computeGMMA(ChartViewData &v, ChartLiveLines &lines, bool live)
     const auto shorts = gmmaShortLines(*v.gmmaSettings), longs = gmmaLongLines(*v.gmmaSettings);
     for (int i = 0; i < 6; ++i) {
         if (shorts[size_t(i)].shown)
-            lines.lineInto(v.gmmaShortData[i], LiveGMMAShort + i, EMAKernel{shorts[size_t(i)].period}, v.candleArr,
+            lines.lineInto(v.linesOfRecalc().gmmaShortData[i], LiveGMMAShort + i, EMAKernel{shorts[size_t(i)].period}, v.bars().candleArr(),
                            live);
         if (longs[size_t(i)].shown)
-            lines.lineInto(v.gmmaLongData[i], LiveGMMALong + i, EMAKernel{longs[size_t(i)].period}, v.candleArr, live);
+            lines.lineInto(v.linesOfRecalc().gmmaLongData[i], LiveGMMALong + i, EMAKernel{longs[size_t(i)].period}, v.bars().candleArr(), live);
     }
 }
 
@@ -523,9 +523,9 @@ void rangeGMMA(const ChartViewData &v, MinMax &range, int s, int c)
     const auto shorts = gmmaShortLines(*v.gmmaSettings), longs = gmmaLongLines(*v.gmmaSettings);
     for (int i = 0; i < 6; ++i) {
         if (shorts[size_t(i)].shown)
-            extend(range, v.gmmaShortData[i], s, c);
+            extend(range, v.lines().gmmaShortData[i], s, c);
         if (longs[size_t(i)].shown)
-            extend(range, v.gmmaLongData[i], s, c);
+            extend(range, v.lines().gmmaLongData[i], s, c);
     }
 }
 
@@ -538,11 +538,11 @@ ChartLegendLine legendGMMA(const ChartViewData &v, qsizetype i)
     for (int n = 0; n < 6; ++n)
         if (const GmmaLine &l = shorts[size_t(n)]; l.shown)
             out.entries.append({localizedString(QStringLiteral("CSCD_GMMAShort%1").arg(n + 1)), num(l.period),
-                                at(v.gmmaShortData[n], i), colorOf(l.color)});
+                                at(v.lines().gmmaShortData[n], i), colorOf(l.color)});
     for (int n = 0; n < 6; ++n)
         if (const GmmaLine &l = longs[size_t(n)]; l.shown)
             out.entries.append({localizedString(QStringLiteral("CSCD_GMMALong%1").arg(n + 1)), num(l.period),
-                                at(v.gmmaLongData[n], i), colorOf(l.color)});
+                                at(v.lines().gmmaLongData[n], i), colorOf(l.color)});
     return out;
 }
 
@@ -575,10 +575,10 @@ void shapesGMMA(const ChartViewData &v, ChartIndicatorShapes &out)
     const auto shorts = gmmaShortLines(*v.gmmaSettings), longs = gmmaLongLines(*v.gmmaSettings);
     for (int i = 0; i < 6; ++i)
         if (const GmmaLine &l = shorts[size_t(i)]; l.shown)
-            out.append(line(v.gmmaShortData[i], l.color, l.type));
+            out.append(line(v.lines().gmmaShortData[i], l.color, l.type));
     for (int i = 0; i < 6; ++i)
         if (const GmmaLine &l = longs[size_t(i)]; l.shown)
-            out.append(line(v.gmmaLongData[i], l.color, l.type));
+            out.append(line(v.lines().gmmaLongData[i], l.color, l.type));
 }
 
 // ---- Span model (128) -----------------------------------------------------
@@ -586,20 +586,20 @@ void shapesGMMA(const ChartViewData &v, ChartIndicatorShapes &out)
 void computeSpan(ChartViewData &v, ChartLiveLines &lines, bool live)
 {
     if (const auto &s = v.spanSettings)
-        lines.lineInto(v.spanData, LiveSpan, spanModelKernel(s->spanAPeriod, s->spanBPeriod, s->spanChikouPeriod),
-                       v.candleArr, live);
+        lines.lineInto(v.linesOfRecalc().spanData, LiveSpan, spanModelKernel(s->spanAPeriod, s->spanBPeriod, s->spanChikouPeriod),
+                       v.bars().candleArr(), live);
 }
 
 void rangeSpan(const ChartViewData &v, MinMax &range, int s, int c)
 {
-    if (!v.spanSettings || !v.spanData)
+    if (!v.spanSettings || !v.lines().spanData)
         return;
     if (v.spanSettings->showSpanA)
-        extend(range, v.spanData->arrSpanALine, s, c);
+        extend(range, v.lines().spanData->arrSpanALine, s, c);
     if (v.spanSettings->showSpanB)
-        extend(range, v.spanData->arrSpanBLine, s, c);
+        extend(range, v.lines().spanData->arrSpanBLine, s, c);
     if (v.spanSettings->showSpanChikouLine)
-        extend(range, v.spanData->arrIchikouLine, s, c);
+        extend(range, v.lines().spanData->arrIchikouLine, s, c);
 }
 
 using SpanLine = OwnLine<ChartSettingsSpan, SpanModelData>;
@@ -617,7 +617,7 @@ ChartLegendLine legendSpan(const ChartViewData &v, qsizetype i)
     ChartLegendLine out{overlayTitle("CSCD_Span"), {}};
     if (const auto &s = v.spanSettings) {
         const SpanModelData empty;
-        ownLegendEntries(out.entries, *s, v.spanData ? *v.spanData : empty, kSpanLines, i);
+        ownLegendEntries(out.entries, *s, v.lines().spanData ? *v.lines().spanData : empty, kSpanLines, i);
     }
     return out;
 }
@@ -635,14 +635,14 @@ void csvSpan(const ChartViewData &v, const ChartSlots &series, QList<CSVData> &o
 
 void shapesSpan(const ChartViewData &v, ChartIndicatorShapes &out)
 {
-    if (!v.spanSettings || !v.spanData)
+    if (!v.spanSettings || !v.lines().spanData)
         return;
     const ChartSettingsSpan &r = *v.spanSettings;
-    out.append(area(v.spanData->arrSpanALine, v.spanData->arrSpanBLine, colorOf(r.spanAColor), colorOf(r.spanBColor),
+    out.append(area(v.lines().spanData->arrSpanALine, v.lines().spanData->arrSpanBLine, colorOf(r.spanAColor), colorOf(r.spanBColor),
                     withAlpha(r.spanCloud2Color, 0.3), withAlpha(r.spanCloud1Color, 0.3), r.spanALineType,
                     r.spanBLineType, r.showSpanCloud, r.showSpanA, r.showSpanB));
     if (r.showSpanChikouLine)
-        out.append(line(v.spanData->arrIchikouLine, r.spanChikouColor, r.spanChikouLineType));
+        out.append(line(v.lines().spanData->arrIchikouLine, r.spanChikouColor, r.spanChikouLineType));
 }
 
 // ---- Super Bollinger (256) ------------------------------------------------
@@ -651,17 +651,17 @@ void computeSuperBollinger(ChartViewData &v, ChartLiveLines &lines, bool live)
 {
     if (const auto &s = v.sbollSettings)
         lines.lineInto(
-            v.sbollData, LiveSuperBollinger,
+            v.linesOfRecalc().sbollData, LiveSuperBollinger,
             SuperBollingerKernel{BollingerKernel{s->sbollTPPeriod, {1.0, 2.0, 3.0}, false}, s->sbollChikouLinePeriod},
-            v.candleArr, live);
+            v.bars().candleArr(), live);
 }
 
 void rangeSuperBollinger(const ChartViewData &v, MinMax &range, int s, int c)
 {
-    if (!v.sbollSettings || !v.sbollData || !v.sbollData->bollingerLines)
+    if (!v.sbollSettings || !v.lines().sbollData || !v.lines().sbollData->bollingerLines)
         return;
     const ChartSettingsSBoll &b = *v.sbollSettings;
-    const BollingerData &l = *v.sbollData->bollingerLines;
+    const BollingerData &l = *v.lines().sbollData->bollingerLines;
     if (b.showSBollPlus1 || b.showSBollFillPlus1 || b.showSBollFillPlus2)
         extend(range, l.preA1Points, s, c);
     if (b.showSBollPlus2 || b.showSBollFillPlus2 || b.showSBollFillPlus3)
@@ -677,7 +677,7 @@ void rangeSuperBollinger(const ChartViewData &v, MinMax &range, int s, int c)
     if (b.showSBollMinus1 || b.showSBollFillMinus1 || b.showSBollFillMinus2)
         extend(range, l.preA2Points, s, c);
     if (b.showSBollChikouLine || b.showSBollFillMinus1 || b.showSBollFillMinus2)
-        extend(range, v.sbollData->arrIchikouLine, s, c);
+        extend(range, v.lines().sbollData->arrIchikouLine, s, c);
 }
 
 ChartLegendLine legendSuperBollinger(const ChartViewData &v, qsizetype i)
@@ -685,9 +685,9 @@ ChartLegendLine legendSuperBollinger(const ChartViewData &v, qsizetype i)
     ChartLegendLine out{overlayTitle("CSCD_SBoll"), {}};
     if (const auto &s = v.sbollSettings) {
         const BollingerData empty;
-        const BollingerData &l = v.sbollData && v.sbollData->bollingerLines ? *v.sbollData->bollingerLines : empty;
+        const BollingerData &l = v.lines().sbollData && v.lines().sbollData->bollingerLines ? *v.lines().sbollData->bollingerLines : empty;
         const ChartValues none;
-        const ChartValues &lag = v.sbollData ? v.sbollData->arrIchikouLine : none;
+        const ChartValues &lag = v.lines().sbollData ? v.lines().sbollData->arrIchikouLine : none;
         auto &e = out.entries;
         if (s->showSBollTP)
             e.append({text("CSCD_SBollTP"), num(s->sbollTPPeriod), at(l.stdPoints, i), colorOf(s->sbollTPColor)});
@@ -747,10 +747,10 @@ void csvSuperBollinger(const ChartViewData &v, const ChartSlots &series, QList<C
 
 void shapesSuperBollinger(const ChartViewData &v, ChartIndicatorShapes &out)
 {
-    if (!v.sbollSettings || !v.sbollData || !v.sbollData->bollingerLines)
+    if (!v.sbollSettings || !v.lines().sbollData || !v.lines().sbollData->bollingerLines)
         return;
     const ChartSettingsSBoll &r = *v.sbollSettings;
-    const BollingerData &l = *v.sbollData->bollingerLines;
+    const BollingerData &l = *v.lines().sbollData->bollingerLines;
     // The space between two neighbouring lines, filled in the first one's
     // fill colour.
     const auto between = [&](const ChartValues &a, const ChartValues &b, const OptionalColor &c1,
@@ -772,7 +772,7 @@ void shapesSuperBollinger(const ChartViewData &v, ChartIndicatorShapes &out)
     between(l.preB2Points, l.preC2Points, r.sbollMinus2Color, r.sbollMinus3Color, r.sbollFillMinus3Color,
             r.sbollMinus2LineType, r.sbollMinus3LineType, r.showSBollFillMinus3, r.showSBollMinus2, r.showSBollMinus3);
     if (r.showSBollChikouLine)
-        out.append(line(v.sbollData->arrIchikouLine, r.sbollChikouLineColor, r.sbollChikouLineType));
+        out.append(line(v.lines().sbollData->arrIchikouLine, r.sbollChikouLineColor, r.sbollChikouLineType));
 }
 
 // ---- HL band (512) --------------------------------------------------------
@@ -780,19 +780,19 @@ void shapesSuperBollinger(const ChartViewData &v, ChartIndicatorShapes &out)
 void computeHL(ChartViewData &v, ChartLiveLines &lines, bool live)
 {
     if (const auto &s = v.hlSettings)
-        lines.lineInto(v.hlData, LiveHL, HLKernel{s->periodHBand, s->periodLBand}, v.candleArr, live);
+        lines.lineInto(v.linesOfRecalc().hlData, LiveHL, HLKernel{s->periodHBand, s->periodLBand}, v.bars().candleArr(), live);
 }
 
 void rangeHL(const ChartViewData &v, MinMax &range, int s, int c)
 {
-    if (!v.hlSettings || !v.hlData)
+    if (!v.hlSettings || !v.lines().hlData)
         return;
     if (v.hlSettings->showHBand)
-        extend(range, v.hlData->arrHBand, s, c);
+        extend(range, v.lines().hlData->arrHBand, s, c);
     if (v.hlSettings->showLBand)
-        extend(range, v.hlData->arrLBand, s, c);
+        extend(range, v.lines().hlData->arrLBand, s, c);
     if (v.hlSettings->showIntermedia)
-        extend(range, v.hlData->arrIntermedia, s, c);
+        extend(range, v.lines().hlData->arrIntermedia, s, c);
 }
 
 ChartLegendLine legendHL(const ChartViewData &v, qsizetype i)
@@ -800,7 +800,7 @@ ChartLegendLine legendHL(const ChartViewData &v, qsizetype i)
     ChartLegendLine out{overlayTitle("CSCD_HL"), {}};
     if (const auto &s = v.hlSettings) {
         const HLData empty;
-        const HLData &r = v.hlData ? *v.hlData : empty;
+        const HLData &r = v.lines().hlData ? *v.lines().hlData : empty;
         if (s->showHBand)
             out.entries.append(
                 {text("CSCD_HLShowHBand"), num(s->periodHBand), at(r.arrHBand, i), colorOf(s->colorHBand)});
@@ -838,15 +838,15 @@ void csvHL(const ChartViewData &v, const ChartSlots &series, QList<CSVData> &out
 
 void shapesHL(const ChartViewData &v, ChartIndicatorShapes &out)
 {
-    if (!v.hlSettings || !v.hlData)
+    if (!v.hlSettings || !v.lines().hlData)
         return;
     const ChartSettingsHL &r = *v.hlSettings;
     if (r.showHBand)
-        out.append(line(v.hlData->arrHBand, r.colorHBand, r.lineTypeHBand));
+        out.append(line(v.lines().hlData->arrHBand, r.colorHBand, r.lineTypeHBand));
     if (r.showLBand)
-        out.append(line(v.hlData->arrLBand, r.colorLBand, r.lineTypeLBand));
+        out.append(line(v.lines().hlData->arrLBand, r.colorLBand, r.lineTypeLBand));
     if (r.showIntermedia)
-        out.append(line(v.hlData->arrIntermedia, r.colorIntermedia, r.lineTypeIntermedia));
+        out.append(line(v.lines().hlData->arrIntermedia, r.colorIntermedia, r.lineTypeIntermedia));
 }
 
 // ---- The rows ---------------------------------------------------------------

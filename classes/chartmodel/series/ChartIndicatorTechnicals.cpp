@@ -24,17 +24,17 @@ void computeRSI(ChartViewData &v, ChartLiveLines &lines, bool live)
 {
     if (v.rsiSettings)
         computeThreeLive(
-            *v.rsiSettings, v.rsiShortData, v.rsiMediumData, v.rsiLongData,
-            [&](ChartValues &out, int i, int p) { lines.lineInto(out, LiveRSI + i, RSIKernel{p}, v.candleArr, live); });
+            *v.rsiSettings, v.linesOfRecalc().rsiShortData, v.linesOfRecalc().rsiMediumData, v.linesOfRecalc().rsiLongData,
+            [&](ChartValues &out, int i, int p) { lines.lineInto(out, LiveRSI + i, RSIKernel{p}, v.bars().candleArr(), live); });
 }
 
 void computeRateDeviation(ChartViewData &v, ChartLiveLines &lines, bool live)
 {
     if (v.rateDeviationSettings)
-        computeThreeLive(*v.rateDeviationSettings, v.rodDataShort, v.rodDataMedium, v.rodDataLong,
+        computeThreeLive(*v.rateDeviationSettings, v.linesOfRecalc().rodDataShort, v.linesOfRecalc().rodDataMedium, v.linesOfRecalc().rodDataLong,
                          [&](ChartValues &out, int i, int p) {
                              lines.lineInto(out, LiveRateDeviation + i,
-                                            RateDeviationKernel{v.startPoint, v.countPoint, p}, v.candleArr, live);
+                                            RateDeviationKernel{v.bars().startPoint(), v.bars().countPoint(), p}, v.bars().candleArr(), live);
                          });
 }
 
@@ -42,16 +42,16 @@ void computeRCI(ChartViewData &v, ChartLiveLines &lines, bool live)
 {
     if (v.rciSettings)
         computeThreeLive(
-            *v.rciSettings, v.rciDataShort, v.rciDataMedium, v.rciDataLong,
-            [&](ChartValues &out, int i, int p) { lines.lineInto(out, LiveRCI + i, RCIKernel{p}, v.candleArr, live); });
+            *v.rciSettings, v.linesOfRecalc().rciDataShort, v.linesOfRecalc().rciDataMedium, v.linesOfRecalc().rciDataLong,
+            [&](ChartValues &out, int i, int p) { lines.lineInto(out, LiveRCI + i, RCIKernel{p}, v.bars().candleArr(), live); });
 }
 
 void computeROC(ChartViewData &v, ChartLiveLines &lines, bool live)
 {
     if (v.rocSettings)
         computeThreeLive(
-            *v.rocSettings, v.rocDataShort, v.rocDataMedium, v.rocDataLong, [&](ChartValues &out, int i, int p) {
-                lines.lineInto(out, LiveROC + i, ROCKernel{v.startPoint, v.countPoint, p}, v.candleArr, live);
+            *v.rocSettings, v.linesOfRecalc().rocDataShort, v.linesOfRecalc().rocDataMedium, v.linesOfRecalc().rocDataLong, [&](ChartValues &out, int i, int p) {
+                lines.lineInto(out, LiveROC + i, ROCKernel{v.bars().startPoint(), v.bars().countPoint(), p}, v.bars().candleArr(), live);
             });
 }
 
@@ -59,9 +59,9 @@ void computeWilliams(ChartViewData &v, ChartLiveLines &lines, bool live)
 {
     if (v.willamSettings)
         computeThreeLive(
-            *v.willamSettings, v.willamShortData, v.willamMediumData, v.willamLongData,
+            *v.willamSettings, v.linesOfRecalc().willamShortData, v.linesOfRecalc().willamMediumData, v.linesOfRecalc().willamLongData,
             [&](ChartValues &out, int i, int p) {
-                lines.lineInto(out, LiveWilliams + i, WilliamsKernel{p, v.startPoint, v.countPoint}, v.candleArr, live);
+                lines.lineInto(out, LiveWilliams + i, WilliamsKernel{p, v.bars().startPoint(), v.bars().countPoint()}, v.bars().candleArr(), live);
             });
 }
 
@@ -73,7 +73,7 @@ void rangeHundred(const ChartViewData &, MinMax &range, int, int)
 void rangeRateDeviation(const ChartViewData &v, MinMax &range, int s, int c)
 {
     if (v.rateDeviationSettings)
-        extendThree(range, *v.rateDeviationSettings, v.rodDataShort, v.rodDataMedium, v.rodDataLong, s, c);
+        extendThree(range, *v.rateDeviationSettings, v.lines().rodDataShort, v.lines().rodDataMedium, v.lines().rodDataLong, s, c);
     widen(range);
 }
 
@@ -85,7 +85,7 @@ void rangeRCI(const ChartViewData &, MinMax &range, int, int)
 void rangeROC(const ChartViewData &v, MinMax &range, int s, int c)
 {
     if (v.rocSettings)
-        extendThree(range, *v.rocSettings, v.rocDataShort, v.rocDataMedium, v.rocDataLong, s, c);
+        extendThree(range, *v.rocSettings, v.lines().rocDataShort, v.lines().rocDataMedium, v.lines().rocDataLong, s, c);
     widen(range);
 }
 
@@ -93,7 +93,7 @@ ChartLegendLine legendRSI(const ChartViewData &v, qsizetype i)
 {
     ChartLegendLine out{QStringLiteral("RSI : "), {}};
     if (v.rsiSettings)
-        threeEntries(out.entries, *v.rsiSettings, v.rsiShortData, v.rsiMediumData, v.rsiLongData, i);
+        threeEntries(out.entries, *v.rsiSettings, v.lines().rsiShortData, v.lines().rsiMediumData, v.lines().rsiLongData, i);
     return out;
 }
 
@@ -101,7 +101,7 @@ ChartLegendLine legendRateDeviation(const ChartViewData &v, qsizetype i)
 {
     ChartLegendLine out{title("CSCD_Rate_Info", ": "), {}};
     if (v.rateDeviationSettings)
-        threeEntries(out.entries, *v.rateDeviationSettings, v.rodDataShort, v.rodDataMedium, v.rodDataLong, i);
+        threeEntries(out.entries, *v.rateDeviationSettings, v.lines().rodDataShort, v.lines().rodDataMedium, v.lines().rodDataLong, i);
     return out;
 }
 
@@ -109,7 +109,7 @@ ChartLegendLine legendRCI(const ChartViewData &v, qsizetype i)
 {
     ChartLegendLine out{title("CSCD_RCI", ": "), {}};
     if (v.rciSettings)
-        threeEntries(out.entries, *v.rciSettings, v.rciDataShort, v.rciDataMedium, v.rciDataLong, i);
+        threeEntries(out.entries, *v.rciSettings, v.lines().rciDataShort, v.lines().rciDataMedium, v.lines().rciDataLong, i);
     return out;
 }
 
@@ -117,7 +117,7 @@ ChartLegendLine legendROC(const ChartViewData &v, qsizetype i)
 {
     ChartLegendLine out{title("CSCD_ROC", ": "), {}};
     if (v.rocSettings)
-        threeEntries(out.entries, *v.rocSettings, v.rocDataShort, v.rocDataMedium, v.rocDataLong, i);
+        threeEntries(out.entries, *v.rocSettings, v.lines().rocDataShort, v.lines().rocDataMedium, v.lines().rocDataLong, i);
     return out;
 }
 
@@ -125,7 +125,7 @@ ChartLegendLine legendWilliams(const ChartViewData &v, qsizetype i)
 {
     ChartLegendLine out{title("CSCD_Willam"), {}};
     if (v.willamSettings) {
-        threeEntries(out.entries, *v.willamSettings, v.willamShortData, v.willamMediumData, v.willamLongData, i);
+        threeEntries(out.entries, *v.willamSettings, v.lines().willamShortData, v.lines().willamMediumData, v.lines().willamLongData, i);
         // Shown as the distance from the top.
         for (ChartLegendEntry &e : out.entries)
             if (!std::isnan(e.value))
@@ -181,31 +181,31 @@ void csvWilliams(const ChartViewData &v, const ChartSlots &series, QList<CSVData
 void shapesRSI(const ChartViewData &v, ChartIndicatorShapes &out)
 {
     if (v.rsiSettings)
-        threeShapes(out, *v.rsiSettings, v.rsiShortData, v.rsiMediumData, v.rsiLongData);
+        threeShapes(out, *v.rsiSettings, v.lines().rsiShortData, v.lines().rsiMediumData, v.lines().rsiLongData);
 }
 
 void shapesRateDeviation(const ChartViewData &v, ChartIndicatorShapes &out)
 {
     if (v.rateDeviationSettings)
-        threeShapes(out, *v.rateDeviationSettings, v.rodDataShort, v.rodDataMedium, v.rodDataLong);
+        threeShapes(out, *v.rateDeviationSettings, v.lines().rodDataShort, v.lines().rodDataMedium, v.lines().rodDataLong);
 }
 
 void shapesRCI(const ChartViewData &v, ChartIndicatorShapes &out)
 {
     if (v.rciSettings)
-        threeShapes(out, *v.rciSettings, v.rciDataShort, v.rciDataMedium, v.rciDataLong);
+        threeShapes(out, *v.rciSettings, v.lines().rciDataShort, v.lines().rciDataMedium, v.lines().rciDataLong);
 }
 
 void shapesROC(const ChartViewData &v, ChartIndicatorShapes &out)
 {
     if (v.rocSettings)
-        threeShapes(out, *v.rocSettings, v.rocDataShort, v.rocDataMedium, v.rocDataLong);
+        threeShapes(out, *v.rocSettings, v.lines().rocDataShort, v.lines().rocDataMedium, v.lines().rocDataLong);
 }
 
 void shapesWilliams(const ChartViewData &v, ChartIndicatorShapes &out)
 {
     if (v.willamSettings)
-        threeShapes(out, *v.willamSettings, v.willamShortData, v.willamMediumData, v.willamLongData);
+        threeShapes(out, *v.willamSettings, v.lines().willamShortData, v.lines().willamMediumData, v.lines().willamLongData);
 }
 
 // ---- Stochastics (1) ------------------------------------------------------
@@ -213,7 +213,7 @@ void shapesWilliams(const ChartViewData &v, ChartIndicatorShapes &out)
 void computeStochastics(ChartViewData &v, ChartLiveLines &lines, bool live)
 {
     if (const auto &s = v.stoSettings)
-        lines.lineInto(v.stoData, LiveStochastic, StochasticKernel{s->kPeriod, s->dPeriod, s->sdPeriod}, v.candleArr,
+        lines.lineInto(v.linesOfRecalc().stoData, LiveStochastic, StochasticKernel{s->kPeriod, s->dPeriod, s->sdPeriod}, v.bars().candleArr(),
                        live);
 }
 
@@ -232,7 +232,7 @@ ChartLegendLine legendStochastics(const ChartViewData &v, qsizetype i)
     ChartLegendLine out{title("CSCD_STO"), {}};
     if (const auto &s = v.stoSettings) {
         const StochasticData empty;
-        ownLegendEntries(out.entries, *s, v.stoData ? *v.stoData : empty, kStochasticLines, i);
+        ownLegendEntries(out.entries, *s, v.lines().stoData ? *v.lines().stoData : empty, kStochasticLines, i);
     }
     return out;
 }
@@ -250,8 +250,8 @@ void csvStochastics(const ChartViewData &v, const ChartSlots &series, QList<CSVD
 
 void shapesStochastics(const ChartViewData &v, ChartIndicatorShapes &out)
 {
-    if (v.stoSettings && v.stoData)
-        ownShapes(out, *v.stoSettings, *v.stoData, kStochasticLines);
+    if (v.stoSettings && v.lines().stoData)
+        ownShapes(out, *v.stoSettings, *v.lines().stoData, kStochasticLines);
 }
 
 // ---- Psychological line (8) -----------------------------------------------
@@ -259,7 +259,7 @@ void shapesStochastics(const ChartViewData &v, ChartIndicatorShapes &out)
 void computePsychological(ChartViewData &v, ChartLiveLines &lines, bool live)
 {
     if (const auto &s = v.pciSettings)
-        lines.lineInto(v.pciData, LivePsychological, PCIKernel{s->PCI, s->percentPCI, s->slowPCI}, v.candleArr, live);
+        lines.lineInto(v.linesOfRecalc().pciData, LivePsychological, PCIKernel{s->PCI, s->percentPCI, s->slowPCI}, v.bars().candleArr(), live);
 }
 
 using PsychologicalLine = OwnLine<ChartSettingPsychological, PCIData>;
@@ -278,7 +278,7 @@ ChartLegendLine legendPsychological(const ChartViewData &v, qsizetype i)
     ChartLegendLine out{title("CSCD_Psy"), {}};
     if (const auto &s = v.pciSettings) {
         const PCIData empty;
-        ownLegendEntries(out.entries, *s, v.pciData ? *v.pciData : empty, kPsychologicalLines, i);
+        ownLegendEntries(out.entries, *s, v.lines().pciData ? *v.lines().pciData : empty, kPsychologicalLines, i);
     }
     return out;
 }
@@ -296,8 +296,8 @@ void csvPsychological(const ChartViewData &v, const ChartSlots &series, QList<CS
 
 void shapesPsychological(const ChartViewData &v, ChartIndicatorShapes &out)
 {
-    if (v.pciSettings && v.pciData)
-        ownShapes(out, *v.pciSettings, *v.pciData, kPsychologicalLines);
+    if (v.pciSettings && v.lines().pciData)
+        ownShapes(out, *v.pciSettings, *v.lines().pciData, kPsychologicalLines);
 }
 
 // ---- DMI (16) -------------------------------------------------------------
@@ -305,7 +305,7 @@ void shapesPsychological(const ChartViewData &v, ChartIndicatorShapes &out)
 void computeDMI(ChartViewData &v, ChartLiveLines &lines, bool live)
 {
     if (const auto &s = v.dmiSettings)
-        lines.lineInto(v.dmiData, LiveDMI, DMIKernel{s->tr, s->pdi, s->mdi, s->adx, s->adxr}, v.candleArr, live);
+        lines.lineInto(v.linesOfRecalc().dmiData, LiveDMI, DMIKernel{s->tr, s->pdi, s->mdi, s->adx, s->adxr}, v.bars().candleArr(), live);
 }
 
 void rangeDMI(const ChartViewData &, MinMax &range, int, int)
@@ -330,7 +330,7 @@ ChartLegendLine legendDMI(const ChartViewData &v, qsizetype i)
     ChartLegendLine out{title("CSCD_DMI", " :"), {}};
     if (const auto &s = v.dmiSettings) {
         const DMIData empty;
-        ownLegendEntries(out.entries, *s, v.dmiData ? *v.dmiData : empty, kDMILines, i);
+        ownLegendEntries(out.entries, *s, v.lines().dmiData ? *v.lines().dmiData : empty, kDMILines, i);
     }
     return out;
 }
@@ -348,8 +348,8 @@ void csvDMI(const ChartViewData &v, const ChartSlots &series, QList<CSVData> &ou
 
 void shapesDMI(const ChartViewData &v, ChartIndicatorShapes &out)
 {
-    if (v.dmiSettings && v.dmiData)
-        ownShapes(out, *v.dmiSettings, *v.dmiData, kDMILines);
+    if (v.dmiSettings && v.lines().dmiData)
+        ownShapes(out, *v.dmiSettings, *v.lines().dmiData, kDMILines);
 }
 
 // ---- MACD (128) -----------------------------------------------------------
@@ -357,23 +357,23 @@ void shapesDMI(const ChartViewData &v, ChartIndicatorShapes &out)
 void computeMACD(ChartViewData &v, ChartLiveLines &lines, bool live)
 {
     if (const auto &s = v.macdSettings)
-        lines.lineInto(v.macdData, LiveMACD, MACDKernel{s->shortEMA, s->signal, s->longEMA}, v.candleArr, live);
+        lines.lineInto(v.linesOfRecalc().macdData, LiveMACD, MACDKernel{s->shortEMA, s->signal, s->longEMA}, v.bars().candleArr(), live);
 }
 
 void rangeMACD(const ChartViewData &v, MinMax &range, int s, int c)
 {
-    if (v.macdSettings && v.macdData) {
+    if (v.macdSettings && v.lines().macdData) {
         if (v.macdSettings->showMACD)
-            extend(range, v.macdData->mMacdVal, s, c);
+            extend(range, v.lines().macdData->mMacdVal, s, c);
         if (v.macdSettings->showSignal)
-            extend(range, v.macdData->mSignalVal, s, c);
+            extend(range, v.lines().macdData->mSignalVal, s, c);
         if (v.macdSettings->showBar) {
             // The bars stand on the zero line.
             if (range.min > 0)
                 range.min = 0;
             if (range.max < 0)
                 range.max = 0;
-            extend(range, v.macdData->mSeperationVal, s, c);
+            extend(range, v.lines().macdData->mSeperationVal, s, c);
         }
     }
     widen(range);
@@ -384,7 +384,7 @@ ChartLegendLine legendMACD(const ChartViewData &v, qsizetype i)
     ChartLegendLine out{title("CSCD_MACD"), {}};
     if (const auto &s = v.macdSettings) {
         const MACDData empty;
-        const MACDData &r = v.macdData ? *v.macdData : empty;
+        const MACDData &r = v.lines().macdData ? *v.lines().macdData : empty;
         if (s->showMACD)
             out.entries.append({QStringLiteral("MACD"),
                                 platform::format(QStringLiteral("%d-%d"), s->shortEMA, s->longEMA), at(r.mMacdVal, i),
@@ -420,13 +420,13 @@ void csvMACD(const ChartViewData &v, const ChartSlots &series, QList<CSVData> &o
 
 void shapesMACD(const ChartViewData &v, ChartIndicatorShapes &out)
 {
-    if (!v.macdSettings || !v.macdData)
+    if (!v.macdSettings || !v.lines().macdData)
         return;
     const ChartSettingsMACD &r = *v.macdSettings;
     if (r.showBar) {
         ChartIndicatorShape bars;
         bars.kind = ChartIndicatorShape::Histogram;
-        bars.first = &v.macdData->mSeperationVal;
+        bars.first = &v.lines().macdData->mSeperationVal;
         bars.color = colorOf(r.borderBarUpColor);
         bars.fill = withAlpha(r.fillBarUpColor, 0.3);
         bars.color2 = colorOf(r.borderBarDownColor);
@@ -434,9 +434,9 @@ void shapesMACD(const ChartViewData &v, ChartIndicatorShapes &out)
         out.append(bars);
     }
     if (r.showMACD)
-        out.append(line(v.macdData->mMacdVal, r.macdColor, r.macdLineType));
+        out.append(line(v.lines().macdData->mMacdVal, r.macdColor, r.macdLineType));
     if (r.showSignal)
-        out.append(line(v.macdData->mSignalVal, r.signalColor, r.signalLineType));
+        out.append(line(v.lines().macdData->mSignalVal, r.signalColor, r.signalLineType));
 }
 
 // ---- Ultimate oscillator (1024) -------------------------------------------
@@ -444,8 +444,8 @@ void shapesMACD(const ChartViewData &v, ChartIndicatorShapes &out)
 void computeUltimate(ChartViewData &v, ChartLiveLines &lines, bool live)
 {
     if (const auto &s = v.uosiSettings; s && s->showUOSI)
-        lines.lineInto(v.uosiData, LiveUltimate, UltimateKernel{{s->uosiValue1, s->uosiValue2, s->uosiValue3}},
-                       v.candleArr, live);
+        lines.lineInto(v.linesOfRecalc().uosiData, LiveUltimate, UltimateKernel{{s->uosiValue1, s->uosiValue2, s->uosiValue3}},
+                       v.bars().candleArr(), live);
 }
 
 void rangeUltimate(const ChartViewData &v, MinMax &range, int, int)
@@ -460,7 +460,7 @@ ChartLegendLine legendUltimate(const ChartViewData &v, qsizetype i)
     if (const auto &s = v.uosiSettings; s && s->showUOSI)
         out.entries.append({QStringLiteral("U-OSI"),
                             platform::format(QStringLiteral("%d-%d-%d"), s->uosiValue1, s->uosiValue2, s->uosiValue3),
-                            at(v.uosiData, i), colorOf(s->uosiColor)});
+                            at(v.lines().uosiData, i), colorOf(s->uosiColor)});
     return out;
 }
 
@@ -478,7 +478,7 @@ void csvUltimate(const ChartViewData &v, const ChartSlots &series, QList<CSVData
 void shapesUltimate(const ChartViewData &v, ChartIndicatorShapes &out)
 {
     if (v.uosiSettings && v.uosiSettings->showUOSI)
-        out.append(line(v.uosiData, v.uosiSettings->uosiColor, v.uosiSettings->uosiLineType));
+        out.append(line(v.lines().uosiData, v.uosiSettings->uosiColor, v.uosiSettings->uosiLineType));
 }
 
 // ---- RVI (129) ------------------------------------------------------------
@@ -486,16 +486,16 @@ void shapesUltimate(const ChartViewData &v, ChartIndicatorShapes &out)
 void computeRVI(ChartViewData &v, ChartLiveLines &lines, bool live)
 {
     if (v.rviSettings)
-        lines.lineInto(v.rviData, LiveRVI, RVIKernel{v.rviSettings->offset}, v.candleArr, live);
+        lines.lineInto(v.linesOfRecalc().rviData, LiveRVI, RVIKernel{v.rviSettings->offset}, v.bars().candleArr(), live);
 }
 
 void rangeRVI(const ChartViewData &v, MinMax &range, int s, int c)
 {
-    if (v.rviSettings && v.rviData) {
+    if (v.rviSettings && v.lines().rviData) {
         if (v.rviSettings->showRVI)
-            extend(range, v.rviData->rviPoints, s, c);
+            extend(range, v.lines().rviData->rviPoints, s, c);
         if (v.rviSettings->showSignal)
-            extend(range, v.rviData->signalPoints, s, c);
+            extend(range, v.lines().rviData->signalPoints, s, c);
     }
     widen(range);
 }
@@ -505,7 +505,7 @@ ChartLegendLine legendRVI(const ChartViewData &v, qsizetype i)
     ChartLegendLine out{title("CSCD_RVI"), {}, 3};
     if (const auto &s = v.rviSettings) {
         const RVIData empty;
-        const RVIData &r = v.rviData ? *v.rviData : empty;
+        const RVIData &r = v.lines().rviData ? *v.lines().rviData : empty;
         if (s->showRVI)
             out.entries.append({QStringLiteral("RVI"), num(s->offset), at(r.rviPoints, i), colorOf(s->rviColor)});
         if (s->showSignal)
@@ -531,13 +531,13 @@ void csvRVI(const ChartViewData &v, const ChartSlots &series, QList<CSVData> &ou
 
 void shapesRVI(const ChartViewData &v, ChartIndicatorShapes &out)
 {
-    if (!v.rviSettings || !v.rviData)
+    if (!v.rviSettings || !v.lines().rviData)
         return;
     const ChartSettingsRVI &r = *v.rviSettings;
     if (r.showRVI)
-        out.append(line(v.rviData->rviPoints, r.rviColor, r.rviLineType));
+        out.append(line(v.lines().rviData->rviPoints, r.rviColor, r.rviLineType));
     if (r.showSignal)
-        out.append(line(v.rviData->signalPoints, r.signalColor, r.signalLineType));
+        out.append(line(v.lines().rviData->signalPoints, r.signalColor, r.signalLineType));
 }
 
 // ---- Heikin-Ashi bars (2048) ----------------------------------------------
@@ -550,14 +550,14 @@ void rangeNothing(const ChartViewData &, MinMax &, int, int) {}
 
 ChartLegendLine legendHeikinAshi(const ChartViewData &v, qsizetype i)
 {
-    const bool bar = v.heikenData && i >= 0 && i < v.heikenData->size() && (*v.heikenData)[i];
+    const bool bar = v.lines().heikenData && i >= 0 && i < v.lines().heikenData->size() && (*v.lines().heikenData)[i];
     const int hd = v.decimalDigit + 1;
     if (!bar)
         return {platform::format(QStringLiteral("%@ : %@---- %@---- %@---- %@----"), text("CSCD_Hekein"),
                                  text("CMW_OPEN_PRICE"), text("CMW_HIGH_PRICE"), text("CMW_LOW_PRICE"),
                                  text("CMW_CLOSE_PRICE")),
                 {}};
-    const CandleData &b = *(*v.heikenData)[i];
+    const CandleData &b = *(*v.lines().heikenData)[i];
     return {platform::format(QStringLiteral("%@ : %@%.*f %@%.*f %@%.*f %@%.*f"), text("CSCD_Hekein"),
                              text("CMW_OPEN_PRICE"), hd, b.open, text("CMW_HIGH_PRICE"), hd, b.high,
                              text("CMW_LOW_PRICE"), hd, b.low, text("CMW_CLOSE_PRICE"), hd, b.close),
@@ -569,12 +569,12 @@ void csvHeikinAshi(const ChartViewData &, const ChartSlots &, QList<CSVData> &) 
 
 void shapesHeikinAshi(const ChartViewData &v, ChartIndicatorShapes &out)
 {
-    if (!v.heikenSettings || !v.heikenData)
+    if (!v.heikenSettings || !v.lines().heikenData)
         return;
     const ChartSettingsHeiken &r = *v.heikenSettings;
     ChartIndicatorShape candles;
     candles.kind = ChartIndicatorShape::Candles;
-    candles.bars = &*v.heikenData;
+    candles.bars = &*v.lines().heikenData;
     candles.color = colorOf(r.candleUpBorderColor);
     candles.fill = colorOf(r.candleUpFillColor);
     candles.color2 = colorOf(r.candleDownBorderColor);
@@ -648,7 +648,7 @@ ChartValueAxis axisHeikinAshi(const ChartViewData &v)
 {
     // Prices: the pair's decimals (3 while the window reaches past the bars
     // held); the cross line writes one more.
-    ChartValueAxis axis = decimalAxis(v.candleArr.size() < qsizetype(v.unitStart) + v.unitCount ? 3 : v.decimalDigit);
+    ChartValueAxis axis = decimalAxis(v.bars().candleArr().size() < qsizetype(v.bars().unitStart()) + v.bars().unitCount() ? 3 : v.decimalDigit);
     axis.crossDigits = v.decimalDigit + 1;
     return axis;
 }

@@ -189,24 +189,24 @@ void ChartViewData::setOrderList(const OrderList &orders, const PositionList &po
         }
         positionShapes.append(shape);
     }
-    arrOrderShapeObject = orderShapes;
-    arrPositionShapeObject = positionShapes;
-    arrOrderTriggerShapeObject = triggerShapes;
+    m_icons.arrOrderShapeObject = orderShapes;
+    m_icons.arrPositionShapeObject = positionShapes;
+    m_icons.arrOrderTriggerShapeObject = triggerShapes;
 }
 
 void ChartViewData::resetPositionData(const PositionList &positions)
 {
     platform::Locker lock(*synchronizedCandleArr);
-    const bool need = needResetPositionData;
-    needResetPositionData = false;
-    if (!need || arrPositionData.isEmpty())
+    const bool need = m_icons.needResetPositionData;
+    m_icons.needResetPositionData = false;
+    if (!need || m_icons.arrPositionData.isEmpty())
         return;
-    for (qsizetype i = 0; i < arrPositionData.size(); ++i) {
-        const QString id = arrPositionData[i] ? text(arrPositionData[i]->positionID) : QString();
+    for (qsizetype i = 0; i < m_icons.arrPositionData.size(); ++i) {
+        const QString id = m_icons.arrPositionData[i] ? text(m_icons.arrPositionData[i]->positionID) : QString();
         const bool found = std::any_of(positions.cbegin(), positions.cend(),
                                        [&](const auto &p) { return p && text(p->positionId) == id; });
         if (!found) {
-            arrPositionData.removeAt(i);
+            m_icons.arrPositionData.removeAt(i);
             --i;
         }
     }
@@ -215,12 +215,12 @@ void ChartViewData::resetPositionData(const PositionList &positions)
 void ChartViewData::resetOrderData(const OrderList &orders)
 {
     platform::Locker lock(*synchronizedCandleArr);
-    const bool need = needResetOrderData;
-    needResetOrderData = false;
-    if (!need || arrOrderData.isEmpty())
+    const bool need = m_icons.needResetOrderData;
+    m_icons.needResetOrderData = false;
+    if (!need || m_icons.arrOrderData.isEmpty())
         return;
-    for (qsizetype i = 0; i < arrOrderData.size(); ++i) {
-        const auto entry = arrOrderData[i];
+    for (qsizetype i = 0; i < m_icons.arrOrderData.size(); ++i) {
+        const auto entry = m_icons.arrOrderData[i];
         const QString id = entry ? text(entry->orderID) : QString();
         const QString sub = entry ? text(entry->orderSubID) : QString();
         const bool found = std::any_of(orders.cbegin(), orders.cend(), [&](const auto &o) {
@@ -228,14 +228,14 @@ void ChartViewData::resetOrderData(const OrderList &orders)
         });
         if (found)
             continue;
-        for (qsizetype j = 0; j < arrOrderTriggerData.size(); ++j) {
-            const auto &t = arrOrderTriggerData[j];
+        for (qsizetype j = 0; j < m_icons.arrOrderTriggerData.size(); ++j) {
+            const auto &t = m_icons.arrOrderTriggerData[j];
             if (t && text(t->orderID) == id && text(t->orderSubID) == sub) {
-                arrOrderTriggerData.removeAt(j);
+                m_icons.arrOrderTriggerData.removeAt(j);
                 break;
             }
         }
-        arrOrderData.removeAt(i);
+        m_icons.arrOrderData.removeAt(i);
         --i;
     }
 }
@@ -245,8 +245,8 @@ void ChartViewData::updateOrderData()
     platform::Locker lock(*synchronizedCandleArr);
     if (chartView != PricePane)
         return;
-    arrOrderData = ChartOrderData::getOrderData();
-    arrOrderTriggerData = ChartOrderData::getOrderTriggerData();
+    m_icons.arrOrderData = ChartOrderData::getOrderData();
+    m_icons.arrOrderTriggerData = ChartOrderData::getOrderTriggerData();
 }
 
 void ChartViewData::updatePositionData()
@@ -254,14 +254,14 @@ void ChartViewData::updatePositionData()
     platform::Locker lock(*synchronizedCandleArr);
     if (chartView != PricePane)
         return;
-    arrPositionData = ChartPositionData::getPositionData();
+    m_icons.arrPositionData = ChartPositionData::getPositionData();
 }
 
 std::shared_ptr<ChartOrderData> ChartViewData::getOrderDataForOrderShapeObject(const OrderShapeObject &shape) const
 {
     if (!shape.orderData)
         return nullptr;
-    for (const auto &entry : arrOrderData)
+    for (const auto &entry : m_icons.arrOrderData)
         if (entry && text(entry->orderID) == text(shape.orderData->orderId)
             && text(entry->orderSubID) == text(shape.orderData->orderSubId))
             return entry;
@@ -273,7 +273,7 @@ std::shared_ptr<ChartOrderData> ChartViewData::getOrderDataForOrderTriggerShapeO
 {
     if (!shape.orderData)
         return nullptr;
-    for (const auto &entry : arrOrderTriggerData)
+    for (const auto &entry : m_icons.arrOrderTriggerData)
         if (entry && text(entry->orderID) == text(shape.orderData->orderId)
             && text(entry->orderSubID) == text(shape.orderData->orderSubId))
             return entry;
@@ -285,7 +285,7 @@ std::shared_ptr<ChartPositionData> ChartViewData::getPositionDataForPositionShap
 {
     if (!shape.posData)
         return nullptr;
-    for (const auto &entry : arrPositionData)
+    for (const auto &entry : m_icons.arrPositionData)
         if (entry && text(entry->positionID) == text(shape.posData->positionId))
             return entry;
     return nullptr;
@@ -309,7 +309,7 @@ void ChartViewData::updateAlertShapes()
         shapes.append(shape);
     }
     platform::Locker lock(*synchronizedCandleArr);
-    arrAlertShapeObject = shapes;
+    m_icons.arrAlertShapeObject = shapes;
 }
 
 void ChartViewData::updateCommentShapes()
@@ -323,7 +323,7 @@ void ChartViewData::updateCommentShapes()
         shapes.append(shape);
     }
     platform::Locker lock(*synchronizedCandleArr);
-    arrCommentShapeObject = shapes;
+    m_icons.arrCommentShapeObject = shapes;
 }
 
 int ChartViewData::getChartAlertDataIdxFromArrAlertShapeObjectIdx(int index) const
@@ -331,9 +331,9 @@ int ChartViewData::getChartAlertDataIdxFromArrAlertShapeObjectIdx(int index) con
     std::shared_ptr<ChartAlertData> record;
     {
         platform::Locker lock(*synchronizedCandleArr);
-        if (index < 0 || index >= arrAlertShapeObject.size() || !arrAlertShapeObject[index])
+        if (index < 0 || index >= m_icons.arrAlertShapeObject.size() || !m_icons.arrAlertShapeObject[index])
             return -1;
-        record = arrAlertShapeObject[index]->alertData;
+        record = m_icons.arrAlertShapeObject[index]->alertData;
     }
     const auto alerts = ChartAlertData::getDataAlert();
     for (qsizetype i = 0; i < alerts.size(); ++i)

@@ -7,9 +7,12 @@
 // container's load state, so a load that finishes after its chart closed
 // works on this object alone and never touches a widget.
 //
-// Everything here is guarded by the chart's one re-entrant lock object
-// (synchronizedCandleArr), shared by the container and all its panes:
-// whoever reads or writes a field holds it for the whole operation. The
+// The bars and their window (bars(), ChartPaneBars), the computed series
+// (lines(), ChartPaneLines) and the icons (icons(), ChartPaneIcons) are
+// groups that readers see const; each says who writes it. Every group and
+// every plain field here is guarded by the chart's one re-entrant lock
+// object (synchronizedCandleArr), shared by the container and all its
+// panes: whoever reads or writes holds it for the whole operation. The
 // settings records are the chart's own objects (shared, not copied), so a
 // settings window that edits them changes what the pane draws.
 #include <QByteArray>
@@ -25,6 +28,9 @@
 #include "chartmodel/drawn/ChartPositionData.h"
 #include "chartmodel/records/ChartSettings.h"
 #include "chartmodel/drawn/ChartTypeInfoRect.h"
+#include "chartmodel/series/ChartPaneBars.h"
+#include "chartmodel/series/ChartPaneIcons.h"
+#include "chartmodel/series/ChartPaneLines.h"
 #include "platform/Lock.h"
 
 class AlertShapeObject;
@@ -112,13 +118,13 @@ public:
     static void removeAlertShapes(const std::shared_ptr<AlertShapeObject> &shape);
 
     // ---- Helpers of the mapping and the drawing ----
-    qsizetype entryCount() const { return candleArr.size(); }
-    bool isBar(qsizetype index) const { return index >= 0 && index < candleArr.size() && candleArr[index].has_value(); }
+    qsizetype entryCount() const { return m_bars.entryCount(); }
+    bool isBar(qsizetype index) const { return m_bars.isBar(index); }
     // The index of the newest bar: count - validDataCount.
-    qsizetype newestIndex() const { return candleArr.size() - validDataCount; }
+    qsizetype newestIndex() const { return m_bars.newestIndex(); }
     double yOfValue(double v) const { return yChart + (v - min) * scale; }
     // Left edge of the slot of entry i in the drawn range (slot 0 at the right).
-    double slotLeft(qsizetype i) const { return xChart + wChart - double(i - startDis + 1) * unitWidth; }
+    double slotLeft(qsizetype i) const { return xChart + wChart - double(i - m_bars.startDis() + 1) * unitWidth; }
     double slotCenter(qsizetype i) const { return slotLeft(i) + unitWidth / 2; }
 
     // ---- Links ----
@@ -167,22 +173,14 @@ public:
     std::optional<qsizetype> knownSlotOfTime(double time) const;
     void noteSlotOfTime(double time, qsizetype slot) const;
 
-    // ---- Bars ----
-    ChartSlots candleArr;
-    // The closes, highs and lows of candleArr as the last recalc that
-    // computed the series made them (the walks of the moving averages and
-    // the Bollinger bands read these).
-    ChartBarColumns barColumns;
-    int validDataCount = 0;
-    int unitStart = 0;
-    int unitCount = 0;
-    int startPoint = 0;
-    int countPoint = 0;
-    int startDis = 0;
-    int countDis = 0;
-    int endDis = 0;
-    ChartValues priLine;
-    std::optional<ChartSlots> heikenData;
+    // ---- Bars and their window ----
+    const ChartPaneBars &bars() const { return m_bars; }
+    ChartPaneBars &bars() { return m_bars; }
+
+    // ---- Computed series (written by the recalc alone) ----
+    const ChartPaneLines &lines() const { return m_lines; }
+    // The face of the indicator rows' compute step, which the recalc runs.
+    ChartPaneLines &linesOfRecalc() { return m_lines; }
     // The cursor bars of the drawing pass (the container resets them with
     // every new series).
     double curUnitMoving = 0;
@@ -248,45 +246,17 @@ public:
     std::shared_ptr<ChartSettingUOSI> uosiSettings;
     std::shared_ptr<ChartSettingsHeiken> heikenSettings;
 
-    // ---- Indicator series (one value per entry; empty: not computed) ----
-    ChartValues smaShortData, smaMediumData, smaLongData;
-    ChartValues emaShortData, emaMediumData, emaLongData;
-    ChartValues gmmaShortData[6], gmmaLongData[6];
-    ChartValues rsiShortData, rsiMediumData, rsiLongData;
-    ChartValues rciDataShort, rciDataMedium, rciDataLong;
-    ChartValues rocDataShort, rocDataMedium, rocDataLong;
-    ChartValues rodDataShort, rodDataMedium, rodDataLong;
-    ChartValues willamShortData, willamMediumData, willamLongData;
-    ChartValues uosiData;
-    std::optional<IchimokuData> ichiData;
-    std::optional<BollingerData> bollData;
-    std::optional<StochasticData> stoData;
-    std::optional<PARABOLICData> parabolicData;
-    std::optional<ENVELOPData> envelopData;
-    std::optional<SpanModelData> spanData;
-    std::optional<SuperBollingerData> sbollData;
-    std::optional<HLData> hlData;
-    std::optional<DMIData> dmiData;
-    std::optional<PCIData> pciData;
-    std::optional<MACDData> macdData;
-    std::optional<RVIData> rviData;
-
     // ---- Legend ----
     QList<ChartTypeInfoRect> arrChartTypeInfoRect;
 
-    // ---- Icons and saved placements (price pane) ----
-    QList<std::shared_ptr<PositionShapeObject>> arrPositionShapeObject;
-    QList<std::shared_ptr<OrderShapeObject>> arrOrderShapeObject;
-    QList<std::shared_ptr<OrderTriggerShapeObject>> arrOrderTriggerShapeObject;
-    QList<std::shared_ptr<CommentShapeObject>> arrCommentShapeObject;
-    QList<std::shared_ptr<AlertShapeObject>> arrAlertShapeObject;
-    ChartPositionData::List arrPositionData;
-    ChartOrderData::List arrOrderData;
-    ChartOrderData::List arrOrderTriggerData;
-    bool needResetPositionData = true;
-    bool needResetOrderData = true;
+    // ---- Icons and saved placements (price pane; written by the icon
+    // operations above alone) ----
+    const ChartPaneIcons &icons() const { return m_icons; }
 
 private:
+    ChartPaneBars m_bars;
+    ChartPaneLines m_lines;
+    ChartPaneIcons m_icons;
     // This recalc carries the live lines on (liveRefresh and only the
     // newest bar changed).
     bool m_liveNow = false;

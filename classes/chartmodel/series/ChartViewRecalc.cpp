@@ -117,23 +117,22 @@ void ChartViewData::recalc()
 {
     platform::Locker lock(*synchronizedCandleArr);
     ++m_recalcCount;
-    if (validDataCount <= 0)
+    if (m_bars.validDataCount() <= 0)
         return;
-    startPoint = 0;
-    countPoint = int(candleArr.size());
+    m_bars.takePointsOfAllSlots();
     if (!liveLines)
         liveLines = std::make_shared<ChartLiveLines>();
-    const BarChanges changes = changesBetween(liveLines->previous, candleArr);
+    const BarChanges changes = changesBetween(liveLines->previous, m_bars.candleArr());
     // The same bars: every value a series reads the same (the one list
     // shared, or equal slot by slot).
     const bool sameBars = !changes.resized && changes.seriesTo < 0;
     // Or the bars differ in the newest bar at most.
-    const qsizetype newest = chartcalc::firstBar(candleArr);
-    const bool onlyNewest = !changes.resized && !candleArr.isEmpty()
+    const qsizetype newest = chartcalc::firstBar(m_bars.candleArr());
+    const bool onlyNewest = !changes.resized && !m_bars.candleArr().isEmpty()
         && newest == chartcalc::firstBar(liveLines->previous) && changes.barsTo <= newest;
-    m_liveNow = liveRefresh && (sameBars ? !candleArr.isEmpty() : onlyNewest);
+    m_liveNow = liveRefresh && (sameBars ? !m_bars.candleArr().isEmpty() : onlyNewest);
     liveRefresh = false;
-    const ChartSlots previousBars = std::exchange(liveLines->previous, candleArr);
+    const ChartSlots previousBars = std::exchange(liveLines->previous, m_bars.candleArr());
     // The series walk every bar held: only new bars or other settings
     // compute them again (a redraw, a resize or a scroll leaves them).
     QByteArray inputs = seriesInputs();
@@ -144,8 +143,8 @@ void ChartViewData::recalc()
         liveLines->startRecalc();
         computeSeries();
         if ((chartView == PricePane && priType == 3) || (chartView != PricePane && (techType & 2048)))
-            liveLines->lineInto(heikenData, chartrows::LiveHeiken, HeikenKernel{decimalDigit + 1},
-                                std::as_const(candleArr), m_liveNow);
+            liveLines->lineInto(m_lines.heikenData, chartrows::LiveHeiken, HeikenKernel{decimalDigit + 1},
+                                std::as_const(m_bars.candleArr()), m_liveNow);
         m_seriesInputs = std::move(inputs);
     }
     // What changed, for the pictures drawn from the bars and series: with
@@ -168,19 +167,19 @@ void ChartViewData::recalc()
 
 bool ChartViewData::barsAsLastRecalc() const
 {
-    return liveLines && liveLines->previous.size() == candleArr.size()
-        && liveLines->previous.constData() == candleArr.constData();
+    return liveLines && liveLines->previous.size() == m_bars.candleArr().size()
+        && liveLines->previous.constData() == m_bars.candleArr().constData();
 }
 
 std::optional<ChartViewData::TimesKey> ChartViewData::timesKey() const
 {
     if (!barsAsLastRecalc())
         return std::nullopt;
-    const qsizetype newest = chartcalc::firstBar(candleArr);
-    TimesKey key{m_datesGeneration, candleArr.size(), newest, 0, 0, ashi, validDataCount};
-    if (newest < candleArr.size()) {
-        key.newestDate = candleArr[newest]->date;
-        key.newestEnd = candleArr[newest]->dateMax;
+    const qsizetype newest = chartcalc::firstBar(m_bars.candleArr());
+    TimesKey key{m_datesGeneration, m_bars.candleArr().size(), newest, 0, 0, ashi, m_bars.validDataCount()};
+    if (newest < m_bars.candleArr().size()) {
+        key.newestDate = m_bars.candleArr()[newest]->date;
+        key.newestEnd = m_bars.candleArr()[newest]->dateMax;
     }
     return key;
 }
@@ -214,7 +213,7 @@ void ChartViewData::noteSlotOfTime(double time, qsizetype slot) const
 void ChartViewData::putSlotDates(QByteArray &key, qsizetype from, qsizetype to) const
 {
     using chartlayerkey::put;
-    const ChartSlots &bars = candleArr;
+    const ChartSlots &bars = m_bars.candleArr();
     put(key, barsAsLastRecalc());
     if (barsAsLastRecalc()) {
         // Within a generation of the dates only the newest bar's moves.
@@ -251,7 +250,7 @@ QByteArray ChartViewData::seriesInputs() const
 {
     using chartlayerkey::put;
     QByteArray key;
-    for (int value : {chartView, techType, stdType, priType, decimalDigit, validDataCount, startPoint, countPoint})
+    for (int value : {chartView, techType, stdType, priType, decimalDigit, m_bars.validDataCount(), m_bars.startPoint(), m_bars.countPoint()})
         put(key, value);
     for (const ChartIndicatorRow &row : chartIndicatorTable())
         row.putPaneRecord(key, *this);
@@ -261,16 +260,16 @@ QByteArray ChartViewData::seriesInputs() const
 void ChartViewData::recalcPrimaryChart()
 {
     platform::Locker lock(*synchronizedCandleArr);
-    if (chartView != PricePane || validDataCount <= 0)
+    if (chartView != PricePane || m_bars.validDataCount() <= 0)
         return;
     // Of the bars as they are now, which need not be those the next live
     // refresh compares its bars with.
     m_priLineOfColumns = false;
-    priLine.assign(size_t(candleArr.size()), kChartNoValue);
-    const ChartSlots &bars = candleArr;
+    m_lines.priLine.assign(size_t(m_bars.candleArr().size()), kChartNoValue);
+    const ChartSlots &bars = m_bars.candleArr();
     for (qsizetype i = 0; i < bars.size(); ++i)
         if (bars[i])
-            priLine[size_t(i)] = bars[i]->close;
+            m_lines.priLine[size_t(i)] = bars[i]->close;
     recalcMinMax();
 }
 
@@ -288,27 +287,27 @@ void ChartViewData::computeSeries()
             row->compute(*this, *liveLines, m_liveNow);
         return;
     }
-    const ChartSlots &bars = candleArr;
+    const ChartSlots &bars = m_bars.candleArr();
     // The columns and the close line once for every series that walks
     // them; a live refresh changed the newest bar and the empty slots
     // before it at most.
-    if (m_liveNow && barColumns.size() == bars.size() && m_priLineOfColumns
-        && qsizetype(priLine.size()) == bars.size()) {
+    if (m_liveNow && m_lines.barColumns.size() == bars.size() && m_priLineOfColumns
+        && qsizetype(m_lines.priLine.size()) == bars.size()) {
         const qsizetype newest = chartcalc::firstBar(bars);
         for (qsizetype i = 0; i <= newest && i < bars.size(); ++i) {
             const size_t at = size_t(i);
-            barColumns.bar[at] = bars[i].has_value();
-            barColumns.close[at] = bars[i] ? bars[i]->close : kChartNoValue;
-            barColumns.high[at] = bars[i] ? bars[i]->high : kChartNoValue;
-            barColumns.low[at] = bars[i] ? bars[i]->low : kChartNoValue;
-            priLine[at] = barColumns.close[at];
+            m_lines.barColumns.bar[at] = bars[i].has_value();
+            m_lines.barColumns.close[at] = bars[i] ? bars[i]->close : kChartNoValue;
+            m_lines.barColumns.high[at] = bars[i] ? bars[i]->high : kChartNoValue;
+            m_lines.barColumns.low[at] = bars[i] ? bars[i]->low : kChartNoValue;
+            m_lines.priLine[at] = m_lines.barColumns.close[at];
         }
     } else {
-        barColumns = ChartBarColumns::of(bars);
-        priLine.assign(size_t(bars.size()), kChartNoValue);
+        m_lines.barColumns = ChartBarColumns::of(bars);
+        m_lines.priLine.assign(size_t(bars.size()), kChartNoValue);
         for (qsizetype i = 0; i < bars.size(); ++i)
             if (bars[i])
-                priLine[size_t(i)] = bars[i]->close;
+                m_lines.priLine[size_t(i)] = bars[i]->close;
     }
     m_priLineOfColumns = true;
     for (const ChartIndicatorRow &row : chartIndicatorTable())
@@ -324,11 +323,11 @@ MinMax ChartViewData::priceRangeOf(int start, int count) const
     // The bars of the window.
     if (priType == 2)
         extendByBars(
-            range, candleArr, start, start + count, [](const CandleData &b) { return b.bidLow; },
+            range, m_bars.candleArr(), start, start + count, [](const CandleData &b) { return b.bidLow; },
             [](const CandleData &b) { return b.askHigh; });
     else if (priType == 0 || priType == 1)
         extendByBars(
-            range, candleArr, start, start + count, [](const CandleData &b) { return b.low; },
+            range, m_bars.candleArr(), start, start + count, [](const CandleData &b) { return b.low; },
             [](const CandleData &b) { return b.high; });
     // The overlays shown.
     for (const ChartIndicatorRow &row : chartIndicatorTable())
@@ -348,7 +347,7 @@ MinMax ChartViewData::priceRange(int start, int count)
         m_keptRange.reset();
         return priceRangeOf(start, count);
     }
-    const qsizetype reach = chartcalc::firstBar(candleArr) + (liveLines ? liveLines->olderReach() : 0) + 1;
+    const qsizetype reach = chartcalc::firstBar(m_bars.candleArr()) + (liveLines ? liveLines->olderReach() : 0) + 1;
     const int older = int(std::clamp<qsizetype>(reach, start, end));
     QByteArray inputs = seriesInputs();
     const bool kept = m_keptRange && m_keptRange->generation == m_seriesGeneration && m_keptRange->older == older
@@ -374,11 +373,9 @@ void ChartViewData::computeRange()
     recalcHeightInfo();
     hChart = hChartView - marginTop - marginBottom - heightInfo;
     MinMax range;
-    countDis = unitCount;
-    startDis = unitStart;
-    endDis = unitStart + unitCount;
-    const int s = startDis;
-    const int c = countDis;
+    m_bars.takeShownWindow();
+    const int s = m_bars.startDis();
+    const int c = m_bars.countDis();
 
     if (chartView != PricePane) {
         if (const ChartIndicatorRow *row = chartTechnicalOfType(techType))
@@ -390,13 +387,13 @@ void ChartViewData::computeRange()
 
     // Heikin-Ashi bars.
     if ((chartView == PricePane && priType == 3) || (chartView != PricePane && (techType & 2048))) {
-        if (!heikenData)
+        if (!m_lines.heikenData)
             extendByBars(
-                range, candleArr, s, endDis, [](const CandleData &b) { return b.low; },
+                range, m_bars.candleArr(), s, m_bars.endDis(), [](const CandleData &b) { return b.low; },
                 [](const CandleData &b) { return b.high; });
         else
             extendByBars(
-                range, *heikenData, s, endDis, [](const CandleData &b) { return b.low; },
+                range, *m_lines.heikenData, s, m_bars.endDis(), [](const CandleData &b) { return b.low; },
                 [](const CandleData &b) { return b.high; });
         chartrows::widen(range);
     }
@@ -431,8 +428,8 @@ void ChartViewData::computeRange()
             max = bounds->second - priceAxisLevel * step;
             min = bounds->first + priceAxisLevel * step;
             fixed = true;
-        } else if (axis.scaleType == 2 && axis.upPip + axis.downPip > 0 && validDataCount > 0 && isBar(newestIndex())) {
-            const double reference = std::as_const(candleArr)[newestIndex()]->close;
+        } else if (axis.scaleType == 2 && axis.upPip + axis.downPip > 0 && m_bars.validDataCount() > 0 && isBar(newestIndex())) {
+            const double reference = std::as_const(m_bars.candleArr())[newestIndex()]->close;
             const double unit = std::pow(10.0, decimalDigit);
             max = reference + axis.upPip / unit;
             min = reference - axis.downPip / unit;

@@ -3,10 +3,14 @@
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QHeaderView>
+#include <QScrollBar>
+#include <QTableView>
+#include <QTimer>
 #include <QStyle>
 #include <QStyleOptionHeader>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "ui/kit/KeyedSortFilterProxy.h"
 
@@ -42,6 +46,101 @@ void ColumnBinding::attach(QHeaderView *header)
                                  [this](int logical, int, int newSize) { columnResized(logical, newSize); }));
     m_connections.append(
         connect(m_header, &QHeaderView::sectionClicked, this, [this](int logical) { titleClicked(logical); }));
+    watchModel();
+}
+
+namespace {
+
+// The rows a default-width column is fitted to: enough for a screenful and
+// more, few enough for a list of thousands.
+constexpr int kFittedRows = 200;
+
+} // namespace
+
+void ColumnBinding::watchModel()
+{
+    QAbstractItemModel *model = m_header ? m_header->model() : nullptr;
+    if (model == m_model)
+        return;
+    for (const QMetaObject::Connection &c : std::as_const(m_modelConnections))
+        disconnect(c);
+    m_modelConnections.clear();
+    m_model = model;
+    if (!model)
+        return;
+    const auto all = [this] { fitCells(0, kFittedRows - 1, 0, int(m_identifiers.size()) - 1, true); };
+    m_modelConnections.append(connect(model, &QAbstractItemModel::modelReset, this, all));
+    // Rows scrolled into view widen their columns as the rows that come do.
+    if (auto *view = qobject_cast<QAbstractItemView *>(m_header->parentWidget()))
+        m_modelConnections.append(connect(view->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
+            fitCells(0, std::numeric_limits<int>::max() - 1, 0, int(m_identifiers.size()) - 1, false);
+        }));
+    m_modelConnections.append(connect(model, &QAbstractItemModel::layoutChanged, this, all));
+    m_modelConnections.append(
+        connect(model, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex &parent, int first, int last) {
+            if (!parent.isValid())
+                fitCells(first, last, 0, int(m_identifiers.size()) - 1, false);
+        }));
+    m_modelConnections.append(connect(model, &QAbstractItemModel::dataChanged, this,
+                                      [this](const QModelIndex &topLeft, const QModelIndex &bottomRight) {
+                                          if (!topLeft.parent().isValid())
+                                              fitCells(topLeft.row(), bottomRight.row(), topLeft.column(),
+                                                       bottomRight.column(), false);
+                                      }));
+}
+
+bool ColumnBinding::isAtDefaultWidth(const QString &identifier) const
+{
+    const auto entry = m_layout.isShown(identifier) ? m_layout.find(identifier) : nullptr;
+    if (!entry || !entry->columnSelected)
+        return false;
+    const double width = entry->columnSelected->width;
+    const double given = m_defaultWidth ? m_defaultWidth(identifier) : 0.0;
+    return width <= 0 || (given > 0 && std::abs(width - given) < 0.5);
+}
+
+int ColumnBinding::cellsWidth(int logical, int first, int last) const
+{
+    auto *view = m_header ? qobject_cast<QAbstractItemView *>(m_header->parentWidget()) : nullptr;
+    if (!view || !m_model || logical >= m_model->columnCount())
+        return 0;
+    // The rows in view only: a list makes its rows as they show (a row
+    // read is a row made).
+    auto *table = qobject_cast<QTableView *>(view);
+    if (table) {
+        const int top = table->rowAt(0);
+        const int bottom = table->rowAt(table->viewport()->height() - 1);
+        if (top < 0)
+            return 0;
+        first = std::max(first, top);
+        if (bottom >= 0)
+            last = std::min(last, bottom);
+    }
+    int width = 0;
+    last = std::min({last, first + kFittedRows - 1, m_model->rowCount() - 1});
+    for (int row = std::max(0, first); row <= last; ++row)
+        width = std::max(width, view->sizeHintForIndex(m_model->index(row, logical)).width());
+    // A grid line takes a point of the cell.
+    if (table && table->showGrid() && width > 0)
+        ++width;
+    return width;
+}
+
+void ColumnBinding::fitCells(int top, int bottom, int firstColumn, int lastColumn, bool anew)
+{
+    if (!m_header || m_applying)
+        return;
+    m_applying = true;
+    for (int logical = std::max(0, firstColumn); logical <= lastColumn && logical < m_header->count(); ++logical) {
+        const QString id = m_identifiers.value(logical);
+        if (m_header->isSectionHidden(logical) || !isAtDefaultWidth(id))
+            continue;
+        const int cells = cellsWidth(logical, top, bottom);
+        const int fitted = std::max(int(std::lround(defaultWidthOf(id))), cells);
+        if (anew ? fitted != m_header->sectionSize(logical) : fitted > m_header->sectionSize(logical))
+            m_header->resizeSection(logical, fitted);
+    }
+    m_applying = false;
 }
 
 // ---- The column set ----
@@ -97,8 +196,12 @@ bool ColumnBinding::eventFilter(QObject *watched, QEvent *event)
 {
     // The event's type first: while the header is destroyed it is no longer
     // a header, and the comparison would read it as one.
-    if (event->type() == QEvent::FontChange && !m_applying && watched == m_header)
+    if (event->type() == QEvent::FontChange && !m_applying && watched == m_header) {
         apply();
+        // The cells take the new size with the header or just after it (a
+        // list sets its cells' font next): they are fitted once it has.
+        QTimer::singleShot(0, this, [this] { fitCells(0, kFittedRows - 1, 0, int(m_identifiers.size()) - 1, true); });
+    }
     return QObject::eventFilter(watched, event);
 }
 
@@ -121,6 +224,7 @@ void ColumnBinding::apply()
 {
     if (!m_header)
         return;
+    watchModel();
     // Hiding, moving and sizing a section to where it is signals nothing, so
     // showing the same layout again changes nothing on the screen.
     m_applying = true;
@@ -132,7 +236,10 @@ void ColumnBinding::apply()
         if (logical < 0 || logical >= m_header->count()
             || std::any_of(shown.cbegin(), shown.cend(), [logical](const auto &s) { return s.first == logical; }))
             continue;
-        shown.append({logical, shownWidthOf(*entry->columnSelected)});
+        double width = shownWidthOf(*entry->columnSelected);
+        if (isAtDefaultWidth(entry->columnSelected->identifier))
+            width = std::max(width, double(cellsWidth(logical, 0, kFittedRows - 1)));
+        shown.append({logical, width});
     }
     // The columns that go are hidden first, so that the moves after it lay
     // out the cells' widgets (a lot field of a hidden column) anew.

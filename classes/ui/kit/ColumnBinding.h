@@ -18,6 +18,11 @@
 //   sortChanged tells the list (a list sorted by the service asks for its
 //   page again). A sort column that is hidden sorts nothing until shown.
 //   A list that never sorts turns sorting off (setSortable).
+// - A column at its default width is as wide as the widest of its cells in
+//   view asks (the view's size hint of each): its texts in the language and
+//   at the size in force end in "…" only where the user made the column
+//   narrower. Rows that come, change or scroll into view widen it; a new
+//   set of rows (a reset) fits it anew. Rows out of view are not read.
 //
 // The list keeps its setting's lists as the layout's entries, so
 // `layout().writeTo(setting)` (or a copy of its lists) is its save and
@@ -124,6 +129,13 @@ protected:
 
 private:
     void attach(QHeaderView *header);
+    void watchModel();
+    bool isAtDefaultWidth(const QString &identifier) const;
+    // The width the column's cells of rows first to last ask for (0: none).
+    int cellsWidth(int logical, int first, int last) const;
+    // The default-width columns among first to last widened to their cells
+    // of rows top to bottom (narrowed too when `anew`).
+    void fitCells(int top, int bottom, int firstColumn, int lastColumn, bool anew);
     double shownWidthOf(const TableColumnData &column) const;
     void apply();
     void applySort();
@@ -141,4 +153,6 @@ private:
     bool m_sortable = true;
     bool m_applying = false;
     QList<QMetaObject::Connection> m_connections;
+    QPointer<QAbstractItemModel> m_model; // the rows watched for fitCells
+    QList<QMetaObject::Connection> m_modelConnections;
 };

@@ -186,6 +186,18 @@ void applyTableFontSize(QTableView *table)
     table->viewport()->update();
 }
 
+void applyListRowHeights(QTableView *table)
+{
+    if (!table)
+        return;
+    table->verticalHeader()->setMinimumSectionSize(1);
+    table->verticalHeader()->setDefaultSectionSize(tableRowHeight());
+    if (auto *header = qobject_cast<CVNTableHeaderView *>(table->horizontalHeader()))
+        header->setFixedHeaderHeight(tableHeaderHeight());
+    else
+        table->horizontalHeader()->setFixedHeight(tableHeaderHeight());
+}
+
 void installTableHeaderView(QTableView *table, QWidget *viewToRedisplay)
 {
     if (!table)
@@ -217,7 +229,7 @@ void installTableHeaderView(QTableView *table, QWidget *viewToRedisplay)
     auto *header = new CVNTableHeaderView(table);
     header->setFont(old->font());
     header->setStretchLastSection(old->stretchLastSection());
-    header->setFixedHeaderHeight(menuFontPointSize() + 13);
+    header->setFixedHeaderHeight(tableHeaderHeight());
     table->setHorizontalHeader(header);
     header->setHidden(hidden);
     sections.applyTo(header);

@@ -30,12 +30,18 @@ void applyCustomHeaderCells(QTableView *table);
 void applyThemedHeaderCells(QTableView *table, bool useMenuFontSize);
 // Data fonts at the menu font size; every column width times fontSizeScale.
 void applyTableFontSize(QTableView *table);
+// The list's rows tableRowHeight high and its header tableHeaderHeight
+// high (a CVNTableHeaderView's cells may ask for more): what a list that
+// draws at the menu font size gives its rows, the text of which a row
+// lower than the font's line would cut.
+void applyListRowHeights(QTableView *table);
 // Header and data fonts in the application font at the menu font size; a
 // column whose font size changes is widened by the ratio of the new size to
 // the last one (1 when the last size is unknown).
 void applyTableFontSettings(QTableView *table, QWidget *viewToRedisplay = nullptr);
-// A new CVNTableHeaderView as high as the menu font size + 13, keeping the
-// columns; the column at the left of the visible part is scrolled into view.
+// A new CVNTableHeaderView as high as tableHeaderHeight (the menu font size
+// + 13, or what a title of the list font needs), keeping the columns; the
+// column at the left of the visible part is scrolled into view.
 void installTableHeaderView(QTableView *table, QWidget *viewToRedisplay = nullptr);
 // A header 22 points high, a TransparentView as the corner view above the
 // vertical scroller and the application font at 12 points in every column.

@@ -1,9 +1,12 @@
 #include "ui/theme/ThemeUtils.h"
 
 #include <QAbstractButton>
+#include <QFontMetricsF>
 #include <QIcon>
 #include "platform/Bundle.h"
 #include "appearance/UiSettingsHooks.h"
+#include <algorithm>
+#include <cmath>
 
 bool isBlueTheme() { return UiSettings::themeType() == 0; }
 
@@ -51,7 +54,35 @@ int fontPointSizeForIndex(int index)
 
 int menuFontPointSize() { return fontPointSizeForIndex(menuFontSizeIndex()); }
 
-int tableRowHeight() { return menuFontPointSize() + 13; }
+QFont listFont()
+{
+    const int size = menuFontPointSize();
+    return UiSettings::appFontWithSize(size > 0 ? size : 12);
+}
+
+namespace {
+
+// The height of a line of the list font, in pixels.
+double listLineHeight()
+{
+    return QFontMetricsF(listFont()).height();
+}
+
+} // namespace
+
+int tableRowHeight()
+{
+    const int design = menuFontPointSize() + 13;
+    if (menuFontPointSize() <= 0)
+        return design;
+    return std::max(design, int(std::ceil(listLineHeight())) + 2);
+}
+
+int tableHeaderHeight()
+{
+    const int lowered = int(std::ceil(listLineHeight())) + 2 * std::max(0, menuFontSizeIndex());
+    return std::max(tableRowHeight(), lowered);
+}
 
 int fixedRowHeight() { return 22; }
 

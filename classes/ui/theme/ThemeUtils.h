@@ -2,6 +2,7 @@
 // Theme names, theme-dependent image names and the list font size chosen in
 // the view menu with the sizes that follow from it. Nothing is kept: every
 // call reads the current settings. Main thread.
+#include <QFont>
 #include <QPixmap>
 #include <QRectF>
 #include <QString>
@@ -27,8 +28,18 @@ int lastMenuFontSizeIndex();
 // Point size of an index: 10, 12, 14, 17, 22; 0 outside 0 to 4.
 int fontPointSizeForIndex(int index);
 int menuFontPointSize();
-// Row height of lists: the menu font point size + 13.
+// The list font: the application font at the menu font point size (12
+// points while the index is out of range).
+QFont listFont();
+// Row height of lists: the menu font point size + 13, and never lower than
+// a line of the list font needs with a point above and below it (a point
+// of the font is more than a pixel of the screen: at 96 dpi, 4/3); 13
+// while the index is out of range.
 int tableRowHeight();
+// Height of the lists' headers: the row height, and never lower than a
+// title in the list font needs, lowered by the font-size index as the
+// themed header cells draw it.
+int tableHeaderHeight();
 // The fixed row height some lists use instead.
 int fixedRowHeight();
 // menuFontSizeIndex x 32 points.

@@ -49,6 +49,11 @@ void HeaderTableCellCustom::drawWithFrame(QPainter *p, const QRectF &frame, bool
 QRectF HeaderTableCellCustom::drawingRectForBounds(const QRectF &bounds, QWidget *view) const
 {
     const double titleHeight = QFontMetricsF(effectiveFont(view)).height();
-    const double k = m_shouldChangeTitleFont ? menuFontSizeIndex() : 1;
-    return QRectF(bounds.x(), bounds.y() + k + (bounds.height() - titleHeight) / 2, bounds.width(), titleHeight);
+    return QRectF(bounds.x(), bounds.y() + titleOffset() + (bounds.height() - titleHeight) / 2, bounds.width(),
+                  titleHeight);
+}
+
+double HeaderTableCellCustom::titleOffset() const
+{
+    return m_shouldChangeTitleFont ? menuFontSizeIndex() : 1;
 }

@@ -17,6 +17,8 @@ public:
     using TableHeaderCell::drawWithFrame;
     void drawWithFrame(QPainter *painter, const QRectF &frame, bool highlighted, QWidget *view) override;
     QRectF drawingRectForBounds(const QRectF &bounds, QWidget *view) const override;
+    // The font-size index with the menu font size, else one point.
+    double titleOffset() const override;
 
 private:
     bool m_shouldChangeTitleFont = false;

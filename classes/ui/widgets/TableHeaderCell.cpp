@@ -3,6 +3,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QWidget>
+#include <cmath>
 #include "appearance/ColorDataBases.h"
 
 QFont TableHeaderCell::effectiveFont(QWidget *view) const
@@ -10,6 +11,17 @@ QFont TableHeaderCell::effectiveFont(QWidget *view) const
     if (font)
         return *font;
     return view ? view->font() : QFont();
+}
+
+QSize TableHeaderCell::neededSize(QWidget *view) const
+{
+    // A few points on each side keep the title off the section's frame.
+    constexpr int kSideMargin = 3;
+    const QFontMetricsF metrics(effectiveFont(view));
+    const double width = title.isEmpty() ? 0.0 : metrics.horizontalAdvance(title) + 2 * kSideMargin;
+    // The title's line is centred, then lowered: the section holds it when
+    // it is as high as the line and twice the offset.
+    return QSize(int(std::ceil(width)), int(std::ceil(metrics.height() + 2 * std::abs(titleOffset()))));
 }
 
 void TableHeaderCell::drawTitle(QPainter *painter, const QRectF &rect, QWidget *view) const

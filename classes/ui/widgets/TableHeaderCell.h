@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QFont>
 #include <QRectF>
+#include <QSize>
 #include <QString>
 #include <optional>
 
@@ -26,6 +27,11 @@ public:
     virtual void drawWithFrame(QPainter *painter, const QRectF &frame, bool highlighted, QWidget *view) = 0;
     // The rectangle the title is drawn in.
     virtual QRectF drawingRectForBounds(const QRectF &bounds, QWidget *view) const = 0;
+    // The size of a section that shows the title whole where the cell draws
+    // it: its line with the cell's margins, lowered by titleOffset.
+    QSize neededSize(QWidget *view) const;
+    // How far the title is moved down from the section's middle.
+    virtual double titleOffset() const { return 0; }
 
 protected:
     QFont effectiveFont(QWidget *view) const;

@@ -1,8 +1,0 @@
-#include "orders/NormalOrderTypeViewCtrl.h"
-
-NormalOrderTypeViewCtrl::NormalOrderTypeViewCtrl(QWidget *parent)
-    : OpeningOrderTypeViewCtrl(QStringLiteral("NormalOrderTypeViewCtrl"), 0, parent)
-{
-}
-
-NormalOrderTypeViewCtrl::~NormalOrderTypeViewCtrl() = default;

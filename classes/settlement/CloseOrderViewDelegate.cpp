@@ -1,8 +1,0 @@
-#include "settlement/CloseOrderViewDelegate.h"
-
-#include "WebService/dto/PositionSearchDtos.h"
-
-std::optional<PositionSearchDtos> ChangeCloseOrderViewDelegate::getCurrentPositionSearchDtos()
-{
-    return std::nullopt;
-}

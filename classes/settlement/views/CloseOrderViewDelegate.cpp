@@ -1,0 +1,8 @@
+#include "settlement/views/CloseOrderViewDelegate.h"
+
+#include "WebService/dto/PositionSearchDtos.h"
+
+std::optional<PositionSearchDtos> ChangeCloseOrderViewDelegate::getCurrentPositionSearchDtos()
+{
+    return std::nullopt;
+}
