@@ -39,6 +39,26 @@ bool farApart(QRgb a, QRgb b)
     return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b)) > 48;
 }
 
+// How many pixels of each colour the rectangle holds, and the commonest.
+QHash<QRgb, int> colourCounts(const QImage &image, const QRect &rect)
+{
+    QHash<QRgb, int> counts;
+    const QRect inside = rect.intersected(image.rect());
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            ++counts[image.pixel(x, y) | 0xFF000000u];
+    return counts;
+}
+
+QRgb commonestColour(const QHash<QRgb, int> &counts)
+{
+    QRgb commonest = counts.constBegin().key();
+    for (auto it = counts.constBegin(); it != counts.constEnd(); ++it)
+        if (it.value() > counts.value(commonest))
+            commonest = it.key();
+    return commonest;
+}
+
 } // namespace
 
 double contrastRatio(const QColor &a, const QColor &b)
@@ -49,18 +69,11 @@ double contrastRatio(const QColor &a, const QColor &b)
 
 TextColours textColoursIn(const QImage &image, const QRect &rect)
 {
-    QHash<QRgb, int> counts;
-    const QRect inside = rect.intersected(image.rect());
-    for (int y = inside.top(); y <= inside.bottom(); ++y)
-        for (int x = inside.left(); x <= inside.right(); ++x)
-            ++counts[image.pixel(x, y) | 0xFF000000u];
+    const QHash<QRgb, int> counts = colourCounts(image, rect);
     TextColours out;
     if (counts.isEmpty())
         return out;
-    QRgb background = counts.constBegin().key();
-    for (auto it = counts.constBegin(); it != counts.constEnd(); ++it)
-        if (it.value() > counts.value(background))
-            background = it.key();
+    const QRgb background = commonestColour(counts);
     out.background = QColor(background);
     int best = 0;
     for (auto it = counts.constBegin(); it != counts.constEnd(); ++it)
@@ -144,18 +157,11 @@ QColor strongestInk(const QHash<QRgb, int> &counts, const QColor &background)
 // the text on it (the strongest of the colours far from it).
 TextColours inkOnFlat(const QImage &image, const QRect &rect)
 {
-    QHash<QRgb, int> counts;
-    const QRect inside = rect.intersected(image.rect());
-    for (int y = inside.top(); y <= inside.bottom(); ++y)
-        for (int x = inside.left(); x <= inside.right(); ++x)
-            ++counts[image.pixel(x, y) | 0xFF000000u];
+    const QHash<QRgb, int> counts = colourCounts(image, rect);
     TextColours out;
     if (counts.isEmpty())
         return out;
-    QRgb background = counts.constBegin().key();
-    for (auto it = counts.constBegin(); it != counts.constEnd(); ++it)
-        if (it.value() > counts.value(background))
-            background = it.key();
+    const QRgb background = commonestColour(counts);
     out.background = QColor(background);
     QHash<QRgb, int> far;
     for (auto it = counts.constBegin(); it != counts.constEnd(); ++it)

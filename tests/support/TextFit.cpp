@@ -25,20 +25,6 @@ namespace testsupport {
 
 namespace {
 
-QString nameOf(const QWidget *widget, const QWidget *root)
-{
-    QStringList path;
-    for (const QWidget *w = widget; w; w = w->parentWidget()) {
-        if (!w->objectName().isEmpty() || w == widget)
-            path.prepend(w == widget ? QStringLiteral("%1 \"%2\"")
-                                           .arg(QString::fromLatin1(w->metaObject()->className()), w->objectName())
-                                     : w->objectName());
-        if (w == root)
-            break;
-    }
-    return path.join(QStringLiteral(" / "));
-}
-
 // The text as drawn: mnemonics gone, rich text as its plain text.
 QString shownText(const QString &text, Qt::TextFormat format)
 {
@@ -116,13 +102,13 @@ void checkLabel(const QLabel *label, const QWidget *root, QList<ClippedText> &ou
     if (label->wordWrap()) {
         const int needed = label->heightForWidth(label->width());
         if (needed > label->height())
-            out.append({nameOf(label, root), text, needed, label->height(), true});
+            out.append({widgetName(label, root), text, needed, label->height(), true});
         return;
     }
     const QFontMetrics metrics(drawnFont(label));
     const int width = widestLine(metrics, text);
     if (width > room.width() - indent)
-        out.append({nameOf(label, root), text, width, room.width() - indent, false});
+        out.append({widgetName(label, root), text, width, room.width() - indent, false});
     // Vertically, the ink of the glyphs (not the line's ascent and descent)
     // where the alignment puts the lines.
     const QStringList lines = text.split(QLatin1Char('\n'));
@@ -133,7 +119,7 @@ void checkLabel(const QLabel *label, const QWidget *root, QList<ClippedText> &ou
                                          : frame.top() + (frame.height() - block) / 2;
     const auto [inkTop, inkBottom] = inkRows(metrics, lines, top);
     if (inkTop < room.top() || inkBottom > room.bottom())
-        out.append({nameOf(label, root), text, inkBottom - inkTop + 1, room.height(), true});
+        out.append({widgetName(label, root), text, inkBottom - inkTop + 1, room.height(), true});
 }
 
 void checkButton(const QAbstractButton *button, const QWidget *root, QList<ClippedText> &out)
@@ -173,7 +159,7 @@ void checkButton(const QAbstractButton *button, const QWidget *root, QList<Clipp
             room -= tool->iconSize().width() + 4;
     }
     if (width > room)
-        out.append({nameOf(button, root), text, width, room, false});
+        out.append({widgetName(button, root), text, width, room, false});
     // Vertically, the ink of the text centred in a push or tool button's
     // face against what its parents leave of it (a radio button or a check
     // box draws its text on the indicator's line, not centred).
@@ -184,7 +170,7 @@ void checkButton(const QAbstractButton *button, const QWidget *root, QList<Clipp
     const auto [inkTop, inkBottom] = inkRows(metrics, lines, (button->height() - block) / 2);
     const QRect shown = unclipped(button);
     if (inkTop < shown.top() || inkBottom > shown.bottom())
-        out.append({nameOf(button, root), text, inkBottom - inkTop + 1, shown.height(), true});
+        out.append({widgetName(button, root), text, inkBottom - inkTop + 1, shown.height(), true});
 }
 
 void checkCombo(const QComboBox *combo, const QWidget *root, QList<ClippedText> &out)
@@ -203,7 +189,7 @@ void checkCombo(const QComboBox *combo, const QWidget *root, QList<ClippedText> 
         room -= option.iconSize.width() + 4;
     const int width = QFontMetrics(combo->font()).horizontalAdvance(option.currentText);
     if (width > room)
-        out.append({nameOf(combo, root), option.currentText, width, room, false});
+        out.append({widgetName(combo, root), option.currentText, width, room, false});
 }
 
 void checkMenuBar(const QMenuBar *bar, const QWidget *root, QList<ClippedText> &out)
@@ -222,8 +208,8 @@ void checkMenuBar(const QMenuBar *bar, const QWidget *root, QList<ClippedText> &
             hidden.append(withoutMnemonic(action->text()));
     }
     if (!hidden.isEmpty())
-        out.append(
-            {nameOf(bar, root) + " (behind \u00bb)", hidden.join(QStringLiteral(", ")), needed, extension->x(), false});
+        out.append({widgetName(bar, root) + " (behind \u00bb)", hidden.join(QStringLiteral(", ")), needed,
+                    extension->x(), false});
 }
 
 void checkOne(const QWidget *widget, const QWidget *root, QList<ClippedText> &out)
