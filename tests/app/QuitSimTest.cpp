@@ -225,7 +225,7 @@ TEST_P(SilentServiceSimTest, QuittingEndsWithinTwoSecondsAndNeverHoldsTheGuiThre
     setQuit(true, true);
     const QString path = settingFilePath();
     const QByteArray before = fileBytes(path);
-    const auto delayEveryRequest = [this](const char *servicePath) {
+    const auto delayEveryRequest = [](const char *servicePath) {
         const QJsonObject fault{{QStringLiteral("path"), QString::fromLatin1(servicePath)},
                                 {QStringLiteral("mode"), QStringLiteral("delay")},
                                 {QStringLiteral("delayMs"), 120000},
