@@ -219,6 +219,9 @@ PositionListCtrl::~PositionListCtrl()
     // An action of this table still under way ends with it.
     if (m_ownsOneClick)
         setPositionListOneClickBusy(false);
+    // The table goes while this list is whole: its columns, fitted to
+    // their cells as it goes, read this list's rows.
+    delete std::exchange(m_controls.table, nullptr);
 }
 
 void PositionListCtrl::buildViews()

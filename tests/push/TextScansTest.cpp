@@ -49,7 +49,8 @@ std::string describe(const std::u16string &text)
 void expectTwinsAgree(const std::u16string &text)
 {
     const std::vector<char16_t> buffer(text.begin(), text.end());
-    const char16_t *const begin = buffer.data();
+    static const char16_t none = 0; // an empty text still has a place to start
+    const char16_t *const begin = buffer.empty() ? &none : buffer.data();
     const char16_t *const end = begin + buffer.size();
     SCOPED_TRACE(describe(text));
     for (const char16_t *p = begin; p <= end; ++p) {
