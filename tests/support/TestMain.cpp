@@ -10,12 +10,6 @@
 #include "platform/Assert.h"
 #include "platform/SerialQueue.h"
 #include "support/SealedHome.h"
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#include <sanitizer/lsan_interface.h>
-#define CVN_LEAK_CHECK_IN_MAIN 1
-#endif
-#endif
 
 int main(int argc, char **argv)
 {
@@ -40,11 +34,5 @@ int main(int argc, char **argv)
     ::testing::InitGoogleTest(&argc, argv);
     const int status = RUN_ALL_TESTS();
     platform::SerialQueue::shutdownAll();
-#ifdef CVN_LEAK_CHECK_IN_MAIN
-    // The leaks are looked for here, while every thread still stands as it
-    // ran, rather than at exit, where a thread on its way out can crash
-    // the checker's walk of the threads.
-    __lsan_do_leak_check();
-#endif
     return status;
 }
