@@ -14,7 +14,7 @@ export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=true
 
 if [ "${CVN_FUZZ_SKIP_BUILD:-0}" != 1 ]; then
     cmake -S "$root" -B "$build" -G Ninja \
-        -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DCVN_FUZZ=ON \
+        -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-19 -DCVN_FUZZ=ON \
         -DCVN_BUILD_TESTS=OFF -DCVN_BUILD_SIM=OFF -DCVN_BUILD_BENCH=OFF >/dev/null
     cmake --build "$build" --parallel "$jobs"
 fi

@@ -2,15 +2,16 @@
 # Builds everything with AddressSanitizer and UndefinedBehaviorSanitizer into
 # build-asan/ (or $CVN_ASAN_BUILD_DIR), warnings as errors, and runs the whole
 # test suite there, each test once.
-# The compiler is clang++ when installed (set CXX to choose another, g++
-# works too); with clang the fuzz programs are built as well and their corpora
+# The compiler is clang++-19 when installed (set CXX to choose another, g++
+# works too; clang 14's leak checker misreads a library's thread-local block
+# that the allocator placed 16 bytes into a page and crashes at exit); with clang the fuzz programs are built as well and their corpora
 # run as tests, so test.sh fuzzes from this same build. Extra arguments go to CMake.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${CVN_ASAN_BUILD_DIR:-$root/build-asan}
 jobs=${CVN_JOBS:-$(nproc)}
 export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=true
-compiler=${CXX:-$(command -v clang++ || command -v c++)}
+compiler=${CXX:-$(command -v clang++-19 || command -v clang++ || command -v c++)}
 compiler=$(command -v "$compiler") # a full path, so a second run keeps the cache
 fuzz=OFF
 case "$("$compiler" --version | head -n 1)" in *clang*) fuzz=ON ;; esac

@@ -49,7 +49,7 @@ echo "== The Debian package, checked by lintian"
 # One instrumented build serves both: clang with the sanitizers and the fuzz
 # coverage, so the suite, the fuzz corpora (as tests) and the fuzz runs share it.
 asan=${CVN_ASAN_BUILD_DIR:-$root/build-asan}
-TZ=America/New_York CXX=clang++ CVN_ASAN_BUILD_DIR="$asan" "$root/scripts/sanitize.sh"
+TZ=America/New_York CXX=clang++-19 CVN_ASAN_BUILD_DIR="$asan" "$root/scripts/sanitize.sh"
 seconds=${CVN_FUZZ_SECONDS:-15}
 if [ "$seconds" != 0 ]; then
     CVN_FUZZ_BUILD_DIR="$asan" CVN_FUZZ_SKIP_BUILD=1 "$root/scripts/fuzz.sh" "$seconds"

@@ -444,7 +444,7 @@ void MainWinLayoutStore::initSubScreenFromDefault()
         const auto [W, H] = areaOf(w.tabs().getTabContentByIndex(tab->tabIndex));
         placeDefaultScreens(
             tab,
-            [W = W, H = H](SettingScreen &record) -> std::optional<QRectF> {
+            [W, H](SettingScreen &record) -> std::optional<QRectF> {
                 switch (record.screenType) {
                 case 4:
                     return QRectF(0, 0, W, 0.4f * H);
@@ -485,7 +485,7 @@ void MainWinLayoutStore::initSubScreenForZRM(const std::shared_ptr<TabSetting> &
     const auto [W, H] = areaOf(w.tabs().getTabContentByIndex(tab->tabIndex));
     placeDefaultScreens(
         tab,
-        [W = W, H = H](SettingScreen &record) -> std::optional<QRectF> {
+        [W, H](SettingScreen &record) -> std::optional<QRectF> {
             switch (record.screenType) {
             case 4:
                 return QRectF(0, 0, 0.48f * W, 0.6f * H);
@@ -533,7 +533,7 @@ void MainWinLayoutStore::initSubScreen1ForBrisvel(const std::shared_ptr<TabSetti
     const float w2 = 0.5f * W;
     placeDefaultScreens(
         tab,
-        [w2, H = H](SettingScreen &record) -> std::optional<QRectF> {
+        [w2, H](SettingScreen &record) -> std::optional<QRectF> {
             switch (record.screenType) {
             case 4:
                 return QRectF(0, 0, w2, 0.4f * H);
@@ -558,7 +558,7 @@ void MainWinLayoutStore::initSubScreen2ForBrisvel(const std::shared_ptr<TabSetti
     const float w2 = 0.5f * W;
     placeDefaultScreens(
         tab,
-        [w2, W = W, H = H](SettingScreen &record) -> std::optional<QRectF> {
+        [w2, W, H](SettingScreen &record) -> std::optional<QRectF> {
             switch (record.screenType) {
             case 1:
                 return QRectF(0, 0, W, 0.45f * H);
@@ -584,7 +584,7 @@ void MainWinLayoutStore::initSubScreen3ForBrisvel(const std::shared_ptr<TabSetti
     int charts = 0;
     placeDefaultScreens(
         tab,
-        [&charts, w2, H = H](SettingScreen &record) -> std::optional<QRectF> {
+        [&charts, w2, H](SettingScreen &record) -> std::optional<QRectF> {
             if (record.screenType == 3)
                 return QRectF(0, 0, w2, 0.46f * H);
             if (record.screenType != 2)
