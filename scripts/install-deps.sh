@@ -10,7 +10,7 @@ set -euo pipefail
 
 packages=(
     cmake ninja-build g++ ccache pkg-config git openssl
-    clang-19 libclang-rt-19-dev
+    clang-19 libclang-rt-19-dev llvm-19
     qt6-base-dev qt6-base-dev-tools qt6-websockets-dev qt6-httpserver-dev qt6-multimedia-dev
     qt6-webengine-dev qt6-pdf-dev qt6-translations-l10n
     libgl-dev libssl-dev libgtest-dev libgmock-dev
