@@ -117,9 +117,6 @@ const KnownFault kKnownFaults[] = {
      "design windows"},
     {"Window-DesignSetting", "contrast: DesignSettingWinCtrl / QTableWidget \"tableLeftPart\" cell", "white ja",
      "design windows"},
-    {"Window-QuickOrderLarge",
-     "contrast: QuickOrderLargeWinCtrl / bodyView / allCloseDlg / CustomColorButton \"btnBuyAllCloseOrder\"", "blue en",
-     "quick-order windows"},
 };
 
 bool matchesLook(const KnownFault &known, const QString &look)
