@@ -16,7 +16,8 @@ QString text(const char *key);
 // A plain-text label (no text without a key).
 QLabel *makeLabel(QWidget *parent, const char *objectName, const char *textKey = nullptr);
 QPushButton *makeButton(QWidget *parent, const char *objectName, const char *textKey = nullptr);
-// ▲ or ▼, flat, never focused, in a 6-point font.
+// ▲ or ▼ (its title; the arrow is drawn centred, the same for both), flat,
+// never focused, in a 6-point font.
 QPushButton *makeStepButton(QWidget *parent, bool up);
 QLineEdit *makeField(QWidget *parent, const char *objectName);
 

@@ -29,6 +29,12 @@ public:
     void refreshStreaming(bool isBid, bool isIncrease, const QString &newNumberString, bool needFlash);
     // The three parts a pane shows.
     QStringList paneTexts(bool bid) const;
+    // Lays each pane's three parts side by side, centred in the pane, each
+    // as wide as its text in its font now and a few points from the next:
+    // the rate reads as one and no part's box runs into another's. Called
+    // whenever the parts' texts or fonts change (a rate, the window's scale,
+    // bold text); their heights stay the layout's.
+    void arrangePriceParts();
 
     // ---- Colours ----
     void setBidFrameTextColor(const QColor &color);

@@ -556,6 +556,7 @@ void QuickOrderWindow::resizeLayoutWithScale(double scale)
 {
     m_windowScale = scale;
     m_design.apply(scale, isBoldTextStyle());
+    m_ratePanes.arrangePriceParts();
     retitleMenus();
     const int barHeight = m_ui.tabar->height();
     const int top = std::max(0, (barHeight - kTitleButtonHeight) / 2);
@@ -573,6 +574,7 @@ void QuickOrderWindow::setBoldTextStyle(bool bold)
     m_ui.menuFontNormal->setChecked(!bold);
     m_ui.menuFontBold->setChecked(bold);
     m_design.apply(m_windowScale, bold);
+    m_ratePanes.arrangePriceParts();
     retitleMenus();
     updateGearPaintButtonFrame();
 }

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <array>
 #include <cmath>
 #include <QScopeGuard>
 #include <gtest/gtest.h>
@@ -18,6 +19,7 @@
 #include "quickorder/QuickOrderLargeWinCtrl.h"
 #include "quickorder/QuickOrderWinCtrl.h"
 #include "support/Contrast.h"
+#include "support/Overlap.h"
 #include "support/TextFit.h"
 #include "support/Wait.h"
 #include "ui/calendar/CalendarThemeManager.h"
@@ -186,6 +188,37 @@ protected:
         EXPECT_EQ(outside, 0) << what << ": " << outside << " points of the title outside the band";
     }
 
+    // Each pane's rate in its three parts, side by side: their texts' boxes
+    // clear of one another and of the pane's title, a few points apart so
+    // that they read as one figure, each as wide as its text, all within
+    // the pane.
+    static void expectRatePartsSideBySide(QuickOrderWindow *w, const std::string &what)
+    {
+        const QuickOrderWindow::Controls &ui = w->controls();
+        const std::pair<TrackingView *, std::array<QLabel *, 3>> panes[] = {
+            {ui.leftFlashView, {ui.labelBIDLeftNumberText, ui.labelBIDMidleNumberText, ui.labelBIDRightNumberText}},
+            {ui.rightFlashView, {ui.labelASKLeftNumberText, ui.labelASKMidleNumberText, ui.labelASKRightNumberText}},
+        };
+        for (const auto &[pane, parts] : panes) {
+            const std::string where = what + " " + pane->objectName().toStdString();
+            const QList<testsupport::OverlappingControls> overlaps = testsupport::overlappingControls(pane);
+            EXPECT_TRUE(overlaps.isEmpty()) << where << ":\n" << testsupport::describeOverlaps(overlaps).toStdString();
+            const int most = parts[0]->fontMetrics().height() / 2;
+            for (int i = 0; i < 3; ++i) {
+                QLabel *part = parts[i];
+                EXPECT_GE(part->width(), part->fontMetrics().horizontalAdvance(part->text()))
+                    << where << " " << part->objectName().toStdString() << " \"" << part->text().toStdString() << "\"";
+                if (i < 2) {
+                    const int gap = parts[i + 1]->x() - (part->x() + part->width());
+                    EXPECT_GE(gap, 2) << where << " after " << part->objectName().toStdString();
+                    EXPECT_LE(gap, most) << where << " after " << part->objectName().toStdString();
+                }
+            }
+            EXPECT_GE(parts[0]->x(), 0) << where;
+            EXPECT_LE(parts[2]->x() + parts[2]->width(), pane->width()) << where;
+        }
+    }
+
     void TearDown() override
     {
         for (const auto &w : QuickOrderWinCtrl::getListOfOrderListWindowController())
@@ -248,6 +281,51 @@ TEST_F(QuickOrderGallerySimTest, EveryLayoutInBothThemesAndLanguages)
         large->close();
         ASSERT_TRUE(testsupport::waitFor([] { return QuickOrderWinCtrl::getNumberOfOpenWindows() == 0; }));
     }
+}
+
+// The rate's parts in each pane of the three layouts lie side by side, for
+// rates of every shape, at the window's scales and in bold as in plain text.
+TEST_F(QuickOrderGallerySimTest, RatePartsLieSideBySideAtEveryScale)
+{
+    QWidget mainWindow;
+    mainWindow.resize(900, 700);
+    mainWindow.show();
+    session.services.mainWindowShown = &mainWindow;
+    QPointer<QuickOrderWindow> standard =
+        QuickOrderWinCtrl::showQuickOrder(&mainWindow, QStringLiteral("USD/JPY"), true, 3);
+    QPointer<QuickOrderWindow> horizontal =
+        QuickOrderHorizontalWinCtrl::showQuickOrder(&mainWindow, QStringLiteral("EUR/USD"), true, 2);
+    QPointer<QuickOrderWindow> large =
+        QuickOrderLargeWinCtrl::showQuickOrder(&mainWindow, QStringLiteral("USD/JPY"), true, 5);
+    ASSERT_TRUE(standard && horizontal && large);
+    const QString rates[] = {QStringLiteral("148.274"), QStringLiteral("1.08452"), QStringLiteral("38125.5"),
+                             QStringLiteral("0.5")};
+    const auto check = [&](QuickOrderWindow *w, const std::string &what) {
+        for (const bool bold : {false, true}) {
+            w->setBoldTextStyle(bold);
+            for (const QString &rate : rates) {
+                w->ratePanes().refreshStreaming(true, true, rate, false);
+                w->ratePanes().refreshStreaming(false, false, rate, false);
+                expectRatePartsSideBySide(w, what + (bold ? " bold " : " ") + rate.toStdString());
+            }
+        }
+        w->setBoldTextStyle(false);
+    };
+    for (QuickOrderWindow *w : {standard.data(), horizontal.data(), large.data()}) {
+        ASSERT_TRUE(testsupport::waitFor([&] { return w->isVisible(); }));
+        const std::string layout = w->policy().className.toStdString();
+        check(w, layout);
+        if (w != horizontal) {
+            // Larger: the parts' fonts grow with the window.
+            w->resize(w->size() * 1.7);
+            ASSERT_TRUE(testsupport::waitFor([&] { return w->windowScale() > 1.5; })) << layout;
+            check(w, layout + " scaled");
+        }
+    }
+    standard->close();
+    horizontal->close();
+    large->close();
+    ASSERT_TRUE(testsupport::waitFor([] { return QuickOrderWinCtrl::getNumberOfOpenWindows() == 0; }));
 }
 
 } // namespace

@@ -1,11 +1,15 @@
 // The quick-order windows' parts without a window: the input rules, the
 // figures of the panes and the position summary, the pair grid and the
-// pair button's letter keys, and the horizontal window's area menu.
+// pair button's letter keys, the horizontal window's area menu and the
+// step buttons.
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QLocale>
+#include <QImage>
 #include <QPushButton>
+#include <cstdlib>
 #include <gtest/gtest.h>
+#include <memory>
 
 #include "WebService/dto/PriceAndQuotationDtos.h"
 #include "core/LocalizedText.h"
@@ -15,6 +19,7 @@
 #include "quickorder/QuickOrderFigures.h"
 #include "quickorder/QuickOrderHorizontalWinCtrl.h"
 #include "quickorder/QuickOrderInputRules.h"
+#include "quickorder/QuickOrderMakers.h"
 #include "ui/widgets/StepperValue.h"
 
 using namespace quickorder;
@@ -363,6 +368,53 @@ TEST(QuickOrderHorizontalMenuSettingTest, TickingRules)
     EXPECT_TRUE(menu.item(4)->isChecked());
     EXPECT_TRUE(local->quickOrderSetting()->cbShowDotenButton);
     QuickOrderHorizontalMenuSetting::setAnswerForTesting({});
+}
+
+// ---------------------------------------------------------------- step buttons
+
+// The up and the down button of an input draw the same arrow, one the
+// other's mirror, centred in the button with room at its sides, at every
+// size the windows give them (a half row of each layout, and twice that).
+TEST(QuickOrderStepButtonTest, UpAndDownDrawTheSameArrowMirroredWithRoomAtItsSides)
+{
+    for (const QSize size : {QSize(13, 13), QSize(13, 11), QSize(13, 12), QSize(26, 26)}) {
+        SCOPED_TRACE(std::to_string(size.width()) + "x" + std::to_string(size.height()));
+        QImage pictures[2];
+        for (const bool up : {true, false}) {
+            std::unique_ptr<QPushButton> button(makeStepButton(nullptr, up));
+            QPalette palette = button->palette();
+            palette.setColor(QPalette::Window, Qt::black);
+            palette.setColor(QPalette::Button, Qt::black);
+            palette.setColor(QPalette::ButtonText, Qt::white);
+            button->setPalette(palette);
+            button->setAutoFillBackground(true);
+            button->resize(size);
+            pictures[up ? 0 : 1] = button->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        }
+        // (The smoothing of a slanted edge may differ by a shade between a
+        // shape and its mirror.)
+        const QImage mirroredUp = pictures[0].mirrored(false, true);
+        int unlike = 0;
+        for (int y = 0; y < mirroredUp.height(); ++y)
+            for (int x = 0; x < mirroredUp.width(); ++x)
+                unlike += std::abs(qGray(mirroredUp.pixel(x, y)) - qGray(pictures[1].pixel(x, y))) > 48 ? 1 : 0;
+        EXPECT_EQ(unlike, 0);
+        const QImage &down = pictures[1];
+        int left = down.width(), right = -1, top = down.height(), bottom = -1;
+        for (int y = 0; y < down.height(); ++y)
+            for (int x = 0; x < down.width(); ++x)
+                if (qGray(down.pixel(x, y)) > 64) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+        ASSERT_GE(right, 0) << "no arrow drawn";
+        // Centred, and a quarter of the button or more clear at each side.
+        EXPECT_LE(std::abs(left - (down.width() - 1 - right)), 1);
+        EXPECT_LE(std::abs(top - (down.height() - 1 - bottom)), 1);
+        EXPECT_GE(left, down.width() / 4);
+    }
 }
 
 } // namespace

@@ -195,9 +195,9 @@ TEST(CustomColorButtonCell, DrawsTheGradientOnlyWithBothBaseColours)
     cell.colorDisable = QColor(90, 90, 90);
     EXPECT_TRUE(cell.drawBezelWithFrame(&painter, QRectF(0, 0, 120, 40), true, false));
     painter.end();
-    EXPECT_EQ(qAlpha(rgbAt(image, 3, 20)), 0); // outside the inset bezel
+    EXPECT_EQ(qAlpha(rgbAt(image, 0, 20)), 0); // outside the inset bezel
     EXPECT_TRUE(near(rgbAt(image, 60, 20), CustomColorButtonCell::darker(QColor(200, 100, 50), 30.0 / 255), 6));
-    EXPECT_TRUE(near(rgbAt(image, 60, 10), QColor(200, 100, 50), 6)); // above the band
+    EXPECT_TRUE(near(rgbAt(image, 60, 3), QColor(200, 100, 50), 6)); // above the band
 }
 
 TEST(TWIButton, ASetBackgroundMakesTheSolidFixedColourBezel)

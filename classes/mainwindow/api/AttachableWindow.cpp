@@ -4,6 +4,7 @@
 
 #include <QEvent>
 #include <QIcon>
+#include <QPalette>
 #include <QPushButton>
 #include <QWindow>
 #include "core/LocalizedText.h"
@@ -11,7 +12,9 @@
 #include "mainwindow/api/ShellRequests.h"
 #include "ui/kit/ModalWindow.h"
 #include "ui/kit/TooltipSetting.h"
+#include "appearance/ColorDataBases.h"
 #include "ui/theme/ThemeUtils.h"
+#include "ui/theme/WidgetColors.h"
 #include "ui/widgets/LeftMouseContextMenuButton.h"
 
 namespace {
@@ -200,6 +203,20 @@ void AttachableWindow::setButtonImage(QPushButton *button, const QString &name, 
     if (image.isNull()) {
         button->setIcon(QIcon());
         button->setText(glyphFor(name));
+        // The glyph in the title's colour, as the bar's pictures are drawn
+        // (dimmed with them while the window is not the key one): the
+        // style's black vanished on the blue title bar.
+        setTextColour(button,
+                      name.contains(u"_deactive") ? ColorDataBases::colorWindowTitle()
+                                                  : ColorDataBases::colorWindowTitleSelect());
+        // Held or on, the style lays a panel of the button colour under it:
+        // the window's own background, on which the title's colour reads
+        // (the style's light grey left a light glyph unseen).
+        if (const OptionalColor panel = ColorDataBases::colorTheme()) {
+            QPalette palette = button->palette();
+            palette.setColor(QPalette::Button, *panel);
+            button->setPalette(palette);
+        }
     } else {
         button->setText(QString());
         button->setIcon(QIcon(image));

@@ -34,6 +34,7 @@ namespace {
 constexpr int kArrowWidth = 7;
 constexpr int kArrowHeight = 9;
 constexpr int kResetIconsMs = 1000;
+constexpr int kRatePartGap = 3;
 
 double rateNumber(const OptionalText &text)
 {
@@ -130,7 +131,9 @@ void StatisticViewController::loadView()
         right = newLabel(panel, 13, false, Qt::AlignLeft | Qt::AlignBottom);
         auto *rateRow = new QHBoxLayout;
         rateRow->setContentsMargins(4, 0, 4, 2);
-        rateRow->setSpacing(0);
+        // The three parts read as one figure, each in a box of its own: a
+        // couple of points apart, so that no box runs into its neighbour's.
+        rateRow->setSpacing(kRatePartGap);
         rateRow->addStretch(1);
         rateRow->addWidget(left);
         rateRow->addWidget(middle);

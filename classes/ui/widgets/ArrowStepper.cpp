@@ -38,11 +38,17 @@ void drawHalf(QPainter &painter, const QRectF &half, const QString &imageName, b
                                    -half.height() * 0.3);
     if (heldFill)
         painter.fillRect(half.adjusted(0.5, 0.5, -0.5, -0.5), *heldFill);
+    ArrowStepper::drawArrow(painter, r, up, ink);
+}
+} // namespace
+
+void ArrowStepper::drawArrow(QPainter &painter, const QRectF &box, bool up, const QColor &ink)
+{
     QPolygonF arrow;
     if (up)
-        arrow << QPointF(r.center().x(), r.top()) << r.bottomLeft() << r.bottomRight();
+        arrow << QPointF(box.center().x(), box.top()) << box.bottomLeft() << box.bottomRight();
     else
-        arrow << r.topLeft() << r.topRight() << QPointF(r.center().x(), r.bottom());
+        arrow << box.topLeft() << box.topRight() << QPointF(box.center().x(), box.bottom());
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setPen(Qt::NoPen);
@@ -50,7 +56,6 @@ void drawHalf(QPainter &painter, const QRectF &half, const QString &imageName, b
     painter.drawPolygon(arrow);
     painter.restore();
 }
-} // namespace
 
 ArrowStepper::ArrowStepper(QWidget *parent)
     : QWidget(parent)

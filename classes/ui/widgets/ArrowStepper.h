@@ -48,6 +48,9 @@ public:
     // with their arrows (pressed: the half drawn pressed). Shared by the
     // steppers that draw in the theme.
     static void paintArrows(QPainter &painter, const QRectF &bounds, bool enabled, Pressed pressed);
+    // A plain arrow filling the box: its tip at the middle of the top edge
+    // (up) or of the bottom one, in the ink.
+    static void drawArrow(QPainter &painter, const QRectF &box, bool up, const QColor &ink);
 
 signals:
     void clicked();

@@ -14,6 +14,8 @@ QColor CustomColorButtonCell::darker(const QColor &base, double d)
 
 namespace {
 
+constexpr double kInset = 1.0;
+
 void drawBand(QPainter *painter, const QRectF &area, const QColor &base, double d)
 {
     // Runs from the bottom (0) to the top (1) of the area.
@@ -45,11 +47,13 @@ std::optional<QColor> CustomColorButtonCell::bandColor(bool enabled, const QColo
 
 QRectF CustomColorButtonCell::bezelRect(const QRectF &frame, const QSizeF &title)
 {
-    // The title, centred 2 points below the frame's middle, keeps within the
-    // band, with a little room at its ends.
+    // The band fills the frame as the standard bezel beside it does, a
+    // point in from each edge; the title, centred 2 points below the
+    // frame's middle, keeps within it, with a little room at its ends.
     const double horizontal =
-        title.width() > 0 ? std::clamp((frame.width() - title.width()) / 2 - 3, 0.0, 7.0) : 7.0;
-    const double vertical = title.height() > 0 ? std::clamp((frame.height() - title.height()) / 2 - 2, 0.0, 6.5) : 6.5;
+        title.width() > 0 ? std::clamp((frame.width() - title.width()) / 2 - 3, 0.0, kInset) : kInset;
+    const double vertical =
+        title.height() > 0 ? std::clamp((frame.height() - title.height()) / 2 - 2, 0.0, kInset) : kInset;
     return frame.adjusted(horizontal, vertical, -horizontal, -vertical);
 }
 

@@ -28,8 +28,9 @@ public:
     // to make room for).
     bool drawBezelWithFrame(QPainter *painter, const QRectF &frame, bool enabled, bool highlighted,
                             const QSizeF &title = QSizeF(), const QColor &behind = QColor()) const;
-    // The rounded area the gradient is clipped to: the frame inset by 7
-    // points each side and 6.5 at the top and the bottom, or less where the
+    // The rounded area the gradient is clipped to: the frame inset by a
+    // point on each side, as a standard button's bezel fills its frame (so a
+    // row of coloured and standard buttons lines up), or less where the
     // button is too narrow or too low for its title to sit in the band.
     static QRectF bezelRect(const QRectF &frame, const QSizeF &title = QSizeF());
     // The title is drawn 2 points lower than the frame.
