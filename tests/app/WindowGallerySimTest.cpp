@@ -100,7 +100,6 @@ const KnownFault kKnownFaults[] = {
     {"Screen-PositionsAndOrders", "low: splitView / PositionListCtrl / TableCustomForRightClick \"\" shows none", "",
      "lists in small frames"},
     {"Screen-Chart", "overlap: chartViewContent / QComboBox \"\"", "", "chart toolbar"},
-    {"Screen-TradingConditions", "cut: QHeaderView \"\" section", "en", "trading condition list"},
     {"Window-BuyOrder", "contrast: OrderWinCtrl / tabar / QPushButton \"activatePriceVisibleBtn\"", "blue",
      "order window"},
     {"Window-BuyOrder", "overlap: OrderWinCtrl / statisticViewContainer / StatisticViewControllerSpread / QLabel \"\"",
