@@ -6,6 +6,7 @@
 
 #include "core/LocalizedText.h"
 #include "ui/theme/ColorDataBases.h"
+#include "ui/theme/TextContrast.h"
 #include "ui/theme/WidgetColors.h"
 #include "ui/widgets/MyBevelView.h"
 
@@ -42,7 +43,7 @@ HistoryTotalsBox::HistoryTotalsBox(const QStringList &captionKeys, const QString
         value->setMinimumWidth(20);
         inner->addWidget(bevel);
         inner->addWidget(value, 1);
-        row->addWidget(box, 1);
+        row->addWidget(box);
         m_boxes.append(box);
         m_bevels.append(bevel);
         m_captions.append(caption);
@@ -62,7 +63,27 @@ void HistoryTotalsBox::setValue(int index, const QString &text, const QColor &co
     if (!value)
         return;
     value->setText(text);
-    setTextColour(value, colour);
+    // (a sign colour chosen for the theme's own background reads here too)
+    setTextColour(value, readableShadeOf(fillColor, colour));
+    shareWidth();
+}
+
+void HistoryTotalsBox::shareWidth()
+{
+    // Each box takes the row's width in proportion to what its caption and
+    // figure need: where the row has that room, every box has its own.
+    auto *row = qobject_cast<QBoxLayout *>(layout());
+    if (!row)
+        return;
+    int sum = 0;
+    for (CustomColorsNSView *box : std::as_const(m_boxes)) {
+        const int need = std::max(1, box->sizeHint().width());
+        row->setStretchFactor(box, need);
+        sum += need;
+    }
+    // The note, which wraps, a share as large as a box's on the average.
+    if (m_note)
+        row->setStretchFactor(m_note, std::max(1, sum / std::max(1, int(m_boxes.size()))));
 }
 
 void HistoryTotalsBox::applyTheme()
@@ -85,6 +106,7 @@ void HistoryTotalsBox::applyTheme()
         m_captions.at(i)->setText(localizedString(m_captionKeys.at(i)));
         setTextColour(m_captions.at(i), ColorDataBases::colorString());
     }
+    shareWidth();
     if (m_note) {
         m_note->setText(localizedString(m_noteKey));
         setTextColour(m_note, QColor(Qt::black));

@@ -2,7 +2,9 @@
 // The totals under a history list (the dealing history's five, the
 // cash-flow history's three): a white panel of boxes, each a bevelled
 // caption in the theme's item colour and the figure beside it, with an
-// optional note after them. The screen sets the figures and their colours.
+// optional note after them. The screen sets the figures and their colours
+// (a colour that would not read on the white panel is shaded until it
+// does); the boxes share the width by what each caption and figure need.
 //
 // GUI thread.
 #include <QList>
@@ -30,6 +32,8 @@ public:
     void applyTheme();
 
 private:
+    void shareWidth();
+
     QStringList m_captionKeys;
     QString m_noteKey;
     QList<CustomColorsNSView *> m_boxes;

@@ -196,6 +196,15 @@ void TabContentView::cascadeView(SettingScreen &screenSetting, double headerHeig
         const double offset = m_cascadeId * headerHeight;
         screenSetting.rectMDI.translate(offset, offset);
         ++m_cascadeId;
+        // A new frame opens inside the tab shown (a screen's default size at a
+        // large text can be wider than a small main window).
+        QRectF &r = screenSetting.rectMDI;
+        const double roomRight = width() - r.x();
+        const double roomBelow = height() - r.y();
+        if (isVisible() && roomRight > 0 && r.width() > roomRight)
+            r.setWidth(roomRight);
+        if (isVisible() && roomBelow > 0 && r.height() > roomBelow)
+            r.setHeight(roomBelow);
     }
 }
 

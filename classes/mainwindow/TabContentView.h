@@ -128,7 +128,8 @@ public:
     void updateChildScreenLayout(int type);
 
     // Moves a record by the next cascade place (history windows on the
-    // screen, attached frames in the tab).
+    // screen, attached frames in the tab); an attached frame is made no
+    // larger than the tab's room right of and below its place.
     void cascadeView(SettingScreen &screenSetting, double headerHeight);
 
     // ---- MovableViewCtrDelegate ----

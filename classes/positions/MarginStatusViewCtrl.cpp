@@ -352,7 +352,12 @@ void MarginStatusViewCtrl::setDisplayAllLblDes(bool hidden)
     m_lblMarginStatusInquiryDes->setVisible(!hidden);
     for (const Figure &f : std::as_const(m_figures))
         if (f.formula)
-            f.formula->setVisible(!hidden);
+            f.formula->setVisible(!hidden && formulaFits(f.formula));
+}
+
+bool MarginStatusViewCtrl::formulaFits(const QLabel *formula)
+{
+    return formula->fontMetrics().horizontalAdvance(formula->text()) <= formula->width();
 }
 
 // ---------------------------------------------------------------- layout
@@ -381,7 +386,8 @@ void MarginStatusViewCtrl::resizeEvent(QResizeEvent *event)
 void MarginStatusViewCtrl::changeFontSize()
 {
     const int size = menuFontPointSize() > 0 ? menuFontPointSize() : 12;
-    const int rowHeight = size + 13;
+    // The lists' row height: never lower than a line of the font.
+    const int rowHeight = tableRowHeight();
     const QFont font = UiSettings::appFontWithSize(size);
     const int width = m_rootView->width();
     m_contentBackground->setGeometry(0, 0, width, std::max(0, m_rootView->height() - 2));
@@ -413,7 +419,8 @@ void MarginStatusViewCtrl::fitFormula(QLabel *formula, int fullSize)
 void MarginStatusViewCtrl::balanceColumnWidth()
 {
     const int size = menuFontPointSize() > 0 ? menuFontPointSize() : 12;
-    const int rowHeight = size + 13;
+    // The lists' row height: never lower than a line of the font.
+    const int rowHeight = tableRowHeight();
     const double share = m_lastDisplayStatus == 1 ? 0.5 : 0.75;
     // The description buttons of each side stand in one column, at the place
     // of the font size, or right of the side's widest title where a title
@@ -450,8 +457,10 @@ void MarginStatusViewCtrl::balanceColumnWidth()
             const int bx = bxOfSide[side];
             f.cell->setGeometry(side * cellWidth, 0, cellWidth, rowHeight);
             const int wanted = widestFormula[side] > 0 ? bx + 18 + 5 + widestFormula[side] + 4 : 0;
-            const int titleWidth =
-                std::max(int(cellWidth * share), std::min(wanted, cellWidth - figureWidth[side] - 12));
+            // (the figure keeps the room it needs, in a narrow frame too)
+            const int figureRoom = cellWidth - figureWidth[side] - 12;
+            const int titleWidth = std::max(0, std::min(std::max(int(cellWidth * share), std::min(wanted, figureRoom)),
+                                                        figureRoom));
             f.titleBackground->setGeometry(0, 0, titleWidth, rowHeight);
             f.titleArea->setGeometry(0, 0, titleWidth, rowHeight);
             f.valueBackground->setGeometry(titleWidth, 0, cellWidth - titleWidth, rowHeight);
@@ -461,6 +470,7 @@ void MarginStatusViewCtrl::balanceColumnWidth()
                 const int fx = bx + 18 + 5;
                 f.formula->setGeometry(fx, 0, std::max(0, titleWidth - fx), rowHeight);
                 fitFormula(f.formula, size);
+                f.formula->setVisible(m_lastDisplayStatus != 1 && formulaFits(f.formula));
                 f.value->setGeometry(0, 0, std::max(0, cellWidth - titleWidth - 6), rowHeight);
             }
         }

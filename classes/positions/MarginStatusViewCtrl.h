@@ -6,7 +6,9 @@
 // each pushed margin event. The frame's display button switches between the
 // standard display (formulas, buttons and description shown, titles three
 // quarters of a cell) and the simple one (all three hidden, titles half a
-// cell); the gear menu prints the grid. The display and the description
+// cell; a figure keeps the room it needs and a formula that does not fit
+// even at the smallest size is left out); rows are the lists' row height.
+// The gear menu prints the grid. The display and the description
 // chosen are saved with the layout (a DealingHistorySetting record).
 //
 // GUI thread.
@@ -74,6 +76,9 @@ public:
     void balanceColumnWidth();
     // Sets a formula smaller while it does not fit its place.
     static void fitFormula(QLabel *formula, int fullSize);
+    // Whether the formula fits its place at its font (one that does not,
+    // even at the smallest size, is not shown).
+    static bool formulaFits(const QLabel *formula);
     void changeDesignSetting();
     void changeTooltip();
     QRectF captureRect() const;

@@ -4,6 +4,7 @@
 // screens, the rounding of a record's rectangle and the default sizes. (The
 // limits of a tab and of all tabs are the tab content area's tests.)
 #include <QApplication>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include "core/settings/MainWinSetting.h"
@@ -173,4 +174,23 @@ TEST_F(MainWinScreensTest, AGivenRecordIsRoundedAndANewMarginStatusFollowsTheFon
         QCoreApplication::processEvents();
     }
     setUiSettingsHooks(before);
+}
+
+TEST_F(MainWinScreensTest, ANewScreenOpensInsideTheTabShown)
+{
+    // The margin status at the largest text is wider than this main window.
+    window->resize(1024, 768);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    const UiSettingsHooks before = uiSettingsHooks();
+    UiSettingsHooks hooks = before;
+    hooks.menuFontSizeIndex = [] { return 4; };
+    setUiSettingsHooks(hooks);
+    window->answers().openMarginStatusReferenceScreen();
+    setUiSettingsHooks(before);
+    ASSERT_EQ(records(5).size(), 1);
+    const QRectF frame = records(5).first()->rectMDI;
+    EXPECT_TRUE(QRectF(tab()->rect()).contains(frame)) << frame.width() << "x" << frame.height();
+    EXPECT_EQ(frame.width(), tab()->width() - frame.x());
+    EXPECT_EQ(frame.height(), 486);
 }

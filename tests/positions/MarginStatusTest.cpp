@@ -1,6 +1,7 @@
 // The margin status screen: the figures and their colours from a table of
 // account records, the display modes and the description, the setting
-// restored and saved back, and the printed page.
+// restored and saved back, the printed page, and rows and figures whole at
+// every text size.
 #include <QAction>
 #include <QDir>
 #include <QFile>
@@ -240,5 +241,42 @@ TEST(MarginStatusTest, ThePrintItemPrintsTheGridOnOnePage)
     const QByteArray bytes = file.readAll();
     EXPECT_TRUE(bytes.startsWith("%PDF"));
     EXPECT_EQ(bytes.count("/Type /Page\n") + bytes.count("/Type /Page "), 1) << "one page";
+    setDataProvider(nullptr);
+}
+
+TEST(MarginStatusTest, AtEveryTextSizeRowsHoldTheirLineAndFiguresShowWhole)
+{
+    DataProvider cache;
+    setDataProvider(&cache);
+    cache.setAccountDetailForCalculating(
+        account({{"cashAmount", "3000000"}, {"receivedMargin", "3007056"}, {"positionProfitLoss", "-7056"}}));
+    const UiSettingsHooks before = uiSettingsHooks();
+    for (int index = 0; index <= 4; ++index) {
+        SCOPED_TRACE(index);
+        UiSettingsHooks hooks = before;
+        hooks.menuFontSizeIndex = [index] { return index; };
+        setUiSettingsHooks(hooks);
+        // Narrower than the screen's own size at the larger texts.
+        MarginStatusViewCtrl screen;
+        screen.resize(990, 450);
+        screen.ensureLoaded();
+        screen.show();
+        screen.refreshUI();
+        for (int number = 1; number <= MarginStatusViewCtrl::kFigureCount; ++number) {
+            const MarginStatusViewCtrl::Figure &f = screen.figure(number);
+            if (!f.value)
+                continue;
+            SCOPED_TRACE(f.title->text().toStdString());
+            const QFontMetrics metrics = f.value->fontMetrics();
+            EXPECT_GE(f.value->height(), metrics.height());
+            EXPECT_GE(f.title->height(), f.title->fontMetrics().height());
+            EXPECT_GE(f.value->width(), metrics.horizontalAdvance(f.value->text()));
+            // A formula shown fits its place.
+            if (f.formula->isVisibleTo(&screen)) {
+                EXPECT_LE(f.formula->fontMetrics().horizontalAdvance(f.formula->text()), f.formula->width());
+            }
+        }
+    }
+    setUiSettingsHooks(before);
     setDataProvider(nullptr);
 }

@@ -1,7 +1,7 @@
 // A list's column catalogue and the plain table it sets up: the columns in
 // the catalogue's order or in the order asked, an identifier the catalogue
 // lacks left out, titles in the language in force, and a column of width 0
-// left at the table's width.
+// left at the table's width, widened to a title that needs more.
 #include "ui/kit/ColumnCatalogue.h"
 
 #include <QHeaderView>
@@ -84,4 +84,20 @@ TEST(ColumnCatalogue, ATableTakesTheColumnsInOrderAndLeavesWidthZeroToItself)
         for (int col = 0; col < c.widths.size(); ++col)
             EXPECT_EQ(table.columnWidth(col), c.widths.at(col) < 0 ? own : c.widths.at(col)) << "column " << col;
     }
+}
+
+TEST(ColumnCatalogue, AColumnAtTheTablesWidthIsWidenedToItsTitle)
+{
+    // A title wider than the table's width (in a large header text); a
+    // width given stays as given.
+    QTableWidget table(0, 3);
+    QFont font = table.horizontalHeader()->font();
+    font.setPointSize(40);
+    table.horizontalHeader()->setFont(font);
+    const int own = table.horizontalHeader()->defaultSectionSize();
+    const int titleWidth = QFontMetrics(font).horizontalAdvance(title("ACO_Header_ClosedLot"));
+    ASSERT_GT(titleWidth, own);
+    EXPECT_EQ(setTableColumns(&table, catalogue()), 220);
+    EXPECT_EQ(table.columnWidth(0), 150);
+    EXPECT_GT(table.columnWidth(2), titleWidth);
 }

@@ -1,7 +1,9 @@
 #include "ui/kit/ColumnCatalogue.h"
 
+#include <QHeaderView>
 #include <QTableWidget>
 #include "core/LocalizedText.h"
+#include "ui/kit/ColumnBinding.h"
 
 ColumnCatalogue::ColumnCatalogue(QList<ColumnSpec> columns, double fallbackWidth)
     : m_columns(std::move(columns)),
@@ -65,14 +67,22 @@ int setTableColumns(QTableWidget *table, const ColumnCatalogue &catalogue, const
     table->setColumnCount(int(columns.size()));
     QStringList titles;
     int width = 0;
+    QList<int> ownWidth;
     for (int c = 0; c < columns.size(); ++c) {
         titles.append(localizedString(columns.at(c).headerKey));
         const int w = int(columns.at(c).width);
         if (w > 0) {
             table->setColumnWidth(c, w);
             width += w;
+        } else {
+            ownWidth.append(c);
         }
     }
     table->setHorizontalHeaderLabels(titles);
+    // The table's own width, as wide as the title needs (as the lists' default widths are).
+    QHeaderView *header = table->horizontalHeader();
+    for (int c : std::as_const(ownWidth))
+        table->setColumnWidth(
+            c, int(defaultColumnWidth(header, titles.at(c), std::max(header->sectionSize(c), header->defaultSectionSize()))));
     return width;
 }

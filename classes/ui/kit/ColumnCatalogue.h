@@ -69,5 +69,7 @@ private:
 // The table takes the catalogue's columns, or those of identifiers in their
 // order (an identifier the catalogue lacks gives no column): their count,
 // their titles in the language in force and their widths; a column of width
-// 0 keeps the width the table gives it. Answers the sum of the widths set.
+// 0 keeps the width the table gives it, widened to its title (and grown with
+// a larger header text) as defaultColumnWidth gives the lists' columns.
+// Answers the sum of the widths given.
 int setTableColumns(QTableWidget *table, const ColumnCatalogue &catalogue, const QStringList &identifiers = {});

@@ -20,3 +20,7 @@ QColor readableTextColor(const QColor &background, const QColor &preferred, cons
 // better, just far enough to read. It stays readable and still looks dimmed
 // beside the black or white of an enabled title.
 QColor dimmedReadableTextColor(const QColor &background);
+// The colour when it reads on the background, else its own hue taken toward
+// black or white just far enough to read (a figure's sign colour keeps its
+// meaning on a background it was not chosen for).
+QColor readableShadeOf(const QColor &background, const QColor &colour);
