@@ -99,7 +99,6 @@ const KnownFault kKnownFaults[] = {
      "lists in small frames"},
     {"Screen-PositionsAndOrders", "low: splitView / PositionListCtrl / TableCustomForRightClick \"\" shows none", "",
      "lists in small frames"},
-    {"Screen-Chart", "overlap: chartViewContent / QComboBox \"\"", "", "chart toolbar"},
     {"Screen-DealingHistory", "contrast:  -454,343: #4c7eff on #ffffff", "white", "dealing history summary"},
     {"Screen-DealingHistory", "contrast:  -454,343: #ff0048 on #ffffff", "blue", "dealing history summary"},
     {"Screen-DealingHistory", "contrast:  -457,150: #4c7eff on #ffffff", "white", "dealing history summary"},
