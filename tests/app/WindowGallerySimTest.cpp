@@ -99,11 +99,6 @@ const KnownFault kKnownFaults[] = {
      "lists in small frames"},
     {"Screen-PositionsAndOrders", "low: splitView / PositionListCtrl / TableCustomForRightClick \"\" shows none", "",
      "lists in small frames"},
-    {"Screen-Chart", "overlap: chartViewContent / QComboBox \"\"", "", "chart toolbar"},
-    {"Window-ChartDesign", "contrast: ChartDesignSettingWinCtrl / QTableWidget \"leftMenuTable\" cell", "white ja",
-     "design windows"},
-    {"Window-DesignSetting", "contrast: DesignSettingWinCtrl / QTableWidget \"tableLeftPart\" cell", "white ja",
-     "design windows"},
 };
 
 bool matchesLook(const KnownFault &known, const QString &look)

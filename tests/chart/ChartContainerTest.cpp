@@ -6,6 +6,10 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
+#include <QAbstractItemView>
+#include <QTest>
+#include <QToolButton>
 #include <QTimer>
 #include <QDir>
 #include <QMenu>
@@ -18,6 +22,7 @@
 #include "core/SettingInfo.h"
 #include "platform/Bundle.h"
 #include "platform/TextEncoding.h"
+#include "support/Overlap.h"
 #include "ui/widgets/CVNSplitView.h"
 #include "ui/widgets/SliderCustom.h"
 
@@ -134,6 +139,38 @@ TEST_F(ChartContainerTest, BarRangeAndItsControls)
     // 3 points are less than a slot.
     c->dragChartByDeltaX(3, 0);
     EXPECT_EQ(c->range().unitStart(), 180);
+}
+
+// The strip under the panes keeps its controls apart at any width a frame
+// gives the chart, the value text beside them in either language; a click
+// on the bar-count box's text opens its list, as one on its arrow does.
+TEST_F(ChartContainerTest, TheStripsControlsStayApartAtEveryWidth)
+{
+    SettingInfo *store = SettingInfo::getSettingInfo();
+    for (int language : {0, 1}) {
+        store->setLanguageType(language);
+        auto c = makeContainer(QSizeF(1000, 400));
+        install(*c, 300);
+        for (int width : {1000, 640, 420, 300, 220}) {
+            SCOPED_TRACE(testing::Message() << "language " << language << ", " << width << " wide");
+            c->resize(width, 400);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(testsupport::describeOverlaps(testsupport::overlappingControls(c.get())), QString());
+            const ChartRangeControls::Controls &ui = c->range().controls();
+            for (const QWidget *control :
+                 std::initializer_list<const QWidget *>{ui.unitCountCb, ui.incBut, ui.decBut, ui.slider})
+                EXPECT_TRUE(c->rect().contains(control->geometry())) << control->metaObject()->className();
+        }
+    }
+    // A click on the box's text opens the list.
+    auto c = makeContainer(QSizeF(640, 400));
+    QComboBox *box = c->range().controls().unitCountCb;
+    const QPoint text = box->mapTo(c.get(), box->lineEdit()->geometry().center());
+    QWidget *under = c->childAt(text);
+    ASSERT_NE(under, nullptr);
+    QTest::mouseClick(under, Qt::LeftButton, {}, under->mapFrom(c.get(), text));
+    EXPECT_TRUE(waitFor([&] { return box->view()->isVisible(); }));
+    box->hidePopup();
 }
 
 TEST_F(ChartContainerTest, PriceAxisZoomNarrowsThePricePaneOnly)

@@ -871,6 +871,64 @@ TEST_F(ChartScreenTest, TheLeftBarFitsTheScreenAtItsDefaultSize)
     }
 }
 
+// The inline trend-line bar shows whole in a frame of any size: in one row
+// where the screen is wide enough, else its line controls under its tools,
+// with the chart below it and the left bar still whole beside the chart.
+TEST_F(ChartScreenTest, TheTrendLineBarShowsWholeInAFrameOfAnySize)
+{
+    QWidget host;
+    host.resize(1240, 720);
+    ChartViewCtr chart(settings->copyWithZone(), &host);
+    ChartViewCtr *screen = &chart;
+    host.show();
+    screen->ensureLoaded();
+    screen->openTrendLineToolDlg();
+    ASSERT_TRUE(screen->isShowTrendLineTool());
+    TrendLineToolBarView *bar = screen->trendLineBar();
+    QWidget *content = screen->findChild<QWidget *>(QStringLiteral("chartViewContent"));
+    ASSERT_TRUE(content);
+    QWidget *left = screen->findChild<QWidget *>(QStringLiteral("leftBar"));
+    ASSERT_TRUE(left);
+    // What of the bars shows not whole, or lies over the chart (empty: none).
+    const auto uncovered = [&] {
+        QStringList out;
+        int lowest = 0;
+        QList<QWidget *> controls = bar->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+        for (QWidget *w : left->findChildren<QWidget *>())
+            if (qobject_cast<QAbstractButton *>(w) || qobject_cast<QSlider *>(w) || qobject_cast<QLabel *>(w))
+                controls.append(w);
+        for (QWidget *w : std::as_const(controls)) {
+            if (!w->isVisibleTo(screen))
+                continue;
+            const QRect on = QRect(w->mapTo(screen, QPoint(0, 0)), w->size());
+            if (w->parentWidget() == bar)
+                lowest = std::max(lowest, on.bottom());
+            if (!screen->rect().contains(on))
+                out.append(QStringLiteral("%1 %2 at %3,%4 %5x%6")
+                               .arg(QString::fromLatin1(w->metaObject()->className()), w->objectName())
+                               .arg(on.x())
+                               .arg(on.y())
+                               .arg(on.width())
+                               .arg(on.height()));
+        }
+        if (content->mapTo(screen, QPoint(0, 0)).y() <= lowest)
+            out.append(QStringLiteral("the chart from %1, the bar to %2")
+                           .arg(content->mapTo(screen, QPoint(0, 0)).y())
+                           .arg(lowest));
+        return out.join(u'\n');
+    };
+    for (const QSize size : {QSize(1200, 700), QSize(900, 560), QSize(616, 360), QSize(520, 400)}) {
+        SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height());
+        screen->setGeometry(QRect(QPoint(0, 0), size));
+        // The bar's rows settle, then the screen's layout around them.
+        EXPECT_TRUE(waitFor([&] { return uncovered().isEmpty(); })) << qPrintable(uncovered());
+        ASSERT_EQ(screen->size(), size);
+        if (size.width() >= 1200 || size.width() <= 520) {
+            EXPECT_EQ(bar->inTwoRows(), size.width() <= 520);
+        }
+    }
+}
+
 // The wheel moves the price-axis slider two steps a notch once the axis
 // view beside it was clicked, never past the slider's ends, and the
 // container's axis with it; before the click it moves nothing.

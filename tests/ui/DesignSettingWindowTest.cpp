@@ -349,4 +349,31 @@ TEST_P(DesignSettingWindowRendering, RendersEveryPageInTheTheme)
     }
 }
 
+
+// The page list reads in either theme and language while it has the
+// keyboard's focus (as it has when the window opens): every title, the
+// selected one's too, stands out from its row.
+TEST_P(DesignSettingWindowRendering, PageListReadsWithTheFocus)
+{
+    useTheme(GetParam());
+    SettingInfo *store = SettingInfo::getSettingInfo();
+    for (int language : {0, 1}) {
+        SCOPED_TRACE(language == 0 ? "ja" : "en");
+        store->setLanguageType(language);
+        DesignSettingWinCtrl win(0);
+        win.resize(700, 520);
+        win.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&win));
+        QTableWidget *list = win.tableLeftPart();
+        list->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(list->hasFocus());
+        for (int row = 0; row < list->rowCount(); ++row) {
+            SCOPED_TRACE(row);
+            win.selectRow(row);
+            const QImage image = list->grab().toImage();
+            EXPECT_EQ(testsupport::unreadableCells(image, list), QStringList());
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Themes, DesignSettingWindowRendering, ::testing::Values(0, 1));

@@ -106,7 +106,11 @@ void ChartRangeControls::build()
     m_ui.unitCountCb->addItems(items);
     m_ui.unitCountCb->setMaxVisibleItems(12);
     connect(m_ui.unitCountCb, &QComboBox::activated, this, &ChartRangeControls::comboBoxSelectionDidChange);
-    m_ui.unitCountFakeBtn = new QPushButton(owner);
+    // Over the box's text, which shows the count and edits nothing: a click
+    // there opens the list too. A part of the box, so that it moves with it.
+    m_ui.unitCountFakeBtn = new QPushButton(m_ui.unitCountCb);
+    m_ui.unitCountFakeBtn->setGeometry(0, 0, 35, 20);
+    m_ui.unitCountFakeBtn->raise();
     m_ui.unitCountFakeBtn->setFlat(true);
     m_ui.unitCountFakeBtn->setStyleSheet(QStringLiteral("background: transparent; border: none;"));
     m_ui.unitCountFakeBtn->setFocusPolicy(Qt::NoFocus);
@@ -363,10 +367,11 @@ QString ChartRangeControls::valueBarText() const
 
 void ChartRangeControls::layoutControls(int W, int H)
 {
+    // The box, then the plus and the minus button, side by side at the
+    // right edge.
     m_ui.unitCountCb->setGeometry(W - 96, H - 4 - 22, 55, 22);
-    m_ui.unitCountFakeBtn->setGeometry(W - 96, H - 6 - 20, 35, 20);
-    m_ui.incBut->setGeometry(W - 43, H - 4 - 22, 15, 22);
-    m_ui.decBut->setGeometry(W - 27, H - 4 - 22, 15, 22);
+    m_ui.incBut->setGeometry(W - 41, H - 4 - 22, 15, 22);
+    m_ui.decBut->setGeometry(W - 25, H - 4 - 22, 15, 22);
 }
 
 void ChartRangeControls::layoutValueBar(int W, int H)

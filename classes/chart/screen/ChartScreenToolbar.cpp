@@ -339,7 +339,7 @@ void ChartScreenToolbar::fitLeftBar(int height, int topHeight)
             buttons += button->sizeHint().height() + 2;
         return height - 10 - topHeight - buttons - 2 * m_ui.lblS->sizeHint().height() - 15;
     };
-    constexpr int kFullIcon = 22, kLeastIcon = 14, kLeastSlider = 40;
+    constexpr int kFullIcon = 22, kLeastIcon = 10, kLeastSlider = 40;
     int room = 0;
     for (int icon = kFullIcon; icon >= kLeastIcon; icon -= 2) {
         for (QToolButton *button : m_ui.toolButtons)

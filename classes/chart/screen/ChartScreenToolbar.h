@@ -102,7 +102,8 @@ public:
     void enableAvailableCommands();
     // The slider takes what the buttons leave of the screen's height (40 to
     // 135 points) below the top bars (topHeight); in a frame too low for
-    // that the buttons' icons get smaller, down to 14 points.
+    // that the buttons' icons get smaller, down to 10 points (a low frame
+    // with the trend-line bar in two rows).
     void fitLeftBar(int height, int topHeight);
     // The choosers' and buttons' tooltips set or cleared.
     void changeToolTip();

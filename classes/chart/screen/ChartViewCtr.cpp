@@ -198,8 +198,6 @@ void ChartViewCtr::buildViews()
     m_trendLineBar = new TrendLineToolBarView(this);
     m_trendLineBar->setObjectName(QStringLiteral("trendLineBar"));
     m_trendLineBar->setDelegate(this);
-    if (QLayout *bar = m_trendLineBar->layout())
-        bar->setSizeConstraint(QLayout::SetMinimumSize);
     root->addWidget(m_trendLineBar);
 
     auto *body = new QHBoxLayout;
@@ -242,6 +240,9 @@ void ChartViewCtr::mainViewResize()
     // The left bar is built after the top bar and the trend-line bar.
     if (!m_toolbar || !m_toolbar->controls().leftBar)
         return;
+    // The trend-line bar in one row or in two, as the screen's width has room
+    // (inside the root's margins).
+    m_trendLineBar->fitWidth(width() - 10);
     const int topHeight = m_toolbar->controls().topBar->sizeHint().height()
         + (isShowTrendLineTool() ? m_trendLineBar->sizeHint().height() : 0);
     m_toolbar->fitLeftBar(height(), topHeight);

@@ -1,6 +1,7 @@
 #include "chart/tools/TrendLineToolBarView.h"
 
 #include <QComboBox>
+#include <QBoxLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 #include <QSpinBox>
@@ -71,29 +72,25 @@ TrendLineToolBarView::TrendLineToolBarView(QWidget *parent, Host host)
     : QWidget(parent),
       m_host(host)
 {
-    // Inline one row; the palette puts the colours, width and type under
-    // the tools.
+    // Two groups: the tools and the magnet, then the new line's colour,
+    // width and type. The palette puts the second under the first; inline
+    // they stand in one row where the chart screen is wide enough for it
+    // (fitWidth), else in two rows as in the palette.
     auto *tools = new QHBoxLayout;
     tools->setContentsMargins(0, 0, 0, 0);
     tools->setSpacing(2);
-    QHBoxLayout *layout = tools;
-    if (host == Host::Palette) {
-        layout = new QHBoxLayout;
-        layout->setContentsMargins(0, 0, 0, 0);
-        layout->setSpacing(2);
-        auto *rows = new QVBoxLayout(this);
-        rows->setContentsMargins(2, 2, 2, 2);
-        rows->setSpacing(2);
-        rows->addLayout(tools);
-        rows->addLayout(layout);
-    } else {
-        setLayout(tools);
-        tools->setContentsMargins(2, 2, 2, 2);
-    }
+    auto *line = new QHBoxLayout;
+    line->setContentsMargins(0, 0, 0, 0);
+    line->setSpacing(2);
+    m_rows = new QBoxLayout(host == Host::Palette ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight, this);
+    m_rows->setContentsMargins(2, 2, 2, 2);
+    m_rows->setSpacing(2);
+    // (In one row the room left over goes after the line's group.)
+    m_rows->addLayout(tools, 0);
+    m_rows->addLayout(line, 1);
     buildToolButtons(tools);
-    if (host == Host::Palette)
-        tools->addStretch(1);
-    buildLineControls(layout);
+    tools->addStretch(1);
+    buildLineControls(line);
     m_confirm = [](QWidget *window) {
         ConfirmDlgCtrl confirm(localizedString(QStringLiteral("TLTD_tooltipConfirmTitle")),
                                localizedString(QStringLiteral("TLTD_tooltipConfirmMsg")),
@@ -102,6 +99,35 @@ TrendLineToolBarView::TrendLineToolBarView(QWidget *parent, Host host)
         confirm.showConfirmWindow(window);
         return confirm.buttonResult() == ConfirmDlgCtrl::AnsweredOk;
     };
+}
+
+int TrendLineToolBarView::rowsWidth(bool twoRows) const
+{
+    const QMargins margins = m_rows->contentsMargins();
+    const int tools = m_rows->itemAt(0)->minimumSize().width(), line = m_rows->itemAt(1)->minimumSize().width();
+    return margins.left() + (twoRows ? std::max(tools, line) : tools + m_rows->spacing() + line) + margins.right();
+}
+
+void TrendLineToolBarView::fitWidth(int width)
+{
+    if (m_host != Host::ChartScreen)
+        return;
+    const QBoxLayout::Direction direction =
+        rowsWidth(false) <= width ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
+    if (m_rows->direction() != direction)
+        m_rows->setDirection(direction);
+}
+
+bool TrendLineToolBarView::inTwoRows() const
+{
+    return m_rows->direction() == QBoxLayout::TopToBottom;
+}
+
+QSize TrendLineToolBarView::minimumSizeHint() const
+{
+    // As narrow as two rows are: fitWidth lays the bar in them then.
+    const QSize least = QWidget::minimumSizeHint();
+    return m_host == Host::ChartScreen ? QSize(rowsWidth(true), least.height()) : least;
 }
 
 // The tools and the magnet.

@@ -22,6 +22,7 @@
 #include "ui/widgets/TextFieldCatchScrollWheel.h"
 
 class QComboBox;
+class QBoxLayout;
 class QHBoxLayout;
 class QToolButton;
 class QSpinBox;
@@ -49,6 +50,11 @@ public:
     void selectChangeTrendLine();
     // Highlights the tool of the option.
     void setFocus(int option);
+    // Inline: the bar in one row when it fits the width, else the line's
+    // colour, width and type in a second row under the tools.
+    void fitWidth(int width);
+    bool inTwoRows() const;
+    QSize minimumSizeHint() const override;
     using QWidget::setFocus;
 
     // ---- Actions ----
@@ -109,11 +115,14 @@ protected:
 private:
     void buildToolButtons(QHBoxLayout *tools);
     void buildLineControls(QHBoxLayout *layout);
+    // The width the bar needs in one row or in two.
+    int rowsWidth(bool twoRows) const;
     void chooseTool(int option);
     void setButtonImages(int option, bool highlighted);
     void widthTyped(const QString &text);
 
     Host m_host;
+    QBoxLayout *m_rows = nullptr;
     TrendLineToolBarViewDelegate *m_delegate = nullptr;
     QString m_resourcePath;
     int m_lastTrendlineTypeForClear = -1;

@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include "appearance/ColorDataBases.h"
@@ -22,6 +23,23 @@ QPushButton *makeButton(QWidget *window, const char *key, const char *objectName
     button->setAutoDefault(false);
     return button;
 }
+
+// A page's row: the selected one on the selection colour of the themed
+// lists alone, also while the list has the focus (the style's focus frame,
+// a pale wash with an outline over the whole row, would leave its title
+// hardly standing out). Which page is chosen shows by the selection.
+class PageListCell : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->state &= ~QStyle::State_HasFocus;
+    }
+};
 } // namespace
 
 SettingsButtons::SettingsButtons(QWidget *window, const TitleKeys &keys)
@@ -95,6 +113,7 @@ QTableWidget *SettingsButtons::makePageList(QWidget *window, const QList<QString
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
         list->setItem(i, 0, item);
     }
+    list->setItemDelegate(new PageListCell(list));
     disableScrollElasticity(list);
     applyCustomHeaderCells(list);
     QPalette p = list->palette();
