@@ -173,7 +173,17 @@ AppSession::Options withAreas(AppSession::Options options)
     return options;
 }
 
-// Keeps the menu bar across the top of the main window, above its bars.
+// The menu bar across the top of the main window, above its bars, as high
+// as its menus need.
+void placeMenuBar(QMenuBar *bar, MainWinCtr *window, int width)
+{
+    const int height = bar->sizeHint().height();
+    bar->setGeometry(0, 0, width, height);
+    bar->raise();
+    window->bars().setMenuBarHeight(height);
+}
+
+// Keeps the menu bar in its place as the main window is resized.
 class MenuBarPlacement : public QObject
 {
 public:
@@ -183,23 +193,16 @@ public:
         , m_window(window)
     {
         window->installEventFilter(this);
-        place(window->width());
+        placeMenuBar(bar, window, window->width());
     }
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (event->type() == QEvent::Resize)
-            place(static_cast<QResizeEvent *>(event)->size().width());
+            placeMenuBar(m_bar, m_window, static_cast<QResizeEvent *>(event)->size().width());
         return QObject::eventFilter(watched, event);
     }
 
 private:
-    void place(int width)
-    {
-        const int height = m_bar->sizeHint().height();
-        m_bar->setGeometry(0, 0, width, height);
-        m_bar->raise();
-        m_window->bars().setMenuBarHeight(height);
-    }
     QMenuBar *m_bar;
     MainWinCtr *m_window;
 };
@@ -457,6 +460,10 @@ void AppDelegate::ensureMainMenu(const std::shared_ptr<MenuSetting> &menuSetting
     m_mainMenuCtr->setDelegate(&window->answers());
     m_mainMenuCtr->setIsDefaultSetting(isDefaultSetting);
     m_mainMenuCtr->updateSetting(menuSetting ? menuSetting : MenuSetting::initWithDefault());
+    // The bar is as high as its menus now: the tab view below it takes its
+    // final height before the layout places screens on fractions of it.
+    if (QMenuBar *bar = m_mainMenuCtr->menuBar())
+        placeMenuBar(bar, window, window->width());
 }
 
 void AppDelegate::installNewsArea()

@@ -138,6 +138,8 @@ void MainWinCtr::showWindow()
     // is fitted to the screen with it.
     if (first && !(windowState() & (Qt::WindowFullScreen | Qt::WindowMaximized)))
         layoutStore().setGeometryFromSetting(QRectF(geometry()));
+    if (first)
+        layoutStore().fitDefaultLayoutShown();
     raise();
     activateWindow();
     // Shown and raised, the window goes back below the selected tab's first
@@ -187,6 +189,17 @@ void MainWinCtr::windowDidLoad()
     platform::NotificationCenter::defaultCenter().addObserver(
         this, kChangeTooltipNotification,
         [this](const platform::Notification &) { platform::runOnMain(this, [this] { m_bars.changeTooltip(); }); });
+    // Lists too low for their rows at a new font size take room where their
+    // neighbours have it.
+    platform::NotificationCenter::defaultCenter().addObserver(this, kChangeFontNotification,
+                                                              [this](const platform::Notification &) {
+                                                                  if (platform::isMainThread())
+                                                                      m_tabs.fitFramesToTheirScreens();
+                                                                  else
+                                                                      platform::runOnMain(this, [this] {
+                                                                          m_tabs.fitFramesToTheirScreens();
+                                                                      });
+                                                              });
     qApp->installEventFilter(this);
     installFrameHooks();
     openPushReceiver();

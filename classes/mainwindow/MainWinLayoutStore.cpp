@@ -4,6 +4,7 @@
 #include <QSet>
 #include <QStackedWidget>
 #include <QTimer>
+#include <utility>
 #include "BuildConfig.h"
 #include "WebService/NSCustomResult.h"
 #include "WebService/WebService.h"
@@ -149,6 +150,7 @@ void MainWinLayoutStore::loadSetting()
     SettingInfo *store = SettingInfo::existingSettingInfo();
     if (store && store->isDefaultSetting()) {
         initSubScreenFromDefault(defaultLayoutOfFirm(QString::fromUtf8(BuildConfig::firm)));
+        m_builtFromDefaults = true;
         store->setIsDefaultSetting(false);
         store->saveSettingsToFile();
     } else {
@@ -159,6 +161,13 @@ void MainWinLayoutStore::loadSetting()
     if (w.tabs().customSegmentCtr())
         w.tabs().customSegmentCtr()->changeTooltip();
     w.setIsLoadedFromSetting(false);
+}
+
+void MainWinLayoutStore::fitDefaultLayoutShown()
+{
+    if (!std::exchange(m_builtFromDefaults, false))
+        return;
+    w.tabs().fitFramesToTheirScreens();
 }
 
 void MainWinLayoutStore::initSubScreenFromSetting()
@@ -429,6 +438,9 @@ void MainWinLayoutStore::placeDefaultScreens(const std::shared_ptr<TabSetting> &
         if (NSBaseViewController *screen = w.tabs().newScreen(type))
             w.tabs().addChildScreen(screen, slot, record);
     }
+    // The fractions are the same at every font size; the lists' rows are not.
+    if (TabContentView *content = w.tabs().getTabContentByIndex(slot))
+        content->fitFramesToTheirScreens();
 }
 
 // The standard layout, on each tab's content area: the rate panel over the

@@ -41,6 +41,9 @@ public:
     void loadScreenSavedFromSetting();
     // The layout record's window rectangle (the client area), put on screen.
     void setGeometryFromSetting(const QRectF &rect);
+    // Once the window first shows (its screens set up, their bars in their
+    // texts), the frames of a default layout fitted to their lists again.
+    void fitDefaultLayoutShown();
 
     // ---- The default layouts ----
     // Built from fixed fractions of the tab content area when the settings
@@ -104,6 +107,7 @@ private:
 
     MainWinCtr &w;
     bool m_closing = false;
+    bool m_builtFromDefaults = false;
     // Logging out at the service, off the GUI thread, once a session.
     std::unique_ptr<platform::SerialQueue> m_logoutQueue;
     std::stop_source m_logoutStop;

@@ -170,6 +170,15 @@ void MainWinTabs::sizeTabContentsToTabView() const
             page->setGeometry(area);
 }
 
+void MainWinTabs::fitFramesToTheirScreens() const
+{
+    if (!m_tabView)
+        return;
+    for (int i = 0; i < m_tabView->count(); ++i)
+        if (auto *tab = qobject_cast<TabContentView *>(m_tabView->widget(i)))
+            tab->fitFramesToTheirScreens();
+}
+
 void MainWinTabs::buildTabView(QWidget *contentView)
 {
     m_customSegment = new QWidget(contentView);

@@ -129,6 +129,9 @@ public:
     NSBaseViewController *newScreen(int screenType) const;
     // Every tab content area as large as the tab view (the hidden ones too).
     void sizeTabContentsToTabView() const;
+    // Every tab's frames fitted to their lists (TabContentView), after a
+    // change of the font size.
+    void fitFramesToTheirScreens() const;
 
 private:
     MainWinCtr &w;

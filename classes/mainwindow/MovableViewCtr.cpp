@@ -274,6 +274,11 @@ void MovableViewCtr::updateContentCtr(NSBaseViewController *screen)
     m_states.recalculateRatioZoom();
 }
 
+int MovableViewCtr::frameHeightAround(int screenHeight)
+{
+    return screenHeight + int(kHeaderHeight) + kContentInset;
+}
+
 void MovableViewCtr::layoutParts()
 {
     if (!m_view)

@@ -256,6 +256,8 @@ public:
     QWidget *tabView() const;
     QSizeF tabSize() const;
     QRectF viewFrame() const;
+    // The frame's height around a screen of that height (title bar, edge).
+    static int frameHeightAround(int screenHeight);
     void setViewFrame(const QRectF &frame);
 
     // ---- Detaching and attaching (the detacher's) ----

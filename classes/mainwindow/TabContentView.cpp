@@ -8,6 +8,7 @@
 #include "core/settings/OrderSettings.h"
 #include "core/settings/MenuSetting.h"
 #include "mainwindow/CustomSegmentedCtr.h"
+#include "mainwindow/FrameFit.h"
 #include "mainwindow/MainView.h"
 #include "mainwindow/MainWinCtr.h"
 #include "mainwindow/api/MenuRequests.h"
@@ -420,6 +421,32 @@ void TabContentView::moveMainWindowToBack()
 
 // ---------------------------------------------------------------------------
 // Arranging
+
+void TabContentView::fitFramesToTheirScreens()
+{
+    QList<MovableViewCtr *> frames;
+    QList<framefit::Frame> rects;
+    for (const ScreenInfoPtr &info : m_arrScreenInfo) {
+        if (!checkNotNullScreenInfo(info.get()) || !info->isMDI)
+            continue;
+        MovableViewCtr *frame = info->screen.get();
+        NSBaseViewController *screen = frame->contentCtr();
+        if (!frame->view() || !screen || frame->states().btnClicked() != MovableViewCtr::kStateNormal)
+            continue;
+        const int least = screen->heightForOneRow();
+        const int wanted = std::max(least, screen->heightForOneRowEach());
+        frames.append(frame);
+        rects.append({frame->viewFrame().toRect(), least > 0 ? MovableViewCtr::frameHeightAround(least) : 0,
+                      least > 0 ? MovableViewCtr::frameHeightAround(wanted) : 0});
+    }
+    const QList<QRect> fitted = framefit::fitted(rects, size());
+    for (qsizetype i = 0; i < frames.size(); ++i) {
+        if (fitted[i] == rects[i].rect)
+            continue;
+        frames[i]->setViewFrame(QRectF(fitted[i]));
+        frames[i]->finishMoving();
+    }
+}
 
 void TabContentView::autoArrange(bool horizontal)
 {

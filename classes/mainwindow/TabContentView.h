@@ -121,6 +121,11 @@ public:
     void moveMainWindowToBack();
     // Arranges the attached, not minimised frames in a grid (false) or a row (true).
     void autoArrange(bool horizontal);
+    // The attached frames in their normal state that are too low for their
+    // lists at the font in force take room their neighbours can spare
+    // (framefit); their records take the new rectangles. After a default
+    // layout is built and when the font size changes.
+    void fitFramesToTheirScreens();
     // The menu controller rebuilds the Window menu for this tab.
     void updateMenu(QWidget *sender);
     // The layout refresh of every screen of the type (updateScreenLayout),

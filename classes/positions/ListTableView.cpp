@@ -374,6 +374,11 @@ void ListTableView::placeCheckboxAll()
     m_checkboxAll->raise();
 }
 
+int ListTableView::heightForOneRow() const
+{
+    return tableHeightForOneRow(m_contentTable);
+}
+
 void ListTableView::changeFontSize()
 {
     const int size = menuFontPointSize();

@@ -109,6 +109,9 @@ public:
     void setContextMenu(QMenu *menu) { m_contextMenu = menu; }
 
     // ---- Look ----
+    // What the content table needs to show its titles and one whole row at
+    // the font in force (tableHeightForOneRow).
+    int heightForOneRow() const;
     // Row height, fonts and header of the menu's font size; the settings
     // button placed again.
     void changeFontSize();

@@ -30,7 +30,18 @@ QFont menuFont()
     return UiSettings::appFontWithSize(12);
 }
 
+// The room the screen leaves under its list.
+constexpr int kSpaceUnderList = 5;
+
 } // namespace
+
+int OrderTableController::heightForOneRow() const
+{
+    if (!m_table)
+        return 0;
+    return (m_topView && !m_topView->isHidden() ? m_topView->sizeHint().height() : 0) + m_table->heightForOneRow()
+        + kSpaceUnderList;
+}
 
 OrderTableController::OrderTableController(const QString &nibName, int screenType,
                                            QPointer<OrderCancelConfirmDlg> *cancelSlot, QWidget *parent)
@@ -89,7 +100,7 @@ void OrderTableController::buildViews()
 
     m_table = new ListTableView(m_model, ordertable::identifiers(), {ListTableView::kCheckColumn}, this);
     root->addWidget(m_table, 1);
-    root->addSpacing(5);
+    root->addSpacing(kSpaceUnderList);
     ordertable::setUpSorting(m_table->proxy());
     ColumnBinding *columns = m_table->columns();
     columns->setTitles(ordertable::titles());

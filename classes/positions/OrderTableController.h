@@ -45,6 +45,8 @@ public:
     // The selected rows in the table's order.
     Rows selectedRows() const;
     ListTableView *listTable() const { return m_table; }
+    // The bar, the list's titles and one row, and the room under the list.
+    int heightForOneRow() const override;
 
     // ---- The column setting ----
     // The saved setting, given before the first show (null: none).

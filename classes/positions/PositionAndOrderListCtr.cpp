@@ -8,6 +8,7 @@
 #include <QSplitter>
 #include <cmath>
 #include "core/LocalizedText.h"
+#include "core/Notifications.h"
 #include "mainwindow/api/MDIDelegate.h"
 #include "platform/Assert.h"
 #include "platform/Format.h"
@@ -45,7 +46,10 @@ PositionAndOrderListCtr::PositionAndOrderListCtr(QWidget *parent)
     m_splitView->addWidget(m_orderList);
     // Hidden until the set-up has handed the tables their settings.
     m_splitView->hide();
-    connect(m_splitView, &QSplitter::splitterMoved, this, [this] { splitViewDidResizeSubviews(); });
+    connect(m_splitView, &QSplitter::splitterMoved, this, [this] {
+        m_layoutDivider = false;
+        splitViewDidResizeSubviews();
+    });
 
     m_gearMenuItem1 = gearMenu()->addAction(localizedString(QStringLiteral("PLS_Print_Menu")));
     m_gearMenuItem1->setFont(UiSettings::appFontWithSize(12));
@@ -68,8 +72,8 @@ void PositionAndOrderListCtr::awakeFromNib()
     m_orderList->ensureLoaded();
     m_splitView->show();
     mainViewResize();
-    if (!m_orderlistPositionlistSetting)
-        setDividerRatio(kDefaultRatio);
+    followLayoutDivider();
+    observe(kChangeFontNotification, [this] { followLayoutDivider(); });
     observe(TooltipSetting::kChangeTooltipNotification, [this] { changeTooltip(); });
     changeTooltip();
 }
@@ -79,6 +83,8 @@ void PositionAndOrderListCtr::loadSetting()
     m_orderlistPositionlistSetting = std::dynamic_pointer_cast<OrderListCtrlSetting>(localSetting());
     if (!m_orderlistPositionlistSetting)
         return;
+    // A saved place of the divider waits for its height.
+    m_layoutDivider = !(m_orderlistPositionlistSetting->heightRatio > 0);
     m_orderSetting = m_orderlistPositionlistSetting->orderlistTableSetting;
     m_positionSetting = m_orderlistPositionlistSetting->positionlistTableSetting;
     m_orderList->setOrderSettingInfo1(m_orderSetting);
@@ -163,7 +169,7 @@ bool PositionAndOrderListCtr::acceptSaveHeightSetting(const std::shared_ptr<Orde
 
 bool PositionAndOrderListCtr::isSavedFromDefaultSetting() const
 {
-    return (m_heightSplitView == kDefaultSplitHeight && cutToTwoDecimals(m_heightRatio) == kDefaultRatio)
+    return m_layoutDivider || (m_heightSplitView == kDefaultSplitHeight && cutToTwoDecimals(m_heightRatio) == kDefaultRatio)
         || (m_heightSplitView == 0 && cutToTwoDecimals(m_heightRatio) == 0);
 }
 
@@ -179,6 +185,32 @@ void PositionAndOrderListCtr::splitViewDidResizeSubviews()
 }
 
 void PositionAndOrderListCtr::setDividerRatio(double ratio)
+{
+    m_layoutDivider = false;
+    moveDivider(ratio);
+}
+
+double PositionAndOrderListCtr::layoutDividerRatio() const
+{
+    const double height = splitHeight();
+    if (height <= 0)
+        return kDefaultRatio;
+    const double room = std::max(0.0, height - m_splitView->handleWidth());
+    double top = std::max(kDefaultRatio * height, double(m_positionList->heightForOneRow()));
+    // An order table without room for a row shows its bar alone, no part of
+    // its list.
+    if (room - top < m_orderList->heightForOneRow())
+        top = std::max(top, room - std::max(0, m_orderList->minimumSizeHint().height()));
+    return std::min(room, top) / height;
+}
+
+void PositionAndOrderListCtr::followLayoutDivider()
+{
+    if (m_layoutDivider)
+        moveDivider(layoutDividerRatio());
+}
+
+void PositionAndOrderListCtr::moveDivider(double ratio)
 {
     const int total = m_splitView->height() - m_splitView->handleWidth();
     const int top = int(std::lround(ratio * m_splitView->height()));
@@ -197,10 +229,29 @@ void PositionAndOrderListCtr::loadHeightFromSetting()
     setDividerRatio(ratio);
 }
 
+int PositionAndOrderListCtr::heightForOneRow() const
+{
+    const int top = m_positionList->heightForOneRow();
+    if (top <= 0)
+        return 0;
+    return int(kSplitViewMargin) + top + m_splitView->handleWidth()
+        + std::max(0, m_orderList->minimumSizeHint().height());
+}
+
+int PositionAndOrderListCtr::heightForOneRowEach() const
+{
+    const int top = m_positionList->heightForOneRow();
+    const int bottom = m_orderList->heightForOneRow();
+    if (top <= 0 || bottom <= 0)
+        return 0;
+    return int(kSplitViewMargin) + top + m_splitView->handleWidth() + bottom;
+}
+
 void PositionAndOrderListCtr::mainViewResize()
 {
     m_splitView->setGeometry(0, 0, width(), std::max(0, int(height() - kSplitViewMargin)));
     loadHeightFromSetting();
+    followLayoutDivider();
 }
 
 void PositionAndOrderListCtr::resizeEvent(QResizeEvent *event)
@@ -220,6 +271,10 @@ void PositionAndOrderListCtr::didUpdateViewWhenClickButton(int state)
 {
     if (state != 104 && state != 101)
         return;
+    if (m_layoutDivider) {
+        followLayoutDivider();
+        return;
+    }
     if (m_heightRatioBeforeUpdateView > 0) {
         setDividerRatio(m_heightRatioBeforeUpdateView);
         return;

@@ -10,7 +10,11 @@
 // The divider: a saved place waits until the split view is exactly as tall
 // as when it was saved, then it is applied and the screen records every
 // move; until then nothing is recorded and a save writes the saved place
-// back unchanged.
+// back unchanged. Without a saved place (and until the user moves it) the
+// layout's own divider holds at every size and font: the position table
+// takes 0.47 of the split view and never less than its bar, titles and one
+// row need while the split view has that room; when the order table is
+// left no room for a row it keeps its bar alone. It saves as none.
 //
 // GUI thread.
 #include <QPointer>
@@ -53,6 +57,11 @@ public:
     void refreshUIWithData(const std::optional<push::ChartRefreshData> &lists) override;
     void updateListInScreen(const push::PositionList &positions) override;
     void updateScreenLayout() override;
+    // The position table with a row and the order table's bar (the least
+    // the split view leaves it), the divider and the room under them; each
+    // table with a row.
+    int heightForOneRow() const override;
+    int heightForOneRowEach() const override;
     void showDealtMessage(const push::OrderDetails &details) override;
     void saveLocalSetting() override;
     bool isSavedAfterClose() const override { return true; }
@@ -68,8 +77,12 @@ public:
     bool acceptSaveHeightSetting(const std::shared_ptr<OrderListCtrlSetting> &setting) const;
     bool isSavedFromDefaultSetting() const;
     void loadHeightFromSetting();
-    // Moves the divider to that share of the split view's height.
+    // Moves the divider to that share of the split view's height (a place
+    // chosen: the layout's own divider no longer holds).
     void setDividerRatio(double ratio);
+    bool holdsLayoutDivider() const { return m_layoutDivider; }
+    // The share of the layout's own divider at the split view's height.
+    double layoutDividerRatio() const;
 
     // ---- Printing ----
     QAction *gearMenuItem1() const { return m_gearMenuItem1; }
@@ -85,6 +98,9 @@ protected:
 private:
     void loadSetting();
     double splitHeight() const;
+    void moveDivider(double ratio);
+    // The layout's own divider again, while it holds.
+    void followLayoutDivider();
 
     PositionListCtrl *m_positionList = nullptr;
     OrderListCtrl *m_orderList = nullptr;
@@ -96,5 +112,6 @@ private:
     double m_heightSplitView = 0;
     double m_heightRatioBeforeUpdateView = 0;
     bool m_acceptCreateAndSaveHeightSetting = false;
+    bool m_layoutDivider = true;
     QAction *m_gearMenuItem1 = nullptr;
 };

@@ -514,18 +514,32 @@ void PositionGatherWinCtr::layoutSummaryTable()
     }
     const int top = m_topView->sizeHint().height();
     m_topView->setGeometry(0, 0, width(), top);
-    int y = top;
     if (m_isSummaryEnable) {
         applyListRowHeights(m_summaryTable);
-        const int h = tableHeaderHeight() + 2 * tableRowHeight() + 4;
-        m_summaryTable->setGeometry(0, y + 6, kSummaryWidth, h);
+        m_summaryTable->setGeometry(0, top + 6, kSummaryWidth, summaryTableHeight());
         m_summaryTable->show();
-        y += h + 12;
     } else {
         m_summaryTable->hide();
-        y += 6;
     }
-    m_table->setGeometry(0, y, width(), std::max(0, height() - y - 5));
+    const int y = listTop();
+    m_table->setGeometry(0, y, width(), std::max(0, height() - y - kSpaceUnderList));
+}
+
+int PositionGatherWinCtr::summaryTableHeight()
+{
+    return tableHeaderHeight() + 2 * tableRowHeight() + 4;
+}
+
+int PositionGatherWinCtr::listTop() const
+{
+    return m_topView->sizeHint().height() + (m_isSummaryEnable ? summaryTableHeight() + 12 : 6);
+}
+
+int PositionGatherWinCtr::heightForOneRow() const
+{
+    if (!m_table || !m_topView)
+        return 0;
+    return listTop() + m_table->heightForOneRow() + kSpaceUnderList;
 }
 
 void PositionGatherWinCtr::updateAutoSettlementSearchDto()

@@ -43,6 +43,8 @@ public:
     static constexpr int kScreenType = 9;
     static constexpr int kButtonColumnWidth = 59;
     static constexpr int kSummaryWidth = 485;
+    // The room the screen leaves under its list.
+    static constexpr int kSpaceUnderList = 5;
     static inline const QString kButtonColumn = QStringLiteral("buttonColumn");
     using Model = KeyedTableModel<PositionSumUpModel>;
     using Rows = QList<PositionSumUpModel>;
@@ -62,6 +64,8 @@ public:
     void updateListInScreen(const push::SummaryRowList &summary) override;
     void showDealtMessage(const push::OrderDetails &details) override;
     void updateScreenLayout() override;
+    // The bar, the summary table when it shows, the list's titles and one row.
+    int heightForOneRow() const override;
     void saveLocalSetting() override;
     bool isSavedAfterClose() const override { return true; }
 
@@ -121,6 +125,9 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // The summary table's height, and the list's top under the bar and it.
+    static int summaryTableHeight();
+    int listTop() const;
     void buildViews();
     void addMenu();
     void disableButton();

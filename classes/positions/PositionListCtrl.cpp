@@ -1109,6 +1109,14 @@ QRectF PositionListCtrl::captureRect() const
     return m_controls.table->captureRect().translated(m_controls.table->pos());
 }
 
+int PositionListCtrl::heightForOneRow() const
+{
+    if (!m_controls.table)
+        return 0;
+    const QWidget *bar = m_controls.topView;
+    return (bar && !bar->isHidden() ? bar->sizeHint().height() : 0) + m_controls.table->heightForOneRow();
+}
+
 QImage PositionListCtrl::getCaptureImage() const
 {
     return m_controls.table->captureImage();

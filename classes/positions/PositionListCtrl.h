@@ -115,6 +115,8 @@ public:
     void updateListInScreen(const push::PositionList &positions) override;
     void updateScreenLayout() override;
     void showDealtMessage(const push::OrderDetails &details) override;
+    // The bar, the table's titles and one row.
+    int heightForOneRow() const override;
     QImage getCaptureImage() const;
     QRectF captureRect() const;
 

@@ -665,6 +665,11 @@ void RateListViewCtr::mainViewResize()
     layoutTableSettingsButton(m_controls.idTableView);
 }
 
+int RateListViewCtr::heightForOneRow() const
+{
+    return tableHeightForOneRow(m_controls.idTableView);
+}
+
 void RateListViewCtr::changeFontSize()
 {
     // The application font at the menu font size in both tables; the column

@@ -106,6 +106,8 @@ public:
     void onRateUpdated(const push::RateRow &rate) override;
     void refreshUI() override;
     void updateScreenLayout() override;
+    // The list's titles and one row.
+    int heightForOneRow() const override;
     void viewBecomeKey() override;
     void viewResignKey() override;
     void viewWillClose() override;

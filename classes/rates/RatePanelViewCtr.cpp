@@ -7,6 +7,7 @@
 #include <QResizeEvent>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include "WebService/MarketConditionLookup.h"
@@ -40,6 +41,9 @@
 #include "ui/kit/ActionAvailability.h"
 
 namespace {
+
+// The cells' least size until the display mode gives its own.
+constexpr QSizeF kDefaultCellMinSize(191, 91);
 
 struct ItemKeys
 {
@@ -247,7 +251,7 @@ void RatePanelViewCtr::awakeFromNib()
     loadSettings();
     setTitles();
     setToolTips();
-    setCellMinSize(QSizeF(191, 91));
+    setCellMinSize(kDefaultCellMinSize);
     observe(TooltipSetting::kChangeTooltipNotification, [this] { setToolTips(); });
     observe(NOTIFICATION_CHANGE_DESIGN_SETTING, [this] { applyDesignSetting(); });
     initData();
@@ -708,6 +712,16 @@ void RatePanelViewCtr::viewResignKey()
     m_container->setIsKeyView(false);
     if (m_currentLot && m_currentLot->hasFocus())
         m_currentLot->clearFocus();
+}
+
+int RatePanelViewCtr::heightForOneRow() const
+{
+    if (!m_scrollView)
+        return 0;
+    // Before its set-up the panel's cells will take the default size.
+    const double cell = m_cellMinSize.height() > 0 ? m_cellMinSize.height() : kDefaultCellMinSize.height();
+    return 8 + int(std::ceil(cell))
+        + m_scrollView->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_scrollView);
 }
 
 void RatePanelViewCtr::resizeEvent(QResizeEvent *event)

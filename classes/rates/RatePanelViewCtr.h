@@ -109,6 +109,9 @@ public:
     // A tick's rates: the flashes they start over arm the panel's clock once.
     void onRatesUpdated(const QList<push::RateRow> &rates) override;
     void updateScreenLayout() override;
+    // One row of cells at their least size (the panel scrolls to the
+    // others), with the grid's inset and a horizontal scroller.
+    int heightForOneRow() const override;
     void viewBecomeKey() override;
     void viewResignKey() override;
 

@@ -112,6 +112,15 @@ TEST_F(MainWindowSimTest, TheFirstStartOpensTheDefaultLayoutAndTheNextStartTheLa
         types.append(type);
     // The firm's default layout: order list, rate panel, positions, rate list, summary.
     EXPECT_EQ(types, (QList<int>{0, 4, 1, 3, 9}));
+    // They tile the tab as it shows under the menu bar: none hangs over its
+    // bottom edge, the lowest reach it.
+    int lowest = 0;
+    for (const auto &[type, rect] : screensOf(tab)) {
+        EXPECT_TRUE(tab->rect().contains(rect)) << "screen type " << type << " at " << rect.y() << "+"
+                                                << rect.height() << " in a tab " << tab->height() << " high";
+        lowest = std::max(lowest, rect.bottom() + 1);
+    }
+    EXPECT_EQ(lowest, tab->height());
     // The areas built so far show their screens; the others their placeholders.
     RatePanelViewCtr *panel = nullptr;
     for (const ScreenInfoPtr &info : tab->arrScreenInfo()) {

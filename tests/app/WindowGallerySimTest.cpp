@@ -27,6 +27,7 @@
 
 #include <functional>
 #include <iostream>
+#include <vector>
 
 #include "app/MainWindowSimFixture.h"
 #include "chart/container/ChartViewContainer.h"
@@ -73,33 +74,9 @@ struct KnownFault
     const char *area;
 };
 
-// The windows of other areas (the quick-order windows, the account windows)
-// are mended by those areas: their faults stand here until then.
-const KnownFault kKnownFaults[] = {
-    {"MainWindow",
-     "low: MainWinView / contentView / tabView / TabContentView0 / OrderListViewCtr / QTableView \"\" shows none",
-     "largest", "lists in small frames"},
-    {"MainWindow",
-     "low: MainWinView / contentView / tabView / TabContentView0 / OrderListViewCtr / TableCustomForRightClick \"\" shows none",
-     "largest", "lists in small frames"},
-    {"MainWindow",
-     "low: MainWinView / contentView / tabView / TabContentView0 / TableCustomForRightClick \"\" shows none", "largest",
-     "lists in small frames"},
-    {"MainWindow",
-     "low: MainWinView / contentView / tabView / TabContentView0 / splitView / PositionListCtrl / QTableView \"\" shows none",
-     "largest", "lists in small frames"},
-    {"MainWindow",
-     "low: MainWinView / contentView / tabView / TabContentView0 / splitView / PositionListCtrl / TableCustomForRightClick \"\" shows none",
-     "", "lists in small frames"},
-    {"Screen-OrderList", "low: OrderListViewCtr / QTableView \"\" shows none", "largest", "lists in small frames"},
-    {"Screen-OrderList", "low: OrderListViewCtr / TableCustomForRightClick \"\" shows none", "largest",
-     "lists in small frames"},
-    {"Screen-PositionSummary", "low: TableCustomForRightClick \"\" shows none", "largest", "lists in small frames"},
-    {"Screen-PositionsAndOrders", "low: splitView / PositionListCtrl / QTableView \"\" shows none", "largest",
-     "lists in small frames"},
-    {"Screen-PositionsAndOrders", "low: splitView / PositionListCtrl / TableCustomForRightClick \"\" shows none", "",
-     "lists in small frames"},
-};
+// Empty today: every finding fails the test. A fault whose mend has to wait
+// (in an area of its own) stands here until it lands.
+const std::vector<KnownFault> kKnownFaults;
 
 bool matchesLook(const KnownFault &known, const QString &look)
 {

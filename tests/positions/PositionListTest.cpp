@@ -20,17 +20,21 @@
 #include <gtest/gtest.h>
 
 #include "PositionsTestSupport.h"
+#include "appearance/UiSettingsHooks.h"
 #include "core/CodeTables.h"
+#include "core/Notifications.h"
 #include "core/settings/OrderListCtrlSetting.h"
 #include "positions/ButtonViewOneClickDotenOrder.h"
 #include "positions/ListTableView.h"
 #include "positions/OrderListCtrl.h"
 #include "positions/PositionAndOrderListCtr.h"
 #include "positions/PositionListCtrl.h"
+#include "platform/NotificationCenter.h"
 #include "push/DataProvider.h"
 #include "support/Wait.h"
 #include "ui/kit/ColumnBinding.h"
 #include "ui/kit/KeyedSortFilterProxy.h"
+#include "ui/theme/ThemeUtils.h"
 #include "ui/widgets/ButtonView.h"
 #include "ui/widgets/TableCustomForRightClick.h"
 
@@ -311,6 +315,51 @@ TEST_F(PositionListTest, TheScreensOrderTableFollowsTheSelectedPositionsAndTheDi
     const QImage image = screen.printImage();
     EXPECT_FALSE(image.isNull());
     EXPECT_GT(image.height(), positions->getCaptureImage().height() + screen.orderList()->getCaptureImage().height());
+}
+
+// The screen as the standard layout's frame holds it in a 1024 x 768 window:
+// the layout's own divider gives the position table a row at every font
+// size, and the order table a row or its bar alone (no part of its list);
+// it saves as none. A place the user chose stays through a font change.
+TEST_F(PositionListTest, TheLayoutsDividerGivesThePositionTableARowAtEveryFontSize)
+{
+    int index = 1;
+    const UiSettingsHooks saved = uiSettingsHooks();
+    UiSettingsHooks hooks = saved;
+    hooks.menuFontSizeIndex = [&index] { return index; };
+    setUiSettingsHooks(hooks);
+    const auto chooseFontSize = [&index](int chosen) {
+        index = chosen;
+        platform::NotificationCenter::defaultCenter().postNotificationName(kChangeFontNotification);
+    };
+    PositionAndOrderListCtr screen;
+    screen.resize(563, 193);
+    screen.show();
+    ASSERT_TRUE(screen.isLoaded());
+    const auto rowShows = [](const ListTableView *table) {
+        const TableCustomForRightClick *content = table->contentTable();
+        return content->model()->rowCount() > 0 && content->viewport()->height() >= content->rowHeight(0);
+    };
+    for (int size : {1, 4, 0, 3}) {
+        SCOPED_TRACE(size);
+        chooseFontSize(size);
+        EXPECT_TRUE(screen.holdsLayoutDivider());
+        EXPECT_TRUE(rowShows(screen.positionList()->listTable()));
+        const ListTableView *orders = screen.orderList()->listTable();
+        EXPECT_TRUE(orders->height() == 0
+                    || orders->contentTable()->viewport()->height() >= tableRowHeight())
+            << orders->height();
+        screen.saveLocalSetting();
+        const auto setting = std::dynamic_pointer_cast<OrderListCtrlSetting>(screen.localSetting());
+        ASSERT_TRUE(setting);
+        EXPECT_EQ(setting->heightRatio, -1);
+        EXPECT_EQ(setting->heightSplitView, -1);
+    }
+    screen.setDividerRatio(0.3);
+    chooseFontSize(1);
+    EXPECT_FALSE(screen.holdsLayoutDivider());
+    EXPECT_NEAR(double(screen.splitView()->sizes().first()) / screen.splitView()->height(), 0.3, 0.02);
+    setUiSettingsHooks(saved);
 }
 
 TEST_F(PositionListTest, TheCheckColumnKeepsItsWidthAndTheHeaderBoxSitsOverTheRowsBoxes)

@@ -168,6 +168,14 @@ public:
     // (tab coordinates, origin top-left, y down); needChangeY when the top
     // edge moves. The base returns it unchanged.
     virtual QRectF editRectBeforeChange(const QRectF &rect, bool needChangeY) const;
+    // The least height the screen needs to show what it lists whole at the
+    // font in force: its bars, its list's titles and one row (a rate panel:
+    // one row of cells). 0: the screen does not tell (its frame neither
+    // grows for it nor gives room to a neighbour, TabContentView).
+    virtual int heightForOneRow() const { return 0; }
+    // The height it would rather have: every list of the screen with one
+    // row each (a screen of one list: heightForOneRow).
+    virtual int heightForOneRowEach() const { return heightForOneRow(); }
 
     // The frame that hosts the screen (not owned; null before it is installed).
     // A screen of a type gives a new frame its type and chrome.

@@ -198,6 +198,14 @@ void applyListRowHeights(QTableView *table)
         table->horizontalHeader()->setFixedHeight(tableHeaderHeight());
 }
 
+int tableHeightForOneRow(const QTableView *table)
+{
+    if (!table)
+        return 0;
+    return 2 * table->frameWidth() + tableHeaderHeight() + tableRowHeight()
+        + table->horizontalScrollBar()->sizeHint().height();
+}
+
 void installTableHeaderView(QTableView *table, QWidget *viewToRedisplay)
 {
     if (!table)

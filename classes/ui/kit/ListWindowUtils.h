@@ -35,6 +35,9 @@ void applyTableFontSize(QTableView *table);
 // draws at the menu font size gives its rows, the text of which a row
 // lower than the font's line would cut.
 void applyListRowHeights(QTableView *table);
+// The height a table of such a list needs to show its titles and one whole
+// row at the font in force, with its frame and its horizontal scroller.
+int tableHeightForOneRow(const QTableView *table);
 // Header and data fonts in the application font at the menu font size; a
 // column whose font size changes is widened by the ratio of the new size to
 // the last one (1 when the last size is unknown).
