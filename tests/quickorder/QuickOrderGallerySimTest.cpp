@@ -219,6 +219,29 @@ protected:
         }
     }
 
+    // The three layouts' windows, attached to mainWindow: the standard and
+    // the large one on USD/JPY, the horizontal one on EUR/USD.
+    struct Layouts
+    {
+        QPointer<QuickOrderWindow> standard, horizontal, large;
+        bool opened() const { return standard && horizontal && large; }
+        void close() const
+        {
+            standard->close();
+            horizontal->close();
+            large->close();
+        }
+    };
+    Layouts showLayouts(QWidget &mainWindow)
+    {
+        mainWindow.resize(900, 700);
+        mainWindow.show();
+        session.services.mainWindowShown = &mainWindow;
+        return {QuickOrderWinCtrl::showQuickOrder(&mainWindow, QStringLiteral("USD/JPY"), true, 3),
+                QuickOrderHorizontalWinCtrl::showQuickOrder(&mainWindow, QStringLiteral("EUR/USD"), true, 2),
+                QuickOrderLargeWinCtrl::showQuickOrder(&mainWindow, QStringLiteral("USD/JPY"), true, 5)};
+    }
+
     void TearDown() override
     {
         for (const auto &w : QuickOrderWinCtrl::getListOfOrderListWindowController())
@@ -249,23 +272,15 @@ TEST_F(QuickOrderGallerySimTest, EveryLayoutInBothThemesAndLanguages)
         const QString name = QStringLiteral("%1-%2").arg(theme == 0 ? "blue" : "white", language == 0 ? "ja" : "en");
         SCOPED_TRACE(name.toStdString());
         QWidget mainWindow;
-        mainWindow.resize(900, 700);
-        mainWindow.show();
-        session.services.mainWindowShown = &mainWindow;
-        QPointer<QuickOrderWindow> standard =
-            QuickOrderWinCtrl::showQuickOrder(&mainWindow, QStringLiteral("USD/JPY"), true, 3);
-        QPointer<QuickOrderWindow> horizontal =
-            QuickOrderHorizontalWinCtrl::showQuickOrder(&mainWindow, QStringLiteral("EUR/USD"), true, 2);
-        QPointer<QuickOrderWindow> large =
-            QuickOrderLargeWinCtrl::showQuickOrder(&mainWindow, QStringLiteral("USD/JPY"), true, 5);
-        ASSERT_TRUE(standard && horizontal && large);
-        for (QuickOrderWindow *w : {standard.data(), horizontal.data(), large.data()}) {
+        const Layouts windows = showLayouts(mainWindow);
+        ASSERT_TRUE(windows.opened());
+        for (QuickOrderWindow *w : {windows.standard.data(), windows.horizontal.data(), windows.large.data()}) {
             ASSERT_TRUE(testsupport::waitFor(
                 [&] { return w->isVisible() && !w->ratePanes().paneTexts(true).at(1).isEmpty(); }));
             const QString layout = w->policy().className;
             expectReadable(w, layout + QStringLiteral("-attached-") + name);
             expectNoOverlaps(w, layout + QStringLiteral("-attached-") + name);
-            if (w == large) {
+            if (w == windows.large) {
                 // Twice as large: every text grows with it and still fits.
                 w->resize(w->size() * 2);
                 ASSERT_TRUE(testsupport::waitFor([&] { return std::abs(w->windowScale() - 2.0) < 0.01; }));
@@ -276,9 +291,7 @@ TEST_F(QuickOrderGallerySimTest, EveryLayoutInBothThemesAndLanguages)
             ASSERT_TRUE(testsupport::waitFor([&] { return w->isVisible() && w->isSDI(); }));
             rendercheck::saveAndCheck(w, layout + QStringLiteral("-detached-") + name);
         }
-        standard->close();
-        horizontal->close();
-        large->close();
+        windows.close();
         ASSERT_TRUE(testsupport::waitFor([] { return QuickOrderWinCtrl::getNumberOfOpenWindows() == 0; }));
     }
 }
@@ -288,16 +301,8 @@ TEST_F(QuickOrderGallerySimTest, EveryLayoutInBothThemesAndLanguages)
 TEST_F(QuickOrderGallerySimTest, RatePartsLieSideBySideAtEveryScale)
 {
     QWidget mainWindow;
-    mainWindow.resize(900, 700);
-    mainWindow.show();
-    session.services.mainWindowShown = &mainWindow;
-    QPointer<QuickOrderWindow> standard =
-        QuickOrderWinCtrl::showQuickOrder(&mainWindow, QStringLiteral("USD/JPY"), true, 3);
-    QPointer<QuickOrderWindow> horizontal =
-        QuickOrderHorizontalWinCtrl::showQuickOrder(&mainWindow, QStringLiteral("EUR/USD"), true, 2);
-    QPointer<QuickOrderWindow> large =
-        QuickOrderLargeWinCtrl::showQuickOrder(&mainWindow, QStringLiteral("USD/JPY"), true, 5);
-    ASSERT_TRUE(standard && horizontal && large);
+    const Layouts windows = showLayouts(mainWindow);
+    ASSERT_TRUE(windows.opened());
     const QString rates[] = {QStringLiteral("148.274"), QStringLiteral("1.08452"), QStringLiteral("38125.5"),
                              QStringLiteral("0.5")};
     const auto check = [&](QuickOrderWindow *w, const std::string &what) {
@@ -311,20 +316,18 @@ TEST_F(QuickOrderGallerySimTest, RatePartsLieSideBySideAtEveryScale)
         }
         w->setBoldTextStyle(false);
     };
-    for (QuickOrderWindow *w : {standard.data(), horizontal.data(), large.data()}) {
+    for (QuickOrderWindow *w : {windows.standard.data(), windows.horizontal.data(), windows.large.data()}) {
         ASSERT_TRUE(testsupport::waitFor([&] { return w->isVisible(); }));
         const std::string layout = w->policy().className.toStdString();
         check(w, layout);
-        if (w != horizontal) {
+        if (w != windows.horizontal) {
             // Larger: the parts' fonts grow with the window.
             w->resize(w->size() * 1.7);
             ASSERT_TRUE(testsupport::waitFor([&] { return w->windowScale() > 1.5; })) << layout;
             check(w, layout + " scaled");
         }
     }
-    standard->close();
-    horizontal->close();
-    large->close();
+    windows.close();
     ASSERT_TRUE(testsupport::waitFor([] { return QuickOrderWinCtrl::getNumberOfOpenWindows() == 0; }));
 }
 
