@@ -144,7 +144,7 @@ void ChartLoadState::resetLocalVariable()
             pane->lastValidUnitMoving = -1;
             pane->curUnitMoving = 0;
         }
-        price->stdType = stdType;
+        price->setStdType(stdType);
     }
     firstLoaded = false;
     needCachingRate = true;
@@ -275,7 +275,7 @@ void ChartLoadState::drawChartWithData(ChartSlots bars, bool live, const std::op
         candleArr = bars;
         const int making = ChartContainerLoading::askbidToMakeingType(ask, bid);
         price->bars().setCandleArr(bars);
-        price->makingType = making;
+        price->setMakingType(making);
         price->bars().setValidDataCount(validDataCount);
         for (const auto &pane : technical) {
             pane->bars().setCandleArr(bars);
