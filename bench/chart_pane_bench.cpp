@@ -63,7 +63,7 @@
 #include "BenchOptions.h"
 #include "WebService/MarketConditionLookup.h"
 #include "WebService/dto/MarketConditionDtos.h"
-#include "chartmodel/records/ChartRecordsRegistry.h"
+#include "chartmodel/model/ChartRecordsRegistry.h"
 #include "chart/pane/ChartView.h"
 #include "chartmodel/drawn/TrendlineData.h"
 #include "appearance/ColorDataBases.h"

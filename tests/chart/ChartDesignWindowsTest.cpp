@@ -25,7 +25,7 @@
 #include "chart/design/CustomComboBoxCellViewCtrl.h"
 #include "chart/design/PriceAxisScaleSettingDlgCtrl.h"
 #include "chart/screen/ChartRequestsAnswer.h"
-#include "chartmodel/ChartUtils.h"
+#include "chartmodel/common/ChartUtils.h"
 #include "chartmodel/series/ChartViewData.h"
 #include "ui/design/DesignSettingViewCustom.h"
 #include "ui/widgets/ArrowStepper.h"

@@ -24,7 +24,7 @@
 #include "ChartFrame.h"
 #include "WebService/ConnectionTestSupport.h"
 #include "chartmodel/bars/ChartDataProvider.h"
-#include "chartmodel/ChartModel.h"
+#include "chartmodel/model/ChartModel.h"
 #include "chartmodel/series/ChartViewData.h"
 #include "core/SettingInfo.h"
 #include "calculation/Calculation.h"

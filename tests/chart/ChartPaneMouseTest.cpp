@@ -2,7 +2,7 @@
 // and turning it with the select tool, dragging an order icon.
 #include <gtest/gtest.h>
 #include "ChartViewTestSupport.h"
-#include "chartmodel/ChartUtils.h"
+#include "chartmodel/common/ChartUtils.h"
 #include "chartmodel/records/ChartSettingsDetail.h"
 #include "chartmodel/records/ChartSettingsGeneral.h"
 #include "chartmodel/drawn/OrderShapeObject.h"

@@ -6,8 +6,8 @@
 #include <QRegularExpression>
 #include "ChartViewTestSupport.h"
 #include "appearance/UiSettingsHooks.h"
-#include "chartmodel/ChartContext.h"
-#include "chartmodel/ChartUtils.h"
+#include "chartmodel/common/ChartContext.h"
+#include "chartmodel/common/ChartUtils.h"
 #include "chartmodel/bars/ChartTime.h"
 
 namespace {

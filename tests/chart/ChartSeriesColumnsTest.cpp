@@ -10,8 +10,8 @@
 #include <limits>
 #include <QPainter>
 #include "ChartViewTestSupport.h"
-#include "chartmodel/ChartContext.h"
-#include "chartmodel/ChartUtils.h"
+#include "chartmodel/common/ChartContext.h"
+#include "chartmodel/common/ChartUtils.h"
 
 class ChartSeriesColumnsTest : public ChartPaneTest
 {};

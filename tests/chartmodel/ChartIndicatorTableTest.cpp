@@ -8,7 +8,7 @@
 #include <functional>
 #include <limits>
 #include <vector>
-#include "chartmodel/records/ChartSettings.h"
+#include "chartmodel/settings/ChartSettings.h"
 #include "chartmodel/series/ChartIndicators.h"
 #include "chartmodel/indicators/ChartSettingPsychological.h"
 #include "chartmodel/indicators/ChartSettingsDMI.h"

@@ -7,7 +7,7 @@
 #include "WebService/dto/OrderSearchDtos.h"
 #include "WebService/dto/PositionSearchDtos.h"
 #include "chartmodel/bars/ChartDataProvider.h"
-#include "chartmodel/ChartUtils.h"
+#include "chartmodel/common/ChartUtils.h"
 #include "chart/pane/ChartView.h"
 #include "chart/container/ChartContainerLoading.h"
 

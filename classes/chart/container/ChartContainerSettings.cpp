@@ -7,11 +7,11 @@
 #include <cmath>
 #include "WebService/MarketConditionLookup.h"
 #include "WebService/dto/MarketConditionDtos.h"
-#include "chartmodel/ChartUtils.h"
+#include "chartmodel/common/ChartUtils.h"
 #include "chart/pane/ChartView.h"
 #include "chart/container/ChartViewContainer.h"
 #include "chart/container/ChartViewContainerDelegate.h"
-#include "chartmodel/records/ChartSettings.h"
+#include "chartmodel/settings/ChartSettings.h"
 #include "chart/container/ChartViewContainer_p.h"
 #include "core/NumberText.h"
 #include "platform/Assert.h"

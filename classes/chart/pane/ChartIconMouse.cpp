@@ -6,7 +6,7 @@
 #include "WebService/dto/OrderSearchDtos.h"
 #include "WebService/dto/PositionSearchDtos.h"
 #include "chart/pane/ChartViewDelegate.h"
-#include "chartmodel/ChartUtils.h"
+#include "chartmodel/common/ChartUtils.h"
 #include "chartmodel/bars/ChartTime.h"
 #include "chartmodel/drawn/AlertShapeObject.h"
 #include "chartmodel/drawn/ChartAlertData.h"

@@ -6,8 +6,8 @@
 #include <QPainter>
 #include <algorithm>
 #include "chart/pane/ChartSeriesPainter.h"
-#include "chartmodel/ChartContext.h"
-#include "chartmodel/ChartUtils.h"
+#include "chartmodel/common/ChartContext.h"
+#include "chartmodel/common/ChartUtils.h"
 #include "chartmodel/series/ChartViewColors.h"
 #include "chartmodel/series/ChartViewData.h"
 

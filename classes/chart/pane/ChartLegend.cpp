@@ -5,8 +5,8 @@
 #include <cmath>
 #include <utility>
 #include "appearance/UiSettingsHooks.h"
-#include "chartmodel/ChartContext.h"
-#include "chartmodel/ChartUtils.h"
+#include "chartmodel/common/ChartContext.h"
+#include "chartmodel/common/ChartUtils.h"
 #include "chartmodel/bars/ChartTime.h"
 #include "chartmodel/series/ChartIndicators.h"
 #include "chartmodel/series/ChartViewColors.h"

@@ -6,7 +6,7 @@
 #include <QPainterPath>
 #include <QPaintEvent>
 #include <cmath>
-#include "chartmodel/ChartUtils.h"
+#include "chartmodel/common/ChartUtils.h"
 #include "chart/pane/ChartView.h"
 #include "chartmodel/series/ChartViewColors.h"
 #include "appearance/UiSettingsHooks.h"

@@ -14,7 +14,7 @@
 #include "chartmodel/drawn/ChartCommentData.h"
 #include "chartmodel/records/ChartTexts.h"
 #include "chartmodel/bars/ChartTime.h"
-#include "chartmodel/ChartUtils.h"
+#include "chartmodel/common/ChartUtils.h"
 #include "chart/pane/ChartView.h"
 #include "chart/pane/ChartViewDelegate.h"
 #include "chartmodel/drawn/CommentShapeObject.h"

@@ -16,7 +16,7 @@
 #include "WebService/dto/OtcPositionSummaryDtos.h"
 #include "chartmodel/records/ChartTexts.h"
 #include "chartmodel/bars/ChartTime.h"
-#include "chartmodel/ChartUtils.h"
+#include "chartmodel/common/ChartUtils.h"
 #include "ui/theme/ThemeUtils.h"
 #include "chart/pane/ChartView.h"
 #include "chart/raster/LevelLines.h"

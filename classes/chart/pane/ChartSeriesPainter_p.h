@@ -14,7 +14,7 @@
 #include <emmintrin.h>
 #endif
 #include "chart/pane/ChartSeriesPainter.h"
-#include "chartmodel/ChartContext.h"
+#include "chartmodel/common/ChartContext.h"
 
 namespace chartseries {
 

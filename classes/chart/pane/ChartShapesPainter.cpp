@@ -4,7 +4,7 @@
 #include <utility>
 #include "WebService/dto/OrderSearchDtos.h"
 #include "WebService/dto/PositionSearchDtos.h"
-#include "chartmodel/ChartContext.h"
+#include "chartmodel/common/ChartContext.h"
 #include "chartmodel/bars/ChartTime.h"
 #include "chartmodel/drawn/AlertShapeObject.h"
 #include "chartmodel/drawn/ChartAlertData.h"

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <utility>
 #include "chartmodel/bars/ChartTime.h"
-#include "chartmodel/ChartUtils.h"
+#include "chartmodel/common/ChartUtils.h"
 #include "chart/pane/ChartViewDelegate.h"
 #include "chart/tools/TrendLineToolBarViewDelegate.h"
 #include "chartmodel/records/SettingTrendLineToolBarView.h"

@@ -11,7 +11,7 @@
 #include "chartmodel/records/ChartSettingsDetail.h"
 #include "chartmodel/records/ChartSettingsDisplay.h"
 #include "chartmodel/records/ChartSettingsPrimary.h"
-#include "chartmodel/ChartUtils.h"
+#include "chartmodel/common/ChartUtils.h"
 #include "chart/pane/ChartPaneDrawing.h"
 #include "chart/pane/ChartView.h"
 #include "appearance/UiSettingsHooks.h"

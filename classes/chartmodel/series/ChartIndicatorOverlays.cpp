@@ -2,7 +2,7 @@
 // in the order of their stdType bits.
 #include "chartmodel/series/ChartIndicatorRows_p.h"
 
-#include "chartmodel/records/ChartSettings.h"
+#include "chartmodel/settings/ChartSettings.h"
 #include "core/LocalizedText.h"
 #include "platform/Format.h"
 

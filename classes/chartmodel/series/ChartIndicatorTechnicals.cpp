@@ -3,7 +3,7 @@
 #include "chartmodel/series/ChartIndicatorRows_p.h"
 
 #include <cmath>
-#include "chartmodel/records/ChartSettings.h"
+#include "chartmodel/settings/ChartSettings.h"
 #include "core/LocalizedText.h"
 #include "platform/Format.h"
 

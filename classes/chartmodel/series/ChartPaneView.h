@@ -14,7 +14,7 @@
 #include <QString>
 #include <limits>
 #include <memory>
-#include "chartmodel/records/ChartSettings.h"
+#include "chartmodel/settings/ChartSettings.h"
 
 struct ChartPaneView
 {

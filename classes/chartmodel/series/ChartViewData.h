@@ -27,7 +27,7 @@
 #include "chartmodel/calc/ChartCalc.h"
 #include "chartmodel/drawn/ChartOrderData.h"
 #include "chartmodel/drawn/ChartPositionData.h"
-#include "chartmodel/records/ChartSettings.h"
+#include "chartmodel/settings/ChartSettings.h"
 #include "chartmodel/drawn/ChartTypeInfoRect.h"
 #include "chartmodel/series/ChartPaneBars.h"
 #include "chartmodel/series/ChartPaneIcons.h"
