@@ -63,7 +63,7 @@
 #include "BenchOptions.h"
 #include "WebService/MarketConditionLookup.h"
 #include "WebService/dto/MarketConditionDtos.h"
-#include "chartmodel/records/ChartRecordsRegistry.h"
+#include "chartmodel/model/ChartRecordsRegistry.h"
 #include "chart/pane/ChartView.h"
 #include "chartmodel/drawn/TrendlineData.h"
 #include "appearance/ColorDataBases.h"
@@ -276,11 +276,11 @@ CaseFigures runCase(const char *title, int held, int shown, int rounds, bool ful
     pane.resize(1600, 900);
     {
         ChartViewData &v = *pane.data();
-        v.generalSettings = settings->generalSettings();
-        v.detailSettings = settings->detailSettings();
-        v.mainDisplaySettings = settings->displaySettings();
-        v.primarySettings = settings->primarySettings();
-        v.displaySettings = settings->displayDlgSettings();
+        v.setSettingsRecord(&ChartPaneView::generalSettings, settings->generalSettings());
+        v.setSettingsRecord(&ChartPaneView::detailSettings, settings->detailSettings());
+        v.setSettingsRecord(&ChartPaneView::mainDisplaySettings, settings->displaySettings());
+        v.setSettingsRecord(&ChartPaneView::primarySettings, settings->primarySettings());
+        v.setSettingsRecord(&ChartPaneView::displaySettings, settings->displayDlgSettings());
     }
     for (ChartIndicatorKind kind : {ChartIndicatorKind::SMA, ChartIndicatorKind::EMA, ChartIndicatorKind::Bollinger,
                                     ChartIndicatorKind::Ichimoku, ChartIndicatorKind::Parabolic})

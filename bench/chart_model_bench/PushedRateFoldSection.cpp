@@ -13,9 +13,9 @@
 #include <random>
 #include <vector>
 #include "BenchSection.h"
-#include "chartmodel/ChartModel.h"
+#include "chartmodel/model/ChartModel.h"
 #include "chartmodel/bars/ChartTime.h"
-#include "chartmodel/ChartUtils.h"
+#include "chartmodel/common/ChartUtils.h"
 #include "calculation/Calculation.h"
 
 namespace {

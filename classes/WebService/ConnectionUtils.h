@@ -46,7 +46,8 @@ public:
     using Reply = std::optional<QJsonObject>;
 
     static constexpr int defaultInterval = 30; // seconds
-    // Background requests whose transport failures are never shown.
+    // Background requests whose transport failures are never shown: the
+    // main window's notice poll and the news ticker tag theirs with these.
     static inline const QString heartBeatRequestId = QStringLiteral("NOTIFICATION_REQUEST_HEART_BEAT_ID");
     static inline const QString newTelopRequestId = QStringLiteral("NEW_TELOP_REQUEST_ID");
 

@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QThread>
 #include <QWindow>
+#include "WebService/ConnectionUtils.h"
 #include "WebService/NSCustomResult.h"
 #include "WebService/WebService.h"
 #include "WebService/dto/TableResultConditionDto.h"
@@ -102,7 +103,7 @@ void NewsMarqueeViewCtrl::requestServiceNewsList()
         NSCustomResult envelope;
         const auto rows =
             service->searchNews(QString(), QString(), newsvendors::allVendorIds(), QString::asprintf("%d", 5),
-                                QStringLiteral("1"), paging, envelope, kScreenId);
+                                QStringLiteral("1"), paging, envelope, ConnectionUtils::newTelopRequestId);
         const QList<HeadLineDtos> list = rows.value_or(QList<HeadLineDtos>());
         platform::runOnMain(self.data(), [self, list] {
             if (self)

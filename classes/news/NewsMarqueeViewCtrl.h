@@ -47,7 +47,6 @@ public:
     static constexpr int kRefreshIntervalMs = 60000;
     // The height of the main window's news slot.
     static constexpr int kStripHeight = 22;
-    static inline const QString kScreenId = QStringLiteral("NEW_TELOP_REQUEST_ID");
 
     // One headline on the strip: its frame in the content's coordinates, the
     // time in the first `timeWidth` points, the headline after it.

@@ -10,6 +10,7 @@
 #include "core/settings/OrderSettings.h"
 #include "platform/MainThread.h"
 #include "platform/SystemConsole.h"
+#include "push/PushFastPaths.h"
 #include "push/PushOrderPositionData.h"
 
 #include <QHash>
@@ -408,8 +409,9 @@ void PushManagerPrivate::handleRate(RatePushData &&rate, bool replay)
     // clear since it was written has made another round, so a memo of the
     // round still going names a listed code (a clear under way now comes
     // after this rate, as it would had the rate found the code in the set).
+    // (The plain path asks the set every time.)
     if (memo.round == m_cachedSymbolCodeRound.load() && memo.code.constData() == code.constData()
-        && memo.code.size() == code.size())
+        && memo.code.size() == code.size() && pushfastpaths::enabled())
         return;
     std::lock_guard lock(m_cachedSymbolCodeMutex);
     if (!m_cachedSymbolCodeListed.contains(code)) {

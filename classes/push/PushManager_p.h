@@ -242,7 +242,8 @@ private:
     std::atomic<quint64> m_cachedSymbolCodeRound{1};
     // The receive queue's own memo of codes it saw listed and the round it
     // saw them in: a code listed in the round still going is listed, so a
-    // rate of it needs neither the lock nor the set (listCodeOfRate).
+    // rate of it needs neither the lock nor the set (listCodeOfRate; the
+    // plain path, pushfastpaths switched off, asks the set every time).
     struct ListedCode
     {
         QString code;

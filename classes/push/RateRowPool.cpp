@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <new>
 #include <vector>
+#include "push/PushFastPaths.h"
 
 namespace push {
 
@@ -194,6 +195,19 @@ RateRowPool::~RateRowPool()
 
 std::shared_ptr<PriceAndQuotationDtos> RateRowPool::take(size_t kind, quint64 **mark)
 {
+    if (!pushfastpaths::enabled()) {
+        // The plain path: a new row without fields and a zero mark, freed
+        // where it is let go.
+        struct PlainRow
+        {
+            PriceAndQuotationDtos row;
+            quint64 mark = 0;
+        };
+        auto plain = std::make_shared<PlainRow>();
+        if (mark)
+            *mark = &plain->mark;
+        return std::shared_ptr<PriceAndQuotationDtos>(plain, &plain->row);
+    }
     RowNode *node = m_state->takeRow(kind);
     if (mark)
         *mark = &node->mark;

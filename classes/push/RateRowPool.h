@@ -7,6 +7,8 @@
 // the row it was, so the chain sets only the fields that differ (for a row
 // of the same pair most of them stay).
 //
+// Its plain path (pushfastpaths switched off) makes a new row every time.
+//
 // take() is called by one thread at a time (the chain's, under the
 // calculation lock); rows come back from any thread, without a lock. Rows
 // may outlive the pool: one let go after the pool has gone is freed where it

@@ -24,7 +24,7 @@
 #include "chartmodel/bars/ChartTime.h"
 #include "chartmodel/drawn/ChartAlertData.h"
 #include "chartmodel/drawn/ChartCommentData.h"
-#include "chartmodel/records/ChartSettings.h"
+#include "chartmodel/settings/ChartSettings.h"
 #include "chartmodel/records/ChartSettingsPriceAxisScale.h"
 #include "chartmodel/series/ChartViewData.h"
 #include "core/NumberText.h"

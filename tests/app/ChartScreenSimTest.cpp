@@ -13,7 +13,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include "app/MainWindowSimFixture.h"
-#include "chartmodel/records/ChartSettings.h"
+#include "chartmodel/settings/ChartSettings.h"
 #include "chart/pane/ChartView.h"
 #include "chart/container/ChartViewContainer.h"
 #include "chart/screen/ChartViewCtr.h"

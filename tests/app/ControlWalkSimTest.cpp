@@ -39,7 +39,7 @@
 #include "chart/container/ChartViewContainer.h"
 #include "chart/screen/ChartViewCtr.h"
 #include "chart/templates/TemplateManagementCtrl.h"
-#include "chartmodel/records/ChartSettings.h"
+#include "chartmodel/settings/ChartSettings.h"
 #include "chartmodel/templates/ChartTemplateStore.h"
 #include "mainwindow/MovableViewCtr.h"
 #include "mainwindow/TabContentView.h"

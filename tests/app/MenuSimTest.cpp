@@ -22,7 +22,7 @@
 #include "chart/screen/ChartViewCtr.h"
 #include "chart/templates/AddNewChartCtrl.h"
 #include "chart/templates/TemplateManagementCtrl.h"
-#include "chartmodel/records/ChartSettings.h"
+#include "chartmodel/settings/ChartSettings.h"
 #include "chartmodel/records/ChartSettingsGeneral.h"
 #include "core/settings/QuitSetting.h"
 #include "menu/ExitConfirmDlg.h"

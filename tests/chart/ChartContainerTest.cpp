@@ -178,16 +178,16 @@ TEST_F(ChartContainerTest, PriceAxisZoomNarrowsThePricePaneOnly)
     settings->techType1 = 2;
     auto c = makeContainer();
     install(*c, 300);
-    const double low = c->chart()->data()->min, high = c->chart()->data()->max;
+    const double low = c->chart()->data()->view().min, high = c->chart()->data()->view().max;
     c->changePriceAxis(9, true);
     const double step = (c->chart()->getMaxCurrent() - c->chart()->getMinCurrent()) / 45;
-    EXPECT_NEAR(c->chart()->data()->min, c->chart()->getMinCurrent() + 9 * step, 1e-9);
-    EXPECT_NEAR(c->chart()->data()->max, c->chart()->getMaxCurrent() - 9 * step, 1e-9);
-    EXPECT_GT(c->chart()->data()->min, low);
-    EXPECT_LT(c->chart()->data()->max, high);
+    EXPECT_NEAR(c->chart()->data()->view().min, c->chart()->getMinCurrent() + 9 * step, 1e-9);
+    EXPECT_NEAR(c->chart()->data()->view().max, c->chart()->getMaxCurrent() - 9 * step, 1e-9);
+    EXPECT_GT(c->chart()->data()->view().min, low);
+    EXPECT_LT(c->chart()->data()->view().max, high);
     ASSERT_NE(c->stack().techChart(1), nullptr);
-    EXPECT_EQ(c->stack().techChart(1)->data()->min, 0);
-    EXPECT_EQ(c->stack().techChart(1)->data()->max, 100);
+    EXPECT_EQ(c->stack().techChart(1)->data()->view().min, 0);
+    EXPECT_EQ(c->stack().techChart(1)->data()->view().max, 100);
 }
 
 TEST_F(ChartContainerTest, ShortSavedFractionsAreCompletedFromTheDefaults)
@@ -204,7 +204,7 @@ TEST_F(ChartContainerTest, ShortSavedFractionsAreCompletedFromTheDefaults)
     ASSERT_EQ(panes.size(), 3);
     int sum = 0;
     for (ChartView *pane : panes) {
-        EXPECT_GT(pane->height(), 30) << pane->data()->techType;
+        EXPECT_GT(pane->height(), 30) << pane->data()->view().techType;
         sum += pane->height();
     }
     EXPECT_LE(sum, c->stack().splitter2()->height());

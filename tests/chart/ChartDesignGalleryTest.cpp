@@ -8,7 +8,7 @@
 #include "chart/design/ChartDesignSettingWinCtrl.h"
 #include "chart/design/ChartDisplaySettingDlg.h"
 #include "chart/design/PriceAxisScaleSettingDlgCtrl.h"
-#include "chartmodel/records/ChartSettings.h"
+#include "chartmodel/settings/ChartSettings.h"
 #include "core/SettingInfo.h"
 #include "support/TestOutput.h"
 #include "support/TextFit.h"

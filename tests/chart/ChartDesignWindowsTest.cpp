@@ -25,7 +25,7 @@
 #include "chart/design/CustomComboBoxCellViewCtrl.h"
 #include "chart/design/PriceAxisScaleSettingDlgCtrl.h"
 #include "chart/screen/ChartRequestsAnswer.h"
-#include "chartmodel/ChartUtils.h"
+#include "chartmodel/common/ChartUtils.h"
 #include "chartmodel/series/ChartViewData.h"
 #include "ui/design/DesignSettingViewCustom.h"
 #include "ui/widgets/ArrowStepper.h"
@@ -246,7 +246,7 @@ TEST_F(ChartDesignWindows, AChartWithoutSwitchesGetsTheRecordAtDecide)
     ASSERT_TRUE(record);
     EXPECT_TRUE(record->displayCurrentRate);
     EXPECT_FALSE(record->displayComment);
-    EXPECT_EQ(chart.container->chart()->data()->displaySettings, record);
+    EXPECT_EQ(chart.container->chart()->data()->view().displaySettings, record);
 
     // Cancelled, a chart without a record stays without one.
     settings->setDisplayDlgSettings(nullptr);
@@ -505,13 +505,14 @@ TEST_F(ChartDesignWindows, EachPagesEditsReachThePaneAtApplyAndCancelKeepsTheApp
     // The panes draw from the new records, the price-axis margin follows
     // the text size.
     const ChartViewData &price = *chart.container->chart()->data();
-    EXPECT_EQ(price.generalSettings, settings->generalSettings());
-    EXPECT_EQ(price.primarySettings, settings->primarySettings());
-    EXPECT_EQ(price.detailSettings, settings->detailSettings());
-    EXPECT_EQ(price.mainDisplaySettings, settings->displaySettings());
-    EXPECT_EQ(price.marginRight, ChartUtils::getMarginRightWithFontSize(17));
+    EXPECT_EQ(price.view().generalSettings, settings->generalSettings());
+    EXPECT_EQ(price.view().primarySettings, settings->primarySettings());
+    EXPECT_EQ(price.view().detailSettings, settings->detailSettings());
+    EXPECT_EQ(price.view().mainDisplaySettings, settings->displaySettings());
+    EXPECT_EQ(price.view().marginRight, ChartUtils::getMarginRightWithFontSize(17));
     ASSERT_EQ(chart.container->stack().stackedTechCharts().size(), 1);
-    EXPECT_EQ(chart.container->stack().stackedTechCharts().at(0)->data()->generalSettings, settings->generalSettings());
+    EXPECT_EQ(chart.container->stack().stackedTechCharts().at(0)->data()->view().generalSettings,
+              settings->generalSettings());
 
     // More edits, then Cancel: the chart keeps what Apply gave it.
     child<QComboBox>(window.get(), "comboLineChartType")->setCurrentIndex(2);

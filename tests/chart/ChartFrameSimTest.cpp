@@ -24,7 +24,7 @@
 #include "ChartFrame.h"
 #include "WebService/ConnectionTestSupport.h"
 #include "chartmodel/bars/ChartDataProvider.h"
-#include "chartmodel/ChartModel.h"
+#include "chartmodel/model/ChartModel.h"
 #include "chartmodel/series/ChartViewData.h"
 #include "core/SettingInfo.h"
 #include "calculation/Calculation.h"
@@ -457,9 +457,10 @@ TEST_F(ChartFrameSimTest, PrintsTheChartToAPdfFile)
                 EXPECT_EQ(panes.size(), 2);
                 panes.prepend(copy->chart());
                 for (ChartView *pane : panes) {
-                    EXPECT_EQ(pane->data()->bars().validDataCount(), copy->range().validDataCount()) << pane->data()->techType;
-                    EXPECT_EQ(pane->unitStart(), start) << pane->data()->techType;
-                    EXPECT_GT(pane->height(), 50) << pane->data()->techType;
+                    EXPECT_EQ(pane->data()->bars().validDataCount(), copy->range().validDataCount())
+                        << pane->data()->view().techType;
+                    EXPECT_EQ(pane->unitStart(), start) << pane->data()->view().techType;
+                    EXPECT_GT(pane->height(), 50) << pane->data()->view().techType;
                 }
                 ++copies;
             }

@@ -10,8 +10,8 @@
 #include <functional>
 #include <random>
 #include "chart/raster/ChartKeptDrawing.h"
-#include "chartmodel/ChartContext.h"
-#include "chartmodel/ChartUtils.h"
+#include "chartmodel/common/ChartContext.h"
+#include "chartmodel/common/ChartUtils.h"
 #include "appearance/UiSettingsHooks.h"
 
 namespace {

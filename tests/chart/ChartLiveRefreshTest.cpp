@@ -209,8 +209,9 @@ TEST_F(ChartLiveRefreshTest, TheRangeAfterLiveRefreshesIsThatOfAFreshPane)
         fresh->setUnitCount(c.unitCount);
         install(*fresh, bars, false);
         const ChartViewData &got = *pane->data(), &want = *fresh->data();
-        for (auto [a, b] : {std::pair{got.minDisplay, want.minDisplay}, std::pair{got.maxDisplay, want.maxDisplay},
-                            std::pair{got.min, want.min}, std::pair{got.max, want.max}})
+        for (auto [a, b] : {std::pair{got.view().minDisplay, want.view().minDisplay},
+                            std::pair{got.view().maxDisplay, want.view().maxDisplay},
+                            std::pair{got.view().min, want.view().min}, std::pair{got.view().max, want.view().max}})
             EXPECT_EQ(std::memcmp(&a, &b, sizeof a), 0) << a << " against " << b;
     }
 }
@@ -302,18 +303,19 @@ TEST_F(ChartLiveRefreshTest, EveryIndicatorGoesOnFromTheNewestBarAsAWholeComputa
     };
     const auto showAll = [](ChartViewData &d, bool cover) {
         for (auto *three : std::initializer_list<ChartSettingsSMA *>{
-                 d.smaSettings.get(), d.emaSettings.get(), d.rsiSettings.get(), d.rciSettings.get(),
-                 d.rocSettings.get(), d.rateDeviationSettings.get(), d.willamSettings.get()})
+                 d.view().smaSettings.get(), d.view().emaSettings.get(), d.view().rsiSettings.get(),
+                 d.view().rciSettings.get(), d.view().rocSettings.get(), d.view().rateDeviationSettings.get(),
+                 d.view().willamSettings.get()})
             if (three)
                 three->showShort = three->showMedium = three->showLong = true;
-        if (auto g = d.gmmaSettings) {
+        if (auto g = d.view().gmmaSettings) {
             g->showShort1 = g->showShort2 = g->showShort3 = g->showShort4 = g->showShort5 = g->showShort6 = true;
             g->showLong1 = g->showLong2 = g->showLong3 = g->showLong4 = g->showLong5 = g->showLong6 = true;
         }
-        if (d.uosiSettings)
-            d.uosiSettings->showUOSI = true;
-        if (d.bollSettings)
-            d.bollSettings->showCoverFill = cover;
+        if (d.view().uosiSettings)
+            d.view().uosiSettings->showUOSI = true;
+        if (d.view().bollSettings)
+            d.view().bollSettings->showCoverFill = cover;
     };
     const ChartSlots loaded = walk(400, 150.3);
     for (const auto &c : cases) {

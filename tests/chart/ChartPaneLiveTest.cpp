@@ -13,7 +13,7 @@
 #include <QTest>
 #include "ChartViewTestSupport.h"
 #include "chart/raster/RasterFastPaths.h"
-#include "chartmodel/ChartContext.h"
+#include "chartmodel/common/ChartContext.h"
 #include "chartmodel/indicators/ChartSettingsBoll.h"
 #include "chartmodel/indicators/ChartSettingsEMA.h"
 #include "chartmodel/indicators/ChartSettingsIchimoku.h"

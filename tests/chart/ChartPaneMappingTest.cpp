@@ -22,7 +22,7 @@ ChartSlots withEmptySlots(ChartSlots bars, int empty)
 double slotX(const ChartView &pane, qsizetype e)
 {
     const ChartViewData &v = *pane.data();
-    return (double(v.bars().unitStart()) + v.bars().unitCount() - 1 - double(e) + 0.5) * v.unitWidth;
+    return (double(v.bars().unitStart()) + v.bars().unitCount() - 1 - double(e) + 0.5) * v.view().unitWidth;
 }
 
 ChartTime pointTime(const MyPointStruct &p)
@@ -45,7 +45,7 @@ TEST_F(ChartPaneMappingTest, PointsFollowTheirBarAsTheBarsMove)
     loadPane(*pane, bars, 0, 50);
     const MyPointStruct anchor{bars[30]->date - kChartPointEpochOffset, 150, 0, 0, 0, -1};
     const double x = pane->points().getLocationFromMyPoint(anchor).x();
-    EXPECT_NEAR(x, pane->data()->xChart + slotX(*pane, 30), 1e-9);
+    EXPECT_NEAR(x, pane->data()->view().xChart + slotX(*pane, 30), 1e-9);
     EXPECT_EQ(pane->points().getLocationFromMyPoint(anchor).x(), x); // asked again
     // A pushed rate: the same slot.
     bars[5]->close += 0.01;
@@ -62,7 +62,7 @@ TEST_F(ChartPaneMappingTest, PointsFollowTheirBarAsTheBarsMove)
         b.prepend(std::nullopt);
         return b;
     };
-    const double unit = pane->data()->unitWidth;
+    const double unit = pane->data()->view().unitWidth;
     for (const bool recomputed : {false, true}) {
         SCOPED_TRACE(recomputed ? "recomputed" : "installed only");
         auto other = makePane();
@@ -82,7 +82,7 @@ TEST_F(ChartPaneMappingTest, PositionsBecomeChartPointsAndBack)
     auto pane = makePane();
     loadPane(*pane, bars, 0, 50);
     const ChartViewData &v = *pane->data();
-    const double x0 = v.xChart;
+    const double x0 = v.view().xChart;
 
     // Three slots right of the newest bar: a future point tied to it.
     const MyPointStruct future = pane->points().getMyPointFromPoint(QPointF(slotX(*pane, 2), 100));
@@ -91,12 +91,13 @@ TEST_F(ChartPaneMappingTest, PositionsBecomeChartPointsAndBack)
     EXPECT_EQ(future.range, 3);
     EXPECT_EQ(future.ashi, 60);
     EXPECT_EQ(future.offset, 0);
-    EXPECT_NEAR(future.price, 100 / v.scale + v.min, 1e-9);
+    EXPECT_NEAR(future.price, 100 / v.view().scale + v.view().min, 1e-9);
     EXPECT_NEAR(pane->points().getLocationFromMyPoint(future).x(), x0 + slotX(*pane, 2), 1e-9);
 
     // Anywhere over a bar: its start time.
     for (const double dx : {-0.49, 0.0, 0.49}) {
-        const MyPointStruct p = pane->points().getMyPointFromPoint(QPointF(slotX(*pane, 20) + dx * v.unitWidth, 50));
+        const MyPointStruct p =
+            pane->points().getMyPointFromPoint(QPointF(slotX(*pane, 20) + dx * v.view().unitWidth, 50));
         EXPECT_EQ(pointTime(p), bars[20]->date) << dx;
         EXPECT_EQ(p.range, 0);
         EXPECT_EQ(p.offset, 0);
@@ -105,7 +106,7 @@ TEST_F(ChartPaneMappingTest, PositionsBecomeChartPointsAndBack)
     }
     // The y of a price.
     EXPECT_NEAR(pane->points().getLocationFromMyPoint(chartPoint(bars[20]->date, 150.25)).y(),
-                v.yChart + (150.25 - v.min) * v.scale, 1e-9);
+                v.view().yChart + (150.25 - v.view().min) * v.view().scale, 1e-9);
 
     // Dates before and after the data, by whole intervals away from it.
     const ChartTime oldest = bars.last()->date;
@@ -164,7 +165,7 @@ TEST_F(ChartPaneMappingTest, DailyAndGapDates)
     const ChartSlots daily = chartSlotsFromBars(days);
     auto pane = makePane(0, 1440);
     loadPane(*pane, daily, 0, 14);
-    const double x0 = pane->data()->xChart;
+    const double x0 = pane->data()->view().xChart;
     const MyPointStruct left = pane->points().getMyPointFromPoint(QPointF(slotX(*pane, daily.size() + 1), 10));
     EXPECT_EQ(pointTime(left), daily.last()->date - 2 * 86400);
     // Saturday noon sits on Friday's bar.
@@ -182,7 +183,7 @@ TEST_F(ChartPaneMappingTest, DailyAndGapDates)
     const ChartSlots hourly = chartSlotsFromBars(hours);
     auto intraday = makePane(0, 60);
     loadPane(*intraday, hourly, 0, 20);
-    const double hx0 = intraday->data()->xChart;
+    const double hx0 = intraday->data()->view().xChart;
     // Monday 05:00 goes to the first Monday bar (entry 5), Saturday 10:00 to Saturday's last bar (entry 6).
     ASSERT_EQ(hourly[5]->date, tokyo("2026.01.12.07.00.00"));
     ASSERT_EQ(hourly[6]->date, tokyo("2026.01.10.05.00.00"));
@@ -239,8 +240,8 @@ TEST_F(ChartPaneMappingTest, MagnetSnapsToBarPrices)
         pane->setTlDelegate(&tool);
         loadPane(*pane, bars, 0, 50);
         const ChartViewData &v = *pane->data();
-        const MyPointStruct p =
-            pane->points().getMyPointInMagnetFromPoint(QPointF(slotX(*pane, 10), (c.price - v.min) * v.scale));
+        const MyPointStruct p = pane->points().getMyPointInMagnetFromPoint(
+            QPointF(slotX(*pane, 10), (c.price - v.view().min) * v.view().scale));
         EXPECT_NEAR(p.price, c.expected, 1e-9);
         EXPECT_EQ(pointTime(p), b.date);
     }
@@ -298,12 +299,14 @@ TEST_F(ChartPaneMappingTest, OverlayLineUnderAPoint)
     // On the EMA line away from the SMA line: 2.
     qsizetype apart = -1;
     for (qsizetype i = 5; i < 95 && apart < 0; ++i)
-        if (std::abs(v.lines().emaShortData[size_t(i)] - v.lines().smaShortData[size_t(i)]) * v.scale > 20)
+        if (std::abs(v.lines().emaShortData[size_t(i)] - v.lines().smaShortData[size_t(i)]) * v.view().scale > 20)
             apart = i;
     ASSERT_GE(apart, 0);
     EXPECT_EQ(pane->dispatch().detectTechLineContainsPoint(at(apart, v.lines().emaShortData[size_t(apart)])), 2);
     // Far from both: 0.
-    EXPECT_EQ(pane->dispatch().detectTechLineContainsPoint(QPointF(v.slotCenter(40), v.yChart + v.hChart - 1)), 0);
+    EXPECT_EQ(
+        pane->dispatch().detectTechLineContainsPoint(QPointF(v.slotCenter(40), v.view().yChart + v.view().hChart - 1)),
+        0);
 
     // The Ichimoku cloud's fill holds the points between its spans.
     auto &ichi = *settings->ichiSettings();
@@ -318,7 +321,7 @@ TEST_F(ChartPaneMappingTest, OverlayLineUnderAPoint)
     qsizetype wide = -1;
     for (qsizetype i = 5; i < 95 && wide < 0; ++i)
         if (!std::isnan(a[size_t(i)]) && !std::isnan(b[size_t(i)])
-            && std::abs(a[size_t(i)] - b[size_t(i)]) * c.scale > 30)
+            && std::abs(a[size_t(i)] - b[size_t(i)]) * c.view().scale > 30)
             wide = i;
     ASSERT_GE(wide, 0);
     EXPECT_EQ(cloud->dispatch().detectTechLineContainsPoint(

@@ -2,7 +2,7 @@
 // and turning it with the select tool, dragging an order icon.
 #include <gtest/gtest.h>
 #include "ChartViewTestSupport.h"
-#include "chartmodel/ChartUtils.h"
+#include "chartmodel/common/ChartUtils.h"
 #include "chartmodel/records/ChartSettingsDetail.h"
 #include "chartmodel/records/ChartSettingsGeneral.h"
 #include "chartmodel/drawn/OrderShapeObject.h"
@@ -30,12 +30,12 @@ protected:
     QPointF at(const ChartView &pane, qsizetype e, double heightFraction) const
     {
         const ChartViewData &v = *pane.data();
-        return QPointF(v.slotCenter(e), v.yChart + heightFraction * v.hChart);
+        return QPointF(v.slotCenter(e), v.view().yChart + heightFraction * v.view().hChart);
     }
     static double priceAt(const ChartView &pane, double y)
     {
         const ChartViewData &v = *pane.data();
-        return (y - v.yChart) / v.scale + v.min;
+        return (y - v.view().yChart) / v.view().scale + v.view().min;
     }
     RecordingPaneOwner owner;
 };
@@ -95,15 +95,15 @@ TEST_F(ChartPaneMouseTest, DrawATrendLineThenMoveAndTurnIt)
     ASSERT_EQ(pane->trendLines().currentAction(), 2);
     const QPointF middle =
         (pane->points().getLocationFromMyPoint(drawn.pStart) + pane->points().getLocationFromMyPoint(drawn.pEnd)) / 2;
-    const QPointF shift(-2 * v.unitWidth, 20);
+    const QPointF shift(-2 * v.view().unitWidth, 20);
     dragThrough(*pane, {middle, middle + shift / 2, middle + shift});
     lines = TrendlineData::getInstance()->listOfTrendLines();
     ASSERT_EQ(lines.size(), 1);
     const TrendLine moved = *lines[0];
     EXPECT_EQ(moved.pStart.date + kChartPointEpochOffset, bars[32]->date);
     EXPECT_EQ(moved.pEnd.date + kChartPointEpochOffset, bars[12]->date);
-    EXPECT_NEAR(moved.pStart.price, drawn.pStart.price + 20 / v.scale, 1e-6);
-    EXPECT_NEAR(moved.pEnd.price, drawn.pEnd.price + 20 / v.scale, 1e-6);
+    EXPECT_NEAR(moved.pStart.price, drawn.pStart.price + 20 / v.view().scale, 1e-6);
+    EXPECT_NEAR(moved.pEnd.price, drawn.pEnd.price + 20 / v.view().scale, 1e-6);
 
     // Grabbing the end turns the line about its start.
     const QPointF end = pane->points().getLocationFromMyPoint(moved.pEnd);
@@ -202,7 +202,7 @@ TEST_F(ChartPaneMouseTest, DraggingAnOrderIconAsksForTheChangeOnce)
         // Upwards by 30 points: the order at the price 30 points higher.
         dragThrough(*pane, {icon, icon + QPointF(0, 3), icon + QPointF(0, 30)});
         ASSERT_EQ(icons.changedOrders.size(), 1);
-        const QString expected = QString::number(ChartUtils::round(price + 30 / v.scale, 3), 'f', 3);
+        const QString expected = QString::number(ChartUtils::round(price + 30 / v.view().scale, 3), 'f', 3);
         EXPECT_EQ(icons.changedOrders[0]->orderPrice.value_or(QString()), expected);
         EXPECT_EQ(icons.changedOrders[0]->triggerPrice.value_or(QString()),
                   c.triggerFollows ? expected : QStringLiteral("1.000"));

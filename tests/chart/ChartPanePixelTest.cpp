@@ -6,8 +6,8 @@
 #include <QRegularExpression>
 #include "ChartViewTestSupport.h"
 #include "appearance/UiSettingsHooks.h"
-#include "chartmodel/ChartContext.h"
-#include "chartmodel/ChartUtils.h"
+#include "chartmodel/common/ChartContext.h"
+#include "chartmodel/common/ChartUtils.h"
 #include "chartmodel/bars/ChartTime.h"
 
 namespace {
@@ -82,7 +82,7 @@ TEST_F(ChartPanePixelTest, BarsLineGridAndCurrentPrice)
     pane->drawing().setRecordsTexts(true);
     const QImage image = paneImage(*pane);
     const ChartViewData &v = *pane->data();
-    const double w = v.unitWidth;
+    const double w = v.view().unitWidth;
 
     // A rising bar (entry 11) and a falling one (entry 12): body fill at the
     // middle, the wick between the body and the high.
@@ -140,19 +140,19 @@ TEST_F(ChartPanePixelTest, DenseDateLinesTakeOneColumnEachAndKeepTheirLabels)
     loadPane(*pane, bars, 0, count);
     const QStringList texts = textsOf(*pane);
     const ChartViewData &v = *pane->data();
-    ASSERT_LT(v.unitWidth, 0.5);
+    ASSERT_LT(v.view().unitWidth, 0.5);
 
     // The lines the bars call for, by column, and the labels in turn.
     QMap<int, QColor> expected;
     QStringList labels;
-    const QFont font = UiSettings::appFontWithSize(v.detailSettings->timeAxisTextSize);
+    const QFont font = UiSettings::appFontWithSize(v.view().detailSettings->timeAxisTextSize);
     double lastLabelRight = -1;
     for (int k = 1; k < count; ++k) {
         const ChartWallClock before = chartWallClock(bars[count - k]->date),
                              now = chartWallClock(bars[count - 1 - k]->date);
         const bool day = before.day != now.day, hour = !day && before.hour != now.hour;
-        const double x = v.xChart + k * v.unitWidth;
-        if (!(day || hour) || x - v.xChart < 1 || v.xChart + v.wChart - x < 1)
+        const double x = v.view().xChart + k * v.view().unitWidth;
+        if (!(day || hour) || x - v.view().xChart < 1 || v.view().xChart + v.view().wChart - x < 1)
             continue;
         const int column = int(std::floor(x));
         if (day || !expected.contains(column))
@@ -176,10 +176,11 @@ TEST_F(ChartPanePixelTest, DenseDateLinesTakeOneColumnEachAndKeepTheirLabels)
         ChartContext context(painter, pane->height());
         pane->drawing().grid().drawGridWithContext(context, {});
     }
-    for (int column = int(std::ceil(v.xChart)) + 1; column < int(std::floor(v.xChart + v.wChart)) - 1; ++column) {
+    for (int column = int(std::ceil(v.view().xChart)) + 1;
+         column < int(std::floor(v.view().xChart + v.view().wChart)) - 1; ++column) {
         SCOPED_TRACE(column);
         const QColor want = expected.value(column, kBackground);
-        for (double y = v.yChart + 2; y < v.yChart + v.hChart - 1; ++y)
+        for (double y = v.view().yChart + 2; y < v.view().yChart + v.view().hChart - 1; ++y)
             ASSERT_EQ(pixelAt(grid, column + 0.5, y), want) << nameOf(pixelAt(grid, column + 0.5, y)) << " at " << y;
     }
 

@@ -48,10 +48,10 @@ QStringList numbers(const QStringList &texts)
 void setPlotHeight(ChartView &pane, double plotHeight)
 {
     paneImage(pane);
-    const double now = pane.data()->hChart;
+    const double now = pane.data()->view().hChart;
     pane.resize(pane.width(), int(std::lround(pane.height() + plotHeight - now)));
     paneImage(pane);
-    ASSERT_NEAR(pane.data()->hChart, plotHeight, 1);
+    ASSERT_NEAR(pane.data()->view().hChart, plotHeight, 1);
 }
 
 } // namespace
@@ -104,18 +104,18 @@ TEST_F(ChartPaneRangeTest, PricePaneRangeWidenedZoomedAndReplacedByTheAxis)
         SCOPED_TRACE(c.name);
         auto pane = makePane();
         if (c.axis)
-            pane->data()->priceAxisScaleSettings = c.axis;
+            pane->data()->setSettingsRecord(&ChartPaneView::priceAxisScaleSettings, c.axis);
         loadPane(*pane, c.bars, 0, 15);
         pane->changePriceAxisOfChart(c.level, true);
         const ChartViewData &v = *pane->data();
-        EXPECT_NEAR(v.min, c.min, 1e-9);
-        EXPECT_NEAR(v.max, c.max, 1e-9);
+        EXPECT_NEAR(v.view().min, c.min, 1e-9);
+        EXPECT_NEAR(v.view().max, c.max, 1e-9);
         EXPECT_NEAR(pane->getMinCurrent(), c.backupMin, 1e-9);
         EXPECT_NEAR(pane->getMaxCurrent(), c.backupMax, 1e-9);
-        EXPECT_NEAR(v.scale, v.hChart / (v.max - v.min), 1e-9);
+        EXPECT_NEAR(v.view().scale, v.view().hChart / (v.view().max - v.view().min), 1e-9);
         if (!c.axis) {
-            EXPECT_NEAR(v.minDisplay, c.min, 1e-9);
-            EXPECT_NEAR(v.maxDisplay, c.max, 1e-9);
+            EXPECT_NEAR(v.view().minDisplay, c.min, 1e-9);
+            EXPECT_NEAR(v.view().maxDisplay, c.max, 1e-9);
         }
     }
 }
@@ -125,13 +125,13 @@ TEST_F(ChartPaneRangeTest, TechnicalPaneRanges)
     // RSI: always 0 to 100, whatever the zoom level.
     auto rsi = makePane(2);
     loadPane(*rsi, makeBars(200, 150, 60, kNewest), 0, 100);
-    rsi->data()->priceAxisLevel = 7;
+    rsi->data()->setPriceAxisLevel(7);
     rsi->recalcMinMax();
-    EXPECT_EQ(rsi->data()->min, 0);
-    EXPECT_EQ(rsi->data()->max, 100);
+    EXPECT_EQ(rsi->data()->view().min, 0);
+    EXPECT_EQ(rsi->data()->view().max, 100);
     // The zoom is for the price pane only.
     rsi->changePriceAxisOfChart(3, true);
-    EXPECT_EQ(rsi->data()->priceAxisLevel, 7);
+    EXPECT_EQ(rsi->data()->view().priceAxisLevel, 7);
 
     // ROC whose window holds one value: that value, two last-digit units each side.
     auto &roc = *settings->rocSettings();
@@ -145,8 +145,8 @@ TEST_F(ChartPaneRangeTest, TechnicalPaneRanges)
     for (double x : values)
         shown += std::isnan(x) ? 0 : 1;
     ASSERT_EQ(shown, 1);
-    EXPECT_NEAR(one->data()->min, values[0] - 0.002, 1e-9);
-    EXPECT_NEAR(one->data()->max, values[0] + 0.002, 1e-9);
+    EXPECT_NEAR(one->data()->view().min, values[0] - 0.002, 1e-9);
+    EXPECT_NEAR(one->data()->view().max, values[0] + 0.002, 1e-9);
 
     // A line rising towards the newest bar: its highest value is the maximum.
     QList<std::pair<double, double>> rising;
@@ -161,7 +161,7 @@ TEST_F(ChartPaneRangeTest, TechnicalPaneRanges)
             low = std::min(low, line[size_t(i)]);
             high = std::max(high, line[size_t(i)]);
         }
-    EXPECT_NEAR(up->data()->max, high + (high - low) / 10, 1e-9);
+    EXPECT_NEAR(up->data()->view().max, high + (high - low) / 10, 1e-9);
     EXPECT_GT(line[0], line[30]);
 }
 
@@ -169,7 +169,7 @@ TEST_F(ChartPaneRangeTest, GridStepsAndLabels)
 {
     // 3 digits, 0.4 over 260 points: 0.02 spans 13 points, 0.05 spans 32.5.
     auto pane = makePane();
-    pane->data()->priceAxisScaleSettings = axis(1, 150.0, 150.4, QStringLiteral("1"));
+    pane->data()->setSettingsRecord(&ChartPaneView::priceAxisScaleSettings, axis(1, 150.0, 150.4, QStringLiteral("1")));
     loadPane(*pane, spanning(150.1, 150.3), 0, 15);
     setPlotHeight(*pane, 260);
     const QStringList labels = numbers(textsOf(*pane));
@@ -184,8 +184,8 @@ TEST_F(ChartPaneRangeTest, GridStepsAndLabels)
     EXPECT_FALSE(labels.contains(QStringLiteral("150.400")));
 
     // Fixed spacing of 20 pips: a major line every 0.2.
-    pane->data()->priceAxisScaleSettings->autoWidthLine = false;
-    pane->data()->priceAxisScaleSettings->pipVal = 20;
+    pane->data()->view().priceAxisScaleSettings->autoWidthLine = false;
+    pane->data()->view().priceAxisScaleSettings->pipVal = 20;
     const QStringList pipLabels = numbers(textsOf(*pane));
     EXPECT_TRUE(pipLabels.contains(QStringLiteral("150.200")));
     EXPECT_FALSE(pipLabels.contains(QStringLiteral("150.100")));
@@ -295,7 +295,7 @@ TEST_F(ChartPaneRangeTest, ThePriceLegendLineEndsInAnEllipsisInANarrowPane)
         const QString line = legendLine(textsOf(*pane));
         ASSERT_FALSE(line.isEmpty());
         const QFont font = UiSettings::appFontWithSize(settings->detailSettings()->topLeft4ValueTextSize);
-        EXPECT_LE(QFontMetricsF(font).horizontalAdvance(line), width - pane->data()->xChart);
+        EXPECT_LE(QFontMetricsF(font).horizontalAdvance(line), width - pane->data()->view().xChart);
         EXPECT_EQ(line.endsWith(QChar(0x2026)), width < 800) << line.toStdString();
     }
 }

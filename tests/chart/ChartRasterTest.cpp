@@ -13,7 +13,7 @@
 #include <random>
 #include "chart/raster/LevelLines.h"
 #include "chart/raster/RasterBlend.h"
-#include "chartmodel/ChartContext.h"
+#include "chartmodel/common/ChartContext.h"
 
 namespace {
 

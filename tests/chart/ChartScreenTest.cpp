@@ -581,8 +581,8 @@ TEST_F(ChartScreenTest, TheDesignDisplayAndScaleWindowsReachThePane)
     ASSERT_TRUE(screen->settings()->priceAxisScaleSettings());
     EXPECT_EQ(screen->settings()->priceAxisScaleSettings()->scaleType, 1);
     EXPECT_EQ(pane->chart()->priceAxisScaleSettings(), screen->settings()->priceAxisScaleSettings());
-    EXPECT_DOUBLE_EQ(pane->chart()->data()->max, 160);
-    EXPECT_DOUBLE_EQ(pane->chart()->data()->min, 140);
+    EXPECT_DOUBLE_EQ(pane->chart()->data()->view().max, 160);
+    EXPECT_DOUBLE_EQ(pane->chart()->data()->view().min, 140);
     // The same scale confirmed again: zoom and direction stay.
     slider->setValue(4);
     screen->settings()->directionMode = ChartSettings::DirectionFree;
@@ -609,7 +609,7 @@ TEST_F(ChartScreenTest, TheDesignDisplayAndScaleWindowsReachThePane)
     });
     switches->start(5);
     button("btnChartDisplaySetting")->click();
-    EXPECT_FALSE(pane->chart()->data()->displaySettings->displayCurrentRate);
+    EXPECT_FALSE(pane->chart()->data()->view().displaySettings->displayCurrentRate);
 
     // The design window from the paint menu's first item: a new background.
     auto *design = new QTimer;
@@ -627,7 +627,7 @@ TEST_F(ChartScreenTest, TheDesignDisplayAndScaleWindowsReachThePane)
     QAction *first = screen->paintMenu()->actions().value(0);
     ASSERT_TRUE(first && first->isEnabled());
     first->trigger();
-    EXPECT_EQ(pane->chart()->data()->generalSettings->bgColor, QColor(0, 40, 0));
+    EXPECT_EQ(pane->chart()->data()->view().generalSettings->bgColor, QColor(0, 40, 0));
     EXPECT_EQ(pane->settings(), screen->settings());
     setChartRequests(nullptr);
 }
@@ -977,7 +977,7 @@ TEST_F(ChartScreenTest, TheWheelMovesThePriceAxisOnceItsViewWasClicked)
         wheel(c.delta);
         EXPECT_EQ(slider->value(), c.to);
         platform::Locker lock(*pane->synchronizedCandleArr());
-        EXPECT_EQ(pane->data()->priceAxisLevel, c.to);
+        EXPECT_EQ(pane->data()->view().priceAxisLevel, c.to);
     }
 
     // A click elsewhere (the pane takes the focus) ends it.

@@ -10,8 +10,8 @@
 #include <limits>
 #include <QPainter>
 #include "ChartViewTestSupport.h"
-#include "chartmodel/ChartContext.h"
-#include "chartmodel/ChartUtils.h"
+#include "chartmodel/common/ChartContext.h"
+#include "chartmodel/common/ChartUtils.h"
 
 class ChartSeriesColumnsTest : public ChartPaneTest
 {};
@@ -40,9 +40,8 @@ TEST_F(ChartSeriesColumnsTest, ADenseColumnKeepsItsFirstLowestHighestAndLastValu
     ChartViewData &v = *pane->data();
     // Slot j's centre at 100 - (j + 0.5) / 8: slots 8c .. 8c + 7 in column
     // 99 - c.
-    v.xChart = 0;
-    v.wChart = 100;
-    v.unitWidth = 0.125;
+    v.setPlotArea(0, v.view().yChart, 100, v.view().hChart);
+    v.setUnitWidth(0.125);
     v.bars().setStartDis(0);
     ASSERT_TRUE(pane->series().columnsDense());
     ChartValues values;
@@ -74,13 +73,12 @@ TEST_F(ChartSeriesColumnsTest, AColumnOfManySlotsKeepsTheFirstOfEqualLowestAndHi
     constexpr double N = std::numeric_limits<double>::quiet_NaN();
     auto pane = makePane();
     ChartViewData &v = *pane->data();
-    v.xChart = 0;
-    v.wChart = 100;
+    v.setPlotArea(0, v.view().yChart, 100, v.view().hChart);
     v.bars().setStartDis(0);
     std::mt19937 random(5);
     // Columns of a slot or two, and of up to four, keep every value.
     for (const double slotsAColumn : {1.3, 1.9, 2.5, 3.7, 5.0, 15.0, 16.0, 17.0, 31.5, 64.0, 100.0, 333.0}) {
-        v.unitWidth = 1 / slotsAColumn;
+        v.setUnitWidth(1 / slotsAColumn);
         ASSERT_TRUE(pane->series().columnsDense());
         const int count = int(40 * slotsAColumn);
         // Few distinct values, so that equal lowest and highest values are
@@ -176,9 +174,8 @@ TEST_F(ChartSeriesColumnsTest, ADenseLineSetsOneRunOfPixelsAColumn)
     };
     auto pane = makePane();
     ChartViewData &v = *pane->data();
-    v.xChart = 0;
-    v.wChart = 100;
-    v.unitWidth = 0.125;
+    v.setPlotArea(0, v.view().yChart, 100, v.view().hChart);
+    v.setUnitWidth(0.125);
     QImage image(100, 100, QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&image);
     ChartContext context(painter, 100);
@@ -206,7 +203,7 @@ TEST_F(ChartSeriesColumnsTest, ADenseLineSetsOneRunOfPixelsAColumn)
     context.setLineWidth(1.5);
     EXPECT_FALSE(pane->series().linesAsColumns(context));
     context.setLineWidth(1);
-    v.unitWidth = 0.3;
+    v.setUnitWidth(0.3);
     EXPECT_FALSE(pane->series().linesAsColumns(context));
 }
 
@@ -217,13 +214,10 @@ TEST_F(ChartSeriesColumnsTest, ADenseAreaIsFilledAsItsOutlineOneSpanAColumn)
 {
     auto pane = makePane();
     ChartViewData &v = *pane->data();
-    v.xChart = 0;
-    v.wChart = 200;
-    v.unitWidth = 0.125;
+    v.setPlotArea(0, 0, 200, v.view().hChart);
+    v.setUnitWidth(0.125);
     v.bars().setStartDis(0);
-    v.yChart = 0;
-    v.min = 0;
-    v.scale = 1;
+    v.setValueMapping(0, 1);
     // Two lines that wander, cross each other and wiggle within a column;
     // the newest slots without values.
     std::mt19937 random(5);
@@ -290,12 +284,8 @@ TEST_F(ChartSeriesColumnsTest, ADenseLineSetsThePixelsOfTheRunsOfItsKeptPoints)
     auto pane = makePane();
     ChartViewData &v = *pane->data();
     const ChartSeriesPainter &series = pane->series();
-    v.xChart = 0;
-    v.wChart = W;
-    v.yChart = 10;
-    v.hChart = 100;
-    v.min = 0;
-    v.scale = 1;
+    v.setPlotArea(0, 10, W, 100);
+    v.setValueMapping(0, 1);
     const QColor color(250, 200, 40);
     const auto drawn = [&](const std::function<void(ChartContext &)> &draw) {
         QImage image(W, H, QImage::Format_ARGB32_Premultiplied);
@@ -331,9 +321,9 @@ TEST_F(ChartSeriesColumnsTest, ADenseLineSetsThePixelsOfTheRunsOfItsKeptPoints)
     std::mt19937 random(11);
     std::uniform_real_distribution<double> unit(0, 1);
     for (int trial = 0; trial < 48; ++trial) {
-        v.unitWidth = trial % 3 == 0 ? 0.2 + 0.04 * unit(random) : 0.01 + 0.1 * unit(random);
+        v.setUnitWidth(trial % 3 == 0 ? 0.2 + 0.04 * unit(random) : 0.01 + 0.1 * unit(random));
         v.bars().setStartDis(0);
-        const int count = int(W / v.unitWidth) - 2;
+        const int count = int(W / v.view().unitWidth) - 2;
         const int start = int(unit(random) * 3);
         const int style = trial % ChartUtils::kLineStyleCount;
         ASSERT_LE(count, 30000);
@@ -349,7 +339,7 @@ TEST_F(ChartSeriesColumnsTest, ADenseLineSetsThePixelsOfTheRunsOfItsKeptPoints)
             upper.push_back(gap || newest ? N : at + 5 * unit(random));
             lower.push_back(gap || (newest && i > start + 3) ? N : at - 5 * unit(random));
         }
-        SCOPED_TRACE(testing::Message() << "trial " << trial << ", slot width " << v.unitWidth);
+        SCOPED_TRACE(testing::Message() << "trial " << trial << ", slot width " << v.view().unitWidth);
         drawn([&](ChartContext &context) {
             ChartUtils::setLineStyleForContext(context, style);
             EXPECT_TRUE(series.linesAsColumns(context));

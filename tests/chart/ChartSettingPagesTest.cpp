@@ -5,7 +5,7 @@
 // opacity of the colours, and where the focus goes.
 #include "chart/settings/ChartSettingPage.h"
 #include "chart/ChartSettingWindowTestSupport.h"
-#include "chartmodel/ChartUtils.h"
+#include "chartmodel/common/ChartUtils.h"
 
 namespace {
 

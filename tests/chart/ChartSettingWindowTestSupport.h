@@ -15,7 +15,7 @@
 #include "chart/settings/ChartSettingOutlineModel.h"
 #include "chart/settings/ChartSettingPageView.h"
 #include "chart/settings/ChartSettingRootWinCtrl.h"
-#include "chartmodel/records/ChartSettings.h"
+#include "chartmodel/settings/ChartSettings.h"
 #include "mainwindow/api/ChartRequests.h"
 #include "core/LocalizedText.h"
 #include "platform/NotificationCenter.h"

@@ -15,7 +15,7 @@
 #include "chart/templates/TemplateManagementCtrl.h"
 #include "chart/templates/TemplateSaveCtrl.h"
 #include "chartmodel/ChartPaneTestSupport.h"
-#include "chartmodel/records/ChartSettings.h"
+#include "chartmodel/settings/ChartSettings.h"
 #include "support/Contrast.h"
 #include "support/TestOutput.h"
 #include "support/TextFit.h"

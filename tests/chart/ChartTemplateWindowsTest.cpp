@@ -19,7 +19,7 @@
 #include "chart/templates/TemplateManagementCtrl.h"
 #include "chart/templates/TemplateSaveCtrl.h"
 #include "chartmodel/ChartPaneTestSupport.h"
-#include "chartmodel/records/ChartSettings.h"
+#include "chartmodel/settings/ChartSettings.h"
 #include "chartmodel/records/ChartSettingsDetail.h"
 #include "chartmodel/records/ChartSettingsGeneral.h"
 #include "core/LocalizedText.h"

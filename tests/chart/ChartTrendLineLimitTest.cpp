@@ -102,7 +102,7 @@ protected:
         tool.setTrendLineOption(TrendLine::TypeHorizontal);
         tool.handleToolDialogChanged();
         const ChartViewData &v = *pane->data();
-        const QPointF p(v.slotCenter(20), v.yChart + 0.5 * v.hChart);
+        const QPointF p(v.slotCenter(20), v.view().yChart + 0.5 * v.view().hChart);
         sendMouse(*pane, QEvent::MouseButtonPress, p, Qt::LeftButton, Qt::LeftButton);
         sendMouse(*pane, QEvent::MouseButtonRelease, p, Qt::LeftButton, Qt::NoButton);
     }

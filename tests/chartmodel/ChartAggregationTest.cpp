@@ -6,8 +6,8 @@
 #include <QStringList>
 #include <thread>
 #include <vector>
-#include "chartmodel/ChartModel.h"
-#include "chartmodel/ChartUtils.h"
+#include "chartmodel/model/ChartModel.h"
+#include "chartmodel/common/ChartUtils.h"
 #include "chartmodel/ChartTestSupport.h"
 #include "calculation/Calculation.h"
 #include "push/ChartFeed.h"

@@ -16,7 +16,7 @@
 #include "WebService/WebService.h"
 #include "chartmodel/bars/ChartDataProvider.h"
 #include "chartmodel/bars/ChartDataRequester.h"
-#include "chartmodel/ChartModel.h"
+#include "chartmodel/model/ChartModel.h"
 #include "chartmodel/ChartTestSupport.h"
 #include "core/NumberText.h"
 #include "calculation/Calculation.h"

@@ -8,7 +8,7 @@
 #include <functional>
 #include <limits>
 #include <vector>
-#include "chartmodel/records/ChartSettings.h"
+#include "chartmodel/settings/ChartSettings.h"
 #include "chartmodel/series/ChartIndicators.h"
 #include "chartmodel/indicators/ChartSettingPsychological.h"
 #include "chartmodel/indicators/ChartSettingsDMI.h"
@@ -206,8 +206,8 @@ TEST(ChartIndicatorTable, LinesOfTheirOwnAreOneEntryColumnAndShapeEach)
         pane.bars().setCandleArr(bars);
         pane.bars().setValidDataCount(int(bars.size()));
         pane.bars().setUnitCount(100);
-        pane.decimalDigit = 3;
-        (row.isOverlay() ? pane.stdType : pane.techType) = row.code;
+        pane.setDecimalDigit(3);
+        row.isOverlay() ? pane.setStdType(row.code) : pane.setTechType(row.code);
         row.setPaneRecord(pane, c.record());
         pane.recalc();
 

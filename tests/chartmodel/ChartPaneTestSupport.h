@@ -6,12 +6,12 @@
 #include <QList>
 #include <QPainter>
 #include <cmath>
-#include "chartmodel/ChartContext.h"
+#include "chartmodel/common/ChartContext.h"
 #include "chartmodel/drawn/ChartAlertData.h"
 #include "chartmodel/drawn/ChartCommentData.h"
 #include "chartmodel/drawn/ChartOrderData.h"
 #include "chartmodel/drawn/ChartPositionData.h"
-#include "chartmodel/records/ChartRecordsRegistry.h"
+#include "chartmodel/model/ChartRecordsRegistry.h"
 #include "chartmodel/drawn/ChartViewInterface.h"
 #include "chartmodel/records/SettingTrendLineToolBarView.h"
 #include "chartmodel/drawn/TrendlineData.h"

@@ -8,7 +8,7 @@
 
 #include "chartmodel/drawn/ChartAlertData.h"
 #include "chartmodel/drawn/ChartCommentData.h"
-#include "chartmodel/records/ChartSettings.h"
+#include "chartmodel/settings/ChartSettings.h"
 #include "chartmodel/ChartPaneTestSupport.h"
 #include "core/settings/ChartSettingsInfo.h"
 #include "core/settings/MainWinSetting.h"

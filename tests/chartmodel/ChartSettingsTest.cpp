@@ -8,7 +8,7 @@
 #include <functional>
 #include <limits>
 #include "chartmodel/records/ArchivedColor.h"
-#include "chartmodel/records/ChartSettings.h"
+#include "chartmodel/settings/ChartSettings.h"
 #include "chartmodel/ChartPaneTestSupport.h"
 #include "core/LocalizedText.h"
 #include "support/ArchiveFixture.h"

@@ -6,7 +6,7 @@
 #include <limits>
 
 #include "chartmodel/ChartPaneTestSupport.h"
-#include "chartmodel/records/ChartSettings.h"
+#include "chartmodel/settings/ChartSettings.h"
 #include "chartmodel/records/ChartSettingsDetail.h"
 #include "chartmodel/records/ChartSettingsGeneral.h"
 #include "chartmodel/templates/ChartTemplateStore.h"

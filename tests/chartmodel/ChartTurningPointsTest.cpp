@@ -4,7 +4,7 @@
 #include <thread>
 #include <vector>
 #include "chartmodel/bars/ChartDataProvider.h"
-#include "chartmodel/ChartUtils.h"
+#include "chartmodel/common/ChartUtils.h"
 #include "chartmodel/ChartTestSupport.h"
 
 namespace {

@@ -12,8 +12,8 @@
 #include <random>
 #include <string_view>
 #include "appearance/UiSettingsHooks.h"
-#include "chartmodel/ChartContext.h"
-#include "chartmodel/ChartUtils.h"
+#include "chartmodel/common/ChartContext.h"
+#include "chartmodel/common/ChartUtils.h"
 #include "chartmodel/ChartPaneTestSupport.h"
 #include "support/FakePairLookup.h"
 

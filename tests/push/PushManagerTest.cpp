@@ -8,6 +8,7 @@
 #include "PushReceiverFakes.h"
 #include "platform/SerialQueue.h"
 #include "push/EventNotificationPushData.h"
+#include "push/PushFastPaths.h"
 #include "push/PushReceiverRegistry.h"
 
 #include <QElapsedTimer>
@@ -383,6 +384,60 @@ TEST_F(PushManagerTest, EachChartTickListsThePairsMovedSinceTheLastOne)
         manager->updateChartScreen();
         EXPECT_TRUE(manager->cachedSymbolCodeUpdate().isEmpty());
     }
+}
+
+// The memo of codes listed in the round still going (the fast path) lists
+// what asking the set with every rate lists (the plain path), over ticks,
+// pairs in turn and loaders' lists that give the codes new texts.
+TEST_F(PushManagerTest, ListedCodesMemoListsWhatAskingTheSetEveryTimeLists)
+{
+    // A tick's rates; "L" + codes: a loader's rate list of those pairs first.
+    const std::vector<std::vector<const char *>> ticks = {
+        {"2", "1", "2", "1", "1"},
+        {"1"},
+        {},
+        {"3", "1", "3", "2"},
+        {"2", "2"},
+        {"1", "L321", "1", "3", "1"},
+        {"3", "2", "L12", "2", "3", "1"},
+        {"L123"},
+        {"1", "2", "3", "3", "2", "1"},
+        {"L213", "L312", "3", "L123", "3", "1"},
+        {"1", "1", "1"},
+    };
+    const auto run = [&](bool fast) {
+        pushfastpaths::setEnabled(fast);
+        std::vector<QStringList> listed;
+        for (const auto &tick : ticks) {
+            for (const char *step : tick) {
+                const std::string_view s(step);
+                if (s.front() == 'L') {
+                    DataProvider::RateList rows;
+                    for (const char c : s.substr(1)) {
+                        const QByteArray code(1, c);
+                        rows.append(c == '2'
+                                        ? MarketFixture::rateRow(code.constData(), "1.10090", "1.10100", "1.10000")
+                                        : MarketFixture::rateRow(code.constData(), "150.000", "150.003", "149.500"));
+                    }
+                    m.cache.setSoftArrRateListForCalculating(rows);
+                    continue;
+                }
+                const bool yen = s != "2";
+                handle(rate(step, yen ? "151.001" : "1.10101", yen ? "151.010" : "1.10110"));
+            }
+            listed.push_back(manager->cachedSymbolCodeUpdate());
+            manager->updateChartScreen();
+        }
+        return listed;
+    };
+    const std::vector<QStringList> plain = run(false);
+    const std::vector<QStringList> memo = run(true);
+    pushfastpaths::setEnabled(true);
+    ASSERT_EQ(memo.size(), plain.size());
+    for (size_t i = 0; i < plain.size(); ++i)
+        EXPECT_EQ(memo[i], plain[i]) << "tick " << i;
+    // (Neither lists nothing: the table moves pairs.)
+    EXPECT_EQ(plain[0], QStringList({QStringLiteral("2"), QStringLiteral("1")}));
 }
 
 TEST_F(PushManagerTest, EachOrderWindowGetsItsRatesInOrderAndASlowOneHoldsUpNoOther)

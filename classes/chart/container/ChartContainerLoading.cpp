@@ -7,7 +7,7 @@
 #include "WebService/dto/OrderSearchDtos.h"
 #include "WebService/dto/PositionSearchDtos.h"
 #include "chartmodel/bars/ChartDataProvider.h"
-#include "chartmodel/ChartUtils.h"
+#include "chartmodel/common/ChartUtils.h"
 #include "chart/pane/ChartView.h"
 #include "chart/container/ChartContainerLoading.h"
 
@@ -144,7 +144,7 @@ void ChartLoadState::resetLocalVariable()
             pane->lastValidUnitMoving = -1;
             pane->curUnitMoving = 0;
         }
-        price->stdType = stdType;
+        price->setStdType(stdType);
     }
     firstLoaded = false;
     needCachingRate = true;
@@ -275,7 +275,7 @@ void ChartLoadState::drawChartWithData(ChartSlots bars, bool live, const std::op
         candleArr = bars;
         const int making = ChartContainerLoading::askbidToMakeingType(ask, bid);
         price->bars().setCandleArr(bars);
-        price->makingType = making;
+        price->setMakingType(making);
         price->bars().setValidDataCount(validDataCount);
         for (const auto &pane : technical) {
             pane->bars().setCandleArr(bars);

@@ -7,11 +7,11 @@
 #include <cmath>
 #include "WebService/MarketConditionLookup.h"
 #include "WebService/dto/MarketConditionDtos.h"
-#include "chartmodel/ChartUtils.h"
+#include "chartmodel/common/ChartUtils.h"
 #include "chart/pane/ChartView.h"
 #include "chart/container/ChartViewContainer.h"
 #include "chart/container/ChartViewContainerDelegate.h"
-#include "chartmodel/records/ChartSettings.h"
+#include "chartmodel/settings/ChartSettings.h"
 #include "chart/container/ChartViewContainer_p.h"
 #include "core/NumberText.h"
 #include "platform/Assert.h"
@@ -382,7 +382,7 @@ void ChartContainerSettings::syncChart(ChartView *pane)
     platform::Locker l(*m_load->synchronizedCandleArr);
     ChartViewData &v = *pane->data();
     v.bars().setCandleArr(m_load->candleArr);
-    v.ashi = ashiMinutes(m_settings->ashi());
+    v.setAshi(ashiMinutes(m_settings->ashi()));
     v.bars().setUnitStart(m_load->unitStart);
     v.bars().setUnitCount(m_load->unitCount);
     v.bars().setValidDataCount(m_load->validDataCount);
@@ -390,14 +390,14 @@ void ChartContainerSettings::syncChart(ChartView *pane)
     pane->setCrosslineEnable(m_settings->crosslineEnable);
     if (pane == m_container.chart()) {
         v.takeSettingsRecords(*m_settings, 1);
-        v.priType = m_priType;
-        v.stdType = m_stdType;
-        v.dataType = m_dataType;
+        v.setPriType(m_priType);
+        v.setStdType(m_stdType);
+        v.setDataType(m_dataType);
         return;
     }
     const int slot = m_container.stack().slotOf(pane) == 0 ? 8 : m_container.stack().slotOf(pane);
     v.takeSettingsRecords(*m_settings, slot);
-    v.techType = m_container.stack().techType(slot);
+    v.setTechType(m_container.stack().techType(slot));
 }
 
 void ChartContainerSettings::saveInfoHiden(ChartView *chartView)

@@ -12,8 +12,8 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <cmath>
-#include "chartmodel/ChartContext.h"
-#include "chartmodel/ChartUtils.h"
+#include "chartmodel/common/ChartContext.h"
+#include "chartmodel/common/ChartUtils.h"
 #include "chartmodel/series/ChartViewColors.h"
 #include "chart/pane/ChartView.h"
 #include "chart/container/ChartViewContainer.h"

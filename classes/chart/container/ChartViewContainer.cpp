@@ -7,7 +7,7 @@
 #include "chartmodel/drawn/ChartCommentData.h"
 #include "chartmodel/drawn/ChartOrderData.h"
 #include "chartmodel/drawn/ChartPositionData.h"
-#include "chartmodel/ChartUtils.h"
+#include "chartmodel/common/ChartUtils.h"
 #include "chart/pane/ChartView.h"
 #include "chart/container/ChartViewContainerDelegate.h"
 #include "chart/container/ChartViewContainer_p.h"

@@ -32,7 +32,7 @@
 #include <QWidget>
 #include <memory>
 #include <optional>
-#include "chartmodel/records/ChartSettings.h"
+#include "chartmodel/settings/ChartSettings.h"
 #include "chart/container/ChartContainerLoading.h"
 #include "chart/container/ChartContainerMenus.h"
 #include "chart/container/ChartContainerSettings.h"

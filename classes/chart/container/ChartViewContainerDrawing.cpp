@@ -8,8 +8,8 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
-#include "chartmodel/ChartContext.h"
-#include "chartmodel/ChartUtils.h"
+#include "chartmodel/common/ChartContext.h"
+#include "chartmodel/common/ChartUtils.h"
 #include "chart/pane/ChartView.h"
 #include "chartmodel/series/ChartViewColors.h"
 #include "chart/container/ChartViewContainer.h"

@@ -18,7 +18,7 @@
 // GUI thread.
 #include <functional>
 #include <memory>
-#include "chartmodel/records/ChartSettings.h"
+#include "chartmodel/settings/ChartSettings.h"
 
 class QWidget;
 

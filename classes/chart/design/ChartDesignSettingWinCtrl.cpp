@@ -11,7 +11,7 @@
 #include "chart/design/ChartDisplaySettingViewCtrl.h"
 #include "chart/design/ChartGenaralSettingViewCtrl.h"
 #include "chart/settings/ChartSettingDelegate.h"
-#include "chartmodel/records/ChartSettings.h"
+#include "chartmodel/settings/ChartSettings.h"
 #include "core/LocalizedText.h"
 #include "mainwindow/api/ChartRequests.h"
 #include "platform/Assert.h"

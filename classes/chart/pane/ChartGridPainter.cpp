@@ -21,7 +21,7 @@
 #include <tuple>
 #include <utility>
 #include "appearance/UiSettingsHooks.h"
-#include "chartmodel/ChartUtils.h"
+#include "chartmodel/common/ChartUtils.h"
 #include "chartmodel/bars/ChartTime.h"
 #include "chartmodel/records/ChartSettingsDetail.h"
 #include "chartmodel/records/ChartSettingsGeneral.h"
@@ -79,10 +79,10 @@ double technicalStep(double target)
 // price-axis record fixes), on a technical pane its own steps.
 double valueLineStep(const ChartViewData &v)
 {
-    const double D = (v.max - v.min) / v.hChart;
+    const double D = (v.view().max - v.view().min) / v.view().hChart;
     if (v.chartView != ChartViewData::PricePane)
         return technicalStep(26 * D);
-    const double unit = std::pow(10.0, -v.decimalDigit);
+    const double unit = std::pow(10.0, -v.view().decimalDigit);
     double step = unit;
     for (double decade = unit; decade < 1e12; decade *= 10) {
         bool found = false;
@@ -97,8 +97,9 @@ double valueLineStep(const ChartViewData &v)
             break;
     }
     // A fixed line distance in pips (never zero, which would draw for ever).
-    if (v.priceAxisScaleSettings && !v.priceAxisScaleSettings->autoWidthLine && v.priceAxisScaleSettings->pipVal > 0)
-        step = v.priceAxisScaleSettings->pipVal * 10 * unit;
+    if (v.view().priceAxisScaleSettings && !v.view().priceAxisScaleSettings->autoWidthLine
+        && v.view().priceAxisScaleSettings->pipVal > 0)
+        step = v.view().priceAxisScaleSettings->pipVal * 10 * unit;
     return step;
 }
 
@@ -372,9 +373,9 @@ void ChartGridPainter::drawGridWithContext(ChartContext &context, Look look) con
 {
     platform::Locker lock(*d->synchronizedCandleArr);
     ChartViewData &v = *d;
-    if (v.hChart <= 0)
+    if (v.view().hChart <= 0)
         return;
-    if (v.generalSettings && v.generalSettings->showVerMiniScale)
+    if (v.view().generalSettings && v.view().generalSettings->showVerMiniScale)
         drawVerMiniScaleWithContext(context, look);
     drawHorizontalLineWithContext(context, look);
     drawDateLineWithContext(context);
@@ -412,10 +413,10 @@ void ChartGridPainter::drawFrameWithContext(ChartContext &context, const FrameFi
 void ChartGridPainter::drawHorizontalLineWithContext(ChartContext &context, Look look) const
 {
     ChartViewData &v = *d;
-    if (v.hChart <= 0 || !(v.max - v.min > 0))
+    if (v.view().hChart <= 0 || !(v.view().max - v.view().min > 0))
         return;
-    const auto general = v.generalSettings;
-    const auto detail = v.detailSettings;
+    const auto general = v.view().generalSettings;
+    const auto detail = v.view().detailSettings;
     const bool showMajor = general && general->showHorScale;
     const bool showMinor = general && general->showHorMiniScale;
 
@@ -423,23 +424,25 @@ void ChartGridPainter::drawHorizontalLineWithContext(ChartContext &context, Look
     if (!(step > 0) || std::isinf(step))
         return;
     const double minorStep = step / 10;
-    const double G = std::ceil(v.min / minorStep) * minorStep;
+    const double G = std::ceil(v.view().min / minorStep) * minorStep;
 
     // A technical pane's fixed lines and label decimals are its indicator's.
-    int digits = v.decimalDigit;
+    int digits = v.view().decimalDigit;
     QList<std::pair<double, double>> levels; // line value, label value
     if (v.chartView != ChartViewData::PricePane) {
-        if (const ChartIndicatorRow *row = chartTechnicalOfType(v.techType)) {
+        if (const ChartIndicatorRow *row = chartTechnicalOfType(v.view().techType)) {
             const ChartValueAxis axis = row->valueAxis(v);
             levels = axis.levels;
             digits = axis.digits;
         }
     }
 
-    const auto yOf = [&](double value) { return v.yChart + (value - v.min) / (v.max - v.min) * v.hChart; };
+    const auto yOf = [&](double value) {
+        return v.view().yChart + (value - v.view().min) / (v.view().max - v.view().min) * v.view().hChart;
+    };
     const auto nearEdge = [&](double value) {
-        const double y = std::clamp(yOf(value), v.yChart, v.yChart + v.hChart);
-        return y - v.yChart < 1 || v.yChart + v.hChart - y < 1;
+        const double y = std::clamp(yOf(value), v.view().yChart, v.view().yChart + v.view().hChart);
+        return y - v.view().yChart < 1 || v.view().yChart + v.view().hChart - y < 1;
     };
     // The lines of a kind are stroked as one path at the end, on pixel rows
     // and without antialiasing: the grid is what most of the plot's pixels
@@ -447,8 +450,8 @@ void ChartGridPainter::drawHorizontalLineWithContext(ChartContext &context, Look
     QPainterPath minorLines, majorLines;
     const auto line = [&](double value, QPainterPath &into) {
         const double y = std::floor(yOf(value)) + 0.5;
-        into.moveTo(v.xChart + 1, y);
-        into.lineTo(v.xChart + v.wChart - 1, y);
+        into.moveTo(v.view().xChart + 1, y);
+        into.lineTo(v.view().xChart + v.view().wChart - 1, y);
     };
     const auto strokeLines = [&] { strokeValueLines(context, minorLines, majorLines, general.get(), look.printGreys); };
     const QFont font = UiSettings::appFontWithSize(detail ? detail->priceAxisTextSize : 11);
@@ -460,16 +463,17 @@ void ChartGridPainter::drawHorizontalLineWithContext(ChartContext &context, Look
         const QSizeF size = ChartUtils::stringToSize(text, font);
         const double w = std::ceil(size.width()), h = std::ceil(size.height());
         m_texts.drawStringInRectWithContext(
-            context, text, QRectF(v.xChart + v.wChart + (v.marginRight - w) / 2, yOf(lineValue) - h / 2, w, h), font,
-            textColor);
+            context, text,
+            QRectF(v.view().xChart + v.view().wChart + (v.view().marginRight - w) / 2, yOf(lineValue) - h / 2, w, h),
+            font, textColor);
     };
 
     if (!levels.isEmpty()) {
         if (showMinor)
-            for (int k = 0; G + k * minorStep < v.max && k < 100000; ++k)
+            for (int k = 0; G + k * minorStep < v.view().max && k < 100000; ++k)
                 line(G + k * minorStep, minorLines);
         for (const auto &[value, text] : levels) {
-            if (nearEdge(value) || value < v.min || value > v.max)
+            if (nearEdge(value) || value < v.view().min || value > v.view().max)
                 continue;
             if (showMajor)
                 line(value, majorLines);
@@ -479,12 +483,12 @@ void ChartGridPainter::drawHorizontalLineWithContext(ChartContext &context, Look
         return;
     }
 
-    double L = std::ceil(v.min / step) * step;
+    double L = std::ceil(v.view().min / step) * step;
     if (round5(G) >= round5(L))
         L += step;
     for (int k = 0; k < 100000; ++k) {
         const double J = G + k * minorStep;
-        if (!(J < v.max))
+        if (!(J < v.view().max))
             break;
         if (nearEdge(J)) {
             if (round5(J) >= round5(L))
@@ -508,18 +512,18 @@ void ChartGridPainter::drawDateLineWithContext(ChartContext &context) const
 {
     platform::Locker lock(*d->synchronizedCandleArr);
     ChartViewData &v = *d;
-    if (v.hChart <= 0)
+    if (v.view().hChart <= 0)
         return;
-    const int group = ChartUtils::getIntervalIndex(v.ashi);
+    const int group = ChartUtils::getIntervalIndex(v.view().ashi);
     if (group < 0)
         return;
     const qsizetype leftmost = qsizetype(v.bars().unitStart()) + v.bars().unitCount() - 1;
     if (leftmost < 0 || leftmost >= v.bars().candleArr().size())
         return;
-    const auto general = v.generalSettings;
+    const auto general = v.view().generalSettings;
     if (!general)
         return;
-    const auto detail = v.detailSettings;
+    const auto detail = v.view().detailSettings;
     const QFont font = UiSettings::appFontWithSize(detail ? detail->timeAxisTextSize : 11);
     const QColor textColor = colorOf(detail ? detail->timeAxisTextColor : std::nullopt);
     const QLocale enUS(QLocale::English, QLocale::UnitedStates);
@@ -528,8 +532,8 @@ void ChartGridPainter::drawDateLineWithContext(ChartContext &context) const
     // More than one slot to a device column: the lines go through
     // DenseDateLines, and the labels, which stay where they are, are drawn
     // after them.
-    const bool dense = v.unitWidth < 1;
-    DenseDateLines denseLines(v.yChart, v.hChart);
+    const bool dense = v.view().unitWidth < 1;
+    DenseDateLines denseLines(v.view().yChart, v.view().hChart);
     struct Label
     {
         QString text;
@@ -542,14 +546,14 @@ void ChartGridPainter::drawDateLineWithContext(ChartContext &context) const
         const DateLineStyle chosen = styles.choose(group, change);
         if (!chosen.set)
             return;
-        const double x = v.xChart + k * v.unitWidth;
-        if (x - v.xChart < 1 || v.xChart + v.wChart - x < 1)
+        const double x = v.view().xChart + k * v.view().unitWidth;
+        if (x - v.view().xChart < 1 || v.view().xChart + v.view().wChart - x < 1)
             return;
         if (dense)
             denseLines.add(x, chosen);
         else
-            ChartUtils::drawLine(context, QPointF(x, v.yChart + v.hChart), QPointF(x, v.yChart + 1), chosen.color,
-                                 chosen.type);
+            ChartUtils::drawLine(context, QPointF(x, v.view().yChart + v.view().hChart),
+                                 QPointF(x, v.view().yChart + 1), chosen.color, chosen.type);
         if (v.chartView != ChartViewData::PricePane || chosen.format.isEmpty())
             return;
         // The labels go from left to right on one row, all of one height,
@@ -559,7 +563,7 @@ void ChartGridPainter::drawDateLineWithContext(ChartContext &context) const
             return;
         const QString text = enUS.toString(chartDateTime(bar.date), chosen.format);
         const QSizeF size = ChartUtils::stringToSize(text, font);
-        const QRectF rect(x, v.yChart + v.hChart, std::ceil(size.width()), std::ceil(size.height()));
+        const QRectF rect(x, v.view().yChart + v.view().hChart, std::ceil(size.width()), std::ceil(size.height()));
         if (dense)
             denseLabels.append({text, rect});
         else
@@ -577,34 +581,35 @@ void ChartGridPainter::drawDateLineWithContext(ChartContext &context) const
 void ChartGridPainter::drawVerMiniScaleWithContext(ChartContext &context, Look look) const
 {
     ChartViewData &v = *d;
-    if (v.hChart <= 0 || !v.generalSettings)
+    if (v.view().hChart <= 0 || !v.view().generalSettings)
         return;
     ChartContextStateSaver saver(context);
     const bool printGreys = look.printGreys;
-    const QColor color = printGreys ? kPrintMinorGrey : colorOf(v.generalSettings->verMiniScaleColor);
+    const QColor color = printGreys ? kPrintMinorGrey : colorOf(v.view().generalSettings->verMiniScaleColor);
     context.setStrokeColor(color);
-    ChartUtils::setLineStyleForContext(context, v.generalSettings->verMiniScaleLineType);
+    ChartUtils::setLineStyleForContext(context, v.view().generalSettings->verMiniScaleLineType);
     context.setShouldAntialias(true);
     // Slots narrower than two points: one line per device column at most
     // (the lines would cover each other), drawn without antialiasing; solid
     // lines in every column are the plot filled with their colour.
-    const bool dense = v.unitWidth < 2;
+    const bool dense = v.view().unitWidth < 2;
     if (dense) {
         context.setShouldAntialias(false);
         double width = 0;
         QList<double> dash;
-        ChartUtils::lineStyleOf(v.generalSettings->verMiniScaleLineType, &width, &dash);
-        if (v.unitWidth <= 1 && dash.isEmpty()) {
+        ChartUtils::lineStyleOf(v.view().generalSettings->verMiniScaleLineType, &width, &dash);
+        if (v.view().unitWidth <= 1 && dash.isEmpty()) {
             context.setFillColor(color);
-            context.fillRect(QRectF(v.xChart + 1, v.yChart + 1, v.wChart - 2, v.hChart - 2));
+            context.fillRect(
+                QRectF(v.view().xChart + 1, v.view().yChart + 1, v.view().wChart - 2, v.view().hChart - 2));
             return;
         }
     }
     QPainterPath path;
     double lastColumn = -1;
     for (int k = 0; k < v.bars().unitCount(); ++k) {
-        double x = v.xChart + (k + 0.5) * v.unitWidth;
-        if (x - v.xChart < 1 || v.xChart + v.wChart - x < 1)
+        double x = v.view().xChart + (k + 0.5) * v.view().unitWidth;
+        if (x - v.view().xChart < 1 || v.view().xChart + v.view().wChart - x < 1)
             continue;
         if (dense) {
             x = std::floor(x) + 0.5;
@@ -612,8 +617,8 @@ void ChartGridPainter::drawVerMiniScaleWithContext(ChartContext &context, Look l
                 continue;
             lastColumn = x;
         }
-        path.moveTo(x, v.yChart + 1);
-        path.lineTo(x, v.yChart + v.hChart - 1);
+        path.moveTo(x, v.view().yChart + 1);
+        path.lineTo(x, v.view().yChart + v.view().hChart - 1);
     }
     context.strokePath(path);
 }
@@ -634,21 +639,23 @@ QByteArray ChartGridPainter::frameAndGridKey(const FrameFills &f, Look look) con
         put(key, c);
     put(key, look.antialiasing);
     // The grid: plot, range, window, kind and interval.
-    for (double value : {v.xChart, v.yChart, v.wChart, v.hChart, v.unitWidth, v.min, v.max, v.marginRight})
+    for (double value : {v.view().xChart, v.view().yChart, v.view().wChart, v.view().hChart, v.view().unitWidth,
+                         v.view().min, v.view().max, v.view().marginRight})
         put(key, value);
-    for (int value : {v.chartView, v.techType, v.decimalDigit, v.ashi, v.bars().unitStart(), v.bars().unitCount()})
+    for (int value : {v.chartView, v.view().techType, v.view().decimalDigit, v.view().ashi, v.bars().unitStart(),
+                      v.bars().unitCount()})
         put(key, value);
     put(key, v.bars().candleArr().size());
-    const auto axis = v.priceAxisScaleSettings;
+    const auto axis = v.view().priceAxisScaleSettings;
     put(key, axis != nullptr);
     if (axis) {
         put(key, axis->autoWidthLine);
         put(key, axis->pipVal);
     }
-    putRecord(key, v.generalSettings.get());
-    putRecord(key, v.detailSettings.get());
+    putRecord(key, v.view().generalSettings.get());
+    putRecord(key, v.view().detailSettings.get());
     // The fonts of the labels (the application's font may change).
-    const auto detail = v.detailSettings;
+    const auto detail = v.view().detailSettings;
     put(key, UiSettings::appFontWithSize(detail ? detail->priceAxisTextSize : 11));
     put(key, UiSettings::appFontWithSize(detail ? detail->timeAxisTextSize : 11));
     // The dates of the bar window (the date lines and their labels).

@@ -6,7 +6,7 @@
 #include "WebService/dto/OrderSearchDtos.h"
 #include "WebService/dto/PositionSearchDtos.h"
 #include "chart/pane/ChartViewDelegate.h"
-#include "chartmodel/ChartUtils.h"
+#include "chartmodel/common/ChartUtils.h"
 #include "chartmodel/bars/ChartTime.h"
 #include "chartmodel/drawn/AlertShapeObject.h"
 #include "chartmodel/drawn/ChartAlertData.h"
@@ -78,7 +78,7 @@ void ChartIconMouse::redraw()
 int ChartIconMouse::decimalDigit() const
 {
     platform::Locker lock(*m_data->synchronizedCandleArr);
-    return m_data->decimalDigit;
+    return m_data->view().decimalDigit;
 }
 
 // ---- Press ---------------------------------------------------------------------------
@@ -103,7 +103,7 @@ void ChartIconMouse::pick(const QPointF &p)
 {
     const ChartViewData &d = *data();
     platform::Locker lock(*d.synchronizedCandleArr);
-    const auto display = d.displaySettings;
+    const auto display = d.view().displaySettings;
     if (!display)
         return;
     if (display->displayOpenOrder || display->displayCloseOrder) {
@@ -193,8 +193,8 @@ double ChartIconMouse::placementRatio(double x) const
     double left, right;
     {
         platform::Locker lock(*m_data->synchronizedCandleArr);
-        left = m_data->xChart + 16;
-        right = m_data->xChart + m_data->wChart - 16;
+        left = m_data->view().xChart + 16;
+        right = m_data->view().xChart + m_data->view().wChart - 16;
     }
     if (!(right > left))
         return 0;
@@ -205,9 +205,9 @@ QString ChartIconMouse::priceChangedBy(const OptionalText &price, double pointer
 {
     const ChartViewData &d = *data();
     platform::Locker lock(*d.synchronizedCandleArr);
-    const double delta = (pointerY - m_selectedY) / d.scale;
-    const double value = ChartUtils::round(text(price).toDouble() + delta, d.decimalDigit);
-    return charttexts::fixed(value, d.decimalDigit);
+    const double delta = (pointerY - m_selectedY) / d.view().scale;
+    const double value = ChartUtils::round(text(price).toDouble() + delta, d.view().decimalDigit);
+    return charttexts::fixed(value, d.view().decimalDigit);
 }
 
 int ChartIconMouse::getMoveChangeState() const

@@ -6,8 +6,8 @@
 #include <QPainter>
 #include <algorithm>
 #include "chart/pane/ChartSeriesPainter.h"
-#include "chartmodel/ChartContext.h"
-#include "chartmodel/ChartUtils.h"
+#include "chartmodel/common/ChartContext.h"
+#include "chartmodel/common/ChartUtils.h"
 #include "chartmodel/series/ChartViewColors.h"
 #include "chartmodel/series/ChartViewData.h"
 
@@ -26,7 +26,8 @@ void ChartIndicatorDispatch::drawIndicatorsWithContext(ChartContext &context) co
     ChartViewData &v = *d;
     QPainter &painter = context.painter();
     painter.save();
-    painter.setClipRect(context.toDevice(QRectF(v.xChart, v.yChart, v.wChart, v.hChart)), Qt::IntersectClip);
+    painter.setClipRect(context.toDevice(QRectF(v.view().xChart, v.view().yChart, v.view().wChart, v.view().hChart)),
+                        Qt::IntersectClip);
     ChartContextStateSaver saver(context);
     if (v.chartView == ChartViewData::PricePane)
         drawPriceIndicators(context);
@@ -71,7 +72,7 @@ void ChartIndicatorDispatch::drawIndicatorShapes(ChartContext &context, const Ch
 void ChartIndicatorDispatch::drawTechnicalIndicators(ChartContext &context) const
 {
     ChartIndicatorShapes shapes;
-    if (const ChartIndicatorRow *row = chartTechnicalOfType(d->techType))
+    if (const ChartIndicatorRow *row = chartTechnicalOfType(d->view().techType))
         row->shapes(*d, shapes);
     drawIndicatorShapes(context, shapes);
 }
@@ -84,7 +85,7 @@ void ChartIndicatorDispatch::drawPriceIndicators(ChartContext &context) const
     // (the Bollinger bands and the envelope) under the bars.
     QList<const ChartIndicatorRow *> overlays;
     for (const ChartIndicatorRow &row : chartIndicatorTable())
-        if (row.isOverlay() && (v.stdType & row.code))
+        if (row.isOverlay() && (v.view().stdType & row.code))
             overlays.append(&row);
     std::stable_sort(overlays.begin(), overlays.end(), [](const ChartIndicatorRow *a, const ChartIndicatorRow *b) {
         return a->drawingRank < b->drawingRank;
@@ -104,9 +105,9 @@ void ChartIndicatorDispatch::drawPriceIndicators(ChartContext &context) const
 
     draw(true);
     // The bars.
-    if (v.primarySettings) {
-        const auto &r = *v.primarySettings;
-        switch (v.priType) {
+    if (v.view().primarySettings) {
+        const auto &r = *v.view().primarySettings;
+        switch (v.view().priType) {
         case 0:
             m_series.drawCandleWithContext(context, v.bars().candleArr(), colorOf(r.candleUpBorderColor),
                                            colorOf(r.candleUpFillColor), colorOf(r.candleDownBorderColor),
@@ -162,7 +163,7 @@ int ChartIndicatorDispatch::detectTechLineContainsPoint(const QPointF &p) const
         return false;
     };
     for (const ChartIndicatorRow &row : chartIndicatorTable()) {
-        if (!row.isOverlay() || !(v.stdType & row.code))
+        if (!row.isOverlay() || !(v.view().stdType & row.code))
             continue;
         ChartIndicatorShapes shapes;
         row.shapes(v, shapes);

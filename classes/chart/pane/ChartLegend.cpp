@@ -5,8 +5,8 @@
 #include <cmath>
 #include <utility>
 #include "appearance/UiSettingsHooks.h"
-#include "chartmodel/ChartContext.h"
-#include "chartmodel/ChartUtils.h"
+#include "chartmodel/common/ChartContext.h"
+#include "chartmodel/common/ChartUtils.h"
 #include "chartmodel/bars/ChartTime.h"
 #include "chartmodel/series/ChartIndicators.h"
 #include "chartmodel/series/ChartViewColors.h"
@@ -26,11 +26,12 @@ QString k(const char *key)
 // The legend's font and text colour of the indicator lines.
 QFont lineFont(const ChartViewData &v)
 {
-    return UiSettings::appFontWithSize(v.detailSettings ? v.detailSettings->displayTechnicalTextSize : 11);
+    return UiSettings::appFontWithSize(v.view().detailSettings ? v.view().detailSettings->displayTechnicalTextSize
+                                                               : 11);
 }
 QColor lineColor(const ChartViewData &v)
 {
-    return colorOf(v.detailSettings ? v.detailSettings->displayTechnicalTextColor : std::nullopt);
+    return colorOf(v.view().detailSettings ? v.view().detailSettings->displayTechnicalTextColor : std::nullopt);
 }
 
 } // namespace
@@ -64,13 +65,13 @@ ChartLegend::Inputs ChartLegend::inputsNow(Cursor cursor) const
     // newest). So a layout after a zoom or a scroll, which moves them, holds
     // for the next live refresh.
     in.lastUnitMouseDown = cursor.crossline && !cursor.dragging ? 0 : v.lastUnitMouseDown;
-    in.lastValidUnitMoving = v.isInfoHidden || cursor.crossline ? v.lastValidUnitMoving : 0;
-    in.width = v.wChartView;
-    in.height = v.hChartView;
-    in.primaryLine = v.hFirstInfoLinePrimaryChart;
-    in.techLine = v.hFirstInfoLineTechChart;
-    in.xChart = v.xChart;
-    in.detail = v.detailSettings.get();
+    in.lastValidUnitMoving = v.view().isInfoHidden || cursor.crossline ? v.lastValidUnitMoving : 0;
+    in.width = v.view().wChartView;
+    in.height = v.view().hChartView;
+    in.primaryLine = v.view().hFirstInfoLinePrimaryChart;
+    in.techLine = v.view().hFirstInfoLineTechChart;
+    in.xChart = v.view().xChart;
+    in.detail = v.view().detailSettings.get();
     return in;
 }
 
@@ -105,8 +106,8 @@ bool ChartLegend::lastLayoutHolds(const Inputs &inputs, Cursor cursor, const QBy
     const qsizetype lines = qsizetype(cursor.crossline ? (cursor.dragging ? v.lastUnitMouseDown : v.curUnitMoving)
                                                        : double(v.newestIndex()));
     const qsizetype bar =
-        qsizetype(v.isInfoHidden || !cursor.crossline ? v.lastValidUnitMoving
-                                                      : (cursor.dragging ? v.lastUnitMouseDown : double(lines)));
+        qsizetype(v.view().isInfoHidden || !cursor.crossline ? v.lastValidUnitMoving
+                                                             : (cursor.dragging ? v.lastUnitMouseDown : double(lines)));
     const qsizetype changedTo = v.liveChangedTo();
     return lines > changedTo && bar > changedTo && bar < v.bars().countPoint() && bar < v.bars().candleArr().size()
         && std::as_const(v.bars().candleArr())[bar].has_value();
@@ -284,7 +285,7 @@ void ChartLegend::drawLegendWithContext(ChartContext &context, Cursor cursor)
 {
     platform::Locker lock(*d->synchronizedCandleArr);
     ChartViewData &v = *d;
-    const double W = v.wChartView, H = v.hChartView, T = v.hFirstInfoLineTechChart;
+    const double W = v.view().wChartView, H = v.view().hChartView, T = v.view().hFirstInfoLineTechChart;
     qsizetype i;
     if (cursor.crossline) {
         if (cursor.dragging) {
@@ -301,14 +302,14 @@ void ChartLegend::drawLegendWithContext(ChartContext &context, Cursor cursor)
         drawPriceChartInfo(context, int(i), cursor);
         return;
     }
-    if (v.isInfoHidden) {
+    if (v.view().isInfoHidden) {
         m_infoAreaRect = QRectF(0, H - 5, W, 5);
         return;
     }
-    if (v.techType == 0)
+    if (v.view().techType == 0)
         v.arrChartTypeInfoRect.clear();
-    if (const ChartIndicatorRow *row = chartTechnicalOfType(v.techType))
-        draw4digitInfosWithContext(context, 0, row->legend(v, i), v.techType);
+    if (const ChartIndicatorRow *row = chartTechnicalOfType(v.view().techType))
+        draw4digitInfosWithContext(context, 0, row->legend(v, i), v.view().techType);
     m_infoAreaRect = QRectF(0, H - T + 1, W, T - 1);
 }
 
@@ -330,13 +331,13 @@ void ChartLegend::drawEntries(ChartContext &context, QRectF rect, double y, cons
 void ChartLegend::drawInfosWithContext(ChartContext &context, int idx, const ChartLegendLine &line, int stdChartType)
 {
     ChartViewData &v = *d;
-    const double H = v.hChartView, P = v.hFirstInfoLinePrimaryChart, T = v.hFirstInfoLineTechChart;
+    const double H = v.view().hChartView, P = v.view().hFirstInfoLinePrimaryChart, T = v.view().hFirstInfoLineTechChart;
     const double y = H - P - idx * T;
     if (y < 3.0)
         return;
     const QFont font = lineFont(v);
     const QSizeF size = ChartUtils::stringToSize(line.title, font);
-    const QRectF rect(v.xChart, y, std::ceil(size.width()), std::ceil(size.height()));
+    const QRectF rect(v.view().xChart, y, std::ceil(size.width()), std::ceil(size.height()));
     text(context, line.title, rect, font, lineColor(v), stdChartType >= 0);
     if (stdChartType >= 0) {
         bool found = false;
@@ -350,20 +351,20 @@ void ChartLegend::drawInfosWithContext(ChartContext &context, int idx, const Cha
         if (!found)
             v.arrChartTypeInfoRect.append({stdChartType, rect});
     }
-    drawEntries(context, rect, y, line, font, v.decimalDigit, true);
+    drawEntries(context, rect, y, line, font, v.view().decimalDigit, true);
 }
 
 void ChartLegend::draw4digitInfosWithContext(ChartContext &context, int idx, const ChartLegendLine &line,
                                              int stdChartType)
 {
     ChartViewData &v = *d;
-    const double H = v.hChartView, T = v.hFirstInfoLineTechChart;
+    const double H = v.view().hChartView, T = v.view().hFirstInfoLineTechChart;
     const double y = H - (idx + 1) * T;
     if (y < 3.0)
         return;
     const QFont font = lineFont(v);
     const QSizeF size = ChartUtils::stringToSize(line.title, font);
-    const QRectF rect(v.xChart, y, std::ceil(size.width()), std::ceil(size.height()));
+    const QRectF rect(v.view().xChart, y, std::ceil(size.width()), std::ceil(size.height()));
     text(context, line.title, rect, font, lineColor(v), true);
     if (stdChartType >= 0) {
         if (v.arrChartTypeInfoRect.isEmpty())
@@ -377,10 +378,11 @@ void ChartLegend::draw4digitInfosWithContext(ChartContext &context, int idx, con
 void ChartLegend::drawBarLine(ChartContext &context, Cursor cursor)
 {
     ChartViewData &v = *d;
-    const double W = v.wChartView, H = v.hChartView, P = v.hFirstInfoLinePrimaryChart;
-    const auto detail = v.detailSettings;
-    const qsizetype j = qsizetype(v.isInfoHidden ? v.lastValidUnitMoving
-                                                 : (cursor.crossline ? v.lastUnitMouseDown : v.lastValidUnitMoving));
+    const double W = v.view().wChartView, H = v.view().hChartView, P = v.view().hFirstInfoLinePrimaryChart;
+    const auto detail = v.view().detailSettings;
+    const qsizetype j =
+        qsizetype(v.view().isInfoHidden ? v.lastValidUnitMoving
+                                        : (cursor.crossline ? v.lastUnitMouseDown : v.lastValidUnitMoving));
     const auto firstBar = [&]() -> std::optional<CandleData> {
         for (const ChartSlot &slot : std::as_const(v.bars().candleArr()))
             if (slot)
@@ -395,13 +397,13 @@ void ChartLegend::drawBarLine(ChartContext &context, Cursor cursor)
     if (!bar)
         return;
     const QLocale enUS(QLocale::English, QLocale::UnitedStates);
-    const bool days = v.ashi == 1440 || v.ashi == 43200 || v.ashi == 10080;
+    const bool days = v.view().ashi == 1440 || v.view().ashi == 43200 || v.view().ashi == 10080;
     const QString date = enUS.toString(chartDateTime(bar->date),
                                        days ? QStringLiteral("yyyy/MM/dd") : QStringLiteral("yyyy/MM/dd HH:mm"));
     const int size = detail ? detail->topLeft4ValueTextSize : 11;
     const QFont font = UiSettings::appFontWithSize(size);
     const QColor color = colorOf(detail ? detail->topLeft4ValueTextColor : std::nullopt);
-    const int dd = v.decimalDigit;
+    const int dd = v.view().decimalDigit;
     // A line wider than the pane ends in an ellipsis rather than at the
     // pane's edge.
     // A line that fits is the line itself: its advance (kept per text and
@@ -415,7 +417,7 @@ void ChartLegend::drawBarLine(ChartContext &context, Cursor cursor)
             return line;
         return metrics.elidedText(line, Qt::ElideRight, room);
     };
-    if (v.makingType == 9) {
+    if (v.view().makingType == 9) {
         const QString bid =
             platform::format(QStringLiteral("%@ BID %@:%.*f %@:%.*f %@:%.*f %@:%.*f"), date, k("CMW_OPEN_PRICE"), dd,
                              bar->bidOpen, k("CMW_HIGH_PRICE"), dd, bar->bidHigh, k("CMW_LOW_PRICE"), dd, bar->bidLow,
@@ -424,14 +426,14 @@ void ChartLegend::drawBarLine(ChartContext &context, Cursor cursor)
             platform::format(QStringLiteral("ASK %@:%.*f %@:%.*f %@:%.*f %@:%.*f"), k("CMW_OPEN_PRICE"), dd,
                              bar->askOpen, k("CMW_HIGH_PRICE"), dd, bar->askHigh, k("CMW_LOW_PRICE"), dd, bar->askLow,
                              k("CMW_CLOSE_PRICE"), dd, bar->askClose);
-        const double askX = v.xChart + ChartUtils::getTextSize(date, size).width();
-        textAt(context, fitted(bid, v.xChart), v.xChart, H - P / 2, font, color);
+        const double askX = v.view().xChart + ChartUtils::getTextSize(date, size).width();
+        textAt(context, fitted(bid, v.view().xChart), v.view().xChart, H - P / 2, font, color);
         textAt(context, fitted(ask, askX), askX, H - P, font, color);
     } else {
         const QString line = platform::format(QStringLiteral("%@ %@:%.*f %@:%.*f %@:%.*f %@:%.*f"), date,
                                               k("CMW_OPEN_PRICE"), dd, bar->open, k("CMW_HIGH_PRICE"), dd, bar->high,
                                               k("CMW_LOW_PRICE"), dd, bar->low, k("CMW_CLOSE_PRICE"), dd, bar->close);
-        textAt(context, fitted(line, v.xChart), v.xChart, H - P, font, color);
+        textAt(context, fitted(line, v.view().xChart), v.view().xChart, H - P, font, color);
     }
 }
 
@@ -442,7 +444,7 @@ int ChartLegend::drawOverlayLines(ChartContext &context, qsizetype i)
     for (const ChartIndicatorRow &row : chartIndicatorTable()) {
         if (!row.isOverlay())
             continue;
-        if (!(v.stdType & row.code)) {
+        if (!(v.view().stdType & row.code)) {
             for (qsizetype r = 0; r < v.arrChartTypeInfoRect.size(); ++r) {
                 if (v.arrChartTypeInfoRect[r].chartType == row.code) {
                     v.arrChartTypeInfoRect.removeAt(r);
@@ -454,8 +456,8 @@ int ChartLegend::drawOverlayLines(ChartContext &context, qsizetype i)
         drawInfosWithContext(context, line, row.legend(v, i), row.code);
         ++line;
     }
-    if (v.priType == 3) {
-        const int hd = v.decimalDigit + 1;
+    if (v.view().priType == 3) {
+        const int hd = v.view().decimalDigit + 1;
         QString title;
         if (v.lines().heikenData && i >= 0 && i < v.lines().heikenData->size() && (*v.lines().heikenData)[i]) {
             const CandleData &b = *(*v.lines().heikenData)[i];
@@ -476,11 +478,11 @@ int ChartLegend::drawOverlayLines(ChartContext &context, qsizetype i)
 void ChartLegend::drawPriceChartInfo(ChartContext &context, int index, Cursor cursor)
 {
     ChartViewData &v = *d;
-    const double W = v.wChartView, H = v.hChartView, P = v.hFirstInfoLinePrimaryChart;
-    const double T = v.hFirstInfoLineTechChart;
+    const double W = v.view().wChartView, H = v.view().hChartView, P = v.view().hFirstInfoLinePrimaryChart;
+    const double T = v.view().hFirstInfoLineTechChart;
     drawBarLine(context, cursor);
     rule(context, H - P - 1, W);
-    if (v.isInfoHidden) {
+    if (v.view().isInfoHidden) {
         rule(context, H - P - 5, W);
         m_infoAreaRect = QRectF(0, H - P - 5, W, 4);
         return;

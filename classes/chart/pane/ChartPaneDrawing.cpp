@@ -6,7 +6,7 @@
 #include <QPainterPath>
 #include <QPaintEvent>
 #include <cmath>
-#include "chartmodel/ChartUtils.h"
+#include "chartmodel/common/ChartUtils.h"
 #include "chart/pane/ChartView.h"
 #include "chartmodel/series/ChartViewColors.h"
 #include "appearance/UiSettingsHooks.h"
@@ -106,20 +106,16 @@ void ChartPaneDrawing::drawWithPainter(QPainter &painter)
 void ChartPaneDrawing::updateGeometryFromFrame()
 {
     ChartViewData &v = *d;
-    const auto detail = v.detailSettings;
+    const auto detail = v.view().detailSettings;
     const double timeSize = detail ? detail->timeAxisTextSize : 11;
     const double techSize = detail ? detail->displayTechnicalTextSize : 11;
     const double valueSize = detail ? detail->topLeft4ValueTextSize : 11;
-    v.heightDateText = std::max(16.0, ChartUtils::getTextSize(QStringLiteral("T"), int(timeSize)).height());
-    v.hFirstInfoLineTechChart = ChartUtils::getTextSize(QStringLiteral("T"), int(techSize)).height();
-    v.hFirstInfoLinePrimaryChart =
-        ChartUtils::getTextSize(QStringLiteral("T"), int(valueSize)).height() * (v.makingType == 9 ? 2 : 1);
-    v.wChartView = m_pane.width();
-    v.hChartView = m_pane.height();
-    v.xChart = v.marginLeft;
-    v.yChart = v.marginBottom;
-    v.wChart = v.wChartView - v.marginLeft - v.marginRight;
-    v.unitWidth = v.wChart / v.bars().unitCount();
+    v.setTextHeights(std::max(16.0, ChartUtils::getTextSize(QStringLiteral("T"), int(timeSize)).height()),
+                     ChartUtils::getTextSize(QStringLiteral("T"), int(techSize)).height(),
+                     ChartUtils::getTextSize(QStringLiteral("T"), int(valueSize)).height()
+                         * (v.view().makingType == 9 ? 2 : 1));
+    v.setFrame(m_pane.width(), m_pane.height());
+    v.takeUnitWidth();
 }
 
 void ChartPaneDrawing::drawRect(ChartContext &context)
@@ -127,23 +123,19 @@ void ChartPaneDrawing::drawRect(ChartContext &context)
     platform::Locker lock(*d->synchronizedCandleArr);
     ChartViewData &v = *d;
     updateGeometryFromFrame();
-    const double W = v.wChartView, H = v.hChartView;
-    const double P = v.hFirstInfoLinePrimaryChart, T = v.hFirstInfoLineTechChart, D = v.heightDateText;
+    const double W = v.view().wChartView, H = v.view().hChartView;
+    const double P = v.view().hFirstInfoLinePrimaryChart, T = v.view().hFirstInfoLineTechChart;
     const int n = v.priceLegendLineCount();
     QRectF band;
-    if (v.chartView != ChartViewData::PricePane) {
-        v.heightInfo = v.isInfoHidden ? 5 : T + 2;
-        band = v.isInfoHidden ? QRectF(1, H - 3, W - 2, 2) : QRectF(1, H - T, W - 2, T - 1);
-    } else {
-        v.heightInfo = v.isInfoHidden ? P + 4 + D : P + n * T + D;
-        if (v.isInfoHidden)
-            band = QRectF(1, H - P - 4, W - 2, 4);
-        else if (n > 0)
-            band = QRectF(1, H - P - n * T, W - 2, n * T);
-    }
-    v.hChart = H - v.marginTop - v.marginBottom - v.heightInfo;
+    if (v.chartView != ChartViewData::PricePane)
+        band = v.view().isInfoHidden ? QRectF(1, H - 3, W - 2, 2) : QRectF(1, H - T, W - 2, T - 1);
+    else if (v.view().isInfoHidden)
+        band = QRectF(1, H - P - 4, W - 2, 4);
+    else if (n > 0)
+        band = QRectF(1, H - P - n * T, W - 2, n * T);
+    v.layOutPlot();
 
-    const auto detail = v.detailSettings;
+    const auto detail = v.view().detailSettings;
     // The fills and frames take the plot rectangle as it stands now (the
     // range's recomputation below may move it; the grid takes it after).
     FrameFills fills;
@@ -151,13 +143,13 @@ void ChartPaneDrawing::drawRect(ChartContext &context)
     fills.height = H;
     fills.legendHeight = P;
     fills.band = band;
-    fills.plot = QRectF(v.xChart, v.yChart, v.wChart, v.hChart);
+    fills.plot = QRectF(v.view().xChart, v.view().yChart, v.view().wChart, v.view().hChart);
     fills.pricePane = v.chartView == ChartViewData::PricePane;
     fills.paneColor = m_pane.bgChartViewColor();
     fills.axisColor = colorOf(detail ? detail->priceAxisAndTimeAxisBackgroundColor : std::nullopt);
     fills.valuesColor = colorOf(detail ? detail->topLeft4ValueBackgroundColor : std::nullopt);
     fills.bandColor = colorOf(detail ? detail->displayTechnicalDetailBackgroundColor : std::nullopt);
-    fills.plotColor = colorOf(v.generalSettings ? v.generalSettings->bgColor : std::nullopt);
+    fills.plotColor = colorOf(v.view().generalSettings ? v.view().generalSettings->bgColor : std::nullopt);
     const bool noBars = !(v.bars().validDataCount() > 0) || H < 0 || v.bars().candleArr().size() < v.bars().unitCount() || v.bars().unitCount() <= 0;
     if (noBars || m_isPrintMode)
         m_grid.drawFrameWithContext(context, fills);
@@ -165,15 +157,15 @@ void ChartPaneDrawing::drawRect(ChartContext &context)
         return;
 
     // The bar under the mouse.
-    if (isNumber(m_pane.mouse().mouseX()) && v.unitWidth > 0) {
-        const double u = std::floor((m_pane.mouse().mouseX() - v.xChart) / v.unitWidth);
+    if (isNumber(m_pane.mouse().mouseX()) && v.view().unitWidth > 0) {
+        const double u = std::floor((m_pane.mouse().mouseX() - v.view().xChart) / v.view().unitWidth);
         if (u >= 0 && u < v.bars().unitCount()) {
             v.curUnitMoving = v.bars().unitStart() + v.bars().unitCount() - 1 - u;
             if (v.isBar(qsizetype(v.curUnitMoving)))
                 v.lastValidUnitMoving = v.curUnitMoving;
         }
-        const double uc =
-            std::floor((m_pane.mouse().mouseX() - m_pane.icons().commentGrabOffset() - v.xChart) / v.unitWidth);
+        const double uc = std::floor((m_pane.mouse().mouseX() - m_pane.icons().commentGrabOffset() - v.view().xChart)
+                                     / v.view().unitWidth);
         if (uc >= 0 && uc < v.bars().unitCount())
             v.curCommentUnitMoving = v.bars().unitStart() + v.bars().unitCount() - 1 - uc;
     }
@@ -259,7 +251,7 @@ ChartGridPainter::Look ChartPaneDrawing::gridLook() const
 void ChartPaneDrawing::drawChartWithContext(ChartContext &context, bool withGrid)
 {
     platform::Locker lock(*d->synchronizedCandleArr);
-    if (d->hChart <= 0)
+    if (d->view().hChart <= 0)
         return;
     if (withGrid)
         m_grid.drawGridWithContext(context, gridLook());

@@ -14,7 +14,7 @@
 #include "chartmodel/drawn/ChartCommentData.h"
 #include "chartmodel/records/ChartTexts.h"
 #include "chartmodel/bars/ChartTime.h"
-#include "chartmodel/ChartUtils.h"
+#include "chartmodel/common/ChartUtils.h"
 #include "chart/pane/ChartView.h"
 #include "chart/pane/ChartViewDelegate.h"
 #include "chartmodel/drawn/CommentShapeObject.h"
@@ -182,8 +182,8 @@ void ChartPaneMouse::doubleClickSteps(QMouseEvent *event, const QPointF &p, bool
     int techType;
     {
         platform::Locker lock(*d->synchronizedCandleArr);
-        marginRight = d->marginRight;
-        techType = d->techType;
+        marginRight = d->view().marginRight;
+        techType = d->view().techType;
     }
     if (QRectF(plot.x() + plot.width(), plot.y(), marginRight, plot.height()).contains(p) && m_pane.delegate())
         m_pane.delegate()->resetChartScaleType();
@@ -201,7 +201,7 @@ void ChartPaneMouse::doubleClickSteps(QMouseEvent *event, const QPointF &p, bool
     } else {
         const auto display = [&] {
             platform::Locker lock(*d->synchronizedCandleArr);
-            return d->displaySettings;
+            return d->view().displaySettings;
         }();
         int alertIndex = -1, commentIndex = -1;
         {
@@ -386,7 +386,7 @@ void ChartPaneMouse::rightMouseDown(QMouseEvent *event)
     std::shared_ptr<OrderSearchDtos> order;
     {
         platform::Locker lock(*d->synchronizedCandleArr);
-        price = ChartUtils::round((y - d->yChart) / d->scale + d->min, d->decimalDigit);
+        price = ChartUtils::round((y - d->view().yChart) / d->view().scale + d->view().min, d->view().decimalDigit);
         const int pi = topmostShapeAt(d->icons().arrPositionShapeObject, p.x(), y);
         if (pi >= 0) {
             position = d->icons().arrPositionShapeObject[pi]->posData;
@@ -423,8 +423,8 @@ void ChartPaneMouse::tooltipStep(QMouseEvent *event, const QPointF &p)
     int digits;
     {
         platform::Locker lock(*d->synchronizedCandleArr);
-        display = d->displaySettings;
-        digits = d->decimalDigit;
+        display = d->view().displaySettings;
+        digits = d->view().decimalDigit;
         const int ci = topmostShapeAt(d->icons().arrCommentShapeObject, p.x(), p.y());
         if (ci >= 0)
             comment = d->icons().arrCommentShapeObject[ci];

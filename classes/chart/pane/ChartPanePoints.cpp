@@ -32,13 +32,13 @@ ChartPanePoints::ChartPanePoints(std::shared_ptr<ChartViewData> data, const QWid
 double ChartPanePoints::marginLeft() const
 {
     platform::Locker l(*d->synchronizedCandleArr);
-    return d->marginLeft;
+    return d->view().marginLeft;
 }
 
 double ChartPanePoints::marginBottom() const
 {
     platform::Locker l(*d->synchronizedCandleArr);
-    return d->marginBottom;
+    return d->view().marginBottom;
 }
 
 void ChartPanePoints::drawStringAtPointWithContext(ChartContext &context, const QString &string, double x, double y,
@@ -50,7 +50,7 @@ void ChartPanePoints::drawStringAtPointWithContext(ChartContext &context, const 
 QRectF ChartPanePoints::getBoundsChart() const
 {
     platform::Locker l(*d->synchronizedCandleArr);
-    return QRectF(d->xChart, d->yChart, d->wChart, d->hChart);
+    return QRectF(d->view().xChart, d->view().yChart, d->view().wChart, d->view().hChart);
 }
 
 QRectF ChartPanePoints::frame() const
@@ -61,15 +61,15 @@ QRectF ChartPanePoints::frame() const
 int ChartPanePoints::getDecimalDigit() const
 {
     platform::Locker l(*d->synchronizedCandleArr);
-    return d->decimalDigit;
+    return d->view().decimalDigit;
 }
 
 ChartSlot ChartPanePoints::getUnitAt(double x) const
 {
     platform::Locker l(*d->synchronizedCandleArr);
-    if (!(d->unitWidth > 0) || std::isinf(d->unitWidth))
+    if (!(d->view().unitWidth > 0) || std::isinf(d->view().unitWidth))
         return std::nullopt;
-    const double u = std::floor((x - d->xChart) / d->unitWidth);
+    const double u = std::floor((x - d->view().xChart) / d->view().unitWidth);
     if (std::isnan(u) || u < 0 || u >= d->bars().unitCount())
         return std::nullopt;
     const qsizetype e = qsizetype(d->bars().unitStart()) + d->bars().unitCount() - 1 - qsizetype(u);
@@ -89,21 +89,21 @@ MyPointStruct ChartPanePoints::getMyPointInTimeAxisFromPoint(const QPointF &plot
 {
     platform::Locker l(*d->synchronizedCandleArr);
     MyPointStruct result{0, 0, 0, 0, 0, -1};
-    result.price = plotPoint.y() / d->scale + d->min;
+    result.price = plotPoint.y() / d->view().scale + d->view().min;
     const qsizetype n = d->bars().candleArr().size();
     const qsizetype newest = d->newestIndex();
-    if (d->bars().validDataCount() <= 0 || n == 0 || !d->isBar(newest) || !(d->unitWidth > 0))
+    if (d->bars().validDataCount() <= 0 || n == 0 || !d->isBar(newest) || !(d->view().unitWidth > 0))
         return result;
-    const qsizetype k = qsizetype(std::floor(plotPoint.x() / d->unitWidth));
+    const qsizetype k = qsizetype(std::floor(plotPoint.x() / d->view().unitWidth));
     const qsizetype e = qsizetype(d->bars().unitStart()) + d->bars().unitCount() - 1 - k;
-    const double interval = d->ashi * 60.0;
-    const double step = d->ashi == 0 ? 1.0 : interval;
+    const double interval = d->view().ashi * 60.0;
+    const double step = d->view().ashi == 0 ? 1.0 : interval;
     if (e < newest) {
         const qsizetype r = newest - e;
         result.date = pointDate(bars()[newest]->date + double(r) * step);
         result.relateDate = pointDate(bars()[newest]->date);
         result.range = qint32(r);
-        result.ashi = d->ashi;
+        result.ashi = d->view().ashi;
     } else if (e < n) {
         const qsizetype at = d->isBar(e) ? e : newest;
         result.date = pointDate(bars()[at]->date);
@@ -119,13 +119,13 @@ MyPointStruct ChartPanePoints::getMyPointInMagnetFromPoint(const QPointF &plotPo
 {
     const bool magnet = m_tlDelegate && m_tlDelegate->isMagnet();
     platform::Locker l(*d->synchronizedCandleArr);
-    if (!magnet || d->ashi == 0)
+    if (!magnet || d->view().ashi == 0)
         return getMyPointFromPoint(plotPoint);
     const qsizetype n = d->bars().candleArr().size();
     const qsizetype newest = d->newestIndex();
-    if (d->bars().validDataCount() <= 0 || n == 0 || !d->isBar(newest) || !(d->unitWidth > 0))
+    if (d->bars().validDataCount() <= 0 || n == 0 || !d->isBar(newest) || !(d->view().unitWidth > 0))
         return getMyPointFromPoint(plotPoint);
-    const qsizetype k = qsizetype(std::floor(plotPoint.x() / d->unitWidth));
+    const qsizetype k = qsizetype(std::floor(plotPoint.x() / d->view().unitWidth));
     const qsizetype e = qsizetype(d->bars().unitStart()) + d->bars().unitCount() - 1 - k;
     if (e < newest)
         return getMyPointFromPoint(plotPoint);
@@ -134,8 +134,8 @@ MyPointStruct ChartPanePoints::getMyPointInMagnetFromPoint(const QPointF &plotPo
         at = newest;
     const CandleData &bar = *bars()[at];
     MyPointStruct result{pointDate(bar.date), 0, 0, 0, 0, -1};
-    const double m = plotPoint.y() / d->scale + d->min;
-    switch (d->priType) {
+    const double m = plotPoint.y() / d->view().scale + d->view().min;
+    switch (d->view().priType) {
     case 1:
         result.price = bar.close;
         break;
@@ -155,20 +155,21 @@ MyPointStruct ChartPanePoints::getMyPointInMagnetFromPoint(const QPointF &plotPo
 QPointF ChartPanePoints::getLocationFromMyPoint(const MyPointStruct &point) const
 {
     platform::Locker l(*d->synchronizedCandleArr);
-    const double y = d->yChart + (point.price - d->min) * d->scale;
+    const double y = d->view().yChart + (point.price - d->view().min) * d->view().scale;
     const qsizetype n = d->bars().candleArr().size();
     const qsizetype newest = d->newestIndex();
     if (d->bars().validDataCount() <= 0 || n == 0 || !d->isBar(newest))
-        return QPointF(d->xChart, y);
+        return QPointF(d->view().xChart, y);
     const double p = barTime(point.date);
     const auto xOf = [&](qsizetype index) {
-        return d->xChart + (double(d->bars().unitStart()) + d->bars().unitCount() - 1 - double(index) + 0.5) * d->unitWidth;
+        return d->view().xChart
+            + (double(d->bars().unitStart()) + d->bars().unitCount() - 1 - double(index) + 0.5) * d->view().unitWidth;
     };
     // The walk below goes back from the newest bar: its answer is kept.
     if (const std::optional<qsizetype> known = d->knownSlotOfTime(p))
         return QPointF(xOf(*known), y);
     const double newestDate = bars()[newest]->date;
-    const bool wholeDays = d->ashi == 1440 || d->ashi == 10080 || d->ashi == 43200;
+    const bool wholeDays = d->view().ashi == 1440 || d->view().ashi == 10080 || d->view().ashi == 43200;
     const qint64 pDay = chartTokyoDayNumber(p);
     qsizetype index = -1;
     qsizetype sameDay = -1;
@@ -190,7 +191,7 @@ QPointF ChartPanePoints::getLocationFromMyPoint(const MyPointStruct &point) cons
         }
     }
     if (index < 0) {
-        const double step = d->ashi == 0 ? 1.0 : d->ashi * 60.0;
+        const double step = d->view().ashi == 0 ? 1.0 : d->view().ashi * 60.0;
         const double oldestDate = oldest >= 0 ? bars()[oldest]->date : newestDate;
         if (oldestDate >= p)
             index = (n - 1) + qsizetype(std::ceil((oldestDate - p) / step));
@@ -204,7 +205,7 @@ QPointF ChartPanePoints::getLocationFromMyPoint(const MyPointStruct &point) cons
 MyPointStruct ChartPanePoints::reCalcMyPointFromMyPoint(const MyPointStruct &point) const
 {
     platform::Locker l(*d->synchronizedCandleArr);
-    if (point.range <= 0 || point.ashi != d->ashi)
+    if (point.range <= 0 || point.ashi != d->view().ashi)
         return point;
     const qsizetype n = d->bars().candleArr().size();
     const qsizetype newest = d->newestIndex();
@@ -221,7 +222,7 @@ MyPointStruct ChartPanePoints::reCalcMyPointFromMyPoint(const MyPointStruct &poi
     if (behind <= 0)
         return point;
     MyPointStruct result = point;
-    const double step = d->ashi == 0 ? 1.0 : d->ashi * 60.0;
+    const double step = d->view().ashi == 0 ? 1.0 : d->view().ashi * 60.0;
     const qsizetype r = point.range - behind;
     if (r <= 0) {
         const qsizetype at = newest + behind - point.range;
@@ -257,7 +258,7 @@ double ChartPanePoints::getDateOfNextCandleFromDate(double date) const
     const qsizetype j = barHolding(date);
     if (j > 0 && d->isBar(j - 1))
         return pointDate(bars()[j - 1]->date);
-    return date + d->ashi * 60.0;
+    return date + d->view().ashi * 60.0;
 }
 
 double ChartPanePoints::getDateOfPreviousCandleFromDate(double date) const
@@ -266,14 +267,14 @@ double ChartPanePoints::getDateOfPreviousCandleFromDate(double date) const
     const qsizetype j = barHolding(date);
     if (j >= 0 && j + 1 < d->bars().candleArr().size() && d->isBar(j + 1))
         return pointDate(bars()[j + 1]->date);
-    return date - d->ashi * 60.0;
+    return date - d->view().ashi * 60.0;
 }
 
 QString ChartPanePoints::getStrFromDate(double date) const
 {
     const int interval = [this] {
         platform::Locker l(*d->synchronizedCandleArr);
-        return d->ashi;
+        return d->view().ashi;
     }();
     const QDateTime when = chartDateTime(barTime(date));
     const QLocale enUS(QLocale::English, QLocale::UnitedStates);

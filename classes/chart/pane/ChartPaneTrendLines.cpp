@@ -139,7 +139,7 @@ void ChartPaneTrendLines::showPointingHand(bool on)
 
 void ChartPaneTrendLines::drawTrendLinesWithContext(ChartContext &context)
 {
-    if (d->chartView != ChartViewData::PricePane || d->hChart <= 0)
+    if (d->chartView != ChartViewData::PricePane || d->view().hChart <= 0)
         return;
     // The picture made in full records what each line touches; a patch of
     // it (nothing the lines are drawn from changed) draws only the lines
@@ -190,13 +190,13 @@ void ChartPaneTrendLines::drawTrendLinesWithContext(ChartContext &context)
 
 void ChartPaneTrendLines::drawTrendLineWithContext(ChartContext &context, TrendLine &line, int lineType)
 {
-    const int interval = d->ashi;
+    const int interval = d->view().ashi;
     if (interval != 0 && !line.showAllInterval) {
         bool known = false;
         if (!intervalFlag(line, interval, &known) && known)
             return;
     }
-    if (!line.currency || *line.currency != d->code)
+    if (!line.currency || *line.currency != d->view().code)
         return;
     if (line.isTick != (interval == 0))
         return;
@@ -247,9 +247,9 @@ QByteArray ChartPaneTrendLines::trendLinesKey(const QByteArray &geometry, bool a
         return key;
     put(key, geometry);
     put(key, antialiasing);
-    put(key, v.ashi);
-    put(key, v.code);
-    put(key, v.decimalDigit);
+    put(key, v.view().ashi);
+    put(key, v.view().code);
+    put(key, v.view().decimalDigit);
     // The oldest bar held (the Fibonacci tools look at it).
     put(key, v.bars().candleArr().isEmpty() || !v.bars().candleArr().last());
     if (!v.bars().candleArr().isEmpty() && v.bars().candleArr().last())
@@ -393,8 +393,8 @@ QColor ChartPaneTrendLines::defaultTrendLineColor() const
     std::shared_ptr<ChartSettingsDetail> detail;
     {
         platform::Locker lock(*d->synchronizedCandleArr);
-        general = d->generalSettings;
-        detail = d->detailSettings;
+        general = d->view().generalSettings;
+        detail = d->view().detailSettings;
     }
     const QColor plot = chartcolors::colorOf(general ? general->bgColor : std::nullopt);
     const QColor foreground = detail ? chartcolors::colorOf(detail->priceAxisTextColor) : QColor();

@@ -16,7 +16,7 @@
 #include "WebService/dto/OtcPositionSummaryDtos.h"
 #include "chartmodel/records/ChartTexts.h"
 #include "chartmodel/bars/ChartTime.h"
-#include "chartmodel/ChartUtils.h"
+#include "chartmodel/common/ChartUtils.h"
 #include "ui/theme/ThemeUtils.h"
 #include "chart/pane/ChartView.h"
 #include "chart/raster/LevelLines.h"
@@ -88,20 +88,20 @@ QString crossDateText(double date, int ashi)
 void drawCrossDate(const ChartPaneDrawing &pane, ChartContext &context, const ChartViewData &v, double x,
                    bool crossline)
 {
-    const auto detail = v.detailSettings;
+    const auto detail = v.view().detailSettings;
     const qsizetype index = qsizetype(crossline ? v.lastUnitMouseDown : v.lastValidUnitMoving);
     if (index >= 0 && index < v.bars().candleArr().size() && v.curUnitMoving < v.bars().candleArr().size() && v.isBar(index)) {
         const CandleData &bar = *std::as_const(v.bars().candleArr())[index];
-        const QString text = crossDateText(bar.date, v.ashi);
+        const QString text = crossDateText(bar.date, v.view().ashi);
         const QFont font = UiSettings::appFontWithSize(detail ? detail->timeCrosslineTextSize : 11);
         const QSizeF size = ChartUtils::stringToSize(text, font);
         const double w = size.width(), h = size.height();
         double x0 = x - w / 2;
-        if (x0 < v.xChart)
-            x0 = v.xChart;
-        else if (x + w > v.xChart + v.wChart)
-            x0 = v.xChart + v.wChart - w;
-        const QRectF box(x0 - 2.5, v.yChart + v.hChart + v.heightDateText - h, w + 5, h);
+        if (x0 < v.view().xChart)
+            x0 = v.view().xChart;
+        else if (x + w > v.view().xChart + v.view().wChart)
+            x0 = v.view().xChart + v.view().wChart - w;
+        const QRectF box(x0 - 2.5, v.view().yChart + v.view().hChart + v.view().heightDateText - h, w + 5, h);
         // Nothing of the box and its text (whose ink stays within a line's
         // height of its frame, 10 points wider) reaches a region apart.
         if (!context.reachesDrawnRegion(context.toDevice(box).adjusted(-h - 10, -h, h + 10, h)))
@@ -126,28 +126,28 @@ void ChartPriceLines::drawCurrentLineWithContext(ChartContext &context)
 {
     platform::Locker lock(*d->synchronizedCandleArr);
     ChartViewData &v = *d;
-    if (v.hChart <= 0 || v.chartView != ChartViewData::PricePane || v.bars().validDataCount() <= 0
+    if (v.view().hChart <= 0 || v.chartView != ChartViewData::PricePane || v.bars().validDataCount() <= 0
         || v.bars().candleArr().size() < v.bars().validDataCount() || !v.isBar(v.newestIndex()))
         return;
     const CandleData &bar = *std::as_const(v.bars().candleArr())[v.newestIndex()];
     ChartContextStateSaver saver(context);
     QList<double> prices;
-    if (v.priType == 2)
+    if (v.view().priType == 2)
         prices = {bar.bidClose, bar.askClose};
     else
         prices = {bar.close};
-    const auto detail = v.detailSettings;
+    const auto detail = v.view().detailSettings;
     const QFont font = UiSettings::appFontWithSize(detail ? detail->currentRateTextSize : 11);
     for (double p : prices) {
-        if (!(p >= v.min && p <= v.max))
+        if (!(p >= v.view().min && p <= v.view().max))
             continue;
-        const QString text = priceText(p, v.decimalDigit);
+        const QString text = priceText(p, v.view().decimalDigit);
         const QSizeF size = ChartUtils::stringToSize(text, font);
         const double w = std::ceil(size.width()), h = std::ceil(size.height());
         const double yp = v.yOfValue(p);
-        const QRectF box = v.marginRight - 2 > w
-            ? QRectF(v.xChart + v.wChart + 1, yp - h / 2 + 1, v.marginRight - 2, h)
-            : QRectF(v.xChart + v.wChart + v.marginRight - 1 - w, yp - h / 2 + 1, w, h);
+        const QRectF box = v.view().marginRight - 2 > w
+            ? QRectF(v.view().xChart + v.view().wChart + 1, yp - h / 2 + 1, v.view().marginRight - 2, h)
+            : QRectF(v.view().xChart + v.view().wChart + v.view().marginRight - 1 - w, yp - h / 2 + 1, w, h);
         {
             ChartContextStateSaver boxSaver(context);
             context.setFillColor(colorOf(detail ? detail->currentRateBackgroundColor : std::nullopt));
@@ -161,14 +161,16 @@ void ChartPriceLines::drawCurrentLineWithContext(ChartContext &context)
                     colorOf(detail ? detail->currentRateTextColor : std::nullopt));
         // The rows of the line and its box, for the next live refresh.
         const QRect rows = context.toDevice(box).toAlignedRect();
-        m_currentLineRects.append(QRect(0, rows.top() - 2, int(v.wChartView), rows.height() + 4));
-        if (v.displaySettings && v.displaySettings->displayCurrentRate && m_willDrawCurrentLine) {
+        m_currentLineRects.append(QRect(0, rows.top() - 2, int(v.view().wChartView), rows.height() + 4));
+        if (v.view().displaySettings && v.view().displaySettings->displayCurrentRate && m_willDrawCurrentLine) {
             ChartContextStateSaver lineSaver(context);
             context.setShouldAntialias(true);
-            context.setStrokeColor(colorOf(v.primarySettings ? v.primarySettings->lineRateColor : std::nullopt));
-            ChartUtils::setLineStyleForContext(context, v.primarySettings ? v.primarySettings->lineRateType : 0);
-            if (!strokeLevelLine(context, yp, v.xChart, box.x()))
-                context.strokeLine(QPointF(v.xChart, yp), QPointF(box.x(), yp));
+            context.setStrokeColor(
+                colorOf(v.view().primarySettings ? v.view().primarySettings->lineRateColor : std::nullopt));
+            ChartUtils::setLineStyleForContext(context,
+                                               v.view().primarySettings ? v.view().primarySettings->lineRateType : 0);
+            if (!strokeLevelLine(context, yp, v.view().xChart, box.x()))
+                context.strokeLine(QPointF(v.view().xChart, yp), QPointF(box.x(), yp));
         }
     }
 }
@@ -176,18 +178,18 @@ void ChartPriceLines::drawCurrentLineWithContext(ChartContext &context)
 void ChartPriceLines::drawContractPriceLineWithContext(ChartContext &context)
 {
     ChartViewData &v = *d;
-    if (!v.displaySettings || !v.displaySettings->displayAverageContractPrice)
+    if (!v.view().displaySettings || !v.view().displaySettings->displayAverageContractPrice)
         return;
     platform::Locker lock(*d->synchronizedCandleArr);
-    if (v.hChart <= 0 || v.chartView != ChartViewData::PricePane || v.bars().validDataCount() <= 0
-        || v.bars().candleArr().size() < v.bars().validDataCount() || !v.mainDisplaySettings)
+    if (v.view().hChart <= 0 || v.chartView != ChartViewData::PricePane || v.bars().validDataCount() <= 0
+        || v.bars().candleArr().size() < v.bars().validDataCount() || !v.view().mainDisplaySettings)
         return;
     DataProvider *cache = dataProvider();
     if (!cache)
         return;
     std::optional<OtcPositionSummaryDtos> summary;
     for (const OtcPositionSummaryDtos &row : cache->getSoftArrOtcPositionSummaryDtosForUpdatingUI()) {
-        if (row.symbolCode && *row.symbolCode == v.code) {
+        if (row.symbolCode && *row.symbolCode == v.view().code) {
             summary = row;
             break;
         }
@@ -196,29 +198,29 @@ void ChartPriceLines::drawContractPriceLineWithContext(ChartContext &context)
         return;
     ChartContextStateSaver saver(context);
     const QFont font = UiSettings::appFontWithSize(11);
-    const ChartSettingsDisplay &display = *v.mainDisplaySettings;
+    const ChartSettingsDisplay &display = *v.view().mainDisplaySettings;
     const auto side = [&](bool show, const OptionalText &priceTextValue, const char *sideCode,
                           const OptionalColor &lineColor, int lineType) {
         if (!show || !priceTextValue || priceTextValue->isEmpty())
             return;
         bool ok = false;
         const double p = priceTextValue->toDouble(&ok);
-        if (!ok || !(p >= v.min && p <= v.max))
+        if (!ok || !(p >= v.view().min && p <= v.view().max))
             return;
         const QString text =
-            sideText(QString::fromLatin1(sideCode)).value_or(QString()) + u' ' + priceText(p, v.decimalDigit);
+            sideText(QString::fromLatin1(sideCode)).value_or(QString()) + u' ' + priceText(p, v.view().decimalDigit);
         const double h = std::ceil(ChartUtils::stringToSize(text, font).height());
         const double y = v.yOfValue(p);
-        QRectF box(v.xChart + v.wChart + 1, y - 8, v.marginRight - 2, h + 4);
-        if (v.displaySettings->averagePriceDisplayPosition == 0)
-            box.moveLeft(v.xChart + v.wChart - v.marginRight + 2);
+        QRectF box(v.view().xChart + v.view().wChart + 1, y - 8, v.view().marginRight - 2, h + 4);
+        if (v.view().displaySettings->averagePriceDisplayPosition == 0)
+            box.moveLeft(v.view().xChart + v.view().wChart - v.view().marginRight + 2);
         framedBox(context, box, chartcolors::withAlpha(lineColor, 0.8), colorOf(lineColor));
         centredText(m_pane.drawing(), context, text, box, font, QColor(255, 255, 255));
         ChartContextStateSaver lineSaver(context);
         context.setShouldAntialias(true);
         context.setStrokeColor(colorOf(lineColor));
         ChartUtils::setLineStyleForContext(context, lineType);
-        context.strokeLine(QPointF(v.xChart, y), QPointF(box.x(), y));
+        context.strokeLine(QPointF(v.view().xChart, y), QPointF(box.x(), y));
     };
     side(display.showLineSellAverageContractPrice, summary->sellExecPrice, "2",
          display.lineSellAverageContractPriceColor, display.sellAverageContractPriceLineType);
@@ -230,7 +232,7 @@ void ChartPriceLines::drawCrossLineWithContext(ChartContext &context, const QPoi
 {
     platform::Locker lock(*d->synchronizedCandleArr);
     ChartViewData &v = *d;
-    if (v.hChart <= 0)
+    if (v.view().hChart <= 0)
         return;
     ChartContextStateSaver saver(context);
     const double x = at.x(), y = at.y();
@@ -242,27 +244,27 @@ void ChartPriceLines::drawCrossLineWithContext(ChartContext &context, const QPoi
         if (a.y() != b.y() || !strokeLevelLine(context, a.y(), a.x(), b.x()))
             context.strokeLine(a, b);
     };
-    if (x >= v.xChart && x <= v.xChart + v.wChart) {
+    if (x >= v.view().xChart && x <= v.view().xChart + v.view().wChart) {
         ChartContextStateSaver lineSaver(context);
         context.setStrokeColor(kCrossGrey);
         ChartUtils::setLineStyleForContext(context, 0);
         // The line up, set from its kept windows where it can be.
-        if (!strokeUprightLine(context, x, v.yChart, v.yChart + v.hChart))
-            context.strokeLine(QPointF(x, v.yChart), QPointF(x, v.yChart + v.hChart));
+        if (!strokeUprightLine(context, x, v.view().yChart, v.view().yChart + v.view().hChart))
+            context.strokeLine(QPointF(x, v.view().yChart), QPointF(x, v.view().yChart + v.view().hChart));
     }
 
-    const auto detail = v.detailSettings;
+    const auto detail = v.view().detailSettings;
     if (v.chartView == ChartViewData::PricePane && !std::isnan(x))
         drawCrossDate(m_pane.drawing(), context, v, x, crossline);
 
-    if (std::isnan(y) || y < v.yChart || y > v.yChart + v.hChart)
+    if (std::isnan(y) || y < v.view().yChart || y > v.view().yChart + v.view().hChart)
         return;
-    const double value = (y - v.yChart) / v.scale + v.min;
+    const double value = (y - v.view().yChart) / v.view().scale + v.view().min;
     QString text;
     if (v.chartView == ChartViewData::PricePane) {
-        text = priceText(value, v.decimalDigit);
+        text = priceText(value, v.view().decimalDigit);
     } else {
-        const ChartIndicatorRow *row = chartTechnicalOfType(v.techType);
+        const ChartIndicatorRow *row = chartTechnicalOfType(v.view().techType);
         const ChartValueAxis axis = row ? row->valueAxis(v) : ChartValueAxis{};
         const qint64 whole = std::isnan(value) ? 0 : qint64(std::ceil(value));
         if (axis.cross == ChartValueAxis::Whole)
@@ -276,11 +278,11 @@ void ChartPriceLines::drawCrossLineWithContext(ChartContext &context, const QPoi
     const QSizeF size = ChartUtils::stringToSize(text, font);
     const double w = std::ceil(size.width()), h = std::ceil(size.height());
     double bx, bw;
-    if (v.marginRight - 1 > w) {
-        bx = v.xChart + v.wChart;
-        bw = v.marginRight - 1;
+    if (v.view().marginRight - 1 > w) {
+        bx = v.view().xChart + v.view().wChart;
+        bw = v.view().marginRight - 1;
     } else {
-        bx = v.xChart + v.wChart + v.marginRight - 1 - w;
+        bx = v.view().xChart + v.view().wChart + v.view().marginRight - 1 - w;
         bw = w;
     }
     const double by = y - h / 2 + 1;
@@ -288,7 +290,7 @@ void ChartPriceLines::drawCrossLineWithContext(ChartContext &context, const QPoi
     const QRectF tagBounds(bx - h / 2, by, bw + h / 2, h);
     const bool tagShows = context.reachesDrawnRegion(context.toDevice(tagBounds).adjusted(-h - 10, -h, h + 10, h));
     if (!tagShows) {
-        greyLine(QPointF(v.xChart, y + 1), QPointF(bx - h / 2, y + 1));
+        greyLine(QPointF(v.view().xChart, y + 1), QPointF(bx - h / 2, y + 1));
         return;
     }
     QPainterPath tag;
@@ -310,7 +312,7 @@ void ChartPriceLines::drawCrossLineWithContext(ChartContext &context, const QPoi
     ChartUtils::drawStringInRectWithContext(context, text, QRectF(bx - 5, by, bw, h), font,
                                             colorOf(detail ? detail->priceCrosslineTextColor : std::nullopt),
                                             ChartUtils::AlignCenter);
-    greyLine(QPointF(v.xChart, y + 1), QPointF(bx - h / 2, y + 1));
+    greyLine(QPointF(v.view().xChart, y + 1), QPointF(bx - h / 2, y + 1));
 }
 
 // ---- The turning-point alert --------------------------------------------------------
@@ -322,11 +324,11 @@ void ChartPriceLines::checkAndShowTurningPointAlert(const ChartSlots &bars)
     std::shared_ptr<ChartSettingDisplayDlg> display;
     {
         platform::Locker lock(*d->synchronizedCandleArr);
-        kind = d->priType;
-        digits = d->decimalDigit;
-        interval = d->ashi;
-        pairText = d->codeText;
-        display = d->displaySettings;
+        kind = d->view().priType;
+        digits = d->view().decimalDigit;
+        interval = d->view().ashi;
+        pairText = d->view().codeText;
+        display = d->view().displaySettings;
     }
     if (kind != 0 && kind != 3)
         return;

@@ -14,8 +14,8 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
-#include "chartmodel/ChartContext.h"
-#include "chartmodel/ChartUtils.h"
+#include "chartmodel/common/ChartContext.h"
+#include "chartmodel/common/ChartUtils.h"
 #include "chartmodel/series/ChartLayerKey.h"
 #include "chartmodel/series/ChartViewColors.h"
 #include "chartmodel/records/ChartSettingsPrimary.h"
@@ -64,7 +64,7 @@ double stripOf(double x)
 // of the pane's.
 bool keepsOutlineOfColumns(const ChartViewData &v, const ChartContext &context)
 {
-    return v.unitWidth < 1 && !context.shouldAntialias() && ChartContext::shiftsByWholePixels(context.painter());
+    return v.view().unitWidth < 1 && !context.shouldAntialias() && ChartContext::shiftsByWholePixels(context.painter());
 }
 
 // Appends the vertices of an outline keeping, while `kept`, of each run in
@@ -177,7 +177,7 @@ static void appendAreaColumns(QList<QRectF> &below, QList<QRectF> &above, const 
     // centre of the leftmost column taken, when the regions go on beyond it
     // (the columns taken then lie right of the regions' left end, and the
     // slots beyond it change none of them).
-    const double w = v.unitWidth, right = v.xChart + v.wChart;
+    const double w = v.view().unitWidth, right = v.view().xChart + v.view().wChart;
     // The slot (with its fraction) at a column's centre.
     const auto slotAt = [&](int c) { return double(v.bars().startDis()) - 0.5 + (right - (c + 0.5)) / w; };
     const qsizetype end = qsizetype(start) + count;
@@ -229,7 +229,8 @@ void ChartSeriesPainter::drawAreaWithContext(ChartContext &context, const ChartV
     }
     ChartContextStateSaver saver(context);
     // More than four slots a pixel column: the fill a span a column.
-    const bool fillColumns = showFill && d->unitWidth * 4 < 1 && ChartContext::shiftsByWholePixels(context.painter());
+    const bool fillColumns =
+        showFill && d->view().unitWidth * 4 < 1 && ChartContext::shiftsByWholePixels(context.painter());
     if (fillColumns) {
         ChartContextStateSaver fillSaver(context);
         context.setShouldAntialias(false);
@@ -498,17 +499,17 @@ void ChartSeriesPainter::drawMACDBarWithContext(ChartContext &context, const Cha
     ChartContextStateSaver saver(context);
     QList<QRectF> upBars, downBars;
     QPainterPath up, down;
-    const double zero = v.yChart - v.min * v.scale;
+    const double zero = v.view().yChart - v.view().min * v.view().scale;
     const auto [firstSlot, lastSlot] = patchSlots(count, kStrokeReach);
     for (int k = firstSlot; k <= lastSlot; ++k) {
         const double value = valueAt(data, qsizetype(start) + k);
         if (!isNumber(value))
             continue;
-        const double left = v.xChart + v.wChart - (k + 1) * v.unitWidth;
-        if (!reachesPatch(left, left + v.unitWidth))
+        const double left = v.view().xChart + v.view().wChart - (k + 1) * v.view().unitWidth;
+        if (!reachesPatch(left, left + v.view().unitWidth))
             continue;
-        const double h = value * v.scale;
-        const QRectF rect(left, std::min(zero, zero + h), v.unitWidth, std::abs(h));
+        const double h = value * v.view().scale;
+        const QRectF rect(left, std::min(zero, zero + h), v.view().unitWidth, std::abs(h));
         (value < 0 ? downBars : upBars).append(rect);
         (value < 0 ? down : up).addRect(rect);
     }

@@ -13,8 +13,8 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
-#include "chartmodel/ChartContext.h"
-#include "chartmodel/ChartUtils.h"
+#include "chartmodel/common/ChartContext.h"
+#include "chartmodel/common/ChartUtils.h"
 #include "chartmodel/series/ChartLayerKey.h"
 #include "chartmodel/series/ChartViewColors.h"
 #include "chartmodel/records/ChartSettingsPrimary.h"
@@ -57,8 +57,8 @@ void ChartSeriesPainter::drawCandleWithContext(ChartContext &context, const Char
         const ChartViewData &v = *d;
         const auto [x0, x1] = patchBounds();
         const double half = std::ceil(reach / 2) + 1;
-        near = patchSlots(count, x0 <= v.xChart + reach ? reach + kStrokeReach : half,
-                          x1 >= v.xChart + v.wChart - reach ? reach + kStrokeReach : half);
+        near = patchSlots(count, x0 <= v.view().xChart + reach ? reach + kStrokeReach : half,
+                          x1 >= v.view().xChart + v.view().wChart - reach ? reach + kStrokeReach : half);
     }
     const auto [firstSlot, lastSlot] = wholeColumns(near.first, near.second, count);
     if (columnsDense())
@@ -89,7 +89,7 @@ void ChartSeriesPainter::drawCandleWithContext(ChartContext &context, const Char
 
 bool ChartSeriesPainter::showsTurningPrices() const
 {
-    return d->displaySettings && d->displaySettings->displayPriceAtTurningPoint;
+    return d->view().displaySettings && d->view().displaySettings->displayPriceAtTurningPoint;
 }
 
 const double *ChartSeriesPainter::justGatheredBars(int start, int count) const
@@ -134,7 +134,7 @@ void ChartSeriesPainter::gatherCandleColumns(CandleShapes &shapes, const ChartSl
     };
     const ChartViewData &v = *d;
     const bool showTurning = showsTurningPrices();
-    const double right = v.xChart + v.wChart, w = v.unitWidth;
+    const double right = v.view().xChart + v.view().wChart, w = v.view().unitWidth;
     for (int k = firstSlot; k <= lastSlot;) {
         const int column = columnOf(k);
         // The column's slots: the centre falls by w a slot.
@@ -215,8 +215,8 @@ void ChartSeriesPainter::addCandle(CandleShapes &shapes, const CandleData &bar, 
                                    bool showUpFillColor, bool showDownFillColor) const
 {
     const ChartViewData &v = *d;
-    const double w = v.unitWidth;
-    const double left = v.xChart + v.wChart - (k + 1) * w;
+    const double w = v.view().unitWidth;
+    const double left = v.view().xChart + v.view().wChart - (k + 1) * w;
     // Every candle of a group is stroked (the group's path as the whole
     // picture has it); the prices of those near the patch are written.
     const bool nearPatch = reachesPatch(left - reach, left + w + reach);
@@ -237,7 +237,7 @@ void ChartSeriesPainter::addCandle(CandleShapes &shapes, const CandleData &bar, 
     }
     if (bar.open != bar.close) {
         const double y0 = v.yOfValue(bar.open);
-        const double h = (bar.close - bar.open) * v.scale;
+        const double h = (bar.close - bar.open) * v.view().scale;
         const QRectF body = QRectF(boxLeft + 1, std::min(y0, y0 + h), boxWidth - 2, std::abs(h));
         if (rising && showUpFillColor)
             shapes.upFill.append(body);
@@ -261,15 +261,18 @@ void ChartSeriesPainter::drawTurningMarks(ChartContext &context, const QList<Can
         return;
     const ChartViewData &v = *d;
     const QFont font = UiSettings::appFontWithSize(11);
-    const QColor valley = colorOf(v.primarySettings ? v.primarySettings->turningPointValleyColor : std::nullopt);
-    const QColor mountain = colorOf(v.primarySettings ? v.primarySettings->turningPointMountainColor : std::nullopt);
+    const QColor valley =
+        colorOf(v.view().primarySettings ? v.view().primarySettings->turningPointValleyColor : std::nullopt);
+    const QColor mountain =
+        colorOf(v.view().primarySettings ? v.view().primarySettings->turningPointMountainColor : std::nullopt);
     for (const CandleShapes::Mark &m : marks) {
-        const QString text = QString::number(ChartUtils::round(m.price, v.decimalDigit), 'f', v.decimalDigit);
+        const QString text =
+            QString::number(ChartUtils::round(m.price, v.view().decimalDigit), 'f', v.view().decimalDigit);
         const QSizeF size = ChartUtils::stringToSize(text, font);
         const double tw = std::ceil(size.width()), th = std::ceil(size.height());
         // Centred on its bar, kept inside the pane where the bar is near an
         // edge (moved by at most half its width: see turningMarkReach).
-        const double x = std::max(v.xChart, std::min(m.x - tw / 2, v.xChart + v.wChart - tw));
+        const double x = std::max(v.view().xChart, std::min(m.x - tw / 2, v.view().xChart + v.view().wChart - tw));
         const QRectF rect = m.low ? QRectF(x, m.y - th, tw, th) : QRectF(x, m.y, tw, th);
         m_texts.drawStringInRectWithContext(context, text, rect, font, m.low ? valley : mountain);
     }

@@ -14,8 +14,8 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
-#include "chartmodel/ChartContext.h"
-#include "chartmodel/ChartUtils.h"
+#include "chartmodel/common/ChartContext.h"
+#include "chartmodel/common/ChartUtils.h"
 #include "chartmodel/series/ChartLayerKey.h"
 #include "chartmodel/series/ChartViewColors.h"
 #include "chartmodel/records/ChartSettingsPrimary.h"
@@ -62,7 +62,7 @@ void ChartSeriesPainter::drawPolylineRangeWithContext(ChartContext &context, con
     const qsizetype i = startValueLine(context, data, color, lineStyle, start, count);
     if (i < 0)
         return;
-    const double top = v.yChart + v.hChart;
+    const double top = v.view().yChart + v.view().hChart;
     const auto [first, last] = lineSlots(context, data, i, end, start, count);
     if (linesAsColumns(context)) {
         // Straight from the values to the runs, oldest first.
@@ -76,7 +76,7 @@ void ChartSeriesPainter::drawPolylineRangeWithContext(ChartContext &context, con
         return;
     }
     QPolygonF points;
-    points.reserve(std::min<qsizetype>(std::max<qsizetype>(last - first + 1, 0), 4 * qsizetype(v.wChart) + 8));
+    points.reserve(std::min<qsizetype>(std::max<qsizetype>(last - first + 1, 0), 4 * qsizetype(v.view().wChart) + 8));
     // Oldest first, as the line is stroked.
     appendKeptPoints(points, v, data, first, last, true, [&](qsizetype j, double value) {
         return QPointF(v.slotCenter(j), std::min(v.yOfValue(value), top));
@@ -246,7 +246,7 @@ void ChartSeriesPainter::drawPolylineRangeIncludeBrokenWithContext(ChartContext 
 bool ChartSeriesPainter::linesAsColumns(const ChartContext &context) const
 {
     const double width = context.lineWidth();
-    return d->unitWidth * 4 < 1 && width >= 0 && (width <= 1 || width == 2)
+    return d->view().unitWidth * 4 < 1 && width >= 0 && (width <= 1 || width == 2)
         && ChartContext::shiftsByWholePixels(context.painter());
 }
 
@@ -342,7 +342,7 @@ std::pair<qsizetype, qsizetype> ChartSeriesPainter::lineSlots(const ChartContext
     // from a guess (its centre falls by w a slot), and a column has values
     // from the first one found.
     const auto column = [&](qsizetype i) { return columnOf(int(i - start)); };
-    const double right = d->xChart + d->wChart, w = d->unitWidth;
+    const double right = d->view().xChart + d->view().wChart, w = d->view().unitWidth;
     const auto centre = [&](qsizetype i) { return right - (double(i - start) + 0.5) * w; };
     const auto slotsIn = [&](double span) {
         const double n = span / w;
@@ -390,7 +390,7 @@ bool ChartSeriesPainter::isPolylineRangeContainsPoint(const ChartValues &data, i
         ++i;
     if (i >= end - 1)
         return false;
-    const double top = v.yChart + v.hChart;
+    const double top = v.view().yChart + v.view().hChart;
     QPointF last(v.slotCenter(i), std::min(v.yOfValue(valueAt(data, i)), top));
     for (qsizetype j = i + 1; j < end; ++j) {
         const double value = valueAt(data, j);

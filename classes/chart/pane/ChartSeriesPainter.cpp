@@ -28,8 +28,8 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
-#include "chartmodel/ChartContext.h"
-#include "chartmodel/ChartUtils.h"
+#include "chartmodel/common/ChartContext.h"
+#include "chartmodel/common/ChartUtils.h"
 #include "chartmodel/series/ChartLayerKey.h"
 #include "chartmodel/series/ChartViewColors.h"
 #include "chartmodel/records/ChartSettingsPrimary.h"
@@ -51,8 +51,8 @@ ChartSeriesPainter::ChartSeriesPainter(std::shared_ptr<ChartViewData> data, cons
 QRect ChartSeriesPainter::plotDeviceRect() const
 {
     const ChartViewData &v = *d;
-    const double top = v.hChartView - v.yChart - v.hChart;
-    return QRectF(v.xChart, top, v.wChart, v.hChart).toAlignedRect();
+    const double top = v.view().hChartView - v.view().yChart - v.view().hChart;
+    return QRectF(v.view().xChart, top, v.view().wChart, v.view().hChart).toAlignedRect();
 }
 
 QRegion ChartSeriesPainter::columnsOf(const QList<QPair<double, double>> &spans) const
@@ -260,7 +260,7 @@ std::optional<QRegion> ChartSeriesPainter::changedColumns(ChartContext &scratch,
     double changedWidth = 0;
     for (const auto &span : *spans)
         changedWidth += span.second - span.first;
-    if (changedWidth > d->wChart / 2)
+    if (changedWidth > d->view().wChart / 2)
         return std::nullopt;
     return columnsOf(*spans);
 }

@@ -152,7 +152,7 @@ public:
     // once, from their lowest low to their highest high, and a line keeps
     // four of its points in each column (the first, the lowest, the
     // highest and the last).
-    bool columnsDense() const { return d->unitWidth < 1; }
+    bool columnsDense() const { return d->view().unitWidth < 1; }
     // The pixel column of a slot's centre (offset k from the range's first).
     int columnOf(int k) const;
     // The offsets first .. last widened to whole pixel columns (within

@@ -14,7 +14,7 @@
 #include <emmintrin.h>
 #endif
 #include "chart/pane/ChartSeriesPainter.h"
-#include "chartmodel/ChartContext.h"
+#include "chartmodel/common/ChartContext.h"
 
 namespace chartseries {
 
@@ -378,7 +378,7 @@ void visitKeptSlots(const ChartViewData &v, const ChartValues &data, qsizetype f
     last = std::min<qsizetype>(last, qsizetype(data.size()) - 1);
     const double *values = data.data();
     const auto column = [&](qsizetype j) { return floorToInt(v.slotCenter(j)); };
-    const double w = v.unitWidth;
+    const double w = v.view().unitWidth;
     // The slots begin .. end of one column (begin <= end), in the order
     // asked for (the loops below do the same in line: a call of this from
     // each costs more than it saves).
@@ -478,16 +478,16 @@ void appendKeptPoints(QPolygonF &out, const ChartViewData &v, const ChartValues 
     // than n |w| + 2 columns), so that a long dense line takes no room for
     // every slot.
     const qsizetype slotCount = last - first + 1;
-    const double w = std::abs(v.unitWidth);
+    const double w = std::abs(v.view().unitWidth);
     qsizetype room = slotCount;
-    if (v.unitWidth < 1 && w < 1)
+    if (v.view().unitWidth < 1 && w < 1)
         room = std::min(slotCount, 4 * (qsizetype(std::ceil(double(slotCount) * w)) + 3));
     const qsizetype from = out.size();
     out.resize(from + room);
     QPointF *const begin = out.data() + from;
     QPointF *to = begin;
     const double *values = data.data();
-    if (v.unitWidth < 1) {
+    if (v.view().unitWidth < 1) {
         visitKeptSlots(v, data, first, last, oldestFirst, [&](qsizetype j) { *to++ = point(j, values[j]); });
     } else if (oldestFirst) {
         for (qsizetype j = last; j >= first; --j)

@@ -14,8 +14,8 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
-#include "chartmodel/ChartContext.h"
-#include "chartmodel/ChartUtils.h"
+#include "chartmodel/common/ChartContext.h"
+#include "chartmodel/common/ChartUtils.h"
 #include "chartmodel/series/ChartLayerKey.h"
 #include "chartmodel/series/ChartViewColors.h"
 #include "chartmodel/records/ChartSettingsPrimary.h"
@@ -163,11 +163,11 @@ void ChartSeriesPainter::mergeShown(ShownValues &into, const ShownValues &newest
 double ChartSeriesPainter::turningMarkReach() const
 {
     const ChartViewData &v = *d;
-    if (!v.displaySettings || !v.displaySettings->displayPriceAtTurningPoint)
+    if (!v.view().displaySettings || !v.view().displaySettings->displayPriceAtTurningPoint)
         return 0;
     // The widest price text a mark can show, and a pixel: centred on its
     // bar it reaches half as far, but near the pane's edge it moves inside.
-    const QString widest = QString(qMax(1, v.decimalDigit + 6), u'8') + u'.';
+    const QString widest = QString(qMax(1, v.view().decimalDigit + 6), u'8') + u'.';
     return std::ceil(ChartUtils::stringToSize(widest, UiSettings::appFontWithSize(11)).width()) + 1;
 }
 
@@ -177,7 +177,7 @@ std::optional<QList<QPair<double, double>>> ChartSeriesPainter::changedSpans(con
     const ChartViewData &v = *d;
     if (before.blocks.size() != now.blocks.size())
         return std::nullopt;
-    const double w = v.unitWidth;
+    const double w = v.view().unitWidth;
     const double textReach = turningMarkReach();
     QList<QPair<double, double>> spans;
     for (size_t b = 0; b < now.blocks.size(); ++b) {
@@ -205,7 +205,7 @@ std::optional<QList<QPair<double, double>>> ChartSeriesPainter::changedSpans(con
         for (int k = 0; k < is.gathered; ++k) {
             if (!differs(k))
                 continue;
-            const double left = v.xChart + v.wChart - (k + 1) * w;
+            const double left = v.view().xChart + v.view().wChart - (k + 1) * w;
             if (is.kind != ShownLine) {
                 // A bar's turning-point prices reach beside it (only a bar
                 // that shows or showed one).
@@ -290,11 +290,11 @@ std::pair<double, double> ChartSeriesPainter::patchBounds() const
 std::pair<int, int> ChartSeriesPainter::patchSlots(int count, double olderReach, double newerReach) const
 {
     const ChartViewData &v = *d;
-    if (!isPatching() || count <= 0 || !(v.unitWidth > 0))
+    if (!isPatching() || count <= 0 || !(v.view().unitWidth > 0))
         return {0, count - 1};
     const auto [x0, x1] = patchBounds();
     // Slot k spans right - (k + 1) w .. right - k w.
-    const double right = v.xChart + v.wChart, w = v.unitWidth;
+    const double right = v.view().xChart + v.view().wChart, w = v.view().unitWidth;
     const double first = std::floor((right - (x1 + newerReach)) / w) - 2;
     const double last = std::ceil((right - (x0 - olderReach)) / w) + 1;
     if (last < 0 || first > count - 1)
@@ -305,7 +305,7 @@ std::pair<int, int> ChartSeriesPainter::patchSlots(int count, double olderReach,
 int ChartSeriesPainter::columnOf(int k) const
 {
     const ChartViewData &v = *d;
-    return int(std::floor(v.xChart + v.wChart - (k + 0.5) * v.unitWidth));
+    return int(std::floor(v.view().xChart + v.view().wChart - (k + 0.5) * v.view().unitWidth));
 }
 
 std::pair<int, int> ChartSeriesPainter::wholeColumns(int first, int last, int count) const

@@ -4,7 +4,7 @@
 #include <utility>
 #include "WebService/dto/OrderSearchDtos.h"
 #include "WebService/dto/PositionSearchDtos.h"
-#include "chartmodel/ChartContext.h"
+#include "chartmodel/common/ChartContext.h"
 #include "chartmodel/bars/ChartTime.h"
 #include "chartmodel/drawn/AlertShapeObject.h"
 #include "chartmodel/drawn/ChartAlertData.h"
@@ -49,13 +49,15 @@ void ChartShapesPainter::draw(ChartContext &context, const IconDrag &drag, bool 
     platform::Locker lock(*d->synchronizedCandleArr);
     const ChartViewData &v = *d;
     const qsizetype oldestSlot = qsizetype(v.bars().unitStart()) + v.bars().unitCount() - 1;
-    if (v.chartView != ChartViewData::PricePane || v.hChart <= 0 || v.bars().candleArr().isEmpty() || oldestSlot < 0
-        || oldestSlot >= v.bars().candleArr().size() || v.bars().validDataCount() <= 0 || !v.displaySettings || !v.mainDisplaySettings)
+    if (v.chartView != ChartViewData::PricePane || v.view().hChart <= 0 || v.bars().candleArr().isEmpty()
+        || oldestSlot < 0 || oldestSlot >= v.bars().candleArr().size() || v.bars().validDataCount() <= 0
+        || !v.view().displaySettings || !v.view().mainDisplaySettings)
         return;
-    const ChartSettingDisplayDlg &show = *v.displaySettings;
+    const ChartSettingDisplayDlg &show = *v.view().displaySettings;
     QPainter &painter = context.painter();
     painter.save();
-    painter.setClipRect(context.toDevice(QRectF(v.xChart, v.yChart, v.wChart, v.hChart)), Qt::IntersectClip);
+    painter.setClipRect(context.toDevice(QRectF(v.view().xChart, v.view().yChart, v.view().wChart, v.view().hChart)),
+                        Qt::IntersectClip);
     ChartContextStateSaver saver(context);
     const Shown s = shown();
     if (show.displayPosition)
@@ -87,19 +89,20 @@ ChartShapesPainter::Shown ChartShapesPainter::shown() const
     s.newestTime = s.newestBar >= 0 ? v.bars().candleArr()[s.newestBar]->dateMax : 0;
     s.oldestTime = v.isBar(s.oldestSlot) ? v.bars().candleArr()[s.oldestSlot]->date
                                          : (s.newestBar >= 0 ? v.bars().candleArr()[s.newestBar]->date : 0);
-    s.defaultX = v.xChart + v.wChart - 16;
+    s.defaultX = v.view().xChart + v.view().wChart - 16;
     return s;
 }
 
 double ChartShapesPainter::slotX(qsizetype slot) const
 {
-    return d->xChart + (d->bars().unitStart() + d->bars().unitCount() - double(slot) - 0.5) * d->unitWidth;
+    return d->view().xChart
+        + (d->bars().unitStart() + d->bars().unitCount() - double(slot) - 0.5) * d->view().unitWidth;
 }
 
 void ChartShapesPainter::drawPositions(ChartContext &context, const Shown &s, const IconDrag &drag, bool dragging) const
 {
     const ChartViewData &v = *d;
-    const ChartSettingsDisplay &display = *v.mainDisplaySettings;
+    const ChartSettingsDisplay &display = *v.view().mainDisplaySettings;
     for (const auto &shape : v.icons().arrPositionShapeObject) {
         shape->rect = QRectF();
         shape->overState =
@@ -108,14 +111,14 @@ void ChartShapesPainter::drawPositions(ChartContext &context, const Shown &s, co
         const auto placement = v.getPositionDataForPositionShapeObject(*shape);
         const double price = shape->posData ? number(shape->posData->execPrice) : ChartViewData::kNaN;
         if (placement && placement->ratioX != -1) {
-            x = ChartOrderData::markerX(placement->ratioX, v.xChart, v.wChart);
+            x = ChartOrderData::markerX(placement->ratioX, v.view().xChart, v.view().wChart);
             y = v.yOfValue(price);
-        } else if (price >= v.min && price <= v.max && s.newestBar >= 0) {
+        } else if (price >= v.view().min && price <= v.view().max && s.newestBar >= 0) {
             // On the bar whose span holds the execution, at an edge outside.
             const std::optional<ChartTime> when = chartTimeFromServerText(shape->posData->execDateTime);
             if (when) {
                 if (*when < s.oldestTime) {
-                    x = v.xChart + 16;
+                    x = v.view().xChart + 16;
                 } else if (*when > s.newestTime) {
                     x = s.defaultX;
                 } else {
@@ -133,20 +136,21 @@ void ChartShapesPainter::drawPositions(ChartContext &context, const Shown &s, co
                     y = v.yOfValue(price);
             }
         }
-        shape->setInfoWithX(x, y, v.xChart, v.wChart);
+        shape->setInfoWithX(x, y, v.view().xChart, v.view().wChart);
         shape->draw(context, display);
     }
     if (drag.positionShape && drag.positionData && drag.positionShape->posData)
-        drag.positionShape->draw(context, ChartOrderData::markerX(drag.positionData->ratioX, v.xChart, v.wChart),
-                                 v.yOfValue(number(drag.positionShape->posData->execPrice)), v.xChart, v.wChart,
-                                 dragging, display);
+        drag.positionShape->draw(context,
+                                 ChartOrderData::markerX(drag.positionData->ratioX, v.view().xChart, v.view().wChart),
+                                 v.yOfValue(number(drag.positionShape->posData->execPrice)), v.view().xChart,
+                                 v.view().wChart, dragging, display);
 }
 
 void ChartShapesPainter::drawOrders(ChartContext &context, const Shown &s, const IconDrag &drag) const
 {
     const ChartViewData &v = *d;
-    const ChartSettingDisplayDlg &show = *v.displaySettings;
-    const ChartSettingsDisplay &display = *v.mainDisplaySettings;
+    const ChartSettingDisplayDlg &show = *v.view().displaySettings;
+    const ChartSettingsDisplay &display = *v.view().mainDisplaySettings;
     for (const auto &shape : v.icons().arrOrderShapeObject) {
         if (!shape->orderData || text(shape->orderData->orderPrice).isEmpty())
             continue;
@@ -166,11 +170,12 @@ void ChartShapesPainter::drawOrders(ChartContext &context, const Shown &s, const
         double x = ChartViewData::kNaN, y = ChartViewData::kNaN;
         if ((show.displayOpenOrder && shape->openType) || (show.displayCloseOrder && !shape->openType)) {
             const auto placement = v.getOrderDataForOrderShapeObject(*shape);
-            x = placement && placement->ratioX != -1 ? ChartOrderData::markerX(placement->ratioX, v.xChart, v.wChart)
-                                                     : s.defaultX;
+            x = placement && placement->ratioX != -1
+                ? ChartOrderData::markerX(placement->ratioX, v.view().xChart, v.view().wChart)
+                : s.defaultX;
             y = v.yOfValue(number(order.orderPrice));
         }
-        shape->setInfoWithX(x, y, v.xChart, v.wChart);
+        shape->setInfoWithX(x, y, v.view().xChart, v.view().wChart);
         if (auto related = shape->relateObject.lock(); related && related->overState)
             related->draw(context, display);
         shape->draw(context, display);
@@ -180,8 +185,8 @@ void ChartShapesPainter::drawOrders(ChartContext &context, const Shown &s, const
 void ChartShapesPainter::drawTriggers(ChartContext &context, const Shown &s, const IconDrag &drag) const
 {
     const ChartViewData &v = *d;
-    const ChartSettingDisplayDlg &show = *v.displaySettings;
-    const ChartSettingsDisplay &display = *v.mainDisplaySettings;
+    const ChartSettingDisplayDlg &show = *v.view().displaySettings;
+    const ChartSettingsDisplay &display = *v.view().mainDisplaySettings;
     for (const auto &shape : v.icons().arrOrderTriggerShapeObject) {
         if (!shape->orderData || hasNoTrigger(*shape->orderData))
             continue;
@@ -198,11 +203,12 @@ void ChartShapesPainter::drawTriggers(ChartContext &context, const Shown &s, con
         double x = ChartViewData::kNaN, y = ChartViewData::kNaN;
         if ((show.displayOpenOrder && shape->openType) || (show.displayCloseOrder && !shape->openType)) {
             const auto placement = v.getOrderDataForOrderTriggerShapeObject(*shape);
-            x = placement && placement->ratioX != -1 ? ChartOrderData::markerX(placement->ratioX, v.xChart, v.wChart)
-                                                     : s.defaultX;
+            x = placement && placement->ratioX != -1
+                ? ChartOrderData::markerX(placement->ratioX, v.view().xChart, v.view().wChart)
+                : s.defaultX;
             y = v.yOfValue(number(order.activatePrice));
         }
-        shape->setInfoWithX(x, y, v.xChart, v.wChart);
+        shape->setInfoWithX(x, y, v.view().xChart, v.view().wChart);
         shape->drawTrigger(context, shape->overState, display);
     }
 }
@@ -211,26 +217,27 @@ void ChartShapesPainter::drawOrderCopies(ChartContext &context, const Shown &s, 
                                          bool dragging) const
 {
     const ChartViewData &v = *d;
-    const ChartSettingsDisplay &display = *v.mainDisplaySettings;
+    const ChartSettingsDisplay &display = *v.view().mainDisplaySettings;
     const auto xOf = [&](const std::shared_ptr<ChartOrderData> &placement) {
-        return placement && placement->ratioX != -1 ? ChartOrderData::markerX(placement->ratioX, v.xChart, v.wChart)
-                                                    : s.defaultX;
+        return placement && placement->ratioX != -1
+            ? ChartOrderData::markerX(placement->ratioX, v.view().xChart, v.view().wChart)
+            : s.defaultX;
     };
     if (drag.orderShape && drag.orderShape->orderData)
         drag.orderShape->draw(context, xOf(drag.orderData), v.yOfValue(number(drag.orderShape->orderData->orderPrice)),
-                              v.xChart, v.wChart, dragging, display);
+                              v.view().xChart, v.view().wChart, dragging, display);
     if (drag.triggerShape && drag.triggerShape->orderData && !hasNoTrigger(*drag.triggerShape->orderData))
         drag.triggerShape->drawTrigger(context, xOf(drag.triggerData),
-                                       v.yOfValue(number(drag.triggerShape->orderData->activatePrice)), v.xChart,
-                                       v.wChart, dragging, display);
+                                       v.yOfValue(number(drag.triggerShape->orderData->activatePrice)), v.view().xChart,
+                                       v.view().wChart, dragging, display);
 }
 
 void ChartShapesPainter::drawLinkLines(ChartContext &context, const Shown &s) const
 {
     // The legs of one order joined at the default x.
     const ChartViewData &v = *d;
-    const ChartSettingDisplayDlg &show = *v.displaySettings;
-    const ChartSettingsDisplay &display = *v.mainDisplaySettings;
+    const ChartSettingDisplayDlg &show = *v.view().displaySettings;
+    const ChartSettingsDisplay &display = *v.view().mainDisplaySettings;
     for (qsizetype i = v.icons().arrOrderShapeObject.size() - 1; i >= 0; --i) {
         const auto &shape = v.icons().arrOrderShapeObject[i];
         if (!shape->orderData || text(shape->orderData->orderPrice).isEmpty())
@@ -265,11 +272,11 @@ void ChartShapesPainter::drawComments(ChartContext &context, const Shown &s) con
             const CandleData &bar = *v.bars().candleArr()[i];
             for (qsizetype k = 0; k < v.icons().arrCommentShapeObject.size(); ++k) {
                 const auto &shape = v.icons().arrCommentShapeObject[k];
-                if (!shape->commentData || text(shape->commentData->code) != v.code || !shape->commentData->date)
+                if (!shape->commentData || text(shape->commentData->code) != v.view().code || !shape->commentData->date)
                     continue;
                 const double when = chartTimeFromDateTime(*shape->commentData->date);
                 if (when >= bar.date && when < bar.dateMax) {
-                    shape->setInfoWithX(slotX(i), v.yOfValue(bar.low), v.xChart, v.wChart);
+                    shape->setInfoWithX(slotX(i), v.yOfValue(bar.low), v.view().xChart, v.view().wChart);
                     placed[k] = shape;
                 }
             }
@@ -284,14 +291,15 @@ void ChartShapesPainter::drawAlerts(ChartContext &context, const IconDrag &drag)
 {
     const ChartViewData &v = *d;
     const auto drawAt = [&](AlertShapeObject &shape, const ChartAlertData &alert) {
-        shape.draw(context, ChartOrderData::markerX(alert.ratioX == -1 ? 1 : alert.ratioX, v.xChart, v.wChart),
-                   v.yOfValue(alert.alertVal), v.xChart, v.wChart);
+        shape.draw(context,
+                   ChartOrderData::markerX(alert.ratioX == -1 ? 1 : alert.ratioX, v.view().xChart, v.view().wChart),
+                   v.yOfValue(alert.alertVal), v.view().xChart, v.view().wChart);
     };
     for (const auto &shape : v.icons().arrAlertShapeObject) {
         if (!shape->alertData)
             continue;
         const ChartAlertData &alert = *shape->alertData;
-        if (alert.alertVal < v.min || alert.alertVal > v.max || !alert.isValid)
+        if (alert.alertVal < v.view().min || alert.alertVal > v.view().max || !alert.isValid)
             continue;
         drawAt(*shape, alert);
     }

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <utility>
 #include "chartmodel/bars/ChartTime.h"
-#include "chartmodel/ChartUtils.h"
+#include "chartmodel/common/ChartUtils.h"
 #include "chart/pane/ChartViewDelegate.h"
 #include "chart/tools/TrendLineToolBarViewDelegate.h"
 #include "chartmodel/records/SettingTrendLineToolBarView.h"
@@ -32,12 +32,7 @@ ChartView::ChartView(const QRectF &frame, int chartType, std::shared_ptr<platfor
     resize(int(frame.width()), int(std::max(0.0, frame.height())));
     {
         platform::Locker l(*d->synchronizedCandleArr);
-        d->wChartView = frame.width();
-        d->hChartView = frame.height();
-        d->xChart = d->marginLeft;
-        d->yChart = d->marginBottom;
-        d->wChart = d->wChartView - d->marginLeft - d->marginRight;
-        d->hChart = d->hChartView - d->marginTop - d->marginBottom;
+        d->setFrame(frame.width(), frame.height());
     }
     if (chartType == ChartViewData::PricePane) {
         auto &center = platform::NotificationCenter::defaultCenter();
@@ -75,19 +70,16 @@ ChartView::~ChartView()
 
 // ---- Properties ---------------------------------------------------------------
 
-#define CVN_DATA_INT(getter, setter, field)            \
-    int ChartView::getter() const                      \
-    {                                                  \
-        platform::Locker l(*d->synchronizedCandleArr); \
-        return d->field;                               \
-    }                                                  \
-    void ChartView::setter(int value)                  \
-    {                                                  \
-        platform::Locker l(*d->synchronizedCandleArr); \
-        d->field = value;                              \
-    }
-CVN_DATA_INT(priType, setPriType, priType)
-#undef CVN_DATA_INT
+int ChartView::priType() const
+{
+    platform::Locker l(*d->synchronizedCandleArr);
+    return d->view().priType;
+}
+
+void ChartView::setPriType(int value)
+{
+    d->setPriType(value);
+}
 
 #define CVN_BARS_INT(getter, setter)                   \
     int ChartView::getter() const                      \
@@ -104,17 +96,25 @@ CVN_BARS_INT(unitStart, setUnitStart)
 CVN_BARS_INT(unitCount, setUnitCount)
 #undef CVN_BARS_INT
 
-#define CVN_DATA_SET(setter, field)                    \
-    void ChartView::setter(int value)                  \
-    {                                                  \
-        platform::Locker l(*d->synchronizedCandleArr); \
-        d->field = value;                              \
-    }
-CVN_DATA_SET(setTechType, techType)
-CVN_DATA_SET(setStdType, stdType)
-CVN_DATA_SET(setMakingType, makingType)
-CVN_DATA_SET(setDataType, dataType)
-#undef CVN_DATA_SET
+void ChartView::setTechType(int value)
+{
+    d->setTechType(value);
+}
+
+void ChartView::setStdType(int value)
+{
+    d->setStdType(value);
+}
+
+void ChartView::setMakingType(int value)
+{
+    d->setMakingType(value);
+}
+
+void ChartView::setDataType(int value)
+{
+    d->setDataType(value);
+}
 
 void ChartView::setValidDataCount(int value)
 {
@@ -125,7 +125,7 @@ void ChartView::setValidDataCount(int value)
 QString ChartView::code() const
 {
     platform::Locker l(*d->synchronizedCandleArr);
-    return d->code;
+    return d->view().code;
 }
 
 void ChartView::setCode(const QString &newCode)
@@ -137,21 +137,21 @@ void ChartView::setCode(const QString &newCode)
 QString ChartView::codeText() const
 {
     platform::Locker l(*d->synchronizedCandleArr);
-    return d->codeText;
+    return d->view().codeText;
 }
 
 int ChartView::ashi() const
 {
     platform::Locker l(*d->synchronizedCandleArr);
-    return d->ashi;
+    return d->view().ashi;
 }
 
 void ChartView::setAshi(int value)
 {
     platform::Locker l(*d->synchronizedCandleArr);
-    if (value != d->ashi)
+    if (value != d->view().ashi)
         m_lines.forgetTurningPoint();
-    d->ashi = value;
+    d->setAshi(value);
 }
 
 void ChartView::setCandleArr(const ChartSlots &bars)
@@ -163,25 +163,25 @@ void ChartView::setCandleArr(const ChartSlots &bars)
 void ChartView::setMarginRight(double value)
 {
     platform::Locker l(*d->synchronizedCandleArr);
-    d->marginRight = value;
+    d->setMarginRight(value);
 }
 
 double ChartView::marginLeft() const
 {
     platform::Locker l(*d->synchronizedCandleArr);
-    return d->marginLeft;
+    return d->view().marginLeft;
 }
 
 bool ChartView::isInfoHidden() const
 {
     platform::Locker l(*d->synchronizedCandleArr);
-    return d->isInfoHidden;
+    return d->view().isInfoHidden;
 }
 
 void ChartView::setIsInfoHidden(bool hidden)
 {
     platform::Locker l(*d->synchronizedCandleArr);
-    d->isInfoHidden = hidden;
+    d->setInfoHidden(hidden);
 }
 
 void ChartView::setCrosslineEnable(bool enable)
@@ -199,14 +199,14 @@ void ChartView::setIndicatorSettings(ChartIndicatorKind kind, const platform::Ob
 void ChartView::setDisplaySettings(const std::shared_ptr<ChartSettingDisplayDlg> &s)
 {
     platform::Locker l(*d->synchronizedCandleArr);
-    d->displaySettings = s;
+    d->setSettingsRecord(&ChartPaneView::displaySettings, s);
 }
 
 void ChartView::setPriceAxisScaleSettings(const std::shared_ptr<ChartSettingsPriceAxisScale> &s)
 {
     {
         platform::Locker l(*d->synchronizedCandleArr);
-        d->priceAxisScaleSettings = s;
+        d->setSettingsRecord(&ChartPaneView::priceAxisScaleSettings, s);
     }
     if (d->chartView == ChartViewData::PricePane) {
         d->recalcMinMax();
@@ -218,25 +218,25 @@ void ChartView::setPriceAxisScaleSettings(const std::shared_ptr<ChartSettingsPri
 std::shared_ptr<ChartSettingsPriceAxisScale> ChartView::priceAxisScaleSettings() const
 {
     platform::Locker l(*d->synchronizedCandleArr);
-    return d->priceAxisScaleSettings;
+    return d->view().priceAxisScaleSettings;
 }
 
 double ChartView::getMinCurrent() const
 {
     platform::Locker l(*d->synchronizedCandleArr);
-    return d->chartView == ChartViewData::PricePane ? d->ldismin_backup : d->minDisplay;
+    return d->chartView == ChartViewData::PricePane ? d->view().ldismin_backup : d->view().minDisplay;
 }
 
 double ChartView::getMaxCurrent() const
 {
     platform::Locker l(*d->synchronizedCandleArr);
-    return d->chartView == ChartViewData::PricePane ? d->ldismax_backup : d->maxDisplay;
+    return d->chartView == ChartViewData::PricePane ? d->view().ldismax_backup : d->view().maxDisplay;
 }
 
 double ChartView::scale() const
 {
     platform::Locker l(*d->synchronizedCandleArr);
-    return d->scale;
+    return d->view().scale;
 }
 
 void ChartView::changePriceAxisOfChart(double level, bool isRedraw)
@@ -245,7 +245,7 @@ void ChartView::changePriceAxisOfChart(double level, bool isRedraw)
         return;
     {
         platform::Locker l(*d->synchronizedCandleArr);
-        d->priceAxisLevel = level;
+        d->setPriceAxisLevel(level);
     }
     if (isRedraw) {
         d->recalcMinMax();

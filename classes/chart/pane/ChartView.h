@@ -42,7 +42,7 @@
 #include "chart/pane/ChartSeriesPainter.h"
 #include "chart/pane/ChartShapesPainter.h"
 #include "chartmodel/series/CSVData.h"
-#include "chartmodel/ChartContext.h"
+#include "chartmodel/common/ChartContext.h"
 #include "chartmodel/series/ChartIndicators.h"
 #include "chartmodel/series/ChartViewData.h"
 #include "chartmodel/drawn/ShapeHitTest.h"

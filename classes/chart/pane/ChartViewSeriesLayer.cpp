@@ -11,7 +11,7 @@
 #include "chartmodel/records/ChartSettingsDetail.h"
 #include "chartmodel/records/ChartSettingsDisplay.h"
 #include "chartmodel/records/ChartSettingsPrimary.h"
-#include "chartmodel/ChartUtils.h"
+#include "chartmodel/common/ChartUtils.h"
 #include "chart/pane/ChartPaneDrawing.h"
 #include "chart/pane/ChartView.h"
 #include "appearance/UiSettingsHooks.h"
@@ -23,8 +23,8 @@ QByteArray ChartPaneDrawing::seriesGeometry() const
 {
     const ChartViewData &v = *d;
     QByteArray g;
-    for (double value :
-         {v.min, v.max, v.scale, v.xChart, v.yChart, v.wChart, v.hChart, v.unitWidth, v.wChartView, v.hChartView})
+    for (double value : {v.view().min, v.view().max, v.view().scale, v.view().xChart, v.view().yChart, v.view().wChart,
+                         v.view().hChart, v.view().unitWidth, v.view().wChartView, v.view().hChartView})
         put(g, value);
     for (int value : {v.bars().startDis(), v.bars().countDis(), v.bars().unitStart(), v.bars().unitCount(), v.bars().validDataCount()})
         put(g, value);
@@ -40,16 +40,17 @@ QByteArray ChartPaneDrawing::seriesLayerKey(const FrameFills &fills) const
     QByteArray key = m_grid.frameAndGridKey(fills, gridLook());
     const QByteArray geometry = seriesGeometry();
     put(key, geometry);
-    for (int value : {v.stdType, v.priType, v.makingType, v.ashi, v.chartView, v.techType})
+    for (int value :
+         {v.view().stdType, v.view().priType, v.view().makingType, v.view().ashi, v.chartView, v.view().techType})
         put(key, value);
-    put(key, v.code);
-    putRecord(key, v.primarySettings.get());
+    put(key, v.view().code);
+    putRecord(key, v.view().primarySettings.get());
     for (const ChartIndicatorRow &row : chartIndicatorTable())
         row.putPaneRecord(key, v);
-    putRecord(key, v.mainDisplaySettings.get());
-    put(key, v.displaySettings != nullptr);
-    if (v.displaySettings)
-        put(key, v.displaySettings->displayPriceAtTurningPoint);
+    putRecord(key, v.view().mainDisplaySettings.get());
+    put(key, v.view().displaySettings != nullptr);
+    if (v.view().displaySettings)
+        put(key, v.view().displaySettings->displayPriceAtTurningPoint);
     put(key, m_pane.trendLines().trendLinesKey(geometry, m_antialiasingAllowed));
     // The texts' font (turning-point prices).
     put(key, UiSettings::appFontWithSize(11));
@@ -117,15 +118,15 @@ QRegion ChartPaneDrawing::liveUpdateRegion()
         region += r;
     if (v.chartView == ChartViewData::PricePane && v.isBar(v.newestIndex())) {
         const CandleData &bar = *std::as_const(v.bars().candleArr())[v.newestIndex()];
-        const auto detail = v.detailSettings;
+        const auto detail = v.view().detailSettings;
         const double textHeight =
             ChartUtils::stringToSize(QStringLiteral("8"),
                                      UiSettings::appFontWithSize(detail ? detail->currentRateTextSize : 11))
                 .height();
-        for (double p : v.priType == 2 ? QList<double>{bar.bidClose, bar.askClose} : QList<double>{bar.close}) {
-            if (!(p >= v.min && p <= v.max))
+        for (double p : v.view().priType == 2 ? QList<double>{bar.bidClose, bar.askClose} : QList<double>{bar.close}) {
+            if (!(p >= v.view().min && p <= v.view().max))
                 continue;
-            const double y = v.hChartView - v.yOfValue(p);
+            const double y = v.view().hChartView - v.yOfValue(p);
             region += QRect(0, int(std::floor(y - textHeight / 2 - 3)), m_pane.width(), int(std::ceil(textHeight + 6)));
         }
     }

@@ -27,7 +27,7 @@
 #include <algorithm>
 #include <functional>
 #include <vector>
-#include "chartmodel/ChartContext.h"
+#include "chartmodel/common/ChartContext.h"
 
 class ChartKeptDrawing
 {

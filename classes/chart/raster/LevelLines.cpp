@@ -11,7 +11,7 @@
 #include <vector>
 #include "chart/raster/RasterBlend.h"
 #include "chart/raster/RasterFastPaths.h"
-#include "chartmodel/KeptFew.h"
+#include "chartmodel/common/KeptFew.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 // where these decline, is the context's stroke of the same line
 // (ChartContext::strokeLine); ChartRasterTest compares the two. Off with the
 // fast paths (RasterFastPaths.h). GUI thread, inside a drawing pass.
-#include "chartmodel/ChartContext.h"
+#include "chartmodel/common/ChartContext.h"
 
 namespace levellines {
 

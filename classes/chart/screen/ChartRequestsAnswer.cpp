@@ -3,7 +3,7 @@
 #include <QPointer>
 #include "chart/settings/ChartSettingDelegate.h"
 #include "chart/settings/ChartSettingRootWinCtrl.h"
-#include "chartmodel/records/ChartSettings.h"
+#include "chartmodel/settings/ChartSettings.h"
 #include "chart/screen/ChartViewCtr.h"
 #include "chart/alerts/RunOnHeap.h"
 #include "chart/templates/AddNewChartCtrl.h"

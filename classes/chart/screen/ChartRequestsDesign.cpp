@@ -7,7 +7,7 @@
 #include "chart/design/PriceAxisScaleSettingDlgCtrl.h"
 #include "chart/screen/ChartRequestsAnswer.h"
 #include "chart/settings/ChartSettingDelegate.h"
-#include "chartmodel/records/ChartSettings.h"
+#include "chartmodel/settings/ChartSettings.h"
 #include "platform/Assert.h"
 #include "platform/MainThread.h"
 #include "ui/kit/ModalWindow.h"

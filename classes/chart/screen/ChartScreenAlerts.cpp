@@ -8,7 +8,7 @@
 #include "chart/screen/ChartViewCtr.h"
 #include "chartmodel/drawn/ChartCommentData.h"
 #include "chartmodel/records/ChartSettingDisplayDlg.h"
-#include "chartmodel/records/ChartSettings.h"
+#include "chartmodel/settings/ChartSettings.h"
 #include "mainwindow/api/ChartRequests.h"
 #include "ui/calendar/PopupDatePicker.h"
 

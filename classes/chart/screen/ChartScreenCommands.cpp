@@ -5,7 +5,7 @@
 #include <QToolButton>
 #include "chart/container/ChartPrinting.h"
 #include "mainwindow/api/ShellRequests.h"
-#include "chartmodel/records/ChartSettings.h"
+#include "chartmodel/settings/ChartSettings.h"
 #include "chartmodel/records/ChartSettingsPriceAxisScale.h"
 #include "chart/pane/ChartView.h"
 #include "chart/container/ChartViewContainer.h"

@@ -13,7 +13,7 @@
 #include <QStyleOptionSlider>
 #include <QToolButton>
 #include <QWheelEvent>
-#include "chartmodel/records/ChartSettings.h"
+#include "chartmodel/settings/ChartSettings.h"
 #include "chart/container/ChartViewContainer.h"
 #include "chart/screen/ChartViewCtr.h"
 #include "chart/tools/ChartToolIcons.h"

@@ -14,7 +14,7 @@
 #include <QWheelEvent>
 #include "chart/pane/LastSelectedChart.h"
 #include "mainwindow/api/ChartRequests.h"
-#include "chartmodel/records/ChartSettings.h"
+#include "chartmodel/settings/ChartSettings.h"
 #include "chartmodel/templates/ChartTemplateStore.h"
 #include "chart/pane/ChartView.h"
 #include "chart/container/ChartViewContainer.h"

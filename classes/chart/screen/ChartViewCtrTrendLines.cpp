@@ -12,7 +12,7 @@
 #include "chart/tools/TrendLinePalette.h"
 #include "chart/tools/TrendLineToolBarView.h"
 #include "chart/tools/TrendLineToolDlg.h"
-#include "chartmodel/records/ChartSettings.h"
+#include "chartmodel/settings/ChartSettings.h"
 #include "chartmodel/records/SettingTrendLineToolBarView.h"
 #include "core/Notifications.h"
 #include "platform/NotificationCenter.h"

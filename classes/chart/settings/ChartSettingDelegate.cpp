@@ -1,6 +1,6 @@
 #include "chart/settings/ChartSettingDelegate.h"
 
-#include "chartmodel/records/ChartSettings.h"
+#include "chartmodel/settings/ChartSettings.h"
 
 void ChartSettingApplyHandler::applySetting(const std::shared_ptr<ChartSettings> &settings)
 {

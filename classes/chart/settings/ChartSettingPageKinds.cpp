@@ -1,7 +1,7 @@
 #include "chart/settings/ChartSettingPageKinds.h"
 
 #include "chart/settings/ChartSettingPageView.h"
-#include "chartmodel/records/ChartSettings.h"
+#include "chartmodel/settings/ChartSettings.h"
 
 namespace {
 

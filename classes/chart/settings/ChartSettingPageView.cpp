@@ -8,7 +8,7 @@
 #include <QStyleOptionComboBox>
 #include <QVBoxLayout>
 #include "chart/settings/ChartSettingPage.h"
-#include "chartmodel/ChartUtils.h"
+#include "chartmodel/common/ChartUtils.h"
 #include "core/LocalizedText.h"
 #include "ui/formatters/ValidateBollinger.h"
 #include "ui/formatters/ValidateEnvelop.h"

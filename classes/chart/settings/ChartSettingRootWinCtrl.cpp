@@ -13,7 +13,7 @@
 #include "chart/settings/ChartSettingDelegate.h"
 #include "chart/settings/ChartSettingOutlineModel.h"
 #include "chart/settings/ChartSettingPageView.h"
-#include "chartmodel/records/ChartSettings.h"
+#include "chartmodel/settings/ChartSettings.h"
 #include "core/LocalizedText.h"
 #include "mainwindow/api/ChartRequests.h"
 #include "platform/NotificationCenter.h"

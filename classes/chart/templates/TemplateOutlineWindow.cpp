@@ -13,7 +13,7 @@
 #include <QVBoxLayout>
 #include "appearance/ColorDataBases.h"
 #include "chart/templates/TemplateCustomCellCtrl.h"
-#include "chartmodel/records/ChartSettings.h"
+#include "chartmodel/settings/ChartSettings.h"
 #include "core/LocalizedText.h"
 #include "ui/kit/ModalWindow.h"
 #include "ui/theme/DialogThemeColors.h"

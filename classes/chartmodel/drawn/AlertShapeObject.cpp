@@ -1,6 +1,6 @@
 #include "chartmodel/drawn/AlertShapeObject.h"
 
-#include "chartmodel/ChartContext.h"
+#include "chartmodel/common/ChartContext.h"
 #include "chartmodel/drawn/ChartImages.h"
 
 namespace {

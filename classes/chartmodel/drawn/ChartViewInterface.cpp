@@ -1,7 +1,7 @@
 #include "chartmodel/drawn/ChartViewInterface.h"
 
 #include <cmath>
-#include "chartmodel/ChartUtils.h"
+#include "chartmodel/common/ChartUtils.h"
 
 void ChartViewInterface::drawStringAtPointWithContext(ChartContext &context, const QString &string, double x, double y,
                                                       const QFont &font, const QColor &color) const

@@ -3,8 +3,8 @@
 #include <QFontMetricsF>
 #include <QPainterPath>
 #include <algorithm>
-#include "chartmodel/ChartContext.h"
-#include "chartmodel/ChartUtils.h"
+#include "chartmodel/common/ChartContext.h"
+#include "chartmodel/common/ChartUtils.h"
 #include "chartmodel/drawn/ChartImages.h"
 #include "appearance/UiSettingsHooks.h"
 

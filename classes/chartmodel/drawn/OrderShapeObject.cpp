@@ -1,8 +1,8 @@
 #include "chartmodel/drawn/OrderShapeObject.h"
 
 #include <cmath>
-#include "chartmodel/ChartContext.h"
-#include "chartmodel/ChartUtils.h"
+#include "chartmodel/common/ChartContext.h"
+#include "chartmodel/common/ChartUtils.h"
 #include "chartmodel/drawn/ChartImages.h"
 #include "chartmodel/records/ChartSettingsDisplay.h"
 #include "appearance/UiSettingsHooks.h"

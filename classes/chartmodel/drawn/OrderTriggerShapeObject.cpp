@@ -1,6 +1,6 @@
 #include "chartmodel/drawn/OrderTriggerShapeObject.h"
 
-#include "chartmodel/ChartContext.h"
+#include "chartmodel/common/ChartContext.h"
 #include "chartmodel/records/ChartSettingsDisplay.h"
 
 void OrderTriggerShapeObject::drawTrigger(ChartContext &context, bool over, const ChartSettingsDisplay &settings)

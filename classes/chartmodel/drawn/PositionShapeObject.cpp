@@ -1,7 +1,7 @@
 #include "chartmodel/drawn/PositionShapeObject.h"
 
-#include "chartmodel/ChartContext.h"
-#include "chartmodel/ChartUtils.h"
+#include "chartmodel/common/ChartContext.h"
+#include "chartmodel/common/ChartUtils.h"
 #include "chartmodel/drawn/ChartImages.h"
 #include "chartmodel/records/ChartSettingsDisplay.h"
 #include "core/NumberText.h"

@@ -1,8 +1,8 @@
 #include "chartmodel/drawn/ShapeObject.h"
 
 #include <cmath>
-#include "chartmodel/ChartContext.h"
-#include "chartmodel/ChartUtils.h"
+#include "chartmodel/common/ChartContext.h"
+#include "chartmodel/common/ChartUtils.h"
 #include "appearance/UiSettingsHooks.h"
 
 void ShapeObject::setInfoWithX(double x, double y, double xChartValue, double wChartValue)

@@ -3,8 +3,8 @@
 // ray). Pane coordinates, y up.
 #include <QPainterPath>
 #include <cmath>
-#include "chartmodel/ChartContext.h"
-#include "chartmodel/ChartUtils.h"
+#include "chartmodel/common/ChartContext.h"
+#include "chartmodel/common/ChartUtils.h"
 #include "chartmodel/drawn/ChartViewInterface.h"
 #include "chartmodel/drawn/TrendLine.h"
 #include "platform/Format.h"

@@ -2,8 +2,8 @@
 // level and price texts for the retracement and the expansion, rays from one
 // anchor through the level heights at the other anchor's time for the fan.
 #include <cmath>
-#include "chartmodel/ChartContext.h"
-#include "chartmodel/ChartUtils.h"
+#include "chartmodel/common/ChartContext.h"
+#include "chartmodel/common/ChartUtils.h"
 #include "chartmodel/drawn/ChartViewInterface.h"
 #include "chartmodel/drawn/TrendLine.h"
 #include "platform/Format.h"

@@ -2,9 +2,9 @@
 #include <QLocale>
 #include <QSaveFile>
 #include <cmath>
-#include "chartmodel/ChartUtils.h"
+#include "chartmodel/common/ChartUtils.h"
 #include "chartmodel/bars/ChartTime.h"
-#include "chartmodel/records/ChartSettings.h"
+#include "chartmodel/settings/ChartSettings.h"
 #include "chartmodel/series/CSVData.h"
 #include "chartmodel/series/ChartViewData.h"
 #include "core/FileErrorText.h"

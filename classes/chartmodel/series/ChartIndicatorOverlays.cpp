@@ -2,7 +2,7 @@
 // in the order of their stdType bits.
 #include "chartmodel/series/ChartIndicatorRows_p.h"
 
-#include "chartmodel/records/ChartSettings.h"
+#include "chartmodel/settings/ChartSettings.h"
 #include "core/LocalizedText.h"
 #include "platform/Format.h"
 
@@ -14,88 +14,94 @@ namespace {
 
 void computeSMA(ChartViewData &v, ChartLiveLines &lines, bool live)
 {
-    if (v.smaSettings)
+    if (v.view().smaSettings)
         computeThreeLive(
-            *v.smaSettings, v.linesOfRecalc().smaShortData, v.linesOfRecalc().smaMediumData, v.linesOfRecalc().smaLongData, [&](ChartValues &out, int i, int p) {
+            *v.view().smaSettings, v.linesOfRecalc().smaShortData, v.linesOfRecalc().smaMediumData,
+            v.linesOfRecalc().smaLongData, [&](ChartValues &out, int i, int p) {
                 lines.lineInto(out, LiveSMA + i, PeriodLineKernel{p, v.bars().startPoint(), v.bars().countPoint()}, v.lines().barColumns, live);
             });
 }
 
 void computeEMA(ChartViewData &v, ChartLiveLines &lines, bool live)
 {
-    if (v.emaSettings)
-        computeThreeLive(
-            *v.emaSettings, v.linesOfRecalc().emaShortData, v.linesOfRecalc().emaMediumData, v.linesOfRecalc().emaLongData,
-            [&](ChartValues &out, int i, int p) { lines.lineInto(out, LiveEMA + i, EMAKernel{p}, v.bars().candleArr(), live); });
+    if (v.view().emaSettings)
+        computeThreeLive(*v.view().emaSettings, v.linesOfRecalc().emaShortData, v.linesOfRecalc().emaMediumData,
+                         v.linesOfRecalc().emaLongData, [&](ChartValues &out, int i, int p) {
+                             lines.lineInto(out, LiveEMA + i, EMAKernel{p}, v.bars().candleArr(), live);
+                         });
 }
 
 void rangeSMA(const ChartViewData &v, MinMax &range, int s, int c)
 {
-    if (v.smaSettings)
-        extendThree(range, *v.smaSettings, v.lines().smaShortData, v.lines().smaMediumData, v.lines().smaLongData, s, c);
+    if (v.view().smaSettings)
+        extendThree(range, *v.view().smaSettings, v.lines().smaShortData, v.lines().smaMediumData,
+                    v.lines().smaLongData, s, c);
 }
 
 void rangeEMA(const ChartViewData &v, MinMax &range, int s, int c)
 {
-    if (v.emaSettings)
-        extendThree(range, *v.emaSettings, v.lines().emaShortData, v.lines().emaMediumData, v.lines().emaLongData, s, c);
+    if (v.view().emaSettings)
+        extendThree(range, *v.view().emaSettings, v.lines().emaShortData, v.lines().emaMediumData,
+                    v.lines().emaLongData, s, c);
 }
 
 ChartLegendLine legendSMA(const ChartViewData &v, qsizetype i)
 {
     ChartLegendLine out{overlayTitle("CSCD_SMA"), {}};
-    if (v.smaSettings)
-        threeEntries(out.entries, *v.smaSettings, v.lines().smaShortData, v.lines().smaMediumData, v.lines().smaLongData, i);
+    if (v.view().smaSettings)
+        threeEntries(out.entries, *v.view().smaSettings, v.lines().smaShortData, v.lines().smaMediumData,
+                     v.lines().smaLongData, i);
     return out;
 }
 
 ChartLegendLine legendEMA(const ChartViewData &v, qsizetype i)
 {
     ChartLegendLine out{overlayTitle("CSCD_EMA"), {}};
-    if (v.emaSettings)
-        threeEntries(out.entries, *v.emaSettings, v.lines().emaShortData, v.lines().emaMediumData, v.lines().emaLongData, i);
+    if (v.view().emaSettings)
+        threeEntries(out.entries, *v.view().emaSettings, v.lines().emaShortData, v.lines().emaMediumData,
+                     v.lines().emaLongData, i);
     return out;
 }
 
 void csvSMA(const ChartViewData &v, const ChartSlots &series, QList<CSVData> &out)
 {
-    if (!v.smaSettings)
+    if (!v.view().smaSettings)
         return;
     const int S = int(series.size());
     Block b("CSCD_SMA");
-    threeLines(b, *v.smaSettings, series.size(), false, v.decimalDigit,
+    threeLines(b, *v.view().smaSettings, series.size(), false, v.view().decimalDigit,
                [&](int p) { return ChartCalc::calcPeriodLine(series, p, 0, S); });
     b.finishInto(out);
 }
 
 void csvEMA(const ChartViewData &v, const ChartSlots &series, QList<CSVData> &out)
 {
-    if (!v.emaSettings)
+    if (!v.view().emaSettings)
         return;
     const int S = int(series.size());
     Block b("CSCD_EMA");
-    threeLines(b, *v.emaSettings, series.size(), true, v.decimalDigit,
+    threeLines(b, *v.view().emaSettings, series.size(), true, v.view().decimalDigit,
                [&](int p) { return ChartCalc::calcEMA(series, p, 0, S); });
     b.finishInto(out);
 }
 
 void shapesSMA(const ChartViewData &v, ChartIndicatorShapes &out)
 {
-    if (v.smaSettings)
-        threeShapes(out, *v.smaSettings, v.lines().smaShortData, v.lines().smaMediumData, v.lines().smaLongData);
+    if (v.view().smaSettings)
+        threeShapes(out, *v.view().smaSettings, v.lines().smaShortData, v.lines().smaMediumData, v.lines().smaLongData);
 }
 
 void shapesEMA(const ChartViewData &v, ChartIndicatorShapes &out)
 {
-    if (v.emaSettings)
-        threeShapes(out, *v.emaSettings, v.lines().emaShortData, v.lines().emaMediumData, v.lines().emaLongData);
+    if (v.view().emaSettings)
+        threeShapes(out, *v.view().emaSettings, v.lines().emaShortData, v.lines().emaMediumData, v.lines().emaLongData);
 }
 
 // ---- Ichimoku (4) ---------------------------------------------------------
 
 void computeIchimoku(ChartViewData &v, ChartLiveLines &lines, bool live)
 {
-    if (const auto &s = v.ichiSettings)
+    if (const auto &s = v.view().ichiSettings)
         lines.lineInto(v.linesOfRecalc().ichiData, LiveIchimoku,
                        ichimokuKernel(s->stdLine, s->turnLine, s->precedind1stLine, s->precedind2ndLine, s->delayLine),
                        v.bars().candleArr(), live);
@@ -103,9 +109,9 @@ void computeIchimoku(ChartViewData &v, ChartLiveLines &lines, bool live)
 
 void rangeIchimoku(const ChartViewData &v, MinMax &range, int s, int c)
 {
-    if (!v.ichiSettings || !v.lines().ichiData)
+    if (!v.view().ichiSettings || !v.lines().ichiData)
         return;
-    const ChartSettingsIchimoku &r = *v.ichiSettings;
+    const ChartSettingsIchimoku &r = *v.view().ichiSettings;
     const IchimokuData &d = *v.lines().ichiData;
     if (r.showStdLine)
         extend(range, d.arrStandardLine, s, c);
@@ -127,7 +133,7 @@ void rangeIchimoku(const ChartViewData &v, MinMax &range, int s, int c)
 ChartLegendLine legendIchimoku(const ChartViewData &v, qsizetype i)
 {
     ChartLegendLine out{overlayTitle("CSCD_Ichi"), {}};
-    if (const auto &s = v.ichiSettings) {
+    if (const auto &s = v.view().ichiSettings) {
         const IchimokuData empty;
         const IchimokuData &r = v.lines().ichiData ? *v.lines().ichiData : empty;
         if (s->showStdLine)
@@ -150,11 +156,11 @@ ChartLegendLine legendIchimoku(const ChartViewData &v, qsizetype i)
 
 void csvIchimoku(const ChartViewData &v, const ChartSlots &series, QList<CSVData> &out)
 {
-    if (!v.ichiSettings)
+    if (!v.view().ichiSettings)
         return;
-    const ChartSettingsIchimoku &s = *v.ichiSettings;
+    const ChartSettingsIchimoku &s = *v.view().ichiSettings;
     const qsizetype n = series.size();
-    const int d = v.decimalDigit;
+    const int d = v.view().decimalDigit;
     const IchimokuData r =
         ChartCalc::calcIchimoku(series, s.stdLine, s.turnLine, s.precedind1stLine, s.precedind2ndLine, s.delayLine);
     Block b("CSCD_Ichi");
@@ -173,9 +179,9 @@ void csvIchimoku(const ChartViewData &v, const ChartSlots &series, QList<CSVData
 
 void shapesIchimoku(const ChartViewData &v, ChartIndicatorShapes &out)
 {
-    if (!v.ichiSettings || !v.lines().ichiData)
+    if (!v.view().ichiSettings || !v.lines().ichiData)
         return;
-    const ChartSettingsIchimoku &r = *v.ichiSettings;
+    const ChartSettingsIchimoku &r = *v.view().ichiSettings;
     const IchimokuData &d = *v.lines().ichiData;
     if (r.showStdLine)
         out.append(line(d.arrStandardLine, r.stdColor, r.stdLineType));
@@ -250,9 +256,9 @@ BollingerData bollingerOf(const Series &bars, int validDataCount, const ChartSet
 
 void computeBollinger(ChartViewData &v, ChartLiveLines &lines, bool live)
 {
-    if (!v.bollSettings)
+    if (!v.view().bollSettings)
         return;
-    const ChartSettingsBoll &s = *v.bollSettings;
+    const ChartSettingsBoll &s = *v.view().bollSettings;
     const BollingerKernel kernel{s.stdPeriod, {s.PreAPeriod, s.PreBPeriod, s.PreCPeriod}, s.showCoverFill};
     const qsizetype k = coverShift(v.lines().barColumns.size(), v.bars().validDataCount(), s);
     if (k == 0) {
@@ -267,9 +273,9 @@ void computeBollinger(ChartViewData &v, ChartLiveLines &lines, bool live)
 
 void rangeBollinger(const ChartViewData &v, MinMax &range, int s, int c)
 {
-    if (!v.bollSettings || !v.lines().bollData)
+    if (!v.view().bollSettings || !v.lines().bollData)
         return;
-    const ChartSettingsBoll &r = *v.bollSettings;
+    const ChartSettingsBoll &r = *v.view().bollSettings;
     const BollingerData &b = *v.lines().bollData;
     if (r.showStd)
         extend(range, b.stdPoints, s, c);
@@ -290,7 +296,7 @@ void rangeBollinger(const ChartViewData &v, MinMax &range, int s, int c)
 ChartLegendLine legendBollinger(const ChartViewData &v, qsizetype i)
 {
     ChartLegendLine out{overlayTitle("CSCD_Boll"), {}};
-    if (const auto &s = v.bollSettings) {
+    if (const auto &s = v.view().bollSettings) {
         const BollingerData empty;
         const BollingerData &r = v.lines().bollData ? *v.lines().bollData : empty;
         auto &e = out.entries;
@@ -314,11 +320,11 @@ ChartLegendLine legendBollinger(const ChartViewData &v, qsizetype i)
 
 void csvBollinger(const ChartViewData &v, const ChartSlots &series, QList<CSVData> &out)
 {
-    if (!v.bollSettings)
+    if (!v.view().bollSettings)
         return;
-    const ChartSettingsBoll &s = *v.bollSettings;
+    const ChartSettingsBoll &s = *v.view().bollSettings;
     const qsizetype n = series.size();
-    const int d = v.decimalDigit;
+    const int d = v.view().decimalDigit;
     const BollingerData r = bollingerOf(series, v.bars().validDataCount(), s, [&](const ChartSlots &padded) {
         return ChartCalc::calcBollinger(padded, s.stdPeriod, s.PreAPeriod, s.PreBPeriod, s.PreCPeriod, s.showCoverFill);
     });
@@ -342,9 +348,9 @@ void csvBollinger(const ChartViewData &v, const ChartSlots &series, QList<CSVDat
 
 void shapesBollinger(const ChartViewData &v, ChartIndicatorShapes &out)
 {
-    if (!v.bollSettings || !v.lines().bollData)
+    if (!v.view().bollSettings || !v.lines().bollData)
         return;
-    const ChartSettingsBoll &r = *v.bollSettings;
+    const ChartSettingsBoll &r = *v.view().bollSettings;
     const BollingerData &b = *v.lines().bollData;
     if (r.showPreA)
         out.append(band(b.preA1Points, b.preA2Points, r.PreAColor, r.showPreAFill, r.preALineType));
@@ -360,25 +366,25 @@ void shapesBollinger(const ChartViewData &v, ChartIndicatorShapes &out)
 
 void computeParabolic(ChartViewData &v, ChartLiveLines &lines, bool live)
 {
-    if (const auto &s = v.parabolicSettings)
+    if (const auto &s = v.view().parabolicSettings)
         lines.lineInto(v.linesOfRecalc().parabolicData, LiveParabolic,
                        ParabolicKernel{s->initPeriod, s->maxPeriod, s->accelerationPeriod}, v.bars().candleArr(), live);
 }
 
 void rangeParabolic(const ChartViewData &v, MinMax &range, int s, int c)
 {
-    if (!v.parabolicSettings || !v.lines().parabolicData)
+    if (!v.view().parabolicSettings || !v.lines().parabolicData)
         return;
-    if (v.parabolicSettings->showSell)
+    if (v.view().parabolicSettings->showSell)
         extend(range, v.lines().parabolicData->sellPoints, s, c);
-    if (v.parabolicSettings->showBuy)
+    if (v.view().parabolicSettings->showBuy)
         extend(range, v.lines().parabolicData->buyPoints, s, c);
 }
 
 ChartLegendLine legendParabolic(const ChartViewData &v, qsizetype i)
 {
     ChartLegendLine out{overlayTitle("CSCD_Para"), {}};
-    if (const auto &s = v.parabolicSettings) {
+    if (const auto &s = v.view().parabolicSettings) {
         const PARABOLICData empty;
         const PARABOLICData &r = v.lines().parabolicData ? *v.lines().parabolicData : empty;
         if (s->showBuy)
@@ -391,23 +397,23 @@ ChartLegendLine legendParabolic(const ChartViewData &v, qsizetype i)
 
 void csvParabolic(const ChartViewData &v, const ChartSlots &series, QList<CSVData> &out)
 {
-    if (!v.parabolicSettings)
+    if (!v.view().parabolicSettings)
         return;
-    const ChartSettingsParabolic &s = *v.parabolicSettings;
+    const ChartSettingsParabolic &s = *v.view().parabolicSettings;
     const PARABOLICData r = ChartCalc::calcPARABOLIC(series, s.initPeriod, s.maxPeriod, s.accelerationPeriod);
     Block b("CSCD_Para");
     if (s.showBuy)
-        b.add(text("CSCD_ParaBuy"), r.buyPoints, series.size(), false, v.decimalDigit);
+        b.add(text("CSCD_ParaBuy"), r.buyPoints, series.size(), false, v.view().decimalDigit);
     if (s.showSell)
-        b.add(text("CSCD_ParaSell"), r.sellPoints, series.size(), false, v.decimalDigit);
+        b.add(text("CSCD_ParaSell"), r.sellPoints, series.size(), false, v.view().decimalDigit);
     b.finishInto(out);
 }
 
 void shapesParabolic(const ChartViewData &v, ChartIndicatorShapes &out)
 {
-    if (!v.parabolicSettings || !v.lines().parabolicData)
+    if (!v.view().parabolicSettings || !v.lines().parabolicData)
         return;
-    const ChartSettingsParabolic &r = *v.parabolicSettings;
+    const ChartSettingsParabolic &r = *v.view().parabolicSettings;
     if (r.showBuy)
         out.append(brokenLine(v.lines().parabolicData->buyPoints, r.buyColor, r.buyLineType));
     if (r.showSell)
@@ -418,7 +424,7 @@ void shapesParabolic(const ChartViewData &v, ChartIndicatorShapes &out)
 
 void computeEnvelope(ChartViewData &v, ChartLiveLines &lines, bool live)
 {
-    if (const auto &s = v.envelopSettings)
+    if (const auto &s = v.view().envelopSettings)
         lines.lineInto(v.linesOfRecalc().envelopData, LiveEnvelope,
                        EnvelopeKernel{v.bars().startPoint(), v.bars().countPoint(), double(s->stdPeriod), s->PreAPeriod, s->PreBPeriod},
                        v.bars().candleArr(), live);
@@ -426,9 +432,9 @@ void computeEnvelope(ChartViewData &v, ChartLiveLines &lines, bool live)
 
 void rangeEnvelope(const ChartViewData &v, MinMax &range, int s, int c)
 {
-    if (!v.envelopSettings || !v.lines().envelopData)
+    if (!v.view().envelopSettings || !v.lines().envelopData)
         return;
-    const ChartSettingsEnvelop &r = *v.envelopSettings;
+    const ChartSettingsEnvelop &r = *v.view().envelopSettings;
     const ENVELOPData &e = *v.lines().envelopData;
     if (r.showStd)
         extend(range, e.stdPoints, s, c);
@@ -445,7 +451,7 @@ void rangeEnvelope(const ChartViewData &v, MinMax &range, int s, int c)
 ChartLegendLine legendEnvelope(const ChartViewData &v, qsizetype i)
 {
     ChartLegendLine out{overlayTitle("CSCD_Envelop"), {}};
-    if (const auto &s = v.envelopSettings) {
+    if (const auto &s = v.view().envelopSettings) {
         const ENVELOPData empty;
         const ENVELOPData &r = v.lines().envelopData ? *v.lines().envelopData : empty;
         auto &e = out.entries;
@@ -465,11 +471,11 @@ ChartLegendLine legendEnvelope(const ChartViewData &v, qsizetype i)
 
 void csvEnvelope(const ChartViewData &v, const ChartSlots &series, QList<CSVData> &out)
 {
-    if (!v.envelopSettings)
+    if (!v.view().envelopSettings)
         return;
-    const ChartSettingsEnvelop &s = *v.envelopSettings;
+    const ChartSettingsEnvelop &s = *v.view().envelopSettings;
     const qsizetype n = series.size();
-    const int d = v.decimalDigit;
+    const int d = v.view().decimalDigit;
     const ENVELOPData r = ChartCalc::calcENVELOP(series, 0, int(n), double(s.stdPeriod), s.PreAPeriod, s.PreBPeriod);
     Block b("CSCD_Envelop");
     if (s.showStd)
@@ -487,9 +493,9 @@ void csvEnvelope(const ChartViewData &v, const ChartSlots &series, QList<CSVData
 
 void shapesEnvelope(const ChartViewData &v, ChartIndicatorShapes &out)
 {
-    if (!v.envelopSettings || !v.lines().envelopData)
+    if (!v.view().envelopSettings || !v.lines().envelopData)
         return;
-    const ChartSettingsEnvelop &r = *v.envelopSettings;
+    const ChartSettingsEnvelop &r = *v.view().envelopSettings;
     const ENVELOPData &e = *v.lines().envelopData;
     if (r.showStd)
         out.append(line(e.stdPoints, r.stdColor, r.stdLineType));
@@ -503,10 +509,10 @@ void shapesEnvelope(const ChartViewData &v, ChartIndicatorShapes &out)
 
 void computeGMMA(ChartViewData &v, ChartLiveLines &lines, bool live)
 {
-    if (!v.gmmaSettings)
+    if (!v.view().gmmaSettings)
         return;
     // Each line of a group is an exponential average of its period.
-    const auto shorts = gmmaShortLines(*v.gmmaSettings), longs = gmmaLongLines(*v.gmmaSettings);
+    const auto shorts = gmmaShortLines(*v.view().gmmaSettings), longs = gmmaLongLines(*v.view().gmmaSettings);
     for (int i = 0; i < 6; ++i) {
         if (shorts[size_t(i)].shown)
             lines.lineInto(v.linesOfRecalc().gmmaShortData[i], LiveGMMAShort + i, EMAKernel{shorts[size_t(i)].period}, v.bars().candleArr(),
@@ -518,9 +524,9 @@ void computeGMMA(ChartViewData &v, ChartLiveLines &lines, bool live)
 
 void rangeGMMA(const ChartViewData &v, MinMax &range, int s, int c)
 {
-    if (!v.gmmaSettings)
+    if (!v.view().gmmaSettings)
         return;
-    const auto shorts = gmmaShortLines(*v.gmmaSettings), longs = gmmaLongLines(*v.gmmaSettings);
+    const auto shorts = gmmaShortLines(*v.view().gmmaSettings), longs = gmmaLongLines(*v.view().gmmaSettings);
     for (int i = 0; i < 6; ++i) {
         if (shorts[size_t(i)].shown)
             extend(range, v.lines().gmmaShortData[i], s, c);
@@ -532,9 +538,9 @@ void rangeGMMA(const ChartViewData &v, MinMax &range, int s, int c)
 ChartLegendLine legendGMMA(const ChartViewData &v, qsizetype i)
 {
     ChartLegendLine out{overlayTitle("CSCD_GMMA"), {}};
-    if (!v.gmmaSettings)
+    if (!v.view().gmmaSettings)
         return out;
-    const auto shorts = gmmaShortLines(*v.gmmaSettings), longs = gmmaLongLines(*v.gmmaSettings);
+    const auto shorts = gmmaShortLines(*v.view().gmmaSettings), longs = gmmaLongLines(*v.view().gmmaSettings);
     for (int n = 0; n < 6; ++n)
         if (const GmmaLine &l = shorts[size_t(n)]; l.shown)
             out.entries.append({localizedString(QStringLiteral("CSCD_GMMAShort%1").arg(n + 1)), num(l.period),
@@ -548,11 +554,11 @@ ChartLegendLine legendGMMA(const ChartViewData &v, qsizetype i)
 
 void csvGMMA(const ChartViewData &v, const ChartSlots &series, QList<CSVData> &out)
 {
-    if (!v.gmmaSettings)
+    if (!v.view().gmmaSettings)
         return;
     const qsizetype n = series.size();
     const int S = int(n);
-    const auto shorts = gmmaShortLines(*v.gmmaSettings), longs = gmmaLongLines(*v.gmmaSettings);
+    const auto shorts = gmmaShortLines(*v.view().gmmaSettings), longs = gmmaLongLines(*v.view().gmmaSettings);
     const auto title = [](const QString &key, int period) {
         return platform::format(QStringLiteral("%@[%d]"), localizedString(key), period);
     };
@@ -560,19 +566,19 @@ void csvGMMA(const ChartViewData &v, const ChartSlots &series, QList<CSVData> &o
     for (int i = 0; i < 6; ++i)
         if (const GmmaLine &l = shorts[size_t(i)]; l.shown)
             b.add(title(QStringLiteral("CSCD_GMMAShort%1").arg(i + 1), l.period),
-                  ChartCalc::calcGMMA(series, l.period, 0, S), n, true, v.decimalDigit);
+                  ChartCalc::calcGMMA(series, l.period, 0, S), n, true, v.view().decimalDigit);
     for (int i = 0; i < 6; ++i)
         if (const GmmaLine &l = longs[size_t(i)]; l.shown)
             b.add(title(QStringLiteral("CSCD_GMMALong%1").arg(i + 1), l.period),
-                  ChartCalc::calcGMMA(series, l.period, 0, S), n, true, v.decimalDigit);
+                  ChartCalc::calcGMMA(series, l.period, 0, S), n, true, v.view().decimalDigit);
     b.finishInto(out);
 }
 
 void shapesGMMA(const ChartViewData &v, ChartIndicatorShapes &out)
 {
-    if (!v.gmmaSettings)
+    if (!v.view().gmmaSettings)
         return;
-    const auto shorts = gmmaShortLines(*v.gmmaSettings), longs = gmmaLongLines(*v.gmmaSettings);
+    const auto shorts = gmmaShortLines(*v.view().gmmaSettings), longs = gmmaLongLines(*v.view().gmmaSettings);
     for (int i = 0; i < 6; ++i)
         if (const GmmaLine &l = shorts[size_t(i)]; l.shown)
             out.append(line(v.lines().gmmaShortData[i], l.color, l.type));
@@ -585,20 +591,20 @@ void shapesGMMA(const ChartViewData &v, ChartIndicatorShapes &out)
 
 void computeSpan(ChartViewData &v, ChartLiveLines &lines, bool live)
 {
-    if (const auto &s = v.spanSettings)
+    if (const auto &s = v.view().spanSettings)
         lines.lineInto(v.linesOfRecalc().spanData, LiveSpan, spanModelKernel(s->spanAPeriod, s->spanBPeriod, s->spanChikouPeriod),
                        v.bars().candleArr(), live);
 }
 
 void rangeSpan(const ChartViewData &v, MinMax &range, int s, int c)
 {
-    if (!v.spanSettings || !v.lines().spanData)
+    if (!v.view().spanSettings || !v.lines().spanData)
         return;
-    if (v.spanSettings->showSpanA)
+    if (v.view().spanSettings->showSpanA)
         extend(range, v.lines().spanData->arrSpanALine, s, c);
-    if (v.spanSettings->showSpanB)
+    if (v.view().spanSettings->showSpanB)
         extend(range, v.lines().spanData->arrSpanBLine, s, c);
-    if (v.spanSettings->showSpanChikouLine)
+    if (v.view().spanSettings->showSpanChikouLine)
         extend(range, v.lines().spanData->arrIchikouLine, s, c);
 }
 
@@ -615,7 +621,7 @@ const SpanLine kSpanLines[] = {
 ChartLegendLine legendSpan(const ChartViewData &v, qsizetype i)
 {
     ChartLegendLine out{overlayTitle("CSCD_Span"), {}};
-    if (const auto &s = v.spanSettings) {
+    if (const auto &s = v.view().spanSettings) {
         const SpanModelData empty;
         ownLegendEntries(out.entries, *s, v.lines().spanData ? *v.lines().spanData : empty, kSpanLines, i);
     }
@@ -624,20 +630,20 @@ ChartLegendLine legendSpan(const ChartViewData &v, qsizetype i)
 
 void csvSpan(const ChartViewData &v, const ChartSlots &series, QList<CSVData> &out)
 {
-    if (!v.spanSettings)
+    if (!v.view().spanSettings)
         return;
-    const ChartSettingsSpan &s = *v.spanSettings;
+    const ChartSettingsSpan &s = *v.view().spanSettings;
     Block b("CSCD_Span");
     ownColumns(b, s, ChartCalc::calcSpanModel(series, s.spanAPeriod, s.spanBPeriod, s.spanChikouPeriod), kSpanLines,
-               series.size(), v.decimalDigit);
+               series.size(), v.view().decimalDigit);
     b.finishInto(out);
 }
 
 void shapesSpan(const ChartViewData &v, ChartIndicatorShapes &out)
 {
-    if (!v.spanSettings || !v.lines().spanData)
+    if (!v.view().spanSettings || !v.lines().spanData)
         return;
-    const ChartSettingsSpan &r = *v.spanSettings;
+    const ChartSettingsSpan &r = *v.view().spanSettings;
     out.append(area(v.lines().spanData->arrSpanALine, v.lines().spanData->arrSpanBLine, colorOf(r.spanAColor), colorOf(r.spanBColor),
                     withAlpha(r.spanCloud2Color, 0.3), withAlpha(r.spanCloud1Color, 0.3), r.spanALineType,
                     r.spanBLineType, r.showSpanCloud, r.showSpanA, r.showSpanB));
@@ -649,7 +655,7 @@ void shapesSpan(const ChartViewData &v, ChartIndicatorShapes &out)
 
 void computeSuperBollinger(ChartViewData &v, ChartLiveLines &lines, bool live)
 {
-    if (const auto &s = v.sbollSettings)
+    if (const auto &s = v.view().sbollSettings)
         lines.lineInto(
             v.linesOfRecalc().sbollData, LiveSuperBollinger,
             SuperBollingerKernel{BollingerKernel{s->sbollTPPeriod, {1.0, 2.0, 3.0}, false}, s->sbollChikouLinePeriod},
@@ -658,9 +664,9 @@ void computeSuperBollinger(ChartViewData &v, ChartLiveLines &lines, bool live)
 
 void rangeSuperBollinger(const ChartViewData &v, MinMax &range, int s, int c)
 {
-    if (!v.sbollSettings || !v.lines().sbollData || !v.lines().sbollData->bollingerLines)
+    if (!v.view().sbollSettings || !v.lines().sbollData || !v.lines().sbollData->bollingerLines)
         return;
-    const ChartSettingsSBoll &b = *v.sbollSettings;
+    const ChartSettingsSBoll &b = *v.view().sbollSettings;
     const BollingerData &l = *v.lines().sbollData->bollingerLines;
     if (b.showSBollPlus1 || b.showSBollFillPlus1 || b.showSBollFillPlus2)
         extend(range, l.preA1Points, s, c);
@@ -683,7 +689,7 @@ void rangeSuperBollinger(const ChartViewData &v, MinMax &range, int s, int c)
 ChartLegendLine legendSuperBollinger(const ChartViewData &v, qsizetype i)
 {
     ChartLegendLine out{overlayTitle("CSCD_SBoll"), {}};
-    if (const auto &s = v.sbollSettings) {
+    if (const auto &s = v.view().sbollSettings) {
         const BollingerData empty;
         const BollingerData &l = v.lines().sbollData && v.lines().sbollData->bollingerLines ? *v.lines().sbollData->bollingerLines : empty;
         const ChartValues none;
@@ -715,11 +721,11 @@ ChartLegendLine legendSuperBollinger(const ChartViewData &v, qsizetype i)
 
 void csvSuperBollinger(const ChartViewData &v, const ChartSlots &series, QList<CSVData> &out)
 {
-    if (!v.sbollSettings)
+    if (!v.view().sbollSettings)
         return;
-    const ChartSettingsSBoll &s = *v.sbollSettings;
+    const ChartSettingsSBoll &s = *v.view().sbollSettings;
     const qsizetype n = series.size();
-    const int d = v.decimalDigit;
+    const int d = v.view().decimalDigit;
     const SuperBollingerData r = ChartCalc::calcSuperBollingerData(series, s.sbollTPPeriod, s.sbollChikouLinePeriod);
     const BollingerData lines = r.bollingerLines ? *r.bollingerLines : BollingerData();
     const auto sigma = [](const char *k, int number) {
@@ -747,9 +753,9 @@ void csvSuperBollinger(const ChartViewData &v, const ChartSlots &series, QList<C
 
 void shapesSuperBollinger(const ChartViewData &v, ChartIndicatorShapes &out)
 {
-    if (!v.sbollSettings || !v.lines().sbollData || !v.lines().sbollData->bollingerLines)
+    if (!v.view().sbollSettings || !v.lines().sbollData || !v.lines().sbollData->bollingerLines)
         return;
-    const ChartSettingsSBoll &r = *v.sbollSettings;
+    const ChartSettingsSBoll &r = *v.view().sbollSettings;
     const BollingerData &l = *v.lines().sbollData->bollingerLines;
     // The space between two neighbouring lines, filled in the first one's
     // fill colour.
@@ -779,26 +785,26 @@ void shapesSuperBollinger(const ChartViewData &v, ChartIndicatorShapes &out)
 
 void computeHL(ChartViewData &v, ChartLiveLines &lines, bool live)
 {
-    if (const auto &s = v.hlSettings)
+    if (const auto &s = v.view().hlSettings)
         lines.lineInto(v.linesOfRecalc().hlData, LiveHL, HLKernel{s->periodHBand, s->periodLBand}, v.bars().candleArr(), live);
 }
 
 void rangeHL(const ChartViewData &v, MinMax &range, int s, int c)
 {
-    if (!v.hlSettings || !v.lines().hlData)
+    if (!v.view().hlSettings || !v.lines().hlData)
         return;
-    if (v.hlSettings->showHBand)
+    if (v.view().hlSettings->showHBand)
         extend(range, v.lines().hlData->arrHBand, s, c);
-    if (v.hlSettings->showLBand)
+    if (v.view().hlSettings->showLBand)
         extend(range, v.lines().hlData->arrLBand, s, c);
-    if (v.hlSettings->showIntermedia)
+    if (v.view().hlSettings->showIntermedia)
         extend(range, v.lines().hlData->arrIntermedia, s, c);
 }
 
 ChartLegendLine legendHL(const ChartViewData &v, qsizetype i)
 {
     ChartLegendLine out{overlayTitle("CSCD_HL"), {}};
-    if (const auto &s = v.hlSettings) {
+    if (const auto &s = v.view().hlSettings) {
         const HLData empty;
         const HLData &r = v.lines().hlData ? *v.lines().hlData : empty;
         if (s->showHBand)
@@ -816,13 +822,13 @@ ChartLegendLine legendHL(const ChartViewData &v, qsizetype i)
 
 void csvHL(const ChartViewData &v, const ChartSlots &series, QList<CSVData> &out)
 {
-    if (!v.hlSettings)
+    if (!v.view().hlSettings)
         return;
-    const ChartSettingsHL &s = *v.hlSettings;
+    const ChartSettingsHL &s = *v.view().hlSettings;
     if (!s.showHBand && !s.showLBand && !s.showIntermedia)
         return;
     const qsizetype n = series.size();
-    const int d = v.decimalDigit;
+    const int d = v.view().decimalDigit;
     const HLData r = ChartCalc::calcHL(series, s.periodHBand, s.periodLBand);
     Block b("CSCD_HL");
     if (s.showHBand)
@@ -838,9 +844,9 @@ void csvHL(const ChartViewData &v, const ChartSlots &series, QList<CSVData> &out
 
 void shapesHL(const ChartViewData &v, ChartIndicatorShapes &out)
 {
-    if (!v.hlSettings || !v.lines().hlData)
+    if (!v.view().hlSettings || !v.lines().hlData)
         return;
-    const ChartSettingsHL &r = *v.hlSettings;
+    const ChartSettingsHL &r = *v.view().hlSettings;
     if (r.showHBand)
         out.append(line(v.lines().hlData->arrHBand, r.colorHBand, r.lineTypeHBand));
     if (r.showLBand)

@@ -50,19 +50,22 @@ enum LivePlace : int {
 // A pane's record replaced: none clears it, a record of another class is
 // ignored.
 template <class Record>
-void assignPaneRecord(std::shared_ptr<Record> &field, const platform::ObjectPtr &record)
+void assignPaneRecord(ChartViewData &pane, std::shared_ptr<Record> ChartPaneView::*field,
+                      const platform::ObjectPtr &record)
 {
     if (!record)
-        field.reset();
+        pane.setSettingsRecord(field, std::shared_ptr<Record>());
     else if (auto typed = std::dynamic_pointer_cast<Record>(record))
-        field = typed;
+        pane.setSettingsRecord(field, typed);
 }
 
 // A row's operations on the pane's record: its key, the record, replacing it.
-#define CVN_PANE_RECORD_OPS(Class, member)                                                                \
-    [](QByteArray &inputs, const ChartViewData &v) { chartlayerkey::putRecord(inputs, v.member.get()); }, \
-        [](const ChartViewData &v) -> platform::ObjectPtr { return v.member; },                           \
-        [](ChartViewData &v, const platform::ObjectPtr &r) { chartrows::assignPaneRecord<Class>(v.member, r); }
+#define CVN_PANE_RECORD_OPS(Class, member)                                                                       \
+    [](QByteArray &inputs, const ChartViewData &v) { chartlayerkey::putRecord(inputs, v.view().member.get()); }, \
+        [](const ChartViewData &v) -> platform::ObjectPtr { return v.view().member; },                           \
+        [](ChartViewData &v, const platform::ObjectPtr &r) {                                                     \
+            chartrows::assignPaneRecord<Class>(v, &ChartPaneView::member, r);                                    \
+        }
 
 // ---- Legend lines ---------------------------------------------------------
 

@@ -3,7 +3,7 @@
 #include "chartmodel/series/ChartIndicatorRows_p.h"
 
 #include <cmath>
-#include "chartmodel/records/ChartSettings.h"
+#include "chartmodel/settings/ChartSettings.h"
 #include "core/LocalizedText.h"
 #include "platform/Format.h"
 
@@ -22,16 +22,18 @@ QString title(const char *key, const char *separator = " : ")
 
 void computeRSI(ChartViewData &v, ChartLiveLines &lines, bool live)
 {
-    if (v.rsiSettings)
-        computeThreeLive(
-            *v.rsiSettings, v.linesOfRecalc().rsiShortData, v.linesOfRecalc().rsiMediumData, v.linesOfRecalc().rsiLongData,
-            [&](ChartValues &out, int i, int p) { lines.lineInto(out, LiveRSI + i, RSIKernel{p}, v.bars().candleArr(), live); });
+    if (v.view().rsiSettings)
+        computeThreeLive(*v.view().rsiSettings, v.linesOfRecalc().rsiShortData, v.linesOfRecalc().rsiMediumData,
+                         v.linesOfRecalc().rsiLongData, [&](ChartValues &out, int i, int p) {
+                             lines.lineInto(out, LiveRSI + i, RSIKernel{p}, v.bars().candleArr(), live);
+                         });
 }
 
 void computeRateDeviation(ChartViewData &v, ChartLiveLines &lines, bool live)
 {
-    if (v.rateDeviationSettings)
-        computeThreeLive(*v.rateDeviationSettings, v.linesOfRecalc().rodDataShort, v.linesOfRecalc().rodDataMedium, v.linesOfRecalc().rodDataLong,
+    if (v.view().rateDeviationSettings)
+        computeThreeLive(*v.view().rateDeviationSettings, v.linesOfRecalc().rodDataShort,
+                         v.linesOfRecalc().rodDataMedium, v.linesOfRecalc().rodDataLong,
                          [&](ChartValues &out, int i, int p) {
                              lines.lineInto(out, LiveRateDeviation + i,
                                             RateDeviationKernel{v.bars().startPoint(), v.bars().countPoint(), p}, v.bars().candleArr(), live);
@@ -40,27 +42,29 @@ void computeRateDeviation(ChartViewData &v, ChartLiveLines &lines, bool live)
 
 void computeRCI(ChartViewData &v, ChartLiveLines &lines, bool live)
 {
-    if (v.rciSettings)
-        computeThreeLive(
-            *v.rciSettings, v.linesOfRecalc().rciDataShort, v.linesOfRecalc().rciDataMedium, v.linesOfRecalc().rciDataLong,
-            [&](ChartValues &out, int i, int p) { lines.lineInto(out, LiveRCI + i, RCIKernel{p}, v.bars().candleArr(), live); });
+    if (v.view().rciSettings)
+        computeThreeLive(*v.view().rciSettings, v.linesOfRecalc().rciDataShort, v.linesOfRecalc().rciDataMedium,
+                         v.linesOfRecalc().rciDataLong, [&](ChartValues &out, int i, int p) {
+                             lines.lineInto(out, LiveRCI + i, RCIKernel{p}, v.bars().candleArr(), live);
+                         });
 }
 
 void computeROC(ChartViewData &v, ChartLiveLines &lines, bool live)
 {
-    if (v.rocSettings)
+    if (v.view().rocSettings)
         computeThreeLive(
-            *v.rocSettings, v.linesOfRecalc().rocDataShort, v.linesOfRecalc().rocDataMedium, v.linesOfRecalc().rocDataLong, [&](ChartValues &out, int i, int p) {
+            *v.view().rocSettings, v.linesOfRecalc().rocDataShort, v.linesOfRecalc().rocDataMedium,
+            v.linesOfRecalc().rocDataLong, [&](ChartValues &out, int i, int p) {
                 lines.lineInto(out, LiveROC + i, ROCKernel{v.bars().startPoint(), v.bars().countPoint(), p}, v.bars().candleArr(), live);
             });
 }
 
 void computeWilliams(ChartViewData &v, ChartLiveLines &lines, bool live)
 {
-    if (v.willamSettings)
+    if (v.view().willamSettings)
         computeThreeLive(
-            *v.willamSettings, v.linesOfRecalc().willamShortData, v.linesOfRecalc().willamMediumData, v.linesOfRecalc().willamLongData,
-            [&](ChartValues &out, int i, int p) {
+            *v.view().willamSettings, v.linesOfRecalc().willamShortData, v.linesOfRecalc().willamMediumData,
+            v.linesOfRecalc().willamLongData, [&](ChartValues &out, int i, int p) {
                 lines.lineInto(out, LiveWilliams + i, WilliamsKernel{p, v.bars().startPoint(), v.bars().countPoint()}, v.bars().candleArr(), live);
             });
 }
@@ -72,8 +76,9 @@ void rangeHundred(const ChartViewData &, MinMax &range, int, int)
 
 void rangeRateDeviation(const ChartViewData &v, MinMax &range, int s, int c)
 {
-    if (v.rateDeviationSettings)
-        extendThree(range, *v.rateDeviationSettings, v.lines().rodDataShort, v.lines().rodDataMedium, v.lines().rodDataLong, s, c);
+    if (v.view().rateDeviationSettings)
+        extendThree(range, *v.view().rateDeviationSettings, v.lines().rodDataShort, v.lines().rodDataMedium,
+                    v.lines().rodDataLong, s, c);
     widen(range);
 }
 
@@ -84,48 +89,54 @@ void rangeRCI(const ChartViewData &, MinMax &range, int, int)
 
 void rangeROC(const ChartViewData &v, MinMax &range, int s, int c)
 {
-    if (v.rocSettings)
-        extendThree(range, *v.rocSettings, v.lines().rocDataShort, v.lines().rocDataMedium, v.lines().rocDataLong, s, c);
+    if (v.view().rocSettings)
+        extendThree(range, *v.view().rocSettings, v.lines().rocDataShort, v.lines().rocDataMedium,
+                    v.lines().rocDataLong, s, c);
     widen(range);
 }
 
 ChartLegendLine legendRSI(const ChartViewData &v, qsizetype i)
 {
     ChartLegendLine out{QStringLiteral("RSI : "), {}};
-    if (v.rsiSettings)
-        threeEntries(out.entries, *v.rsiSettings, v.lines().rsiShortData, v.lines().rsiMediumData, v.lines().rsiLongData, i);
+    if (v.view().rsiSettings)
+        threeEntries(out.entries, *v.view().rsiSettings, v.lines().rsiShortData, v.lines().rsiMediumData,
+                     v.lines().rsiLongData, i);
     return out;
 }
 
 ChartLegendLine legendRateDeviation(const ChartViewData &v, qsizetype i)
 {
     ChartLegendLine out{title("CSCD_Rate_Info", ": "), {}};
-    if (v.rateDeviationSettings)
-        threeEntries(out.entries, *v.rateDeviationSettings, v.lines().rodDataShort, v.lines().rodDataMedium, v.lines().rodDataLong, i);
+    if (v.view().rateDeviationSettings)
+        threeEntries(out.entries, *v.view().rateDeviationSettings, v.lines().rodDataShort, v.lines().rodDataMedium,
+                     v.lines().rodDataLong, i);
     return out;
 }
 
 ChartLegendLine legendRCI(const ChartViewData &v, qsizetype i)
 {
     ChartLegendLine out{title("CSCD_RCI", ": "), {}};
-    if (v.rciSettings)
-        threeEntries(out.entries, *v.rciSettings, v.lines().rciDataShort, v.lines().rciDataMedium, v.lines().rciDataLong, i);
+    if (v.view().rciSettings)
+        threeEntries(out.entries, *v.view().rciSettings, v.lines().rciDataShort, v.lines().rciDataMedium,
+                     v.lines().rciDataLong, i);
     return out;
 }
 
 ChartLegendLine legendROC(const ChartViewData &v, qsizetype i)
 {
     ChartLegendLine out{title("CSCD_ROC", ": "), {}};
-    if (v.rocSettings)
-        threeEntries(out.entries, *v.rocSettings, v.lines().rocDataShort, v.lines().rocDataMedium, v.lines().rocDataLong, i);
+    if (v.view().rocSettings)
+        threeEntries(out.entries, *v.view().rocSettings, v.lines().rocDataShort, v.lines().rocDataMedium,
+                     v.lines().rocDataLong, i);
     return out;
 }
 
 ChartLegendLine legendWilliams(const ChartViewData &v, qsizetype i)
 {
     ChartLegendLine out{title("CSCD_Willam"), {}};
-    if (v.willamSettings) {
-        threeEntries(out.entries, *v.willamSettings, v.lines().willamShortData, v.lines().willamMediumData, v.lines().willamLongData, i);
+    if (v.view().willamSettings) {
+        threeEntries(out.entries, *v.view().willamSettings, v.lines().willamShortData, v.lines().willamMediumData,
+                     v.lines().willamLongData, i);
         // Shown as the distance from the top.
         for (ChartLegendEntry &e : out.entries)
             if (!std::isnan(e.value))
@@ -141,35 +152,35 @@ void csvThree(const char *key, const std::shared_ptr<Record> &record, const Char
     if (!record)
         return;
     Block b(key);
-    threeLines(b, *record, series.size(), false, v.decimalDigit, compute);
+    threeLines(b, *record, series.size(), false, v.view().decimalDigit, compute);
     b.finishInto(out);
 }
 
 void csvRSI(const ChartViewData &v, const ChartSlots &series, QList<CSVData> &out)
 {
-    csvThree("CSCD_RSI", v.rsiSettings, v, series, out, [&](int p) { return ChartCalc::calcRSI(series, p); });
+    csvThree("CSCD_RSI", v.view().rsiSettings, v, series, out, [&](int p) { return ChartCalc::calcRSI(series, p); });
 }
 
 void csvRateDeviation(const ChartViewData &v, const ChartSlots &series, QList<CSVData> &out)
 {
-    csvThree("CSCD_Rate", v.rateDeviationSettings, v, series, out,
+    csvThree("CSCD_Rate", v.view().rateDeviationSettings, v, series, out,
              [&](int p) { return ChartCalc::calcROD(series, 0, int(series.size()), p); });
 }
 
 void csvRCI(const ChartViewData &v, const ChartSlots &series, QList<CSVData> &out)
 {
-    csvThree("CSCD_RCI", v.rciSettings, v, series, out, [&](int p) { return ChartCalc::calcRCI(series, p); });
+    csvThree("CSCD_RCI", v.view().rciSettings, v, series, out, [&](int p) { return ChartCalc::calcRCI(series, p); });
 }
 
 void csvROC(const ChartViewData &v, const ChartSlots &series, QList<CSVData> &out)
 {
-    csvThree("CSCD_ROC", v.rocSettings, v, series, out,
+    csvThree("CSCD_ROC", v.view().rocSettings, v, series, out,
              [&](int p) { return ChartCalc::calcROC(series, 0, int(series.size()), p); });
 }
 
 void csvWilliams(const ChartViewData &v, const ChartSlots &series, QList<CSVData> &out)
 {
-    csvThree("CSCD_Willam", v.willamSettings, v, series, out, [&](int p) {
+    csvThree("CSCD_Willam", v.view().willamSettings, v, series, out, [&](int p) {
         ChartValues values = ChartCalc::calcWillam(series, p, 0, int(series.size()));
         for (double &x : values)
             if (hasChartValue(x))
@@ -180,39 +191,41 @@ void csvWilliams(const ChartViewData &v, const ChartSlots &series, QList<CSVData
 
 void shapesRSI(const ChartViewData &v, ChartIndicatorShapes &out)
 {
-    if (v.rsiSettings)
-        threeShapes(out, *v.rsiSettings, v.lines().rsiShortData, v.lines().rsiMediumData, v.lines().rsiLongData);
+    if (v.view().rsiSettings)
+        threeShapes(out, *v.view().rsiSettings, v.lines().rsiShortData, v.lines().rsiMediumData, v.lines().rsiLongData);
 }
 
 void shapesRateDeviation(const ChartViewData &v, ChartIndicatorShapes &out)
 {
-    if (v.rateDeviationSettings)
-        threeShapes(out, *v.rateDeviationSettings, v.lines().rodDataShort, v.lines().rodDataMedium, v.lines().rodDataLong);
+    if (v.view().rateDeviationSettings)
+        threeShapes(out, *v.view().rateDeviationSettings, v.lines().rodDataShort, v.lines().rodDataMedium,
+                    v.lines().rodDataLong);
 }
 
 void shapesRCI(const ChartViewData &v, ChartIndicatorShapes &out)
 {
-    if (v.rciSettings)
-        threeShapes(out, *v.rciSettings, v.lines().rciDataShort, v.lines().rciDataMedium, v.lines().rciDataLong);
+    if (v.view().rciSettings)
+        threeShapes(out, *v.view().rciSettings, v.lines().rciDataShort, v.lines().rciDataMedium, v.lines().rciDataLong);
 }
 
 void shapesROC(const ChartViewData &v, ChartIndicatorShapes &out)
 {
-    if (v.rocSettings)
-        threeShapes(out, *v.rocSettings, v.lines().rocDataShort, v.lines().rocDataMedium, v.lines().rocDataLong);
+    if (v.view().rocSettings)
+        threeShapes(out, *v.view().rocSettings, v.lines().rocDataShort, v.lines().rocDataMedium, v.lines().rocDataLong);
 }
 
 void shapesWilliams(const ChartViewData &v, ChartIndicatorShapes &out)
 {
-    if (v.willamSettings)
-        threeShapes(out, *v.willamSettings, v.lines().willamShortData, v.lines().willamMediumData, v.lines().willamLongData);
+    if (v.view().willamSettings)
+        threeShapes(out, *v.view().willamSettings, v.lines().willamShortData, v.lines().willamMediumData,
+                    v.lines().willamLongData);
 }
 
 // ---- Stochastics (1) ------------------------------------------------------
 
 void computeStochastics(ChartViewData &v, ChartLiveLines &lines, bool live)
 {
-    if (const auto &s = v.stoSettings)
+    if (const auto &s = v.view().stoSettings)
         lines.lineInto(v.linesOfRecalc().stoData, LiveStochastic, StochasticKernel{s->kPeriod, s->dPeriod, s->sdPeriod}, v.bars().candleArr(),
                        live);
 }
@@ -230,7 +243,7 @@ const StochasticLine kStochasticLines[] = {
 ChartLegendLine legendStochastics(const ChartViewData &v, qsizetype i)
 {
     ChartLegendLine out{title("CSCD_STO"), {}};
-    if (const auto &s = v.stoSettings) {
+    if (const auto &s = v.view().stoSettings) {
         const StochasticData empty;
         ownLegendEntries(out.entries, *s, v.lines().stoData ? *v.lines().stoData : empty, kStochasticLines, i);
     }
@@ -239,26 +252,26 @@ ChartLegendLine legendStochastics(const ChartViewData &v, qsizetype i)
 
 void csvStochastics(const ChartViewData &v, const ChartSlots &series, QList<CSVData> &out)
 {
-    if (!v.stoSettings)
+    if (!v.view().stoSettings)
         return;
-    const ChartSettingsStochastic &s = *v.stoSettings;
+    const ChartSettingsStochastic &s = *v.view().stoSettings;
     Block b("CSCD_STO");
     ownColumns(b, s, ChartCalc::calcStochastic(series, s.kPeriod, s.dPeriod, s.sdPeriod), kStochasticLines,
-               series.size(), v.decimalDigit);
+               series.size(), v.view().decimalDigit);
     b.finishInto(out);
 }
 
 void shapesStochastics(const ChartViewData &v, ChartIndicatorShapes &out)
 {
-    if (v.stoSettings && v.lines().stoData)
-        ownShapes(out, *v.stoSettings, *v.lines().stoData, kStochasticLines);
+    if (v.view().stoSettings && v.lines().stoData)
+        ownShapes(out, *v.view().stoSettings, *v.lines().stoData, kStochasticLines);
 }
 
 // ---- Psychological line (8) -----------------------------------------------
 
 void computePsychological(ChartViewData &v, ChartLiveLines &lines, bool live)
 {
-    if (const auto &s = v.pciSettings)
+    if (const auto &s = v.view().pciSettings)
         lines.lineInto(v.linesOfRecalc().pciData, LivePsychological, PCIKernel{s->PCI, s->percentPCI, s->slowPCI}, v.bars().candleArr(), live);
 }
 
@@ -276,7 +289,7 @@ const PsychologicalLine kPsychologicalLines[] = {
 ChartLegendLine legendPsychological(const ChartViewData &v, qsizetype i)
 {
     ChartLegendLine out{title("CSCD_Psy"), {}};
-    if (const auto &s = v.pciSettings) {
+    if (const auto &s = v.view().pciSettings) {
         const PCIData empty;
         ownLegendEntries(out.entries, *s, v.lines().pciData ? *v.lines().pciData : empty, kPsychologicalLines, i);
     }
@@ -285,26 +298,26 @@ ChartLegendLine legendPsychological(const ChartViewData &v, qsizetype i)
 
 void csvPsychological(const ChartViewData &v, const ChartSlots &series, QList<CSVData> &out)
 {
-    if (!v.pciSettings)
+    if (!v.view().pciSettings)
         return;
-    const ChartSettingPsychological &s = *v.pciSettings;
+    const ChartSettingPsychological &s = *v.view().pciSettings;
     Block b("CSCD_Psy");
     ownColumns(b, s, ChartCalc::calcPCI(series, s.PCI, s.percentPCI, s.slowPCI), kPsychologicalLines, series.size(),
-               v.decimalDigit);
+               v.view().decimalDigit);
     b.finishInto(out);
 }
 
 void shapesPsychological(const ChartViewData &v, ChartIndicatorShapes &out)
 {
-    if (v.pciSettings && v.lines().pciData)
-        ownShapes(out, *v.pciSettings, *v.lines().pciData, kPsychologicalLines);
+    if (v.view().pciSettings && v.lines().pciData)
+        ownShapes(out, *v.view().pciSettings, *v.lines().pciData, kPsychologicalLines);
 }
 
 // ---- DMI (16) -------------------------------------------------------------
 
 void computeDMI(ChartViewData &v, ChartLiveLines &lines, bool live)
 {
-    if (const auto &s = v.dmiSettings)
+    if (const auto &s = v.view().dmiSettings)
         lines.lineInto(v.linesOfRecalc().dmiData, LiveDMI, DMIKernel{s->tr, s->pdi, s->mdi, s->adx, s->adxr}, v.bars().candleArr(), live);
 }
 
@@ -328,7 +341,7 @@ const DMILine kDMILines[] = {
 ChartLegendLine legendDMI(const ChartViewData &v, qsizetype i)
 {
     ChartLegendLine out{title("CSCD_DMI", " :"), {}};
-    if (const auto &s = v.dmiSettings) {
+    if (const auto &s = v.view().dmiSettings) {
         const DMIData empty;
         ownLegendEntries(out.entries, *s, v.lines().dmiData ? *v.lines().dmiData : empty, kDMILines, i);
     }
@@ -337,37 +350,37 @@ ChartLegendLine legendDMI(const ChartViewData &v, qsizetype i)
 
 void csvDMI(const ChartViewData &v, const ChartSlots &series, QList<CSVData> &out)
 {
-    if (!v.dmiSettings)
+    if (!v.view().dmiSettings)
         return;
-    const ChartSettingsDMI &s = *v.dmiSettings;
+    const ChartSettingsDMI &s = *v.view().dmiSettings;
     Block b("CSCD_DMI");
     ownColumns(b, s, ChartCalc::calcDMI(series, s.tr, s.pdi, s.mdi, s.adx, s.adxr), kDMILines, series.size(),
-               v.decimalDigit);
+               v.view().decimalDigit);
     b.finishInto(out);
 }
 
 void shapesDMI(const ChartViewData &v, ChartIndicatorShapes &out)
 {
-    if (v.dmiSettings && v.lines().dmiData)
-        ownShapes(out, *v.dmiSettings, *v.lines().dmiData, kDMILines);
+    if (v.view().dmiSettings && v.lines().dmiData)
+        ownShapes(out, *v.view().dmiSettings, *v.lines().dmiData, kDMILines);
 }
 
 // ---- MACD (128) -----------------------------------------------------------
 
 void computeMACD(ChartViewData &v, ChartLiveLines &lines, bool live)
 {
-    if (const auto &s = v.macdSettings)
+    if (const auto &s = v.view().macdSettings)
         lines.lineInto(v.linesOfRecalc().macdData, LiveMACD, MACDKernel{s->shortEMA, s->signal, s->longEMA}, v.bars().candleArr(), live);
 }
 
 void rangeMACD(const ChartViewData &v, MinMax &range, int s, int c)
 {
-    if (v.macdSettings && v.lines().macdData) {
-        if (v.macdSettings->showMACD)
+    if (v.view().macdSettings && v.lines().macdData) {
+        if (v.view().macdSettings->showMACD)
             extend(range, v.lines().macdData->mMacdVal, s, c);
-        if (v.macdSettings->showSignal)
+        if (v.view().macdSettings->showSignal)
             extend(range, v.lines().macdData->mSignalVal, s, c);
-        if (v.macdSettings->showBar) {
+        if (v.view().macdSettings->showBar) {
             // The bars stand on the zero line.
             if (range.min > 0)
                 range.min = 0;
@@ -382,7 +395,7 @@ void rangeMACD(const ChartViewData &v, MinMax &range, int s, int c)
 ChartLegendLine legendMACD(const ChartViewData &v, qsizetype i)
 {
     ChartLegendLine out{title("CSCD_MACD"), {}};
-    if (const auto &s = v.macdSettings) {
+    if (const auto &s = v.view().macdSettings) {
         const MACDData empty;
         const MACDData &r = v.lines().macdData ? *v.lines().macdData : empty;
         if (s->showMACD)
@@ -401,11 +414,11 @@ ChartLegendLine legendMACD(const ChartViewData &v, qsizetype i)
 
 void csvMACD(const ChartViewData &v, const ChartSlots &series, QList<CSVData> &out)
 {
-    if (!v.macdSettings)
+    if (!v.view().macdSettings)
         return;
-    const ChartSettingsMACD &s = *v.macdSettings;
+    const ChartSettingsMACD &s = *v.view().macdSettings;
     const qsizetype n = series.size();
-    const int d = v.decimalDigit;
+    const int d = v.view().decimalDigit;
     const MACDData r = ChartCalc::calcMACD(series, s.shortEMA, s.signal, s.longEMA);
     Block b("CSCD_MACD");
     if (s.showMACD)
@@ -420,9 +433,9 @@ void csvMACD(const ChartViewData &v, const ChartSlots &series, QList<CSVData> &o
 
 void shapesMACD(const ChartViewData &v, ChartIndicatorShapes &out)
 {
-    if (!v.macdSettings || !v.lines().macdData)
+    if (!v.view().macdSettings || !v.lines().macdData)
         return;
-    const ChartSettingsMACD &r = *v.macdSettings;
+    const ChartSettingsMACD &r = *v.view().macdSettings;
     if (r.showBar) {
         ChartIndicatorShape bars;
         bars.kind = ChartIndicatorShape::Histogram;
@@ -443,21 +456,21 @@ void shapesMACD(const ChartViewData &v, ChartIndicatorShapes &out)
 
 void computeUltimate(ChartViewData &v, ChartLiveLines &lines, bool live)
 {
-    if (const auto &s = v.uosiSettings; s && s->showUOSI)
+    if (const auto &s = v.view().uosiSettings; s && s->showUOSI)
         lines.lineInto(v.linesOfRecalc().uosiData, LiveUltimate, UltimateKernel{{s->uosiValue1, s->uosiValue2, s->uosiValue3}},
                        v.bars().candleArr(), live);
 }
 
 void rangeUltimate(const ChartViewData &v, MinMax &range, int, int)
 {
-    if (v.uosiSettings && v.uosiSettings->showUOSI)
+    if (v.view().uosiSettings && v.view().uosiSettings->showUOSI)
         range = {-10, 110};
 }
 
 ChartLegendLine legendUltimate(const ChartViewData &v, qsizetype i)
 {
     ChartLegendLine out{title("CSCD_UOSI"), {}};
-    if (const auto &s = v.uosiSettings; s && s->showUOSI)
+    if (const auto &s = v.view().uosiSettings; s && s->showUOSI)
         out.entries.append({QStringLiteral("U-OSI"),
                             platform::format(QStringLiteral("%d-%d-%d"), s->uosiValue1, s->uosiValue2, s->uosiValue3),
                             at(v.lines().uosiData, i), colorOf(s->uosiColor)});
@@ -466,35 +479,37 @@ ChartLegendLine legendUltimate(const ChartViewData &v, qsizetype i)
 
 void csvUltimate(const ChartViewData &v, const ChartSlots &series, QList<CSVData> &out)
 {
-    if (!v.uosiSettings || !v.uosiSettings->showUOSI)
+    if (!v.view().uosiSettings || !v.view().uosiSettings->showUOSI)
         return;
-    const ChartSettingUOSI &s = *v.uosiSettings;
+    const ChartSettingUOSI &s = *v.view().uosiSettings;
     Block b("CSCD_UOSI");
     b.add(platform::format(QStringLiteral("%@[%d-%d-%d]"), text("U-OSI"), s.uosiValue1, s.uosiValue2, s.uosiValue3),
-          ChartCalc::calcUosi(series, s.uosiValue1, s.uosiValue2, s.uosiValue3), series.size(), false, v.decimalDigit);
+          ChartCalc::calcUosi(series, s.uosiValue1, s.uosiValue2, s.uosiValue3), series.size(), false,
+          v.view().decimalDigit);
     b.finishInto(out);
 }
 
 void shapesUltimate(const ChartViewData &v, ChartIndicatorShapes &out)
 {
-    if (v.uosiSettings && v.uosiSettings->showUOSI)
-        out.append(line(v.lines().uosiData, v.uosiSettings->uosiColor, v.uosiSettings->uosiLineType));
+    if (v.view().uosiSettings && v.view().uosiSettings->showUOSI)
+        out.append(line(v.lines().uosiData, v.view().uosiSettings->uosiColor, v.view().uosiSettings->uosiLineType));
 }
 
 // ---- RVI (129) ------------------------------------------------------------
 
 void computeRVI(ChartViewData &v, ChartLiveLines &lines, bool live)
 {
-    if (v.rviSettings)
-        lines.lineInto(v.linesOfRecalc().rviData, LiveRVI, RVIKernel{v.rviSettings->offset}, v.bars().candleArr(), live);
+    if (v.view().rviSettings)
+        lines.lineInto(v.linesOfRecalc().rviData, LiveRVI, RVIKernel{v.view().rviSettings->offset},
+                       v.bars().candleArr(), live);
 }
 
 void rangeRVI(const ChartViewData &v, MinMax &range, int s, int c)
 {
-    if (v.rviSettings && v.lines().rviData) {
-        if (v.rviSettings->showRVI)
+    if (v.view().rviSettings && v.lines().rviData) {
+        if (v.view().rviSettings->showRVI)
             extend(range, v.lines().rviData->rviPoints, s, c);
-        if (v.rviSettings->showSignal)
+        if (v.view().rviSettings->showSignal)
             extend(range, v.lines().rviData->signalPoints, s, c);
     }
     widen(range);
@@ -503,7 +518,7 @@ void rangeRVI(const ChartViewData &v, MinMax &range, int s, int c)
 ChartLegendLine legendRVI(const ChartViewData &v, qsizetype i)
 {
     ChartLegendLine out{title("CSCD_RVI"), {}, 3};
-    if (const auto &s = v.rviSettings) {
+    if (const auto &s = v.view().rviSettings) {
         const RVIData empty;
         const RVIData &r = v.lines().rviData ? *v.lines().rviData : empty;
         if (s->showRVI)
@@ -517,23 +532,23 @@ ChartLegendLine legendRVI(const ChartViewData &v, qsizetype i)
 
 void csvRVI(const ChartViewData &v, const ChartSlots &series, QList<CSVData> &out)
 {
-    if (!v.rviSettings)
+    if (!v.view().rviSettings)
         return;
-    const ChartSettingsRVI &s = *v.rviSettings;
+    const ChartSettingsRVI &s = *v.view().rviSettings;
     const RVIData r = ChartCalc::calcRVI(series, s.offset);
     Block b("CSCD_RVI");
     if (s.showRVI)
-        b.add(titled("CSCD_RVI", s.offset), r.rviPoints, series.size(), false, v.decimalDigit);
+        b.add(titled("CSCD_RVI", s.offset), r.rviPoints, series.size(), false, v.view().decimalDigit);
     if (s.showSignal)
-        b.add(titled("CSCD_RVISignal", s.offset), r.signalPoints, series.size(), false, v.decimalDigit);
+        b.add(titled("CSCD_RVISignal", s.offset), r.signalPoints, series.size(), false, v.view().decimalDigit);
     b.finishInto(out);
 }
 
 void shapesRVI(const ChartViewData &v, ChartIndicatorShapes &out)
 {
-    if (!v.rviSettings || !v.lines().rviData)
+    if (!v.view().rviSettings || !v.lines().rviData)
         return;
-    const ChartSettingsRVI &r = *v.rviSettings;
+    const ChartSettingsRVI &r = *v.view().rviSettings;
     if (r.showRVI)
         out.append(line(v.lines().rviData->rviPoints, r.rviColor, r.rviLineType));
     if (r.showSignal)
@@ -551,7 +566,7 @@ void rangeNothing(const ChartViewData &, MinMax &, int, int) {}
 ChartLegendLine legendHeikinAshi(const ChartViewData &v, qsizetype i)
 {
     const bool bar = v.lines().heikenData && i >= 0 && i < v.lines().heikenData->size() && (*v.lines().heikenData)[i];
-    const int hd = v.decimalDigit + 1;
+    const int hd = v.view().decimalDigit + 1;
     if (!bar)
         return {platform::format(QStringLiteral("%@ : %@---- %@---- %@---- %@----"), text("CSCD_Hekein"),
                                  text("CMW_OPEN_PRICE"), text("CMW_HIGH_PRICE"), text("CMW_LOW_PRICE"),
@@ -569,9 +584,9 @@ void csvHeikinAshi(const ChartViewData &, const ChartSlots &, QList<CSVData> &) 
 
 void shapesHeikinAshi(const ChartViewData &v, ChartIndicatorShapes &out)
 {
-    if (!v.heikenSettings || !v.lines().heikenData)
+    if (!v.view().heikenSettings || !v.lines().heikenData)
         return;
-    const ChartSettingsHeiken &r = *v.heikenSettings;
+    const ChartSettingsHeiken &r = *v.view().heikenSettings;
     ChartIndicatorShape candles;
     candles.kind = ChartIndicatorShape::Candles;
     candles.bars = &*v.lines().heikenData;
@@ -648,8 +663,10 @@ ChartValueAxis axisHeikinAshi(const ChartViewData &v)
 {
     // Prices: the pair's decimals (3 while the window reaches past the bars
     // held); the cross line writes one more.
-    ChartValueAxis axis = decimalAxis(v.bars().candleArr().size() < qsizetype(v.bars().unitStart()) + v.bars().unitCount() ? 3 : v.decimalDigit);
-    axis.crossDigits = v.decimalDigit + 1;
+    ChartValueAxis axis = decimalAxis(
+        v.bars().candleArr().size() < qsizetype(v.bars().unitStart()) + v.bars().unitCount() ? 3
+                                                                                             : v.view().decimalDigit);
+    axis.crossDigits = v.view().decimalDigit + 1;
     return axis;
 }
 

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <charconv>
 #include <system_error>
-#include "chartmodel/ChartUtils.h"
+#include "chartmodel/common/ChartUtils.h"
 #include "chartmodel/series/ChartIndicatorRows_p.h"
 #include "core/LocalizedText.h"
 #include "platform/Format.h"

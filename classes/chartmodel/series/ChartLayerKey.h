@@ -17,7 +17,7 @@
 #include <optional>
 #include <type_traits>
 #include <variant>
-#include "chartmodel/ChartContext.h"
+#include "chartmodel/common/ChartContext.h"
 #include "appearance/ColorCorvane.h"
 
 namespace chartlayerkey {

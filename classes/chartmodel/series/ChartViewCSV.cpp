@@ -7,7 +7,7 @@
 
 std::optional<ChartSlots> ChartViewData::getHeikenData(const ChartSlots &series) const
 {
-    return ChartCalc::calcHeiken(series, decimalDigit + 1);
+    return ChartCalc::calcHeiken(series, m_view.decimalDigit + 1);
 }
 
 QList<CSVData> ChartViewData::getCSVFromData(const ChartSlots &series) const
@@ -15,12 +15,12 @@ QList<CSVData> ChartViewData::getCSVFromData(const ChartSlots &series) const
     platform::Locker lock(*synchronizedCandleArr);
     QList<CSVData> out;
     if (chartView != PricePane) {
-        if (const ChartIndicatorRow *row = chartTechnicalOfType(techType))
+        if (const ChartIndicatorRow *row = chartTechnicalOfType(m_view.techType))
             row->csv(*this, series, out);
         return out;
     }
     for (const ChartIndicatorRow &row : chartIndicatorTable())
-        if (row.isOverlay() && (stdType & row.code))
+        if (row.isOverlay() && (m_view.stdType & row.code))
             row.csv(*this, series, out);
     return out;
 }

@@ -58,15 +58,81 @@ ChartViewData::ChartViewData(int kind, std::shared_ptr<platform::LockObject> loc
 bool ChartViewData::setCode(const QString &newCode)
 {
     platform::Locker lock(*synchronizedCandleArr);
-    const bool changed = !code.isEmpty() && code != newCode;
+    const bool changed = !m_view.code.isEmpty() && m_view.code != newCode;
     const auto pair = marketConditionLookup()->searchMarketConditionFromCode(newCode);
-    decimalDigit = pair ? leadingInt(pair->decimalEffectiveDigit) : 0;
-    codeText = pair ? text(pair->symbolText) : QString();
-    code = newCode;
+    m_view.decimalDigit = pair ? leadingInt(pair->decimalEffectiveDigit) : 0;
+    m_view.codeText = pair ? text(pair->symbolText) : QString();
+    m_view.code = newCode;
     return changed;
 }
 
 // ---- Settings records -------------------------------------------------------
+
+#define CVN_VIEW_SET(setter, type, field)              \
+    void ChartViewData::setter(type value)             \
+    {                                                  \
+        platform::Locker lock(*synchronizedCandleArr); \
+        m_view.field = value;                          \
+    }
+CVN_VIEW_SET(setDecimalDigit, int, decimalDigit)
+CVN_VIEW_SET(setTechType, int, techType)
+CVN_VIEW_SET(setStdType, int, stdType)
+CVN_VIEW_SET(setPriType, int, priType)
+CVN_VIEW_SET(setMakingType, int, makingType)
+CVN_VIEW_SET(setDataType, int, dataType)
+CVN_VIEW_SET(setAshi, int, ashi)
+CVN_VIEW_SET(setMarginRight, double, marginRight)
+CVN_VIEW_SET(setInfoHidden, bool, isInfoHidden)
+CVN_VIEW_SET(setPriceAxisLevel, double, priceAxisLevel)
+#undef CVN_VIEW_SET
+
+void ChartViewData::setFrame(double width, double height)
+{
+    platform::Locker lock(*synchronizedCandleArr);
+    ChartPaneView &v = m_view;
+    v.wChartView = width;
+    v.hChartView = height;
+    v.xChart = v.marginLeft;
+    v.yChart = v.marginBottom;
+    v.wChart = v.wChartView - v.marginLeft - v.marginRight;
+    v.hChart = v.hChartView - v.marginTop - v.marginBottom;
+}
+
+void ChartViewData::setTextHeights(double dateText, double firstLineTech, double firstLinePrimary)
+{
+    platform::Locker lock(*synchronizedCandleArr);
+    m_view.heightDateText = dateText;
+    m_view.hFirstInfoLineTechChart = firstLineTech;
+    m_view.hFirstInfoLinePrimaryChart = firstLinePrimary;
+}
+
+void ChartViewData::setPlotArea(double x, double y, double width, double height)
+{
+    platform::Locker lock(*synchronizedCandleArr);
+    m_view.xChart = x;
+    m_view.yChart = y;
+    m_view.wChart = width;
+    m_view.hChart = height;
+}
+
+void ChartViewData::setUnitWidth(double width)
+{
+    platform::Locker lock(*synchronizedCandleArr);
+    m_view.unitWidth = width;
+}
+
+void ChartViewData::setValueMapping(double min, double scale)
+{
+    platform::Locker lock(*synchronizedCandleArr);
+    m_view.min = min;
+    m_view.scale = scale;
+}
+
+void ChartViewData::takeUnitWidth()
+{
+    platform::Locker lock(*synchronizedCandleArr);
+    m_view.unitWidth = m_view.wChart / m_bars.unitCount();
+}
 
 void ChartViewData::takeIndicatorRecords(const ChartSettings &settings, int slot)
 {
@@ -79,13 +145,13 @@ void ChartViewData::takeIndicatorRecords(const ChartSettings &settings, int slot
 void ChartViewData::takeSettingsRecords(const ChartSettings &settings, int slot)
 {
     platform::Locker lock(*synchronizedCandleArr);
-    generalSettings = settings.generalSettings();
-    detailSettings = settings.detailSettings();
-    mainDisplaySettings = settings.displaySettings();
+    m_view.generalSettings = settings.generalSettings();
+    m_view.detailSettings = settings.detailSettings();
+    m_view.mainDisplaySettings = settings.displaySettings();
     if (chartView == PricePane) {
-        primarySettings = settings.primarySettings();
-        displaySettings = settings.displayDlgSettings();
-        priceAxisScaleSettings = settings.priceAxisScaleSettings();
+        m_view.primarySettings = settings.primarySettings();
+        m_view.displaySettings = settings.displayDlgSettings();
+        m_view.priceAxisScaleSettings = settings.priceAxisScaleSettings();
     }
     takeIndicatorRecords(settings, slot);
 }
@@ -137,7 +203,7 @@ void ChartViewData::setOrderList(const OrderList &orders, const PositionList &po
     QList<std::shared_ptr<OrderShapeObject>> orderShapes;
     QList<std::shared_ptr<OrderTriggerShapeObject>> triggerShapes;
     for (const auto &order : sortedOrders) {
-        if (text(order->symbolCode) != code || !isShownStatus(order->orderStatus))
+        if (text(order->symbolCode) != m_view.code || !isShownStatus(order->orderStatus))
             continue;
         const int div = leadingInt(order->orderDiv);
         bool openType;
@@ -177,7 +243,7 @@ void ChartViewData::setOrderList(const OrderList &orders, const PositionList &po
     }
     QList<std::shared_ptr<PositionShapeObject>> positionShapes;
     for (const auto &position : sortedPositions) {
-        if (text(position->symbolCode) != code)
+        if (text(position->symbolCode) != m_view.code)
             continue;
         auto shape = std::make_shared<PositionShapeObject>();
         shape->posData = position;
@@ -302,7 +368,7 @@ void ChartViewData::updateAlertShapes()
         if (!alert || !alert->code)
             continue;
         const OptionalText alertCode = marketConditionLookup()->searchSymbolCodeFromText(*alert->code);
-        if (!alertCode || *alertCode != code)
+        if (!alertCode || *alertCode != m_view.code)
             continue;
         auto shape = std::make_shared<AlertShapeObject>();
         shape->alertData = alert;

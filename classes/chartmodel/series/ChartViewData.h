@@ -8,13 +8,13 @@
 // works on this object alone and never touches a widget.
 //
 // The bars and their window (bars(), ChartPaneBars), the computed series
-// (lines(), ChartPaneLines) and the icons (icons(), ChartPaneIcons) are
-// groups that readers see const; each says who writes it. Every group and
-// every plain field here is guarded by the chart's one re-entrant lock
-// object (synchronizedCandleArr), shared by the container and all its
-// panes: whoever reads or writes holds it for the whole operation. The
-// settings records are the chart's own objects (shared, not copied), so a
-// settings window that edits them changes what the pane draws.
+// (lines(), ChartPaneLines), the icons (icons(), ChartPaneIcons) and the
+// view state (view(), ChartPaneView: identity, geometry, vertical range and
+// settings records) are groups that readers see const; each says who writes
+// it. Every group and every plain field here is guarded by the chart's one
+// re-entrant lock object (synchronizedCandleArr), shared by the container
+// and all its panes: whoever reads or writes holds it for the whole
+// operation (the named writes take it themselves).
 #include <QByteArray>
 #include <QDateTime>
 #include <QHash>
@@ -23,14 +23,16 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <type_traits>
 #include "chartmodel/calc/ChartCalc.h"
 #include "chartmodel/drawn/ChartOrderData.h"
 #include "chartmodel/drawn/ChartPositionData.h"
-#include "chartmodel/records/ChartSettings.h"
+#include "chartmodel/settings/ChartSettings.h"
 #include "chartmodel/drawn/ChartTypeInfoRect.h"
 #include "chartmodel/series/ChartPaneBars.h"
 #include "chartmodel/series/ChartPaneIcons.h"
 #include "chartmodel/series/ChartPaneLines.h"
+#include "chartmodel/series/ChartPaneView.h"
 #include "platform/Lock.h"
 
 class AlertShapeObject;
@@ -66,8 +68,9 @@ public:
     void recalc();
     // The range alone, from the series the last recalc left.
     void recalcMinMax();
-    // heightInfo from the heights measured by the last drawing pass.
-    void recalcHeightInfo();
+    // heightInfo from the heights measured by the last drawing pass, and
+    // the plot's height (hChart) below it.
+    void layOutPlot();
     // The price pane's close line and range (no indicator).
     void recalcPrimaryChart();
     // The number of legend lines of the price pane: one per overlay bit set,
@@ -84,6 +87,36 @@ public:
     // Keeps the code and looks up the pair's digits and display text.
     // Answers whether a code was set before and differs from the new one.
     bool setCode(const QString &newCode);
+    // The pair's digits alone (a pair the market lookup does not know).
+    void setDecimalDigit(int digits);
+    void setTechType(int type);
+    void setStdType(int type);
+    void setPriType(int type);
+    void setMakingType(int type);
+    void setDataType(int type);
+    // The interval in minutes (0: ticks).
+    void setAshi(int minutes);
+
+    // ---- Geometry (the pane's frame and the drawing pass) ----
+    // The pane's size: the plot fills it inside the margins (before the
+    // info band is taken off by layOutPlot()).
+    void setFrame(double width, double height);
+    // The heights of the date axis text and the first legend lines as the
+    // drawing pass measured them.
+    void setTextHeights(double dateText, double firstLineTech, double firstLinePrimary);
+    // The width of one slot: the plot's width over the shown window.
+    void takeUnitWidth();
+    void setMarginRight(double margin);
+    void setInfoHidden(bool hidden);
+    // Tests that draw series into a given rectangle at a given density set
+    // the plot, the slot width and the value mapping directly.
+    void setPlotArea(double x, double y, double width, double height);
+    void setUnitWidth(double width);
+    void setValueMapping(double min, double scale);
+
+    // ---- Vertical range ----
+    // The price pane's axis level (the next recalcMinMax() reads it).
+    void setPriceAxisLevel(double level);
 
     // ---- Settings records ----
     // The records of this pane's half of the indicator table from the
@@ -96,6 +129,14 @@ public:
     // and the pane's half of the indicator records (a technical pane: of
     // its slot).
     void takeSettingsRecords(const ChartSettings &settings, int slot);
+    // One record replaced (the indicator table's rows; the caller holds
+    // the lock).
+    template <class Record>
+    void setSettingsRecord(std::shared_ptr<Record> ChartPaneView::*field,
+                           const std::type_identity_t<std::shared_ptr<Record>> &record)
+    {
+        m_view.*field = record;
+    }
 
     // ---- Order, position, alert and comment icons (price pane only) ----
     // Prunes stale placements (once), rebuilds the three icon lists.
@@ -122,26 +163,22 @@ public:
     bool isBar(qsizetype index) const { return m_bars.isBar(index); }
     // The index of the newest bar: count - validDataCount.
     qsizetype newestIndex() const { return m_bars.newestIndex(); }
-    double yOfValue(double v) const { return yChart + (v - min) * scale; }
+    double yOfValue(double v) const { return m_view.yChart + (v - m_view.min) * m_view.scale; }
     // Left edge of the slot of entry i in the drawn range (slot 0 at the right).
-    double slotLeft(qsizetype i) const { return xChart + wChart - double(i - m_bars.startDis() + 1) * unitWidth; }
-    double slotCenter(qsizetype i) const { return slotLeft(i) + unitWidth / 2; }
+    double slotLeft(qsizetype i) const
+    {
+        return m_view.xChart + m_view.wChart - double(i - m_bars.startDis() + 1) * m_view.unitWidth;
+    }
+    double slotCenter(qsizetype i) const { return slotLeft(i) + m_view.unitWidth / 2; }
 
     // ---- Links ----
     const std::shared_ptr<platform::LockObject> synchronizedCandleArr;
 
-    // ---- Identity and kind ----
+    // ---- Kind ----
     const int chartView;
-    int techType = 0;
-    int stdType = 0;
-    int priType = 0;
-    int makingType = 5;
-    QString code;
-    QString codeText;
-    int decimalDigit = 0;
-    int ashi = 0;
-    int dataType = 0;
 
+    // ---- View state: identity, geometry, vertical range, settings records ----
+    const ChartPaneView &view() const { return m_view; }
     // ---- Live refresh ----
     // The next recalc is a live refresh: where the bars differ from those of
     // the last recalc in the newest bar alone, every indicator line goes on
@@ -188,64 +225,6 @@ public:
     double lastUnitMouseDown = 0;
     double curCommentUnitMoving = 0;
 
-    // ---- Geometry (pane coordinates, y up) ----
-    double wChartView = 0;
-    double hChartView = 0;
-    double marginLeft = 5;
-    double marginBottom = 5;
-    double marginTop = 0;
-    double marginRight = 63;
-    double xChart = 5;
-    double yChart = 5;
-    double wChart = 0;
-    double hChart = 0;
-    double unitWidth = 0;
-    double heightInfo = 14;
-    double hFirstInfoLinePrimaryChart = 14;
-    double hFirstInfoLineTechChart = 14;
-    double heightDateText = 15;
-    bool isInfoHidden = false;
-
-    // ---- Vertical range ----
-    double min = 0;
-    double max = 0;
-    double scale = 0;
-    double minDisplay = kNaN;
-    double maxDisplay = kNaN;
-    double ldismin_backup = 0;
-    double ldismax_backup = 0;
-    double priceAxisLevel = 0;
-
-    // ---- Settings records (the chart's own objects) ----
-    std::shared_ptr<ChartSettingsGeneral> generalSettings;
-    std::shared_ptr<ChartSettingsDetail> detailSettings;
-    std::shared_ptr<ChartSettingsDisplay> mainDisplaySettings;
-    std::shared_ptr<ChartSettingsPrimary> primarySettings;
-    std::shared_ptr<ChartSettingDisplayDlg> displaySettings;
-    std::shared_ptr<ChartSettingsPriceAxisScale> priceAxisScaleSettings;
-    std::shared_ptr<ChartSettingsSMA> smaSettings;
-    std::shared_ptr<ChartSettingsEMA> emaSettings;
-    std::shared_ptr<ChartSettingsGMMA> gmmaSettings;
-    std::shared_ptr<ChartSettingsSpan> spanSettings;
-    std::shared_ptr<ChartSettingsSBoll> sbollSettings;
-    std::shared_ptr<ChartSettingsHL> hlSettings;
-    std::shared_ptr<ChartSettingsIchimoku> ichiSettings;
-    std::shared_ptr<ChartSettingsBoll> bollSettings;
-    std::shared_ptr<ChartSettingsParabolic> parabolicSettings;
-    std::shared_ptr<ChartSettingsEnvelop> envelopSettings;
-    std::shared_ptr<ChartSettingsStochastic> stoSettings;
-    std::shared_ptr<ChartSettingsRSI> rsiSettings;
-    std::shared_ptr<ChartSettingsRateDeviation> rateDeviationSettings;
-    std::shared_ptr<ChartSettingPsychological> pciSettings;
-    std::shared_ptr<ChartSettingsDMI> dmiSettings;
-    std::shared_ptr<ChartSettingRCI> rciSettings;
-    std::shared_ptr<ChartSettingsMACD> macdSettings;
-    std::shared_ptr<ChartSettingsRVI> rviSettings;
-    std::shared_ptr<ChartSettingROC> rocSettings;
-    std::shared_ptr<ChartSettingWillam> willamSettings;
-    std::shared_ptr<ChartSettingUOSI> uosiSettings;
-    std::shared_ptr<ChartSettingsHeiken> heikenSettings;
-
     // ---- Legend ----
     QList<ChartTypeInfoRect> arrChartTypeInfoRect;
 
@@ -254,6 +233,7 @@ public:
     const ChartPaneIcons &icons() const { return m_icons; }
 
 private:
+    ChartPaneView m_view;
     ChartPaneBars m_bars;
     ChartPaneLines m_lines;
     ChartPaneIcons m_icons;

@@ -88,27 +88,29 @@ void extendByBars(MinMax &range, const ChartSlots &bars, int start, int end, Low
 
 } // namespace
 
-void ChartViewData::recalcHeightInfo()
+void ChartViewData::layOutPlot()
 {
     platform::Locker lock(*synchronizedCandleArr);
+    ChartPaneView &v = m_view;
     if (chartView != PricePane) {
         // As the drawing pass gives it, so that the pass after a resize and
         // the ones after it lay the plot out alike.
-        heightInfo = isInfoHidden ? 5 : hFirstInfoLineTechChart + 2;
-        return;
+        v.heightInfo = v.isInfoHidden ? 5 : v.hFirstInfoLineTechChart + 2;
+    } else {
+        const double p = v.hFirstInfoLinePrimaryChart;
+        v.heightInfo = v.isInfoHidden ? p + 4 + v.heightDateText
+                                      : p + priceLegendLineCount() * v.hFirstInfoLineTechChart + v.heightDateText;
     }
-    const double p = hFirstInfoLinePrimaryChart;
-    heightInfo =
-        isInfoHidden ? p + 4 + heightDateText : p + priceLegendLineCount() * hFirstInfoLineTechChart + heightDateText;
+    v.hChart = v.hChartView - v.marginTop - v.marginBottom - v.heightInfo;
 }
 
 int ChartViewData::priceLegendLineCount() const
 {
     int n = 0;
     for (const ChartIndicatorRow &row : chartIndicatorTable())
-        if (row.isOverlay() && (stdType & row.code))
+        if (row.isOverlay() && (m_view.stdType & row.code))
             ++n;
-    if (priType == 3)
+    if (m_view.priType == 3)
         ++n;
     return n;
 }
@@ -142,8 +144,8 @@ void ChartViewData::recalc()
         m_seriesInputs.clear();
         liveLines->startRecalc();
         computeSeries();
-        if ((chartView == PricePane && priType == 3) || (chartView != PricePane && (techType & 2048)))
-            liveLines->lineInto(m_lines.heikenData, chartrows::LiveHeiken, HeikenKernel{decimalDigit + 1},
+        if ((chartView == PricePane && m_view.priType == 3) || (chartView != PricePane && (m_view.techType & 2048)))
+            liveLines->lineInto(m_lines.heikenData, chartrows::LiveHeiken, HeikenKernel{m_view.decimalDigit + 1},
                                 std::as_const(m_bars.candleArr()), m_liveNow);
         m_seriesInputs = std::move(inputs);
     }
@@ -176,7 +178,7 @@ std::optional<ChartViewData::TimesKey> ChartViewData::timesKey() const
     if (!barsAsLastRecalc())
         return std::nullopt;
     const qsizetype newest = chartcalc::firstBar(m_bars.candleArr());
-    TimesKey key{m_datesGeneration, m_bars.candleArr().size(), newest, 0, 0, ashi, m_bars.validDataCount()};
+    TimesKey key{m_datesGeneration, m_bars.candleArr().size(), newest, 0, 0, m_view.ashi, m_bars.validDataCount()};
     if (newest < m_bars.candleArr().size()) {
         key.newestDate = m_bars.candleArr()[newest]->date;
         key.newestEnd = m_bars.candleArr()[newest]->dateMax;
@@ -250,7 +252,8 @@ QByteArray ChartViewData::seriesInputs() const
 {
     using chartlayerkey::put;
     QByteArray key;
-    for (int value : {chartView, techType, stdType, priType, decimalDigit, m_bars.validDataCount(), m_bars.startPoint(), m_bars.countPoint()})
+    for (int value : {chartView, m_view.techType, m_view.stdType, m_view.priType, m_view.decimalDigit,
+                      m_bars.validDataCount(), m_bars.startPoint(), m_bars.countPoint()})
         put(key, value);
     for (const ChartIndicatorRow &row : chartIndicatorTable())
         row.putPaneRecord(key, *this);
@@ -283,7 +286,7 @@ void ChartViewData::computeSeries()
 {
     // Every line goes on from the newest bar on a live refresh.
     if (chartView != PricePane) {
-        if (const ChartIndicatorRow *row = chartTechnicalOfType(techType))
+        if (const ChartIndicatorRow *row = chartTechnicalOfType(m_view.techType))
             row->compute(*this, *liveLines, m_liveNow);
         return;
     }
@@ -311,7 +314,7 @@ void ChartViewData::computeSeries()
     }
     m_priLineOfColumns = true;
     for (const ChartIndicatorRow &row : chartIndicatorTable())
-        if (row.isOverlay() && (stdType & row.code))
+        if (row.isOverlay() && (m_view.stdType & row.code))
             row.compute(*this, *liveLines, m_liveNow);
 }
 
@@ -321,17 +324,17 @@ MinMax ChartViewData::priceRangeOf(int start, int count) const
     if (count <= 0)
         return range;
     // The bars of the window.
-    if (priType == 2)
+    if (m_view.priType == 2)
         extendByBars(
             range, m_bars.candleArr(), start, start + count, [](const CandleData &b) { return b.bidLow; },
             [](const CandleData &b) { return b.askHigh; });
-    else if (priType == 0 || priType == 1)
+    else if (m_view.priType == 0 || m_view.priType == 1)
         extendByBars(
             range, m_bars.candleArr(), start, start + count, [](const CandleData &b) { return b.low; },
             [](const CandleData &b) { return b.high; });
     // The overlays shown.
     for (const ChartIndicatorRow &row : chartIndicatorTable())
-        if (row.isOverlay() && (stdType & row.code))
+        if (row.isOverlay() && (m_view.stdType & row.code))
             row.extendRange(*this, range, start, count);
     return range;
 }
@@ -370,15 +373,14 @@ MinMax ChartViewData::priceRange(int start, int count)
 
 void ChartViewData::computeRange()
 {
-    recalcHeightInfo();
-    hChart = hChartView - marginTop - marginBottom - heightInfo;
+    layOutPlot();
     MinMax range;
     m_bars.takeShownWindow();
     const int s = m_bars.startDis();
     const int c = m_bars.countDis();
 
     if (chartView != PricePane) {
-        if (const ChartIndicatorRow *row = chartTechnicalOfType(techType))
+        if (const ChartIndicatorRow *row = chartTechnicalOfType(m_view.techType))
             row->extendRange(*this, range, s, c);
     } else {
         range = priceRange(s, c);
@@ -386,7 +388,7 @@ void ChartViewData::computeRange()
     }
 
     // Heikin-Ashi bars.
-    if ((chartView == PricePane && priType == 3) || (chartView != PricePane && (techType & 2048))) {
+    if ((chartView == PricePane && m_view.priType == 3) || (chartView != PricePane && (m_view.techType & 2048))) {
         if (!m_lines.heikenData)
             extendByBars(
                 range, m_bars.candleArr(), s, m_bars.endDis(), [](const CandleData &b) { return b.low; },
@@ -400,45 +402,45 @@ void ChartViewData::computeRange()
 
     // Equal ends: two units of the pair's last digit either side.
     if (range.min == range.max) {
-        const double unit = 2 * std::pow(10.0, -decimalDigit);
+        const double unit = 2 * std::pow(10.0, -m_view.decimalDigit);
         range.min -= unit;
         range.max += unit;
     }
     // The zoom level of the price pane.
     if (chartView == PricePane) {
-        ldismin_backup = range.min;
-        ldismax_backup = range.max;
+        m_view.ldismin_backup = range.min;
+        m_view.ldismax_backup = range.max;
         const double step = (range.max - range.min) / 45;
-        range.max = range.max - priceAxisLevel * step;
-        range.min = range.min + priceAxisLevel * step;
+        range.max = range.max - m_view.priceAxisLevel * step;
+        range.min = range.min + m_view.priceAxisLevel * step;
     }
-    minDisplay = range.min;
-    maxDisplay = range.max;
+    m_view.minDisplay = range.min;
+    m_view.maxDisplay = range.max;
 
     bool fixed = false;
-    if (chartView == PricePane && priceAxisScaleSettings && priceAxisScaleSettings->code
-        && *priceAxisScaleSettings->code == code) {
-        const ChartSettingsPriceAxisScale &axis = *priceAxisScaleSettings;
+    if (chartView == PricePane && m_view.priceAxisScaleSettings && m_view.priceAxisScaleSettings->code
+        && *m_view.priceAxisScaleSettings->code == m_view.code) {
+        const ChartSettingsPriceAxisScale &axis = *m_view.priceAxisScaleSettings;
         // A fixed range without both bounds, or with a maximum not above its
         // minimum, and a band of no pips scale automatically: they would
         // give no scale (or one that is not a number).
         const auto bounds = axis.fixedRange();
         if (axis.scaleType == 1 && bounds) {
             const double step = (bounds->second - bounds->first) / 45;
-            max = bounds->second - priceAxisLevel * step;
-            min = bounds->first + priceAxisLevel * step;
+            m_view.max = bounds->second - m_view.priceAxisLevel * step;
+            m_view.min = bounds->first + m_view.priceAxisLevel * step;
             fixed = true;
         } else if (axis.scaleType == 2 && axis.upPip + axis.downPip > 0 && m_bars.validDataCount() > 0 && isBar(newestIndex())) {
             const double reference = std::as_const(m_bars.candleArr())[newestIndex()]->close;
-            const double unit = std::pow(10.0, decimalDigit);
-            max = reference + axis.upPip / unit;
-            min = reference - axis.downPip / unit;
+            const double unit = std::pow(10.0, m_view.decimalDigit);
+            m_view.max = reference + axis.upPip / unit;
+            m_view.min = reference - axis.downPip / unit;
             fixed = true;
         }
     }
     if (!fixed) {
-        min = minDisplay;
-        max = maxDisplay;
+        m_view.min = m_view.minDisplay;
+        m_view.max = m_view.maxDisplay;
     }
-    scale = hChart / (max - min);
+    m_view.scale = m_view.hChart / (m_view.max - m_view.min);
 }

@@ -1,7 +1,7 @@
 #include "chartmodel/templates/ChartTemplateStore.h"
 
 #include <optional>
-#include "chartmodel/records/ChartSettings.h"
+#include "chartmodel/settings/ChartSettings.h"
 #include "core/LocalizedText.h"
 #include "core/SettingInfo.h"
 

@@ -1,6 +1,6 @@
 #include "chartmodel/templates/TemplateOutlineModel.h"
 
-#include "chartmodel/records/ChartSettings.h"
+#include "chartmodel/settings/ChartSettings.h"
 #include "chartmodel/records/ChartSettingsDetail.h"
 #include "core/LocalizedText.h"
 

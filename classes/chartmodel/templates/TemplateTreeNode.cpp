@@ -3,7 +3,7 @@
 #include <QCryptographicHash>
 #include <QUuid>
 #include <typeinfo>
-#include "chartmodel/records/ChartSettings.h"
+#include "chartmodel/settings/ChartSettings.h"
 
 namespace {
 

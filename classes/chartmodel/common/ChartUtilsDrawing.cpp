@@ -1,5 +1,5 @@
 // The small operations every chart drawing shares.
-#include "chartmodel/ChartUtils.h"
+#include "chartmodel/common/ChartUtils.h"
 
 #include <QCoreApplication>
 #include <QFontMetricsF>
@@ -13,7 +13,7 @@
 #include <limits>
 #include <optional>
 #include <unistd.h>
-#include "chartmodel/ChartContext.h"
+#include "chartmodel/common/ChartContext.h"
 #include "core/LocalizedText.h"
 #include "platform/KeptText.h"
 #include "platform/SystemConsole.h"

@@ -1,4 +1,4 @@
-#include "chartmodel/ChartUtils.h"
+#include "chartmodel/common/ChartUtils.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "chartmodel/ChartContext.h"
+#include "chartmodel/common/ChartContext.h"
 
 #include <QPaintEngine>
 #include <QPainter>
@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <vector>
-#include "chartmodel/KeptFew.h"
+#include "chartmodel/common/KeptFew.h"
 
 namespace {
 bool singleSegments(const QPainterPath &path);

@@ -1,4 +1,4 @@
-#include "chartmodel/records/ChartRecordsRegistry.h"
+#include "chartmodel/model/ChartRecordsRegistry.h"
 
 // Each archived record of the charts is included here: including its header
 // is what registers the class.
@@ -13,7 +13,7 @@
 #include "chartmodel/indicators/ChartSettingROC.h"
 #include "chartmodel/indicators/ChartSettingUOSI.h"
 #include "chartmodel/indicators/ChartSettingWillam.h"
-#include "chartmodel/records/ChartSettings.h"
+#include "chartmodel/settings/ChartSettings.h"
 #include "chartmodel/indicators/ChartSettingsBoll.h"
 #include "chartmodel/indicators/ChartSettingsDMI.h"
 #include "chartmodel/records/ChartSettingsDetail.h"

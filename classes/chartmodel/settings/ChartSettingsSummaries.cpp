@@ -2,7 +2,7 @@
 // chart setting that the template dialogs show.
 #include "WebService/MarketConditionLookup.h"
 #include "WebService/dto/MarketConditionDtos.h"
-#include "chartmodel/records/ChartSettings.h"
+#include "chartmodel/settings/ChartSettings.h"
 #include "core/LocalizedText.h"
 #include "platform/Format.h"
 

@@ -1,4 +1,4 @@
-#include "chartmodel/records/ChartSettings.h"
+#include "chartmodel/settings/ChartSettings.h"
 
 #include <QVariantList>
 #include <QVariantMap>

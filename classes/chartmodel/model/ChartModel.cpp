@@ -1,9 +1,9 @@
-#include "chartmodel/ChartModel.h"
+#include "chartmodel/model/ChartModel.h"
 
 #include "WebService/WebService.h"
 #include "chartmodel/bars/ChartDataProvider.h"
-#include "chartmodel/records/ChartRecordsRegistry.h"
-#include "chartmodel/ChartUtils.h"
+#include "chartmodel/model/ChartRecordsRegistry.h"
+#include "chartmodel/common/ChartUtils.h"
 
 QList<ChartPocket> ChartModelFeed::chartDataPocketsWithSymbolCode(const QString &symbolCode) const
 {
