@@ -83,16 +83,15 @@ struct KnownFault
 // A fault whose mend has to wait (in an area of its own) stands here until
 // it lands.
 const std::vector<KnownFault> kKnownFaults = {
-    // With the one-click toggle shown, the bars of the position screens ask
-    // for more than their frames' width and their controls are squeezed.
-    {"Screen-PositionSummary", "topView / Q", "", "position bars: room for the one-click toggle"},
+    // With the one-click toggle shown, the position list's bar asks for more
+    // than its frame's width and its controls are squeezed (wrapped, the bar
+    // takes the room of the table's one row at the largest font).
     {"Screen-PositionsAndOrders", "PositionListCtrl / topView / Q", "", "position bars: room for the one-click toggle"},
-    {"MainWindow", "TabContentView0 / topView / Q", "", "position bars: room for the one-click toggle"},
     {"MainWindow", "PositionListCtrl / topView / Q", "", "position bars: room for the one-click toggle"},
     // The row buttons of a row the list shows only in part.
     {"Screen-PositionSummary-OneClick", "low: qt_scrollarea_viewport / QPushButton", "ja",
      "row buttons of a row shown in part"},
-    {"Screen-PositionSummary-OneClick", "low: qt_scrollarea_viewport / QPushButton", "en largest",
+    {"Screen-PositionSummary-OneClick", "low: qt_scrollarea_viewport / QPushButton", "en",
      "row buttons of a row shown in part"},
     {"Screen-PositionsAndOrders-OneClick", "low: splitView / PositionListCtrl / qt_scrollarea_viewport", "default",
      "row buttons of a row shown in part"},
