@@ -253,7 +253,7 @@ void ListTableView::applyLeftColumns()
         const bool shown = left && !m_leftHidden.value(id) && !(id == kCheckColumn && m_checkColumnHidden);
         header->setSectionHidden(c, !shown);
         if (left) {
-            header->resizeSection(c, m_leftWidths.value(id));
+            header->resizeSection(c, leftColumnWidth(id));
             // The content table never shows the left table's columns.
             m_contentTable->horizontalHeader()->setSectionHidden(c, true);
         }
@@ -308,7 +308,9 @@ void ListTableView::setLeftColumnWidth(const QString &identifier, int width)
 
 int ListTableView::leftColumnWidth(const QString &identifier) const
 {
-    return m_leftWidths.value(identifier);
+    // A column of row views is never narrower than its views' texts.
+    const RowButtonPool *pool = m_pools.value(identifier);
+    return std::max(m_leftWidths.value(identifier), pool ? pool->wantedWidth() : 0);
 }
 
 int ListTableView::leftTableWidth() const
@@ -316,7 +318,7 @@ int ListTableView::leftTableWidth() const
     int width = 0;
     for (const QString &id : m_leftColumns)
         if (!isLeftColumnHidden(id))
-            width += m_leftWidths.value(id);
+            width += leftColumnWidth(id);
     return width;
 }
 
@@ -328,6 +330,7 @@ void ListTableView::setRowViews(const QString &identifier, std::function<QWidget
         return;
     auto *pool = new RowButtonPool(m_checkboxTable, column, std::move(make), std::move(bind), this);
     m_pools.insert(identifier, pool);
+    applyLeftColumns();
     pool->relayout();
 }
 
@@ -392,7 +395,8 @@ void ListTableView::changeFontSize()
     }
     m_delegate->setCellFont(font);
     layoutTableSettingsButton(m_contentTable);
-    layOutTables();
+    // The row views' texts take the new font: their columns follow.
+    applyLeftColumns();
     rebindRowViews();
 }
 

@@ -31,6 +31,7 @@
 #include "ui/kit/ColumnCatalogue.h"
 #include "ui/kit/KeyedSortFilterProxy.h"
 #include "ui/kit/ListPrinter.h"
+#include "ui/kit/WrappingBar.h"
 #include "ui/kit/ListWindowUtils.h"
 #include "ui/kit/ModalWindow.h"
 #include "ui/kit/TooltipSetting.h"
@@ -198,7 +199,7 @@ void PositionGatherWinCtr::buildViews()
 
     m_topView = new QWidget(this);
     m_topView->setObjectName(QStringLiteral("topView"));
-    auto *bar = new QHBoxLayout(m_topView);
+    auto *bar = new WrappingBar(m_topView);
     bar->setContentsMargins(4, 3, 4, 3);
     bar->setSpacing(3);
     const auto button = [this](const char *name) {
@@ -225,10 +226,9 @@ void PositionGatherWinCtr::buildViews()
                                                        m_packageSellCloseOrderPopUpButton, m_packageBuyCloseOrderButton,
                                                        m_packageBuyCloseOrderPopUpButton, m_amountSpecifiedButton,
                                                        m_buttonSummaryCheck})
-        bar->addWidget(w);
-    bar->addStretch(1);
-    bar->addWidget(m_allCloseOrderButton);
-    bar->addWidget(m_hidedButton);
+        bar->addLeading(w);
+    bar->addTrailing(m_allCloseOrderButton);
+    bar->addTrailing(m_hidedButton);
 
     m_summaryModel = new QStandardItemModel(2, int(kSummaryColumns.size()), this);
     m_summaryTable = new QTableView(this);
@@ -512,7 +512,7 @@ void PositionGatherWinCtr::layoutSummaryTable()
         if (MDIDelegate *frame = mdiDelegate())
             frame->setIsShowSummary(m_isSummaryEnable);
     }
-    const int top = m_topView->sizeHint().height();
+    const int top = WrappingBar::heightOf(m_topView, width());
     m_topView->setGeometry(0, 0, width(), top);
     if (m_isSummaryEnable) {
         applyListRowHeights(m_summaryTable);
@@ -532,7 +532,7 @@ int PositionGatherWinCtr::summaryTableHeight()
 
 int PositionGatherWinCtr::listTop() const
 {
-    return m_topView->sizeHint().height() + (m_isSummaryEnable ? summaryTableHeight() + 12 : 6);
+    return WrappingBar::heightOf(m_topView, width()) + (m_isSummaryEnable ? summaryTableHeight() + 12 : 6);
 }
 
 int PositionGatherWinCtr::heightForOneRow() const

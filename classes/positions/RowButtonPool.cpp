@@ -2,7 +2,10 @@
 
 #include <QEvent>
 #include <QHeaderView>
+#include <QLayout>
+#include <QPushButton>
 #include <QScrollBar>
+#include <QStyleOptionButton>
 #include <QTableView>
 
 RowButtonPool::RowButtonPool(QTableView *table, int column, Make make, Bind bind, QObject *parent)
@@ -80,4 +83,32 @@ QList<QWidget *> RowButtonPool::views() const
         if (m_views.at(i))
             out.append(m_views.at(i));
     return out;
+}
+
+int RowButtonPool::wantedWidth() const
+{
+    if (m_views.isEmpty() || !m_views.first()) {
+        QWidget *view = m_make();
+        view->setParent(m_viewport);
+        view->hide();
+        if (m_views.isEmpty())
+            m_views.append(view);
+        else
+            m_views.first() = view;
+    }
+    QWidget *view = m_views.first();
+    int wanted = 0;
+    for (const QPushButton *button : view->findChildren<QPushButton *>()) {
+        // The face's frame and margins round the text, from a wide probe.
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        option.rect = QRect(0, 0, 1000, std::max(1, button->height()));
+        const int frame =
+            1000 - button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button).width();
+        wanted = std::max(wanted, button->fontMetrics().horizontalAdvance(button->text()) + frame);
+    }
+    if (const QLayout *layout = view->layout())
+        wanted += layout->contentsMargins().left() + layout->contentsMargins().right();
+    return wanted;
 }

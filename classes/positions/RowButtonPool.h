@@ -27,6 +27,9 @@ public:
     void relayout();
     // The views in use, top row first.
     QList<QWidget *> views() const;
+    // The width the column's views need to show their buttons' texts whole
+    // in the table's font (a view is made to be measured when none is yet).
+    int wantedWidth() const;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -39,6 +42,6 @@ private:
     int m_column;
     Make m_make;
     Bind m_bind;
-    QList<QPointer<QWidget>> m_views;
+    mutable QList<QPointer<QWidget>> m_views;
     int m_inUse = 0;
 };

@@ -2,8 +2,9 @@
 // the local trading service, in both themes and both languages, at the
 // default list font size and at the largest one (chosen in the view menu,
 // as a trader does): the main window with its bars, every screen type in a
-// frame of the main window, and the windows the menu, the toolbar and the
-// screens open. Each is looked at as a person would (support/WindowLook.h:
+// frame of the main window (with one-click settle and reverse on, and a
+// screen with a one-click toggle looked at again with its one-click column
+// shown), and the windows the menu, the toolbar and the screens open. Each is looked at as a person would (support/WindowLook.h:
 // texts cut or ended with "…" that do not fit their room, rows and headers
 // lower than their text, controls over one another, texts too close to
 // their background) and its picture goes to the test output folder.
@@ -14,6 +15,7 @@
 // (the mend landed: take it off).
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QLabel>
 #include <QMenu>
@@ -38,7 +40,11 @@
 #include "mainwindow/MovableViewCtr.h"
 #include "mainwindow/TabContentView.h"
 #include "menu/MainMenuCtr.h"
+#include "session/AppTestSupport.h"
+#include "settings/MainOrderSettingViewCtrl.h"
+#include "settings/OrderOperatorSettingViewCtrl.h"
 #include "support/WindowLook.h"
+#include "ui/dialogs/ConfirmDlgCtrl.h"
 
 namespace apptest {
 namespace {
@@ -74,9 +80,22 @@ struct KnownFault
     const char *area;
 };
 
-// Empty today: every finding fails the test. A fault whose mend has to wait
-// (in an area of its own) stands here until it lands.
-const std::vector<KnownFault> kKnownFaults;
+// A fault whose mend has to wait (in an area of its own) stands here until
+// it lands.
+const std::vector<KnownFault> kKnownFaults = {
+    // With the one-click toggle shown, the position list's bar asks for more
+    // than its frame's width and its controls are squeezed (wrapped, the bar
+    // takes the room of the table's one row at the largest font).
+    {"Screen-PositionsAndOrders", "PositionListCtrl / topView / Q", "", "position bars: room for the one-click toggle"},
+    {"MainWindow", "PositionListCtrl / topView / Q", "", "position bars: room for the one-click toggle"},
+    // The row buttons of a row the list shows only in part.
+    {"Screen-PositionSummary-OneClick", "low: qt_scrollarea_viewport / QPushButton", "ja",
+     "row buttons of a row shown in part"},
+    {"Screen-PositionSummary-OneClick", "low: qt_scrollarea_viewport / QPushButton", "en",
+     "row buttons of a row shown in part"},
+    {"Screen-PositionsAndOrders-OneClick", "low: splitView / PositionListCtrl / qt_scrollarea_viewport", "default",
+     "row buttons of a row shown in part"},
+};
 
 bool matchesLook(const KnownFault &known, const QString &look)
 {
@@ -350,9 +369,48 @@ protected:
         return nullptr;
     }
 
+    // Settings → Order settings → the operation page: one-click settle and
+    // one-click reverse on (each asked and answered yes), then OK, as a
+    // trader turns them on.
+    void turnOnOneClick()
+    {
+        QAction *item = app->mainMenuCtr()->itemWithTag(MainMenuCtr::kMenuSetting, 5110);
+        ASSERT_TRUE(item && item->isEnabled());
+        bool came = false;
+        whenDialogShown<MainOrderSettingViewCtrl>([&came](MainOrderSettingViewCtrl *w) {
+            came = true;
+            w->selectViewAtIndex(MainOrderSettingViewCtrl::OrderOperatorPage);
+            auto *page = w->page<OrderOperatorSettingViewCtrl>();
+            for (auto row : {OrderOperatorSettingViewCtrl::OneClickClose, OrderOperatorSettingViewCtrl::OneClickDotenOrder}) {
+                whenDialogShown<ConfirmDlgCtrl>([](ConfirmDlgCtrl *c) { c->actOk(); });
+                page->popupOf(row)->setCurrentIndex(0);
+                page->pushRow(row);
+                EXPECT_EQ(page->popupOf(row)->currentIndex(), 0);
+            }
+            w->pushOKButton();
+        });
+        item->trigger();
+        EXPECT_TRUE(came) << "no order settings window";
+        EXPECT_TRUE(waitFor([] {
+            const QList<QWidget *> shown = shownWindows();
+            return std::none_of(shown.cbegin(), shown.cend(),
+                                [](QWidget *w) { return qobject_cast<MainOrderSettingViewCtrl *>(w); });
+        })) << "the order settings stayed open";
+    }
+
+    // The screen's one-click toggle when it shows one.
+    static QAbstractButton *oneClickToggle(QWidget *screen)
+    {
+        for (QAbstractButton *b : screen->findChildren<QAbstractButton *>(QStringLiteral("hidedButton")))
+            if (b->isVisibleTo(screen))
+                return b;
+        return nullptr;
+    }
+
     void lookAtScreens(MainWinCtr *window)
     {
         EXPECT_TRUE(waitFor([&] { return laidOut(window) && figuresShown(window); }));
+        turnOnOneClick();
         lookAtWindow(window, QStringLiteral("MainWindow"));
         for (const ScreenCase &screenCase : kScreens) {
             SCOPED_TRACE(screenCase.name);
@@ -365,7 +423,21 @@ protected:
                 EXPECT_TRUE(waitFor([&] { return screenCase.ready(screen); }, 15000)) << screenCase.name;
             }
             EXPECT_TRUE(waitFor([&] { return laidOut(frame->view()); })) << screenCase.name;
-            lookAtWindow(frame->view(), QStringLiteral("Screen-") + QString::fromLatin1(screenCase.name));
+            const QString name = QStringLiteral("Screen-") + QString::fromLatin1(screenCase.name);
+            lookAtWindow(frame->view(), name);
+            // One-click on: the screen's toggle shows its one-click column.
+            if (QAbstractButton *toggle = oneClickToggle(screen)) {
+                const auto buttonsShown = [screen] {
+                    const QList<QAbstractButton *> all = screen->findChildren<QAbstractButton *>();
+                    return std::count_if(all.cbegin(), all.cend(),
+                                         [screen](const QAbstractButton *b) { return b->isVisibleTo(screen); });
+                };
+                const auto before = buttonsShown();
+                toggle->click();
+                EXPECT_TRUE(waitFor([&] { return buttonsShown() > before && laidOut(frame->view()); }))
+                    << screenCase.name << ": no one-click buttons";
+                lookAtWindow(frame->view(), name + QStringLiteral("-OneClick"));
+            }
             frame->closeBtnClick();
             ASSERT_TRUE(waitFor([&] { return frameOf(window, screen) == nullptr; })) << screenCase.name;
         }

@@ -31,6 +31,7 @@
 #include "positions/PositionListCtrl.h"
 #include "platform/NotificationCenter.h"
 #include "push/DataProvider.h"
+#include "support/TextFit.h"
 #include "support/Wait.h"
 #include "ui/kit/ColumnBinding.h"
 #include "ui/kit/KeyedSortFilterProxy.h"
@@ -359,6 +360,40 @@ TEST_F(PositionListTest, TheLayoutsDividerGivesThePositionTableARowAtEveryFontSi
     chooseFontSize(1);
     EXPECT_FALSE(screen.holdsLayoutDivider());
     EXPECT_NEAR(double(screen.splitView()->sizes().first()) / screen.splitView()->height(), 0.3, 0.02);
+    setUiSettingsHooks(saved);
+}
+
+// The one-click settle and reverse buttons of the rows show their texts
+// whole at every font size: their columns widen with the font, never
+// narrower than the width they were given.
+TEST_F(PositionListTest, TheOneClickColumnsTakeTheirButtonsTextsAtEveryFontSize)
+{
+    int index = 1;
+    const UiSettingsHooks saved = uiSettingsHooks();
+    UiSettingsHooks hooks = saved;
+    hooks.menuFontSizeIndex = [&index] { return index; };
+    setUiSettingsHooks(hooks);
+    list.resize(900, 300);
+    list.show();
+    list.hidedButton();
+    ListTableView *table = list.listTable();
+    const auto rowButtonsCut = [&] {
+        QStringList out;
+        for (const QString &column :
+             {PositionListCtrl::kButtonColumn, PositionListCtrl::kButtonColumnOneClickDotenOrder})
+            for (QWidget *view : table->rowViews(column))
+                out.append(testsupport::describeClippedTexts(testsupport::clippedTexts(view)));
+        out.removeAll(QString());
+        return out.join(u'\n');
+    };
+    for (int size : {4, 0, 1}) {
+        SCOPED_TRACE(size);
+        index = size;
+        platform::NotificationCenter::defaultCenter().postNotificationName(kChangeFontNotification);
+        ASSERT_TRUE(testsupport::waitFor([&] { return !table->rowViews(PositionListCtrl::kButtonColumn).isEmpty(); }));
+        EXPECT_EQ(rowButtonsCut(), QString());
+        EXPECT_GE(table->leftColumnWidth(PositionListCtrl::kButtonColumn), PositionListCtrl::kButtonColumnWidth);
+    }
     setUiSettingsHooks(saved);
 }
 
