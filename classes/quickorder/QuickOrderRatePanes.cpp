@@ -50,7 +50,7 @@ void QuickOrderRatePanes::refreshStreaming(bool isBid, bool isIncrease, const QS
     left->setText(parts.left);
     middle->setText(parts.middle);
     right->setText(parts.right);
-    arrangePriceParts();
+    arrangeParts({left, middle, right});
     TrackingView *pane = isBid ? ui.leftFlashView : ui.rightFlashView;
     if (!needFlash || pane->disable())
         return;
@@ -77,23 +77,25 @@ QStringList QuickOrderRatePanes::paneTexts(bool bid) const
 void QuickOrderRatePanes::arrangePriceParts()
 {
     const QuickOrderWindow::Controls &ui = m_window.controls();
-    for (const auto &parts :
-         {std::array{ui.labelBIDLeftNumberText, ui.labelBIDMidleNumberText, ui.labelBIDRightNumberText},
-          std::array{ui.labelASKLeftNumberText, ui.labelASKMidleNumberText, ui.labelASKRightNumberText}}) {
-        // A gap that grows with the small digits, never under three points.
-        const int gap = std::max(3, parts[0]->fontMetrics().height() / 8);
-        std::array<int, 3> widths{};
-        int total = 2 * gap;
-        for (int i = 0; i < 3; ++i) {
-            widths[i] = parts[i]->fontMetrics().horizontalAdvance(parts[i]->text());
-            total += widths[i];
-        }
-        int x = (parts[0]->parentWidget()->width() - total) / 2;
-        for (int i = 0; i < 3; ++i) {
-            QLabel *part = parts[i];
-            part->setGeometry(x, part->y(), widths[i], part->height());
-            x += widths[i] + gap;
-        }
+    arrangeParts({ui.labelBIDLeftNumberText, ui.labelBIDMidleNumberText, ui.labelBIDRightNumberText});
+    arrangeParts({ui.labelASKLeftNumberText, ui.labelASKMidleNumberText, ui.labelASKRightNumberText});
+}
+
+void QuickOrderRatePanes::arrangeParts(const std::array<QLabel *, 3> &parts)
+{
+    // A gap that grows with the small digits, never under three points.
+    const int gap = std::max(3, parts[0]->fontMetrics().height() / 8);
+    std::array<int, 3> widths{};
+    int total = 2 * gap;
+    for (int i = 0; i < 3; ++i) {
+        widths[i] = parts[i]->fontMetrics().horizontalAdvance(parts[i]->text());
+        total += widths[i];
+    }
+    int x = (parts[0]->parentWidget()->width() - total) / 2;
+    for (int i = 0; i < 3; ++i) {
+        QLabel *part = parts[i];
+        part->setGeometry(x, part->y(), widths[i], part->height());
+        x += widths[i] + gap;
     }
 }
 

@@ -7,9 +7,11 @@
 // and living as long as it; it reaches the window's panes and machine
 // through the window's public face. GUI thread.
 #include <QStringList>
+#include <array>
 #include "push/PushRecords.h"
 
 class QColor;
+class QLabel;
 class QuickOrderWindow;
 class TrackingView;
 
@@ -51,5 +53,8 @@ public:
     void cancelPaneFlashes();
 
 private:
+    // One side's three parts (a rate refreshes its own side alone).
+    static void arrangeParts(const std::array<QLabel *, 3> &parts);
+
     QuickOrderWindow &m_window;
 };
