@@ -726,9 +726,9 @@ void PaymentDlgCtrl::tellLostReply(FlowCall call, PaymentDlgCtrl *over)
 
 WarningMediumBox *PaymentDlgCtrl::acceptedBox(const OptionalText &acceptanceId)
 {
-    auto *box = new WarningMediumBox(withAcceptanceNumber(text("PDLG_PIC_DLG_LBL_Above"), acceptanceId),
-                                     text("PDLG_PIC_DLG_LBL_Under"), text("PDLG_PIC_DLG_WD_Title"),
-                                     QStringLiteral("OK"));
+    auto *box =
+        new WarningMediumBox(withAcceptanceNumber(text("PDLG_PIC_DLG_LBL_Above"), acceptanceId),
+                             text("PDLG_PIC_DLG_LBL_Under"), text("PDLG_PIC_DLG_WD_Title"), QStringLiteral("OK"));
     box->setImageIcon(MessageDialogBase::informationIcon());
     return box;
 }

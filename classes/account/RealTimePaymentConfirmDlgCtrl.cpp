@@ -115,8 +115,7 @@ void RealTimePaymentConfirmDlgCtrl::showIdAfterExeTransfer(const OptionalText &c
     const accountservice::Outcome outcome = accountservice::outcomeOf(result);
     const bool accepted = outcome == accountservice::Outcome::Success && cashFlowId && !cashFlowId->isEmpty();
     if (accepted) {
-        message = withAcceptanceNumber(text("RTC_tran_sms1"), cashFlowId) + u'\n'
-                  + text("RTC_tran_sms2");
+        message = withAcceptanceNumber(text("RTC_tran_sms1"), cashFlowId) + u'\n' + text("RTC_tran_sms2");
         title = text(normal ? "PDLG_PIC_DLG_WD_Title" : "RTC_tran_sms3");
     } else if (outcome == accountservice::Outcome::Refused) {
         title = text("HSC_warningTitle");

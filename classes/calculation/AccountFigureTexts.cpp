@@ -6,16 +6,11 @@ namespace calc {
 namespace {
 
 constexpr OptionalText AccountMarginInfoDto::*kFigureFields[] = {
-    &AccountMarginInfoDto::onOrderRequirdMargin,
-    &AccountMarginInfoDto::orderRequiredMargin,
-    &AccountMarginInfoDto::openSwapProfitLoss,
-    &AccountMarginInfoDto::openSwapProfitLossWithoutLockPosition,
-    &AccountMarginInfoDto::positionProfitLoss,
-    &AccountMarginInfoDto::positionProfitLossWithoutLockPosition,
-    &AccountMarginInfoDto::receivedMargin,
-    &AccountMarginInfoDto::orderCapacity,
-    &AccountMarginInfoDto::paymentPossibleAmount,
-    &AccountMarginInfoDto::alarmBaseAmount,
+    &AccountMarginInfoDto::onOrderRequirdMargin,  &AccountMarginInfoDto::orderRequiredMargin,
+    &AccountMarginInfoDto::openSwapProfitLoss,    &AccountMarginInfoDto::openSwapProfitLossWithoutLockPosition,
+    &AccountMarginInfoDto::positionProfitLoss,    &AccountMarginInfoDto::positionProfitLossWithoutLockPosition,
+    &AccountMarginInfoDto::receivedMargin,        &AccountMarginInfoDto::orderCapacity,
+    &AccountMarginInfoDto::paymentPossibleAmount, &AccountMarginInfoDto::alarmBaseAmount,
     &AccountMarginInfoDto::lossCutBaseAmount,
 };
 static_assert(std::size(kFigureFields) == AccountFigureTexts::FigureCount);
@@ -25,7 +20,6 @@ constexpr OptionalText AccountMarginInfoDto::*kRatioFields[] = {
     &AccountMarginInfoDto::nowLeverage,
 };
 static_assert(std::size(kRatioFields) == AccountFigureTexts::RatioCount);
-
 
 } // namespace
 

@@ -13,9 +13,9 @@
 using namespace calc;
 
 Calculation::Calculation(DataProvider *cache, const MarketConditionLookup *pairs, CalculationServices *services)
-    : m_cache(cache)
-    , m_pairs(pairs)
-    , m_services(services)
+    : m_cache(cache),
+      m_pairs(pairs),
+      m_services(services)
 {
 }
 
@@ -507,9 +507,13 @@ void Calculation::syncPositionBook()
     m_positions.positionGeneration = generation;
 }
 
-void Calculation::syncCodeFacts(const DataProvider::MarketConditionList &pairs) { m_positions.syncCodeFacts(pairs, m_pairIndex); }
+void Calculation::syncCodeFacts(const DataProvider::MarketConditionList &pairs)
+{
+    m_positions.syncCodeFacts(pairs, m_pairIndex);
+}
 
-bool Calculation::PositionState::syncCodeFacts(const DataProvider::MarketConditionList &pairs, PairIndexCache &pairIndex)
+bool Calculation::PositionState::syncCodeFacts(const DataProvider::MarketConditionList &pairs,
+                                               PairIndexCache &pairIndex)
 {
     if (codeFactsEpoch == positionBook.epoch() && pairs.constData() == codeFactsPairs.constData()
         && pairs.size() == codeFactsPairs.size())

@@ -40,7 +40,8 @@ class Calculation final : public PushCalculation
 public:
     using SummaryRowList = DataProvider::SummaryRowList;
 
-    explicit Calculation(DataProvider *cache = dataProvider(), const MarketConditionLookup *pairs = marketConditionLookup(),
+    explicit Calculation(DataProvider *cache = dataProvider(),
+                         const MarketConditionLookup *pairs = marketConditionLookup(),
                          CalculationServices *services = calculationServices());
     ~Calculation();
     Calculation(const Calculation &) = delete;
@@ -307,8 +308,8 @@ private:
     const MarketConditionDtos *m_lastPushedRecord = nullptr;
     qsizetype m_lastPushedFacts = -1;
     DataProvider::MarketConditionList m_pushedRecordPairs; // the pair entries' list the related codes were found in
-    void summaryFromBook(const RatePushData &rate, const DataProvider::MarketConditionList &pairs, const QStringList &related,
-                         const DataProvider::RateList *rates);
+    void summaryFromBook(const RatePushData &rate, const DataProvider::MarketConditionList &pairs,
+                         const QStringList &related, const DataProvider::RateList *rates);
     // Parsed position rows and their facts: PositionState below.
     // The pair map as last read for the valuation's gate, and the quotes of its crosses.
     QHash<QString, QString> m_gateDic;
@@ -326,12 +327,12 @@ private:
         bool jpy = false;
         int digits = 0;
         double lotAmount = 0;
-        QString conversionText;         // off yen, the pair's yen conversion
+        QString conversionText;          // off yen, the pair's yen conversion
         bool conversionIsPushed = false; // that text is the pushed pair's
         struct Target
         {
             qsizetype code = 0;
-            bool own = false;             // the pushed pair itself
+            bool own = false;                // the pushed pair itself
             bool conversionIsPushed = false; // a cross converted by the pushed rate
             size_t begin = 0, end = 0;       // its rows' slots in the position book
         };
@@ -423,8 +424,7 @@ private:
         {
             if (!field)
                 return 0.0;
-            if (!valid || text.size() != field->size()
-                || !std::equal(field->cbegin(), field->cend(), text.cbegin())) {
+            if (!valid || text.size() != field->size() || !std::equal(field->cbegin(), field->cend(), text.cbegin())) {
                 text.resize(field->size());
                 std::copy(field->cbegin(), field->cend(), text.begin());
                 value = leadingDouble(text);

@@ -33,7 +33,10 @@ bool regularRow(const DataProvider::PositionRow &row)
 
 // Exact sums whatever the sign of a change (integers wrap as the sums of
 // all rows would).
-inline void addTo(qint64 &sum, qint64 delta) { sum = qint64(quint64(sum) + quint64(delta)); }
+inline void addTo(qint64 &sum, qint64 delta)
+{
+    sum = qint64(quint64(sum) + quint64(delta));
+}
 
 } // namespace
 
@@ -510,7 +513,10 @@ void RateSlots::rebuild(const DataProvider::RateList &rates)
     return Quick::Done;
 }
 
-size_t OrderMarginBook::WalkKeyHash::operator()(const WalkKey &key) const { return qHash(key); }
+size_t OrderMarginBook::WalkKeyHash::operator()(const WalkKey &key) const
+{
+    return qHash(key);
+}
 
 std::vector<OrderMarginBook::KeptFigures> OrderMarginBook::takeKeptFigures()
 {

@@ -382,7 +382,7 @@ public:
         enum Kind : quint32 { NoMargin = 0, Product = 1, FromAsk = 2, FromBid = 3 };
         // lotAmount * (qty * (price * marginRate)) for Product, qty for FromAsk/FromBid
         double value = 0;
-        qint32 row = 0;   // list index
+        qint32 row = 0;                 // list index
         quint32 kindAndSlot = NoMargin; // kind in the low two bits, the pair's slot above
         Kind kind() const { return Kind(kindAndSlot & 3u); }
         size_t slot() const { return size_t(kindAndSlot >> 2); }
@@ -503,7 +503,9 @@ public:
     {
         NameWrite() = default;
         NameWrite(qint64 newMargin, qsizetype winnerRow, size_t name, bool computed)
-            : margin(newMargin), winner(qint32(winnerRow)), nameAndComputed(quint32(name) << 1 | quint32(computed))
+            : margin(newMargin),
+              winner(qint32(winnerRow)),
+              nameAndComputed(quint32(name) << 1 | quint32(computed))
         {
         }
         qint64 margin = 0;
@@ -552,10 +554,10 @@ public:
             if (!s.sameCode(code))
                 return nullptr;
             // (The pushed pair's text is mostly the very text the slot holds.)
-            const bool sameText = pairText ? (s.pairText.constData() == pairText->constData()
-                                              && s.pairText.size() == pairText->size())
+            const bool sameText = pairText
+                ? (s.pairText.constData() == pairText->constData() && s.pairText.size() == pairText->size())
                     || s.pairText == *pairText
-                                           : s.pairText.isEmpty();
+                : s.pairText.isEmpty();
             return sameText ? s.walk : nullptr;
         }
         return nullptr;
@@ -583,7 +585,8 @@ public:
         if (id < 0)
             return nullptr;
         const CodeStamp &s = m_codeStamps[size_t(id)];
-        if (!s.shape || s.epoch != m_walksEpoch || s.writes != m_codeWrites[size_t(id)] || !walk.perCode[c].singleRowNames)
+        if (!s.shape || s.epoch != m_walksEpoch || s.writes != m_codeWrites[size_t(id)]
+            || !walk.perCode[c].singleRowNames)
             return nullptr;
         return (s.shape == &walk.shapeOf[c] || *s.shape == walk.shapeOf[c]) ? &s.seen : nullptr;
     }
@@ -965,7 +968,7 @@ private:
     std::vector<Entry> m_entries;
     std::vector<qint64> m_margin;
     std::vector<char> m_knownAtMark;
-    std::vector<int> m_codeOf; // the row's code's number, when it has a code
+    std::vector<int> m_codeOf;           // the row's code's number, when it has a code
     std::vector<qsizetype> m_sorted;     // row indices by rank
     std::vector<qsizetype> m_groupStart; // per group its first place in m_sorted, and the end
     std::vector<char> m_uniform;

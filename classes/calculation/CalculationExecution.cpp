@@ -13,7 +13,8 @@ bool sameOrder(const OrderSearchDtos &a, const OrderSearchDtos &b)
 
 } // namespace
 
-std::optional<Calculation::PositionList> Calculation::calculatingPosititonList(const QList<PushPositionSettlement> &records)
+std::optional<Calculation::PositionList> Calculation::calculatingPosititonList(
+    const QList<PushPositionSettlement> &records)
 {
     CalculationLocker locker(*this);
     if (records.isEmpty())
@@ -155,7 +156,7 @@ std::optional<Calculation::DealingList> Calculation::calculatingDealingList(cons
         dealing.side = record.buySellType;
         dealing.execQty = record.execQty;
         dealing.rate = !isEmpty(record.triggerPrice) ? record.triggerPrice
-                       : !isEmpty(record.orderPrice) ? record.orderPrice
+            : !isEmpty(record.orderPrice)            ? record.orderPrice
                                                      : OptionalText(QStringLiteral(""));
         const bool opening = isEmpty(record.positionId);
         if (opening) {

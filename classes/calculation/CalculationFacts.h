@@ -48,9 +48,9 @@ struct CodeFacts
 
     // Leverage inputs and term of the last evaluation.
     bool leverageValid = false;
-    bool rated = false;      // the pair has a rate row
-    bool known = true;       // its rate and, off yen, its conversion rate are known
-    bool fromPush = false;   // the conversion was the pushed rate's own bid
+    bool rated = false;    // the pair has a rate row
+    bool known = true;     // its rate and, off yen, its conversion rate are known
+    bool fromPush = false; // the conversion was the pushed rate's own bid
     double bid = 0;
     double ask = 0;
     double conversion = 1;
@@ -108,7 +108,10 @@ struct SummaryRowFacts
 class SummaryTexts final : public DeferredWrites<std::optional<PositionSummaryDto>>
 {
 public:
-    explicit SummaryTexts(DataProvider *cache) : m_cache(cache) {}
+    explicit SummaryTexts(DataProvider *cache)
+        : m_cache(cache)
+    {
+    }
     ~SummaryTexts();
     SummaryTexts(const SummaryTexts &) = delete;
     SummaryTexts &operator=(const SummaryTexts &) = delete;

@@ -281,7 +281,9 @@ void readRecipes(OrderMarginBook::Walk &walk)
         const OrderFacts *second = r.hasSecond ? &walk.rows[k + 1].facts : nullptr;
         double price = 0;
         if (f.subId == 1)
-            price = f.orderType == 2 || f.orderType == 11 ? f.price : f.orderType == 3 || f.orderType == 12 ? f.trigger : 0;
+            price = f.orderType == 2 || f.orderType == 11 ? f.price
+                : f.orderType == 3 || f.orderType == 12   ? f.trigger
+                                                          : 0;
         else if (f.subId == 11)
             price = std::max(factsLegPrice(&f), factsLegPrice(second));
         else
@@ -498,8 +500,8 @@ OrderMarginBook::Walk *Calculation::OrderMarginRefresh::walkOf(bool mayReadRates
             || !book.rates().syncWritten(generation, in.chain.rateWrittenGeneration, in.chain.rateWrittenSlot,
                                          *in.chain.writtenRow, bid, ask)) {
             book.rates().readTexts(bid, ask);
-            book.rates().sync(in.cache.getSoftArrRateListForCalculating(), generation,
-                              in.chain.rateWrittenGeneration, in.chain.rateWrittenSlot);
+            book.rates().sync(in.cache.getSoftArrRateListForCalculating(), generation, in.chain.rateWrittenGeneration,
+                              in.chain.rateWrittenSlot);
         }
         ratesRead = true;
     }
@@ -785,7 +787,10 @@ void Calculation::OrderMarginRefresh::writeKept(const OrderMarginBook::KeptFigur
         state.orderLotsBook.marginsWritten(written);
 }
 
-void Calculation::writeKeptOrderMargins() { OrderMarginRefresh::writeKeptMargins(m_orders, partInputs()); }
+void Calculation::writeKeptOrderMargins()
+{
+    OrderMarginRefresh::writeKeptMargins(m_orders, partInputs());
+}
 
 void Calculation::OrderMarginRefresh::writeKeptMargins(OrderMarginState &state, const PartInputs &in)
 {
@@ -1000,7 +1005,10 @@ Calculation::RateMoves Calculation::rateMoves(quint64 &lastSeen, const RatePushD
 namespace {
 
 // Two texts alike by their storage (one of them held, so neither changes).
-inline bool sharesText(const QString &a, const QString &b) { return a.constData() == b.constData() && a.size() == b.size(); }
+inline bool sharesText(const QString &a, const QString &b)
+{
+    return a.constData() == b.constData() && a.size() == b.size();
+}
 
 bool sameOptionalText(const OptionalText &a, const OptionalText &b)
 {
@@ -1145,8 +1153,8 @@ const std::vector<qsizetype> &Calculation::AccountRefresh::leverageCodesOf()
             kept.codes.insert(kept.codes.end(), byCode->begin(), byCode->end());
     }
     // Conversion pairs are yen pairs: a text without "JPY" converts none.
-    const auto byText =
-        containsJPY(pushedText) ? view.codesByConversionText.constFind(pushedText) : view.codesByConversionText.constEnd();
+    const auto byText = containsJPY(pushedText) ? view.codesByConversionText.constFind(pushedText)
+                                                : view.codesByConversionText.constEnd();
     if (byText != view.codesByConversionText.constEnd())
         kept.codes.insert(kept.codes.end(), byText->begin(), byText->end());
     const size_t at = size_t(&kept - state.leverageCodes.data());
@@ -1159,7 +1167,6 @@ const std::vector<qsizetype> &Calculation::AccountRefresh::leverageCodesOf()
     kept.byCode = view.codesByConversionCode;
     return kept.codes;
 }
-
 
 void Calculation::AccountRefresh::syncOrderedLots()
 {

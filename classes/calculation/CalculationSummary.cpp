@@ -13,7 +13,10 @@ using namespace calc;
 
 namespace {
 
-bool isLocked(const PositionSearchDtos &p) { return p.positionLockStatus == 1; }
+bool isLocked(const PositionSearchDtos &p)
+{
+    return p.positionLockStatus == 1;
+}
 
 QString averageText(double notional, qint64 lots, int digits)
 {
@@ -146,13 +149,17 @@ void putPips(SummaryTexts &texts, qsizetype r, const OtcPositionSummaryDtos &row
     const double scale = pow10(digits);
     const double sellAverage = k.sellAverage.known ? k.sellAverage.value : leadingDouble(row.sellExecPrice);
     const double buyAverage = k.buyAverage.known ? k.buyAverage.value : leadingDouble(row.buyExecPrice);
-    texts.putPips(r, pipValue(sellAverage, scale, sellAverage - k.ask), pipValue(buyAverage, scale, k.bid - buyAverage));
+    texts.putPips(r, pipValue(sellAverage, scale, sellAverage - k.ask),
+                  pipValue(buyAverage, scale, k.bid - buyAverage));
     k.pips = true;
 }
 
 } // namespace
 
-SummaryTexts::~SummaryTexts() { m_cache->stopDeferringPositionSummary(*this); }
+SummaryTexts::~SummaryTexts()
+{
+    m_cache->stopDeferringPositionSummary(*this);
+}
 
 void SummaryTexts::begin(std::optional<PositionSummaryDto> &summary, quint64 generation, bool afresh)
 {
@@ -179,8 +186,13 @@ void SummaryTexts::mark(qsizetype r)
 void SummaryTexts::putProfitLoss(qsizetype r, const PairSums &s)
 {
     Row &k = m_rows[size_t(r)];
-    const ProfitLoss figures{s.sell.profitLoss, s.sell.profitLossWithoutLock, s.buy.profitLoss,
-                             s.buy.profitLossWithoutLock, s.total, s.totalWithoutLock, s.swap};
+    const ProfitLoss figures{s.sell.profitLoss,
+                             s.sell.profitLossWithoutLock,
+                             s.buy.profitLoss,
+                             s.buy.profitLossWithoutLock,
+                             s.total,
+                             s.totalWithoutLock,
+                             s.swap};
     k.profitLoss = figures;
     k.profitLossPut = true;
     if (!k.profitLossKnown || k.profitLossShown != figures)
@@ -286,7 +298,8 @@ void Calculation::syncSummaryFacts()
         return;
     // The count is read before the rows (a change in between only makes the
     // next look read them again).
-    m_summary.resetSummaryFacts(m_cache->getSoftArrOtcPositionSummaryDtosForCalculating(), generation, m_held.heldVersion);
+    m_summary.resetSummaryFacts(m_cache->getSoftArrOtcPositionSummaryDtosForCalculating(), generation,
+                                m_held.heldVersion);
 }
 
 void Calculation::calculatingRatePushForPositionSummary(const RatePushData &rate)
@@ -344,7 +357,9 @@ void Calculation::calculatingRatePushForPositionSummary(const RatePushData &rate
             return;
         PositionList relatedPositions;
         for (const auto &p : positions) {
-            if (p && ((p->symbolCode && p->symbolCode == rate._symbolCode) || related.contains(textOrEmpty(p->symbolCode))))
+            if (p
+                && ((p->symbolCode && p->symbolCode == rate._symbolCode)
+                    || related.contains(textOrEmpty(p->symbolCode))))
                 relatedPositions.append(p);
         }
         calculatingPositionSumFixRate(related, relatedPositions, nullptr);
@@ -359,8 +374,9 @@ void Calculation::calculatingRatePushForPositionSummary(const RatePushData &rate
             if (facts && facts->relatedInBookEpoch == m_positions.positionBook.epoch()) {
                 recompute = facts->relatedInBook;
             } else {
-                recompute = std::any_of(related.cbegin(), related.cend(),
-                                        [&](const QString &code) { return m_positions.positionBook.codeIndex(code) >= 0; });
+                recompute = std::any_of(related.cbegin(), related.cend(), [&](const QString &code) {
+                    return m_positions.positionBook.codeIndex(code) >= 0;
+                });
                 if (facts) {
                     facts->relatedInBookEpoch = m_positions.positionBook.epoch();
                     facts->relatedInBook = recompute;
@@ -371,7 +387,8 @@ void Calculation::calculatingRatePushForPositionSummary(const RatePushData &rate
     if (m_positions.positionBook.size() == 0 && !recompute)
         return;
     // The rate list for the conversion rates of the recomputed margins.
-    const DataProvider::RateList rates = recompute ? m_cache->getSoftArrRateListForCalculating() : DataProvider::RateList();
+    const DataProvider::RateList rates =
+        recompute ? m_cache->getSoftArrRateListForCalculating() : DataProvider::RateList();
     summaryFromBook(rate, pairList, recompute ? related : noCodes, recompute ? &rates : nullptr);
 }
 
@@ -402,7 +419,9 @@ Calculation::PushedRecordFacts *Calculation::pushedRecordFacts(const RatePushDat
         m_pushedRecordFacts.clear();
         m_pushedRecordFacts.reserve(MaxFacts);
     }
-    auto slotOf = [&]() { return size_t((quint64(quintptr(record)) >> 4) * 0x9E3779B97F4A7C15ull >> 56) & (Slots - 1); };
+    auto slotOf = [&]() {
+        return size_t((quint64(quintptr(record)) >> 4) * 0x9E3779B97F4A7C15ull >> 56) & (Slots - 1);
+    };
     size_t slot = slotOf();
     for (; m_pushedRecordSlots[slot] >= 0; slot = (slot + 1) & (Slots - 1)) {
         const qint32 i = m_pushedRecordSlots[slot];
@@ -563,7 +582,8 @@ struct Calculation::SummaryRefresh
 };
 
 Calculation::SummaryRefresh::SummaryRefresh(SummaryState &own, const PartInputs &inputs, const Views &views,
-                                            const RatePushData &pushedRate, const DataProvider::MarketConditionList &pairs,
+                                            const RatePushData &pushedRate,
+                                            const DataProvider::MarketConditionList &pairs,
                                             const QStringList &relatedCodes, const DataProvider::RateList *rateList)
     : state(own),
       in(inputs),
@@ -893,12 +913,17 @@ void Calculation::summaryFromBook(const RatePushData &rate, const DataProvider::
     // Unless only the pushed pair's rate row moved, every pair's rate is read again.
     const bool rateGap = rateMoves(m_summary.summaryRateGeneration, &rate) == RateMoves::All;
     const qsizetype pushed = pushedCodeIndex(&rate);
-    const SummaryRefresh::Views views{m_positions.positionBook, m_positions.codeFacts, m_held.heldVersion,
-                                      related.isEmpty() ? nullptr : pushedRecordFacts(rate), rateGap, pushed};
+    const SummaryRefresh::Views views{m_positions.positionBook,
+                                      m_positions.codeFacts,
+                                      m_held.heldVersion,
+                                      related.isEmpty() ? nullptr : pushedRecordFacts(rate),
+                                      rateGap,
+                                      pushed};
     SummaryRefresh(m_summary, partInputs(), views, rate, pairList, related, rates).run();
 }
 
-void Calculation::calculatingPositionSumFixRate(const QStringList &symbolCodes, const PositionList &useRelatedPositionList,
+void Calculation::calculatingPositionSumFixRate(const QStringList &symbolCodes,
+                                                const PositionList &useRelatedPositionList,
                                                 SummaryRowList *positionSumUpdate)
 {
     CalculationLocker locker(*this);
@@ -1013,7 +1038,8 @@ void Calculation::processPositionSummaryWhenInsert(const PositionSearchDtos &pos
             continue;
         OtcPositionSummaryDtos row = rows.at(i);
         OptionalText &lots = sell ? row.sellExitPossibleQty : row.buyExitPossibleQty;
-        lots = int64Text(leadingInt64(isEmpty(lots) ? QStringLiteral("0") : *lots) + leadingInt64(position.positionQty));
+        lots =
+            int64Text(leadingInt64(isEmpty(lots) ? QStringLiteral("0") : *lots) + leadingInt64(position.positionQty));
         m_cache->arrOtcPositionSummaryDtosForCalculatingReplaceObjectAtIndex(i, row);
         return;
     }

@@ -87,7 +87,8 @@ QString floorDecimal(double value, int maxFraction, int minFraction)
     // The shortest exact digits of the magnitude and the place of the point:
     // the value is 0.d1d2...dn times 10^point.
     char shortest[32];
-    const auto written = std::to_chars(shortest, shortest + sizeof shortest, std::fabs(value), std::chars_format::scientific);
+    const auto written =
+        std::to_chars(shortest, shortest + sizeof shortest, std::fabs(value), std::chars_format::scientific);
     if (written.ec != std::errc())
         return QStringLiteral("0");
     char digits[24];
@@ -482,9 +483,9 @@ QList<const PositionSearchDtos *> sortedByPairAndSide(const DataProvider::Positi
     keyed.reserve(positions.size());
     for (const auto &p : positions) {
         if (p)
-            keyed.push_back({qint64(codeRank.value(textOrEmpty(p->symbolCode))) * 65536
-                                 + sideRank.value(textOrEmpty(p->side)),
-                             p.get()});
+            keyed.push_back(
+                {qint64(codeRank.value(textOrEmpty(p->symbolCode))) * 65536 + sideRank.value(textOrEmpty(p->side)),
+                 p.get()});
     }
     std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed &a, const Keyed &b) { return a.key < b.key; });
     QList<const PositionSearchDtos *> sorted;

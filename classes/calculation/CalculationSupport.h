@@ -19,9 +19,18 @@ constexpr int Sell = 2;
 constexpr int FixedAmountSystem = 1;
 constexpr int FixedRateSystem = 2;
 
-inline bool isEmpty(const OptionalText &t) { return !t || t->isEmpty(); }
-inline bool containsJPY(const QString &text) { return text.contains(QLatin1String("JPY")); }
-inline bool containsJPY(const OptionalText &text) { return text && containsJPY(*text); }
+inline bool isEmpty(const OptionalText &t)
+{
+    return !t || t->isEmpty();
+}
+inline bool containsJPY(const QString &text)
+{
+    return text.contains(QLatin1String("JPY"));
+}
+inline bool containsJPY(const OptionalText &text)
+{
+    return text && containsJPY(*text);
+}
 
 // Base currency: the text before "/"; quote currency: the text after it
 // (empty when the text has no "/").
@@ -36,9 +45,15 @@ inline QString quoteOf(const QString &pairText)
     return slash < 0 ? QString() : pairText.mid(slash + 1);
 }
 // The pair through which a pair's quote currency converts into yen.
-inline QString yenConversionText(const QString &pairText) { return quoteOf(pairText) + QStringLiteral("/JPY"); }
+inline QString yenConversionText(const QString &pairText)
+{
+    return quoteOf(pairText) + QStringLiteral("/JPY");
+}
 
-inline QString int64Text(qint64 v) { return QString::number(v); } // "%lli"
+inline QString int64Text(qint64 v)
+{
+    return QString::number(v);
+} // "%lli"
 
 // "%.0f" of a whole number (a rounded or truncated value), and that text read
 // back as a 64-bit integer, without going through the text when the value is
@@ -55,7 +70,10 @@ inline qint64 wholeValue(double v, const QString &text)
 {
     return std::fabs(v) < 9.0e15 ? qint64(v) : leadingInt64(text);
 }
-inline qint64 wholeValue(double v) { return std::fabs(v) < 9.0e15 ? qint64(v) : leadingInt64(wholeText(v)); }
+inline qint64 wholeValue(double v)
+{
+    return std::fabs(v) < 9.0e15 ? qint64(v) : leadingInt64(wholeText(v));
+}
 
 // 10 to the power, kept for the usual digit counts (the library's values).
 inline double pow10(int digits)
@@ -106,8 +124,8 @@ struct PairIndex
     struct Conversion
     {
         qint64 lotAmount = 0;
-        bool offYen = false;                           // a text without "JPY"
-        QString conversionText;                        // off yen: its conversion pair's text
+        bool offYen = false;                             // a text without "JPY"
+        QString conversionText;                          // off yen: its conversion pair's text
         DataProvider::MarketConditionRow conversionPair; // off yen: that pair's record, if any
     };
     QHash<QString, Conversion> conversionOf;
@@ -188,7 +206,8 @@ private:
 // The first slot of every code in a list of rows, made again only when the
 // list's change count is not the one it was made for. True when made again.
 template <class List>
-bool indexFirstSlots(const List &rows, quint64 generation, QHash<QString, qsizetype> &firstSlots, quint64 &slotsGeneration)
+bool indexFirstSlots(const List &rows, quint64 generation, QHash<QString, qsizetype> &firstSlots,
+                     quint64 &slotsGeneration)
 {
     if (generation == slotsGeneration)
         return false;

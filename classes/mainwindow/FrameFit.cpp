@@ -8,8 +8,14 @@ namespace {
 // Edges nearer than this are one (rectangles rounded on their own).
 constexpr int kTolerance = 1;
 
-int top(const QRect &r) { return r.y(); }
-int bottom(const QRect &r) { return r.y() + r.height(); }
+int top(const QRect &r)
+{
+    return r.y();
+}
+int bottom(const QRect &r)
+{
+    return r.y() + r.height();
+}
 
 bool sideBySide(const QRect &a, const QRect &b)
 {

@@ -191,15 +191,13 @@ void MainWinCtr::windowDidLoad()
         [this](const platform::Notification &) { platform::runOnMain(this, [this] { m_bars.changeTooltip(); }); });
     // Lists too low for their rows at a new font size take room where their
     // neighbours have it.
-    platform::NotificationCenter::defaultCenter().addObserver(this, kChangeFontNotification,
-                                                              [this](const platform::Notification &) {
-                                                                  if (platform::isMainThread())
-                                                                      m_tabs.fitFramesToTheirScreens();
-                                                                  else
-                                                                      platform::runOnMain(this, [this] {
-                                                                          m_tabs.fitFramesToTheirScreens();
-                                                                      });
-                                                              });
+    platform::NotificationCenter::defaultCenter().addObserver(
+        this, kChangeFontNotification, [this](const platform::Notification &) {
+            if (platform::isMainThread())
+                m_tabs.fitFramesToTheirScreens();
+            else
+                platform::runOnMain(this, [this] { m_tabs.fitFramesToTheirScreens(); });
+        });
     qApp->installEventFilter(this);
     installFrameHooks();
     openPushReceiver();

@@ -69,9 +69,8 @@ void MainWinNotices::startTimerGetNotification()
     NoticeList lists[2];
     for (int customer = 0; customer < 2; ++customer) {
         NSCustomResult errorMsg;
-        const auto found =
-            InitialDataLoader::searchNotices(*m_deps.service, customer == 1, language, errorMsg,
-                                             ConnectionUtils::heartBeatRequestId);
+        const auto found = InitialDataLoader::searchNotices(*m_deps.service, customer == 1, language, errorMsg,
+                                                            ConnectionUtils::heartBeatRequestId);
         // Anything but "OK" (a missing result, as after a cancelled request,
         // included): nothing changes. A reply that beat the session's stop
         // is dropped as well.

@@ -459,8 +459,8 @@ void MarginStatusViewCtrl::balanceColumnWidth()
             const int wanted = widestFormula[side] > 0 ? bx + 18 + 5 + widestFormula[side] + 4 : 0;
             // (the figure keeps the room it needs, in a narrow frame too)
             const int figureRoom = cellWidth - figureWidth[side] - 12;
-            const int titleWidth = std::max(0, std::min(std::max(int(cellWidth * share), std::min(wanted, figureRoom)),
-                                                        figureRoom));
+            const int titleWidth =
+                std::max(0, std::min(std::max(int(cellWidth * share), std::min(wanted, figureRoom)), figureRoom));
             f.titleBackground->setGeometry(0, 0, titleWidth, rowHeight);
             f.titleArea->setGeometry(0, 0, titleWidth, rowHeight);
             f.valueBackground->setGeometry(titleWidth, 0, cellWidth - titleWidth, rowHeight);

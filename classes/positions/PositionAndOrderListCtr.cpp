@@ -169,7 +169,8 @@ bool PositionAndOrderListCtr::acceptSaveHeightSetting(const std::shared_ptr<Orde
 
 bool PositionAndOrderListCtr::isSavedFromDefaultSetting() const
 {
-    return m_layoutDivider || (m_heightSplitView == kDefaultSplitHeight && cutToTwoDecimals(m_heightRatio) == kDefaultRatio)
+    return m_layoutDivider
+        || (m_heightSplitView == kDefaultSplitHeight && cutToTwoDecimals(m_heightRatio) == kDefaultRatio)
         || (m_heightSplitView == 0 && cutToTwoDecimals(m_heightRatio) == 0);
 }
 

@@ -109,7 +109,10 @@ PushManager::PushManager(PushCalculation &calculation, DataProvider *cache, Push
 
 PushManager::~PushManager() = default;
 
-PushCalculation &PushManager::calculator() { return d->calculator(); }
+PushCalculation &PushManager::calculator()
+{
+    return d->calculator();
+}
 void PushManager::setServices(Services services) { d->setServices(std::move(services)); }
 PushReceiverRegistry &PushManager::receivers() { return d->receivers(); }
 void PushManager::pushHandler(PushRecord record, bool temporaryData)
@@ -152,13 +155,14 @@ int PushManager::profitLossSummaryRequestCount() const { return d->profitLossSum
 
 PushManagerPrivate::PushManagerPrivate(PushCalculation &calculation, DataProvider *cache,
                                        PushReceiverRegistry *receivers, const MarketConditionLookup *pairs)
-    : m_cache(cache)
-    , m_receivers(receivers)
-    , m_pairs(pairs)
-    , m_calculator(calculation)
-    , m_summaryQueue(std::make_unique<platform::OperationQueue>(QStringLiteral("Corvane.PushManager.ProfitLossSummary"), 1))
-    , m_mainThread(std::make_unique<platform::MainThreadContext>())
-    , m_orderQueue(QStringLiteral("Corvane.Order.Push"), kOrderQueueWidth)
+    : m_cache(cache),
+      m_receivers(receivers),
+      m_pairs(pairs),
+      m_calculator(calculation),
+      m_summaryQueue(
+          std::make_unique<platform::OperationQueue>(QStringLiteral("Corvane.PushManager.ProfitLossSummary"), 1)),
+      m_mainThread(std::make_unique<platform::MainThreadContext>()),
+      m_orderQueue(QStringLiteral("Corvane.Order.Push"), kOrderQueueWidth)
 {
     // Made in the order of their names; the order queue is the lane queue above.
     static constexpr Queue order[] = {RefreshDataChart, Chart,       CloseOrder,    SwapPoint,       PackageCloseOrder,

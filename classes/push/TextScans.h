@@ -42,7 +42,10 @@ inline const char16_t *firstOutOfPlainText(const char16_t *p, const char16_t *en
 }
 
 // Whether nothing from p to end ends a plain JSON text.
-inline bool onlyPlainText(const char16_t *p, const char16_t *end) { return firstOutOfPlainText(p, end) == end; }
+inline bool onlyPlainText(const char16_t *p, const char16_t *end)
+{
+    return firstOutOfPlainText(p, end) == end;
+}
 
 } // namespace plain
 

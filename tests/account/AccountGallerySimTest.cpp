@@ -81,10 +81,12 @@ void expectListsWhole(QWidget *window, const QString &name)
         EXPECT_LE(columnsWidth, table->viewport()->width()) << "columns beyond the list's right edge";
         if (auto *header = qobject_cast<CVNTableHeaderView *>(table->horizontalHeader()))
             for (int c = 0; c < table->model()->columnCount(); ++c)
-                if (const std::shared_ptr<TableHeaderCell> cell = header->headerCell(c); cell && !cell->title.isEmpty()) {
+                if (const std::shared_ptr<TableHeaderCell> cell = header->headerCell(c);
+                    cell && !cell->title.isEmpty()) {
                     const QFontMetrics metrics(cell->font.value_or(header->font()));
                     EXPECT_GE(header->height(), metrics.height()) << "the title of column " << c;
-                    EXPECT_LE(metrics.horizontalAdvance(cell->title), table->columnWidth(c)) << "the title of column " << c;
+                    EXPECT_LE(metrics.horizontalAdvance(cell->title), table->columnWidth(c))
+                        << "the title of column " << c;
                 }
         for (int r = 0; r < table->model()->rowCount(); ++r)
             for (int c = 0; c < table->model()->columnCount(); ++c) {
@@ -245,9 +247,8 @@ TEST_F(AccountGallerySimTest, EveryAccountWindowInBothThemesAndLanguagesAndAtThe
         {
             useLook(theme, language);
             const TextSize size(textSize);
-            const QString look = QStringLiteral("%1-%2%3").arg(theme == 0 ? "blue" : "white",
-                                                             language == 0 ? "ja" : "en",
-                                                             textSize == 4 ? "-largest" : "");
+            const QString look = QStringLiteral("%1-%2%3").arg(
+                theme == 0 ? "blue" : "white", language == 0 ? "ja" : "en", textSize == 4 ? "-largest" : "");
             SCOPED_TRACE(look.toStdString());
             {
                 PaymentDlgCtrl list;

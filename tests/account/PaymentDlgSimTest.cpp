@@ -129,8 +129,8 @@ TEST_F(PaymentDlgSimTest, ARequestAndItsCancellationReachTheServiceAndTheList)
     EXPECT_EQ(boxes.boxes().last().title, localizedString(QStringLiteral("PDLG_PIC_DLG_WD_Title")));
     ASSERT_EQ(list->dataList().size(), 1);
     const QString id = textOrEmpty(list->dataList().at(0).cashFlowId);
-    EXPECT_TRUE(boxes.boxes().last().message.startsWith(
-        localizedString(QStringLiteral("PDLG_PIC_DLG_LBL_Above")) + QStringLiteral(" [%1]\n").arg(id)))
+    EXPECT_TRUE(boxes.boxes().last().message.startsWith(localizedString(QStringLiteral("PDLG_PIC_DLG_LBL_Above"))
+                                                        + QStringLiteral(" [%1]\n").arg(id)))
         << "the acceptance id";
     EXPECT_TRUE(boxes.boxes().last().informationIcon) << "a success";
     EXPECT_EQ(cellText(0, 0), id);

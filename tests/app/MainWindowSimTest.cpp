@@ -116,8 +116,8 @@ TEST_F(MainWindowSimTest, TheFirstStartOpensTheDefaultLayoutAndTheNextStartTheLa
     // bottom edge, the lowest reach it.
     int lowest = 0;
     for (const auto &[type, rect] : screensOf(tab)) {
-        EXPECT_TRUE(tab->rect().contains(rect)) << "screen type " << type << " at " << rect.y() << "+"
-                                                << rect.height() << " in a tab " << tab->height() << " high";
+        EXPECT_TRUE(tab->rect().contains(rect)) << "screen type " << type << " at " << rect.y() << "+" << rect.height()
+                                                << " in a tab " << tab->height() << " high";
         lowest = std::max(lowest, rect.bottom() + 1);
     }
     EXPECT_EQ(lowest, tab->height());

@@ -381,7 +381,8 @@ protected:
             came = true;
             w->selectViewAtIndex(MainOrderSettingViewCtrl::OrderOperatorPage);
             auto *page = w->page<OrderOperatorSettingViewCtrl>();
-            for (auto row : {OrderOperatorSettingViewCtrl::OneClickClose, OrderOperatorSettingViewCtrl::OneClickDotenOrder}) {
+            for (auto row :
+                 {OrderOperatorSettingViewCtrl::OneClickClose, OrderOperatorSettingViewCtrl::OneClickDotenOrder}) {
                 whenDialogShown<ConfirmDlgCtrl>([](ConfirmDlgCtrl *c) { c->actOk(); });
                 page->popupOf(row)->setCurrentIndex(0);
                 page->pushRow(row);

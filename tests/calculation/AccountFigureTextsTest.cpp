@@ -6,7 +6,10 @@
 
 namespace {
 
-QString text(const OptionalText &t) { return t ? *t : QStringLiteral("~"); }
+QString text(const OptionalText &t)
+{
+    return t ? *t : QStringLiteral("~");
+}
 
 QString accountTexts(const std::optional<AccountMarginInfoDto> &a)
 {
@@ -71,7 +74,8 @@ TEST_P(AccountTextsKeptBack, ReadsSeeWhatAWriteAfterEveryRateGives)
     for (const auto &run : runs) {
         for (const RatePushData &rate : run)
             push(rate);
-        const auto read = screen ? kept.cache.getAccountDetailForUpdatingUI() : kept.cache.getAccountDetailForCalculating();
+        const auto read =
+            screen ? kept.cache.getAccountDetailForUpdatingUI() : kept.cache.getAccountDetailForCalculating();
         EXPECT_EQ(accountTexts(read), twinTexts);
         EXPECT_EQ(accountTexts(kept.cache.getAccountDetailForUpdatingUI()), twinTexts);
         screen = !screen;
@@ -142,14 +146,16 @@ TEST_P(AccountTextsKeptBack, LeverageReadsRowsReplacedBetweenRates)
     const Step steps[] = {
         {"a cross, then its conversion pair", [] {}, m.rate("2", "1.10150", "1.10160")},
         {"", [] {}, m.rate("1", "150.200", "150.204")},
-        {"the cross's row replaced", [&] { replaceRow(1, "2", "1.20000", "1.20010"); }, m.rate("1", "150.210", "150.214")},
-        {"the conversion row replaced", [&] { replaceRow(0, "1", "140.000", "140.004"); }, m.rate("3", "165.300", "165.305")},
+        {"the cross's row replaced", [&] { replaceRow(1, "2", "1.20000", "1.20010"); },
+         m.rate("1", "150.210", "150.214")},
+        {"the conversion row replaced", [&] { replaceRow(0, "1", "140.000", "140.004"); },
+         m.rate("3", "165.300", "165.305")},
         {"", [] {}, m.rate("2", "1.10170", "1.10180")},
         {"the whole list replaced",
          [&] {
              m.cache.setSoftArrRateListForCalculating({MarketFixture::rateRow("1", "151.000", "151.004", "149.500"),
-                                                      MarketFixture::rateRow("2", "1.05000", "1.05010", "1.10000"),
-                                                      MarketFixture::rateRow("3", "160.000", "160.005", "164.000")});
+                                                       MarketFixture::rateRow("2", "1.05000", "1.05010", "1.10000"),
+                                                       MarketFixture::rateRow("3", "160.000", "160.005", "164.000")});
          },
          m.rate("3", "160.100", "160.105")},
         {"", [] {}, m.rate("1", "151.100", "151.104")},

@@ -5,7 +5,10 @@
 #include "support/FakePairLookup.h"
 #include "calculation/Calculation.h"
 
-inline OptionalText txt(const char *s) { return QString::fromUtf8(s); }
+inline OptionalText txt(const char *s)
+{
+    return QString::fromUtf8(s);
+}
 
 class FakeCalculationServices : public CalculationServices
 {
@@ -97,7 +100,8 @@ struct MarketFixture
     RatePushData rate(const char *code, const char *bid, const char *ask, const char *time = "2024.01.05.10.00.01")
     {
         RatePushData r = RatePushData::initWithString(
-            QStringLiteral("%1,%2,%3,%4,1").arg(QLatin1String(code), QLatin1String(time), QLatin1String(ask), QLatin1String(bid)));
+            QStringLiteral("%1,%2,%3,%4,1")
+                .arg(QLatin1String(code), QLatin1String(time), QLatin1String(ask), QLatin1String(bid)));
         r.marketCondition = lookupPair(code);
         return r;
     }
@@ -125,15 +129,15 @@ struct MarketFixture
         for (const auto &r : rates)
             cache.setRateBySymbolCode(*r->symbolCode, r);
         cache.setSoftArrPositionListForCalculating({position("P1", "1", "1", "2", "150.000", "10"),
-                                                   position("P2", "1", "1", "2", "150.250"),
-                                                   position("P3", "2", "2", "1", "1.10000")});
+                                                    position("P2", "1", "1", "2", "150.250"),
+                                                    position("P3", "2", "2", "1", "1.10000")});
         PositionSummaryDto summary;
         summary.otcPositionDtos = {summaryRow("1", "0", "4", "240200"), summaryRow("2", "1", "0", "0")};
         cache.setSoftPositionSummaryForCalculating(summary);
         // An OCO pair whose legs are not adjacent, with a limit order between them.
         cache.setSoftArrOrderListForCalculating({order("50", "11", "1", "2", "2", "3", "", "151.000"),
-                                                order("51", "1", "1", "1", "1", "2", "149.000"),
-                                                order("50", "12", "1", "2", "2", "2", "149.000")});
+                                                 order("51", "1", "1", "1", "1", "2", "149.000"),
+                                                 order("50", "12", "1", "2", "2", "2", "149.000")});
         AccountMarginInfoDto account;
         account.cashAmount = txt("1000000");
         account.paymentScheduledAmount = txt("0");

@@ -14,7 +14,10 @@
 
 namespace {
 
-QString text(const OptionalText &t) { return t ? *t : QStringLiteral("~"); }
+QString text(const OptionalText &t)
+{
+    return t ? *t : QStringLiteral("~");
+}
 
 // Every figure of the positions, the summary rows and the account.
 QString figures(const DataProvider &cache)
@@ -22,26 +25,37 @@ QString figures(const DataProvider &cache)
     QString out;
     for (const auto &p : cache.getSoftArrPositionListForCalculating()) {
         out += QStringLiteral("P %1 %2 %3 %4 %5 %6 %7 %8\n")
-                   .arg(text(p->positionId), text(p->pipProfitLoss), text(p->yenConvertRate), text(p->unfixedYenProfitLoss),
-                        text(p->totalProfitLoss), text(p->evaluationPrice))
+                   .arg(text(p->positionId), text(p->pipProfitLoss), text(p->yenConvertRate),
+                        text(p->unfixedYenProfitLoss), text(p->totalProfitLoss), text(p->evaluationPrice))
                    .arg(p->profitLossUnit, 0, 'g', 17)
                    .arg(p->positionLockStatus);
     }
     for (const auto &r : cache.getSoftArrOtcPositionSummaryDtosForCalculating()) {
-        out += QStringList{text(r.symbolCode), text(r.buyExitPossibleQty), text(r.buyExecPrice), text(r.buyPipProfitLoss),
-                           text(r.buyPositionProfitLoss), text(r.sellExitPossibleQty), text(r.sellExecPrice),
-                           text(r.sellPipProfitLoss), text(r.sellPositionProfitLoss), text(r.totalPositionProfitLoss),
-                           text(r.totalOpenSwapProfitLoss), text(r.orderRequiredMargin),
-                           text(r.totalPositionProfitLossWithoutLockPosition), text(r.buyExecPriceWithoutLock),
+        out += QStringList{text(r.symbolCode),
+                           text(r.buyExitPossibleQty),
+                           text(r.buyExecPrice),
+                           text(r.buyPipProfitLoss),
+                           text(r.buyPositionProfitLoss),
+                           text(r.sellExitPossibleQty),
+                           text(r.sellExecPrice),
+                           text(r.sellPipProfitLoss),
+                           text(r.sellPositionProfitLoss),
+                           text(r.totalPositionProfitLoss),
+                           text(r.totalOpenSwapProfitLoss),
+                           text(r.orderRequiredMargin),
+                           text(r.totalPositionProfitLossWithoutLockPosition),
+                           text(r.buyExecPriceWithoutLock),
                            text(r.sellExecPriceWithoutLock)}
                    .join(u' ')
             + u'\n';
     }
     if (const auto a = cache.getAccountDetailForCalculating()) {
-        out += QStringList{text(a->receivedMargin), text(a->marginMaintenanceRatio), text(a->positionProfitLoss),
-                           text(a->openSwapProfitLoss), text(a->orderRequiredMargin), text(a->onOrderRequirdMargin),
-                           text(a->orderCapacity), text(a->paymentPossibleAmount), text(a->alarmBaseAmount),
-                           text(a->lossCutBaseAmount), text(a->nowLeverage)}
+        out += QStringList{text(a->receivedMargin),      text(a->marginMaintenanceRatio),
+                           text(a->positionProfitLoss),  text(a->openSwapProfitLoss),
+                           text(a->orderRequiredMargin), text(a->onOrderRequirdMargin),
+                           text(a->orderCapacity),       text(a->paymentPossibleAmount),
+                           text(a->alarmBaseAmount),     text(a->lossCutBaseAmount),
+                           text(a->nowLeverage)}
                    .join(u' ');
     }
     return out;
@@ -73,8 +87,7 @@ void cloneInto(const MarketFixture &from, MarketFixture &to)
 }
 
 class CalculationKeptFacts : public ::testing::TestWithParam<int>
-{
-};
+{};
 
 // Loaders replace whole sets between two rates: the same count of
 // positions in the same pairs and sides but other lots, prices and swaps,
@@ -97,14 +110,16 @@ TEST_P(CalculationKeptFacts, ReplacedSetsBetweenRatesAreReadAgain)
     const Case cases[] = {
         {"positions",
          [](MarketFixture &f) {
-             f.cache.setSoftArrPositionListForCalculating({MarketFixture::position("P1", "1", "1", "5", "149.500", "40"),
-                                                          MarketFixture::position("P2", "1", "1", "1", "150.500", "-7", 1),
-                                                          MarketFixture::position("P3", "2", "2", "3", "1.09000", "3")});
+             f.cache.setSoftArrPositionListForCalculating(
+                 {MarketFixture::position("P1", "1", "1", "5", "149.500", "40"),
+                  MarketFixture::position("P2", "1", "1", "1", "150.500", "-7", 1),
+                  MarketFixture::position("P3", "2", "2", "3", "1.09000", "3")});
          }},
         {"positions in other pairs",
          [](MarketFixture &f) {
-             f.cache.setSoftArrPositionListForCalculating({MarketFixture::position("P7", "2", "1", "2", "1.10500"),
-                                                          MarketFixture::position("P8", "3", "2", "4", "166.000", "11")});
+             f.cache.setSoftArrPositionListForCalculating(
+                 {MarketFixture::position("P7", "2", "1", "2", "1.10500"),
+                  MarketFixture::position("P8", "3", "2", "4", "166.000", "11")});
              f.calc->getDistinctSymbolCode();
          }},
         {"summary",
@@ -188,7 +203,8 @@ TEST_P(CalculationKeptFacts, CopiesTakenBeforeARateKeepTheirFigures)
     // The calculating copies moved, and the screens see the new figures now.
     EXPECT_NE(positionTexts(m.cache.getSoftArrPositionListForUpdatingUI()), positionsBefore);
     EXPECT_NE(summaryTexts(m.cache.getSoftArrOtcPositionSummaryDtosForUpdatingUI()), summaryBefore);
-    EXPECT_NE(text(m.cache.getAccountDetailForUpdatingUI()->positionProfitLoss), text(screenAccount->positionProfitLoss));
+    EXPECT_NE(text(m.cache.getAccountDetailForUpdatingUI()->positionProfitLoss),
+              text(screenAccount->positionProfitLoss));
 
     // The same figures as a calculation that kept nothing.
     MarketFixture fresh;
@@ -203,9 +219,9 @@ INSTANTIATE_TEST_SUITE_P(BothMarginSystems, CalculationKeptFacts, ::testing::Val
 
 TEST(CalculationText, FloorDecimalFieldsTakeTheGeneralTexts)
 {
-    std::vector<double> values{0,        -0.0,      0.1 + 0.2, 1.0 / 3,  -1.0 / 3, 2.5,       -2.5,     0.005,
-                               -0.005,   0.0049999, 99.999,    -99.999,  1e-7,     -1e-7,     5e-324,   -5e-324,
-                               123456.7, -0.001,    -0.0001,   -9.995,   1e15,     -8.9e15,   9.1e15,   1e22,
+    std::vector<double> values{0,        -0.0,      0.1 + 0.2, 1.0 / 3,   -1.0 / 3, 2.5,       -2.5,   0.005,
+                               -0.005,   0.0049999, 99.999,    -99.999,   1e-7,     -1e-7,     5e-324, -5e-324,
+                               123456.7, -0.001,    -0.0001,   -9.995,    1e15,     -8.9e15,   9.1e15, 1e22,
                                -1e23,    150.1255,  1.10005,   -0.999999, 0.999999, 12.3456789};
     std::mt19937_64 random(7);
     for (int i = 0; i < 20000; ++i) {
@@ -213,7 +229,8 @@ TEST(CalculationText, FloorDecimalFieldsTakeTheGeneralTexts)
         values.push_back((double(random() % 2000001) - 1000000.0) / 1000000.0 * magnitude);
     }
     for (const double v : values) {
-        for (const auto &[maxFraction, minFraction] : {std::pair{2, 0}, std::pair{3, 3}, std::pair{5, 5}, std::pair{0, 0}, std::pair{4, 1}}) {
+        for (const auto &[maxFraction, minFraction] :
+             {std::pair{2, 0}, std::pair{3, 3}, std::pair{5, 5}, std::pair{0, 0}, std::pair{4, 1}}) {
             const QString expected = calc::floorDecimal(v, maxFraction, minFraction);
             OptionalText field = QStringLiteral("old");
             calc::setFloorDecimalText(field, v, maxFraction, minFraction);
@@ -337,9 +354,15 @@ TEST(PositionBookRevalue, TotalsAreEachRowsOwnValuation)
     const double nan = std::numeric_limits<double>::quiet_NaN();
     // (A lot of 1e15 takes the rows bought near zero past 9e15 yen, both ways.)
     const Prices cases[] = {
-        {150.2, 150.203, 1, 1, 10000}, {149.001, 149.004, 1, 1, 10000}, {1.10005, 1.10008, 150.1, 150.12, 10000},
-        {150.2, 150.2, 1, 1, 1e12},    {150.2, 150.203, 1, 1, 1e15},    {150.2, 150.203, nan, nan, 10000},
-        {150.2, 150.203, 1, 1, 0},     {-0.0, 0.0, 1, 1, 10000},        {150.2, 150.203, 1e3, 1e3, 1e10},
+        {150.2, 150.203, 1, 1, 10000},
+        {149.001, 149.004, 1, 1, 10000},
+        {1.10005, 1.10008, 150.1, 150.12, 10000},
+        {150.2, 150.2, 1, 1, 1e12},
+        {150.2, 150.203, 1, 1, 1e15},
+        {150.2, 150.203, nan, nan, 10000},
+        {150.2, 150.203, 1, 1, 0},
+        {-0.0, 0.0, 1, 1, 10000},
+        {150.2, 150.203, 1e3, 1e3, 1e10},
         // Past the 64-bit range both ways: the swap added holds at the limit.
         {150.2, 150.203, 1, 1, 1e17},
     };

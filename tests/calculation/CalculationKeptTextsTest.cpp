@@ -8,7 +8,10 @@
 
 namespace {
 
-QString text(const OptionalText &t) { return t ? *t : QStringLiteral("~"); }
+QString text(const OptionalText &t)
+{
+    return t ? *t : QStringLiteral("~");
+}
 
 // Every figure the rate chain writes, as the screens' copies show them
 // (screens: true) or as the calculating copies hold them.
@@ -18,8 +21,12 @@ QString figures(const DataProvider &cache, bool screens)
     const auto positions =
         screens ? cache.getSoftArrPositionListForUpdatingUI() : cache.getSoftArrPositionListForCalculating();
     for (const auto &p : positions) {
-        out += QStringList{text(p->positionId), text(p->pipProfitLoss), text(p->yenConvertRate),
-                           text(p->unfixedYenProfitLoss), text(p->totalProfitLoss), text(p->evaluationPrice),
+        out += QStringList{text(p->positionId),
+                           text(p->pipProfitLoss),
+                           text(p->yenConvertRate),
+                           text(p->unfixedYenProfitLoss),
+                           text(p->totalProfitLoss),
+                           text(p->evaluationPrice),
                            QString::number(p->profitLossUnit, 'g', 17)}
                    .join(u' ')
             + u'\n';
@@ -30,18 +37,23 @@ QString figures(const DataProvider &cache, bool screens)
     const auto rows = screens ? cache.getSoftArrOtcPositionSummaryDtosForUpdatingUI()
                               : cache.getSoftArrOtcPositionSummaryDtosForCalculating();
     for (const auto &r : rows) {
-        out += QStringList{text(r.symbolCode), text(r.buyExecPrice), text(r.buyPipProfitLoss),
-                           text(r.buyPositionProfitLoss), text(r.sellExecPrice), text(r.sellPipProfitLoss),
-                           text(r.sellPositionProfitLoss), text(r.totalPositionProfitLoss), text(r.orderRequiredMargin)}
+        out += QStringList{text(r.symbolCode),
+                           text(r.buyExecPrice),
+                           text(r.buyPipProfitLoss),
+                           text(r.buyPositionProfitLoss),
+                           text(r.sellExecPrice),
+                           text(r.sellPipProfitLoss),
+                           text(r.sellPositionProfitLoss),
+                           text(r.totalPositionProfitLoss),
+                           text(r.orderRequiredMargin)}
                    .join(u' ')
             + u'\n';
     }
-    const auto account = screens ? cache.getAccountDetailForUpdatingUI()
-                                 : cache.getAccountDetailForCalculating();
+    const auto account = screens ? cache.getAccountDetailForUpdatingUI() : cache.getAccountDetailForCalculating();
     if (account) {
-        out += QStringList{text(account->receivedMargin), text(account->positionProfitLoss),
+        out += QStringList{text(account->receivedMargin),      text(account->positionProfitLoss),
                            text(account->orderRequiredMargin), text(account->onOrderRequirdMargin),
-                           text(account->nowLeverage), text(account->marginMaintenanceRatio)}
+                           text(account->nowLeverage),         text(account->marginMaintenanceRatio)}
                    .join(u' ');
     }
     return out;
@@ -51,7 +63,10 @@ QString figures(const DataProvider &cache, bool screens)
 class RateWalk
 {
 public:
-    explicit RateWalk(unsigned seed) : m_random(seed) {}
+    explicit RateWalk(unsigned seed)
+        : m_random(seed)
+    {
+    }
     RatePushData next(MarketFixture &m)
     {
         const int pair = int(m_random() % 3);
@@ -71,8 +86,7 @@ private:
 };
 
 class CalculationKeptTexts : public ::testing::TestWithParam<int>
-{
-};
+{};
 
 // Two caches take the same rates, replaces and loads; one is read after
 // every rate, the other now and then, by a screen or by a snapshot.
@@ -95,13 +109,13 @@ TEST_P(CalculationKeptTexts, ReadsNowAndThenSeeWhatReadsAfterEveryRateSee)
             break;
         }
         case 1: // a new position
-            m.cache.arrPositionListForCalculatingAddObject(
-                MarketFixture::position(QByteArray("N" + QByteArray::number(step)).constData(), "2", "1", "1", "1.10100"));
+            m.cache.arrPositionListForCalculatingAddObject(MarketFixture::position(
+                QByteArray("N" + QByteArray::number(step)).constData(), "2", "1", "1", "1.10100"));
             break;
         case 2: // a loader's whole list
             m.cache.setSoftArrPositionListForCalculating({MarketFixture::position("L1", "1", "2", "3", "150.100", "5"),
-                                                         MarketFixture::position("L2", "3", "1", "1", "165.010"),
-                                                         MarketFixture::position("L3", "2", "2", "2", "1.10050")});
+                                                          MarketFixture::position("L2", "3", "1", "1", "165.010"),
+                                                          MarketFixture::position("L3", "2", "2", "2", "1.10050")});
             break;
         default: { // a position gone
             const auto stored = m.cache.getSoftArrPositionListForCalculating();

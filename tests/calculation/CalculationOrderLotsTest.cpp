@@ -31,15 +31,17 @@ const LotsCase kCases[] = {
      {{"50", "11", "1", "2", "5"}, {"50", "12", "1", "2", "5"}, {"50", "11", "1", "2", "5"}},
      "199800"},
     {"OtherOrdersBetweenTheLegs",
-     {{"50", "11", "1", "2", "5"}, {"51", "1", "1", "2", "1"}, {"52", "11", "1", "2", "1"}, {"50", "12", "1", "2", "5"}},
+     {{"50", "11", "1", "2", "5"},
+      {"51", "1", "1", "2", "1"},
+      {"52", "11", "1", "2", "1"},
+      {"50", "12", "1", "2", "5"}},
      "79800"},
     {"LegsWithoutIdsPairUp", {{"-", "11", "1", "2", "5"}, {"-", "12", "1", "2", "5"}}, "-200"},
     {"AnEmptyIdIsNotAMissingOne", {{"", "11", "1", "2", "5"}, {"-", "12", "1", "2", "5"}}, "199800"},
 };
 
 class CalculationOrderLots : public ::testing::TestWithParam<LotsCase>, protected MarketFixture
-{
-};
+{};
 
 TEST_P(CalculationOrderLots, OnOrderMarginCountsEachOpenLotOnce)
 {
@@ -59,7 +61,6 @@ TEST_P(CalculationOrderLots, OnOrderMarginCountsEachOpenLotOnce)
 INSTANTIATE_TEST_SUITE_P(Cases, CalculationOrderLots, ::testing::ValuesIn(kCases),
                          [](const auto &param) { return std::string(param.param.name); });
 
-
 // The lots are counted again only when a counted field changed: after each
 // change of the order list the margin on orders equals what a calculation
 // that counted nothing before makes of the same list.
@@ -70,7 +71,9 @@ TEST(CalculationOrderLotsKept, ChangedRowsAreCountedAgain)
         calc.calculatingRatePushForMargin(nullptr);
         return m.cache.getAccountDetailForUpdatingUI()->onOrderRequirdMargin;
     };
-    auto copyOf = [&](qsizetype i) { return std::make_shared<OrderSearchDtos>(*m.cache.getSoftArrOrderListForCalculating().at(i)); };
+    auto copyOf = [&](qsizetype i) {
+        return std::make_shared<OrderSearchDtos>(*m.cache.getSoftArrOrderListForCalculating().at(i));
+    };
     auto sameTextsNewStorage = [](const OptionalText &t) -> OptionalText {
         return t ? OptionalText(QString(t->constData(), t->size())) : std::nullopt;
     };
@@ -80,7 +83,12 @@ TEST(CalculationOrderLotsKept, ChangedRowsAreCountedAgain)
         std::function<void()> apply;
     };
     const Change changes[] = {
-        {"other lots", [&] { auto o = copyOf(0); o->orderQty = txt("7"); m.cache.arrOrderListForCalculatingReplaceObjectAtIndex(0, o); }},
+        {"other lots",
+         [&] {
+             auto o = copyOf(0);
+             o->orderQty = txt("7");
+             m.cache.arrOrderListForCalculatingReplaceObjectAtIndex(0, o);
+         }},
         {"same texts in other storage",
          [&] {
              auto o = copyOf(1);
@@ -89,13 +97,43 @@ TEST(CalculationOrderLotsKept, ChangedRowsAreCountedAgain)
              o->orderRequiredMargin = txt("123");
              m.cache.arrOrderListForCalculatingReplaceObjectAtIndex(1, o);
          }},
-        {"closed", [&] { auto o = copyOf(1); o->orderStatus = txt("5"); m.cache.arrOrderListForCalculatingReplaceObjectAtIndex(1, o); }},
-        {"other side", [&] { auto o = copyOf(2); o->buySellType = txt("1"); m.cache.arrOrderListForCalculatingReplaceObjectAtIndex(2, o); }},
-        {"other pair", [&] { auto o = copyOf(2); o->symbolCode = txt("2"); m.cache.arrOrderListForCalculatingReplaceObjectAtIndex(2, o); }},
-        {"settlement order", [&] { auto o = copyOf(0); o->orderDiv = txt("2"); m.cache.arrOrderListForCalculatingReplaceObjectAtIndex(0, o); }},
-        {"legs no longer paired", [&] { auto o = copyOf(2); o->orderSubId = txt("1"); m.cache.arrOrderListForCalculatingReplaceObjectAtIndex(2, o); }},
-        {"added", [&] { m.cache.arrOrderListForCalculatingAddObject(MarketFixture::order("60", "1", "2", "1", "3", "2", "1.10000")); }},
-        {"removed", [&] { m.cache.arrOrderListForCalculatingRemoveObject(m.cache.getSoftArrOrderListForCalculating().at(0)); }},
+        {"closed",
+         [&] {
+             auto o = copyOf(1);
+             o->orderStatus = txt("5");
+             m.cache.arrOrderListForCalculatingReplaceObjectAtIndex(1, o);
+         }},
+        {"other side",
+         [&] {
+             auto o = copyOf(2);
+             o->buySellType = txt("1");
+             m.cache.arrOrderListForCalculatingReplaceObjectAtIndex(2, o);
+         }},
+        {"other pair",
+         [&] {
+             auto o = copyOf(2);
+             o->symbolCode = txt("2");
+             m.cache.arrOrderListForCalculatingReplaceObjectAtIndex(2, o);
+         }},
+        {"settlement order",
+         [&] {
+             auto o = copyOf(0);
+             o->orderDiv = txt("2");
+             m.cache.arrOrderListForCalculatingReplaceObjectAtIndex(0, o);
+         }},
+        {"legs no longer paired",
+         [&] {
+             auto o = copyOf(2);
+             o->orderSubId = txt("1");
+             m.cache.arrOrderListForCalculatingReplaceObjectAtIndex(2, o);
+         }},
+        {"added",
+         [&] {
+             m.cache.arrOrderListForCalculatingAddObject(
+                 MarketFixture::order("60", "1", "2", "1", "3", "2", "1.10000"));
+         }},
+        {"removed",
+         [&] { m.cache.arrOrderListForCalculatingRemoveObject(m.cache.getSoftArrOrderListForCalculating().at(0)); }},
         {"without an id",
          [&] {
              auto list = m.cache.getSoftArrOrderListForCalculating();
@@ -140,9 +178,9 @@ TEST(CalculationOrderLotsKept, LongListsFollowTheRule)
             }
             const QByteArray id = QByteArray::number(pick(150));
             const char *subs[] = {"1", "11", "12"};
-            auto row = std::const_pointer_cast<OrderSearchDtos>(MarketFixture::order(
-                id.constData(), subs[pick(3)], codes[pick(3)], pick(2) ? "1" : "2",
-                QByteArray::number(1 + pick(5)).constData(), "2", "150.000"));
+            auto row = std::const_pointer_cast<OrderSearchDtos>(
+                MarketFixture::order(id.constData(), subs[pick(3)], codes[pick(3)], pick(2) ? "1" : "2",
+                                     QByteArray::number(1 + pick(5)).constData(), "2", "150.000"));
             if (pick(20) == 0)
                 row->orderId.reset();
             if (pick(8) == 0)
@@ -171,7 +209,8 @@ TEST(CalculationOrderLotsKept, LongListsFollowTheRule)
                 }
             }
             if (o.orderStatus == txt("3") && o.orderDiv == txt("1"))
-                (o.buySellType == txt("2") ? lots[*o.symbolCode].first : lots[*o.symbolCode].second) += o.orderQty->toLongLong();
+                (o.buySellType == txt("2") ? lots[*o.symbolCode].first : lots[*o.symbolCode].second) +=
+                    o.orderQty->toLongLong();
         }
         // Held: pair 1 4 bought with 240200 margin, pair 2 1 sold; 40000 a lot.
         const qint64 heldSell[] = {0, 1, 0}, heldBuy[] = {4, 0, 0}, heldMargin[] = {240200, 0, 0};

@@ -22,7 +22,10 @@ DealtingNotificationData execution(int k)
     return data;
 }
 
-QString bid(int k) { return QString::number(150.0 + (k % 50) / 1000.0, 'f', 3); }
+QString bid(int k)
+{
+    return QString::number(150.0 + (k % 50) / 1000.0, 'f', 3);
+}
 
 void rateStep(MarketFixture &m, int k)
 {

@@ -32,16 +32,11 @@ struct PairSpec
 // offered (NZD/CHF), a pair whose rate row starts without prices (CAD/JPY),
 // and a pair without a summary row (AUD/JPY).
 const PairSpec kPairs[] = {
-    {"1", "USD/JPY", 3, "10000", 150.0, "40000", "40000"},
-    {"2", "EUR/JPY", 3, "10000", 162.0, "45000", "44000"},
-    {"3", "GBP/JPY", 3, "1000", 190.0, "80", "52000"},
-    {"4", "EUR/USD", 5, "10000", 1.08, "30000", "30000"},
-    {"5", "GBP/USD", 5, "100000", 1.27, "50000", "50000"},
-    {"6", "AUD/USD", 5, "10000", 0.66, "20000", "21000"},
-    {"7", "EUR/GBP", 5, "10000", 0.85, "35000", "35000"},
-    {"8", "NZD/CHF", 5, "10000", 0.54, "15000", "15000"},
-    {"9", "CAD/JPY", 3, "10000", 110.0, "30000", "30000"},
-    {"10", "AUD/JPY", 3, "10000", 98.0, "25000", "25000"},
+    {"1", "USD/JPY", 3, "10000", 150.0, "40000", "40000"}, {"2", "EUR/JPY", 3, "10000", 162.0, "45000", "44000"},
+    {"3", "GBP/JPY", 3, "1000", 190.0, "80", "52000"},     {"4", "EUR/USD", 5, "10000", 1.08, "30000", "30000"},
+    {"5", "GBP/USD", 5, "100000", 1.27, "50000", "50000"}, {"6", "AUD/USD", 5, "10000", 0.66, "20000", "21000"},
+    {"7", "EUR/GBP", 5, "10000", 0.85, "35000", "35000"},  {"8", "NZD/CHF", 5, "10000", 0.54, "15000", "15000"},
+    {"9", "CAD/JPY", 3, "10000", 110.0, "30000", "30000"}, {"10", "AUD/JPY", 3, "10000", 98.0, "25000", "25000"},
     {"11", "TRY/JPY", 2, "100000", 4.6, "4000", "4000"},
 };
 constexpr int kPairCount = int(std::size(kPairs));
@@ -129,7 +124,8 @@ public:
             const bool stored = bool(m.calc->calculatingRateChain(r, replay));
             if (stored && !replay)
                 m_lastRate = r;
-            kind = QStringLiteral("rate %1%2%3").arg(textOrEmpty(r._symbolCode), replay ? " replay" : "", stored ? "" : " dropped");
+            kind = QStringLiteral("rate %1%2%3")
+                       .arg(textOrEmpty(r._symbolCode), replay ? " replay" : "", stored ? "" : " dropped");
         } else {
             DealtingNotificationData execution = randomExecution(k);
             const auto result = m.calc->calculatingExecutionBatch(execution, m_lastRate ? &*m_lastRate : nullptr);
@@ -139,7 +135,8 @@ public:
                             count(result.openDealings));
             if (result.openDealings) {
                 for (const auto &d : *result.openDealings)
-                    kind += QStringLiteral(" [%1 %2]").arg(textOrEmpty(d->dto().positionId), textOrEmpty(d->dto().newsExecRate));
+                    kind += QStringLiteral(" [%1 %2]")
+                                .arg(textOrEmpty(d->dto().positionId), textOrEmpty(d->dto().newsExecRate));
             }
         }
         return look ? kind + u'\n' + screens() : kind;
@@ -240,7 +237,8 @@ private:
             if (what < 3 && !positions.isEmpty()) { // a changed position
                 const auto &stored = positions.at(pick(int(positions.size())));
                 PushPositionSettlement changed = settlementOf(*stored);
-                changed.exitPossibleQty = QString::number(std::max<qint64>(1, leadingInt64(stored->exitPossibleQty) - pick(3)));
+                changed.exitPossibleQty =
+                    QString::number(std::max<qint64>(1, leadingInt64(stored->exitPossibleQty) - pick(3)));
                 changed.openSwapProfitLoss = QString::number(leadingInt64(stored->openSwapProfitLoss) + pick(41) - 20);
                 if (pick(10) == 0)
                     changed.positionLockStatus = txt(stored->positionLockStatus == 1 ? "2" : "1");
@@ -328,11 +326,14 @@ private:
     {
         QString out;
         QTextStream s(&out);
-        auto f = [&s](const char *name, const OptionalText &t) { s << ' ' << name << '=' << (t ? *t : QStringLiteral("~")); };
+        auto f = [&s](const char *name, const OptionalText &t) {
+            s << ' ' << name << '=' << (t ? *t : QStringLiteral("~"));
+        };
         for (const auto &r : m.cache.getSoftArrRateListForUpdatingUI()) {
             s << "R";
             f("c", r->symbolCode), f("b", r->bidRate), f("a", r->askRate), f("o", r->openPrice), f("h", r->highPrice);
-            f("ht", r->highTime), f("l", r->lowPrice), f("lt", r->lowTime), f("cr", r->changeRatio), f("t", r->calcTime);
+            f("ht", r->highTime), f("l", r->lowPrice), f("lt", r->lowTime), f("cr", r->changeRatio),
+                f("t", r->calcTime);
             f("tx", r->currpairText), f("q", r->seq);
             s << '\n';
         }
@@ -361,10 +362,12 @@ private:
             f("c", r.symbolCode), f("bq", r.buyExitPossibleQty), f("bp", r.buyExecPrice), f("bpip", r.buyPipProfitLoss);
             f("bu", r.buyUnfixedYenProfit), f("bpl", r.buyPositionProfitLoss), f("sq", r.sellExitPossibleQty);
             f("sp", r.sellExecPrice), f("spip", r.sellPipProfitLoss), f("su", r.sellUnfixedYenProfit);
-            f("spl", r.sellPositionProfitLoss), f("tsw", r.totalOpenSwapProfitLoss), f("tpl", r.totalPositionProfitLoss);
+            f("spl", r.sellPositionProfitLoss), f("tsw", r.totalOpenSwapProfitLoss),
+                f("tpl", r.totalPositionProfitLoss);
             f("m", r.orderRequiredMargin), f("bqn", r.buyExitPossibleQtyWithoutLockPosition);
             f("bpln", r.buyPositionProfitLossWithoutLockPosition), f("sqn", r.sellExitPossibleQtyWithoutLockPosition);
-            f("spln", r.sellPositionProfitLossWithoutLockPosition), f("tpln", r.totalPositionProfitLossWithoutLockPosition);
+            f("spln", r.sellPositionProfitLossWithoutLockPosition),
+                f("tpln", r.totalPositionProfitLossWithoutLockPosition);
             f("bpn", r.buyExecPriceWithoutLock), f("spn", r.sellExecPriceWithoutLock);
             s << '\n';
         }
@@ -373,7 +376,8 @@ private:
             f("rm", a->receivedMargin), f("mmr", a->marginMaintenanceRatio), f("ppl", a->positionProfitLoss);
             f("osw", a->openSwapProfitLoss), f("orm", a->orderRequiredMargin), f("oorm", a->onOrderRequirdMargin);
             f("oc", a->orderCapacity), f("ppa", a->paymentPossibleAmount), f("al", a->alarmBaseAmount);
-            f("lc", a->lossCutBaseAmount), f("lev", a->nowLeverage), f("ppln", a->positionProfitLossWithoutLockPosition);
+            f("lc", a->lossCutBaseAmount), f("lev", a->nowLeverage),
+                f("ppln", a->positionProfitLossWithoutLockPosition);
             f("oswn", a->openSwapProfitLossWithoutLockPosition);
             s << '\n';
         }
@@ -401,14 +405,14 @@ QString digest(const QString &text)
 }
 
 class CalculationSequence : public ::testing::TestWithParam<int>
-{
-};
+{};
 
 TEST_P(CalculationSequence, EveryStepGivesTheRecordedFigures)
 {
     constexpr int Steps = 3000;
     const int system = GetParam();
-    const QString path = QStringLiteral(CVN_SOURCE_DIR "/tests/calculation/data/calculation_sequence_system%1.txt").arg(system);
+    const QString path =
+        QStringLiteral(CVN_SOURCE_DIR "/tests/calculation/data/calculation_sequence_system%1.txt").arg(system);
     const bool record = qEnvironmentVariableIsSet("CVN_RECORD_SEQUENCE");
 
     Sequence sequence(system);
@@ -419,8 +423,10 @@ TEST_P(CalculationSequence, EveryStepGivesTheRecordedFigures)
         lines.append(QStringLiteral("%1 %2 %3").arg(k).arg(digest(last), last.section(u'\n', 0, 0)));
     }
     // The calculating and the screens' copies hold the same rows.
-    EXPECT_EQ(sequence.m.cache.getSoftArrPositionListForCalculating(), sequence.m.cache.getSoftArrPositionListForUpdatingUI());
-    EXPECT_EQ(sequence.m.cache.getSoftArrOrderListForCalculating(), sequence.m.cache.getSoftArrOrderListForUpdatingUI());
+    EXPECT_EQ(sequence.m.cache.getSoftArrPositionListForCalculating(),
+              sequence.m.cache.getSoftArrPositionListForUpdatingUI());
+    EXPECT_EQ(sequence.m.cache.getSoftArrOrderListForCalculating(),
+              sequence.m.cache.getSoftArrOrderListForUpdatingUI());
 
     if (record) {
         QFile file(path);

@@ -10,7 +10,10 @@
 
 namespace {
 
-QString text(const OptionalText &t) { return t ? *t : QStringLiteral("~"); }
+QString text(const OptionalText &t)
+{
+    return t ? *t : QStringLiteral("~");
+}
 
 QString rowText(const OtcPositionSummaryDtos &r)
 {
@@ -77,11 +80,11 @@ void load(MarketFixture &m, int system)
 {
     m.services.system = system;
     m.cache.setSoftArrPositionListForCalculating({MarketFixture::position("P1", "1", "1", "2", "150.000", "10"),
-                                                 MarketFixture::position("P2", "1", "1", "2", "150.250"),
-                                                 MarketFixture::position("P3", "2", "2", "1", "1.10000"),
-                                                 MarketFixture::position("P4", "1", "2", "3", "150.400", "-4", 1),
-                                                 MarketFixture::position("P5", "2", "1", "1", "1.09500", "2"),
-                                                 MarketFixture::position("P6", "3", "2", "2", "165.200", "7")});
+                                                  MarketFixture::position("P2", "1", "1", "2", "150.250"),
+                                                  MarketFixture::position("P3", "2", "2", "1", "1.10000"),
+                                                  MarketFixture::position("P4", "1", "2", "3", "150.400", "-4", 1),
+                                                  MarketFixture::position("P5", "2", "1", "1", "1.09500", "2"),
+                                                  MarketFixture::position("P6", "3", "2", "2", "165.200", "7")});
     PositionSummaryDto summary;
     summary.otcPositionDtos = {MarketFixture::summaryRow("1", "3", "4", "240200"),
                                MarketFixture::summaryRow("2", "1", "1", "0"),
@@ -96,7 +99,10 @@ void load(MarketFixture &m, int system)
 class Rates
 {
 public:
-    explicit Rates(unsigned seed) : m_random(seed) {}
+    explicit Rates(unsigned seed)
+        : m_random(seed)
+    {
+    }
     RatePushData next(MarketFixture &m)
     {
         static const char *codes[] = {"1", "2", "3"};
@@ -116,8 +122,7 @@ private:
 };
 
 class CalculationSummaryKeptTexts : public ::testing::TestWithParam<int>
-{
-};
+{};
 
 // Rates between reads: each of the cache's readers sees what the twin
 // (read after every rate) holds, a copy a screen took keeps its texts, and
@@ -198,8 +203,10 @@ TEST_P(CalculationSummaryKeptTexts, ChangesAfterKeptWritesComeAfterThem)
              row.sellPositionProfitLoss = txt("99");
              f.cache.arrOtcPositionSummaryDtosForCalculatingReplaceObjectAtIndex(1, row);
          }},
-        {"first row removed", [](MarketFixture &f) { f.cache.arrOtcPositionSummaryDtosForCalculatingRemoveObjectAtIndex(0); }},
-        {"row added", [](MarketFixture &f) {
+        {"first row removed",
+         [](MarketFixture &f) { f.cache.arrOtcPositionSummaryDtosForCalculatingRemoveObjectAtIndex(0); }},
+        {"row added",
+         [](MarketFixture &f) {
              f.cache.arrOtcPositionSummaryDtosForCalculatingAddObject(MarketFixture::summaryRow("4", "0", "1", "0"));
          }},
         {"summary loaded",
@@ -216,8 +223,9 @@ TEST_P(CalculationSummaryKeptTexts, ChangesAfterKeptWritesComeAfterThem)
          }},
         {"positions loaded",
          [](MarketFixture &f) {
-             f.cache.setSoftArrPositionListForCalculating({MarketFixture::position("P1", "1", "1", "2", "150.000", "10"),
-                                                          MarketFixture::position("P6", "3", "2", "2", "165.200", "7")});
+             f.cache.setSoftArrPositionListForCalculating(
+                 {MarketFixture::position("P1", "1", "1", "2", "150.000", "10"),
+                  MarketFixture::position("P6", "3", "2", "2", "165.200", "7")});
              f.calc->getDistinctSymbolCode();
          }},
         {"pair sums recomputed", [](MarketFixture &f) { f.calc->reCalculatingPositionSummaryFirstLoad(); }},

@@ -8,8 +8,7 @@
 namespace {
 
 class CalculationTest : public ::testing::Test, protected MarketFixture
-{
-};
+{};
 
 TEST_F(CalculationTest, YenPairRateMovesTheWholeChain)
 {
@@ -81,7 +80,7 @@ TEST_F(CalculationTest, YenPairRateMovesTheWholeChain)
 TEST_F(CalculationTest, TotalsPastTheIntegerRangeHoldAtItsLimits)
 {
     cache.setSoftArrPositionListForCalculating({position("P1", "1", "1", "1000000000000000000", "150.000", "10"),
-                                               position("P2", "1", "2", "1000000000000000000", "150.000", "-5")});
+                                                position("P2", "1", "2", "1000000000000000000", "150.000", "-5")});
     ASSERT_TRUE(calc->calculatingRateChain(rate("1", "150.123", "150.126"), false));
     EXPECT_EQ(storedPosition("P1")->totalProfitLoss, txt("9223372036854775807"));
     EXPECT_EQ(storedPosition("P2")->totalProfitLoss, txt("-9223372036854775808"));
@@ -135,7 +134,8 @@ TEST_F(CalculationTest, MissingConversionRateKeepsLastFigures)
 
 TEST_F(CalculationTest, FixedRateMarginTakesTheLargerSide)
 {
-    cache.setSoftArrPositionListForCalculating({position("A", "1", "2", "1", "150.000"), position("B", "1", "1", "2", "151.000")});
+    cache.setSoftArrPositionListForCalculating(
+        {position("A", "1", "2", "1", "150.000"), position("B", "1", "1", "2", "151.000")});
     calc->calculatingPositionSumFixRate({QStringLiteral("1")}, cache.getSoftArrPositionListForCalculating(), nullptr);
     const auto row = storedSummary("1");
     EXPECT_EQ(row->orderRequiredMargin, txt("120800")); // not 60000 + 120800
@@ -163,8 +163,7 @@ void PrintTo(const FixedAmountCase &c, std::ostream *os)
 }
 
 class FixedAmountMargin : public ::testing::TestWithParam<FixedAmountCase>, protected MarketFixture
-{
-};
+{};
 
 TEST_P(FixedAmountMargin, LargerSideTimesPerLotMarginOfAtLeast100)
 {
@@ -172,7 +171,8 @@ TEST_P(FixedAmountMargin, LargerSideTimesPerLotMarginOfAtLeast100)
     auto p = pair("1", "USD/JPY", "3", "50000");
     p->buyMargin = txt(GetParam().buyMargin);
     cache.setSoftArrMarketConditionServerForCalculating({p, pair("2", "EUR/USD", "5")});
-    cache.setSoftArrPositionListForCalculating({position("A", "1", "1", "3", "150.000"), position("B", "1", "2", "1", "150.000", "5", 1)});
+    cache.setSoftArrPositionListForCalculating(
+        {position("A", "1", "1", "3", "150.000"), position("B", "1", "2", "1", "150.000", "5", 1)});
     calc->reCalculatingPositionSummaryFirstLoad();
     const auto row = storedSummary("1");
     EXPECT_EQ(row->orderRequiredMargin, txt(GetParam().expected));
@@ -214,8 +214,8 @@ TEST_F(CalculationTest, NewPositionWithoutOwnRateIsNotValuedAgainstOne)
 TEST_F(CalculationTest, ExecutionMergeNamesOrdersByBothParts)
 {
     services.system = 0;
-    cache.setSoftArrOrderListForCalculating({order("12", "34", "1", "1", "1", "2", "149.000"),
-                                            order("123", "4", "1", "1", "1", "2", "149.000")});
+    cache.setSoftArrOrderListForCalculating(
+        {order("12", "34", "1", "1", "1", "2", "149.000"), order("123", "4", "1", "1", "1", "2", "149.000")});
     PushOrderDetail changed;
     changed.orderId = txt("12");
     changed.orderSubId = txt("34");
@@ -358,8 +358,8 @@ TEST_F(CalculationTest, RateRowAndDayBarFollowListsReplacedMeanwhile)
     other.symbolCode = txt("3");
     OHLCData first = bar;
     first.bidHighPrice = txt("151.500");
-    cache.setSoftChartOHLCDataForCalculating({std::make_shared<OHLCData>(other), std::make_shared<OHLCData>(first),
-                                              std::make_shared<OHLCData>(bar)});
+    cache.setSoftChartOHLCDataForCalculating(
+        {std::make_shared<OHLCData>(other), std::make_shared<OHLCData>(first), std::make_shared<OHLCData>(bar)});
 
     const auto row = calc->calculatingRatePushForRateData(rate("1", "151.200", "151.203"));
     ASSERT_TRUE(row);
@@ -457,11 +457,11 @@ TEST(DataCacheWrites, AutoSettlementSettingPostsOnlyOnChange)
     QObject observer;
     int posts = 0;
     std::optional<AutoSettlementSettingSearchDto> seen;
-    platform::NotificationCenter::defaultCenter().addObserver(&observer, DataProvider::autoSettlementNotificationName(),
-                                                              [&](const platform::Notification &) {
-                                                                  ++posts;
-                                                                  seen = cache.getAutoSettlementSettingSearchDtoForUpdatingUI();
-                                                              });
+    platform::NotificationCenter::defaultCenter().addObserver(
+        &observer, DataProvider::autoSettlementNotificationName(), [&](const platform::Notification &) {
+            ++posts;
+            seen = cache.getAutoSettlementSettingSearchDtoForUpdatingUI();
+        });
     EXPECT_FALSE(cache.getAutoSettlementSettingSearchDtoForUpdatingUI());
     AutoSettlementSettingSearchDto setting;
     setting.autoSettlementFlg = txt("1");
@@ -477,7 +477,8 @@ TEST(DataCacheWrites, AutoSettlementSettingPostsOnlyOnChange)
 TEST(DataCacheWrites, ReplaceFindsRowByKeyAndKeepsOldSnapshots)
 {
     DataProvider cache;
-    cache.setSoftArrRateListForCalculating({MarketFixture::rateRow("1", "1", "1", "1"), MarketFixture::rateRow("2", "2", "2", "2")});
+    cache.setSoftArrRateListForCalculating(
+        {MarketFixture::rateRow("1", "1", "1", "1"), MarketFixture::rateRow("2", "2", "2", "2")});
     const auto before = cache.getSoftArrRateListForUpdatingUI();
     const auto replacement = MarketFixture::rateRow("2", "9", "9", "9");
     cache.arrRateListForCalculatingReplaceObjectAtIndex(0, replacement); // wrong index: found by code
@@ -488,7 +489,7 @@ TEST(DataCacheWrites, ReplaceFindsRowByKeyAndKeepsOldSnapshots)
     EXPECT_EQ(cache.getSoftArrRateListForUpdatingUI()[0]->bidRate, txt("1"));
 
     cache.setSoftArrOrderListForCalculating({MarketFixture::order("10", "11", "1", "1", "1", "2", "1"),
-                                            MarketFixture::order("10", "12", "1", "1", "1", "2", "1")});
+                                             MarketFixture::order("10", "12", "1", "1", "1", "2", "1")});
     cache.arrOrderListForCalculatingRemoveObject(MarketFixture::order("10", "12", "1", "1", "1", "2", "1"));
     ASSERT_EQ(cache.getSoftArrOrderListForUpdatingUI().size(), 1);
     EXPECT_EQ(cache.getSoftArrOrderListForUpdatingUI()[0]->orderSubId, txt("11"));

@@ -137,10 +137,20 @@ TEST(NumberTextEquivalence, FloorDecimalWritesWhatTheFormerTextFormWrote)
         double value;
         int maxFraction;
         int minFraction;
-    } corners[] = {{-9.999, 2, 0}, {-99.9999, 0, 0}, {-0.001, 2, 2}, {0.001, 2, 2}, {-0.0, 3, 3}, {-1e-300, 5, 0},
-                   {1e300, 2, 2}, {-1.5, 0, 0}, {123.456, 2, 5}, {-123.456, 40, 40},
-                   {std::numeric_limits<double>::quiet_NaN(), 2, 2}, {-std::numeric_limits<double>::infinity(), 2, 2},
-                   {-5e-324, 330, 330}, {1.0 / 3, 600, 600}};
+    } corners[] = {{-9.999, 2, 0},
+                   {-99.9999, 0, 0},
+                   {-0.001, 2, 2},
+                   {0.001, 2, 2},
+                   {-0.0, 3, 3},
+                   {-1e-300, 5, 0},
+                   {1e300, 2, 2},
+                   {-1.5, 0, 0},
+                   {123.456, 2, 5},
+                   {-123.456, 40, 40},
+                   {std::numeric_limits<double>::quiet_NaN(), 2, 2},
+                   {-std::numeric_limits<double>::infinity(), 2, 2},
+                   {-5e-324, 330, 330},
+                   {1.0 / 3, 600, 600}};
     for (const auto &c : corners)
         EXPECT_EQ(calc::floorDecimal(c.value, c.maxFraction, c.minFraction),
                   referenceFloorDecimal(c.value, c.maxFraction, c.minFraction))
@@ -281,10 +291,24 @@ TEST(NumberTextEquivalence, UsualPriceReadIsThePlainScanWhereItReads)
 TEST(NumberTextEquivalence, RoundAndTruncAreTheLibrarys)
 {
     QRandomGenerator random(77);
-    std::vector<double> values = {0.0, -0.0, 0.5, -0.5, 1.5, -1.5, 2.5, 0.49999999999999994, -0.49999999999999994,
-                                  4503599627370495.5, -4503599627370495.5, 4503599627370496.0, 1e300, -1e300,
-                                  std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
-                                  std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::denorm_min()};
+    std::vector<double> values = {0.0,
+                                  -0.0,
+                                  0.5,
+                                  -0.5,
+                                  1.5,
+                                  -1.5,
+                                  2.5,
+                                  0.49999999999999994,
+                                  -0.49999999999999994,
+                                  4503599627370495.5,
+                                  -4503599627370495.5,
+                                  4503599627370496.0,
+                                  1e300,
+                                  -1e300,
+                                  std::numeric_limits<double>::infinity(),
+                                  -std::numeric_limits<double>::infinity(),
+                                  std::numeric_limits<double>::quiet_NaN(),
+                                  std::numeric_limits<double>::denorm_min()};
     for (int n = 0; n < 200000; ++n) {
         const double scale = std::pow(10.0, double(random.bounded(-3, 17)));
         values.push_back((random.generateDouble() * 2 - 1) * scale);

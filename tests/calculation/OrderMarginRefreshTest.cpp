@@ -90,7 +90,8 @@ TEST(OrderMarginRefresh, ChangesBetweenRatesAreSeenByTheKeptCalculation)
     // An execution replaces an order (another quantity and side) while the
     // walks of both pairs are known.
     m.both([](MarketFixture &f) {
-        f.cache.arrOrderListForCalculatingReplaceObjectAtIndex(3, MarketFixture::order("12", "1", "2", "1", "7", "1", ""));
+        f.cache.arrOrderListForCalculatingReplaceObjectAtIndex(3,
+                                                               MarketFixture::order("12", "1", "2", "1", "7", "1", ""));
     });
     m.rate("2", "1.10300", "1.10310");
     m.expectSame("replaced order, own pair");
@@ -208,7 +209,7 @@ TEST(OrderMarginRefresh, RowsSharingANameTellTheLowestWholeNumberFromAnUnsetMarg
     {
         const char *id;
         std::optional<const char *> first, second; // stored margins (nullopt: unset)
-        const char *expectedQty; // of the second row afterwards
+        const char *expectedQty;                   // of the second row afterwards
         std::optional<const char *> expectedMargin;
     };
     const Case cases[] = {
@@ -220,7 +221,8 @@ TEST(OrderMarginRefresh, RowsSharingANameTellTheLowestWholeNumberFromAnUnsetMarg
     DataProvider::OrderList orders;
     for (const Case &c : cases) {
         for (const bool second : {false, true}) {
-            auto o = std::make_shared<OrderSearchDtos>(*MarketFixture::order(c.id, "1", "1", "1", second ? "2" : "1", "2", "149.000"));
+            auto o = std::make_shared<OrderSearchDtos>(
+                *MarketFixture::order(c.id, "1", "1", "1", second ? "2" : "1", "2", "149.000"));
             o->orderDiv = txt("2");
             const std::optional<const char *> margin = second ? c.second : c.first;
             o->orderRequiredMargin = margin ? txt(*margin) : std::nullopt;

@@ -13,7 +13,8 @@ class ZoneGuard
 {
 public:
     explicit ZoneGuard(const char *zone)
-        : m_had(qEnvironmentVariableIsSet("TZ")), m_old(qgetenv("TZ"))
+        : m_had(qEnvironmentVariableIsSet("TZ")),
+          m_old(qgetenv("TZ"))
     {
         qputenv("TZ", zone);
         tzset();
@@ -44,7 +45,10 @@ struct Case
     int order; // -1, 0, 1 or Unreadable
 };
 
-OptionalText text(const char *t) { return t ? OptionalText(QString::fromLatin1(t)) : std::nullopt; }
+OptionalText text(const char *t)
+{
+    return t ? OptionalText(QString::fromLatin1(t)) : std::nullopt;
+}
 
 TEST(ServerTimeOrder, AroundDaylightSavingChanges)
 {

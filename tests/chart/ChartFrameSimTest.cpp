@@ -176,9 +176,12 @@ TEST_F(ChartFrameSimTest, PushedRatesMoveTheNewestBarAndOpenANewOneAtTheMinute)
     EXPECT_NEAR(newest().high, high, 1e-9);
     EXPECT_EQ(frame->container->range().validDataCount(), count);
     // The panes draw the same bars.
-    EXPECT_NEAR(
-        frame->container->chart()->data()->bars().candleArr()[frame->container->loading().candleArr().size() - count]->close,
-        high, 1e-9);
+    EXPECT_NEAR(frame->container->chart()
+                    ->data()
+                    ->bars()
+                    .candleArr()[frame->container->loading().candleArr().size() - count]
+                    ->close,
+                high, 1e-9);
     ASSERT_NE(frame->container->stack().techChart(1), nullptr);
     EXPECT_EQ(frame->container->stack().techChart(1)->data()->bars().candleArr().size(),
               frame->container->loading().candleArr().size());

@@ -139,7 +139,8 @@ TEST_F(ChartLiveRefreshTest, ALineShownAgainAtALiveRefreshHoldsTheBarsItMissed)
     const ChartSlots bars = walk(400, 150.6, 0.8, 200);
     install(*pane, bars, true);
     const int n = int(bars.size());
-    EXPECT_TRUE(sameBits(pane->data()->lines().smaMediumData, ChartCalc::calcPeriodLine(bars, sma->mediumPeriod, 0, n)));
+    EXPECT_TRUE(
+        sameBits(pane->data()->lines().smaMediumData, ChartCalc::calcPeriodLine(bars, sma->mediumPeriod, 0, n)));
     EXPECT_TRUE(sameBits(pane->data()->lines().smaShortData, ChartCalc::calcPeriodLine(bars, sma->shortPeriod, 0, n)));
 }
 
@@ -223,10 +224,12 @@ charttest::Lines linesOfPane(const ChartViewData &d)
     charttest::Lines out;
     const auto add = [&out](const charttest::Lines &lines) { out.insert(out.end(), lines.begin(), lines.end()); };
     for (const ChartValues *line :
-         {&d.lines().smaShortData,    &d.lines().smaMediumData,    &d.lines().smaLongData,    &d.lines().emaShortData, &d.lines().emaMediumData, &d.lines().emaLongData,
-          &d.lines().rsiShortData,    &d.lines().rsiMediumData,    &d.lines().rsiLongData,    &d.lines().rciDataShort, &d.lines().rciDataMedium, &d.lines().rciDataLong,
-          &d.lines().rocDataShort,    &d.lines().rocDataMedium,    &d.lines().rocDataLong,    &d.lines().rodDataShort, &d.lines().rodDataMedium, &d.lines().rodDataLong,
-          &d.lines().willamShortData, &d.lines().willamMediumData, &d.lines().willamLongData, &d.lines().uosiData})
+         {&d.lines().smaShortData,   &d.lines().smaMediumData, &d.lines().smaLongData,     &d.lines().emaShortData,
+          &d.lines().emaMediumData,  &d.lines().emaLongData,   &d.lines().rsiShortData,    &d.lines().rsiMediumData,
+          &d.lines().rsiLongData,    &d.lines().rciDataShort,  &d.lines().rciDataMedium,   &d.lines().rciDataLong,
+          &d.lines().rocDataShort,   &d.lines().rocDataMedium, &d.lines().rocDataLong,     &d.lines().rodDataShort,
+          &d.lines().rodDataMedium,  &d.lines().rodDataLong,   &d.lines().willamShortData, &d.lines().willamMediumData,
+          &d.lines().willamLongData, &d.lines().uosiData})
         out.push_back(*line);
     for (int i = 0; i < 6; ++i) {
         out.push_back(d.lines().gmmaShortData[i]);

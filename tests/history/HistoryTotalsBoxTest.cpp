@@ -10,10 +10,10 @@
 
 namespace {
 
-const QStringList kCaptions{QStringLiteral("DHW_LBL_TotalLotText"), QStringLiteral("DHW_LBL_TotalSellBuyProfitLossText"),
-                            QStringLiteral("DHW_LBL_TotalSwapProfitLossText"),
-                            QStringLiteral("DHW_LBL_TotalCloseProfitLossText"),
-                            QStringLiteral("DHW_LBL_TotalPipProfitLossText")};
+const QStringList kCaptions{
+    QStringLiteral("DHW_LBL_TotalLotText"), QStringLiteral("DHW_LBL_TotalSellBuyProfitLossText"),
+    QStringLiteral("DHW_LBL_TotalSwapProfitLossText"), QStringLiteral("DHW_LBL_TotalCloseProfitLossText"),
+    QStringLiteral("DHW_LBL_TotalPipProfitLossText")};
 
 TEST(HistoryTotalsBoxTest, AFigureReadsOnThePanelInAShadeOfItsColour)
 {

@@ -40,8 +40,7 @@ void PrintTo(const FitCase &c, std::ostream *os)
 }
 
 class FrameFitTest : public ::testing::TestWithParam<FitCase>
-{
-};
+{};
 
 TEST_P(FrameFitTest, FramesTakeWhatTheirNeighboursSpare)
 {
@@ -50,25 +49,32 @@ TEST_P(FrameFitTest, FramesTakeWhatTheirNeighboursSpare)
 }
 
 const FitCase kCases[] = {
-    {"every list shows a row: nothing moves", standardTiling(120, 200, 140),
+    {"every list shows a row: nothing moves",
+     standardTiling(120, 200, 140),
      {QRect(0, 0, 1000, 240), QRect(0, 240, 550, 130), QRect(0, 370, 550, 230), QRect(550, 240, 450, 210),
       QRect(550, 450, 450, 150)}},
-    {"the order list takes from the positions below it", standardTiling(170, 150, 140),
+    {"the order list takes from the positions below it",
+     standardTiling(170, 150, 140),
      {QRect(0, 0, 1000, 240), QRect(0, 240, 550, 170), QRect(0, 410, 550, 190), QRect(550, 240, 450, 210),
       QRect(550, 450, 450, 150)}},
-    {"the positions spare nothing: the edge above moves for the rate list too", standardTiling(170, 230, 140),
+    {"the positions spare nothing: the edge above moves for the rate list too",
+     standardTiling(170, 230, 140),
      {QRect(0, 0, 1000, 200), QRect(0, 200, 550, 170), QRect(0, 370, 550, 230), QRect(550, 200, 450, 250),
       QRect(550, 450, 450, 150)}},
-    {"the summary at the tab's bottom takes from the rate list", standardTiling(120, 200, 180),
+    {"the summary at the tab's bottom takes from the rate list",
+     standardTiling(120, 200, 180),
      {QRect(0, 0, 1000, 240), QRect(0, 240, 550, 130), QRect(0, 370, 550, 230), QRect(550, 240, 450, 180),
       QRect(550, 420, 450, 180)}},
-    {"the positions take through the order list, which takes from the panel", standardTiling(130, 250, 140),
+    {"the positions take through the order list, which takes from the panel",
+     standardTiling(130, 250, 140),
      {QRect(0, 0, 1000, 220), QRect(0, 220, 550, 130), QRect(0, 350, 550, 250), QRect(550, 220, 450, 230),
       QRect(550, 450, 450, 150)}},
-    {"no neighbour can spare it: all stays", standardTiling(200, 230, 140, 230),
+    {"no neighbour can spare it: all stays",
+     standardTiling(200, 230, 140, 230),
      {QRect(0, 0, 1000, 240), QRect(0, 240, 550, 130), QRect(0, 370, 550, 230), QRect(550, 240, 450, 210),
       QRect(550, 450, 450, 150)}},
-    {"a panel that tells no need gives nothing", standardTiling(170, 230, 140, 0),
+    {"a panel that tells no need gives nothing",
+     standardTiling(170, 230, 140, 0),
      {QRect(0, 0, 1000, 240), QRect(0, 240, 550, 130), QRect(0, 370, 550, 230), QRect(550, 240, 450, 210),
       QRect(550, 450, 450, 150)}},
     {"the positions want a row in both lists: given from what the others spare over their least",

@@ -347,8 +347,7 @@ TEST_F(PositionListTest, TheLayoutsDividerGivesThePositionTableARowAtEveryFontSi
         EXPECT_TRUE(screen.holdsLayoutDivider());
         EXPECT_TRUE(rowShows(screen.positionList()->listTable()));
         const ListTableView *orders = screen.orderList()->listTable();
-        EXPECT_TRUE(orders->height() == 0
-                    || orders->contentTable()->viewport()->height() >= tableRowHeight())
+        EXPECT_TRUE(orders->height() == 0 || orders->contentTable()->viewport()->height() >= tableRowHeight())
             << orders->height();
         screen.saveLocalSetting();
         const auto setting = std::dynamic_pointer_cast<OrderListCtrlSetting>(screen.localSetting());

@@ -166,8 +166,7 @@ TEST(ChartSeriesMemo, AnswersAsTheFeedItself)
         if (step % 97 == 0)
             feed.store(codes.at((step / 97) % codes.size()));
         const QList<ChartPocket> fromFeed = feed.chartDataPocketsWithSymbolCode(code);
-        ASSERT_EQ(savedOf(memo.series(feed, code, place)), savedOf(fromFeed))
-            << "step " << step << " place " << place;
+        ASSERT_EQ(savedOf(memo.series(feed, code, place)), savedOf(fromFeed)) << "step " << step << " place " << place;
     }
 }
 

@@ -14,8 +14,22 @@ namespace {
 
 // Characters a scan stops at or passes, at the edges of what it takes.
 const char16_t kAwkward[] = {
-    u',',   u';',   u'"',   u'\\',  u'\0',  char16_t(0x1f), u' ',          u'~',          char16_t(0x7f),
-    u'\xe9', u'\xff', char16_t(0x100), char16_t(0x7fff), char16_t(0x8000), char16_t(0xd83d), char16_t(0xffff),
+    u',',
+    u';',
+    u'"',
+    u'\\',
+    u'\0',
+    char16_t(0x1f),
+    u' ',
+    u'~',
+    char16_t(0x7f),
+    u'\xe9',
+    u'\xff',
+    char16_t(0x100),
+    char16_t(0x7fff),
+    char16_t(0x8000),
+    char16_t(0xd83d),
+    char16_t(0xffff),
 };
 
 // A plain text of the length (digits, a point and letters, as rates have).
@@ -87,7 +101,8 @@ TEST(TextScans, OneAwkwardCharacterAtEveryPlace)
 // kind in one group of eight or in two).
 TEST(TextScans, TwoAwkwardCharactersFindTheFirst)
 {
-    const char16_t pairs[][2] = {{u',', u'\\'}, {u'\\', u';'}, {u';', u','}, {u'"', char16_t(0x8000)},
+    const char16_t pairs[][2] = {{u',', u'\\'},          {u'\\', u';'},
+                                 {u';', u','},           {u'"', char16_t(0x8000)},
                                  {char16_t(0xe9), u'"'}, {u'\0', char16_t(0xffff)}};
     const size_t lengths[] = {16, 17, 24};
     for (const size_t length : lengths) {

@@ -83,8 +83,8 @@ protected:
             if (!b->isVisibleTo(w) || b->text().isEmpty())
                 continue;
             const QRect frame(b->mapTo(w, QPoint(0, 0)), b->size());
-            const std::string what = name.toStdString() + ": " + b->objectName().toStdString()
-                + (b->isEnabled() ? " enabled" : " disabled");
+            const std::string what =
+                name.toStdString() + ": " + b->objectName().toStdString() + (b->isEnabled() ? " enabled" : " disabled");
             auto *coloured = qobject_cast<CustomColorButton *>(b);
             if (coloured && coloured->cell().colorEnable && coloured->cell().colorDisable) {
                 expectColouredButtonReads(picture, frame, coloured, what);
@@ -97,10 +97,10 @@ protected:
                 continue;
             // A face's shades run down it: it is read along a line just
             // inside its top edge, above the title.
-            const QColor face = testsupport::textColoursIn(
-                                    picture, b->isFlat() ? frame : QRect(frame.left() + 3, frame.top() + 3,
-                                                                         frame.width() - 6, 1))
-                                    .background;
+            const QColor face =
+                testsupport::textColoursIn(
+                    picture, b->isFlat() ? frame : QRect(frame.left() + 3, frame.top() + 3, frame.width() - 6, 1))
+                    .background;
             const QColor ink =
                 b->palette().color(b->isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText);
             EXPECT_GE(testsupport::contrastRatio(ink, face), testsupport::kReadableContrast)
@@ -125,9 +125,8 @@ protected:
         // A radio cell by its matrix and its title.
         const auto nameOf = [](const QWidget *c) {
             const auto *radio = qobject_cast<const QRadioButton *>(c);
-            return (radio && c->objectName().isEmpty()
-                        ? c->parentWidget()->objectName() + u'/' + radio->text()
-                        : c->objectName())
+            return (radio && c->objectName().isEmpty() ? c->parentWidget()->objectName() + u'/' + radio->text()
+                                                       : c->objectName())
                 .toStdString();
         };
         for (int i = 0; i < controls.size(); ++i)
@@ -137,8 +136,8 @@ protected:
                     continue;
                 const QRect both = area(a).intersected(area(b));
                 EXPECT_TRUE(both.isEmpty())
-                    << name.toStdString() << ": " << nameOf(a) << " and " << nameOf(b) << " share " << both.width() << "x" << both.height()
-                    << " at " << both.x() << "," << both.y();
+                    << name.toStdString() << ": " << nameOf(a) << " and " << nameOf(b) << " share " << both.width()
+                    << "x" << both.height() << " at " << both.x() << "," << both.y();
             }
     }
 

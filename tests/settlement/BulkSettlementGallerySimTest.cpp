@@ -57,8 +57,8 @@ protected:
             EXPECT_GE(testsupport::contrastRatio(p.color(QPalette::Text), p.color(QPalette::Base)),
                       testsupport::kReadableContrast)
                 << name.toStdString() << " " << field->parentWidget()->objectName().toStdString() << "/"
-                << field->objectName().toStdString() << ": " << p.color(QPalette::Text).name().toStdString()
-                << " on " << p.color(QPalette::Base).name().toStdString();
+                << field->objectName().toStdString() << ": " << p.color(QPalette::Text).name().toStdString() << " on "
+                << p.color(QPalette::Base).name().toStdString();
         }
         for (QWidget *child : w->findChildren<QWidget *>()) {
             // The price panel of the side that does not settle is dead, and
@@ -191,7 +191,8 @@ TEST_F(BulkSettlementGallerySimTest, TheBulkWindowsInBothThemesAndLanguages)
         several->cbDisplayConfirm()->setChecked(true);
         check(several, QStringLiteral("CloseOrderFromPostionGatherDlg-") + name);
         checkModal<CloseOrderFromPostionGatherConfirmDlg>(
-            several->btnOrder(), QStringLiteral("CloseOrderFromPostionGatherConfirmDlg-") + name, "btnOrder", "btnCancel");
+            several->btnOrder(), QStringLiteral("CloseOrderFromPostionGatherConfirmDlg-") + name, "btnOrder",
+            "btnCancel");
         several->close();
         // Settling all.
         settlementRequests().showAllCloseOrderDlg(&mainWindow);

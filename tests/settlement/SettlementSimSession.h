@@ -147,8 +147,8 @@ inline void expectPicturesFit(const QWidget *root)
         const QSize room = label->contentsRect().size();
         EXPECT_TRUE(size.width() <= room.width() && size.height() <= room.height())
             << label->parentWidget()->objectName().toStdString() << "/" << label->objectName().toStdString()
-            << ": a picture of " << size.width() << " x " << size.height()
-            << " in " << room.width() << " x " << room.height();
+            << ": a picture of " << size.width() << " x " << size.height() << " in " << room.width() << " x "
+            << room.height();
     }
 }
 
@@ -182,8 +182,8 @@ inline void expectTableBackgrounds(const QImage &picture, const QWidget *root)
         if (!picture.rect().contains(at))
             continue;
         EXPECT_EQ(picture.pixelColor(at).rgb() & 0xFFFFFF, wanted->rgb() & 0xFFFFFF)
-            << t->objectName().toStdString() << ": " << picture.pixelColor(at).name().toStdString() << " at "
-            << at.x() << ", " << at.y() << " below its rows, not " << wanted->name().toStdString();
+            << t->objectName().toStdString() << ": " << picture.pixelColor(at).name().toStdString() << " at " << at.x()
+            << ", " << at.y() << " below its rows, not " << wanted->name().toStdString();
     }
 }
 

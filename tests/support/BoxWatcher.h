@@ -66,8 +66,7 @@ private:
             if (!w->isVisible())
                 continue;
             auto *box = qobject_cast<MessageDialogBase *>(w);
-            const bool information =
-                box && box->imgIcon().toImage() == MessageDialogBase::informationIcon().toImage();
+            const bool information = box && box->imgIcon().toImage() == MessageDialogBase::informationIcon().toImage();
             if (auto *a = qobject_cast<AlertDlgCtrl *>(w)) {
                 m_boxes.append({a->lcAlertTitle(), a->lcAlertMesage(), false, information});
                 a->actOk();

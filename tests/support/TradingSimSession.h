@@ -95,7 +95,8 @@ public:
         if (feed != Feed::Stream)
             return true;
         dispatchCalculation = std::make_unique<Calculation>(&cache, client.get(), &calcServices);
-        manager = std::make_unique<PushManager>(*dispatchCalculation, &cache, &PushReceiverRegistry::shared(), client.get());
+        manager =
+            std::make_unique<PushManager>(*dispatchCalculation, &cache, &PushReceiverRegistry::shared(), client.get());
         if (!afterDispatch(why))
             return false;
         push = std::make_unique<PushService>(sim.pushUrl(), SimProcess::certificatePem());

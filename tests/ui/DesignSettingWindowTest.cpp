@@ -349,7 +349,6 @@ TEST_P(DesignSettingWindowRendering, RendersEveryPageInTheTheme)
     }
 }
 
-
 // The page list reads in either theme and language while it has the
 // keyboard's focus (as it has when the window opens): every title, the
 // selected one's too, stands out from its row.

@@ -306,8 +306,8 @@ void ChartIconMouse::dragOrder(const QPointF &p)
 
 void ChartIconMouse::dragTrigger(const QPointF &p)
 {
-    const std::shared_ptr<OrderTriggerShapeObject> trigger =
-        selected(*data(), data()->icons().arrOrderTriggerShapeObject, m_selectedShapeObject, Trigger, m_selectedObjectId);
+    const std::shared_ptr<OrderTriggerShapeObject> trigger = selected(
+        *data(), data()->icons().arrOrderTriggerShapeObject, m_selectedShapeObject, Trigger, m_selectedObjectId);
     if (!trigger || !trigger->orderData)
         return;
     const OrderSearchDtos &r = *trigger->orderData;

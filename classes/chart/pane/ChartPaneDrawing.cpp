@@ -150,7 +150,8 @@ void ChartPaneDrawing::drawRect(ChartContext &context)
     fills.valuesColor = colorOf(detail ? detail->topLeft4ValueBackgroundColor : std::nullopt);
     fills.bandColor = colorOf(detail ? detail->displayTechnicalDetailBackgroundColor : std::nullopt);
     fills.plotColor = colorOf(v.view().generalSettings ? v.view().generalSettings->bgColor : std::nullopt);
-    const bool noBars = !(v.bars().validDataCount() > 0) || H < 0 || v.bars().candleArr().size() < v.bars().unitCount() || v.bars().unitCount() <= 0;
+    const bool noBars = !(v.bars().validDataCount() > 0) || H < 0 || v.bars().candleArr().size() < v.bars().unitCount()
+        || v.bars().unitCount() <= 0;
     if (noBars || m_isPrintMode)
         m_grid.drawFrameWithContext(context, fills);
     if (noBars)

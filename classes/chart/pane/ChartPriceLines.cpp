@@ -90,7 +90,8 @@ void drawCrossDate(const ChartPaneDrawing &pane, ChartContext &context, const Ch
 {
     const auto detail = v.view().detailSettings;
     const qsizetype index = qsizetype(crossline ? v.lastUnitMouseDown : v.lastValidUnitMoving);
-    if (index >= 0 && index < v.bars().candleArr().size() && v.curUnitMoving < v.bars().candleArr().size() && v.isBar(index)) {
+    if (index >= 0 && index < v.bars().candleArr().size() && v.curUnitMoving < v.bars().candleArr().size()
+        && v.isBar(index)) {
         const CandleData &bar = *std::as_const(v.bars().candleArr())[index];
         const QString text = crossDateText(bar.date, v.view().ashi);
         const QFont font = UiSettings::appFontWithSize(detail ? detail->timeCrosslineTextSize : 11);

@@ -26,7 +26,8 @@ QByteArray ChartPaneDrawing::seriesGeometry() const
     for (double value : {v.view().min, v.view().max, v.view().scale, v.view().xChart, v.view().yChart, v.view().wChart,
                          v.view().hChart, v.view().unitWidth, v.view().wChartView, v.view().hChartView})
         put(g, value);
-    for (int value : {v.bars().startDis(), v.bars().countDis(), v.bars().unitStart(), v.bars().unitCount(), v.bars().validDataCount()})
+    for (int value : {v.bars().startDis(), v.bars().countDis(), v.bars().unitStart(), v.bars().unitCount(),
+                      v.bars().validDataCount()})
         put(g, value);
     put(g, v.bars().candleArr().size());
     // The dates of the shown slots (a new bar moves every slot).

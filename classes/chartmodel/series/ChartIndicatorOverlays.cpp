@@ -15,11 +15,12 @@ namespace {
 void computeSMA(ChartViewData &v, ChartLiveLines &lines, bool live)
 {
     if (v.view().smaSettings)
-        computeThreeLive(
-            *v.view().smaSettings, v.linesOfRecalc().smaShortData, v.linesOfRecalc().smaMediumData,
-            v.linesOfRecalc().smaLongData, [&](ChartValues &out, int i, int p) {
-                lines.lineInto(out, LiveSMA + i, PeriodLineKernel{p, v.bars().startPoint(), v.bars().countPoint()}, v.lines().barColumns, live);
-            });
+        computeThreeLive(*v.view().smaSettings, v.linesOfRecalc().smaShortData, v.linesOfRecalc().smaMediumData,
+                         v.linesOfRecalc().smaLongData, [&](ChartValues &out, int i, int p) {
+                             lines.lineInto(out, LiveSMA + i,
+                                            PeriodLineKernel{p, v.bars().startPoint(), v.bars().countPoint()},
+                                            v.lines().barColumns, live);
+                         });
 }
 
 void computeEMA(ChartViewData &v, ChartLiveLines &lines, bool live)
@@ -426,7 +427,8 @@ void computeEnvelope(ChartViewData &v, ChartLiveLines &lines, bool live)
 {
     if (const auto &s = v.view().envelopSettings)
         lines.lineInto(v.linesOfRecalc().envelopData, LiveEnvelope,
-                       EnvelopeKernel{v.bars().startPoint(), v.bars().countPoint(), double(s->stdPeriod), s->PreAPeriod, s->PreBPeriod},
+                       EnvelopeKernel{v.bars().startPoint(), v.bars().countPoint(), double(s->stdPeriod), s->PreAPeriod,
+                                      s->PreBPeriod},
                        v.bars().candleArr(), live);
 }
 
@@ -515,10 +517,11 @@ void computeGMMA(ChartViewData &v, ChartLiveLines &lines, bool live)
     const auto shorts = gmmaShortLines(*v.view().gmmaSettings), longs = gmmaLongLines(*v.view().gmmaSettings);
     for (int i = 0; i < 6; ++i) {
         if (shorts[size_t(i)].shown)
-            lines.lineInto(v.linesOfRecalc().gmmaShortData[i], LiveGMMAShort + i, EMAKernel{shorts[size_t(i)].period}, v.bars().candleArr(),
-                           live);
+            lines.lineInto(v.linesOfRecalc().gmmaShortData[i], LiveGMMAShort + i, EMAKernel{shorts[size_t(i)].period},
+                           v.bars().candleArr(), live);
         if (longs[size_t(i)].shown)
-            lines.lineInto(v.linesOfRecalc().gmmaLongData[i], LiveGMMALong + i, EMAKernel{longs[size_t(i)].period}, v.bars().candleArr(), live);
+            lines.lineInto(v.linesOfRecalc().gmmaLongData[i], LiveGMMALong + i, EMAKernel{longs[size_t(i)].period},
+                           v.bars().candleArr(), live);
     }
 }
 
@@ -592,8 +595,9 @@ void shapesGMMA(const ChartViewData &v, ChartIndicatorShapes &out)
 void computeSpan(ChartViewData &v, ChartLiveLines &lines, bool live)
 {
     if (const auto &s = v.view().spanSettings)
-        lines.lineInto(v.linesOfRecalc().spanData, LiveSpan, spanModelKernel(s->spanAPeriod, s->spanBPeriod, s->spanChikouPeriod),
-                       v.bars().candleArr(), live);
+        lines.lineInto(v.linesOfRecalc().spanData, LiveSpan,
+                       spanModelKernel(s->spanAPeriod, s->spanBPeriod, s->spanChikouPeriod), v.bars().candleArr(),
+                       live);
 }
 
 void rangeSpan(const ChartViewData &v, MinMax &range, int s, int c)
@@ -644,9 +648,9 @@ void shapesSpan(const ChartViewData &v, ChartIndicatorShapes &out)
     if (!v.view().spanSettings || !v.lines().spanData)
         return;
     const ChartSettingsSpan &r = *v.view().spanSettings;
-    out.append(area(v.lines().spanData->arrSpanALine, v.lines().spanData->arrSpanBLine, colorOf(r.spanAColor), colorOf(r.spanBColor),
-                    withAlpha(r.spanCloud2Color, 0.3), withAlpha(r.spanCloud1Color, 0.3), r.spanALineType,
-                    r.spanBLineType, r.showSpanCloud, r.showSpanA, r.showSpanB));
+    out.append(area(v.lines().spanData->arrSpanALine, v.lines().spanData->arrSpanBLine, colorOf(r.spanAColor),
+                    colorOf(r.spanBColor), withAlpha(r.spanCloud2Color, 0.3), withAlpha(r.spanCloud1Color, 0.3),
+                    r.spanALineType, r.spanBLineType, r.showSpanCloud, r.showSpanA, r.showSpanB));
     if (r.showSpanChikouLine)
         out.append(line(v.lines().spanData->arrIchikouLine, r.spanChikouColor, r.spanChikouLineType));
 }
@@ -691,7 +695,8 @@ ChartLegendLine legendSuperBollinger(const ChartViewData &v, qsizetype i)
     ChartLegendLine out{overlayTitle("CSCD_SBoll"), {}};
     if (const auto &s = v.view().sbollSettings) {
         const BollingerData empty;
-        const BollingerData &l = v.lines().sbollData && v.lines().sbollData->bollingerLines ? *v.lines().sbollData->bollingerLines : empty;
+        const BollingerData &l =
+            v.lines().sbollData && v.lines().sbollData->bollingerLines ? *v.lines().sbollData->bollingerLines : empty;
         const ChartValues none;
         const ChartValues &lag = v.lines().sbollData ? v.lines().sbollData->arrIchikouLine : none;
         auto &e = out.entries;
@@ -786,7 +791,8 @@ void shapesSuperBollinger(const ChartViewData &v, ChartIndicatorShapes &out)
 void computeHL(ChartViewData &v, ChartLiveLines &lines, bool live)
 {
     if (const auto &s = v.view().hlSettings)
-        lines.lineInto(v.linesOfRecalc().hlData, LiveHL, HLKernel{s->periodHBand, s->periodLBand}, v.bars().candleArr(), live);
+        lines.lineInto(v.linesOfRecalc().hlData, LiveHL, HLKernel{s->periodHBand, s->periodLBand}, v.bars().candleArr(),
+                       live);
 }
 
 void rangeHL(const ChartViewData &v, MinMax &range, int s, int c)

@@ -36,7 +36,8 @@ void computeRateDeviation(ChartViewData &v, ChartLiveLines &lines, bool live)
                          v.linesOfRecalc().rodDataMedium, v.linesOfRecalc().rodDataLong,
                          [&](ChartValues &out, int i, int p) {
                              lines.lineInto(out, LiveRateDeviation + i,
-                                            RateDeviationKernel{v.bars().startPoint(), v.bars().countPoint(), p}, v.bars().candleArr(), live);
+                                            RateDeviationKernel{v.bars().startPoint(), v.bars().countPoint(), p},
+                                            v.bars().candleArr(), live);
                          });
 }
 
@@ -52,11 +53,12 @@ void computeRCI(ChartViewData &v, ChartLiveLines &lines, bool live)
 void computeROC(ChartViewData &v, ChartLiveLines &lines, bool live)
 {
     if (v.view().rocSettings)
-        computeThreeLive(
-            *v.view().rocSettings, v.linesOfRecalc().rocDataShort, v.linesOfRecalc().rocDataMedium,
-            v.linesOfRecalc().rocDataLong, [&](ChartValues &out, int i, int p) {
-                lines.lineInto(out, LiveROC + i, ROCKernel{v.bars().startPoint(), v.bars().countPoint(), p}, v.bars().candleArr(), live);
-            });
+        computeThreeLive(*v.view().rocSettings, v.linesOfRecalc().rocDataShort, v.linesOfRecalc().rocDataMedium,
+                         v.linesOfRecalc().rocDataLong, [&](ChartValues &out, int i, int p) {
+                             lines.lineInto(out, LiveROC + i,
+                                            ROCKernel{v.bars().startPoint(), v.bars().countPoint(), p},
+                                            v.bars().candleArr(), live);
+                         });
 }
 
 void computeWilliams(ChartViewData &v, ChartLiveLines &lines, bool live)
@@ -65,7 +67,8 @@ void computeWilliams(ChartViewData &v, ChartLiveLines &lines, bool live)
         computeThreeLive(
             *v.view().willamSettings, v.linesOfRecalc().willamShortData, v.linesOfRecalc().willamMediumData,
             v.linesOfRecalc().willamLongData, [&](ChartValues &out, int i, int p) {
-                lines.lineInto(out, LiveWilliams + i, WilliamsKernel{p, v.bars().startPoint(), v.bars().countPoint()}, v.bars().candleArr(), live);
+                lines.lineInto(out, LiveWilliams + i, WilliamsKernel{p, v.bars().startPoint(), v.bars().countPoint()},
+                               v.bars().candleArr(), live);
             });
 }
 
@@ -226,8 +229,8 @@ void shapesWilliams(const ChartViewData &v, ChartIndicatorShapes &out)
 void computeStochastics(ChartViewData &v, ChartLiveLines &lines, bool live)
 {
     if (const auto &s = v.view().stoSettings)
-        lines.lineInto(v.linesOfRecalc().stoData, LiveStochastic, StochasticKernel{s->kPeriod, s->dPeriod, s->sdPeriod}, v.bars().candleArr(),
-                       live);
+        lines.lineInto(v.linesOfRecalc().stoData, LiveStochastic, StochasticKernel{s->kPeriod, s->dPeriod, s->sdPeriod},
+                       v.bars().candleArr(), live);
 }
 
 using StochasticLine = OwnLine<ChartSettingsStochastic, StochasticData>;
@@ -272,7 +275,8 @@ void shapesStochastics(const ChartViewData &v, ChartIndicatorShapes &out)
 void computePsychological(ChartViewData &v, ChartLiveLines &lines, bool live)
 {
     if (const auto &s = v.view().pciSettings)
-        lines.lineInto(v.linesOfRecalc().pciData, LivePsychological, PCIKernel{s->PCI, s->percentPCI, s->slowPCI}, v.bars().candleArr(), live);
+        lines.lineInto(v.linesOfRecalc().pciData, LivePsychological, PCIKernel{s->PCI, s->percentPCI, s->slowPCI},
+                       v.bars().candleArr(), live);
 }
 
 using PsychologicalLine = OwnLine<ChartSettingPsychological, PCIData>;
@@ -318,7 +322,8 @@ void shapesPsychological(const ChartViewData &v, ChartIndicatorShapes &out)
 void computeDMI(ChartViewData &v, ChartLiveLines &lines, bool live)
 {
     if (const auto &s = v.view().dmiSettings)
-        lines.lineInto(v.linesOfRecalc().dmiData, LiveDMI, DMIKernel{s->tr, s->pdi, s->mdi, s->adx, s->adxr}, v.bars().candleArr(), live);
+        lines.lineInto(v.linesOfRecalc().dmiData, LiveDMI, DMIKernel{s->tr, s->pdi, s->mdi, s->adx, s->adxr},
+                       v.bars().candleArr(), live);
 }
 
 void rangeDMI(const ChartViewData &, MinMax &range, int, int)
@@ -370,7 +375,8 @@ void shapesDMI(const ChartViewData &v, ChartIndicatorShapes &out)
 void computeMACD(ChartViewData &v, ChartLiveLines &lines, bool live)
 {
     if (const auto &s = v.view().macdSettings)
-        lines.lineInto(v.linesOfRecalc().macdData, LiveMACD, MACDKernel{s->shortEMA, s->signal, s->longEMA}, v.bars().candleArr(), live);
+        lines.lineInto(v.linesOfRecalc().macdData, LiveMACD, MACDKernel{s->shortEMA, s->signal, s->longEMA},
+                       v.bars().candleArr(), live);
 }
 
 void rangeMACD(const ChartViewData &v, MinMax &range, int s, int c)
@@ -457,8 +463,8 @@ void shapesMACD(const ChartViewData &v, ChartIndicatorShapes &out)
 void computeUltimate(ChartViewData &v, ChartLiveLines &lines, bool live)
 {
     if (const auto &s = v.view().uosiSettings; s && s->showUOSI)
-        lines.lineInto(v.linesOfRecalc().uosiData, LiveUltimate, UltimateKernel{{s->uosiValue1, s->uosiValue2, s->uosiValue3}},
-                       v.bars().candleArr(), live);
+        lines.lineInto(v.linesOfRecalc().uosiData, LiveUltimate,
+                       UltimateKernel{{s->uosiValue1, s->uosiValue2, s->uosiValue3}}, v.bars().candleArr(), live);
 }
 
 void rangeUltimate(const ChartViewData &v, MinMax &range, int, int)

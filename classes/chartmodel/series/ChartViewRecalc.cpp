@@ -430,7 +430,8 @@ void ChartViewData::computeRange()
             m_view.max = bounds->second - m_view.priceAxisLevel * step;
             m_view.min = bounds->first + m_view.priceAxisLevel * step;
             fixed = true;
-        } else if (axis.scaleType == 2 && axis.upPip + axis.downPip > 0 && m_bars.validDataCount() > 0 && isBar(newestIndex())) {
+        } else if (axis.scaleType == 2 && axis.upPip + axis.downPip > 0 && m_bars.validDataCount() > 0
+                   && isBar(newestIndex())) {
             const double reference = std::as_const(m_bars.candleArr())[newestIndex()]->close;
             const double unit = std::pow(10.0, m_view.decimalDigit);
             m_view.max = reference + axis.upPip / unit;

@@ -314,8 +314,7 @@ void CalendarView::fitDayOfWeekLabels()
         names.append(label->text());
         narrowest = std::min(narrowest, label->width());
     }
-    const QFont font =
-        fontFitting(m_dayOfWeekFont.value_or(m_dayOfWeekLabels.first()->font()), names, narrowest - 2);
+    const QFont font = fontFitting(m_dayOfWeekFont.value_or(m_dayOfWeekLabels.first()->font()), names, narrowest - 2);
     for (QLabel *label : std::as_const(m_dayOfWeekLabels))
         if (label->font() != font)
             label->setFont(font);

@@ -82,7 +82,8 @@ int setTableColumns(QTableWidget *table, const ColumnCatalogue &catalogue, const
     // The table's own width, as wide as the title needs (as the lists' default widths are).
     QHeaderView *header = table->horizontalHeader();
     for (int c : std::as_const(ownWidth))
-        table->setColumnWidth(
-            c, int(defaultColumnWidth(header, titles.at(c), std::max(header->sectionSize(c), header->defaultSectionSize()))));
+        table->setColumnWidth(c,
+                              int(defaultColumnWidth(header, titles.at(c),
+                                                     std::max(header->sectionSize(c), header->defaultSectionSize()))));
     return width;
 }

@@ -4,7 +4,10 @@
 #include <QWidgetItem>
 #include <algorithm>
 
-WrappingBar::WrappingBar(QWidget *parent) : QLayout(parent) {}
+WrappingBar::WrappingBar(QWidget *parent)
+    : QLayout(parent)
+{
+}
 
 WrappingBar::~WrappingBar()
 {

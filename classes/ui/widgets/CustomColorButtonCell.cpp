@@ -57,8 +57,8 @@ QRectF CustomColorButtonCell::bezelRect(const QRectF &frame, const QSizeF &title
     return frame.adjusted(horizontal, vertical, -horizontal, -vertical);
 }
 
-bool CustomColorButtonCell::drawBezelWithFrame(QPainter *painter, const QRectF &frame, bool enabled,
-                                               bool highlighted, const QSizeF &title, const QColor &behind) const
+bool CustomColorButtonCell::drawBezelWithFrame(QPainter *painter, const QRectF &frame, bool enabled, bool highlighted,
+                                               const QSizeF &title, const QColor &behind) const
 {
     const std::optional<QColor> base = bandColor(enabled, behind);
     if (!base)
