@@ -333,6 +333,8 @@ void TabContentView::updateChildScreenLayout(int type)
         if (checkNotNullScreenInfo(info.get()) && typeOf(*info) == type)
             if (NSBaseViewController *screen = info->screen->contentCtr())
                 screen->updateScreenLayout();
+    // Controls shown or hidden may change the room a list's row needs.
+    fitFramesToTheirScreens();
 }
 
 void TabContentView::updateMenu(QWidget *sender)

@@ -50,6 +50,8 @@ PositionAndOrderListCtr::PositionAndOrderListCtr(QWidget *parent)
         m_layoutDivider = false;
         splitViewDidResizeSubviews();
     });
+    // A bar wrapped onto another row takes room from the position table.
+    connect(m_positionList, &PositionListCtrl::barHeightChanged, this, [this] { followLayoutDivider(); });
 
     m_gearMenuItem1 = gearMenu()->addAction(localizedString(QStringLiteral("PLS_Print_Menu")));
     m_gearMenuItem1->setFont(UiSettings::appFontWithSize(12));

@@ -6,7 +6,6 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QMenu>
 #include <QPushButton>
@@ -37,6 +36,7 @@
 #include "ui/kit/ModalWindow.h"
 #include "ui/kit/TooltipSetting.h"
 #include "ui/kit/UiSettingsHooks.h"
+#include "ui/kit/WrappingBar.h"
 #include "ui/theme/SideImage.h"
 #include "ui/widgets/ButtonView.h"
 #include "ui/widgets/TableCustomForRightClick.h"
@@ -371,7 +371,7 @@ void PositionListCtrl::buildBar()
 {
     m_controls.topView = new QWidget(this);
     m_controls.topView->setObjectName(QStringLiteral("topView"));
-    m_controls.barLayout = new QHBoxLayout(m_controls.topView);
+    m_controls.barLayout = new WrappingBar(m_controls.topView);
     m_controls.barLayout->setContentsMargins(4, 3, 4, 3);
     m_controls.barLayout->setSpacing(3);
     const auto button = [this](const char *name) {
@@ -410,10 +410,9 @@ void PositionListCtrl::buildBar()
              m_controls.packageCloseOrderPopUpButton, m_controls.swapPointTransferButton, m_controls.csvOutPutButton,
              m_controls.currencyPairPopUpButton, m_controls.sellBuyPopUpButton, m_controls.positionLockButton,
              m_controls.positionLockPopupBtn})
-        m_controls.barLayout->addWidget(w);
-    m_controls.barLayout->addStretch(1);
-    m_controls.barLayout->addWidget(m_controls.allCloseOrderButton);
-    m_controls.barLayout->addWidget(m_controls.hidedButton);
+        m_controls.barLayout->addLeading(w);
+    m_controls.barLayout->addTrailing(m_controls.allCloseOrderButton);
+    m_controls.barLayout->addTrailing(m_controls.hidedButton);
 
     m_controls.mainMenu = new QMenu(this);
     m_controls.mainMenu->setToolTipsVisible(true);
@@ -1064,6 +1063,24 @@ void PositionListCtrl::bindRowButtons(QWidget *view, int row)
 void PositionListCtrl::changeFontSize()
 {
     m_controls.table->changeFontSize();
+    noteBarHeight();
+}
+
+void PositionListCtrl::noteBarHeight()
+{
+    if (!m_controls.topView)
+        return;
+    const int height = WrappingBar::heightOf(m_controls.topView, width());
+    if (height == m_toldBarHeight)
+        return;
+    m_toldBarHeight = height;
+    emit barHeightChanged();
+}
+
+void PositionListCtrl::resizeEvent(QResizeEvent *event)
+{
+    NSBaseViewController::resizeEvent(event);
+    noteBarHeight();
 }
 
 void PositionListCtrl::changeDesignSetting()
@@ -1114,7 +1131,7 @@ int PositionListCtrl::heightForOneRow() const
     if (!m_controls.table)
         return 0;
     const QWidget *bar = m_controls.topView;
-    return (bar && !bar->isHidden() ? bar->sizeHint().height() : 0) + m_controls.table->heightForOneRow();
+    return (bar && !bar->isHidden() ? WrappingBar::heightOf(bar, width()) : 0) + m_controls.table->heightForOneRow();
 }
 
 QImage PositionListCtrl::getCaptureImage() const

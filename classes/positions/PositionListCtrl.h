@@ -64,9 +64,9 @@ class AlertDlgCtrl;
 class ListTableView;
 class QAction;
 class QComboBox;
-class QHBoxLayout;
 class QMenu;
 class QPushButton;
+class WrappingBar;
 struct OrderSearchDtos;
 struct PositionSearchDtos;
 
@@ -115,7 +115,7 @@ public:
     void updateListInScreen(const push::PositionList &positions) override;
     void updateScreenLayout() override;
     void showDealtMessage(const push::OrderDetails &details) override;
-    // The bar, the table's titles and one row.
+    // The bar (at the list's width), the table's titles and one row.
     int heightForOneRow() const override;
     QImage getCaptureImage() const;
     QRectF captureRect() const;
@@ -132,7 +132,7 @@ public:
     {
         ListTableView *table = nullptr;
         QWidget *topView = nullptr;
-        QHBoxLayout *barLayout = nullptr;
+        WrappingBar *barLayout = nullptr;
         QPushButton *closeOrderButton = nullptr;
         QPushButton *closeOrderPopUpButton = nullptr;
         QMenu *closeOrderMenu = nullptr;
@@ -204,12 +204,21 @@ public:
     void changeDesignSetting();
     void changeToolTip();
 
+signals:
+    // The bar took another number of rows (its width, font or controls
+    // changed): the room a row needs changed with it.
+    void barHeightChanged();
+
 protected:
     void awakeFromNib() override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void buildViews();
     void buildBar();
+    // Tells barHeightChanged when the bar's height at the list's width is
+    // not the one last told.
+    void noteBarHeight();
     void addValueToComboBox();
     void setToLanguage();
     void loadSetting();
@@ -299,6 +308,7 @@ private:
     // One click.
     DealWait *m_dealWait = nullptr;
     bool m_ownsOneClick = false;
+    int m_toldBarHeight = -1;
     std::optional<QString> m_orderIDNeedOpenAfterClose;
     PositionListModel::Ptr m_positionNeedOpenAfterClose;
 };

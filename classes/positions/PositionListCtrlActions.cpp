@@ -249,6 +249,7 @@ void PositionListCtrl::setVisibleButtonOneClick()
     setVisibleButtonColumnOneClickClose();
     setVisibleButtonColumnOneClickDotenOrder();
     changeToolTip();
+    noteBarHeight();
 }
 
 void PositionListCtrl::hidedButton()
@@ -259,6 +260,7 @@ void PositionListCtrl::hidedButton()
     setVisibleButtonColumnOneClickClose();
     setVisibleButtonColumnOneClickDotenOrder();
     changeToolTip();
+    noteBarHeight();
 }
 
 void PositionListCtrl::setVisibleButtonColumnOneClickClose()

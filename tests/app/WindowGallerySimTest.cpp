@@ -82,20 +82,7 @@ struct KnownFault
 
 // A fault whose mend has to wait (in an area of its own) stands here until
 // it lands.
-const std::vector<KnownFault> kKnownFaults = {
-    // With the one-click toggle shown, the position list's bar asks for more
-    // than its frame's width and its controls are squeezed (wrapped, the bar
-    // takes the room of the table's one row at the largest font).
-    {"Screen-PositionsAndOrders", "PositionListCtrl / topView / Q", "", "position bars: room for the one-click toggle"},
-    {"MainWindow", "PositionListCtrl / topView / Q", "", "position bars: room for the one-click toggle"},
-    // The row buttons of a row the list shows only in part.
-    {"Screen-PositionSummary-OneClick", "low: qt_scrollarea_viewport / QPushButton", "ja",
-     "row buttons of a row shown in part"},
-    {"Screen-PositionSummary-OneClick", "low: qt_scrollarea_viewport / QPushButton", "en",
-     "row buttons of a row shown in part"},
-    {"Screen-PositionsAndOrders-OneClick", "low: splitView / PositionListCtrl / qt_scrollarea_viewport", "default",
-     "row buttons of a row shown in part"},
-};
+const std::vector<KnownFault> kKnownFaults = {};
 
 bool matchesLook(const KnownFault &known, const QString &look)
 {

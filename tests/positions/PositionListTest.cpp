@@ -54,6 +54,13 @@ std::shared_ptr<PositionSearchDtos> pos(const char *id, const char *pair, const 
     return std::make_shared<PositionSearchDtos>(PositionSearchDtos::fromJson(o));
 }
 
+// The content table shows a whole row.
+bool rowShows(const ListTableView *table)
+{
+    const TableCustomForRightClick *content = table->contentTable();
+    return content->model()->rowCount() > 0 && content->viewport()->height() >= content->rowHeight(0);
+}
+
 class PositionListTest : public ::testing::Test
 {
 protected:
@@ -318,7 +325,8 @@ TEST_F(PositionListTest, TheScreensOrderTableFollowsTheSelectedPositionsAndTheDi
     EXPECT_GT(image.height(), positions->getCaptureImage().height() + screen.orderList()->getCaptureImage().height());
 }
 
-// The screen as the standard layout's frame holds it in a 1024 x 768 window:
+// The screen as the standard layout's frame holds it in a 1024 x 768 window
+// (at least the height the screen asks for, which the frame fit gives it):
 // the layout's own divider gives the position table a row at every font
 // size, and the order table a row or its bar alone (no part of its list);
 // it saves as none. A place the user chose stays through a font change.
@@ -329,23 +337,20 @@ TEST_F(PositionListTest, TheLayoutsDividerGivesThePositionTableARowAtEveryFontSi
     UiSettingsHooks hooks = saved;
     hooks.menuFontSizeIndex = [&index] { return index; };
     setUiSettingsHooks(hooks);
-    const auto chooseFontSize = [&index](int chosen) {
-        index = chosen;
-        platform::NotificationCenter::defaultCenter().postNotificationName(kChangeFontNotification);
-    };
     PositionAndOrderListCtr screen;
     screen.resize(563, 193);
     screen.show();
     ASSERT_TRUE(screen.isLoaded());
-    const auto rowShows = [](const ListTableView *table) {
-        const TableCustomForRightClick *content = table->contentTable();
-        return content->model()->rowCount() > 0 && content->viewport()->height() >= content->rowHeight(0);
+    const auto chooseFontSize = [&](int chosen) {
+        index = chosen;
+        platform::NotificationCenter::defaultCenter().postNotificationName(kChangeFontNotification);
+        screen.resize(563, std::max(193, screen.heightForOneRow()));
     };
     for (int size : {1, 4, 0, 3}) {
         SCOPED_TRACE(size);
         chooseFontSize(size);
         EXPECT_TRUE(screen.holdsLayoutDivider());
-        EXPECT_TRUE(rowShows(screen.positionList()->listTable()));
+        EXPECT_TRUE(testsupport::waitFor([&] { return rowShows(screen.positionList()->listTable()); }));
         const ListTableView *orders = screen.orderList()->listTable();
         EXPECT_TRUE(orders->height() == 0 || orders->contentTable()->viewport()->height() >= tableRowHeight())
             << orders->height();
@@ -360,6 +365,35 @@ TEST_F(PositionListTest, TheLayoutsDividerGivesThePositionTableARowAtEveryFontSi
     EXPECT_FALSE(screen.holdsLayoutDivider());
     EXPECT_NEAR(double(screen.splitView()->sizes().first()) / screen.splitView()->height(), 0.3, 0.02);
     setUiSettingsHooks(saved);
+}
+
+// The bar wraps onto a second row when the one-click toggle shows in a
+// screen too narrow for it in one: the layout's own divider follows, and the
+// position table keeps its row.
+TEST_F(PositionListTest, TheLayoutsDividerFollowsTheBarOntoASecondRow)
+{
+    PositionAndOrderListCtr screen;
+    screen.resize(800, 400);
+    screen.show();
+    ASSERT_TRUE(screen.isLoaded());
+    const QWidget *bar = screen.positionList()->controls().topView;
+    const int twoRows = bar->height();
+    // At the height that shows a row of each table with the toggle shown...
+    const int least = screen.heightForOneRowEach();
+    setOperation([](OrderOperationSettings &o) {
+        o.oneClick = false;
+        o.oneClickDotenOrder = false;
+    });
+    screen.updateScreenLayout();
+    screen.resize(800, least);
+    ASSERT_TRUE(testsupport::waitFor([&] { return bar->height() < twoRows; }));
+    ASSERT_TRUE(rowShows(screen.positionList()->listTable()));
+    // ...the toggle shows again and takes the bar onto a second row.
+    setOperation([](OrderOperationSettings &o) { o.oneClick = true; });
+    screen.updateScreenLayout();
+    ASSERT_TRUE(testsupport::waitFor([&] { return bar->height() == twoRows; }));
+    EXPECT_TRUE(screen.holdsLayoutDivider());
+    EXPECT_TRUE(testsupport::waitFor([&] { return rowShows(screen.positionList()->listTable()); }));
 }
 
 // The one-click settle and reverse buttons of the rows show their texts

@@ -3,6 +3,7 @@
 #include "support/ItemCells.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetrics>
@@ -60,12 +61,22 @@ QFont drawnFont(const QWidget *widget)
     return drawn.canConvert<QFont>() ? drawn.value<QFont>() : widget->font();
 }
 
+bool isScrollViewport(const QWidget *widget)
+{
+    const auto *area = qobject_cast<const QAbstractScrollArea *>(widget->parentWidget());
+    return area && area->viewport() == widget;
+}
+
 // The part of the widget its parents leave visible, in its own coordinates.
+// What a scroll area's viewport leaves out is scrolled away, not cut (the
+// cell buttons of a row the list shows in part).
 QRect unclipped(const QWidget *widget)
 {
     QRect visible = widget->rect();
     for (const QWidget *w = widget; w->parentWidget() && !w->isWindow(); w = w->parentWidget()) {
         const QWidget *parent = w->parentWidget();
+        if (isScrollViewport(parent))
+            break;
         visible &= QRect(widget->mapFrom(parent, QPoint(0, 0)), parent->size());
     }
     return visible;
