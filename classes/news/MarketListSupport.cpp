@@ -7,6 +7,7 @@
 #include "ui/design/DesignSettingData.h"
 #include "ui/kit/ColumnCatalogue.h"
 #include "ui/kit/ListPrinter.h"
+#include "ui/kit/ListWindowUtils.h"
 #include "ui/theme/ColorDataBases.h"
 #include "ui/theme/ThemeUtils.h"
 
@@ -27,13 +28,14 @@ QColor designColor(const OptionalColor &(DesignSettingData::*get)() const, const
 QTableWidget *makeTable(const ColumnCatalogue &columns, QWidget *parent)
 {
     auto *table = new QTableWidget(parent);
+    setPlainTableDesignFont(table);
     setTableColumns(table, columns);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setSortingEnabled(false);
     table->verticalHeader()->hide();
-    table->verticalHeader()->setDefaultSectionSize(tableRowHeight());
     table->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    applyPlainTableFont(table);
     return table;
 }
 

@@ -17,7 +17,8 @@ namespace marketlist {
 
 // A table of plain-text cells with the catalogue's columns (titles in the
 // language in force, widths as setTableColumns gives them), rows in the
-// order given (a header click never re-orders them), no editing.
+// order given (a header click never re-orders them), no editing; in the
+// list font (applyPlainTableFont again at a change of the font size).
 QTableWidget *makeTable(const ColumnCatalogue &columns, QWidget *parent);
 // The text colour of a swap figure: plus, minus, or zero (any text that
 // reads as no number counts as zero).

@@ -31,6 +31,7 @@
 #include "platform/SerialQueue.h"
 #include "ui/kit/ColumnCatalogue.h"
 #include "ui/dialogs/AlertDlgCtrl.h"
+#include "core/Notifications.h"
 #include "ui/kit/ListWindowUtils.h"
 #include "ui/kit/TooltipSetting.h"
 #include "ui/kit/UiSettingsHooks.h"
@@ -143,13 +144,14 @@ void NewsListViewCtr::awakeFromNib()
                                           {"delivery", "NW_GridData_Delivery", 0},
                                           {"subject", "NW_GridData_subject", 0}});
     m_idTableView = new QTableWidget(this);
+    setPlainTableDesignFont(m_idTableView);
     setTableColumns(m_idTableView, columns);
     m_idTableView->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_idTableView->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_idTableView->setSelectionMode(QAbstractItemView::SingleSelection);
     m_idTableView->verticalHeader()->hide();
-    m_idTableView->verticalHeader()->setDefaultSectionSize(tableRowHeight());
     m_idTableView->horizontalHeader()->setStretchLastSection(true);
+    applyPlainTableFont(m_idTableView);
     m_idTableView->setColumnHidden(1, true);
     m_newsDetailTxtView = new QTextEdit(this);
     m_newsDetailTxtView->setReadOnly(true);
@@ -188,6 +190,7 @@ void NewsListViewCtr::awakeFromNib()
     if (MDIDelegate *frame = mdiDelegate())
         frame->setScreenTitle(localizedString(QStringLiteral("NW_Window_title")));
     observe(TooltipSetting::kChangeTooltipNotification, [this] { changeTooltip(); });
+    observe(kChangeFontNotification, [this] { changeFontSize(); });
     changeTooltip();
     loadSetting();
 }
@@ -370,6 +373,21 @@ void NewsListViewCtr::processQuantity(const std::optional<QString> &total)
     m_pageIndex = QString::number(selected + 1);
 }
 
+void NewsListViewCtr::changeFontSize()
+{
+    applyPlainTableFont(m_idTableView);
+    fitDateColumn();
+    m_newsDetailTxtView->setFont(UiSettings::appFontWithSize(menuFontPointSize()));
+}
+
+void NewsListViewCtr::fitDateColumn()
+{
+    // QTableView keeps its override protected; the view's is public.
+    const int needed = static_cast<const QAbstractItemView *>(m_idTableView)->sizeHintForColumn(0);
+    if (needed > m_idTableView->columnWidth(0))
+        m_idTableView->setColumnWidth(0, needed);
+}
+
 void NewsListViewCtr::completeSearch(const LoadResult &result)
 {
     m_models = result.rows;
@@ -380,6 +398,7 @@ void NewsListViewCtr::completeSearch(const LoadResult &result)
         m_idTableView->setItem(row, 1, new QTableWidgetItem(QString()));
         m_idTableView->setItem(row, 2, new QTableWidgetItem(textOrEmpty(m_models.at(row).headLine)));
     }
+    fitDateColumn();
     m_newsDetailTxtView->clear();
     setControlsEnabled(true);
     m_currentInfoLbl->show();

@@ -103,6 +103,10 @@ private:
     void setControlsEnabled(bool enabled);
     void updateDistributionButton();
     void changeTooltip();
+    // The list and the article in the list font, the date column as wide
+    // as its dates.
+    void changeFontSize();
+    void fitDateColumn();
     static QString articleKey(const HeadLineDtos &row);
 
     QSplitter *m_splitView = nullptr;

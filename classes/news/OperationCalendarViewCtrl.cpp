@@ -101,6 +101,7 @@ void OperationCalendarViewCtrl::awakeFromNib()
     if (stored)
         marketlist::applyWidths(m_tblData, *record);
     observe(NOTIFICATION_CHANGE_DESIGN_SETTING, [this] { showRows(); });
+    observe(kChangeFontNotification, [this] { applyPlainTableFont(m_tblData); });
     observe(TooltipSetting::kChangeTooltipNotification, [this] { changeTooltip(); });
     changeTooltip();
 

@@ -15,6 +15,7 @@
 #include "news/MarketListSupport.h"
 #include "push/DataProvider.h"
 #include "ui/kit/ColumnCatalogue.h"
+#include "ui/kit/ListWindowUtils.h"
 #include "ui/kit/TooltipSetting.h"
 #include "ui/theme/ColorDataBases.h"
 #include "ui/theme/WidgetColors.h"
@@ -83,6 +84,7 @@ void TradeConditionListViewCtr::awakeFromNib()
         marketlist::applyWidths(m_tblData, *record);
     threadStartWebService();
     observe(NOTIFICATION_CHANGE_DESIGN_SETTING, [this] { threadStartWebService(); });
+    observe(kChangeFontNotification, [this] { applyPlainTableFont(m_tblData); });
     observe(TooltipSetting::kChangeTooltipNotification, [this] { changeTooltip(); });
     changeTooltip();
 }

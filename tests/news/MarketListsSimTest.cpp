@@ -33,6 +33,12 @@
 #include "support/TextFit.h"
 #include "support/TestOutput.h"
 #include "ui/kit/ListPrinter.h"
+#include "ui/kit/UiSettingsHooks.h"
+#include "ui/theme/ThemeUtils.h"
+#include "core/Notifications.h"
+#include "platform/NotificationCenter.h"
+#include "support/Wait.h"
+#include <QHeaderView>
 
 namespace {
 
@@ -177,6 +183,62 @@ TEST_F(MarketListsSimTest, TradingConditionsFollowThePairListAndPrint)
     EXPECT_GT(QFile(pdf).size(), 1000);
     EXPECT_EQ(screen.printCaptionLines().size(), 1);
     screen.closeScreen();
+}
+
+// The plain tables (swap points, trading conditions, news) draw in the list
+// font: at a new font size their cells and titles take it, their rows and
+// header grow with it, their columns widen by the ratio of the sizes, and the
+// news dates show whole.
+TEST_F(MarketListsSimTest, ThePlainTablesFollowTheFontSize)
+{
+    int index = 1;
+    const UiSettingsHooks saved = uiSettingsHooks();
+    UiSettingsHooks hooks = saved;
+    hooks.menuFontSizeIndex = [&index] { return index; };
+    setUiSettingsHooks(hooks);
+    OperationCalendarViewCtrl swaps;
+    swaps.show();
+    TradeConditionListViewCtr conditions;
+    conditions.show();
+    NewsListViewCtr news;
+    news.resize(700, 500);
+    news.show();
+    ASSERT_TRUE(testsupport::waitFor([&] { return !swaps.isSearching() && news.loadsCompleted() == 1; }));
+    ASSERT_GT(news.idTableView()->rowCount(), 0);
+    const QList<QTableWidget *> tables{swaps.tblData(), conditions.tblData(), news.idTableView()};
+    const auto widths = [](const QTableWidget *table) {
+        QList<int> out;
+        for (int c = 0; c < table->columnCount(); ++c)
+            out.append(table->columnWidth(c));
+        return out;
+    };
+    QList<QList<int>> before;
+    for (const QTableWidget *table : tables)
+        before.append(widths(table));
+    for (int size : {1, 4}) {
+        SCOPED_TRACE(size);
+        index = size;
+        platform::NotificationCenter::defaultCenter().postNotificationName(kChangeFontNotification);
+        for (qsizetype t = 0; t < tables.size(); ++t) {
+            const QTableWidget *table = tables.at(t);
+            SCOPED_TRACE(t);
+            EXPECT_EQ(table->font().pointSize(), listFont().pointSize());
+            EXPECT_EQ(table->horizontalHeader()->font().pointSize(), listFont().pointSize());
+            EXPECT_EQ(table->rowHeight(0), tableRowHeight());
+            EXPECT_EQ(table->horizontalHeader()->height(), tableHeaderHeight());
+            const double ratio = listFont().pointSizeF() / 12.0;
+            for (int c = 0; c < table->columnCount(); ++c)
+                if (t != 2) { // the news dates fit their texts, the subject stretches
+                    EXPECT_NEAR(table->columnWidth(c), before.at(t).at(c) * ratio, 1.5) << c;
+                }
+        }
+        const QTableView *dates = news.idTableView();
+        EXPECT_GE(dates->columnWidth(0), static_cast<const QAbstractItemView *>(dates)->sizeHintForColumn(0));
+    }
+    setUiSettingsHooks(saved);
+    swaps.closeScreen();
+    conditions.closeScreen();
+    news.closeScreen();
 }
 
 TEST_F(MarketListsSimTest, GalleryOfTheAreaInBothThemes)

@@ -198,6 +198,27 @@ void applyListRowHeights(QTableView *table)
         table->horizontalHeader()->setFixedHeight(tableHeaderHeight());
 }
 
+void applyPlainTableFont(QTableView *table)
+{
+    if (!table)
+        return;
+    const QFont font = listFont();
+    const double last = table->font().pointSizeF();
+    const double ratio = last > 0 ? font.pointSizeF() / last : 1.0;
+    table->setFont(font);
+    table->horizontalHeader()->setFont(font);
+    if (std::abs(ratio - 1.0) > 1e-6)
+        for (int c = 0; c < columnCount(table); ++c)
+            table->setColumnWidth(c, int(std::lround(table->columnWidth(c) * ratio)));
+    applyListRowHeights(table);
+}
+
+void setPlainTableDesignFont(QTableView *table)
+{
+    if (table)
+        table->setFont(UiSettings::appFontWithSize(12)); // the list font at the default size
+}
+
 int tableHeightForOneRow(const QTableView *table)
 {
     if (!table)

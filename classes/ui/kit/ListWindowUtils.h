@@ -35,6 +35,15 @@ void applyTableFontSize(QTableView *table);
 // draws at the menu font size gives its rows, the text of which a row
 // lower than the font's line would cut.
 void applyListRowHeights(QTableView *table);
+// A plain table (cells and titles drawn by Qt's own delegate and header) in
+// the list font: the menu font size for its cells and titles, rows and header
+// as applyListRowHeights makes them, and every column's width grown or shrunk
+// as the font's size changed since the table's last font.
+void applyPlainTableFont(QTableView *table);
+// The font a plain table takes before its columns: the list font at the
+// default size, at which default widths are given (applyPlainTableFont then
+// widens them at a larger size).
+void setPlainTableDesignFont(QTableView *table);
 // The height a table of such a list needs to show its titles and one whole
 // row at the font in force, with its frame and its horizontal scroller.
 int tableHeightForOneRow(const QTableView *table);
