@@ -12,6 +12,7 @@
 #include "ui/kit/ListWindowUtils.h"
 #include "ui/kit/ModalWindow.h"
 #include "ui/theme/ColorDataBases.h"
+#include "ui/theme/WidgetColors.h"
 
 using namespace settingskit;
 
@@ -33,18 +34,7 @@ void LotNumberSettingViewCtrl::loadView()
     m_lotNumberList->setSelectionMode(QAbstractItemView::SingleSelection);
     m_lotNumberList->setUniformItemSizes(true);
     m_lotNumberList->setFixedWidth(180);
-    {
-        // A selected row in the theme's highlight, others black on white.
-        QPalette p = m_lotNumberList->palette();
-        for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive}) {
-            p.setColor(g, QPalette::Base, Qt::white);
-            p.setColor(g, QPalette::Text, Qt::black);
-            if (const OptionalColor hl = ColorDataBases::colorHightLightOddEvenList())
-                p.setColor(g, QPalette::Highlight, *hl);
-            p.setColor(g, QPalette::HighlightedText, labelColour());
-        }
-        m_lotNumberList->setPalette(p);
-    }
+    setPageListColours(m_lotNumberList, labelColour());
     disableScrollElasticity(m_lotNumberList);
     row->addWidget(m_lotNumberList);
     auto *buttons = new QVBoxLayout;

@@ -33,6 +33,7 @@
 #include "ui/theme/ApplicationFont.h"
 #include "ui/theme/ColorDataBases.h"
 #include "ui/theme/ThemeUtils.h"
+#include "ui/theme/WidgetColors.h"
 
 using namespace settingskit;
 
@@ -110,19 +111,7 @@ void MainOrderSettingViewCtrl::windowDidLoad()
     m_listItemSetting->setObjectName(QStringLiteral("listItemSetting"));
     m_listItemSetting->setSelectionMode(QAbstractItemView::SingleSelection);
     m_listItemSetting->setUniformItemSizes(true);
-    {
-        // A selected row in the theme's text colour on its highlight, others
-        // black on white.
-        QPalette p = m_listItemSetting->palette();
-        for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive}) {
-            p.setColor(g, QPalette::Base, Qt::white);
-            p.setColor(g, QPalette::Text, Qt::black);
-            if (const OptionalColor hl = ColorDataBases::colorHightLightOddEvenList())
-                p.setColor(g, QPalette::Highlight, *hl);
-            p.setColor(g, QPalette::HighlightedText, labelColour());
-        }
-        m_listItemSetting->setPalette(p);
-    }
+    setPageListColours(m_listItemSetting, labelColour());
     for (const char *key : pageTitleKeys()) {
         auto *item = new QListWidgetItem(text(key), m_listItemSetting);
         item->setSizeHint(QSize(0, kListRowHeight));

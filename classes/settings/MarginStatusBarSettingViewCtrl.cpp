@@ -48,15 +48,7 @@ QListWidget *itemList(QWidget *parent, const char *name)
     auto *list = new QListWidget(parent);
     list->setObjectName(QString::fromLatin1(name));
     list->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    QPalette p = list->palette();
-    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive}) {
-        p.setColor(g, QPalette::Base, Qt::white);
-        p.setColor(g, QPalette::Text, Qt::black);
-        if (const OptionalColor hl = ColorDataBases::colorHightLightOddEvenList())
-            p.setColor(g, QPalette::Highlight, *hl);
-        p.setColor(g, QPalette::HighlightedText, labelColour());
-    }
-    list->setPalette(p);
+    setPageListColours(list, labelColour());
     list->setMinimumWidth(190);
     return list;
 }

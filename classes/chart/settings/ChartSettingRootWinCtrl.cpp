@@ -186,16 +186,7 @@ void ChartSettingRootWinCtrl::buildOutline()
     m_outlineView->setFixedWidth(kOutlineWidth);
     m_outlineView->setIndentation(14);
     disableScrollElasticity(m_outlineView);
-    {
-        QPalette p = m_outlineView->palette();
-        for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive}) {
-            p.setColor(g, QPalette::Base, Qt::white);
-            p.setColor(g, QPalette::Text, Qt::black);
-            if (const OptionalColor hl = ColorDataBases::colorHightLightOddEvenList())
-                p.setColor(g, QPalette::Highlight, *hl);
-        }
-        m_outlineView->setPalette(p);
-    }
+    setPageListColours(m_outlineView, std::nullopt);
     m_cell = new ChartSettingCustomCell(this, this);
     m_cell->setEditable(true);
     m_outlineView->setItemDelegate(m_cell);

@@ -5,6 +5,7 @@
 
 #include "appearance/ColorDataBases.h"
 #include "ui/theme/DialogThemeColors.h"
+#include "ui/theme/WidgetColors.h"
 
 namespace chooserlists {
 
@@ -31,15 +32,7 @@ QListWidget *makeTable(QWidget *parent, const char *name, QSize minimumSize)
     table->setObjectName(QLatin1String(name));
     table->setSelectionMode(QAbstractItemView::ExtendedSelection);
     table->setMinimumSize(minimumSize);
-    QPalette p = table->palette();
-    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive}) {
-        p.setColor(g, QPalette::Base, Qt::white);
-        p.setColor(g, QPalette::Text, Qt::black);
-        if (const OptionalColor hl = ColorDataBases::colorHightLightOddEvenList())
-            p.setColor(g, QPalette::Highlight, *hl);
-        p.setColor(g, QPalette::HighlightedText, themeTextColour());
-    }
-    table->setPalette(p);
+    setPageListColours(table, themeTextColour());
     return table;
 }
 

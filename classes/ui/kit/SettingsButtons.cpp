@@ -10,6 +10,7 @@
 #include "core/LocalizedText.h"
 #include "ui/kit/ListWindowUtils.h"
 #include "ui/theme/DialogThemeColors.h"
+#include "ui/theme/WidgetColors.h"
 
 namespace {
 constexpr int kGapBeforeButtons = 16;
@@ -116,15 +117,6 @@ QTableWidget *SettingsButtons::makePageList(QWidget *window, const QList<QString
     list->setItemDelegate(new PageListCell(list));
     disableScrollElasticity(list);
     applyCustomHeaderCells(list);
-    QPalette p = list->palette();
-    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive}) {
-        p.setColor(g, QPalette::Base, Qt::white);
-        p.setColor(g, QPalette::Text, Qt::black);
-        if (const OptionalColor highlight = ColorDataBases::colorHightLightOddEvenList())
-            p.setColor(g, QPalette::Highlight, *highlight);
-        p.setColor(g, QPalette::HighlightedText,
-                   ColorDataBases::colorString().value_or(DialogThemeColors::colorString()));
-    }
-    list->setPalette(p);
+    setPageListColours(list, ColorDataBases::colorString().value_or(DialogThemeColors::colorString()));
     return list;
 }

@@ -18,6 +18,22 @@ void setTextColour(QWidget *widget, const OptionalColor &colour)
     widget->setPalette(palette);
 }
 
+void setPageListColours(QWidget *list, const OptionalColor &selectedText)
+{
+    if (!list)
+        return;
+    QPalette p = list->palette();
+    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive}) {
+        p.setColor(g, QPalette::Base, Qt::white);
+        p.setColor(g, QPalette::Text, Qt::black);
+        if (const OptionalColor highlight = ColorDataBases::colorHightLightOddEvenList())
+            p.setColor(g, QPalette::Highlight, *highlight);
+        if (selectedText)
+            p.setColor(g, QPalette::HighlightedText, *selectedText);
+    }
+    list->setPalette(p);
+}
+
 void setBackgroundColour(QWidget *widget, const OptionalColor &colour)
 {
     if (!widget || !colour)

@@ -6,6 +6,10 @@ class QWidget;
 
 // The colour of the widget's text (labels, buttons, radio and check boxes, fields).
 void setTextColour(QWidget *widget, const OptionalColor &colour);
+// The colours of a list of pages or choices on a dialog: black on white, a
+// selected row in the theme's list highlight with its text in selectedText
+// (absent: the style's own), whether the list has the focus or not.
+void setPageListColours(QWidget *list, const OptionalColor &selectedText);
 // The widget's background, filled.
 void setBackgroundColour(QWidget *widget, const OptionalColor &colour);
 // The theme's text field colours on a field: its face and its text.
