@@ -33,6 +33,7 @@
 #include "account/RealTimePaymentInputDlg.h"
 #include "account/TradeReportDlgCtrl.h"
 #include "appearance/UiSettingsHooks.h"
+#include "support/FontSizeChoice.h"
 #include "support/Contrast.h"
 #include "support/TestOutput.h"
 #include "support/TextFit.h"
@@ -46,25 +47,6 @@
 using namespace accounttest;
 
 namespace {
-
-// The view menu's text size, put back when it goes.
-class TextSize
-{
-public:
-    explicit TextSize(int index)
-        : m_saved(uiSettingsHooks())
-    {
-        UiSettingsHooks hooks = m_saved;
-        hooks.menuFontSizeIndex = [index] { return index; };
-        setUiSettingsHooks(hooks);
-    }
-    ~TextSize() { setUiSettingsHooks(m_saved); }
-    TextSize(const TextSize &) = delete;
-    TextSize &operator=(const TextSize &) = delete;
-
-private:
-    UiSettingsHooks m_saved;
-};
 
 // Each list of the window shows all its columns side by side without a
 // scroll; each cell's text fits its column in the column's font, each row
@@ -246,7 +228,7 @@ TEST_F(AccountGallerySimTest, EveryAccountWindowInBothThemesAndLanguagesAndAtThe
     for (const auto [theme, language, textSize] : looks) {
         {
             useLook(theme, language);
-            const TextSize size(textSize);
+            const testsupport::FontSizeChoice size(textSize);
             const QString look = QStringLiteral("%1-%2%3").arg(
                 theme == 0 ? "blue" : "white", language == 0 ? "ja" : "en", textSize == 4 ? "-largest" : "");
             SCOPED_TRACE(look.toStdString());

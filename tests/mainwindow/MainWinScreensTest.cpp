@@ -12,6 +12,7 @@
 #include "core/settings/OrderSettings.h"
 #include "core/WindowRegistry.h"
 #include "core/settings/SettingScreen.h"
+#include "support/FontSizeChoice.h"
 #include "mainwindow/MainWinCtr.h"
 #include "mainwindow/api/MenuRequests.h"
 #include "mainwindow/MovableViewCtr.h"
@@ -160,11 +161,9 @@ TEST_F(MainWinScreensTest, AGivenRecordIsRoundedAndANewMarginStatusFollowsTheFon
     ASSERT_EQ(records(9).size(), 1);
     EXPECT_EQ(records(9).first()->rectMDI, QRectF(11, 20, 301, 200));
 
-    const UiSettingsHooks before = uiSettingsHooks();
+    testsupport::FontSizeChoice fontSize;
     for (const auto &[index, size] : {std::pair{3, QSizeF(1080, 411)}, std::pair{4, QSizeF(1330, 486)}}) {
-        UiSettingsHooks hooks = before;
-        hooks.menuFontSizeIndex = [i = index] { return i; };
-        setUiSettingsHooks(hooks);
+        fontSize.choose(index, false);
         window->answers().openMarginStatusReferenceScreen();
         ASSERT_EQ(records(5).size(), 1);
         EXPECT_EQ(records(5).first()->rectMDI.size(), size) << index;
@@ -173,7 +172,6 @@ TEST_F(MainWinScreensTest, AGivenRecordIsRoundedAndANewMarginStatusFollowsTheFon
         window->tabs().tempArrScreenSaved().clear();
         QCoreApplication::processEvents();
     }
-    setUiSettingsHooks(before);
 }
 
 TEST_F(MainWinScreensTest, ANewScreenOpensInsideTheTabShown)
@@ -182,12 +180,10 @@ TEST_F(MainWinScreensTest, ANewScreenOpensInsideTheTabShown)
     window->resize(1024, 768);
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-    const UiSettingsHooks before = uiSettingsHooks();
-    UiSettingsHooks hooks = before;
-    hooks.menuFontSizeIndex = [] { return 4; };
-    setUiSettingsHooks(hooks);
-    window->answers().openMarginStatusReferenceScreen();
-    setUiSettingsHooks(before);
+    {
+        const testsupport::FontSizeChoice largest(4);
+        window->answers().openMarginStatusReferenceScreen();
+    }
     ASSERT_EQ(records(5).size(), 1);
     const QRectF frame = records(5).first()->rectMDI;
     EXPECT_TRUE(QRectF(tab()->rect()).contains(frame)) << frame.width() << "x" << frame.height();

@@ -33,10 +33,8 @@
 #include "support/TextFit.h"
 #include "support/TestOutput.h"
 #include "ui/kit/ListPrinter.h"
-#include "ui/kit/UiSettingsHooks.h"
 #include "ui/theme/ThemeUtils.h"
-#include "core/Notifications.h"
-#include "platform/NotificationCenter.h"
+#include "support/FontSizeChoice.h"
 #include "support/Wait.h"
 #include <QHeaderView>
 
@@ -191,11 +189,7 @@ TEST_F(MarketListsSimTest, TradingConditionsFollowThePairListAndPrint)
 // news dates show whole.
 TEST_F(MarketListsSimTest, ThePlainTablesFollowTheFontSize)
 {
-    int index = 1;
-    const UiSettingsHooks saved = uiSettingsHooks();
-    UiSettingsHooks hooks = saved;
-    hooks.menuFontSizeIndex = [&index] { return index; };
-    setUiSettingsHooks(hooks);
+    testsupport::FontSizeChoice fontSize;
     OperationCalendarViewCtrl swaps;
     swaps.show();
     TradeConditionListViewCtr conditions;
@@ -217,8 +211,7 @@ TEST_F(MarketListsSimTest, ThePlainTablesFollowTheFontSize)
         before.append(widths(table));
     for (int size : {1, 4}) {
         SCOPED_TRACE(size);
-        index = size;
-        platform::NotificationCenter::defaultCenter().postNotificationName(kChangeFontNotification);
+        fontSize.choose(size);
         for (qsizetype t = 0; t < tables.size(); ++t) {
             const QTableWidget *table = tables.at(t);
             SCOPED_TRACE(t);
@@ -235,7 +228,6 @@ TEST_F(MarketListsSimTest, ThePlainTablesFollowTheFontSize)
         const QTableView *dates = news.idTableView();
         EXPECT_GE(dates->columnWidth(0), static_cast<const QAbstractItemView *>(dates)->sizeHintForColumn(0));
     }
-    setUiSettingsHooks(saved);
     swaps.closeScreen();
     conditions.closeScreen();
     news.closeScreen();

@@ -14,6 +14,7 @@
 #include "WebService/dto/AccountMarginInfoDto.h"
 #include "core/LocalizedText.h"
 #include "core/settings/DealingHistorySetting.h"
+#include "support/FontSizeChoice.h"
 #include "positions/ListCellDelegate.h"
 #include "positions/MarginStatusViewCtrl.h"
 #include "push/DataProvider.h"
@@ -250,12 +251,10 @@ TEST(MarginStatusTest, AtEveryTextSizeRowsHoldTheirLineAndFiguresShowWhole)
     setDataProvider(&cache);
     cache.setAccountDetailForCalculating(
         account({{"cashAmount", "3000000"}, {"receivedMargin", "3007056"}, {"positionProfitLoss", "-7056"}}));
-    const UiSettingsHooks before = uiSettingsHooks();
+    testsupport::FontSizeChoice fontSize;
     for (int index = 0; index <= 4; ++index) {
         SCOPED_TRACE(index);
-        UiSettingsHooks hooks = before;
-        hooks.menuFontSizeIndex = [index] { return index; };
-        setUiSettingsHooks(hooks);
+        fontSize.choose(index, false);
         // Narrower than the screen's own size at the larger texts.
         MarginStatusViewCtrl screen;
         screen.resize(990, 450);
@@ -277,6 +276,5 @@ TEST(MarginStatusTest, AtEveryTextSizeRowsHoldTheirLineAndFiguresShowWhole)
             }
         }
     }
-    setUiSettingsHooks(before);
     setDataProvider(nullptr);
 }

@@ -31,6 +31,7 @@
 #include "positions/PositionListCtrl.h"
 #include "platform/NotificationCenter.h"
 #include "push/DataProvider.h"
+#include "support/FontSizeChoice.h"
 #include "support/TextFit.h"
 #include "support/Wait.h"
 #include "ui/kit/ColumnBinding.h"
@@ -332,18 +333,13 @@ TEST_F(PositionListTest, TheScreensOrderTableFollowsTheSelectedPositionsAndTheDi
 // it saves as none. A place the user chose stays through a font change.
 TEST_F(PositionListTest, TheLayoutsDividerGivesThePositionTableARowAtEveryFontSize)
 {
-    int index = 1;
-    const UiSettingsHooks saved = uiSettingsHooks();
-    UiSettingsHooks hooks = saved;
-    hooks.menuFontSizeIndex = [&index] { return index; };
-    setUiSettingsHooks(hooks);
+    testsupport::FontSizeChoice fontSize;
     PositionAndOrderListCtr screen;
     screen.resize(563, 193);
     screen.show();
     ASSERT_TRUE(screen.isLoaded());
     const auto chooseFontSize = [&](int chosen) {
-        index = chosen;
-        platform::NotificationCenter::defaultCenter().postNotificationName(kChangeFontNotification);
+        fontSize.choose(chosen);
         screen.resize(563, std::max(193, screen.heightForOneRow()));
     };
     for (int size : {1, 4, 0, 3}) {
@@ -364,7 +360,6 @@ TEST_F(PositionListTest, TheLayoutsDividerGivesThePositionTableARowAtEveryFontSi
     chooseFontSize(1);
     EXPECT_FALSE(screen.holdsLayoutDivider());
     EXPECT_NEAR(double(screen.splitView()->sizes().first()) / screen.splitView()->height(), 0.3, 0.02);
-    setUiSettingsHooks(saved);
 }
 
 // The bar wraps onto a second row when the one-click toggle shows in a
@@ -401,11 +396,7 @@ TEST_F(PositionListTest, TheLayoutsDividerFollowsTheBarOntoASecondRow)
 // narrower than the width they were given.
 TEST_F(PositionListTest, TheOneClickColumnsTakeTheirButtonsTextsAtEveryFontSize)
 {
-    int index = 1;
-    const UiSettingsHooks saved = uiSettingsHooks();
-    UiSettingsHooks hooks = saved;
-    hooks.menuFontSizeIndex = [&index] { return index; };
-    setUiSettingsHooks(hooks);
+    testsupport::FontSizeChoice fontSize;
     list.resize(900, 300);
     list.show();
     list.hidedButton();
@@ -421,13 +412,11 @@ TEST_F(PositionListTest, TheOneClickColumnsTakeTheirButtonsTextsAtEveryFontSize)
     };
     for (int size : {4, 0, 1}) {
         SCOPED_TRACE(size);
-        index = size;
-        platform::NotificationCenter::defaultCenter().postNotificationName(kChangeFontNotification);
+        fontSize.choose(size);
         ASSERT_TRUE(testsupport::waitFor([&] { return !table->rowViews(PositionListCtrl::kButtonColumn).isEmpty(); }));
         EXPECT_EQ(rowButtonsCut(), QString());
         EXPECT_GE(table->leftColumnWidth(PositionListCtrl::kButtonColumn), PositionListCtrl::kButtonColumnWidth);
     }
-    setUiSettingsHooks(saved);
 }
 
 TEST_F(PositionListTest, TheCheckColumnKeepsItsWidthAndTheHeaderBoxSitsOverTheRowsBoxes)

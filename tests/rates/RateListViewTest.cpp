@@ -28,6 +28,7 @@
 #include "rates/RateListTableModel.h"
 #include "rates/RatePairDrag.h"
 #include "rates/TableCustom.h"
+#include "support/FontSizeChoice.h"
 #include "support/Contrast.h"
 #include "support/TestOutput.h"
 #include "support/Wait.h"
@@ -1268,17 +1269,12 @@ TEST_F(RateListViewTest, DefaultColumnsFollowTheTextSizeAndASizedOneHolds)
     ASSERT_GE(ask, 0);
     t->horizontalHeader()->resizeSection(ask, 150); // the user's
     const int bidBefore = t->columnWidth(bid);
-    int index = 4;
-    const UiSettingsHooks saved = uiSettingsHooks();
-    UiSettingsHooks hooks = saved;
-    hooks.menuFontSizeIndex = [&index] { return index; };
-    setUiSettingsHooks(hooks);
+    testsupport::FontSizeChoice fontSize(4);
     screen->changeFontSize();
     EXPECT_GT(t->columnWidth(bid), bidBefore);
     EXPECT_GE(t->columnWidth(bid), QFontMetrics(t->font()).horizontalAdvance(QStringLiteral("188.888")));
     EXPECT_EQ(t->columnWidth(ask), 150);
-    index = 1;
+    fontSize.choose(1, false);
     screen->changeFontSize();
     EXPECT_EQ(t->columnWidth(bid), bidBefore);
-    setUiSettingsHooks(saved);
 }
