@@ -168,7 +168,7 @@ const ScreenCase kScreens[] = {
     {7, "OrderHistory", &tablesHaveRows},
     {8, "TransferHistory", &tablesHaveRows},
     {9, "PositionSummary", &tablesHaveRows},
-    {10, "News", &tablesHaveRows},
+    {10, "News", &aTableHasRows},
     {11, "SwapPoints", &tablesHaveRows},
     {12, "TradingConditions", &tablesHaveRows},
     {14, "TodaysDealings"},
