@@ -2,13 +2,16 @@
 // screen, or on the primary screen, and always wholly on screen; where a
 // window restored from its saved frame comes back; windows placed beside
 // others kept on screen; boxes kept in front of their windows.
+#include <QDialog>
 #include <QGuiApplication>
+#include <QHash>
 #include <QMainWindow>
 #include <QPushButton>
 #include <QScreen>
 #include <QWindow>
 #include <gtest/gtest.h>
 #include <memory>
+#include <utility>
 
 #include "DialogTestHelpers.h"
 #include "support/Wait.h"
@@ -208,10 +211,11 @@ TEST(ModalWindow, AWindowKeptOnScreenComesBackOnItWhenShownOrResized)
 
 namespace {
 
-// The top-level windows in the order they were asked to come to the front
-// (raised, or shown: a window goes on the screen in front of the others).
-// Made once the boxes are open: it then hears of a raise before a box
-// brought forward by that raise.
+// The top-level windows in the order they were asked to come to the front:
+// raised, or shown for the first time since the log was made (a new window
+// goes on the screen in front of the others, but one shown again goes back
+// to where it stood in the stack). Made once the boxes are open, it then
+// hears of a raise before a box brought forward by that raise.
 class RaiseLog : public QObject
 {
 public:
@@ -228,13 +232,18 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if ((event->type() == QEvent::ZOrderChange || event->type() == QEvent::Show) && watched->isWidgetType()
-            && static_cast<QWidget *>(watched)->isWindow())
-            raised.append(static_cast<QWidget *>(watched));
+        if (!watched->isWidgetType() || !static_cast<QWidget *>(watched)->isWindow())
+            return false;
+        auto *window = static_cast<QWidget *>(watched);
+        if (event->type() == QEvent::ZOrderChange
+            || (event->type() == QEvent::Show && !std::exchange(shownOnce[window], true)))
+            raised.append(window);
         return false;
     }
 
 private:
+    QHash<const QWidget *, bool> shownOnce;
+
     qsizetype lastOf(const QWidget *w) const
     {
         for (qsizetype i = raised.size() - 1; i >= 0; --i)
@@ -335,4 +344,29 @@ TEST(ModalWindow, BoxesComeToTheFrontAfterTheirWindow)
             break;
         }
     }
+}
+
+// A box on screen takes its modality only when it is shown, so a modal run
+// of a box already shown hides and shows it again; shown again, it goes back
+// to where it stood. Its window, raised in between (as a box raises the
+// window it was opened over when it becomes active), would cover it: the box
+// comes in front of it again.
+TEST(ModalWindow, ABoxShownAgainForItsModalRunComesInFrontOfItsWindow)
+{
+    const auto log = std::make_unique<RaiseLog>();
+    QWidget window;
+    window.setGeometry(100, 100, 500, 400);
+    window.show();
+    QDialog box;
+    box.resize(300, 120);
+    centerWindowOnWindow(&box, &window);
+    window.raise();
+    ASSERT_FALSE(log->inFront(&box, &window));
+    whileModal(
+        &box,
+        [&] {
+            EXPECT_TRUE(testsupport::waitFor([&] { return log->inFront(&box, &window); }, 2000));
+            box.accept();
+        },
+        [&] { showModalWindowAboveParent(&box, &window); });
 }

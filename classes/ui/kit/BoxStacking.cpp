@@ -62,14 +62,18 @@ protected:
             return false;
         if (type == QEvent::Show) {
             window->setProperty(kShownProperty, ++m_sequence);
-            // The window is put on the screen once the show is over, in
-            // front of everything: its boxes go in front of it then.
+            // The window is put on the screen once the show is over. A new
+            // one goes in front of everything, but one shown again goes
+            // back to its old place in the stack (a box hidden and shown
+            // again to take its modality, while its window was raised in
+            // between, would stay behind that window): it is raised, and
+            // its boxes go in front of it.
             QTimer::singleShot(0, this, [this, shown = QPointer<QWidget>(window)] {
                 if (shown)
-                    raiseBoxesOf(shown);
+                    raiseBoxesOf(shown, true);
             });
         } else if (!m_raising) {
-            raiseBoxesOf(window);
+            raiseBoxesOf(window, false);
         }
         return false;
     }
@@ -110,11 +114,15 @@ private:
         return out;
     }
 
-    void raiseBoxesOf(QWidget *window)
+    // The window's boxes (and the running modal boxes it is not one of),
+    // with itself first when `itself`.
+    void raiseBoxesOf(QWidget *window, bool itself)
     {
         if (!window->isVisible())
             return;
         QList<QWidget *> order;
+        if (itself)
+            order.append(window);
         appendBoxesOf(window, order);
         for (QWidget *modal : runningModalBoxes())
             if (!belongsTo(window, modal) && !order.contains(modal)) {
