@@ -113,13 +113,28 @@ void PrintTo(const GalleryCase &c, std::ostream *os)
     *os << c.look.name().toStdString() << "-" << c.partName;
 }
 
+// The widget is shown in the screen, or will be once the event loop comes
+// round: a widget added to a screen already on screen is shown by a queued
+// call, and is hidden until then. A widget of another window (a pop-up's)
+// is not the screen's.
+bool shownInScreen(const QWidget *widget, const QWidget *screen)
+{
+    for (const QWidget *w = widget; w != screen; w = w->parentWidget()) {
+        if (!w || w->isWindow())
+            return false;
+        if (w->isHidden() && w->testAttribute(Qt::WA_WState_ExplicitShowHide))
+            return false;
+    }
+    return true;
+}
+
 // Every table of the screen that it shows has rows (the lists that load
 // what they show from the service).
 bool tablesHaveRows(QWidget *screen)
 {
     const QList<QTableView *> tables = screen->findChildren<QTableView *>();
     return !tables.isEmpty() && std::all_of(tables.cbegin(), tables.cend(), [screen](const QTableView *t) {
-        return !t->isVisibleTo(screen) || !t->model() || t->model()->rowCount() > 0;
+        return !shownInScreen(t, screen) || !t->model() || t->model()->rowCount() > 0;
     });
 }
 
@@ -135,7 +150,7 @@ bool aTableHasRows(QWidget *screen)
 {
     const QList<QTableView *> tables = screen->findChildren<QTableView *>();
     return std::any_of(tables.cbegin(), tables.cend(), [screen](const QTableView *t) {
-        return t->isVisibleTo(screen) && t->model() && t->model()->rowCount() > 0;
+        return shownInScreen(t, screen) && t->model() && t->model()->rowCount() > 0;
     });
 }
 
