@@ -35,6 +35,7 @@
 #include "ui/kit/ListPrinter.h"
 #include "ui/theme/ThemeUtils.h"
 #include "support/FontSizeChoice.h"
+#include "ui/widgets/CVNTableHeaderView.h"
 #include "support/Wait.h"
 #include <QHeaderView>
 
@@ -217,6 +218,8 @@ TEST_F(MarketListsSimTest, ThePlainTablesFollowTheFontSize)
             SCOPED_TRACE(t);
             EXPECT_EQ(table->font().pointSize(), listFont().pointSize());
             EXPECT_EQ(table->horizontalHeader()->font().pointSize(), listFont().pointSize());
+            // The theme's header, as the other lists have.
+            EXPECT_TRUE(qobject_cast<const CVNTableHeaderView *>(table->horizontalHeader()));
             EXPECT_EQ(table->rowHeight(0), tableRowHeight());
             EXPECT_EQ(table->horizontalHeader()->height(), tableHeaderHeight());
             const double ratio = listFont().pointSizeF() / 12.0;

@@ -206,10 +206,14 @@ void applyPlainTableFont(QTableView *table)
     const double last = table->font().pointSizeF();
     const double ratio = last > 0 ? font.pointSizeF() / last : 1.0;
     table->setFont(font);
-    table->horizontalHeader()->setFont(font);
     if (std::abs(ratio - 1.0) > 1e-6)
         for (int c = 0; c < columnCount(table); ++c)
             table->setColumnWidth(c, int(std::lround(table->columnWidth(c) * ratio)));
+    // The theme's header, its titles centred in the list font.
+    if (!qobject_cast<CVNTableHeaderView *>(table->horizontalHeader()))
+        installTableHeaderView(table);
+    table->horizontalHeader()->setFont(font);
+    applyThemedHeaderCells(table, true);
     applyListRowHeights(table);
 }
 

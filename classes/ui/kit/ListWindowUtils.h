@@ -35,9 +35,10 @@ void applyTableFontSize(QTableView *table);
 // draws at the menu font size gives its rows, the text of which a row
 // lower than the font's line would cut.
 void applyListRowHeights(QTableView *table);
-// A plain table (cells and titles drawn by Qt's own delegate and header) in
-// the list font: the menu font size for its cells and titles, rows and header
-// as applyListRowHeights makes them, and every column's width grown or shrunk
+// A plain table (cells drawn by Qt's own delegate) in the list font: the
+// menu font size for its cells, the theme's header (installed the first
+// time) with its titles centred at that size, rows and header as
+// applyListRowHeights makes them, and every column's width grown or shrunk
 // as the font's size changed since the table's last font.
 void applyPlainTableFont(QTableView *table);
 // The font a plain table takes before its columns: the list font at the
