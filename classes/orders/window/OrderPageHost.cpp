@@ -191,8 +191,9 @@ void OrderPageHost::selectOrderTypeByTag(int tag)
 {
     if (tag < 0 || tag > 5)
         return;
-    // A type whose page is not built yet: its tab is disabled; a window
-    // opened for it shows its fallback page.
+    // A type this window has no page for (a repeat window has the
+    // time-specified page alone, a change window its order's): its tab is
+    // disabled; a window opened for it shows its fallback page.
     if (!hasPage(tag)) {
         if (m_currentOrderTypeViewCtrl)
             return;

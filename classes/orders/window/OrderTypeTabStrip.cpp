@@ -74,9 +74,9 @@ QLabel *OrderTypeTabStrip::labelWithTag(int tag) const
 void OrderTypeTabStrip::refreshEnabledTabs()
 {
     for (qsizetype i = 0; i < m_tabs.size(); ++i) {
-        const bool built = OrderTypePages::hasOrderTypeViewCtrl(m_tabs.at(i)->tagName());
-        m_tabs.at(i)->setIsDisableView(!built);
-        setTextColour(m_labels.at(i), built ? ColorDataBases::colorString() : ColorDataBases::colorStringDisable());
+        const bool hasPage = OrderTypePages::hasOrderTypeViewCtrl(m_tabs.at(i)->tagName());
+        m_tabs.at(i)->setIsDisableView(!hasPage);
+        setTextColour(m_labels.at(i), hasPage ? ColorDataBases::colorString() : ColorDataBases::colorStringDisable());
     }
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 // The strip of order-type tabs above an order window's page: one drawn tab
 // per order type with its title label laid over it, left to right normal,
-// time-specified, OCO, IFD, IFO, streaming. A type whose page is not built
-// yet has its tab disabled and its title in the disabled text colour. The
-// window is the tabs' delegate and owns the selection (it deselects every
+// time-specified, OCO, IFD, IFO, streaming. A tab whose type has no order
+// page is disabled, its title in the disabled text colour; a window that
+// offers fewer types (a change or a repeat window) disables the others
+// itself. The window is the tabs' delegate and owns the selection (it deselects every
 // tab, selects the chosen one and redraws its borders). GUI thread.
 #include <QList>
 #include <QWidget>
