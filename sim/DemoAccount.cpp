@@ -1306,9 +1306,11 @@ bool DemoAccount::settleAll(SimUser &u, const QString &symbolCode, const QString
                             SimError *e)
 {
     // No pair names every pair, no side both sides (the settle-all window).
+    // Locked positions are settled too: a lock keeps a position out of the
+    // automatic settlements only.
     QStringList targets;
     for (const SimPosition &p : std::as_const(u.positions))
-        if ((symbolCode.isEmpty() || p.symbolCode == symbolCode) && (side.isEmpty() || p.side == side) && p.lock != 1)
+        if ((symbolCode.isEmpty() || p.symbolCode == symbolCode) && (side.isEmpty() || p.side == side))
             targets.append(p.positionId);
     if (targets.isEmpty()) {
         *e = err("WCDA_ORDER_0041", "決済対象の建玉がありません。");

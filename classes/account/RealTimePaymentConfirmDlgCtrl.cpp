@@ -9,7 +9,6 @@
 
 #include "WebService/WebService.h"
 #include "account/AccountServiceCall.h"
-#include "account/WithdrawalModels.h"
 #include "core/Utils.h"
 #include "mainwindow/api/ShellRequests.h"
 #include "ui/dialogs/AlertDlgCtrl.h"
@@ -115,7 +114,10 @@ void RealTimePaymentConfirmDlgCtrl::showIdAfterExeTransfer(const OptionalText &c
     const accountservice::Outcome outcome = accountservice::outcomeOf(result);
     const bool accepted = outcome == accountservice::Outcome::Success && cashFlowId && !cashFlowId->isEmpty();
     if (accepted) {
-        message = withAcceptanceNumber(text("RTC_tran_sms1"), cashFlowId) + u'\n' + text("RTC_tran_sms2");
+        // The number as received between corner brackets, in both
+        // languages, then the second text on a line of its own.
+        message =
+            text("RTC_tran_sms1") + u'\u3010' + textOrEmpty(cashFlowId) + u'\u3011' + u'\n' + text("RTC_tran_sms2");
         title = text(normal ? "PDLG_PIC_DLG_WD_Title" : "RTC_tran_sms3");
     } else if (outcome == accountservice::Outcome::Refused) {
         title = text("HSC_warningTitle");

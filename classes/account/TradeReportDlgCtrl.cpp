@@ -310,7 +310,7 @@ void TradeReportDlgCtrl::updateGUI(const OptionalText &url, const NSCustomResult
         return;
     }
     if (url && !url->isEmpty())
-        BrowserUrl::openOneTimeUrl(*url);
+        BrowserUrl::openOneTimeUrl(*url, this);
 }
 
 void TradeReportDlgCtrl::showAlertWhenError(const QString &message)

@@ -22,8 +22,9 @@ struct PaymentDlgModel : CashFlowHistoryDtos
 };
 
 // The sentence of an accepted request ending in its acceptance number, as
-// every window that tells one writes it ("ACCOUNT_ACCEPTANCE_NUMBER": the
-// lead text, then the number as received in square brackets).
+// the withdrawal list's box writes it ("ACCOUNT_ACCEPTANCE_NUMBER": the
+// lead text, then the number as received in square brackets). The
+// real-time transfer's report writes its number between corner brackets.
 QString withAcceptanceNumber(const QString &lead, const OptionalText &acceptanceId);
 
 struct PaymentInputDlgModel : BondTransferDto

@@ -1,6 +1,5 @@
 #include "mainwindow/MainWinBars.h"
 
-#include <QDesktopServices>
 #include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -8,7 +7,6 @@
 #include <QRegularExpression>
 #include <QStackedWidget>
 #include <QTimer>
-#include <QUrl>
 #include <algorithm>
 #include <cmath>
 #include "BuildConfig.h"
@@ -26,6 +24,7 @@
 #include "mainwindow/MarginStatusBar.h"
 #include "mainwindow/api/NewsRequests.h"
 #include "mainwindow/api/PositionRequests.h"
+#include "ui/kit/BrowserUrl.h"
 #include "ui/theme/ColorDataBases.h"
 #include "ui/theme/ThemeUtils.h"
 #include "ui/widgets/CustomColorsNSView.h"
@@ -552,9 +551,7 @@ void MainWinBars::notificationBtnClick()
 
 void MainWinBars::onClickOpenNewAccount()
 {
-    const QUrl url(QString::fromUtf8(BuildConfig::newAccountUrl));
-    if (url.isValid() && (url.scheme() == QLatin1String("https") || url.scheme() == QLatin1String("http")))
-        QDesktopServices::openUrl(url);
+    BrowserUrl::openInBrowser(QString::fromUtf8(BuildConfig::newAccountUrl), &w);
 }
 
 void MainWinBars::changeTooltip()

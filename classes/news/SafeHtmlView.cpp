@@ -9,7 +9,7 @@ SafeHtmlView::SafeHtmlView(QWidget *parent)
     setOpenLinks(false);
     setOpenExternalLinks(false);
     setReadOnly(true);
-    connect(this, &QTextBrowser::anchorClicked, this, [](const QUrl &url) { openLink(url); });
+    connect(this, &QTextBrowser::anchorClicked, this, [this](const QUrl &url) { openLink(url, this); });
 }
 
 QString SafeHtmlView::withoutScripts(const QString &html)
@@ -32,12 +32,12 @@ void SafeHtmlView::showHtml(const QString &html)
     setHtml(withoutScripts(html));
 }
 
-bool SafeHtmlView::openLink(const QUrl &url)
+bool SafeHtmlView::openLink(const QUrl &url, QWidget *asker)
 {
     const QString scheme = url.scheme().toLower();
     if (scheme != u"http" && scheme != u"https")
         return false;
-    return BrowserUrl::openInBrowser(url);
+    return BrowserUrl::openInBrowser(url, asker);
 }
 
 QVariant SafeHtmlView::loadResource(int type, const QUrl &name)

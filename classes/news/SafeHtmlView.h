@@ -20,9 +20,10 @@ public:
     // The HTML without its script and style elements (and without their
     // content).
     static QString withoutScripts(const QString &html);
-    // A link the user clicked: to the browser when http or https. Answers
+    // A link the user clicked: to the browser when http or https (a browser
+    // that cannot be opened is told over the asker's window). Answers
     // whether it was handed over.
-    static bool openLink(const QUrl &url);
+    static bool openLink(const QUrl &url, QWidget *asker = nullptr);
 
     QVariant loadResource(int type, const QUrl &name) override;
 };

@@ -8,6 +8,7 @@
 #include "core/PullErrorTable.h"
 #include "core/Utils.h"
 #include "mainwindow/api/SessionServices.h"
+#include "mainwindow/api/ShellRequests.h"
 #include "platform/Assert.h"
 #include "platform/MainThread.h"
 #include "ui/kit/BrowserUrl.h"
@@ -199,9 +200,9 @@ QString WebPages::fixedPageUrl(qint64 tag)
     return QString::fromUtf8(url);
 }
 
-bool WebPages::openOneTimeUrl(const QString &url)
+bool WebPages::openOneTimeUrl(const QString &url, QPointer<QWidget> asker)
 {
-    return BrowserUrl::openOneTimeUrl(url);
+    return BrowserUrl::openOneTimeUrl(url, std::move(asker));
 }
 
 void WebPages::openFixedPage(qint64 tag)
@@ -209,7 +210,7 @@ void WebPages::openFixedPage(qint64 tag)
     const QString url = fixedPageUrl(tag);
     if (url.isEmpty())
         return;
-    BrowserUrl::openInBrowser(url);
+    BrowserUrl::openInBrowser(url, shellRequests().window());
 }
 
 void WebPages::openOneTimePage(const char *selector, Request request)
@@ -218,7 +219,9 @@ void WebPages::openOneTimePage(const char *selector, Request request)
         return;
     const QString screenId = methodTag(kClassName, QString::fromLatin1(selector));
     auto showError = m_deps.showServiceErrorAlert;
-    m_deps.getOneTimeServiceWithBlock([screenId, request, showError] {
+    // The menu's window, taken here on the GUI thread.
+    const QPointer<QWidget> asker = shellRequests().window();
+    m_deps.getOneTimeServiceWithBlock([screenId, request, showError, asker] {
         WebService *service = sessionServices().service();
         if (!service)
             return;
@@ -230,6 +233,6 @@ void WebPages::openOneTimePage(const char *selector, Request request)
             return;
         }
         if (url && !url->isEmpty())
-            openOneTimeUrl(*url);
+            openOneTimeUrl(*url, asker);
     });
 }

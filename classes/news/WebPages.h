@@ -14,7 +14,9 @@
 // Threads: the commands on the GUI thread; the tasks on the one-time queue,
 // where the service call blocks and the browser is handed the address.
 #include <QList>
+#include <QPointer>
 #include <QString>
+#include <QWidget>
 #include <functional>
 #include "platform/Types.h"
 
@@ -71,8 +73,9 @@ public:
     static QString fixedPageUrl(qint64 tag);
     // Hands a one-time address to the browser when it is https; anything
     // else is refused (logged without the address): BrowserUrl::openOneTimeUrl,
-    // which the other one-time pages (the trade reports) use too. Any thread.
-    static bool openOneTimeUrl(const QString &url);
+    // which the other one-time pages (the trade reports) use too. A browser
+    // that cannot be opened is told over the asker's window. Any thread.
+    static bool openOneTimeUrl(const QString &url, QPointer<QWidget> asker = {});
 
 private:
     using Request = OptionalText (WebService::*)(NSCustomResult &, const OptionalText &);

@@ -538,7 +538,7 @@ bool LoginWinCtrl::decidePolicyForNavigation(const QUrl &url)
     const QUrl resolved = m_bannerUrl.resolved(url);
     if (resolved == m_bannerUrl)
         return true;
-    BrowserUrl::openInBrowser(resolved);
+    BrowserUrl::openInBrowser(resolved, this);
     return false;
 }
 
@@ -842,7 +842,7 @@ void LoginWinCtrl::setAgreementText(const QString &text)
 void LoginWinCtrl::btnServiceClick()
 {
     if (m_documentUrl)
-        BrowserUrl::openInBrowser(*m_documentUrl);
+        BrowserUrl::openInBrowser(*m_documentUrl, this);
     btnAgree->setEnabled(true);
 }
 

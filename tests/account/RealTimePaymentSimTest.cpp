@@ -7,6 +7,7 @@
 // is not sent again; a failed information request is told once and every
 // amount is refused then; a refusal reads as the service wrote it.
 #include <QLabel>
+#include <QRegularExpression>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -124,13 +125,14 @@ TEST_F(RealTimePaymentSimTest, InsideTheBandARealTimeTransferOutsideItAnOrdinary
         EXPECT_EQ(report.title,
                   localizedString(c.type == u"25" ? QStringLiteral("RTC_tran_sms3")
                                                   : QStringLiteral("PDLG_PIC_DLG_WD_Title")));
-        // The lead, the acceptance number in square brackets (as the
-        // withdrawal list's box writes it), the second text.
-        const QString lead = localizedString(QStringLiteral("RTC_tran_sms1")) + QStringLiteral(" [");
-        const QString tail = QStringLiteral("]\n") + localizedString(QStringLiteral("RTC_tran_sms2"));
-        EXPECT_TRUE(report.message.startsWith(lead) && report.message.endsWith(tail)
-                    && report.message.size() > lead.size() + tail.size())
-            << report.message.toStdString();
+        // The lead, the acceptance number as issued between corner
+        // brackets, a line break and the second text.
+        const QString lead = localizedString(QStringLiteral("RTC_tran_sms1")) + u'\u3010';
+        const QString tail = u'\u3011' + QStringLiteral("\n") + localizedString(QStringLiteral("RTC_tran_sms2"));
+        ASSERT_TRUE(report.message.startsWith(lead) && report.message.endsWith(tail)) << report.message.toStdString();
+        const QString number = report.message.mid(lead.size(), report.message.size() - lead.size() - tail.size());
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("^[0-9]+$")).match(number).hasMatch())
+            << "the service's cash-flow id: " << number.toStdString();
         EXPECT_TRUE(report.informationIcon) << "a success";
         ASSERT_TRUE(waitFor([] { return !windows().realInput()->isFlowRunning(); }));
         EXPECT_FALSE(windows().realInput()->isVisible()) << "executed: the window does not come back";

@@ -9,12 +9,15 @@
 #include <QPushButton>
 #include <QTest>
 #include <QUrlQuery>
+#include <QWindow>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "AccountTestSupport.h"
 #include "WebService/ConnectionUtils.h"
 #include "account/TradeReportDlgCtrl.h"
 #include "core/LocalizedText.h"
+#include "ui/dialogs/AlertDlgCtrl.h"
 #include "ui/calendar/CalendarItemData.h"
 #include "ui/calendar/CalendarView.h"
 #include "ui/calendar/DateButton.h"
@@ -181,6 +184,44 @@ TEST_F(TradeReportSimTest, EachReportsAddressIsAskedForWithItsDatesAndOpenedUnlo
     EXPECT_EQ(boxes.boxes().at(1).message, localizedString(QStringLiteral("TRS_Error_Content")));
     EXPECT_EQ(boxes.boxes().at(1).title, localizedString(QStringLiteral("TRS_Error_Title")));
     EXPECT_EQ(session.countOf(kProfit), 1);
+}
+
+// No browser on the machine: a marked day and each report button say so in
+// a box over the report window, which runs modally as the menu opens it.
+TEST_F(TradeReportSimTest, WithoutABrowserEachReportSaysSoOverTheWindow)
+{
+    window->hide();
+    window->setWindowModality(Qt::ApplicationModal);
+    window->show();
+    browser.setOpens(false);
+    boxes.setHolding(true);
+    const auto shownAlert = []() -> AlertDlgCtrl * {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *a = qobject_cast<AlertDlgCtrl *>(w); a && a->isVisible())
+                return a;
+        return nullptr;
+    };
+    const std::pair<const char *, std::function<void()>> asks[] = {
+        {"a marked day", [&] { ASSERT_TRUE(click(QDate(2025, 3, 3))); }},
+        {"the balance report", [&] { window->btnBalanceButton()->click(); }},
+        {"the statement", [&] { window->btnProfitButton()->click(); }},
+    };
+    for (const auto &[name, ask] : asks) {
+        SCOPED_TRACE(name);
+        const int before = window->answersTaken();
+        const qsizetype handed = browser.urls().size();
+        ask();
+        ASSERT_TRUE(answered(before));
+        EXPECT_EQ(browser.urls().size(), handed + 1);
+        ASSERT_TRUE(waitFor([&] { return shownAlert() != nullptr; }));
+        AlertDlgCtrl *alert = shownAlert();
+        EXPECT_EQ(alert->lcAlertMesage(), localizedString(QStringLiteral("BrowserUrl_NotOpened")));
+        ASSERT_TRUE(alert->windowHandle());
+        EXPECT_EQ(alert->windowHandle()->transientParent(), window->windowHandle()) << "over the report window";
+        alert->actOk();
+        ASSERT_TRUE(waitFor([&] { return shownAlert() == nullptr; }));
+    }
+    boxes.setHolding(false);
 }
 
 TEST_F(TradeReportSimTest, RefusalsAreToldWithTheirMessageAndACentralCodeClearsTheMarks)

@@ -341,33 +341,21 @@ void registerSecondAddress(WebService *service, DataProvider *)
     EXPECT_TRUE(registered);
 }
 
-// Every position locked: the account's settle-all has nothing to settle.
-void lockEveryPosition(WebService *service, DataProvider *cache)
+// Every position settled: the account's settle-all has nothing to settle.
+void settleEveryPosition(WebService *service, DataProvider *cache)
 {
-    QList<PositionSearchDtos> positions;
-    for (const auto &p : cache->getSoftArrPositionListForUpdatingUI())
-        if (p)
-            positions.append(*p);
-    ASSERT_FALSE(positions.isEmpty());
-    const bool locked = runOnWorker([&] {
+    ASSERT_FALSE(cache->getSoftArrPositionListForUpdatingUI().isEmpty());
+    const bool settled = runOnWorker([service] {
         NSCustomResult r;
-        service->positionLockService(positions, QStringLiteral("1"), r, QStringLiteral("test"));
+        service->executeAllSettlement(QString(), QString(), r, QStringLiteral("test"));
         return r.isOK();
     });
-    ASSERT_TRUE(locked);
-    ASSERT_TRUE(waitFor([cache] {
-        for (const auto &p : cache->getSoftArrPositionListForUpdatingUI())
-            if (p && p->positionLockStatus != 1)
-                return false;
-        return true;
-    }));
-    // The summary's lots without the locked positions follow the lock.
+    ASSERT_TRUE(settled);
     ASSERT_TRUE(waitFor([cache] {
         for (const auto &pair : cache->getSoftArrOtcPositionSummaryDtosForUpdatingUI())
-            if (leadingInt64(pair.sellExitPossibleQtyWithoutLockPosition) > 0
-                || leadingInt64(pair.buyExitPossibleQtyWithoutLockPosition) > 0)
+            if (leadingInt64(pair.sellExitPossibleQty) > 0 || leadingInt64(pair.buyExitPossibleQty) > 0)
                 return false;
-        return true;
+        return cache->getSoftArrPositionListForUpdatingUI().isEmpty();
     }));
 }
 
@@ -409,7 +397,7 @@ const WindowCase kWindows[] = {
      0,
      9,
      "allCloseOrderButton",
-     &lockEveryPosition,
+     &settleEveryPosition,
      {},
      {QStringLiteral("PositionGatherWinCtr QPushButton:allCloseOrderButton: opened AllCloseOrderDlgCtrl")},
      {QStringLiteral("AllCloseOrderDlgCtrl QPushButton:btnOrder:")}},

@@ -7,9 +7,12 @@
 #include <QMouseEvent>
 #include <QStyleHints>
 #include <QScopeGuard>
+#include <QPushButton>
 #include <QTest>
+#include <QWindow>
 #include <gtest/gtest.h>
 
+#include "BuildConfig.h"
 #include "core/LocalizedText.h"
 #include "core/settings/MarketCondition.h"
 #include "core/settings/OrderInitialSettings.h"
@@ -25,7 +28,10 @@
 #include "push/DataProvider.h"
 #include "core/SettingInfo.h"
 #include "support/Overlap.h"
+#include "support/RecordingBrowser.h"
 #include "support/SoftAsserts.h"
+#include "support/Wait.h"
+#include "ui/dialogs/AlertDlgCtrl.h"
 #include "ui/theme/ThemeUtils.h"
 
 namespace {
@@ -214,6 +220,38 @@ TEST_F(MainWinChromeTest, ThePackageOrderButtonFollowsWhetherTheWindowCanBeOpene
     press();
     EXPECT_EQ(positions.opened, 1);
     setPositionRequests(nullptr);
+}
+
+// The new-account button hands its page to the browser; a machine without
+// a browser is told so in a box over the main window.
+TEST_F(MainWinChromeTest, TheNewAccountButtonOpensItsPageOrSaysItCannot)
+{
+    testsupport::RecordingBrowser browser;
+    MainWinCtr window({});
+    window.bars().initThemeDisplay();
+    window.show();
+    auto *button = window.findChild<QPushButton *>(QStringLiteral("imgOpenNewAccount"));
+    ASSERT_TRUE(button);
+    button->click();
+    ASSERT_EQ(browser.urls().size(), 1);
+    EXPECT_EQ(browser.urls().first(), QUrl(QString::fromUtf8(BuildConfig::newAccountUrl)));
+
+    browser.setOpens(false);
+    button->click();
+    EXPECT_EQ(browser.urls().size(), 2);
+    const auto shownAlert = []() -> AlertDlgCtrl * {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *a = qobject_cast<AlertDlgCtrl *>(w); a && a->isVisible())
+                return a;
+        return nullptr;
+    };
+    ASSERT_TRUE(testsupport::waitFor([&] { return shownAlert() != nullptr; }));
+    AlertDlgCtrl *alert = shownAlert();
+    EXPECT_EQ(alert->lcAlertMesage(), localizedString(QStringLiteral("BrowserUrl_NotOpened")));
+    ASSERT_TRUE(alert->windowHandle());
+    EXPECT_EQ(alert->windowHandle()->transientParent(), window.windowHandle());
+    alert->actOk();
+    EXPECT_TRUE(testsupport::waitFor([&] { return shownAlert() == nullptr; }));
 }
 
 TEST_F(MainWinChromeTest, TheDesktopBackgroundDrawsTheLogoTwentyFromTheRightAndFiftyFromTheBottom)

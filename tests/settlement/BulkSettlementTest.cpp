@@ -563,15 +563,15 @@ TEST_F(BulkSettlementViewsTest, SettleAllListsEachSideWithLotsInThePairsOrder)
         seen.append(r.currencyPair + QLatin1Char(' ') + r.side + QLatin1Char(' ') + r.closedLot);
     EXPECT_EQ(seen, (QStringList{"EUR/JPY 2 4", "EUR/USD 1 1", "USD/JPY 2 2", "USD/JPY 1 3"}));
 
-    // Locked positions are no part of a settle-all: a side lists the lots
-    // without them, and a side of locked positions alone is no row.
+    // A settle-all settles locked positions too: a side lists all its
+    // lots, and a side of locked positions alone is a row.
     OtcPositionSummaryDtos locked = summary("1", "2", "3");
     locked.sellExitPossibleQtyWithoutLockPosition = QStringLiteral("0");
     locked.buyExitPossibleQtyWithoutLockPosition = QStringLiteral("1");
     seen.clear();
     for (const AllCloseOrderModel &r : AllCloseOrderDlgCtrl::loadData({locked}))
         seen.append(r.currencyPair + QLatin1Char(' ') + r.side + QLatin1Char(' ') + r.closedLot);
-    EXPECT_EQ(seen, (QStringList{"USD/JPY 1 1"}));
+    EXPECT_EQ(seen, (QStringList{"USD/JPY 2 2", "USD/JPY 1 3"}));
 }
 
 } // namespace

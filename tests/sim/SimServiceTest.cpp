@@ -442,6 +442,52 @@ TEST_F(SimServiceTest, ASettlementAtMarketCanBeDealtLateOrOnlyWhenReleased)
               400);
 }
 
+// A lock keeps a position out of the automatic settlements only: the
+// settle-all settles it, and the reverse's quantity check counts it.
+TEST_F(SimServiceTest, SettleAllAndItsQuantityCheckCountLockedPositions)
+{
+    const QString s = sim->login();
+    const auto lock = [&](const QJsonObject &pos) {
+        const QJsonObject item{{QStringLiteral("positionId"), str(pos, "positionId")},
+                               {QStringLiteral("positionLockStatus"), QStringLiteral("1")}};
+        return str(call(QStringLiteral("positionLockService/update"),
+                        {{QStringLiteral("positionLockDtos"), QJsonArray{item}}}, s),
+                   "result");
+    };
+    const auto reverseCheck = [&](const QString &qty) {
+        QJsonObject body;
+        for (const char *k : {"price", "slippagePrice", "acceptSpread", "clientTickId", "clientTickCalcDateTime"})
+            body.insert(QLatin1String(k), QString());
+        body.insert(QStringLiteral("symbolCode"), QStringLiteral("1"));
+        body.insert(QStringLiteral("buySellType"), QStringLiteral("1"));
+        body.insert(QStringLiteral("checkQtyFlg"), QStringLiteral("1"));
+        body.insert(QStringLiteral("allSettlementQty"), qty);
+        return str(call(QStringLiteral("allSettlementService/executeAllSettlementFOK"), body, s), "result");
+    };
+    // demo01 holds USD/JPY bought (2 lots) and EUR/USD sold (1 lot).
+    const QJsonArray held = positions(s);
+    ASSERT_EQ(held.size(), 2);
+    std::optional<QJsonObject> usdJpy, eurUsd;
+    for (const QJsonValue &v : held)
+        (str(v.toObject(), "symbolCode") == u"1" ? usdJpy : eurUsd) = v.toObject();
+    ASSERT_TRUE(usdJpy && eurUsd);
+    ASSERT_EQ(str(*usdJpy, "exitPossibleQty"), u"2");
+
+    // The USD/JPY buy locked: a reverse of the side sends all its 2 lots.
+    ASSERT_EQ(lock(*usdJpy), u"OK");
+    EXPECT_EQ(reverseCheck(QStringLiteral("1")), u"WCDA_ORDER_0042") << "not all the side's lots";
+    EXPECT_EQ(reverseCheck(QStringLiteral("2")), u"OK");
+    EXPECT_TRUE(testsupport::waitFor([&] { return positions(s).size() == 1; }));
+
+    // The EUR/USD sell locked too: the settle-all settles it.
+    ASSERT_EQ(lock(*eurUsd), u"OK");
+    EXPECT_EQ(str(call(QStringLiteral("allSettlementService/executeAllSettlement"),
+                       {{QStringLiteral("symbolCode"), QString()}, {QStringLiteral("buySellType"), QString()}}, s),
+                  "result"),
+              u"OK");
+    EXPECT_TRUE(testsupport::waitFor([&] { return positions(s).isEmpty(); }));
+}
+
 TEST_F(SimServiceTest, RefusedOrdersAnswerTheirCodeAndChangeNothing)
 {
     const QString s = sim->login();

@@ -4,7 +4,11 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QPointer>
 #include <QTemporaryDir>
+#include <QThread>
+#include <QWindow>
+#include <memory>
 #include "core/LocalizedText.h"
 #include "support/Wait.h"
 #include "ui/dialogs/AlertDlgCtrl.h"
@@ -58,20 +62,69 @@ TEST(BrowserUrlTest, RefusedAddressesNeverReachTheOpener)
     EXPECT_EQ(opened.first().scheme(), QStringLiteral("https"));
 }
 
-TEST(BrowserUrlTest, ABrowserThatCannotBeOpenedIsSaidSo)
+namespace {
+
+// The alert box on show now, if any.
+AlertDlgCtrl *shownAlert()
 {
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *a = qobject_cast<AlertDlgCtrl *>(w); a && a->isVisible())
+            return a;
+    return nullptr;
+}
+
+} // namespace
+
+// A desktop without a browser: a box says so in the chosen language over
+// the window that asked, a modal window too (where a box of no window
+// would lie under it, out of reach), asked on the GUI thread or on a
+// worker; asked by no window, over the modal window of the moment.
+TEST(BrowserUrlTest, ABrowserThatCannotBeOpenedIsSaidSoOverTheWindowThatAsked)
+{
+    struct Case
+    {
+        const char *name;
+        bool modal;
+        bool named;
+        bool onWorker;
+    };
+    const Case cases[] = {
+        {"a window", false, true, false},
+        {"a modal window", true, true, false},
+        {"a modal window, from a worker", true, true, true},
+        {"no window named, a modal one on show", true, false, false},
+    };
     BrowserUrl::setOpenerForTesting([](const QUrl &) { return false; });
-    EXPECT_FALSE(BrowserUrl::openInBrowser(QStringLiteral("https://example.com/")));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QWidget asker;
+        asker.setWindowTitle(QStringLiteral("asker"));
+        asker.resize(500, 400);
+        if (c.modal)
+            asker.setWindowModality(Qt::ApplicationModal);
+        asker.show();
+        ASSERT_TRUE(testsupport::waitFor([&] { return asker.windowHandle() && asker.windowHandle()->isExposed(); }));
+        const QPointer<QWidget> named = c.named ? &asker : nullptr;
+        bool opened = true;
+        if (c.onWorker) {
+            std::unique_ptr<QThread> worker(QThread::create(
+                [&] { opened = BrowserUrl::openInBrowser(QStringLiteral("https://example.com/"), named); }));
+            worker->start();
+            worker->wait();
+        } else {
+            opened = BrowserUrl::openInBrowser(QStringLiteral("https://example.com/"), named);
+        }
+        EXPECT_FALSE(opened);
+        ASSERT_TRUE(testsupport::waitFor([] { return shownAlert() != nullptr; }));
+        AlertDlgCtrl *alert = shownAlert();
+        EXPECT_EQ(alert->lcAlertMesage(), localizedString(QStringLiteral("BrowserUrl_NotOpened")));
+        ASSERT_TRUE(alert->windowHandle());
+        EXPECT_EQ(alert->windowHandle()->transientParent(), asker.windowHandle()) << "over the window that asked";
+        EXPECT_TRUE(asker.frameGeometry().contains(alert->frameGeometry().center()));
+        alert->actOk();
+        ASSERT_TRUE(testsupport::waitFor([] { return shownAlert() == nullptr; }));
+    }
     BrowserUrl::setOpenerForTesting({});
-    AlertDlgCtrl *alert = nullptr;
-    ASSERT_TRUE(testsupport::waitFor([&alert] {
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (auto *a = qobject_cast<AlertDlgCtrl *>(w); a && a->isVisible())
-                alert = a;
-        return alert != nullptr;
-    }));
-    EXPECT_EQ(alert->lcAlertMesage(), localizedString(QStringLiteral("BrowserUrl_NotOpened")));
-    alert->actOk();
 }
 
 namespace {

@@ -69,18 +69,16 @@ QList<AllCloseOrderModel> AllCloseOrderDlgCtrl::loadData(const QList<OtcPosition
     for (const OtcPositionSummaryDtos &pair : summary) {
         const QString code = textOrEmpty(pair.symbolCode);
         const auto market = marketConditionLookup()->searchMarketConditionFromCode(code);
-        // The service settles no locked position: a side lists the lots
-        // it can settle, the figure without the locked ones where the
-        // summary carries it (a settle-all of every lot would be refused).
-        const auto add = [&](const char *side, const OptionalText &withoutLock, const OptionalText &all) {
-            const OptionalText &lots = withoutLock ? withoutLock : all;
+        // A side lists every lot it can settle, locked positions included:
+        // the lock keeps a position out of the automatic settlements only.
+        const auto add = [&](const char *side, const OptionalText &lots) {
             if (leadingInt64(lots) <= 0)
                 return;
             rows.append({settlementui::pairTextOfCode(code), code, QLatin1String(side), textOrEmpty(lots),
                          market ? market->symbolSequence : 0});
         };
-        add("2", pair.sellExitPossibleQtyWithoutLockPosition, pair.sellExitPossibleQty);
-        add("1", pair.buyExitPossibleQtyWithoutLockPosition, pair.buyExitPossibleQty);
+        add("2", pair.sellExitPossibleQty);
+        add("1", pair.buyExitPossibleQty);
     }
     // The pairs in their display order, each pair's sell row first.
     std::stable_sort(rows.begin(), rows.end(), [](const AllCloseOrderModel &a, const AllCloseOrderModel &b) {

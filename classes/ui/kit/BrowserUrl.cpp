@@ -1,5 +1,6 @@
 #include "ui/kit/BrowserUrl.h"
 
+#include <QApplication>
 #include <QDesktopServices>
 #include <QList>
 #include <QMutex>
@@ -76,6 +77,19 @@ public:
     ConsoleMask &operator=(const ConsoleMask &) = delete;
 };
 
+// A desktop without a browser: the click must not pass unanswered. The box
+// stands over the window that asked (a modal one included, so that it
+// takes clicks), else over the active window.
+void tellNotOpened(const QPointer<QWidget> &asker)
+{
+    platform::runOnMain([asker] {
+        QWidget *over = asker.data();
+        if (!over)
+            over = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : QApplication::activeWindow();
+        DialogRequests::postLessModelAlert(std::nullopt, localizedString(QStringLiteral("BrowserUrl_NotOpened")), over);
+    });
+}
+
 } // namespace
 
 std::optional<QUrl> allowedUrl(const QString &text)
@@ -98,7 +112,7 @@ std::optional<QUrl> browserUrlFor(const QString &text)
     return browserUrlFor(QUrl(text.trimmed(), QUrl::StrictMode));
 }
 
-bool openInBrowser(const QUrl &url)
+bool openInBrowser(const QUrl &url, QPointer<QWidget> asker)
 {
     const auto allowed = browserUrlFor(url);
     if (!allowed)
@@ -116,20 +130,17 @@ bool openInBrowser(const QUrl &url)
             const ConsoleMask mask(target);
             opened = QDesktopServices::openUrl(target);
         });
-    if (!opened) {
-        // A desktop without a browser: the click must not pass unanswered.
-        DialogRequests::postLessModelAlert(std::nullopt, localizedString(QStringLiteral("BrowserUrl_NotOpened")),
-                                           nullptr);
-    }
+    if (!opened)
+        tellNotOpened(asker);
     return opened;
 }
 
-bool openInBrowser(const QString &text)
+bool openInBrowser(const QString &text, QPointer<QWidget> asker)
 {
-    return openInBrowser(QUrl(text.trimmed(), QUrl::StrictMode));
+    return openInBrowser(QUrl(text.trimmed(), QUrl::StrictMode), std::move(asker));
 }
 
-bool openOneTimeUrl(const QString &text)
+bool openOneTimeUrl(const QString &text, QPointer<QWidget> asker)
 {
     const QUrl parsed(text.trimmed(), QUrl::StrictMode);
     if (!parsed.isValid() || parsed.scheme().toLower() != u"https" || parsed.host().isEmpty()) {
@@ -137,7 +148,7 @@ bool openOneTimeUrl(const QString &text)
         writeLog(QStringLiteral("Refused one-time URL: "), QStringLiteral("scheme \"%1\"").arg(parsed.scheme()), true);
         return false;
     }
-    return openInBrowser(parsed);
+    return openInBrowser(parsed, std::move(asker));
 }
 
 void setOpenerForTesting(std::function<bool(const QUrl &)> opener)

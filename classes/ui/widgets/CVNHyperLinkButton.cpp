@@ -1,8 +1,8 @@
 #include "ui/widgets/CVNHyperLinkButton.h"
 
-#include <QDesktopServices>
 #include <QPainter>
 #include "core/Log.h"
+#include "ui/kit/BrowserUrl.h"
 
 namespace {
 
@@ -91,5 +91,5 @@ bool CVNHyperLinkButton::openURL()
     }
     if (const auto &opener = urlOpener())
         return opener(*url);
-    return QDesktopServices::openUrl(*url);
+    return BrowserUrl::openInBrowser(*url, this);
 }
