@@ -82,13 +82,14 @@ void LoginInitialDataLoading::applySessionTheme(const SettingInfo *store)
     const bool white = store && store->themeType() != 0;
     ColorDataBases::reset();
     ColorDataBases::loadColorDatabasesWithThemeName(white ? QStringLiteral("white") : QStringLiteral("blue"));
-    if (store && store->isDefaultSetting()) {
+    // The theme managers were built from the tables of the theme in use
+    // before: they are built again from the new ones on their next request.
+    RatePanelThemeManager::resetThemeManager();
+    CalendarThemeManager::reset();
+    if (store && store->isDefaultSetting())
         DesignSettingData::sweepout();
-    } else {
-        RatePanelThemeManager::resetThemeManager();
-        CalendarThemeManager::reset();
+    else
         DesignSettingData::reset();
-    }
     static bool hooksInstalled = false;
     if (!hooksInstalled) {
         hooksInstalled = true;

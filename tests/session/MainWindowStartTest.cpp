@@ -11,6 +11,7 @@
 #include "core/settings/OrderSettings.h"
 #include "push/DataProvider.h"
 #include "session/MainWindowHandOver.h"
+#include "ui/calendar/CalendarThemeManager.h"
 #include "ui/theme/ColorDataBases.h"
 
 using namespace apptest;
@@ -101,6 +102,32 @@ TEST_F(MainWindowStartTest, OnTheDefaultsTheWhiteThemeLoadsFirstAndThePairsComeO
         codes.append(*pair->symbolCode);
     }
     EXPECT_EQ(codes, (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}));
+}
+
+// The calendar's colours are built once from the theme in use: a session
+// on the defaults in the other theme (a new user after a blue session in
+// the same program) gets its own, never the ones of the theme before.
+TEST_F(MainWindowStartTest, ASessionInTheOtherThemeGivesTheCalendarThatThemesColours)
+{
+    AppSession &session = startWithMainWindow();
+    SettingInfo *store = SettingInfo::getSettingInfo();
+    const auto headerColourIn = [&](int theme, bool isDefault) {
+        store->setThemeType(theme);
+        store->setIsDefaultSetting(isDefault);
+        session.startInitMainWin();
+        return CalendarThemeManager::getThemeManager()->headerForegroundColor();
+    };
+    const OptionalColor blue = headerColourIn(0, false);
+    for (const bool isDefault : {true, false}) {
+        SCOPED_TRACE(isDefault ? "on the defaults" : "on saved settings");
+        const OptionalColor white = headerColourIn(1, isDefault);
+        ASSERT_TRUE(white);
+        EXPECT_NE(white, blue);
+        CalendarThemeManager::reset();
+        EXPECT_EQ(CalendarThemeManager::getThemeManager()->headerForegroundColor(), white);
+        EXPECT_EQ(headerColourIn(0, isDefault), blue);
+    }
+    CalendarThemeManager::reset();
 }
 
 TEST_F(MainWindowStartTest, OnTheSavedSettingsTheSavedLayoutIsHandedOverAndThePairsStayAsTheyAre)
