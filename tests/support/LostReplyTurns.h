@@ -213,6 +213,10 @@ private:
             // waits its turn.
             if (boxesWaitingTheirTurn() == 0 && visibleMessageBoxes(true).size() < 2)
                 return;
+            if (!m_error) {
+                fail("the service client's box went by itself");
+                return;
+            }
             EXPECT_TRUE(aloneAndInFront(m_error)) << "while the service client's box is up";
             clickOk(m_error);
             next(Step::ErrorBoxClosed);
