@@ -10,7 +10,6 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -27,6 +26,7 @@
 #include "ui/dialogs/AlertDlgCtrl.h"
 #include "ui/dialogs/WarningLargerBox.h"
 #include "ui/dialogs/WarningMediumBox.h"
+#include "ui/kit/BoxStacking.h"
 #include "ui/kit/ListWindowUtils.h"
 #include "ui/kit/ModalWindow.h"
 
@@ -184,8 +184,6 @@ void PaymentDlgCtrl::windowWillClose()
     // main window.
     m_closed = true;
     m_searchGeneration++;
-    if (const std::optional<FlowCall> lost = std::exchange(m_lostReplyToTell, std::nullopt))
-        QTimer::singleShot(0, qApp, [call = *lost] { tellLostReply(call, nullptr); });
 }
 
 void PaymentDlgCtrl::closeEvent(QCloseEvent *event)
@@ -249,13 +247,9 @@ void PaymentDlgCtrl::updateDataFromWebService(bool showSearching)
     paging.sortname = QString();
     paging.sortorder = QString();
     ++m_pendingCalls;
-    // After a reply that was lost, the account is read again first.
-    const bool rereadAccount = m_lostReplyToTell.has_value();
     accountservice::call<SearchReply>(
         this, QStringLiteral("PaymentDlgCtrl.Search"),
-        [paging, rereadAccount](WebService &service) {
-            if (rereadAccount)
-                sessionServices().reloadOrdersAndPositions();
+        [paging](WebService &service) {
             SearchReply reply;
             reply.paging = paging;
             TransferTotal totals;
@@ -294,8 +288,6 @@ void PaymentDlgCtrl::updateGUIAfterUpdateData(const SearchReply &reply)
         AlertDlgCtrl alert(text("CM_DLG_WD_Error_Title"), textOrEmpty(reply.result.message));
         alert.showAlertWindow(this);
     }
-    if (const std::optional<FlowCall> lost = std::exchange(m_lostReplyToTell, std::nullopt))
-        tellLostReply(*lost, this);
 }
 
 void PaymentDlgCtrl::whenSearching()
@@ -705,23 +697,34 @@ void PaymentDlgCtrl::actOkClickedOnAlertDlgCtrl()
 void PaymentDlgCtrl::recheckAfterLostReply(FlowCall call)
 {
     restoreKeyEquivalents();
-    // The search's worker reads the account first; the user is told once
-    // the list shows what the service holds.
-    m_lostReplyToTell = call;
+    // The user is told at once; the account and the list show what the
+    // service holds once it has answered.
+    rereadAccount();
     searchWithListEmptied();
+    tellLostReply(call, this);
+}
+
+void PaymentDlgCtrl::rereadAccount()
+{
+    accountservice::start(QStringLiteral("PaymentDlgCtrl.Reread"),
+                          [] { sessionServices().reloadOrdersAndPositions(); });
 }
 
 void PaymentDlgCtrl::tellLostReply(FlowCall call, PaymentDlgCtrl *over)
 {
-    AlertDlgCtrl alert(text("PDLG_WarningTitle"),
-                       text(call == FlowCall::Execution ? "PDLG_NoReply_Request" : "PDLG_NoReply_Cancel"));
-    if (over) {
-        over->runOver(&alert);
-        return;
-    }
-    QWidget *main = shellRequests().window();
-    centerWindowOnWindow(&alert, main);
-    showModalWindowAboveParent(&alert, main);
+    // In turn, after the service client's own box; over the main window
+    // once the window has closed.
+    showBoxInTurn(qApp, [call, window = QPointer<PaymentDlgCtrl>(over)] {
+        AlertDlgCtrl alert(text("PDLG_WarningTitle"),
+                           text(call == FlowCall::Execution ? "PDLG_NoReply_Request" : "PDLG_NoReply_Cancel"));
+        if (window && !window->m_closed) {
+            window->runOver(&alert);
+            return;
+        }
+        QWidget *main = shellRequests().window();
+        centerWindowOnWindow(&alert, main);
+        showModalWindowAboveParent(&alert, main);
+    });
 }
 
 WarningMediumBox *PaymentDlgCtrl::acceptedBox(const OptionalText &acceptanceId)
@@ -761,14 +764,9 @@ void PaymentDlgCtrl::tellAnswerOverMainWindow(FlowCall call, const NSCustomResul
             box.reset(cancellationBox(result));
         break;
     case Outcome::NoReply:
-        // Not sent again: the account is read again, then the user is told.
-        accountservice::call<bool>(
-            qApp, QStringLiteral("PaymentDlgCtrl.Reread"),
-            [](WebService &) {
-                sessionServices().reloadOrdersAndPositions();
-                return true;
-            },
-            [call](const bool &) { tellLostReply(call, nullptr); });
+        // Not sent again: the user is told, and the account read again.
+        rereadAccount();
+        tellLostReply(call, nullptr);
         return;
     case Outcome::Handled:
         return;

@@ -24,9 +24,9 @@
 // window closed is told over the main window. A result with no reply shows
 // nothing more of the transferable amount or the check (the request
 // machinery has told the user); an execution or a cancellation whose reply
-// is lost is never sent again: the account and the list are read again and
-// the user is told that the outcome is not known. A search supersedes the
-// one before it.
+// is lost is never sent again: the user is told at once (after the request
+// machinery's own box) that the outcome is not known, and the account and
+// the list are read again. A search supersedes the one before it.
 //
 // GUI thread.
 #include <QPointer>
@@ -151,9 +151,13 @@ private:
     void callBoxTransferRequestAccepted(const ExecuteReply &reply);
     // Cancel flow
     void callWarningSmallBox(const NSCustomResult &result);
-    // A lost reply of an execution or a cancellation: the account and the
-    // list read again, then the user told.
+    // A lost reply of an execution or a cancellation: the user told, the
+    // account and the list read again.
     void recheckAfterLostReply(FlowCall call);
+    // Reads the account again (sessionServices) on a worker of its own.
+    static void rereadAccount();
+    // The box of a lost reply, in turn, over the window while it is open
+    // (else over the main window).
     static void tellLostReply(FlowCall call, PaymentDlgCtrl *over);
     // The answer of an execution or a cancellation once the window has
     // closed, over the main window.
@@ -180,8 +184,6 @@ private:
     bool m_cancelling = false;
     int m_pendingCalls = 0;
     FlowCall m_flowCall = FlowCall::None;
-    // A lost reply told once the list read again has been shown.
-    std::optional<FlowCall> m_lostReplyToTell;
     bool m_closed = false;
     int m_searchGeneration = 0;
     int m_searchesShown = 0;

@@ -24,6 +24,7 @@
 #include "positions/PackageOrderSendingNote.h"
 #include "push/PushReceiverRegistry.h"
 #include "ui/dialogs/AlertDlgCtrl.h"
+#include "ui/kit/BoxStacking.h"
 #include "ui/kit/ExecutionWait.h"
 
 namespace {
@@ -136,9 +137,10 @@ void reportWhenDone()
         return row.outcome == Outcome::Dealt || row.outcome == Outcome::Placed || row.outcome == Outcome::Accepted;
     });
     // Shown from the event loop, not from inside the step that ended the
-    // run (a reply, an execution, a time-out).
+    // run (a reply, an execution, a time-out), and in turn: after the
+    // service client's own box of a lost reply.
     QPointer<QWidget> window = r.parentWindow;
-    platform::runOnMain(context(), [report, allPlaced, window] {
+    showBoxInTurn(context(), [report, allPlaced, window] {
         QWidget *parent = window ? window.data() : shellRequests().window();
         auto *box = new AlertDlgCtrl(text("ORD_result_order_success_title"), report);
         box->setAttribute(Qt::WA_DeleteOnClose);
@@ -317,11 +319,12 @@ void ExecutePackageOrder::executeEachNormalOrder()
         OptionalText orderId;
         if (WebService *service = sessionServices().service())
             orderId = service->executeNormalOrder(request, errorMsg, screenId());
+        platform::runOnMain(c, [errorMsg, orderId] { processAfterPackageOrder(errorMsg, orderId); });
         // No reply: whether the order went through is unknown. It is never
-        // sent again; the lists read the orders and positions once more.
+        // sent again; the lists read the orders and positions once more
+        // while the report tells so.
         if (!errorMsg.result)
             sessionServices().reloadOrdersAndPositions();
-        platform::runOnMain(c, [errorMsg, orderId] { processAfterPackageOrder(errorMsg, orderId); });
     });
 }
 
@@ -366,7 +369,7 @@ void ExecutePackageOrder::processAfterPackageOrder(const NSCustomResult &errorMs
     row.wait.reset();
     if (!errorMsg.result) {
         // No reply: whether it went through is not known, so nothing more
-        // is sent (the orders and positions have been read again).
+        // is sent (the orders and positions are read again).
         row.result.outcome = Outcome::Lost;
         executeCompleteAll();
         return;

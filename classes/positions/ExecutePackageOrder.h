@@ -9,7 +9,8 @@
 //   itself (the session ends) stops it.
 // - A request whose reply is lost (no reply, or none in time) is never sent
 //   again: the run stops and the customer's orders and positions are read
-//   again from the service, so the lists show whether it went through.
+//   again from the service while the report is told, so the lists show
+//   whether it went through once the service answers.
 // - With the deal-acceptance setting for package orders on, each placed
 //   order waits up to 3.0 s for its execution over the push stream (an
 //   execution that came before its reply is kept and found then).
@@ -18,7 +19,8 @@
 //   run ends.
 // - At the end one box tells what became of every row, when deal
 //   acceptance is on or the run stopped: dealt (at which price), placed or
-//   accepted, refused (the service's message), lost, or not sent.
+//   accepted, refused (the service's message), lost, or not sent. It waits
+//   its turn after any box up (showBoxInTurn).
 //
 // One run at a time, outliving the window that started it. Its state lives
 // on the GUI thread: the queue runs the service call alone and hands the

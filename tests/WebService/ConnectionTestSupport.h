@@ -10,6 +10,7 @@
 #include <QMutex>
 #include <QString>
 #include <QThread>
+#include <functional>
 #include <future>
 #include <memory>
 #include <thread>
@@ -32,7 +33,12 @@ public:
         bool onMainThread = false;
     };
 
-    void showParseJsonError(const QString &message) override { add(QStringLiteral("parse"), message); }
+    void showParseJsonError(const QString &message) override
+    {
+        add(QStringLiteral("parse"), message);
+        if (parseErrorBox)
+            parseErrorBox(message);
+    }
     int logMode() const override { return 2; }
     OptionalText processPullError(const OptionalText &code) override
     {
@@ -60,6 +66,9 @@ public:
     }
 
     SharedRequestState state;
+    // Shows the box of showParseJsonError besides recording it (a GUI
+    // test's; set and called on the GUI thread).
+    std::function<void(const QString &)> parseErrorBox;
 
 private:
     void add(const QString &kind, const QString &text)

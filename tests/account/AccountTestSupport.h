@@ -31,6 +31,7 @@
 #include "core/SettingInfo.h"
 #include "platform/Bundle.h"
 #include "support/BoxWatcher.h"
+#include "support/LostReplyTurns.h"
 #include "support/RecordingBrowser.h"
 #include "support/SimProcess.h"
 #include "support/TradingSimSession.h"
@@ -52,9 +53,11 @@ class AccountServices : public testsupport::TestServices
 public:
     void reloadOrdersAndPositions() override
     {
+        rereadGate.pass();
         ++reloads;
         TestServices::reloadOrdersAndPositions();
     }
+    testsupport::RereadGate rereadGate;
     std::atomic<int> reloads{0};
 };
 

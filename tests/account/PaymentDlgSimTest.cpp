@@ -309,7 +309,7 @@ TEST_F(PaymentDlgSimTest, AnExecutionOrACancellationWhoseReplyIsLostIsNotSentAga
     // The outcome is not known, and the user is told what was read again.
     ASSERT_TRUE(waitFor([&] { return !boxes.boxes().isEmpty(); }));
     EXPECT_EQ(boxes.messages(), QStringList{localizedString(QStringLiteral("PDLG_NoReply_Request"))});
-    EXPECT_EQ(session.services.reloads, 1) << "the account read again";
+    EXPECT_TRUE(waitFor([&] { return session.services.reloads == 1; })) << "the account read again";
 
     boxes.clear();
     session.fault(kCancel, QStringLiteral("lost"));
@@ -323,7 +323,58 @@ TEST_F(PaymentDlgSimTest, AnExecutionOrACancellationWhoseReplyIsLostIsNotSentAga
     EXPECT_TRUE(list->dataList().isEmpty()) << "cancelled at the service";
     ASSERT_TRUE(waitFor([&] { return !boxes.boxes().isEmpty(); }));
     EXPECT_EQ(boxes.messages(), QStringList{localizedString(QStringLiteral("PDLG_NoReply_Cancel"))});
-    EXPECT_EQ(session.services.reloads, 2);
+    EXPECT_TRUE(waitFor([&] { return session.services.reloads == 2; }));
+}
+
+// After a lost reply the service client's box and the window's word on the
+// outcome come one after the other, each alone, in front and taking
+// clicks (two at once left the one in front dead to clicks); the word comes
+// at once, while the account may still be waiting to be read again.
+TEST_F(PaymentDlgSimTest, AfterALostReplyOneBoxAtATimeAndTheWordBeforeTheReReads)
+{
+    open();
+    boxes.setHolding(true);
+    testsupport::ServiceErrorBoxes errors(session.delegate, list.get());
+    const QString title = localizedString(QStringLiteral("PDLG_WarningTitle")) + u'\n';
+    for (const bool rereadsHeld : {false, true}) {
+        SCOPED_TRACE(rereadsHeld ? "the re-reads held" : "the re-reads answered");
+        {
+            SCOPED_TRACE("a request");
+            const int reloads = session.services.reloads;
+            const qsizetype rows = list->dataList().size();
+            testsupport::OneBoxAtATime turns(errors, session.services.rereadGate, rereadsHeld);
+            turns.start();
+            session.fault(kExecute, QStringLiteral("lost"));
+            typeAmount(QStringLiteral("20000"));
+            answers.on<PaymentInputConfirmDlgCtrl>(
+                [](PaymentInputConfirmDlgCtrl *d) { QTimer::singleShot(0, d, [d] { d->actBtnTransferRequest(); }); });
+            list->btnRequest()->click();
+            ASSERT_TRUE(waitFor([&] { return turns.done(); }, 60000));
+            EXPECT_EQ(turns.told(), title + localizedString(QStringLiteral("PDLG_NoReply_Request")));
+            ASSERT_TRUE(waitFor([&] { return session.services.reloads == reloads + 1; }));
+            ASSERT_TRUE(waitFor([&] { return !list->isBusy() && list->dataList().size() == rows + 1; }))
+                << "the list shows that it went through";
+            answers.clear();
+        }
+        {
+            SCOPED_TRACE("a cancellation");
+            const int reloads = session.services.reloads;
+            const qsizetype rows = list->dataList().size();
+            testsupport::OneBoxAtATime turns(errors, session.services.rereadGate, rereadsHeld);
+            turns.start();
+            session.fault(kCancel, QStringLiteral("lost"));
+            list->contentTable()->selectRow(0);
+            answers.on<PaymentCancelConfirmDlgCtrl>(
+                [](PaymentCancelConfirmDlgCtrl *d) { QTimer::singleShot(0, d, [d] { d->actConfirmClicked(); }); });
+            list->btnCancelTransfer()->click();
+            ASSERT_TRUE(waitFor([&] { return turns.done(); }, 60000));
+            EXPECT_EQ(turns.told(), title + localizedString(QStringLiteral("PDLG_NoReply_Cancel")));
+            ASSERT_TRUE(waitFor([&] { return session.services.reloads == reloads + 1; }));
+            ASSERT_TRUE(waitFor([&] { return !list->isBusy() && list->dataList().size() == rows - 1; }))
+                << "the list shows that it was cancelled";
+            answers.clear();
+        }
+    }
 }
 
 // A service that answers late: while the request is out the window says so,

@@ -41,6 +41,7 @@
 #include "ui/dialogs/AlertCbDlgCtrl.h"
 #include "ui/dialogs/AlertDlgCtrl.h"
 #include "support/BoxWatcher.h"
+#include "support/LostReplyTurns.h"
 #include "support/Wait.h"
 
 namespace ordertest {
@@ -59,9 +60,11 @@ public:
     WebService *service() override { return client; }
     void reloadOrdersAndPositions() override
     {
+        rereadGate.pass();
         ++reloads;
         SessionServices::reloadOrdersAndPositions();
     }
+    testsupport::RereadGate rereadGate;
     Calculation *calculation() override { return dispatch ? dispatchCalculation : nullptr; }
 
     QWidget *window() override { return mainWindowShown; }

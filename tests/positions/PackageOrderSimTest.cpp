@@ -34,6 +34,7 @@
 #include "positions/PositionScreens.h"
 #include "push/OrdersAndPositionsSearch.h"
 #include "support/Contrast.h"
+#include "support/LostReplyTurns.h"
 #include "support/TextFit.h"
 #include "ui/dialogs/DisplayCurrencyPairChangeDlgCtr.h"
 #include "ui/kit/ColumnBinding.h"
@@ -211,7 +212,8 @@ TEST_F(PackageOrderSimTest, BasketsGoOutAsTheServiceRecordsThemPastRefusalsAndSt
         EXPECT_EQ(requests, c.requests);
         EXPECT_EQ(outcomes(), c.outcomes);
         // Only a lost reply makes the lists read the orders and positions again.
-        EXPECT_EQ(session.services.reloads - reloadsBefore, c.outcomes.contains(Outcome::Lost) ? 1 : 0);
+        EXPECT_TRUE(testsupport::waitFor(
+            [&] { return session.services.reloads - reloadsBefore == (c.outcomes.contains(Outcome::Lost) ? 1 : 0); }));
         const QList<testsupport::SeenBox> seen = boxes.boxes().mid(boxesBefore);
         ASSERT_EQ(int(seen.size()), expectedBoxes);
         for (int i = 0; i < c.refusalBoxes; ++i) {
@@ -315,6 +317,48 @@ TEST_F(PackageOrderSimTest, ABasketOnItsWayIsShownUntilItsLastReply)
     ASSERT_TRUE(testsupport::waitFor([] { return !ExecutePackageOrder::getIsExecutingPackageOrder(); }));
     processMainEvents(ExecutePackageOrder::kSendingNoteDelayMs + 100);
     EXPECT_FALSE(ExecutePackageOrder::sendingNote());
+}
+
+// A basket of three whose second reply is lost while the note says that
+// it is on its way: the service client's box opens over the note (the
+// window the user works in), and the note goes when the run ends, while
+// that box is up; the box outlives it. The report comes after that box,
+// alone, in front and taking clicks, and at once: the orders and positions
+// may still be waiting to be read again.
+TEST_F(PackageOrderSimTest, ALostReplyUnderTheNoteIsToldOneBoxAtATime)
+{
+    boxes.setHolding(true);
+    testsupport::ServiceErrorBoxes errors(session.delegate, &m_mainWindow);
+    const QList<PackageOrderData::Ptr> basket = {row("USD/JPY", "1", "1", "1"), row("EUR/JPY", "2", "2", "2"),
+                                                 row("GBP/JPY", "3", "1", "1")};
+    for (const bool rereadsHeld : {false, true}) {
+        SCOPED_TRACE(rereadsHeld ? "the re-reads held" : "the re-reads answered");
+        session.setExecutions(QStringLiteral("holdReplies"));
+        SimProcess::FaultSpec second;
+        second.after = 1;
+        ASSERT_TRUE(sim->armFault(kNormal, QStringLiteral("lost"), second));
+        const int reloads = session.services.reloads;
+        testsupport::OneBoxAtATime turns(errors, session.services.rereadGate, rereadsHeld);
+        turns.start();
+        ExecutePackageOrder::setArrOrderNeedExecute(basket, nullptr, false, false);
+        ASSERT_TRUE(testsupport::waitFor([&] { return session.heldReplies() == 1; }));
+        session.releaseHeld();
+        ASSERT_TRUE(testsupport::waitFor([&] {
+            PackageOrderSendingNote *note = ExecutePackageOrder::sendingNote();
+            return note && note->isVisible() && ExecutePackageOrder::rowResults().at(1).outcome == Outcome::Sending
+                && session.heldReplies() == 1;
+        })) << "the note while the second reply is awaited";
+        ASSERT_EQ(windowUserWorksIn(&m_mainWindow), ExecutePackageOrder::sendingNote())
+            << "the service client's box opens over the note";
+        session.releaseHeld();
+        ASSERT_TRUE(testsupport::waitFor([&] { return turns.done(); }, 60000));
+        EXPECT_TRUE(
+            turns.told().startsWith(text("ORD_result_order_success_title") + u'\n' + text("POVC_Result_Stopped")))
+            << turns.told().toStdString();
+        EXPECT_EQ(outcomes(), (QList<Outcome>{Outcome::Placed, Outcome::Lost, Outcome::NotSent}));
+        ASSERT_TRUE(testsupport::waitFor([&] { return session.services.reloads == reloads + 1; }));
+    }
+    session.setExecutions(QStringLiteral("live"));
 }
 
 TEST_F(PackageOrderSimTest, WithDealAcceptanceTheReportGivesEachDealtPrice)

@@ -29,6 +29,7 @@
 #include "settlement/common/SettlementRequest.h"
 #include "settlement/common/SettlementUi.h"
 #include "settlement/common/SettlementWindowFrame.h"
+#include "settlement/single/CloseOrderDlgCtrl.h"
 #include "ui/dialogs/ConfirmDlgCtrl.h"
 #include "ui/kit/ExecutionWait.h"
 #include "ui/widgets/TextStepperView.h"
@@ -297,7 +298,7 @@ TEST_F(BulkSettlementSimTest, ThePackagesRefusalBringsItBackAndALostReplyIsNever
     session.fault(kExit, "lost");
     w->controls().btnOrder->click();
     ASSERT_TRUE(testsupport::waitFor([&] { return !w; }));
-    EXPECT_EQ(session.services.reloads.load(), 1);
+    EXPECT_TRUE(testsupport::waitFor([&] { return session.services.reloads.load() == 1; }));
     processMainEvents(50);
     EXPECT_EQ(session.countOf(kExit), 2);
     EXPECT_EQ(boxes.messages(), (QStringList{QStringLiteral("Too many lots"), text("CLO_NO_REPLY_LISTS_READ_AGAIN")}));
@@ -580,8 +581,8 @@ TEST_F(BulkSettlementSimTest, EachBulkWindowWaitsForItsReplyOffTheGuiThread)
 }
 
 // A request whose reply was lost may have been carried out: it is never
-// sent again, the orders and positions are read again, and the box says
-// that the outcome is unknown; its OK closes the window.
+// sent again, the box says that the outcome is unknown, and the orders and
+// positions are read again; its OK closes the window.
 TEST_F(BulkSettlementSimTest, ALostReplyIsNeverSentAgainAndTheOutcomeIsToldUnknown)
 {
     for (const BulkWindow &bulk : bulkWindows()) {
@@ -597,8 +598,8 @@ TEST_F(BulkSettlementSimTest, ALostReplyIsNeverSentAgainAndTheOutcomeIsToldUnkno
         EXPECT_EQ(boxes.boxes().first().message, text("CLO_NO_REPLY_LISTS_READ_AGAIN"));
         EXPECT_EQ(boxes.boxes().first().title, text("ORDER_RESULT_BOX_TITLE"));
         EXPECT_FALSE(boxes.boxes().first().informationIcon) << "not a success";
-        // The lists were read before the box told so.
-        EXPECT_EQ(session.services.reloads.load(), reloads + 1);
+        // The lists are read again (while the box tells so).
+        EXPECT_TRUE(testsupport::waitFor([&] { return session.services.reloads.load() == reloads + 1; }));
         ASSERT_TRUE(testsupport::waitFor([&] { return !w; }));
         processMainEvents(50);
         EXPECT_EQ(session.countOf(bulk.path), sent + 1) << "sent once";
@@ -606,6 +607,54 @@ TEST_F(BulkSettlementSimTest, ALostReplyIsNeverSentAgainAndTheOutcomeIsToldUnkno
     }
     // The service carried them out: the lists show no position left.
     EXPECT_TRUE(session.cache.getSoftArrPositionListForCalculating().isEmpty());
+}
+
+// After a lost reply the service client's box (floating above every
+// window) and the window's word on the outcome come one after the other,
+// each alone, in front and taking clicks: two at once left the one in front
+// dead to clicks and covering the other's text. The word comes at once,
+// while the re-reading of the lists still waits for the service, which a
+// frozen service makes wait a time-out a query; the lists follow its answer.
+// The settlement window of one position first reads that position (its
+// word says what the service holds of it); the bulk windows say that the
+// outcome is unknown.
+TEST_F(BulkSettlementSimTest, AfterALostReplyOneBoxAtATimeAndTheWordBeforeTheReReads)
+{
+    boxes.setHolding(true);
+    testsupport::ServiceErrorBoxes errors(session.delegate, &mainWindow);
+    QList<BulkWindow> windows = bulkWindows();
+    windows.prepend({"one position", kExit,
+                     [this] {
+                         open(kUsdJpy, QStringLiteral("2"), 1);
+                         settlementRequests().openCloseOrderWithType(1, session.position(kUsdJpy, QStringLiteral("2")),
+                                                                     &mainWindow);
+                         return QPointer<SettlementWindowFrame>(CloseOrderDlgCtrl::current());
+                     },
+                     [](SettlementWindowFrame *w) {
+                         auto *single = static_cast<CloseOrderDlgCtrl *>(w);
+                         single->chkDisplayConfirm()->setChecked(false);
+                         single->btnOrder()->click();
+                     },
+                     [] { return CloseOrderDlgCtrl::current(); }});
+    for (const BulkWindow &window : std::as_const(windows))
+        for (const bool rereadsHeld : {false, true}) {
+            SCOPED_TRACE(std::string(window.name) + (rereadsHeld ? ", the re-reads held" : ""));
+            const int reloads = session.services.reloads.load();
+            QPointer<SettlementWindowFrame> w = window.open();
+            ASSERT_TRUE(w);
+            testsupport::OneBoxAtATime turns(errors, session.services.rereadGate, rereadsHeld);
+            turns.start();
+            session.fault(window.path, QStringLiteral("lost"));
+            window.order(w);
+            ASSERT_TRUE(testsupport::waitFor([&] { return turns.done(); }, 60000));
+            const bool single = QByteArray(window.name) == "one position";
+            EXPECT_EQ(turns.told(),
+                      text("ORDER_RESULT_BOX_TITLE") + u'\n'
+                          + text(single ? "CLO_NO_REPLY_POSITION_SETTLED" : "CLO_NO_REPLY_LISTS_READ_AGAIN"));
+            // Its OK closes the window; the lists are read again once.
+            ASSERT_TRUE(testsupport::waitFor([&] { return !w; }));
+            ASSERT_TRUE(testsupport::waitFor([&] { return session.services.reloads.load() == reloads + 1; }));
+        }
 }
 
 // The service client reports the failure in a box of its own: the window's

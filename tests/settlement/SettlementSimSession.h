@@ -50,6 +50,7 @@
 #include "support/TradingSimSession.h"
 #include "support/SimProcess.h"
 #include "support/BoxWatcher.h"
+#include "support/LostReplyTurns.h"
 #include "support/Wait.h"
 #include "ui/calendar/CalendarThemeManager.h"
 #include "ui/design/DesignSettingData.h"
@@ -197,9 +198,11 @@ public:
     void showAllowableSpreadAlert(QWidget *) override { ++spreadAlerts; }
     void reloadOrdersAndPositions() override
     {
+        rereadGate.pass();
         ++reloads;
         SessionServices::reloadOrdersAndPositions();
     }
+    testsupport::RereadGate rereadGate;
     // nullptr takes them back.
     static void install(TestServices *services)
     {

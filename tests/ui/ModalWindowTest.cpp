@@ -6,10 +6,12 @@
 #include <QGuiApplication>
 #include <QHash>
 #include <QMainWindow>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QWindow>
 #include <gtest/gtest.h>
+#include <functional>
 #include <memory>
 #include <utility>
 
@@ -17,6 +19,7 @@
 #include "support/Wait.h"
 #include "ui/dialogs/AlertCbDlgCtrl.h"
 #include "ui/dialogs/AlertDlgCtrl.h"
+#include "ui/dialogs/ConfirmDlgCtrl.h"
 #include "ui/kit/ModalWindow.h"
 
 using dialogtest::whileModal;
@@ -369,4 +372,117 @@ TEST(ModalWindow, ABoxShownAgainForItsModalRunComesInFrontOfItsWindow)
             box.accept();
         },
         [&] { showModalWindowAboveParent(&box, &window); });
+}
+
+// A box outlives the window it was opened over when that window closes
+// while the box runs: the service client's time-out box opens over the
+// window the user works in, which may be the note of a package order on its
+// way, and the end of the run closes the note (with the run's own box over
+// the main window meanwhile). The box's run ends with the user's answer,
+// however the window went.
+TEST(ModalWindow, ABoxOutlivesAWindowThatClosesDuringItsRun)
+{
+    enum class Parent { ModelessNote, Window, FloatingWindow, WidgetInAWindow };
+    enum class Run { Alert, Confirmation, Dialog };
+    struct Case
+    {
+        const char *name;
+        Parent parent;
+        Run run;
+        bool boxOverBox; // the window closes while a second box runs over the first
+    };
+    const Case cases[] = {
+        {"alert over a modeless note closed", Parent::ModelessNote, Run::Alert, false},
+        {"alert over a note closed under a second box", Parent::ModelessNote, Run::Alert, true},
+        {"confirmation over a note closed", Parent::ModelessNote, Run::Confirmation, false},
+        {"alert over a window deleted", Parent::Window, Run::Alert, false},
+        {"dialog over a floating window deleted", Parent::FloatingWindow, Run::Dialog, false},
+        {"dialog over a floating window deleted under a second box", Parent::FloatingWindow, Run::Dialog, true},
+        {"confirmation over a control whose window is deleted", Parent::WidgetInAWindow, Run::Confirmation, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QWidget main;
+        main.setGeometry(100, 100, 700, 500);
+        main.show();
+        // The window the box opens over, and what it is closed by.
+        QPointer<QWidget> window;
+        QWidget *over = nullptr;
+        std::function<void()> closeWindow;
+        switch (c.parent) {
+        case Parent::ModelessNote: {
+            auto *note = new AlertDlgCtrl(QString("Package order"), QString("Order 2 of 3 is on its way"));
+            note->setAttribute(Qt::WA_DeleteOnClose);
+            note->showLessModelAlertWindow(&main);
+            window = over = note;
+            closeWindow = [note] { note->close(); };
+            break;
+        }
+        case Parent::Window:
+        case Parent::FloatingWindow:
+        case Parent::WidgetInAWindow: {
+            auto *w = new QWidget(
+                nullptr, c.parent == Parent::FloatingWindow ? Qt::Window | Qt::WindowStaysOnTopHint : Qt::Window);
+            w->setGeometry(200, 150, 400, 300);
+            auto *control = new QPushButton(QString("Order"), w);
+            w->show();
+            window = w;
+            over = c.parent == Parent::WidgetInAWindow ? static_cast<QWidget *>(control) : w;
+            closeWindow = [w] { delete w; };
+            break;
+        }
+        }
+        ASSERT_TRUE(testsupport::waitFor([&] { return window && window->isVisible(); }));
+        const auto closeAndWait = [&] {
+            closeWindow();
+            EXPECT_TRUE(testsupport::waitFor([&] { return window.isNull(); })) << "the window is gone";
+        };
+        // While the box runs (under a second one over the main window when
+        // the case says so), the window closes; then the box is answered.
+        AlertDlgCtrl second(QString("Result"), QString("Row 2: no reply"));
+        QDialog *box = nullptr;
+        std::function<void()> answer;
+        const auto whileRunning = [&] {
+            if (c.boxOverBox)
+                whileModal(
+                    &second,
+                    [&] {
+                        closeAndWait();
+                        second.btnOk()->click();
+                    },
+                    [&] { second.showAlertWindow(&main); });
+            else
+                closeAndWait();
+            EXPECT_TRUE(box->isVisible()) << "the box is still up";
+            answer();
+        };
+        AlertDlgCtrl alert(QString("Processing error"), QString("The service did not reply in time."));
+        ConfirmDlgCtrl confirmation(QString("Confirm"), QString("Settle?"), QString("OK"), QString("Cancel"));
+        QDialog dialog;
+        dialog.resize(300, 120);
+        int dialogResult = -1;
+        switch (c.run) {
+        case Run::Alert:
+            box = &alert;
+            answer = [&] { alert.btnOk()->click(); };
+            whileModal(&alert, whileRunning, [&] { alert.showAlertWindow(over); });
+            EXPECT_EQ(alert.buttonResult(), 1);
+            break;
+        case Run::Confirmation:
+            box = &confirmation;
+            answer = [&] { confirmation.btnOK()->click(); };
+            whileModal(&confirmation, whileRunning, [&] { confirmation.showConfirmWindow(over); });
+            EXPECT_EQ(confirmation.buttonResult(), ConfirmDlgCtrl::AnsweredOk);
+            break;
+        case Run::Dialog:
+            box = &dialog;
+            answer = [&] { dialog.accept(); };
+            whileModal(&dialog, whileRunning, [&] { dialogResult = showModalWindowAboveParent(&dialog, over); });
+            EXPECT_EQ(dialogResult, QDialog::Accepted);
+            break;
+        }
+        EXPECT_FALSE(box->isVisible());
+        EXPECT_TRUE(window.isNull());
+        delete window.data();
+    }
 }

@@ -26,6 +26,9 @@ public:
     // and loss summary; dealfigures::rereadAll), the lists under the
     // calculation's lock, so that the lists, the summary, the margin figures
     // and the quick-order windows show whether the order went through.
+    // With a service that does not answer, each query may wait its full
+    // time-out: a window hands the lost reply to the GUI thread (the user
+    // is told at once) before its worker calls this.
     // Never on the GUI thread; nothing while there is no service client.
     virtual void reloadOrdersAndPositions();
 };

@@ -34,16 +34,15 @@ void send(const QObject *guard, std::function<Reply()> work, std::function<void(
         // Taken back: nobody is left to tell.
         if (platform::StoppableWorkers::stopRequested())
             return;
-        // Whether it went through is unknown: the lists read what the
-        // service holds (the request itself is never sent again).
-        if (isLostReply(reply.result))
-            sessionServices().reloadOrdersAndPositions();
-        if (platform::StoppableWorkers::stopRequested())
-            return;
         platform::runOnMain([alive, done, reply] {
             if (alive)
                 done(reply);
         });
+        // Whether it went through is unknown: the lists read what the
+        // service holds (the request itself is never sent again), while
+        // the window tells the user so.
+        if (isLostReply(reply.result))
+            sessionServices().reloadOrdersAndPositions();
     });
 }
 

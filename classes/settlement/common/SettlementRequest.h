@@ -7,10 +7,10 @@
 //
 // A request whose reply was lost (a time-out or a transport failure: the
 // envelope holds no result) may or may not have been carried out. It is
-// never sent again: the customer's orders and positions are read from the
-// service once more on the same worker, before the reply is handed over, so
-// that the lists show what the service holds by the time the window says
-// that the outcome is unknown.
+// never sent again: the reply is handed over at once (the window says that
+// the outcome is unknown), then the customer's orders and positions are
+// read from the service once more on the same worker, and the lists show
+// what the service holds once it has answered.
 //
 // The workers run inside a cancel scope of the area's stop token: stopAll
 // (the area taken back at the end of the session) cuts the requests that

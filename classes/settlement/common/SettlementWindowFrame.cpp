@@ -1,13 +1,11 @@
 #include "settlement/common/SettlementWindowFrame.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
-#include <QTimer>
 
 #include "core/LocalizedText.h"
 #include "core/PullErrorTable.h"
@@ -20,6 +18,7 @@
 #include "settlement/common/SettlementUi.h"
 #include "ui/design/DesignSettingData.h"
 #include "ui/dialogs/AlertDlgCtrl.h"
+#include "ui/kit/BoxStacking.h"
 #include "ui/kit/ListWindowUtils.h"
 #include "ui/kit/TooltipSetting.h"
 #include "ui/theme/ApplicationFont.h"
@@ -30,8 +29,6 @@ namespace {
 
 constexpr int kTitleButtonWidth = 24;
 constexpr int kTitleButtonHeight = 20;
-// How often a told outcome looks whether the box above it has gone.
-constexpr int kModalPollMs = 100;
 
 } // namespace
 
@@ -171,18 +168,9 @@ void SettlementWindowFrame::sendRequest(std::function<settlementrequest::Reply()
 
 void SettlementWindowFrame::tellLostReply()
 {
-    // After the service client's own report of the failure (or any other
-    // box the user is answering), so that it is read last.
-    if (QApplication::activeModalWidget()) {
-        QTimer::singleShot(kModalPollMs, this, [this] {
-            if (!isClosed())
-                tellLostReply();
-        });
-        return;
-    }
-    // Never sent again; the lists have been read again.
+    // Never sent again; the lists are read again meanwhile.
     setApiStatus(ApiClose);
-    showWarningBox(text("CLO_NO_REPLY_LISTS_READ_AGAIN"), QStringLiteral("ORDER_RESULT_BOX_TITLE"));
+    showWarningBoxInTurn(text("CLO_NO_REPLY_LISTS_READ_AGAIN"), QStringLiteral("ORDER_RESULT_BOX_TITLE"));
 }
 
 // ---------------------------------------------------------------- the box
@@ -203,6 +191,16 @@ void SettlementWindowFrame::showWarningBox(const QString &message, const QString
     // window is never left hidden.
     if (self && serial == self->m_boxSerial)
         self->actOkClickedOnAlertDlgCtrl();
+}
+
+void SettlementWindowFrame::showWarningBoxInTurn(const QString &message, const QString &titleKey, Outcome outcome)
+{
+    // After the service client's own report of the failure (or any other
+    // box the user is answering), so that it is read last.
+    showBoxInTurn(this, [this, message, titleKey, outcome] {
+        if (!isClosed())
+            showWarningBox(message, titleKey, outcome);
+    });
 }
 
 void SettlementWindowFrame::actOkClickedOnAlertDlgCtrl()

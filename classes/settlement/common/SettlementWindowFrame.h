@@ -49,6 +49,9 @@ public:
     // The window's one box (one on show is closed first), run modally over
     // the window; its dismissal, however it comes, does what apiStatus says.
     void showWarningBox(const QString &message, const QString &titleKey, Outcome outcome = Outcome::Refused);
+    // The same once no other box is up (showBoxInTurn): the word on a
+    // lost reply, which the service client reports in a box of its own.
+    void showWarningBoxInTurn(const QString &message, const QString &titleKey, Outcome outcome = Outcome::Refused);
     void actOkClickedOnAlertDlgCtrl();
     // The success box shown from the event loop (so that the push or the
     // timer that brought a dealt price does not wait for it).
@@ -93,9 +96,10 @@ protected:
     void hideForRequest();
     // Sends the request on a worker (settlementrequest) while the window is
     // out of its parent, hidden and busy; then, on the GUI thread, answered
-    // with the reply, unless the reply was lost: then the box tells that the
-    // outcome is unknown and that the lists were read again, and its OK
-    // closes the window. Nothing is answered once the window has closed.
+    // with the reply, unless the reply was lost: then the box tells (in
+    // turn, at once) that the outcome is unknown and that the lists are read
+    // again, and its OK closes the window. Nothing is answered once the
+    // window has closed.
     void sendRequest(std::function<settlementrequest::Reply()> work,
                      std::function<void(const settlementrequest::Reply &)> answered);
 
@@ -111,7 +115,7 @@ protected:
 
 private:
     void windowWillClose();
-    // The box of a lost reply, once no other box is up.
+    // The box of a lost reply, in turn.
     void tellLostReply();
 
     WindowClass m_windowClass;

@@ -116,8 +116,9 @@ private:
     void applyExpiryMemory(CloseOrderBaseViewCtrl *page);
     // The outcome of an accepted settlement: the wait, the box or closing.
     void showOutcome(const QString &message);
-    // After a request without a reply: the position read again, and what
-    // the service holds said.
+    // After a request without a reply: the position read again, what the
+    // service holds said (in turn, after the service client's own box),
+    // and the lists read again meanwhile.
     void recheckAfterLostReply();
     void showHeldAfterLostReply(settlementrecheck::Held held);
     // The message box with the generic text when a refusal brings none.

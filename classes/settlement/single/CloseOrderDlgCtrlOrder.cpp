@@ -147,18 +147,17 @@ void CloseOrderDlgCtrl::closeOrder()
 void CloseOrderDlgCtrl::recheckAfterLostReply()
 {
     const std::shared_ptr<const PositionSearchDtos> shown = positionItem();
-    if (!shown) {
-        showHeldAfterLostReply(settlementrecheck::Held::Unread);
-        return;
-    }
-    // Hidden and busy until the user has read what the service holds.
+    // Hidden and busy until the user has read what the service holds of the
+    // position; the lists are read again while the box is up.
     QPointer<CloseOrderDlgCtrl> self(this);
     platform::SerialQueue::named(QStringLiteral("Corvane.CloseOrder.Recheck")).async([self, shown] {
-        const settlementrecheck::Held held = settlementrecheck::readPositionAgain(*shown);
+        const settlementrecheck::Held held =
+            shown ? settlementrecheck::readPositionAgain(*shown) : settlementrecheck::Held::Unread;
         platform::runOnMain(self.data(), [self, held] {
             if (self && !self->isClosed())
                 self->showHeldAfterLostReply(held);
         });
+        sessionServices().reloadOrdersAndPositions();
     });
 }
 
@@ -168,8 +167,8 @@ void CloseOrderDlgCtrl::showHeldAfterLostReply(settlementrecheck::Held held)
     // never sent again on its own.
     const bool open = held == settlementrecheck::Held::Open;
     setApiStatus(open ? ApiReshow : ApiClose);
-    showWarningBox(localizedString(settlementrecheck::messageKey(held)), QStringLiteral("ORDER_RESULT_BOX_TITLE"),
-                   held == settlementrecheck::Held::Settled ? Outcome::Succeeded : Outcome::Refused);
+    showWarningBoxInTurn(localizedString(settlementrecheck::messageKey(held)), QStringLiteral("ORDER_RESULT_BOX_TITLE"),
+                         held == settlementrecheck::Held::Settled ? Outcome::Succeeded : Outcome::Refused);
 }
 
 void CloseOrderDlgCtrl::showOutcome(const QString &message)

@@ -36,8 +36,6 @@ Held readPositionAgain(const PositionSearchDtos &shown)
     const QString id = textOrEmpty(shown.positionId);
     if (!service || id.isEmpty())
         return Held::Unread;
-    // The lists show what the service holds, the orders included.
-    sessionServices().reloadOrdersAndPositions();
     PositionSearchConditionDto condition;
     TableResultConditionDto page;
     OptionalText lossCutFlag;

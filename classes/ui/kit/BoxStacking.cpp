@@ -8,9 +8,15 @@
 #include <QWindow>
 #include <algorithm>
 
+#include "platform/Assert.h"
+#include "platform/MainThread.h"
+
 namespace {
 
 constexpr char kShownProperty[] = "cvnShownSequence";
+// How often a box waiting its turn looks whether the box up has gone.
+constexpr int kTurnPollMs = 100;
+int g_waitingTurns = 0;
 
 // Pop-ups and tool tips place and close themselves.
 bool placesItself(const QWidget *window)
@@ -142,7 +148,41 @@ private:
     qulonglong m_sequence = 0;
 };
 
+// One look of a box waiting its turn; it counts as waiting until it runs or
+// its context has gone.
+void takeTurn(const QPointer<const QObject> &context, const std::function<void()> &show)
+{
+    if (!context) {
+        --g_waitingTurns;
+        return;
+    }
+    if (QApplication::activeModalWidget()) {
+        QTimer::singleShot(kTurnPollMs, qApp, [context, show] { takeTurn(context, show); });
+        return;
+    }
+    --g_waitingTurns;
+    show();
+}
+
 } // namespace
+
+void showBoxInTurn(const QObject *context, std::function<void()> show)
+{
+    CVN_ASSERT(platform::isMainThread(), return );
+    if (!context)
+        return;
+    ++g_waitingTurns;
+    // Posted, so that a box asked for before (the service client's report,
+    // queued from the request's thread) runs first.
+    const QPointer<const QObject> alive(context);
+    QMetaObject::invokeMethod(
+        qApp, [alive, show = std::move(show)] { takeTurn(alive, show); }, Qt::QueuedConnection);
+}
+
+int boxesWaitingTheirTurn()
+{
+    return g_waitingTurns;
+}
 
 void keepBoxesAboveTheirWindows()
 {

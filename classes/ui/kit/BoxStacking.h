@@ -16,5 +16,24 @@
 //
 // Switched on by the first box that the kit places (ModalWindow.h,
 // ChildWindows.h); switching it on again does nothing. GUI thread.
+//
+// A box that a window opens of its own accord, to tell what became of a
+// request, waits its turn (showBoxInTurn): above all after a reply that was
+// lost, which the service client reports in a box of its own (floating
+// above every window) at the same time as the window learns of it. Two
+// application-modal boxes at once leave the one in front dead to clicks
+// until the newer one under it is answered; in turn, one box is up at a
+// time, in front, and takes clicks.
+#include <functional>
+
+class QObject;
 
 void keepBoxesAboveTheirWindows();
+
+// Runs `show` (which opens the window's box) from the event loop, after
+// what the loop holds already (a box the service client asked for before),
+// once no application-modal box runs; until then it looks again every
+// 100 ms. Dropped when context is destroyed before. GUI thread.
+void showBoxInTurn(const QObject *context, std::function<void()> show);
+// How many boxes wait for their turn now.
+int boxesWaitingTheirTurn();

@@ -240,9 +240,12 @@ int showModalWindowAboveParent(QDialog *window, QWidget *parent)
         window->move(pos);
     }
     window->setWindowModality(Qt::ApplicationModal);
+    // The parent may close while the dialog runs (a note that goes when
+    // its run ends), and the dialog too, with a window that owned it.
     QPointer<QDialog> guard(window);
+    const QPointer<QWidget> top(parent ? parent->window() : nullptr);
     const int result = window->exec();
-    if (guard && floatsAboveNormal(parent ? parent->window() : nullptr))
+    if (guard && floatsAboveNormal(top))
         guard->hide();
     return guard ? result : 0;
 }

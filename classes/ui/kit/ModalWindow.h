@@ -73,5 +73,6 @@ void attachWindowAboveParent(QWidget *window, QWidget *parent);
 
 // Runs the dialog modally above the parent and returns the result of the run
 // when the dialog closes; nothing happens (and 0 is returned) for no dialog.
-// With no parent the dialog runs modally on its own.
+// With no parent the dialog runs modally on its own. A parent that closes
+// or is destroyed while the dialog runs leaves the run as it is.
 int showModalWindowAboveParent(QDialog *window, QWidget *parent);
