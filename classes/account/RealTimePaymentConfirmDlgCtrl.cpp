@@ -116,8 +116,7 @@ void RealTimePaymentConfirmDlgCtrl::showIdAfterExeTransfer(const OptionalText &c
     if (accepted) {
         // The number as received between corner brackets, in both
         // languages, then the second text on a line of its own.
-        message =
-            text("RTC_tran_sms1") + u'\u3010' + textOrEmpty(cashFlowId) + u'\u3011' + u'\n' + text("RTC_tran_sms2");
+        message = text("RTC_tran_acceptance").arg(text("RTC_tran_sms1"), textOrEmpty(cashFlowId), text("RTC_tran_sms2"));
         title = text(normal ? "PDLG_PIC_DLG_WD_Title" : "RTC_tran_sms3");
     } else if (outcome == accountservice::Outcome::Refused) {
         title = text("HSC_warningTitle");

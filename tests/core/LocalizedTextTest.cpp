@@ -441,9 +441,16 @@ TEST(StringTables, JapaneseTextLivesOnlyInTheJapaneseTable)
     ASSERT_FALSE(ja.isEmpty());
     for (auto entry = ja.cbegin(); entry != ja.cend(); ++entry)
         EXPECT_TRUE(en.contains(entry.key())) << "English table lacks " << entry.key().toStdString();
+    // The real-time transfer's acceptance number stands between corner
+    // brackets in both languages: that format is the one English text with
+    // Japanese punctuation.
+    const QString fixedBrackets = QStringLiteral("RTC_tran_acceptance");
     for (auto entry = en.cbegin(); entry != en.cend(); ++entry) {
         EXPECT_TRUE(ja.contains(entry.key())) << "Japanese table lacks " << entry.key().toStdString();
-        EXPECT_TRUE(japaneseIn(entry.value()).isEmpty()) << "English text of " << entry.key().toStdString();
+        QString value = entry.value();
+        if (entry.key() == fixedBrackets)
+            value.remove(QChar(0x3010)).remove(QChar(0x3011));
+        EXPECT_TRUE(japaneseIn(value).isEmpty()) << "English text of " << entry.key().toStdString();
     }
 }
 
