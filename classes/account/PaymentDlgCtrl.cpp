@@ -442,7 +442,7 @@ void PaymentDlgCtrl::threadCallPaymentInputDlg()
         [](WebService &service) {
             TransferReply reply;
             reply.dto = service.getBondTransferInfo(reply.result, tagOf("getDataForPaymentInputDlgFromWebservice"));
-            reply.result = accountservice::withMessageDecoded(reply.result);
+            reply.result = NSCustomResult::withMessageDecoded(reply.result);
             return reply;
         },
         [this](const TransferReply &reply) {
@@ -492,7 +492,7 @@ void PaymentDlgCtrl::btnConfirmInPaymentInputDlgClick(const QString &amount)
             TransferReply reply;
             reply.dto = service.confirmBondTransfer(amount, kCashFlowType, reply.result,
                                                     tagOf("getDataForPaymentInputConfirmDlgFromWebservice"));
-            reply.result = accountservice::withMessageDecoded(reply.result);
+            reply.result = NSCustomResult::withMessageDecoded(reply.result);
             return reply;
         },
         [this](const TransferReply &reply) {
@@ -553,7 +553,7 @@ void PaymentDlgCtrl::btnTransferRequestInPaymentInputConfirmDlgCtrlClick()
             ExecuteReply reply;
             reply.acceptanceId = service.executeBondTransfer(amount, kCashFlowType, reply.result,
                                                              tagOf("sendRequestTransferAcceptedToWebservice"));
-            reply.result = accountservice::withMessageDecoded(reply.result);
+            reply.result = NSCustomResult::withMessageDecoded(reply.result);
             return reply;
         },
         [self](const ExecuteReply &reply) {
