@@ -97,6 +97,8 @@ void OrderHandlers::install(ServiceRouter &router)
         return ServiceReply::ok(idsReply(ids));
     });
 
+    // Its message goes out encoded, as every other operation's does (the
+    // client's envelope keeps it as received).
     router.add(QStringLiteral("orderDeleteService/executeOrderDelete"), [&account](const ServiceCall &c) {
         QStringList ids;
         for (const QJsonValue &v : c.body.value(QStringLiteral("orderIds")).toArray())
@@ -105,5 +107,5 @@ void OrderHandlers::install(ServiceRouter &router)
         if (!account.cancel(*c.user, ids, &e))
             return ServiceReply::fail(e);
         return ServiceReply::ok();
-    }, ServiceRouter::NeedsSession | ServiceRouter::RawMessage);
+    });
 }

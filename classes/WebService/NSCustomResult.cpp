@@ -29,12 +29,13 @@ NSCustomResult NSCustomResult::fromReply(const std::optional<QJsonObject> &reply
         return envelope;
     envelope.result = textOfValue(reply->value(QLatin1String("result")));
     envelope.operationNumber = textOfValue(reply->value(QLatin1String("operationNumber")));
-    const OptionalText raw = textOfValue(reply->value(QLatin1String("message")));
-    if (form == MessageForm::asReceived || !raw) {
-        envelope.message = raw;
-    } else {
-        const OptionalText decoded = decodeServerMessage(raw);
-        envelope.message = decoded ? decoded : raw;
-    }
-    return envelope;
+    envelope.message = textOfValue(reply->value(QLatin1String("message")));
+    return form == MessageForm::decoded ? withMessageDecoded(envelope) : envelope;
+}
+
+NSCustomResult NSCustomResult::withMessageDecoded(NSCustomResult result)
+{
+    if (const OptionalText decoded = decodeServerMessage(result.message))
+        result.message = decoded;
+    return result;
 }

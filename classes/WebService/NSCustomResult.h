@@ -23,6 +23,10 @@ struct NSCustomResult
     // message is not a valid percent-encoding it is kept as received.
     static NSCustomResult fromReply(const std::optional<QJsonObject> &reply,
                                     MessageForm form = MessageForm::decoded);
+    // The envelope of an operation whose message is kept as received, with
+    // the message decoded as the decoded form does (kept as it is when it is
+    // no valid percent-encoding): for the window that shows it.
+    static NSCustomResult withMessageDecoded(NSCustomResult result);
 
     // A JSON value as a record field text: strings as they are, numbers and
     // booleans in decimal form; a missing key, null, a list or an object gives

@@ -1,7 +1,6 @@
 #include "account/AccountServiceCall.h"
 
 #include "core/PullErrorTable.h"
-#include "core/Utils.h"
 #include "mainwindow/api/SessionServices.h"
 #include "platform/StoppableWorkers.h"
 #include "ui/kit/ListWindowUtils.h"
@@ -28,13 +27,6 @@ Outcome outcomeOf(const NSCustomResult &result)
     if (isHandledServerError(result.result))
         return Outcome::Handled;
     return Outcome::Refused;
-}
-
-NSCustomResult withMessageDecoded(NSCustomResult result)
-{
-    if (const OptionalText decoded = decodeServerMessage(result.message))
-        result.message = decoded;
-    return result;
 }
 
 WebService *sessionService()

@@ -38,12 +38,6 @@ enum class Outcome {
 };
 Outcome outcomeOf(const NSCustomResult &result);
 
-// The envelope of a transfer operation (the transferable amount, the check
-// and the execution of a transfer), whose message the service client keeps
-// as the service sent it (percent-encoded), with the message decoded as
-// every other envelope's is (kept as it is when it is no valid encoding).
-NSCustomResult withMessageDecoded(NSCustomResult result);
-
 // Runs the task on a worker named `queueName` (inside the area's cancel scope).
 void start(const QString &queueName, std::function<void()> task);
 

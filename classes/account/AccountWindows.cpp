@@ -129,7 +129,7 @@ void AccountWindows::openRealtimeTransferRequestInputScreen()
             InfoReply reply;
             reply.dto = service.getBondTransferInfo(
                 reply.result, methodTag(QStringLiteral("MainMenuCtr"), QStringLiteral("getDataForRealTimeInputDlg")));
-            reply.result = accountservice::withMessageDecoded(reply.result);
+            reply.result = NSCustomResult::withMessageDecoded(reply.result);
             return reply;
         },
         [this](const InfoReply &reply) {

@@ -434,7 +434,7 @@ void PaymentDlgCtrl::threadCallPaymentInputDlg()
         [](WebService &service) {
             TransferReply reply;
             reply.dto = service.getBondTransferInfo(reply.result, tagOf("getDataForPaymentInputDlgFromWebservice"));
-            reply.result = accountservice::withMessageDecoded(reply.result);
+            reply.result = NSCustomResult::withMessageDecoded(reply.result);
             return reply;
         },
         [this](const TransferReply &reply) {
@@ -484,7 +484,7 @@ void PaymentDlgCtrl::btnConfirmInPaymentInputDlgClick(const QString &amount)
             TransferReply reply;
             reply.dto = service.confirmBondTransfer(amount, kCashFlowType, reply.result,
                                                     tagOf("getDataForPaymentInputConfirmDlgFromWebservice"));
-            reply.result = accountservice::withMessageDecoded(reply.result);
+            reply.result = NSCustomResult::withMessageDecoded(reply.result);
             return reply;
         },
         [this](const TransferReply &reply) {
@@ -545,7 +545,7 @@ void PaymentDlgCtrl::btnTransferRequestInPaymentInputConfirmDlgCtrlClick()
             ExecuteReply reply;
             reply.acceptanceId = service.executeBondTransfer(amount, kCashFlowType, reply.result,
                                                              tagOf("sendRequestTransferAcceptedToWebservice"));
-            reply.result = accountservice::withMessageDecoded(reply.result);
+            reply.result = NSCustomResult::withMessageDecoded(reply.result);
             return reply;
         },
         [self](const ExecuteReply &reply) {

@@ -88,7 +88,7 @@ void RealTimePaymentConfirmDlgCtrl::btnTransferExecute()
             reply.cashFlowId = service.executeBondTransfer(
                 amount, type, reply.result,
                 methodTag(QStringLiteral("RealTimePaymentConfirmDlgCtrl"), QStringLiteral("threadExeTransfer")));
-            reply.result = accountservice::withMessageDecoded(reply.result);
+            reply.result = NSCustomResult::withMessageDecoded(reply.result);
             return reply;
         },
         [self, normal](const ExecuteReply &reply) {

@@ -231,7 +231,7 @@ void RealTimePaymentInputDlg::callServiceAndShowConfirmRealTime(bool normal)
             reply.dto = service.confirmBondTransfer(amount, type, reply.result,
                                                     methodTag(QStringLiteral("RealTimePaymentInputDlg"),
                                                               QStringLiteral("callServiceAndShowConfirmRealTime:")));
-            reply.result = accountservice::withMessageDecoded(reply.result);
+            reply.result = NSCustomResult::withMessageDecoded(reply.result);
             return reply;
         },
         [this, normal](const CheckReply &reply) { showCheckReply(reply.result, reply.dto, normal); });

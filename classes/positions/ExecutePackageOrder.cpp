@@ -114,6 +114,40 @@ bool isWaiting(const RunRow &row)
     return row.result.outcome == Outcome::Waiting || row.result.outcome == Outcome::Sending;
 }
 
+enum class Box { Modal, Modeless };
+
+// A box of the run over the window it was started from (the main window when
+// that has gone), shown from the event loop, never from inside the step
+// that asks for it (a reply, an execution, a time-out), and in turn: after
+// any box up (the service client's own box of a lost reply, the deal box of
+// the order before). A modal one runs above the window, a modeless one
+// floats there and the run does not wait for it. success: the information
+// icon, else the warning icon.
+void showBox(const QString &title, const QString &message, Box kind, bool success)
+{
+    QPointer<QWidget> window = run().parentWindow;
+    showBoxInTurn(context(), [title, message, kind, success, window] {
+        QWidget *parent = window ? window.data() : shellRequests().window();
+        auto *box = new AlertDlgCtrl(title, message);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        if (success)
+            box->setImageIcon(AlertDlgCtrl::informationIcon());
+        if (kind == Box::Modal)
+            box->showAlertWindow(parent);
+        else
+            box->showLessModelAlertWindow(parent);
+    });
+}
+
+// The box of an execution ("ORD_Confirm_message_normal" with its price, or
+// "RESULT_ORDER_MAKET_NOT_HOLD" without one): under the title of the deal
+// box when it came during the wait, of the order's result when it had come
+// before the reply.
+void showDealt(const PushOrderDetail &record, const char *titleKey, Box kind)
+{
+    showBox(text(titleKey), ExecutionWait::dealtMessage(record), kind, !textOrEmpty(record.execPrice).isEmpty());
+}
+
 // The report once no row is sent or awaited any more.
 void reportWhenDone()
 {
@@ -130,24 +164,9 @@ void reportWhenDone()
     QList<ExecutePackageOrder::RowResult> results;
     for (const RunRow &row : r.rows)
         results.append(row.result);
-    const QString report = ExecutePackageOrder::reportText(results, r.dealAcceptance);
-    if (report.isEmpty())
-        return;
-    const bool allPlaced = std::all_of(results.cbegin(), results.cend(), [](const auto &row) {
-        return row.outcome == Outcome::Dealt || row.outcome == Outcome::Placed || row.outcome == Outcome::Accepted;
-    });
-    // Shown from the event loop, not from inside the step that ended the
-    // run (a reply, an execution, a time-out), and in turn: after the
-    // service client's own box of a lost reply.
-    QPointer<QWidget> window = r.parentWindow;
-    showBoxInTurn(context(), [report, allPlaced, window] {
-        QWidget *parent = window ? window.data() : shellRequests().window();
-        auto *box = new AlertDlgCtrl(text("ORD_result_order_success_title"), report);
-        box->setAttribute(Qt::WA_DeleteOnClose);
-        if (allPlaced)
-            box->setImageIcon(AlertDlgCtrl::informationIcon());
-        box->showAlertWindow(parent);
-    });
+    const QString report = ExecutePackageOrder::reportText(results);
+    if (!report.isEmpty())
+        showBox(text("ORD_result_order_success_title"), report, Box::Modal, false);
 }
 
 // The row's wait ended with its execution or without one.
@@ -158,6 +177,7 @@ void dealt(size_t index, const PushOrderDetail &record)
         return;
     r.rows[index].result.outcome = Outcome::Dealt;
     r.rows[index].result.detail = textOrEmpty(record.execPrice);
+    showDealt(record, "ORDER_RESULT_BOX_TITLE", Box::Modal);
     reportWhenDone();
 }
 
@@ -167,6 +187,7 @@ void timedOut(size_t index)
     if (index >= r.rows.size())
         return;
     r.rows[index].result.outcome = Outcome::Accepted;
+    showBox(text("ORD_result_order_success_title"), ExecutionWait::acceptedMessage(), Box::Modal, true);
     reportWhenDone();
 }
 
@@ -210,12 +231,7 @@ void updateSendingNote()
 // A refusal is told at once, without waiting for the box; the run goes on.
 void showRefusal(const QString &message)
 {
-    QPointer<QWidget> window = run().parentWindow;
-    platform::runOnMain(context(), [message, window] {
-        auto *box = new AlertDlgCtrl(text("ORD_result_order_success_title"), message);
-        box->setAttribute(Qt::WA_DeleteOnClose);
-        box->showLessModelAlertWindow(window ? window.data() : shellRequests().window());
-    });
+    showBox(text("ORD_result_order_success_title"), message, Box::Modeless, false);
 }
 
 QString lineOf(const ExecutePackageOrder::RowResult &row)
@@ -397,6 +413,7 @@ bool ExecutePackageOrder::processGetPriceFromOrderId(int index, const QString &o
         return false;
     r.rows[size_t(index)].result.outcome = Outcome::Dealt;
     r.rows[size_t(index)].result.detail = textOrEmpty(found->execPrice);
+    showDealt(*found, "ORD_result_order_success_title", Box::Modeless);
     return true;
 }
 
@@ -447,17 +464,17 @@ PackageOrderSendingNote *ExecutePackageOrder::sendingNote()
     return run().note.data();
 }
 
-QString ExecutePackageOrder::reportText(const QList<RowResult> &rows, bool dealAcceptance)
+QString ExecutePackageOrder::reportText(const QList<RowResult> &rows)
 {
     // Stopped: a reply lost (or the session ending), the rows after it not
-    // sent. Each refusal has had its own box.
+    // sent. Each refusal and each execution has had its own box.
     const bool stopped = std::any_of(rows.cbegin(), rows.cend(), [](const RowResult &row) {
         return row.outcome == Outcome::Lost || row.outcome == Outcome::NotSent;
     });
-    if (!stopped && !dealAcceptance)
+    if (!stopped)
         return QString();
     QStringList lines;
-    lines.append(stopped ? text("POVC_Result_Stopped") : text("POVC_Result_Done"));
+    lines.append(text("POVC_Result_Stopped"));
     for (const RowResult &row : rows)
         lines.append(lineOf(row));
     return lines.join(u'\n');

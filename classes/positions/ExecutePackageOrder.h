@@ -12,15 +12,18 @@
 //   again from the service while the report is told, so the lists show
 //   whether it went through once the service answers.
 // - With the deal-acceptance setting for package orders on, each placed
-//   order waits up to 3.0 s for its execution over the push stream (an
-//   execution that came before its reply is kept and found then).
+//   order waits up to 3.0 s for its execution over the push stream and
+//   has a box of its own: the execution as it arrives (modal), one that
+//   came before the reply (found then; the run does not wait for its
+//   box), or, when none came in time, that the order was accepted.
 // - A run still going after a moment shows a note over the main window
 //   that its orders are on their way (which one is out); it goes when the
 //   run ends.
-// - At the end one box tells what became of every row, when deal
-//   acceptance is on or the run stopped: dealt (at which price), placed or
-//   accepted, refused (the service's message), lost, or not sent. It waits
-//   its turn after any box up (showBoxInTurn).
+// - A run that stopped (a lost reply, the session ending) ends with one
+//   box that tells what became of every row: dealt (at which price),
+//   placed or accepted, refused (the service's message), lost, or not
+//   sent. Every box of a run waits its turn after any box up
+//   (showBoxInTurn).
 //
 // One run at a time, outliving the window that started it. Its state lives
 // on the GUI thread: the queue runs the service call alone and hands the
@@ -86,7 +89,8 @@ public:
     static void executeCompleteAll();
     // The reply of the row being sent.
     static void processAfterPackageOrder(const NSCustomResult &errorMsg, const OptionalText &orderId);
-    // The execution of a placed row already pushed: its outcome set, true.
+    // The execution of a placed row already pushed: its outcome set and
+    // its box shown, true.
     static bool processGetPriceFromOrderId(int row, const QString &orderId);
     // The records of an order push.
     static void showDealtMessage(const QList<PushOrderDetail> &records);
@@ -103,8 +107,8 @@ public:
     // ---- The report ----
     // The rows of the run under way, or of the last one.
     static QList<RowResult> rowResults();
-    // The report's text of the rows; empty when there is nothing to tell.
-    static QString reportText(const QList<RowResult> &rows, bool dealAcceptance);
+    // The report's text of the rows; empty unless the run stopped.
+    static QString reportText(const QList<RowResult> &rows);
 
 private:
     ExecutePackageOrder() = delete;

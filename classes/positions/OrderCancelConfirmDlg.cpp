@@ -1,9 +1,11 @@
 #include "positions/OrderCancelConfirmDlg.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -13,7 +15,10 @@
 #include "core/Utils.h"
 #include "core/settings/OrderSettings.h"
 #include "mainwindow/api/SessionServices.h"
+#include "mainwindow/api/ShellRequests.h"
+#include "platform/MainThread.h"
 #include "platform/NotificationCenter.h"
+#include "platform/SerialQueue.h"
 #include "positions/ListCellDelegate.h"
 #include "positions/OrderTableColumns.h"
 #include "ui/design/DesignSettingData.h"
@@ -200,9 +205,12 @@ void OrderCancelConfirmDlg::doOK()
     hide();
     NSCustomResult errorMsg;
     bool done = false;
-    if (WebService *service = sessionServices().service())
+    WebService *service = sessionServices().service();
+    if (service)
         done = service->executeOrderDelete(orderIdsToCancel(), errorMsg,
                                            methodTag(QStringLiteral("OrderCancelConfirmDlg"), QStringLiteral("doOK:")));
+    // The service client keeps this operation's message as it came.
+    errorMsg = NSCustomResult::withMessageDecoded(errorMsg);
     if (done) {
         const QList<OrderModel::Ptr> rows = m_dataList;
         OrderCancelDelegate *delegate = m_orderCancelDelegate;
@@ -219,10 +227,18 @@ void OrderCancelConfirmDlg::doOK()
             delegate->doDeleting(rows);
         return;
     }
+    if (service && !errorMsg.result) {
+        // No reply (the service client has told the user): whether the
+        // orders were cancelled is not known, so the cancellation is never
+        // sent again. The dialog goes; the lists read again what the
+        // service holds, and a box says so.
+        tellLostReply(customParentWindow());
+        close();
+        return;
+    }
     // Refused: the service's message, then the dialog again for another try
-    // or Cancel. Without a reply the service client has told the user; the
-    // dialog comes back all the same, so nothing is lost.
-    if (errorMsg.result && !textOrEmpty(errorMsg.message).isEmpty()) {
+    // or Cancel.
+    if (!textOrEmpty(errorMsg.message).isEmpty()) {
         AlertDlgCtrl box(localizedString(QStringLiteral("ORDER_DELETE_WARNING_WINDOW_TITLE")), errorMsg.message);
         box.showAlertWindow(customParentWindow());
     }
@@ -231,6 +247,19 @@ void OrderCancelConfirmDlg::doOK()
     show();
     raise();
     activateWindow();
+}
+
+void OrderCancelConfirmDlg::tellLostReply(QWidget *parent)
+{
+    QPointer<QWidget> over(parent);
+    platform::SerialQueue::named(QStringLiteral("Corvane.OrderCancel.Reread")).async([over] {
+        sessionServices().reloadOrdersAndPositions();
+        platform::runOnMain(qApp, [over] {
+            AlertDlgCtrl box(localizedString(QStringLiteral("ORDER_DELETE_WARNING_WINDOW_TITLE")),
+                             localizedString(QStringLiteral("ORDER_DELETE_No_Reply")));
+            box.showAlertWindow(over ? over.data() : shellRequests().window());
+        });
+    });
 }
 
 void OrderCancelConfirmDlg::doCancel()

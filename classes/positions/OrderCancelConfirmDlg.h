@@ -5,7 +5,11 @@
 // id once, in one request to the trading service, synchronously (the dialog
 // is hidden meanwhile); a success closes the dialog, reports it (when the
 // deal-acceptance setting is on) and tells the delegate; a refusal shows
-// the service's message and brings the dialog back for another try.
+// the service's message (decoded) and brings the dialog back for another
+// try. A cancellation whose reply is lost is never sent again: the dialog
+// closes, the orders and positions are read again from the service off the
+// GUI thread, and then a box over the opener's window says that the
+// outcome is not known and the list shows what the service holds.
 //
 // A floating window of the opener's window (attached at level 3, or
 // detached through the title bar's switcher, kept in front or not), closed
@@ -75,6 +79,8 @@ private:
     void setLanguageText();
     void changeDesignSetting();
     void orderCancelWillClose();
+    // After a lost reply: the lists read again, then the box over the window.
+    static void tellLostReply(QWidget *parent);
 
     QList<OrderModel::Ptr> m_dataList;
     OrderCancelDelegate *m_orderCancelDelegate = nullptr;

@@ -154,8 +154,6 @@ void OrderListViewCtr::rebuild(const push::OrderList &orders)
 void OrderListViewCtr::updateListInScreen(const push::OrderList &orders)
 {
     CVN_ASSERT(platform::isMainThread(), return );
-    if (orders.isEmpty())
-        return;
     // The records of the rows, each where its row stands (a tick of the
     // list as it was): nothing to look up.
     if (orders.size() == m_dataListOrigin.size()) {
@@ -165,22 +163,35 @@ void OrderListViewCtr::updateListInScreen(const push::OrderList &orders)
         if (same == orders.size())
             return;
     }
-    // The changed records' rows, in place; no row comes or goes here (that
-    // is the full rebuild's).
+    // The changed records' rows, in place. Orders come and go with their
+    // pushes, which rebuild the rows; the tick rebuilds them when its list
+    // holds other orders than the rows (the lists read again after a
+    // request whose reply was lost, with no push of what it did).
     QHash<QString, std::shared_ptr<const OrderSearchDtos>> byLeg;
     for (const auto &record : orders)
         if (record)
             byLeg.insert(textOrEmpty(record->orderId) + u'|' + QString::number(leadingInt(record->orderSubId)), record);
+    if (byLeg.size() != m_dataListOrigin.size()) {
+        rebuild(orders);
+        return;
+    }
+    QList<OrderModel::Ptr> rows = m_dataListOrigin;
     bool changed = false;
-    for (OrderModel::Ptr &row : m_dataListOrigin) {
+    for (OrderModel::Ptr &row : rows) {
         const auto it = byLeg.constFind(row->orderId + u'|' + QString::number(row->orderSubIdCompare));
-        if (it == byLeg.constEnd() || *it == row->orderSearchDTos)
+        if (it == byLeg.constEnd()) {
+            rebuild(orders);
+            return;
+        }
+        if (*it == row->orderSearchDTos)
             continue;
         row = OrderModel::initWithDto(*it);
         changed = true;
     }
-    if (changed)
-        showRows(m_dataListOrigin);
+    if (!changed)
+        return;
+    m_dataListOrigin = rows;
+    showRows(m_dataListOrigin);
 }
 
 void OrderListViewCtr::addItemCurrencyPair()

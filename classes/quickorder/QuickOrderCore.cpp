@@ -39,6 +39,15 @@ QString acceptedWithoutExecutionText()
     return text("ORD_Confirm_message_not_normal_1") + u'\n' + text("ORD_Confirm_message_not_normal_2");
 }
 
+// A request whose reply was lost is never sent again: on the queue, before
+// the reply is handled, what a deal changes is read again, so the lists and
+// the position summary show what the service holds.
+void rereadWhenLost(QuickOrderService &service, const NSCustomResult &envelope)
+{
+    if (!envelope.result)
+        service.reloadOrdersAndPositions();
+}
+
 } // namespace
 
 QuickOrderCore::QuickOrderCore(const QuickOrderPolicy &policy, QuickOrderView *view, QuickOrderService *service,
@@ -342,6 +351,7 @@ void QuickOrderCore::sendOrder(bool isNewDoten)
             OptionalText orderId = composite
                 ? service.executeCompositOrder(legs.first, legs.second, legs.third, envelope, tag)
                 : service.executeNormalOrder(order, envelope, tag);
+            rereadWhenLost(service, envelope);
             return Result{envelope, orderId};
         },
         [this, isNewDoten](const Result &r) { processAfterOrder(r.first, r.second, isNewDoten); });
@@ -376,14 +386,9 @@ void QuickOrderCore::processAfterOrder(const NSCustomResult &envelope, const Opt
         showDealOnMainThread(-1, refusalText(envelope));
         return;
     }
-    // No usable reply: the service client has told the user.
-    if (isNewDoten && m_dealMsg) {
-        showDealOnMainThread(1, text("QORDER_Doten_Error"));
-        return;
-    }
-    if (m_view)
-        m_view->bringToFront();
-    release();
+    // No usable reply (the service client has told the user): whether the
+    // order went through is not known; the lists show what the service holds.
+    showDealOnMainThread(-1, text("QORDER_No_Reply"));
 }
 
 // ---------------------------------------------------------------- the execution wait
@@ -571,6 +576,7 @@ void QuickOrderCore::executeAllCloseOrder(int side)
         [code, buySellType, tag](QuickOrderService &service) {
             NSCustomResult envelope;
             service.executeAllSettlement(code, buySellType, envelope, tag);
+            rereadWhenLost(service, envelope);
             return envelope;
         },
         [this](const NSCustomResult &envelope) {
@@ -584,9 +590,11 @@ void QuickOrderCore::executeAllCloseOrder(int side)
                 }
                 if (self && m_policy.frontAfterNormalSettlement && m_view)
                     m_view->bringToFront();
-            } else if (envelope.result && m_view) {
-                emit resultShown(-1, refusalText(envelope));
-                m_view->showAlert(text("ACO_DLG_WD_NG_Title"), refusalText(envelope), false);
+            } else if (m_view) {
+                // A refusal, or no reply (its outcome not known).
+                const QString message = envelope.result ? refusalText(envelope) : text("QORDER_No_Reply");
+                emit resultShown(-1, message);
+                m_view->showAlert(text("ACO_DLG_WD_NG_Title"), message, false);
             }
         });
 }
@@ -700,6 +708,7 @@ void QuickOrderCore::executeAllCloseFOK(int side, bool isDoten)
         [request, tag](QuickOrderService &service) {
             NSCustomResult envelope;
             std::optional<QStringList> ids = service.executeAllSettlementFOK(request, envelope, tag);
+            rereadWhenLost(service, envelope);
             return Result{envelope, ids};
         },
         [this, isDoten](const Result &r) {
@@ -729,15 +738,9 @@ void QuickOrderCore::executeAllCloseFOK(int side, bool isDoten)
                     showDealOnMainThread(-1, isDoten ? text("QORDER_Doten_Error") : text("QORDER_FOK_ERROR"));
                 return;
             }
-            if (envelope.result) {
-                // A refusal ("WCDA_ORDER_0084" too): the service's message.
-                showDealOnMainThread(-1, refusalText(envelope));
-                return;
-            }
-            if (isDoten)
-                release();
-            else
-                showDealOnMainThread(-1, text("QORDER_FOK_ERROR"));
+            // A refusal ("WCDA_ORDER_0084" too): the service's message. No
+            // reply: its outcome is not known.
+            showDealOnMainThread(-1, envelope.result ? refusalText(envelope) : text("QORDER_No_Reply"));
         });
 }
 

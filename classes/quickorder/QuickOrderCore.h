@@ -28,7 +28,10 @@
 //
 // Every outcome of a click, a fill-or-kill settle-all and a doten ends the
 // busy state (at the latest when its result box closes); a refusal of the
-// service always shows the service's message.
+// service always shows the service's message. A request whose reply was
+// lost is never sent again: its queue reads again what a deal changes
+// (QuickOrderService::reloadOrdersAndPositions) before the reply is
+// handled, and the window says that the outcome is not known.
 //
 // GUI thread.
 #include <QObject>

@@ -46,6 +46,7 @@ public:
         WebService *web = sessionServices().service();
         return web ? readSettlementState(*web, scope) : SettlementState::Unknown;
     }
+    void reloadOrdersAndPositions() override { sessionServices().reloadOrdersAndPositions(); }
 };
 
 class SessionMarket final : public QuickOrderMarket

@@ -47,6 +47,10 @@ public:
     // Whether the positions of the scope are gone at the service now (the
     // rule of a close-and-reverse, WebService/SettlementCheck).
     virtual SettlementState settlementState(const SettlementScope &scope) = 0;
+    // After a request whose reply was lost: everything a deal changes read
+    // again from the service (the session services' re-read: orders,
+    // positions, summary, account), so the lists show what it holds.
+    virtual void reloadOrdersAndPositions() = 0;
 };
 
 class QuickOrderMarket

@@ -199,8 +199,15 @@ protected:
         return nullptr;
     }
 
-    // Order in the window (it sends at once, the confirmation being off).
-    void order(ChangeOrderWinCtrl *w) { w->controls().btnOrder->click(); }
+    // Order in the window (it sends at once, the confirmation being off),
+    // and its outcome: after a refusal or a lost reply the orders are read
+    // again on the window's queue, the window busy until then.
+    void order(ChangeOrderWinCtrl *w)
+    {
+        QPointer<ChangeOrderWinCtrl> window(w);
+        w->controls().btnOrder->click();
+        ASSERT_TRUE(testsupport::waitFor([&] { return !window || !window->isBusyToOrder(); }));
+    }
 
     // The given leg's record of the last change the service received.
     QJsonObject lastRecord(const char *leg) const

@@ -125,7 +125,7 @@ TEST_F(OrderListTest, FiltersKeepTheRowsThatMatchEveryOne)
     EXPECT_EQ(keys(list), (QStringList{"31", "11"}));
 }
 
-TEST_F(OrderListTest, RefreshesKeepTheSelectionAndTheSnapshotRefillsOnlyListedRows)
+TEST_F(OrderListTest, RefreshesKeepTheSelectionAndTheSnapshotShowsTheOrdersItHolds)
 {
     OrderListViewCtr list;
     list.ensureLoaded();
@@ -133,11 +133,19 @@ TEST_F(OrderListTest, RefreshesKeepTheSelectionAndTheSnapshotRefillsOnlyListedRo
     list.refreshUIWithData({first, leg("2", "1")});
     list.listTable()->selectRows({1}); // order 1 (the newest first: 2, 1)
     ASSERT_EQ(list.selectedRows().first()->orderId, QStringLiteral("1"));
-    // The 1.0 s snapshot: the changed record refreshes its row; an order not
-    // listed yet waits for the next full rebuild.
-    list.updateListInScreen({leg("1", "1", {{"orderQty", "5"}}), leg("9", "1")});
+    // The 1.0 s snapshot of the same orders: the changed record refreshes
+    // its row.
+    const auto second = leg("2", "1");
+    list.updateListInScreen({leg("1", "1", {{"orderQty", "5"}}), second});
     EXPECT_EQ(keys(list), (QStringList{"21", "11"}));
     EXPECT_EQ(list.selectedRows().first()->orderQty, QStringLiteral("5"));
+    // A snapshot of other orders (the lists read again after a request
+    // whose reply was lost, with no push of what it did): the rows are the
+    // snapshot's, the selected one kept while it is listed.
+    list.updateListInScreen({leg("1", "1", {{"orderQty", "5"}}), leg("9", "1")});
+    EXPECT_EQ(keys(list), (QStringList{"91", "11"}));
+    ASSERT_EQ(list.selectedRows().size(), 1);
+    EXPECT_EQ(list.selectedRows().first()->orderId, QStringLiteral("1"));
     // A full rebuild keeps the selected row selected while it is listed.
     list.refreshUIWithData({leg("3", "1"), leg("1", "1"), leg("2", "1")});
     ASSERT_EQ(list.selectedRows().size(), 1);
@@ -145,6 +153,11 @@ TEST_F(OrderListTest, RefreshesKeepTheSelectionAndTheSnapshotRefillsOnlyListedRo
     // A filter change or a header click clears it.
     list.filterChanged();
     EXPECT_TRUE(list.selectedRows().isEmpty());
+    // Snapshots with fewer orders, down to none.
+    list.updateListInScreen({leg("9", "1")});
+    EXPECT_EQ(keys(list), (QStringList{"91"}));
+    list.updateListInScreen(push::OrderList{});
+    EXPECT_TRUE(keys(list).isEmpty());
 }
 
 TEST_F(OrderListTest, EnablingFollowsTheSelectedRows)

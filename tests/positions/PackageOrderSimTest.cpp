@@ -1,7 +1,7 @@
 // Package orders against the local trading service, fed by its push stream:
 // baskets and the requests the service records, one after another; refusals
 // told and passed, a lost reply that stops the basket; the note of a basket
-// on its way; the deals reported;
+// on its way; each deal told in a box of its own;
 // the window opened through the positions family, a basket of three pairs
 // placed in one confirmation, the window's rows kept for the next opening
 // and brought back at the next start; the gallery of the three windows in
@@ -32,12 +32,14 @@
 #include "positions/PackageOrderViewCtrl.h"
 #include "positions/PackageOrderWinCtrl.h"
 #include "positions/PositionScreens.h"
+#include "platform/Format.h"
 #include "push/OrdersAndPositionsSearch.h"
 #include "support/Contrast.h"
 #include "support/LostReplyTurns.h"
 #include "support/TextFit.h"
 #include "ui/dialogs/DisplayCurrencyPairChangeDlgCtr.h"
 #include "ui/kit/ColumnBinding.h"
+#include "ui/kit/ExecutionWait.h"
 #include "ui/widgets/TextStepperViewForOrderSetting.h"
 
 using ordertest::OrderSimSession;
@@ -361,44 +363,76 @@ TEST_F(PackageOrderSimTest, ALostReplyUnderTheNoteIsToldOneBoxAtATime)
     session.setExecutions(QStringLiteral("live"));
 }
 
-TEST_F(PackageOrderSimTest, WithDealAcceptanceTheReportGivesEachDealtPrice)
+// With deal acceptance on, each order has its own box as its execution
+// comes: pushed before its reply (found with the reply), during its wait,
+// or not within the wait (accepted, no execution yet); no report follows.
+TEST_F(PackageOrderSimTest, WithDealAcceptanceEachOrderTellsItsOwnDeal)
 {
     OrderSimSession::setOperation([](OrderOperationSettings &o) { o.dealAcceptancePackageOrder = true; });
-    // The executions before their replies, and after them.
-    for (const QString &mode : {QStringLiteral("holdReplies"), QStringLiteral("holdExecutions")}) {
-        SCOPED_TRACE(mode.toStdString());
-        session.setExecutions(mode);
-        const int boxesBefore = int(boxes.boxes().size());
+    const auto heldLines = [&] {
+        return sim->get(QStringLiteral("sim/executions")).json.value(QStringLiteral("heldLines")).toInt();
+    };
+    struct Case
+    {
+        const char *what;
+        QString mode;
+        const char *titleKey;
+        bool priced;   // the box gives the dealt price
+        bool waitsOut; // the executions are kept back past the wait
+    } cases[] = {
+        {"executions before their replies", QStringLiteral("holdReplies"), "ORD_result_order_success_title", true,
+         false},
+        {"executions during the wait", QStringLiteral("holdExecutions"), "ORDER_RESULT_BOX_TITLE", true, false},
+        {"no execution within the wait", QStringLiteral("holdExecutions"), "ORD_result_order_success_title", false,
+         true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        session.setExecutions(c.mode);
+        boxes.clear();
         const int sentBefore = session.countOf(kNormal);
         ExecutePackageOrder::setArrOrderNeedExecute({row("USD/JPY", "1", "1", "1"), row("EUR/USD", "1", "1", "2")},
                                                     nullptr, false, false);
-        const auto heldLines = [&] {
-            return sim->get(QStringLiteral("sim/executions")).json.value(QStringLiteral("heldLines")).toInt();
-        };
-        if (mode == u"holdReplies") {
+        if (c.mode == u"holdReplies") {
             // Each reply held in turn, its execution already out.
             for (int i = 0; i < 2; ++i) {
                 ASSERT_TRUE(testsupport::waitFor([&] { return session.heldReplies() == 1; }));
                 session.releaseHeld();
             }
         } else {
-            // Both replies in, both executions held, then released together.
+            // Both replies in, both executions held.
             ASSERT_TRUE(
                 testsupport::waitFor([&] { return session.countOf(kNormal) - sentBefore == 2 && heldLines() == 2; }));
-            session.releaseHeld();
+            if (!c.waitsOut)
+                session.releaseHeld();
         }
-        ASSERT_TRUE(testsupport::waitFor([&] { return int(boxes.boxes().size()) > boxesBefore; }, 10000));
-        EXPECT_EQ(outcomes(), (QList<Outcome>{Outcome::Dealt, Outcome::Dealt}));
-        const QStringList lines = boxes.boxes().last().message.split(u'\n');
-        ASSERT_EQ(lines.size(), 3);
-        EXPECT_EQ(lines.at(0), text("POVC_Result_Done"));
-        for (const auto &r : ExecutePackageOrder::rowResults()) {
-            EXPECT_FALSE(r.detail.isEmpty());
-            EXPECT_TRUE(boxes.boxes().last().message.contains(r.detail));
+        ASSERT_TRUE(testsupport::waitFor([] { return !ExecutePackageOrder::getIsExecutingPackageOrder(); }, 10000));
+        ASSERT_TRUE(testsupport::waitFor([&] { return boxes.boxes().size() >= 2; }));
+        const QList<ExecutePackageOrder::RowResult> rows = ExecutePackageOrder::rowResults();
+        // A run that did not stop has no report.
+        EXPECT_TRUE(ExecutePackageOrder::reportText(rows).isEmpty());
+        ASSERT_EQ(boxes.boxes().size(), 2) << boxes.messages().join(u'|').toStdString();
+        // One box each (the two may be up together, in either order).
+        QStringList expected;
+        QStringList seen;
+        for (int i = 0; i < 2; ++i) {
+            const testsupport::SeenBox &box = boxes.boxes().at(i);
+            EXPECT_EQ(box.title, text(c.titleKey));
+            EXPECT_TRUE(box.informationIcon);
+            seen.append(box.message);
+            EXPECT_EQ(rows.at(i).outcome, c.priced ? Outcome::Dealt : Outcome::Accepted);
+            if (c.priced) {
+                EXPECT_FALSE(rows.at(i).detail.isEmpty());
+                expected.append(platform::format(text("ORD_Confirm_message_normal"), rows.at(i).detail));
+            } else {
+                expected.append(ExecutionWait::acceptedMessage());
+            }
         }
-        EXPECT_TRUE(boxes.boxes().last().informationIcon);
+        expected.sort();
+        seen.sort();
+        EXPECT_EQ(seen, expected);
+        session.setExecutions(QStringLiteral("live"));
     }
-    session.setExecutions(QStringLiteral("live"));
 }
 
 // ---------------------------------------------------------------- the window

@@ -428,11 +428,12 @@ TEST_F(PackageOrderTest, TheReportTellsWhatBecameOfEveryRow)
         r.detail = QLatin1String(detail);
         return r;
     };
-    // Every order placed, deal acceptance off: nothing to tell.
-    EXPECT_TRUE(
-        ExecutePackageOrder::reportText({row("USD/JPY", O::Placed), row("EUR/JPY", O::Placed)}, false).isEmpty());
+    // Every order placed or dealt: nothing to tell (each deal had its box).
+    EXPECT_TRUE(ExecutePackageOrder::reportText(
+                    {row("USD/JPY", O::Placed), row("EUR/JPY", O::Dealt, "130.5"), row("GBP/JPY", O::Accepted)})
+                    .isEmpty());
     const QString stopped = ExecutePackageOrder::reportText(
-        {row("USD/JPY", O::Placed), row("EUR/JPY", O::Refused, "No margin"), row("GBP/JPY", O::NotSent)}, false);
+        {row("USD/JPY", O::Placed), row("EUR/JPY", O::Refused, "No margin"), row("GBP/JPY", O::NotSent)});
     const QStringList lines = stopped.split(u'\n');
     ASSERT_EQ(lines.size(), 4);
     EXPECT_EQ(lines.at(0), text("POVC_Result_Stopped"));
@@ -441,7 +442,7 @@ TEST_F(PackageOrderTest, TheReportTellsWhatBecameOfEveryRow)
         lines.at(2).endsWith(text("POVC_Result_Refused").replace(QStringLiteral("%@"), QStringLiteral("No margin"))));
     EXPECT_TRUE(lines.at(3).endsWith(text("POVC_Result_NotSent")));
     const QString dealt =
-        ExecutePackageOrder::reportText({row("USD/JPY", O::Dealt, "110.125"), row("EUR/JPY", O::Lost)}, true);
+        ExecutePackageOrder::reportText({row("USD/JPY", O::Dealt, "110.125"), row("EUR/JPY", O::Lost)});
     EXPECT_TRUE(dealt.contains(QStringLiteral("110.125")));
     EXPECT_TRUE(dealt.contains(text("POVC_Result_Lost")));
 }

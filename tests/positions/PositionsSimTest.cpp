@@ -217,6 +217,84 @@ TEST_F(PositionsSimTest, OrdersAndPositionsMoveLiveAndOrdersAreCancelled)
     EXPECT_TRUE(ordersOf(*combined->orderList()).isEmpty());
 }
 
+// A resting order of the list, cancelled through its confirmation: the
+// dialog (null when none came) once OK has been pressed.
+class CancelSimTest : public PositionsSimTest
+{
+protected:
+    void SetUp() override
+    {
+        PositionsSimTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        orders = open<OrderListViewCtr>(OrderListViewCtr::kScreenType);
+        id = place(kNormal, {{QStringLiteral("inputOrderDto"), newLeg("1", "2", "price", "1.000")}});
+        ASSERT_FALSE(id.isEmpty());
+        ASSERT_TRUE(testsupport::waitFor([&] { return listed(); }));
+    }
+    bool listed() const
+    {
+        for (const auto &row : orders->dataList())
+            if (row->orderId == id)
+                return true;
+        return false;
+    }
+    QPointer<OrderCancelConfirmDlg> cancel()
+    {
+        const auto shown = orders->dataList();
+        for (int r = 0; r < shown.size(); ++r)
+            if (shown.at(r)->orderId == id)
+                orders->listTable()->selectRows({r});
+        orders->deleteItemsSelected();
+        QPointer<OrderCancelConfirmDlg> dialog;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *d = qobject_cast<OrderCancelConfirmDlg *>(w); d && d->isVisible())
+                dialog = d;
+        if (dialog)
+            dialog->doOK();
+        return dialog;
+    }
+
+    OrderListViewCtr *orders = nullptr;
+    QString id;
+};
+
+// The service sends a refusal's message percent-encoded; the box shows the
+// text it meant, and the dialog comes back for another try.
+TEST_F(CancelSimTest, ARefusalReadsAsTheServiceWroteIt)
+{
+    const QString refusal = QStringLiteral("取消できない注文です。 (WCDA_ORDER_0031)");
+    session.fault(kDelete, QStringLiteral("result"), QStringLiteral("WCDA_ORDER_0031"), 1, refusal);
+    QPointer<OrderCancelConfirmDlg> dialog = cancel();
+    ASSERT_TRUE(dialog);
+    ASSERT_FALSE(watcher.messages.isEmpty());
+    EXPECT_EQ(watcher.messages.last(), refusal);
+    EXPECT_EQ(watcher.titles.last(), localizedString(QStringLiteral("ORDER_DELETE_WARNING_WINDOW_TITLE")));
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_TRUE(listed());
+    dialog->doCancel();
+}
+
+// Cancelled at the service, its answer lost on the way: never sent again;
+// the dialog goes and a box says that the outcome is not known, once the
+// list shows what the service holds (here without the push of the
+// cancellation, which is kept back: only what is read again shows it).
+TEST_F(CancelSimTest, AReplyLostIsNotSentAgainAndTheListShowsTheOrderGone)
+{
+    session.setExecutions(QStringLiteral("holdExecutions"));
+    const auto live = qScopeGuard([&] { session.setExecutions(QStringLiteral("live")); });
+    const int reloads = session.services.reloads;
+    session.fault(kDelete, QStringLiteral("lost"));
+    QPointer<OrderCancelConfirmDlg> dialog = cancel();
+    const QString told = localizedString(QStringLiteral("ORDER_DELETE_No_Reply"));
+    ASSERT_TRUE(testsupport::waitFor([&] { return watcher.messages.contains(told); }));
+    EXPECT_FALSE(dialog && dialog->isVisible());
+    EXPECT_EQ(session.countOf(kDelete), 1);
+    EXPECT_EQ(session.services.reloads - reloads, 1);
+    EXPECT_FALSE(session.delegate.boxesOf(QStringLiteral("parse")).isEmpty());
+    EXPECT_TRUE(testsupport::waitFor([&] { return !listed(); }));
+}
+
 TEST_F(PositionsSimTest, LockAndUnlockReachTheServiceAndTheRows)
 {
     auto *combined = open<PositionAndOrderListCtr>(PositionAndOrderListCtr::kScreenType);

@@ -412,7 +412,8 @@ TEST_F(QuickOrderCoreTest, RepliesEndInAMessageOrQuietlyAndAlwaysRelease)
         // A refusal for the allowable spread shows its message, also with the warning off.
         {"spread refused", 0, true, false, spread, {"result: spread too wide", "front"}},
         {"spread refused, warning off", 0, true, true, spread, {"result: spread too wide", "front"}},
-        {"no reply", 0, true, false, lost, {"front"}},
+        // Whether it went through is not known (and its lists read again).
+        {"no reply", 0, true, false, lost, {"result: " + text("QORDER_No_Reply"), "front"}},
         {"accepted without an id", 0, true, false, noId, {"result: " + accepted, "front"}},
     };
     for (const Case &c : cases) {
@@ -653,6 +654,85 @@ TEST_F(QuickOrderDotenTest, TheOppositeOrderGoesOutOnlyOnceThePositionsAreGone)
         core.reset();
         view = {};
         service.reset();
+    }
+}
+
+// A request whose reply is lost: its queue reads again what a deal changes
+// right after it, nothing is sent again, and the window says that the
+// outcome is not known.
+TEST_F(QuickOrderDotenTest, ALostReplyIsReadAgainAndToldAsNotKnown)
+{
+    Reply lost;
+    lost.result.reset();
+    lost.orderId.reset();
+    lost.orderIds.reset();
+    const QString unknown = text("QORDER_No_Reply");
+    struct Case
+    {
+        const char *name;
+        std::function<void(QuickOrderCore &)> start;
+        QList<Reply> replies;
+        QStringList paths;
+        QString shown;
+    };
+    const QList<Case> cases = {
+        {"an order",
+         [](QuickOrderCore &q) { q.makeLeftViewFlash(false); },
+         {lost},
+         {"normal", "reread"},
+         "result: " + unknown},
+        {"an order with a settlement leg",
+         [](QuickOrderCore &q) {
+             q.choices().closeLimit = true;
+             q.makeLeftViewFlash(true);
+         },
+         {lost},
+         {"composite", "reread"},
+         "result: " + unknown},
+        {"settle-all",
+         [](QuickOrderCore &q) { q.clickAllCloseByCurrencyButton(); },
+         {lost},
+         {"settleAll", "reread"},
+         "alert: " + text("ACO_DLG_WD_NG_Title") + " / " + unknown},
+        {"settle-all, fill-or-kill",
+         [](QuickOrderCore &q) {
+             setQuick([](QuickOrderSetting &s) { s.allCloseOrderMethod = 1; });
+             q.clickSellAllCloseByCurrencyButton();
+         },
+         {lost},
+         {"settleAllFOK", "reread"},
+         "result: " + unknown},
+        {"close-and-reverse, its settlement",
+         [](QuickOrderCore &q) { q.onClickSellDotenButton(); },
+         {lost},
+         {"settleAllFOK", "reread"},
+         "result: " + unknown},
+        {"close-and-reverse, its opposite order",
+         [](QuickOrderCore &q) {
+             q.onClickSellDotenButton();
+             ASSERT_TRUE(testsupport::waitFor([&] { return q.isWaittingDotenResult(); }));
+             q.showDealtMessage({execution("2001", "110.126")});
+         },
+         {Reply(), Reply(), lost},
+         {"settleAllFOK", "positions", "normal", "reread"},
+         "result: " + unknown},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QuickOrderCore &q = makeWithSellPositions();
+        for (const Reply &r : c.replies)
+            service.queueReply(r);
+        c.start(q);
+        ASSERT_TRUE(testsupport::waitFor([&] { return view.log.contains(c.shown) && idle(); }))
+            << view.log.join(u'|').toStdString();
+        QStringList paths;
+        for (const Request &r : service.requests())
+            paths.append(r.path);
+        EXPECT_EQ(paths, c.paths);
+        core.reset();
+        view = {};
+        service.reset();
+        setQuick([](QuickOrderSetting &s) { s.allCloseOrderMethod = 0; });
     }
 }
 

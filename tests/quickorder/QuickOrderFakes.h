@@ -24,7 +24,7 @@ namespace qotest {
 // One request the fake service received.
 struct Request
 {
-    QString path;        // "normal", "composite", "settleAll", "settleAllFOK", "positions"
+    QString path;        // "normal", "composite", "settleAll", "settleAllFOK", "positions", "reread"
     InputOrderDto order; // normal
     QuickOrderCore::CompositeLegs legs;
     QuickOrderService::AllSettlementFOK fok;
@@ -136,6 +136,14 @@ public:
         r.path = QStringLiteral("positions");
         r.scope = scope;
         return take(r).settlement;
+    }
+    // Written down; takes no reply.
+    void reloadOrdersAndPositions() override
+    {
+        Request r;
+        r.path = QStringLiteral("reread");
+        QMutexLocker l(&m_mutex);
+        m_requests.append(r);
     }
 
 private:

@@ -255,7 +255,9 @@ TEST_F(SimServiceTest, LimitOrderStaysPendingUntilCancelled)
         EXPECT_NE(str(v.toObject(), "orderId"), orderId);
     const QJsonObject again = call(QStringLiteral("orderDeleteService/executeOrderDelete"), cancel, s);
     EXPECT_EQ(str(again, "result"), u"WCDA_ORDER_0031");
-    EXPECT_FALSE(str(again, "message").contains(u'%')); // the cancellation keeps its message as sent
+    // Its message goes out percent-encoded, as every operation's does.
+    EXPECT_EQ(QUrl::fromPercentEncoding(str(again, "message").toUtf8()), QStringLiteral("取消できない注文です。"));
+    EXPECT_TRUE(str(again, "message").startsWith(u'%'));
 }
 
 TEST_F(SimServiceTest, ChangingALimitToAMarketablePriceFillsIt)

@@ -131,7 +131,7 @@ bool ChangeOrderWinCtrl::isDisplaying()
 bool ChangeOrderWinCtrl::isDisplayingOfClass(WindowClass windowClass)
 {
     for (const QPointer<ChangeOrderWinCtrl> &w : windowsOfClass(windowClass))
-        if (w && w->isVisible())
+        if (w && (w->isVisible() || w->isBusyToOrder()))
             return true;
     return false;
 }
@@ -392,38 +392,48 @@ void ChangeOrderWinCtrl::sendChange()
     }
     // Refused, or no reply: what the service now holds of the order decides.
     const bool noReply = !result.result;
-    const QList<OrderRow> rows = rereadOrder();
-    if (!self)
-        return;
-    if (noReply) {
-        // The service client has told of the failure. Whether the change went
-        // through is the service's to say: it is never sent again, and the
-        // window shows the order as the service has it, saying so, since
-        // what the user entered is gone from it.
-        if (rows.isEmpty() || !canChange(rows)) {
-            submission().refusalThenClose(localizedString(QStringLiteral("ORD_Change_No_Reply_Order_Gone")));
-            return;
-        }
-        showOrder(rows);
-        submission().orderConfirmResultMsg(0, localizedString(QStringLiteral("ORD_Change_No_Reply_Reloaded")));
-        return;
-    }
-    const QString message = textOrEmpty(result.message).isEmpty()
+    const QString refusal = textOrEmpty(result.message).isEmpty()
         ? localizedString(QStringLiteral("CLO_ERR_CHANGE_NOT_ACCEPTED"))
         : textOrEmpty(result.message);
-    if (rows.isEmpty())
-        submission().refusalThenClose(message);
-    else
-        submission().orderConfirmResultMsg(-1, message);
+    rereadOrder([this, noReply, refusal](const QList<OrderRow> &rows) {
+        if (noReply) {
+            // The service client has told of the failure. Whether the change
+            // went through is the service's to say: it is never sent again,
+            // and the window shows the order as the service has it, saying
+            // so, since what the user entered is gone from it.
+            if (rows.isEmpty() || !canChange(rows)) {
+                submission().refusalThenClose(localizedString(QStringLiteral("ORD_Change_No_Reply_Order_Gone")));
+                return;
+            }
+            showOrder(rows);
+            submission().orderConfirmResultMsg(0, localizedString(QStringLiteral("ORD_Change_No_Reply_Reloaded")));
+            return;
+        }
+        if (rows.isEmpty())
+            submission().refusalThenClose(refusal);
+        else
+            submission().orderConfirmResultMsg(-1, refusal);
+    });
 }
 
-QList<ChangeOrderWinCtrl::OrderRow> ChangeOrderWinCtrl::rereadOrder()
+void ChangeOrderWinCtrl::rereadOrder(std::function<void(const QList<OrderRow> &)> then)
 {
-    sessionServices().reloadOrdersAndPositions();
-    QList<OrderRow> rows;
-    for (const DataProvider::OrderRow &row : CommonUtils::ordersWithOrderId(orderId()))
-        rows.append(row);
-    return rows;
+    // On the window's queue, never in a loop of the GUI thread that a box
+    // may hold (the service client's report of a lost reply is one): the
+    // lists show what the service holds as soon as it has answered. The
+    // window, hidden, stays busy (and counts as shown) until then.
+    setIsBusyToOrder(true);
+    ChangeOrderWinCtrl *const window = this;
+    submission().placeOrderQueue().async([window, then = std::move(then)] {
+        sessionServices().reloadOrdersAndPositions();
+        platform::runOnMain(window, [window, then] {
+            window->setIsBusyToOrder(false);
+            QList<OrderRow> rows;
+            for (const DataProvider::OrderRow &row : CommonUtils::ordersWithOrderId(window->orderId()))
+                rows.append(row);
+            then(rows);
+        });
+    });
 }
 
 void ChangeOrderWinCtrl::showOrder(const QList<OrderRow> &rows)

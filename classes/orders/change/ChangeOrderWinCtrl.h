@@ -16,9 +16,10 @@
 // the legs and the window sends one change of three records
 // ("orderCorrectService/correctOrder", the order's id on every leg the
 // order has) synchronously on the GUI thread. Accepted: closed (with deal
-// acceptance on, after its box). Refused: the service's message, and the
-// orders are read again: the window comes back with the user's inputs, or
-// closes when the order is gone (dealt or cancelled meanwhile). No reply:
+// acceptance on, after its box). Refused: the orders are read again (on the
+// window's queue, the window hidden and busy meanwhile), then the service's
+// message: the window comes back with the user's inputs, or closes when the
+// order is gone (dealt or cancelled meanwhile). No reply:
 // the change is never sent again; the orders are read again and the window
 // comes back with the order as the service has it, after a box that says
 // so ("ORD_Change_No_Reply_Reloaded"); when the order is gone, that box
@@ -125,8 +126,9 @@ private:
     void keepIndicatorLook();
     void sendChange();
     // After a refusal or a lost reply: the orders read again from the
-    // service; the order's rows as it now holds them (none: it is gone).
-    QList<OrderRow> rereadOrder();
+    // service off the GUI thread, then the order's rows as it now holds
+    // them (none: it is gone) handed to `then` on the GUI thread.
+    void rereadOrder(std::function<void(const QList<OrderRow> &)> then);
     // The order as read again: its legs, copies and panel anew.
     void showOrder(const QList<OrderRow> &rows);
 
