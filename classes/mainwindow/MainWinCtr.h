@@ -225,8 +225,9 @@ public:
     // session until its own end, and what had not come back by then is
     // known at the next login.
     static constexpr int kLogOutWaitMs = 1000;
-    // The user quits: the settings are saved as chosen (a failure told
-    // first), the session logs out, the window closes (the push session
+    // The user quits: the settings are saved as chosen (a save that fails
+    // is told, and the user stays unless they choose to quit without it),
+    // the session logs out, the window closes (the push session
     // stops with it) and `quit` runs once the logout has ended, or after
     // kLogOutWaitMs when the service does not answer. The GUI thread serves
     // events all the while. Once.
