@@ -187,7 +187,8 @@ public:
     // "NOTIFICATION_ZOOMING".
     void windowDidResize();
     // The window's close button (and the quit key): the quit confirmation,
-    // or quitApplication as the quit setting says.
+    // or quitApplication as the quit setting says; the confirmation always
+    // while a request that changes orders or money waits for its reply.
     void closeWindow();
     // The quit confirmation's answer: the central save as told, the logout
     // at the service and the end of the application (the delegate's), as

@@ -7,7 +7,8 @@
 // The way out never waits for a service that does not answer the logout for
 // longer than a few seconds, and the GUI thread serves events meanwhile; a
 // save that cannot be written is told before the window goes, the user may
-// stay, and the settings file keeps what it held.
+// stay, and the settings file keeps what it held; a request that changes
+// orders or money still under way is told in the quit confirmation.
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QFile>
@@ -25,6 +26,7 @@
 
 #include "app/MainWindowSimFixture.h"
 #include "WebService/dto/AccountMarginInfoDto.h"
+#include "WebService/dto/InputOrderDto.h"
 #include "WebService/dto/PriceAndQuotationDtos.h"
 #include "core/LocalizedText.h"
 #include "core/WindowRegistry.h"
@@ -321,6 +323,110 @@ INSTANTIATE_TEST_SUITE_P(LogoutUnanswered, SilentServiceSimTest,
                          [](const ::testing::TestParamInfo<SilentService> &variant) {
                              return std::string(variant.param.name);
                          });
+
+// A request that changes orders or money waits for its reply (the service
+// stopped) as the user quits, a bulk settlement of two positions or a
+// withdrawal: the quit confirmation says that a request is under way and
+// that its outcome will not be known, also where the quit setting asks for
+// no confirmation (its "do not ask again" then ticked, as the user chose),
+// and its text fits (both languages, both themes);
+// cancelling stays. Once the reply has come, the quit is as the quit
+// setting says again.
+enum class Held { BulkSettlement, Withdrawal };
+
+struct HeldRequest
+{
+    const char *name;
+    Held held;
+    bool confirmQuit;
+    int theme;
+    int language;
+};
+
+void PrintTo(const HeldRequest &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+class HeldRequestSimTest : public QuitSimTest, public ::testing::WithParamInterface<HeldRequest>
+{};
+
+TEST_P(HeldRequestSimTest, TheQuitConfirmationSaysItsOutcomeWillNotBeKnown)
+{
+    const HeldRequest c = GetParam();
+    MainWinCtr *window = logIn(c.theme, c.language);
+    ASSERT_NE(window, nullptr);
+    setQuit(c.confirmQuit, true);
+    WebService *client = app->service();
+    ASSERT_FALSE(client->isChangeUnderWay());
+
+    ASSERT_TRUE(sim->pause());
+    std::atomic<bool> answered{false};
+    std::thread request([client, held = c.held, &answered] {
+        NSCustomResult result;
+        if (held == Held::BulkSettlement) {
+            QList<ExitOrderDtos> positions;
+            for (const char *id : {"1", "2"})
+                positions.append(ExitOrderDtos::initWithData(QString::fromLatin1(id),
+                                                             InputCloseOrderDto::initWithDefaultValue(),
+                                                             InputCloseOrderDto::initWithDefaultValue()));
+            int count = 0;
+            client->executePositionExitOrder(positions, count, result, QStringLiteral("1"), QStringLiteral("test"));
+        } else {
+            client->executeBondTransfer(QStringLiteral("10000"), QStringLiteral("1"), result, QStringLiteral("test"));
+        }
+        answered = true;
+    });
+    EXPECT_TRUE(waitFor([client] { return client->isChangeUnderWay(); }));
+
+    QString told;
+    QStringList findings;
+    bool keepsNotAsking = false;
+    whenDialogShown<ExitConfirmDlg>([&](ExitConfirmDlg *dialog) {
+        told = dialog->messageLabel()->text();
+        keepsNotAsking = dialog->chkNotDisplayScreen()->isChecked();
+        for (const testsupport::LookFinding &f :
+             testsupport::lookAt(dialog, QStringLiteral("quit-request-under-way-%1").arg(QString::fromLatin1(c.name))))
+            findings.append(f.line());
+        dialog->cancelBtnClick();
+    });
+    window->close();
+    EXPECT_TRUE(waitFor([&] { return !told.isEmpty(); }));
+    EXPECT_TRUE(told.startsWith(localizedString(QStringLiteral("ECD_request_under_way")))) << told.toStdString();
+    EXPECT_TRUE(told.endsWith(localizedString(QStringLiteral("ECD_info_title")))) << told.toStdString();
+    EXPECT_TRUE(findings.isEmpty()) << findings.join(u'\n').toStdString();
+    EXPECT_EQ(keepsNotAsking, !c.confirmQuit) << "the check box undoes the quit setting";
+    EXPECT_TRUE(window->isVisible()) << "cancelled, yet the window went";
+
+    // (No assertion may leave the test before the thread is joined.)
+    EXPECT_TRUE(sim->resume());
+    EXPECT_TRUE(waitFor([&] { return answered.load(); }, 20000));
+    request.join();
+    EXPECT_FALSE(client->isChangeUnderWay());
+    if (c.confirmQuit) {
+        told.clear();
+        whenDialogShown<ExitConfirmDlg>([&](ExitConfirmDlg *dialog) {
+            told = dialog->messageLabel()->text();
+            dialog->okBtnClick();
+        });
+        window->close();
+        EXPECT_TRUE(waitFor([this] { return m_relauncher.terminations() == 1; }));
+        EXPECT_EQ(told, localizedString(QStringLiteral("ECD_info_title")));
+    } else {
+        window->close();
+        EXPECT_TRUE(waitFor(
+            [&] { return !window->isVisible() && logoutRequests() == 1 && !window->layoutStore().isLoggingOut(); }));
+    }
+    endSession();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OrdersAndMoney, HeldRequestSimTest,
+    ::testing::Values(HeldRequest{"BulkSettlementConfirmedBlueJa", Held::BulkSettlement, true, 0, 0},
+                      HeldRequest{"BulkSettlementNotAskedWhiteEn", Held::BulkSettlement, false, 1, 1},
+                      HeldRequest{"WithdrawalConfirmedBlueEn", Held::Withdrawal, true, 0, 1},
+                      HeldRequest{"WithdrawalNotAskedWhiteJa", Held::Withdrawal, false, 1, 0}),
+    [](const ::testing::TestParamInfo<HeldRequest> &variant) { return std::string(variant.param.name); });
 
 // The settings file cannot be written while one of these stands: the disk
 // full (a file size limit, which holds root too) or the settings folder gone
