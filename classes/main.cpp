@@ -139,8 +139,10 @@ int main(int argc, char **argv)
     CVNApplication::setDesktopFileName(QStringLiteral("corvane"));
 
     // One client per settings folder: a second start shows the first one.
-    platform::SingleInstance instance(platform::StandardFolders::preferencesFolder());
-    if (!instance.isFirst()) {
+    // A folder whose lock cannot be written is told as such in a box.
+    const QString folder = platform::StandardFolders::preferencesFolder();
+    platform::SingleInstance instance(folder);
+    if (!instance.isFirst() && instance.isHeldElsewhere()) {
         if (instance.askFirstToShow()) {
             std::fprintf(stderr, "corvane: already running for this user; its window was brought to the front.\n");
             return 0;
@@ -148,13 +150,21 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "corvane: already running for this user (its settings are in use); not started.\n");
         return 1;
     }
-    instance.onShowRequested(showRunningWindows);
+    if (instance.isFirst())
+        instance.onShowRequested(showRunningWindows);
+    else
+        std::fprintf(stderr, "corvane: the settings folder %s cannot be written to (is the disk full?); not started.\n",
+                     qPrintable(folder));
 
     int status = 0;
     {
         AppDelegate delegate;
         setAppDelegate(&delegate);
-        delegate.applicationWillFinishLaunching();
+        if (instance.isFirst())
+            delegate.applicationWillFinishLaunching();
+        else
+            delegate.settingsFolderNotWritable(
+                QStringLiteral("the lock file %1 cannot be written").arg(instance.lockPath()));
         status = CVNApplication::exec();
         delegate.applicationWillTerminate();
         // The lines queued so far are written while the delegate that let
@@ -166,5 +176,5 @@ int main(int argc, char **argv)
     // before the process ends.
     flushLogQueue();
     platform::SerialQueue::shutdownAll();
-    return status;
+    return instance.isFirst() ? status : 1;
 }

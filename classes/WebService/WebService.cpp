@@ -159,6 +159,11 @@ bool WebService::resultIsOK(const ConnectionUtils::Reply &reply)
     return envelope.isOK();
 }
 
+bool WebService::isChangeUnderWay() const
+{
+    return d->m_changesUnderWay.load() > 0;
+}
+
 // ---- Session ----
 
 std::optional<UserInfoDto> WebService::mUserInfo() const

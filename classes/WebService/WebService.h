@@ -119,6 +119,11 @@ public:
     OptionalText serverDateTime() const;
     // The result code of the latest operation that records it.
     OptionalText mResult() const;
+    // A request that places, changes, cancels or settles an order, or moves
+    // money (a transfer, a withdrawal or its cancellation, a swap-point
+    // transfer), waits for its reply: were the program to end now, whether
+    // the service carried it out would not be known here. Any thread.
+    bool isChangeUnderWay() const;
 
     // Where the order operations read the close fields sent with straddle "2"
     // orders (the order settings install it; until then both are 0).

@@ -93,6 +93,7 @@ std::optional<BondTransferDto> WebService::confirmBondTransfer(const QString &tr
 OptionalText WebService::executeBondTransfer(const QString &transferAmount, const QString &cashFlowType,
                                              NSCustomResult &errorMsg, const OptionalText &screenId)
 {
+    const ChangeUnderWay underWay(*d);
     const ConnectionUtils::Reply reply =
         d->m_connector->post(serviceUrl(QStringLiteral("bondTransferService/executeBondTransfer")),
                           withSession(bondTransferBody(transferAmount, cashFlowType)),
@@ -106,6 +107,7 @@ OptionalText WebService::executeBondTransfer(const QString &transferAmount, cons
 
 bool WebService::request(const QString &cashFlowId, NSCustomResult &errorMsg, const OptionalText &screenId)
 {
+    const ChangeUnderWay underWay(*d);
     const QJsonObject body = withSession({{QStringLiteral("cashFlowId"), cashFlowId}});
     const ConnectionUtils::Reply reply = postForWindow(QStringLiteral("cancelPaymentRequestService/request"), body,
                                                        "request:errorMsg:screenId:", screenId, errorMsg);
@@ -115,6 +117,7 @@ bool WebService::request(const QString &cashFlowId, NSCustomResult &errorMsg, co
 void WebService::executeTransferAmout(const QList<SwapTransferPositionDto> &positions, const QString &andSessionId,
                                       NSCustomResult &errorMsg, const OptionalText &screenId)
 {
+    const ChangeUnderWay underWay(*d);
     Q_UNUSED(andSessionId) // the signed-in user's session goes out
     QJsonArray rows;
     for (const SwapTransferPositionDto &position : positions)

@@ -73,6 +73,7 @@ std::optional<QStringList> WebService::orderIdsOf(const ConnectionUtils::Reply &
 OptionalText WebService::executeNormalOrder(const InputOrderDto &dto, NSCustomResult &errorMsg,
                                             const OptionalText &screenId)
 {
+    const ChangeUnderWay underWay(*d);
     const QJsonObject body = withSession({{QStringLiteral("inputOrderDto"), newOrderLeg(dto)}});
     const ConnectionUtils::Reply reply = postWithInterval(QStringLiteral("normalOrderService/executeNormalOrder"),
                                                           body, "executeNormalOrder:errorMsg:screenId:", screenId,
@@ -86,6 +87,7 @@ OptionalText WebService::executeCompositOrder(const InputMultiOrderDto &first, c
                                               const InputMultiOrderDto &third, NSCustomResult &errorMsg,
                                               const OptionalText &screenId)
 {
+    const ChangeUnderWay underWay(*d);
     const QJsonObject body = withSession({
         {QStringLiteral("inputOrderDtoOfFirst"), newOrderLeg(first)},
         {QStringLiteral("inputOrderDtoOfSecond"), second.toFollowOnLegJson()},
@@ -103,6 +105,7 @@ bool WebService::correctOrder(const CorrectOrderDto &first, const CorrectOrderDt
                               const std::optional<CorrectOrderDto> &third, NSCustomResult &errorMsg,
                               const OptionalText &screenId)
 {
+    const ChangeUnderWay underWay(*d);
     QJsonObject body{
         {QStringLiteral("correctOrderDtoOfFirst"), first.toFirstLegJson()},
         {QStringLiteral("correctOrderDtoOfSecond"), second.toFollowOnLegJson()},
@@ -119,6 +122,7 @@ std::optional<QStringList> WebService::executePositionExitOrder(QList<ExitOrderD
                                                                 const QString &cancelOtherOrder,
                                                                 const OptionalText &screenId)
 {
+    const ChangeUnderWay underWay(*d);
     QJsonArray items;
     for (ExitOrderDtos &item : dtos) {
         InputCloseOrderDto &firstLeg = item.inputOrderDtoOfFirst;
@@ -153,6 +157,7 @@ std::optional<QStringList> WebService::executePositionExitOrder(QList<ExitOrderD
 std::optional<QStringList> WebService::executeAllSettlement(const QString &symbolCode, const QString &buySellType,
                                                             NSCustomResult &errorMsg, const OptionalText &screenId)
 {
+    const ChangeUnderWay underWay(*d);
     const QJsonObject body = withSession({
         {QStringLiteral("symbolCode"), symbolCode},
         {QStringLiteral("buySellType"), buySellType},
@@ -169,6 +174,7 @@ std::optional<QStringList> WebService::executeAllSettlementFOK(
     const QString &clientTickId, const QString &clientTickCalcDateTime, NSCustomResult &errorMsg,
     const OptionalText &screenId)
 {
+    const ChangeUnderWay underWay(*d);
     const QJsonObject body = withSession({
         {QStringLiteral("symbolCode"), symbolCode},
         {QStringLiteral("buySellType"), buySellType},
@@ -193,6 +199,7 @@ std::optional<QStringList> WebService::executeAllSettlementFOK(
 bool WebService::executeOrderDelete(const QStringList &orderIds, NSCustomResult &errorMsg,
                                     const OptionalText &screenId)
 {
+    const ChangeUnderWay underWay(*d);
     const QJsonObject body = withSession({{QStringLiteral("orderIds"), QJsonArray::fromStringList(orderIds)}});
     const ConnectionUtils::Reply reply =
         d->m_connector->post(serviceUrl(QStringLiteral("orderDeleteService/executeOrderDelete")), body,

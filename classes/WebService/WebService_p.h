@@ -42,4 +42,25 @@ struct WebServicePrivate
     double m_alertRatio = 0;
     double m_lossCutRatio = 0;
     int m_marginCalculationSystem = 0;
+
+    // Requests under way that change orders or money (isChangeUnderWay).
+    std::atomic<int> m_changesUnderWay{0};
+};
+
+// Stands while an operation that places, changes, cancels or settles an
+// order, or moves money, waits for its reply.
+class ChangeUnderWay
+{
+public:
+    explicit ChangeUnderWay(WebServicePrivate &d)
+        : m_count(d.m_changesUnderWay)
+    {
+        ++m_count;
+    }
+    ~ChangeUnderWay() { --m_count; }
+    ChangeUnderWay(const ChangeUnderWay &) = delete;
+    ChangeUnderWay &operator=(const ChangeUnderWay &) = delete;
+
+private:
+    std::atomic<int> &m_count;
 };

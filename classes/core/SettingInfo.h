@@ -59,6 +59,10 @@ public:
                            // again
         FolderNotWritable, // the file could not be created: starting again
                            // would fail the same way
+        LinkLeadsNowhere,  // the file is a symbolic link whose target is
+                           // gone: kept as it is (not replaced by a file of
+                           // its own), and starting again would fail the
+                           // same way
     };
 
     // The shared store, created on the first call (once, also under

@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <limits>
 #include "BuildConfig.h"
+#include "WebService/WebService.h"
 #include "WebService/dto/AccountMarginInfoDto.h"
 #include "core/Log.h"
 #include "core/SettingInfo.h"
@@ -222,7 +223,10 @@ void MainWinCtr::closeWindow()
 {
     const std::shared_ptr<OrderSettings> orderSettings = OrderSettings::getOrderSettings();
     const std::shared_ptr<QuitSetting> quit = orderSettings ? orderSettings->quitSetting() : nullptr;
-    if (quit && quit->confirmQuit && menuRequests().showExitConfirm())
+    // A request that changes orders or money still waiting for its reply is
+    // told in the confirmation, also where the user has it not asked.
+    const bool changeUnderWay = m_deps.service && m_deps.service->isChangeUnderWay();
+    if (quit && (quit->confirmQuit || changeUnderWay) && menuRequests().showExitConfirm())
         return;
     if (quit)
         if (SettingInfo *store = SettingInfo::existingSettingInfo())

@@ -187,7 +187,8 @@ public:
     // "NOTIFICATION_ZOOMING".
     void windowDidResize();
     // The window's close button (and the quit key): the quit confirmation,
-    // or quitApplication as the quit setting says.
+    // or quitApplication as the quit setting says; the confirmation always
+    // while a request that changes orders or money waits for its reply.
     void closeWindow();
     // The quit confirmation's answer: the central save as told, the logout
     // at the service and the end of the application (the delegate's), as
@@ -225,8 +226,9 @@ public:
     // session until its own end, and what had not come back by then is
     // known at the next login.
     static constexpr int kLogOutWaitMs = 1000;
-    // The user quits: the settings are saved as chosen (a failure told
-    // first), the session logs out, the window closes (the push session
+    // The user quits: the settings are saved as chosen (a save that fails
+    // is told, and the user stays unless they choose to quit without it),
+    // the session logs out, the window closes (the push session
     // stops with it) and `quit` runs once the logout has ended, or after
     // kLogOutWaitMs when the service does not answer. The GUI thread serves
     // events all the while. Once.

@@ -32,6 +32,7 @@
 #include "platform/NotificationCenter.h"
 #include "ui/design/DesignSettingData.h"
 #include "ui/dialogs/AlertDlgCtrl.h"
+#include "ui/dialogs/ConfirmDlgCtrl.h"
 #include "ui/kit/ModalWindow.h"
 #include "core/Notifications.h"
 #include <QWindow>
@@ -120,7 +121,11 @@ void MainWinLayoutStore::quitApplication(bool saveSettings, std::function<void()
 {
     if (m_closing)
         return;
-    updateMainWinSetting(saveSettings);
+    // Settings that were to be saved and could not be: the user stays (to
+    // free space and quit again) unless they choose to quit without them.
+    const std::optional<QFileDevice::FileError> failure = saveMainWinSetting(saveSettings);
+    if (saveSettings && failure && !quitWithoutSaving(*failure))
+        return;
     w.performLogOut();
     // The window goes at once; the push session stops with it.
     m_closing = true;
@@ -217,6 +222,14 @@ void MainWinLayoutStore::saveSetting()
 
 bool MainWinLayoutStore::updateMainWinSetting(bool all)
 {
+    const std::optional<QFileDevice::FileError> failure = saveMainWinSetting(all);
+    if (all && failure)
+        showSaveFailure(*failure);
+    return !failure;
+}
+
+std::optional<QFileDevice::FileError> MainWinLayoutStore::saveMainWinSetting(bool all)
+{
     SettingInfo *store = SettingInfo::existingSettingInfo();
     if (store) {
         if (!store->isSavePassword())
@@ -253,28 +266,49 @@ bool MainWinLayoutStore::updateMainWinSetting(bool all)
         if (w.delegate())
             w.delegate()->saveSetting();
         checkWrite();
-        if (failure)
-            showSaveFailure(*failure);
-        return !failure;
+        return failure;
     }
     if (!store)
-        return true;
+        return std::nullopt;
     store->setDataWasBackup(false);
-    return store->saveSettingsToFile();
+    if (store->saveSettingsToFile())
+        return std::nullopt;
+    return store->saveFailures().lastKind;
 }
 
-void MainWinLayoutStore::showSaveFailure(QFileDevice::FileError kind)
+QString MainWinLayoutStore::saveFailureText(QFileDevice::FileError kind)
 {
     // (The system's own words of the failure are in the log already.)
     writeLog(QStringLiteral("Save error: "), QStringLiteral("the settings were not saved"), true);
     QString reason = fileErrorReason(kind);
     if (reason.isEmpty())
         reason = localizedString(QStringLiteral("ERR_FILE_NOT_WRITTEN"));
-    AlertDlgCtrl box(localizedString(QStringLiteral("ERR_TITLE")),
-                     platform::format(localizedString(QStringLiteral("ERR_SETTING_FILE_NOT_SAVED")), reason),
+    return platform::format(localizedString(QStringLiteral("ERR_SETTING_FILE_NOT_SAVED")), reason);
+}
+
+void MainWinLayoutStore::showSaveFailure(QFileDevice::FileError kind)
+{
+    AlertDlgCtrl box(localizedString(QStringLiteral("ERR_TITLE")), saveFailureText(kind),
                      localizedString(QStringLiteral("TITLE_OK")));
     box.loadWindow();
     box.showAlertWindow(&w);
+}
+
+bool MainWinLayoutStore::quitWithoutSaving(QFileDevice::FileError kind)
+{
+    ConfirmDlgCtrl box(localizedString(QStringLiteral("ERR_TITLE")),
+                       saveFailureText(kind) + QStringLiteral("\n\n")
+                           + localizedString(QStringLiteral("ERR_SETTING_QUIT_WITHOUT_SAVING")),
+                       localizedString(QStringLiteral("ERR_SETTING_QUIT_WITHOUT_SAVING_OK")),
+                       localizedString(QStringLiteral("ERR_SETTING_QUIT_WITHOUT_SAVING_STAY")));
+    // Staying is what keeps the settings: a Return or Escape stays.
+    box.setFirstFocusControl(ConfirmDlgCtrl::FocusCancel);
+    box.loadWindow();
+    box.showConfirmWindow(&w);
+    const bool quit = box.buttonResult() == ConfirmDlgCtrl::AnsweredOk;
+    writeLog(QStringLiteral("Save error: "),
+             quit ? QStringLiteral("quit without saving") : QStringLiteral("not quit, to save again"), true);
+    return quit;
 }
 
 void MainWinLayoutStore::logOutThen(int timeoutMs, std::function<void()> then)

@@ -97,7 +97,15 @@ private:
     void placeDefaultScreens(const std::shared_ptr<TabSetting> &tab,
                              const std::function<std::optional<QRectF>(SettingScreen &)> &rectOf,
                              bool checkLimits) const;
+    // The central save without its box: the kind of its first failure, or
+    // nothing when everything was written.
+    std::optional<QFileDevice::FileError> saveMainWinSetting(bool all);
+    // "ERR_SETTING_FILE_NOT_SAVED" with the reason of a failure of the kind.
+    static QString saveFailureText(QFileDevice::FileError kind);
     void showSaveFailure(QFileDevice::FileError kind);
+    // The settings were to be saved at a quit and could not be: whether the
+    // user chose to quit all the same (else they stay, the window as it was).
+    bool quitWithoutSaving(QFileDevice::FileError kind);
     // The main window closes and the program starts again (logout, reset)
     // once the logout has ended, or after kLogOutWaitMs.
     void closeAndRestart();

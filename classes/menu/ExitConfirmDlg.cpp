@@ -1,5 +1,9 @@
 #include "menu/ExitConfirmDlg.h"
 
+#include <QCheckBox>
+#include "core/LocalizedText.h"
+#include "core/settings/QuitSetting.h"
+
 namespace {
 const SessionEndConfirmDlg::TextKeys kKeys{"ECD_title",    "ECD_info_title", "button_exit",       "button_cancel",
                                            "ECD_not_display_screen", "ECD_save_title", "ECD_not_save_title"};
@@ -8,6 +12,16 @@ const SessionEndConfirmDlg::TextKeys kKeys{"ECD_title",    "ECD_info_title", "bu
 ExitConfirmDlg::ExitConfirmDlg(QWidget *parent)
     : SessionEndConfirmDlg(kKeys, parent)
 {
+}
+
+void ExitConfirmDlg::tellChangeUnderWay()
+{
+    setMessage(localizedString(QStringLiteral("ECD_request_under_way")) + QStringLiteral("\n\n")
+               + localizedString(QString::fromLatin1(kKeys.message)));
+    // Shown for the request where the user asked not to be asked: confirming
+    // keeps that choice unless they untick it.
+    if (const std::shared_ptr<QuitSetting> quit = quitSetting(); quit && !quit->confirmQuit)
+        chkNotDisplayScreen()->setChecked(true);
 }
 
 void ExitConfirmDlg::confirmed(bool save)

@@ -10,12 +10,14 @@
 #include <QMenu>
 #include <QMenuBar>
 #include "BuildConfig.h"
+#include "WebService/WebService.h"
 #include "core/LocalizedText.h"
 #include "core/SettingInfo.h"
 #include "core/settings/MenuSetting.h"
 #include "core/settings/OrderSettings.h"
 #include "core/settings/QuitSetting.h"
 #include "mainwindow/api/MainMenuDelegate.h"
+#include "mainwindow/api/SessionServices.h"
 #include "mainwindow/api/SettingsRequests.h"
 #include "mainwindow/api/SettlementRequests.h"
 #include "mainwindow/api/ShellRequests.h"
@@ -316,6 +318,8 @@ void MainMenuCommands::serverSavedSettingChanged()
 void MainMenuCommands::openExitConfirmScreen()
 {
     m_exitConfirmDlg = std::make_unique<ExitConfirmDlg>();
+    if (WebService *service = sessionServices().service(); service && service->isChangeUnderWay())
+        m_exitConfirmDlg->tellChangeUnderWay();
     m_exitConfirmDlg->setQuitApplication([](bool save) { shellRequests().quitApplication(save); });
     m_exitConfirmDlg->setSaveAmountSpecifiedSetting(
         [](bool save) { settlementRequests().saveAmountSpecifiedSetting(save); });

@@ -63,7 +63,24 @@ SessionEndConfirmDlg::SessionEndConfirmDlg(const TextKeys &keys, QWidget *parent
     ApplicationFont::applyAppFont(this);
     updateTheme();
     readQuitSetting();
-    setFixedSize(sizeHint().expandedTo(QSize(380, 0)));
+    fitToContents();
+}
+
+void SessionEndConfirmDlg::fitToContents()
+{
+    QSize size = sizeHint().expandedTo(QSize(380, 0));
+    // A long message wraps at a width still easy to read instead of
+    // widening the box to the screen.
+    const int readable = qMax(minimumSizeHint().width(), 40 + m_label->fontMetrics().averageCharWidth() * 48);
+    if (size.width() > readable && hasHeightForWidth())
+        size = QSize(readable, heightForWidth(readable));
+    setFixedSize(size);
+}
+
+void SessionEndConfirmDlg::setMessage(const QString &message)
+{
+    m_label->setText(message);
+    fitToContents();
 }
 
 SessionEndConfirmDlg::~SessionEndConfirmDlg() = default;

@@ -65,6 +65,8 @@ protected:
     void confirm();
     // Cancel: the dialog closes and nothing is stored.
     void cancel();
+    // Another message in the label; the dialog takes the size it needs.
+    void setMessage(const QString &message);
     // What the concrete dialog does with the user's choice, once closed.
     virtual void confirmed(bool save) = 0;
     void saveAmountSpecifiedSetting(bool save) const;
@@ -73,6 +75,7 @@ protected:
 
 private:
     void readQuitSetting();
+    void fitToContents();
 
     QLabel *m_label = nullptr;
     QRadioButton *m_saveCell = nullptr;

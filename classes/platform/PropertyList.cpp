@@ -604,6 +604,18 @@ void setKind(QFileDevice::FileError *kind, QFileDevice::FileError value)
 
 } // namespace
 
+std::optional<QString> savedFileOf(const QString &path)
+{
+    const QFileInfo file(path);
+    if (!file.isSymLink())
+        return path;
+    // Through every link of a chain; empty when it ends nowhere or in a loop.
+    const QString target = file.canonicalFilePath();
+    if (target.isEmpty())
+        return std::nullopt;
+    return target;
+}
+
 bool writeFile(const QString &path, const QVariant &root, QString *error, QFileDevice::Permissions permissions,
                QFileDevice::FileError *kind)
 {
@@ -614,9 +626,20 @@ bool writeFile(const QString &path, const QVariant &root, QString *error, QFileD
         setKind(kind, QFileDevice::UnspecifiedError);
         return false;
     }
+    // A link is saved through: its target gets the content, and the link
+    // stays. One that leads nowhere is not replaced by a file of its own.
+    const std::optional<QString> saved = savedFileOf(path);
+    if (!saved) {
+        setError(error,
+                 QStringLiteral("cannot save %1: it is a link to %2, which does not exist")
+                     .arg(path, QFileInfo(path).symLinkTarget()));
+        setKind(kind, QFileDevice::OpenError);
+        return false;
+    }
     // Not the system's unnamed temporary of QSaveFile: a save cut short must
-    // leave a name the next start can tell from the user's own files.
-    QTemporaryFile file(path + kSavingMark + QStringLiteral("XXXXXX"));
+    // leave a name the next start can tell from the user's own files. Beside
+    // the file saved, so that the rename stays on its file system.
+    QTemporaryFile file(*saved + kSavingMark + QStringLiteral("XXXXXX"));
     if (!file.open()) {
         setError(error, QStringLiteral("cannot open %1: %2").arg(path, file.errorString()));
         setKind(kind, file.error() == QFileDevice::NoError ? QFileDevice::OpenError : file.error());
@@ -645,14 +668,14 @@ bool writeFile(const QString &path, const QVariant &root, QString *error, QFileD
     }
     file.close();
     // Replaces the file in one step (the old one stays whole until then).
-    if (::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(path).constData()) != 0) {
+    if (::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(*saved).constData()) != 0) {
         const int why = errno;
         setError(error, QStringLiteral("cannot save %1: %2").arg(path, QString::fromLocal8Bit(std::strerror(why))));
         setKind(kind, why == EACCES || why == EPERM ? QFileDevice::PermissionsError : QFileDevice::RenameError);
         return false;
     }
     file.setAutoRemove(false);
-    if (!QFile::setPermissions(path, permissions)) {
+    if (!QFile::setPermissions(*saved, permissions)) {
         setError(error, QStringLiteral("cannot set the permissions of %1").arg(path));
         setKind(kind, QFileDevice::PermissionsError);
         return false;
@@ -662,7 +685,8 @@ bool writeFile(const QString &path, const QVariant &root, QString *error, QFileD
 
 int removeStaleTemporaries(const QString &path)
 {
-    const QFileInfo file(path);
+    // A save through a link leaves its temporary beside the link's target.
+    const QFileInfo file(savedFileOf(path).value_or(path));
     const QString mark = file.fileName() + kSavingMark;
     const QRegularExpression temporary(QStringLiteral("^%1[A-Za-z0-9]{6}$").arg(QRegularExpression::escape(mark)));
     QDir folder = file.absoluteDir();

@@ -23,9 +23,17 @@ QByteArray write(const QVariant &root);
 // Reads a file; nullopt when it cannot be read or is not a property list.
 std::optional<QVariant> readFile(const QString &path, QString *error = nullptr);
 
+// The file a save of path writes: path itself, or, where path is a
+// symbolic link, the file the link leads to (through a chain of links);
+// nothing for a link that leads nowhere (or in a loop).
+std::optional<QString> savedFileOf(const QString &path);
+
 // Writes a file atomically: a temporary file beside it ("<name>.saving-"
 // and six letters or digits), on the disk before it is renamed over the
-// file. The file gets the given permissions. Answers false, with a reason
+// file. The file gets the given permissions. A symbolic link is saved
+// through (savedFileOf): the temporary is made beside the link's target and
+// renamed onto it, and the link stays; a link that leads nowhere fails the
+// write (kind OpenError) and stays as it was. Answers false, with a reason
 // in *error (for the log) and its kind in *kind, on failure; the file then
 // holds what it held.
 bool writeFile(const QString &path, const QVariant &root, QString *error = nullptr,
@@ -33,7 +41,8 @@ bool writeFile(const QString &path, const QVariant &root, QString *error = nullp
                QFileDevice::FileError *kind = nullptr);
 
 // Removes what saves of the file at path left behind: a process killed
-// between writing the temporary file and renaming it leaves the temporary.
+// between writing the temporary file and renaming it leaves the temporary
+// (beside the link's target for a link).
 // Only names of that form go: a user's own copy beside the file (such as
 // "<name>.backup") stays. Only for a file no other process saves meanwhile.
 // Answers how many were removed.

@@ -7,8 +7,11 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QStandardPaths>
+#include <QSysInfo>
 #include <QThread>
 #include <algorithm>
+#include <cerrno>
+#include <csignal>
 
 namespace platform {
 
@@ -19,6 +22,21 @@ const QByteArray kShow = QByteArrayLiteral("show\n");
 QString lockPathFor(const QString &folder)
 {
     return QDir(folder).filePath(QStringLiteral(".corvane.lock"));
+}
+
+// A lock a process of this machine left that runs no more: the lock file
+// would have taken it over, but could not write what that takes (the disk
+// full, the folder read-only).
+bool leftByAProcessThatIsGone(const QLockFile &lock)
+{
+    qint64 pid = 0;
+    QString host;
+    QString application;
+    if (!lock.getLockInfo(&pid, &host, &application) || pid <= 0)
+        return false;
+    if (!host.isEmpty() && host != QSysInfo::machineHostName())
+        return false;
+    return ::kill(pid_t(pid), 0) != 0 && errno == ESRCH;
 }
 
 } // namespace
@@ -32,8 +50,12 @@ SingleInstance::SingleInstance(const QString &folder)
     m_lock.setStaleLockTime(0);
     QDir().mkpath(m_folder);
     m_first = m_lock.tryLock(0);
-    if (!m_first)
+    if (!m_first) {
+        // Any other failure: the lock file cannot be made or written, and
+        // no client holds it (one that did would have its file there).
+        m_heldElsewhere = m_lock.error() == QLockFile::LockFailedError && !leftByAProcessThatIsGone(m_lock);
         return;
+    }
     m_server = std::make_unique<QLocalServer>();
     m_server->setSocketOptions(QLocalServer::UserAccessOption);
     const QString path = socketPathFor(m_folder);
@@ -61,6 +83,11 @@ SingleInstance::~SingleInstance()
         m_server->close();
     if (m_first)
         m_lock.unlock();
+}
+
+QString SingleInstance::lockPath() const
+{
+    return m_lock.fileName();
 }
 
 bool SingleInstance::askFirstToShow(int timeoutMs) const

@@ -5,10 +5,12 @@
 // first start holds a lock file in the folder and listens on a local socket
 // named after the folder; a later start finds the lock held, asks the first
 // to bring its window to the front, and ends. A lock left by a process that
-// died is taken over.
+// died is taken over. A lock that cannot be written (the disk full, the
+// folder read-only or gone) is no other client's: isHeldElsewhere() tells
+// the two apart.
 //
 //     platform::SingleInstance instance(preferencesFolder);
-//     if (!instance.isFirst()) { instance.askFirstToShow(); return 0; }
+//     if (!instance.isFirst() && instance.isHeldElsewhere()) { instance.askFirstToShow(); return 0; }
 //     instance.onShowRequested([] { ... raise the window ... });
 //
 // GUI thread, with the event loop running for the requests.
@@ -31,6 +33,12 @@ public:
 
     // Whether this process is the folder's one client (it holds the lock).
     bool isFirst() const { return m_first; }
+    // Not the first because another running client holds the lock; false
+    // for the first, and for one whose lock could not be written (nor a
+    // lock a client that died left be taken over).
+    bool isHeldElsewhere() const { return m_heldElsewhere; }
+    // The lock file's path.
+    QString lockPath() const;
     // A later start: asks the first to show its window; whether it was told
     // within the time (a first that holds the lock but does not listen yet
     // is asked again until then).
@@ -45,6 +53,7 @@ private:
     QString m_folder;
     QLockFile m_lock;
     bool m_first = false;
+    bool m_heldElsewhere = false;
     std::unique_ptr<QLocalServer> m_server;
     std::function<void()> m_show;
 };

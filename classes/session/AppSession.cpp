@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -119,7 +120,7 @@ void AppSession::applicationWillFinishLaunching()
     const QString path = SettingInfo::settingFilePathForUser();
     if (!store) {
         writeLog(QStringLiteral("Load: "), path, true);
-        startupFailed();
+        startupFailed(SettingInfo::openError(), SettingInfo::openErrorLanguageType(), SettingInfo::openErrorDetail());
         markStartupComplete();
         return;
     }
@@ -358,11 +359,18 @@ void AppSession::waitUntilStartupComplete()
         m_startupDone.wait(&m_startupMutex);
 }
 
-void AppSession::startupFailed()
+void AppSession::settingsFolderNotWritable(const QString &detail)
 {
-    const SettingInfo::OpenError why = SettingInfo::openError();
+    // Opened for the language it names alone.
+    const SettingInfo *store = SettingInfo::getSettingInfo();
+    startupFailed(SettingInfo::OpenError::FolderNotWritable,
+                  store ? store->languageType() : SettingInfo::openErrorLanguageType(), detail);
+    markStartupComplete();
+}
+
+void AppSession::startupFailed(SettingInfo::OpenError why, int language, const QString &detail)
+{
     // In the language the file names, when that much of it could be read.
-    const int language = SettingInfo::openErrorLanguageType();
     const auto text = [language](const char *key) {
         return localizedStringForLanguage(QString::fromLatin1(key), language);
     };
@@ -384,9 +392,13 @@ void AppSession::startupFailed()
     }
     if (m_quitInsteadOfRelaunch) {
         const QString folder = platform::StandardFolders::preferencesFolder();
-        message = platform::format(text("ERR_SETTING_FOLDER_NOT_WRITABLE"),
-                                   folder.isEmpty() ? SettingInfo::settingFilePathForUser() : folder);
-        writeLog(QStringLiteral("Load: "), SettingInfo::openErrorDetail(), true);
+        const QString path = SettingInfo::settingFilePathForUser();
+        if (why == SettingInfo::OpenError::LinkLeadsNowhere)
+            message =
+                platform::format(text("ERR_SETTING_FILE_LINK_LEADS_NOWHERE"), path, QFileInfo(path).symLinkTarget());
+        else
+            message = platform::format(text("ERR_SETTING_FOLDER_NOT_WRITABLE"), folder.isEmpty() ? path : folder);
+        writeLog(QStringLiteral("Load: "), detail, true);
     }
     m_errorBox = std::make_unique<AlertDlgCtrl>(text("ERR_TITLE"), message, text("TITLE_OK"), false);
     m_errorBox->setDelegate(this);

@@ -21,6 +21,7 @@
 #include <functional>
 #include <memory>
 #include "core/AppDelegateInterface.h"
+#include "core/SettingInfo.h"
 #include "core/SharedRequestState.h"
 #include "platform/Types.h"
 #include "session/InitialDataLoading.h"
@@ -91,6 +92,11 @@ public:
 
     // ---- Start-up ----
     void applicationWillFinishLaunching();
+    // In place of the start-up when the settings folder cannot be written
+    // (the one-client lock in it could not be made; detail says how, for
+    // the log): the box that says so, in the language of the settings file
+    // when it reads; closing it quits.
+    void settingsFolderNotWritable(const QString &detail);
     void showLogin(bool automatic);
     void loadAppVersion();
     void writeAppInfoToFile();
@@ -229,7 +235,9 @@ private:
     };
     void runSessionEndingDialog(const SessionDialog &dialog);
     void endSessionAndRelaunch(bool autoLogin);
-    void startupFailed();
+    // The box of a store that could not be opened (why, in the language
+    // given, the log told of detail), which quits or relaunches when closed.
+    void startupFailed(SettingInfo::OpenError why, int language, const QString &detail);
     void markStartupComplete();
     void createPushAndLoad(const QUrl &pushUrl);
     // The delegate's flag and the push start's, which the network monitor reads.

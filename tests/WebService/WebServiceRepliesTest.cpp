@@ -1,6 +1,7 @@
 // The service client against crafted replies: replies that lack the records
 // an operation then reads, counts that disagree with their lists, the order
-// of the pair tables, the client tick values and the session clock.
+// of the pair tables, the client tick values, the session clock, and the
+// requests that count as a change under way.
 #include <gtest/gtest.h>
 
 #include <QDate>
@@ -516,3 +517,67 @@ TEST(WebServiceVersion, CheckVersionAndApplicationVersionKeepTheirShape)
 }
 
 } // namespace
+
+// While a request that places, changes, cancels or settles an order or
+// moves money waits for its reply, the client says that a change is under
+// way (a quit then tells the user its outcome will not be known); reads and
+// the check before a transfer do not count, and nothing counts once the
+// reply is in.
+TEST_F(WebServiceRepliesTest, ARequestThatChangesOrdersOrMoneyIsUnderWayUntilItsReply)
+{
+    QHash<QByteArray, bool> underWayAtTheService;
+    server.setHandler([this, &underWayAtTheService](const Request &request) {
+        QMutexLocker l(&mutex);
+        underWayAtTheService.insert(request.path.mid(int(qstrlen("/fx/"))), service->isChangeUnderWay());
+        return LoopbackHttpServer::json(QByteArrayLiteral(R"({"result":"OK"})"));
+    });
+    NSCustomResult e;
+    const QString s = QStringLiteral("1");
+    struct Case
+    {
+        const char *path;
+        bool changes;
+        std::function<void(WebService &)> send;
+    };
+    const Case cases[] = {
+        {"normalOrderService/executeNormalOrder", true,
+         [&](WebService &w) { w.executeNormalOrder(InputOrderDto{}, e, kScreen); }},
+        {"compositOrderService/executeCompositOrder", true,
+         [&](WebService &w) {
+             w.executeCompositOrder(InputMultiOrderDto{}, InputMultiOrderDto{}, InputMultiOrderDto{}, e, kScreen);
+         }},
+        {"orderCorrectService/correctOrder", true,
+         [&](WebService &w) { w.correctOrder(CorrectOrderDto{}, CorrectOrderDto{}, std::nullopt, e, kScreen); }},
+        {"positionExitOrderService/executePositionExitOrder", true,
+         [&](WebService &w) {
+             QList<ExitOrderDtos> items{ExitOrderDtos{}};
+             int count = 0;
+             w.executePositionExitOrder(items, count, e, s, kScreen);
+         }},
+        {"allSettlementService/executeAllSettlement", true,
+         [&](WebService &w) { w.executeAllSettlement(s, s, e, kScreen); }},
+        {"allSettlementService/executeAllSettlementFOK", true,
+         [&](WebService &w) { w.executeAllSettlementFOK(s, s, s, s, s, s, s, s, s, e, kScreen); }},
+        {"orderDeleteService/executeOrderDelete", true, [&](WebService &w) { w.executeOrderDelete({s}, e, kScreen); }},
+        {"bondTransferService/executeBondTransfer", true,
+         [&](WebService &w) { w.executeBondTransfer(s, s, e, kScreen); }},
+        {"cancelPaymentRequestService/request", true, [&](WebService &w) { w.request(s, e, kScreen); }},
+        {"swapTransferService/executeSwapTransfer", true,
+         [&](WebService &w) { w.executeTransferAmout({}, s, e, kScreen); }},
+        {"bondTransferService/confirmBondTransfer", false,
+         [&](WebService &w) { w.confirmBondTransfer(s, s, e, kScreen); }},
+        {"bondTransferService/getBondTransferInfo", false, [&](WebService &w) { w.getBondTransferInfo(e, kScreen); }},
+        {"accountReferenceService/getAccountInfo", false, [&](WebService &w) { w.getAccountInfo(e); }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.path);
+        call([&] {
+            c.send(*service);
+            return 0;
+        });
+        QMutexLocker l(&mutex);
+        ASSERT_TRUE(underWayAtTheService.contains(c.path));
+        EXPECT_EQ(underWayAtTheService.value(c.path), c.changes);
+        EXPECT_FALSE(service->isChangeUnderWay()) << "still under way after the reply";
+    }
+}

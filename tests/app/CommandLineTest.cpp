@@ -4,8 +4,11 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QSysInfo>
 #include <QTemporaryDir>
+#include <csignal>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include "BuildConfig.h"
 #include "support/Wait.h"
 
@@ -173,5 +176,59 @@ TEST(CommandLineTest, ASecondStartShowsTheRunningClientAndEnds)
         ASSERT_TRUE(startFirst(next));
         next.kill();
         next.waitForFinished(10000);
+    }
+}
+
+// The settings disk full (a file size limit on the client, which holds root
+// too): the one-client lock cannot be written, nor a lock that a client
+// which died left behind be taken over. The client says so plainly, not
+// that another client runs, and stays to show its box about the folder.
+TEST(CommandLineTest, ALockThatCannotBeWrittenIsToldAsSuchNotAsARunningClient)
+{
+    for (const bool leftBehind : {false, true}) {
+        SCOPED_TRACE(leftBehind ? "a lock left by a client that is gone" : "no lock");
+        QTemporaryDir home;
+        ASSERT_TRUE(home.isValid());
+        const QString folder = QDir(home.path()).filePath(QStringLiteral(".config/Corvane"));
+        ASSERT_TRUE(QDir().mkpath(folder));
+        if (leftBehind) {
+            QProcess gone;
+            gone.start(QStringLiteral("true"), {});
+            ASSERT_TRUE(gone.waitForStarted(10000));
+            const qint64 pid = gone.processId();
+            ASSERT_TRUE(gone.waitForFinished(10000));
+            QFile lock(QDir(folder).filePath(QStringLiteral(".corvane.lock")));
+            ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+            lock.write(QByteArray::number(pid) + "\ncorvane\n" + QSysInfo::machineHostName().toUtf8() + '\n');
+        }
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME",
+                                 "XDG_STATE_HOME", "XDG_RUNTIME_DIR"})
+            env.remove(QString::fromLatin1(name));
+        env.insert(QStringLiteral("HOME"), home.path());
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        QProcess client;
+        client.setProcessEnvironment(env);
+        client.setChildProcessModifier([] {
+            std::signal(SIGXFSZ, SIG_IGN);
+            const rlimit full{8, 8}; // bytes: no lock's content fits
+            setrlimit(RLIMIT_FSIZE, &full);
+        });
+        client.start(QStringLiteral(CVN_CLIENT_BINARY), {});
+        ASSERT_TRUE(client.waitForStarted(10000));
+        QString err;
+        const bool told = testsupport::waitFor(
+            [&] {
+                err += QString::fromLocal8Bit(client.readAllStandardError());
+                return err.contains(QStringLiteral("cannot be written")) || client.state() != QProcess::Running;
+            },
+            20000);
+        EXPECT_TRUE(told);
+        EXPECT_TRUE(err.contains(QStringLiteral("the settings folder %1 cannot be written").arg(folder)))
+            << err.toStdString();
+        EXPECT_FALSE(err.contains(QStringLiteral("already running"))) << err.toStdString();
+        EXPECT_EQ(client.state(), QProcess::Running) << "ended instead of showing its box";
+        client.kill();
+        client.waitForFinished(10000);
     }
 }

@@ -6,8 +6,10 @@
 // went (the main window's receiver held by a push queue) reaches nothing.
 // The way out never waits for a service that does not answer the logout for
 // longer than a few seconds, and the GUI thread serves events meanwhile; a
-// save that cannot be written is told before the window goes, and the
-// settings file keeps what it held.
+// save that cannot be written is told before the window goes, the user may
+// stay, and the settings file keeps what it held; a request that changes
+// orders or money still under way is told in the quit confirmation.
+#include <QCheckBox>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -24,6 +26,7 @@
 
 #include "app/MainWindowSimFixture.h"
 #include "WebService/dto/AccountMarginInfoDto.h"
+#include "WebService/dto/InputOrderDto.h"
 #include "WebService/dto/PriceAndQuotationDtos.h"
 #include "core/LocalizedText.h"
 #include "core/WindowRegistry.h"
@@ -38,6 +41,7 @@
 #include "platform/Format.h"
 #include "platform/SerialQueue.h"
 #include "support/BoxWatcher.h"
+#include "support/WindowLook.h"
 #include "ui/dialogs/ConfirmDlgCtrl.h"
 
 using namespace apptest;
@@ -320,6 +324,110 @@ INSTANTIATE_TEST_SUITE_P(LogoutUnanswered, SilentServiceSimTest,
                              return std::string(variant.param.name);
                          });
 
+// A request that changes orders or money waits for its reply (the service
+// stopped) as the user quits, a bulk settlement of two positions or a
+// withdrawal: the quit confirmation says that a request is under way and
+// that its outcome will not be known, also where the quit setting asks for
+// no confirmation (its "do not ask again" then ticked, as the user chose),
+// and its text fits (both languages, both themes);
+// cancelling stays. Once the reply has come, the quit is as the quit
+// setting says again.
+enum class Held { BulkSettlement, Withdrawal };
+
+struct HeldRequest
+{
+    const char *name;
+    Held held;
+    bool confirmQuit;
+    int theme;
+    int language;
+};
+
+void PrintTo(const HeldRequest &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+class HeldRequestSimTest : public QuitSimTest, public ::testing::WithParamInterface<HeldRequest>
+{};
+
+TEST_P(HeldRequestSimTest, TheQuitConfirmationSaysItsOutcomeWillNotBeKnown)
+{
+    const HeldRequest c = GetParam();
+    MainWinCtr *window = logIn(c.theme, c.language);
+    ASSERT_NE(window, nullptr);
+    setQuit(c.confirmQuit, true);
+    WebService *client = app->service();
+    ASSERT_FALSE(client->isChangeUnderWay());
+
+    ASSERT_TRUE(sim->pause());
+    std::atomic<bool> answered{false};
+    std::thread request([client, held = c.held, &answered] {
+        NSCustomResult result;
+        if (held == Held::BulkSettlement) {
+            QList<ExitOrderDtos> positions;
+            for (const char *id : {"1", "2"})
+                positions.append(ExitOrderDtos::initWithData(QString::fromLatin1(id),
+                                                             InputCloseOrderDto::initWithDefaultValue(),
+                                                             InputCloseOrderDto::initWithDefaultValue()));
+            int count = 0;
+            client->executePositionExitOrder(positions, count, result, QStringLiteral("1"), QStringLiteral("test"));
+        } else {
+            client->executeBondTransfer(QStringLiteral("10000"), QStringLiteral("1"), result, QStringLiteral("test"));
+        }
+        answered = true;
+    });
+    EXPECT_TRUE(waitFor([client] { return client->isChangeUnderWay(); }));
+
+    QString told;
+    QStringList findings;
+    bool keepsNotAsking = false;
+    whenDialogShown<ExitConfirmDlg>([&](ExitConfirmDlg *dialog) {
+        told = dialog->messageLabel()->text();
+        keepsNotAsking = dialog->chkNotDisplayScreen()->isChecked();
+        for (const testsupport::LookFinding &f :
+             testsupport::lookAt(dialog, QStringLiteral("quit-request-under-way-%1").arg(QString::fromLatin1(c.name))))
+            findings.append(f.line());
+        dialog->cancelBtnClick();
+    });
+    window->close();
+    EXPECT_TRUE(waitFor([&] { return !told.isEmpty(); }));
+    EXPECT_TRUE(told.startsWith(localizedString(QStringLiteral("ECD_request_under_way")))) << told.toStdString();
+    EXPECT_TRUE(told.endsWith(localizedString(QStringLiteral("ECD_info_title")))) << told.toStdString();
+    EXPECT_TRUE(findings.isEmpty()) << findings.join(u'\n').toStdString();
+    EXPECT_EQ(keepsNotAsking, !c.confirmQuit) << "the check box undoes the quit setting";
+    EXPECT_TRUE(window->isVisible()) << "cancelled, yet the window went";
+
+    // (No assertion may leave the test before the thread is joined.)
+    EXPECT_TRUE(sim->resume());
+    EXPECT_TRUE(waitFor([&] { return answered.load(); }, 20000));
+    request.join();
+    EXPECT_FALSE(client->isChangeUnderWay());
+    if (c.confirmQuit) {
+        told.clear();
+        whenDialogShown<ExitConfirmDlg>([&](ExitConfirmDlg *dialog) {
+            told = dialog->messageLabel()->text();
+            dialog->okBtnClick();
+        });
+        window->close();
+        EXPECT_TRUE(waitFor([this] { return m_relauncher.terminations() == 1; }));
+        EXPECT_EQ(told, localizedString(QStringLiteral("ECD_info_title")));
+    } else {
+        window->close();
+        EXPECT_TRUE(waitFor(
+            [&] { return !window->isVisible() && logoutRequests() == 1 && !window->layoutStore().isLoggingOut(); }));
+    }
+    endSession();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OrdersAndMoney, HeldRequestSimTest,
+    ::testing::Values(HeldRequest{"BulkSettlementConfirmedBlueJa", Held::BulkSettlement, true, 0, 0},
+                      HeldRequest{"BulkSettlementNotAskedWhiteEn", Held::BulkSettlement, false, 1, 1},
+                      HeldRequest{"WithdrawalConfirmedBlueEn", Held::Withdrawal, true, 0, 1},
+                      HeldRequest{"WithdrawalNotAskedWhiteJa", Held::Withdrawal, false, 1, 0}),
+    [](const ::testing::TestParamInfo<HeldRequest> &variant) { return std::string(variant.param.name); });
+
 // The settings file cannot be written while one of these stands: the disk
 // full (a file size limit, which holds root too) or the settings folder gone
 // (a plain file in its place). Put back as it was when it goes.
@@ -365,15 +473,26 @@ private:
 };
 
 // A save at quit that cannot be written (the disk full, the settings folder
-// gone): the user is told while the main window is still up, the quit goes
-// on once the box is closed, and the settings file keeps what it held.
-class FailedSaveSimTest : public QuitSimTest, public ::testing::WithParamInterface<bool>
+// gone): the user is told while the main window is still up and chooses.
+// Staying keeps the window and the session as they were (no logout), and
+// once the disk has room again the next quit saves; quitting without saving
+// quits, and the settings file keeps what it held. The box's texts fit
+// (looked at in both languages and both themes).
+struct FailedSave
+{
+    bool diskFull;
+    bool stay;
+    int theme;
+    int language;
+};
+
+class FailedSaveSimTest : public QuitSimTest, public ::testing::WithParamInterface<FailedSave>
 {};
 
-TEST_P(FailedSaveSimTest, AtQuitIsToldBeforeTheWindowGoesAndKeepsTheFile)
+TEST_P(FailedSaveSimTest, AtQuitIsToldBeforeTheWindowGoesAndTheUserMayStay)
 {
-    const bool diskFull = GetParam();
-    MainWinCtr *window = logInWithRatesFlowing();
+    const FailedSave c = GetParam();
+    MainWinCtr *window = logIn(c.theme, c.language);
     ASSERT_NE(window, nullptr);
     setQuit(false, true);
     const QString path = settingFilePath();
@@ -381,30 +500,63 @@ TEST_P(FailedSaveSimTest, AtQuitIsToldBeforeTheWindowGoesAndKeepsTheFile)
     ASSERT_GT(before.size(), qsizetype(FailingWrites::kSmallerThanTheFile));
 
     QString told;
+    QStringList findings;
     bool windowUpWhenTold = false;
+    bool answered = false;
     {
-        const FailingWrites failing(path, diskFull);
-        whenDialogShown<AlertDlgCtrl>([&](AlertDlgCtrl *box) {
+        const FailingWrites failing(path, c.diskFull);
+        whenDialogShown<ConfirmDlgCtrl>([&](ConfirmDlgCtrl *box) {
             told = box->lcAlertMesage();
             windowUpWhenTold = window->isVisible();
-            box->actOk();
+            // (Its picture cannot be written on the full disk.)
+            if (!c.diskFull) {
+                for (const testsupport::LookFinding &f :
+                     testsupport::lookAt(box, QStringLiteral("quit-save-failed-%1").arg(c.stay ? "stay" : "quit")))
+                    findings.append(f.line());
+            }
+            // Staying is the default answer.
+            EXPECT_TRUE(box->btnCancel()->isDefault());
+            (c.stay ? box->btnCancel() : box->btnOK())->click();
+            answered = true;
         });
         window->close();
-        EXPECT_TRUE(waitFor(
-            [&] { return !window->isVisible() && logoutRequests() == 1 && !window->layoutStore().isLoggingOut(); }));
+        if (c.stay) {
+            // The box ran inside the close, which has returned by then.
+            ASSERT_TRUE(waitFor([&] { return answered; }));
+            EXPECT_TRUE(window->isVisible()) << "the window went though the user stayed";
+            EXPECT_FALSE(window->layoutStore().isClosing());
+            EXPECT_EQ(logoutRequests(), 0) << "logged out though the user stayed";
+        } else {
+            EXPECT_TRUE(waitFor([&] {
+                return !window->isVisible() && logoutRequests() == 1 && !window->layoutStore().isLoggingOut();
+            }));
+        }
     }
 
     const QString expected =
         localizedString(QStringLiteral("ERR_SETTING_FILE_NOT_SAVED")).section(QStringLiteral("%@"), 0, 0);
     EXPECT_TRUE(!expected.isEmpty() && told.startsWith(expected)) << told.toStdString();
+    EXPECT_TRUE(told.endsWith(localizedString(QStringLiteral("ERR_SETTING_QUIT_WITHOUT_SAVING"))))
+        << told.toStdString();
     EXPECT_TRUE(windowUpWhenTold) << "told after the window had gone";
+    EXPECT_TRUE(findings.isEmpty()) << findings.join(u'\n').toStdString();
     EXPECT_EQ(fileBytes(path), before) << "the file the failed save left";
+    if (c.stay) {
+        // Room on the disk again: the next quit saves and quits.
+        window->close();
+        EXPECT_TRUE(waitFor(
+            [&] { return !window->isVisible() && logoutRequests() == 1 && !window->layoutStore().isLoggingOut(); }));
+        EXPECT_NE(fileBytes(path), before) << "the settings were not saved at the second quit";
+    }
     endSession();
 }
 
-INSTANTIATE_TEST_SUITE_P(WritesFail, FailedSaveSimTest, ::testing::Bool(),
-                         [](const ::testing::TestParamInfo<bool> &variant) {
-                             return std::string(variant.param ? "DiskFull" : "FolderGone");
+INSTANTIATE_TEST_SUITE_P(WritesFail, FailedSaveSimTest,
+                         ::testing::Values(FailedSave{true, true, 1, 1}, FailedSave{true, false, 0, 0},
+                                           FailedSave{false, true, 1, 0}, FailedSave{false, false, 0, 1}),
+                         [](const ::testing::TestParamInfo<FailedSave> &variant) {
+                             return std::string(variant.param.diskFull ? "DiskFull" : "FolderGone")
+                                 + (variant.param.stay ? "Stay" : "QuitWithoutSaving");
                          });
 
 // "Save all settings" of the menu, in either language, while the file cannot

@@ -337,3 +337,65 @@ TEST(PropertyList, AWriteCutShortLeavesTheOldFileWhole)
     EXPECT_EQ(after.readAll(), oldBytes);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("settings.plist")});
 }
+
+// A settings file that is a symbolic link (to a file kept elsewhere, maybe
+// through a second link): a save goes through the link to its target, which
+// keeps the link's readers in step, and leaves no temporary in either
+// folder; what a killed save leaves beside the target is found from the
+// link. A link that leads nowhere fails the save and stays as it was.
+TEST(PropertyList, ALinkIsSavedThroughToItsTarget)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("kept")));
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("config")));
+    const QString target = dir.filePath(QStringLiteral("kept/settings.plist"));
+    const QString middle = dir.filePath(QStringLiteral("kept/current.plist"));
+    const QString link = dir.filePath(QStringLiteral("config/settings.plist"));
+    const QStringList chains[] = {{target}, {middle, target}};
+    for (const QStringList &chain : chains) {
+        SCOPED_TRACE(chain.size() == 1 ? "one link" : "a chain of two");
+        ASSERT_TRUE(PL::writeFile(target, QVariantMap{{QStringLiteral("a"), QStringLiteral("old")}}));
+        QFile::remove(link);
+        QFile::remove(middle);
+        ASSERT_TRUE(QFile::link(chain.first(), link));
+        if (chain.size() == 2) {
+            ASSERT_TRUE(QFile::link(target, middle));
+        }
+        EXPECT_EQ(PL::savedFileOf(link), QFileInfo(target).canonicalFilePath());
+
+        const QVariantMap saved{{QStringLiteral("a"), QStringLiteral("new")}};
+        QString error;
+        ASSERT_TRUE(PL::writeFile(link, saved, &error)) << error.toStdString();
+        EXPECT_TRUE(QFileInfo(link).isSymLink()) << "the link was replaced";
+        EXPECT_EQ(QFileInfo(link).symLinkTarget(), QFileInfo(chain.first()).absoluteFilePath());
+        EXPECT_EQ(PL::readFile(target), QVariant(saved));
+        EXPECT_EQ(QFileInfo(target).permissions() & kPermissionBits, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        EXPECT_EQ(QDir(dir.filePath(QStringLiteral("config"))).entryList(QDir::Files | QDir::Hidden | QDir::System),
+                  QStringList{QStringLiteral("settings.plist")});
+        EXPECT_EQ(
+            QDir(dir.filePath(QStringLiteral("kept"))).entryList(QDir::Files | QDir::Hidden | QDir::System).size(),
+            chain.size());
+
+        QFile killedSave(target + QStringLiteral(".saving-Ab12Cd"));
+        ASSERT_TRUE(killedSave.open(QIODevice::WriteOnly));
+        killedSave.close();
+        EXPECT_EQ(PL::removeStaleTemporaries(link), 1);
+        EXPECT_FALSE(killedSave.exists());
+    }
+
+    QFile::remove(middle);
+    QFile::remove(link);
+    ASSERT_TRUE(QFile::link(target, link));
+    ASSERT_TRUE(QFile::remove(target));
+    EXPECT_EQ(PL::savedFileOf(link), std::nullopt);
+    QString error;
+    QFileDevice::FileError kind = QFileDevice::NoError;
+    EXPECT_FALSE(PL::writeFile(link, QVariantMap{}, &error, QFileDevice::ReadOwner | QFileDevice::WriteOwner, &kind));
+    EXPECT_TRUE(error.contains(target)) << error.toStdString();
+    EXPECT_EQ(kind, QFileDevice::OpenError);
+    EXPECT_TRUE(QFileInfo(link).isSymLink()) << "the link that leads nowhere was replaced";
+    EXPECT_FALSE(QFileInfo::exists(target));
+    EXPECT_EQ(QDir(dir.filePath(QStringLiteral("config"))).entryList(QDir::Files | QDir::Hidden | QDir::System),
+              QStringList{QStringLiteral("settings.plist")});
+}

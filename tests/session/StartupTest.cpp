@@ -1,12 +1,14 @@
 // The start-up sequence: the settings file of a first run, an unreadable
 // settings file (or one whose entries do not read), a folder that cannot be
-// written, and the automatic login flags.
+// written (also its one-client lock), a settings file that is a link, and
+// the automatic login flags.
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 #include "AppTestSupport.h"
 #include "core/LocalizedText.h"
+#include "platform/Format.h"
 #include "platform/PropertyList.h"
 #include "ui/dialogs/AlertDlgCtrl.h"
 
@@ -232,4 +234,82 @@ TEST_F(StartupTest, LoadThreadsWaitUntilTheStartUpHasFinished)
     EXPECT_TRUE(waitFor([&released] { return released.load(); }, 5000));
     waiter->wait();
     delete waiter;
+}
+
+// A settings file that is a symbolic link to a file kept elsewhere: the
+// start's save goes to that file and the link stays. A link whose file is
+// gone is told (naming both) and kept; the program quits, as a relaunch
+// would find it again.
+TEST_F(StartupTest, ASettingsFileThatIsALinkIsSavedThroughAndOneLeadingNowhereIsTold)
+{
+    const QString path = SettingInfo::settingFilePathForUser();
+    const QString target = m_dir.path() + QStringLiteral("/kept/settings.plist");
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(target).absolutePath()));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
+    ASSERT_TRUE(QFile::link(target, path));
+
+    {
+        SCOPED_TRACE("a link to a file");
+        ASSERT_TRUE(platform::PropertyList::writeFile(target, QVariantMap()));
+        AppSession &app = start();
+        ASSERT_NE(app.loginWinCrl(), nullptr);
+        SettingInfo *store = SettingInfo::existingSettingInfo();
+        ASSERT_NE(store, nullptr);
+        EXPECT_TRUE(QFileInfo(path).isSymLink()) << "the start's save replaced the link";
+        EXPECT_EQ(platform::PropertyList::readFile(target), QVariant(store->settingDatabases()));
+        setAppDelegate(nullptr);
+        m_delegate.reset();
+    }
+
+    SCOPED_TRACE("a link to a file that is gone");
+    ASSERT_TRUE(QFile::remove(target));
+    SettingInfo::resetSharedInstanceForTesting();
+    AppSession &app = start();
+    EXPECT_EQ(SettingInfo::existingSettingInfo(), nullptr);
+    EXPECT_EQ(app.loginWinCrl(), nullptr);
+    AlertDlgCtrl *box = app.errorBox();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->lcAlertMesage(),
+              platform::format(localizedStringForLanguage(QStringLiteral("ERR_SETTING_FILE_LINK_LEADS_NOWHERE"), 0),
+                               path, target));
+    EXPECT_TRUE(QFileInfo(path).isSymLink());
+    EXPECT_FALSE(QFileInfo::exists(target));
+    box->actOk();
+    EXPECT_EQ(m_relauncher.launches().size(), 0);
+    EXPECT_EQ(m_relauncher.terminations(), 1);
+}
+
+// The settings folder holds a settings file but its one-client lock cannot
+// be written (the disk full): no login window, and the box says that the
+// folder cannot be written, in the file's language; closing it quits.
+TEST_F(StartupTest, ASettingsFolderWhoseLockCannotBeWrittenIsToldInTheFilesLanguage)
+{
+    for (const int language : {0, 1}) {
+        SCOPED_TRACE(language);
+        SettingInfo *store = reopenStore();
+        ASSERT_NE(store, nullptr);
+        store->setLanguageType(language);
+        ASSERT_TRUE(store->saveSettingsToFile());
+        SettingInfo::resetSharedInstanceForTesting();
+        const int terminationsBefore = m_relauncher.terminations();
+
+        m_delegate = std::make_unique<AppSession>(options());
+        setAppDelegate(m_delegate.get());
+        m_delegate->settingsFolderNotWritable(QStringLiteral("the lock cannot be written"));
+
+        EXPECT_TRUE(m_delegate->isStartupComplete());
+        EXPECT_EQ(m_delegate->loginWinCrl(), nullptr);
+        AlertDlgCtrl *box = m_delegate->errorBox();
+        ASSERT_NE(box, nullptr);
+        EXPECT_TRUE(box->isVisible());
+        EXPECT_EQ(
+            box->lcAlertMesage(),
+            platform::format(localizedStringForLanguage(QStringLiteral("ERR_SETTING_FOLDER_NOT_WRITABLE"), language),
+                             platform::StandardFolders::preferencesFolder()));
+        box->actOk();
+        EXPECT_EQ(m_relauncher.launches().size(), 0);
+        EXPECT_EQ(m_relauncher.terminations(), terminationsBefore + 1);
+        setAppDelegate(nullptr);
+        m_delegate.reset();
+    }
 }
