@@ -104,7 +104,7 @@ TEST_F(ChartScreenSimTest, ChartsOpenLinkTakeDropsOrderAndComeBackAfterARestart)
     ChartViewCtr *b = charts.at(1);
     EXPECT_TRUE(window->answers().checkExistScreen(ScreenKind::Chart));
     // The main window with its two charts, for the gallery.
-    QCoreApplication::processEvents();
+    ASSERT_TRUE(testsupport::settleLayouts(window));
     EXPECT_TRUE(
         window->grab().toImage().save(testsupport::testOutputDir() + QStringLiteral("/chart-screen-main-window.png")));
 
@@ -268,7 +268,7 @@ TEST_F(ChartScreenSimTest, AQuickOrderWindowAndAChartOfOneLinkGroupFollowEachOth
     EXPECT_EQ(chart->toolbar().controls().pubCurrencyPair->currentText(), chartPair) << "another group";
     pick(chart, ChartViewCtr::Popup::CurrencyPairLink, chart->toolbar().controls().pubCurrencyPairLink, 3);
     EXPECT_EQ(chart->toolbar().controls().pubCurrencyPair->currentText(), quickPair);
-    QCoreApplication::processEvents();
+    ASSERT_TRUE(testsupport::settleLayouts(window));
     EXPECT_TRUE(window->grab().toImage().save(testsupport::testOutputDir()
                                               + QStringLiteral("/chart-screen-quick-order-link.png")));
     quick->close();
