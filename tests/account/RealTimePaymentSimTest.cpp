@@ -200,8 +200,7 @@ TEST_F(RealTimePaymentSimTest, ARefusedCheckBringsTheWindowBackButOneAbovePayabl
     windows().openRealtimeTransferRequestInputScreen();
     ASSERT_TRUE(waitFor([&] { return boxes.boxes().size() == 1 && !windows().realInput()->isFlowRunning(); }));
     EXPECT_EQ(boxes.boxes().at(0).message, QStringLiteral("above payable"));
-    processMainEvents(50);
-    EXPECT_FALSE(windows().realInput()->isVisible()) << "the flow ends with the window closed";
+    EXPECT_TRUE(waitFor([&] { return !windows().realInput()->isVisible(); })) << "the flow ends with the window closed";
     EXPECT_EQ(session.countOf(kExecute), 0);
 }
 
@@ -223,7 +222,9 @@ TEST_F(RealTimePaymentSimTest, BackInTheConfirmationBringsTheWindowBackAndALostE
     answerConfirmations(true);
     windows().openRealtimeTransferRequestInputScreen();
     ASSERT_TRUE(waitFor([&] { return session.countOf(kExecute) == 1 && accountservice::activeCount() == 0; }));
-    processMainEvents(100);
+    EXPECT_TRUE(
+        waitFor([&] { return !windows().realInput()->isVisible() && !windows().realInput()->isFlowRunning(); }));
+    processMainEvents(100); // (nothing sent again, no box)
     EXPECT_EQ(session.countOf(kExecute), 1) << "never sent twice";
     EXPECT_TRUE(boxes.boxes().isEmpty()) << "the request machinery told the user";
     EXPECT_FALSE(windows().realInput()->isVisible());

@@ -74,11 +74,7 @@ protected:
         timer->start(5);
         chart->findChild<QToolButton *>(QStringLiteral("btnChartDisplaySetting"))->click();
     }
-    static QImage picture(ChartViewCtr *chart)
-    {
-        QCoreApplication::processEvents();
-        return chart->chartView()->chart()->grab().toImage();
-    }
+    static QImage picture(ChartViewCtr *chart) { return chart->chartView()->chart()->grab().toImage(); }
 };
 
 TEST_F(ChartDisplaySimTest, EachSwitchShowsItsMarksAndSettingItBackRestoresThePicture)
@@ -159,6 +155,7 @@ TEST_F(ChartDisplaySimTest, EachSwitchShowsItsMarksAndSettingItBackRestoresThePi
     ASSERT_TRUE(switches);
     ASSERT_TRUE(switches->displayPosition && switches->displayOpenOrder && switches->displayCloseOrder
                 && switches->displayAverageContractPrice);
+    ASSERT_TRUE(testsupport::settleLayouts(chart));
     const QImage all = picture(chart);
     EXPECT_TRUE(all.save(testsupport::testOutputDir() + QStringLiteral("/chart-display-switches-on.png")));
 
@@ -169,18 +166,18 @@ TEST_F(ChartDisplaySimTest, EachSwitchShowsItsMarksAndSettingItBackRestoresThePi
     for (Switch which : drawing) {
         SCOPED_TRACE(int(which));
         decide(chart, [which](ChartDisplaySettingDlg *dialog) { dialog->checkBox(which)->setChecked(false); });
-        EXPECT_NE(picture(chart), all);
+        EXPECT_TRUE(waitFor([&] { return picture(chart) != all; }));
         decide(chart, [which](ChartDisplaySettingDlg *dialog) { dialog->checkBox(which)->setChecked(true); });
-        EXPECT_EQ(picture(chart), all);
+        EXPECT_TRUE(waitFor([&] { return picture(chart) == all; }));
     }
     // The average-price labels inside the chart, and back on the axis.
     decide(chart,
            [](ChartDisplaySettingDlg *dialog) { dialog->cbAveragePriceDisplayPosition()->selectCellWithTag(0); });
     EXPECT_EQ(switches->averagePriceDisplayPosition, 0);
-    EXPECT_NE(picture(chart), all);
+    EXPECT_TRUE(waitFor([&] { return picture(chart) != all; }));
     decide(chart,
            [](ChartDisplaySettingDlg *dialog) { dialog->cbAveragePriceDisplayPosition()->selectCellWithTag(1); });
-    EXPECT_EQ(picture(chart), all);
+    EXPECT_TRUE(waitFor([&] { return picture(chart) == all; }));
 
     // Saved with the chart: after a restart the chart shows them all again.
     window->layoutStore().updateMainWinSetting(true);

@@ -104,7 +104,7 @@ TEST_F(ChartScreenSimTest, ChartsOpenLinkTakeDropsOrderAndComeBackAfterARestart)
     ChartViewCtr *b = charts.at(1);
     EXPECT_TRUE(window->answers().checkExistScreen(ScreenKind::Chart));
     // The main window with its two charts, for the gallery.
-    QCoreApplication::processEvents();
+    ASSERT_TRUE(testsupport::settleLayouts(window));
     EXPECT_TRUE(
         window->grab().toImage().save(testsupport::testOutputDir() + QStringLiteral("/chart-screen-main-window.png")));
 
@@ -203,8 +203,17 @@ TEST_F(ChartScreenSimTest, AChartComesBackWithItsPanesAtItsNewestBars)
     EXPECT_TRUE(panes.at(0)->isVisible());
     EXPECT_GT(panes.at(0)->height(), 20);
     // The newest bar with its empty slots at the right edge, in every pane
-    // and on the slider.
-    QCoreApplication::processEvents();
+    // and on the slider. The saved pane layout, applied once the first bars
+    // are in, loads them again: the window is judged once that load is done
+    // (while it runs, the slider stands at 0).
+    const auto atNewestBars = [&] {
+        const int start = view->range().unitStart();
+        const SliderCustom *slider = view->range().slider();
+        return view->firstLoaded() && start == std::max(0, view->range().unitCount() - 20)
+            && view->chart()->unitStart() == start && panes.at(0)->unitStart() == start
+            && slider->maximum() - slider->value() == start;
+    };
+    EXPECT_TRUE(waitFor(atNewestBars, 30000));
     EXPECT_EQ(view->range().unitStart(), std::max(0, view->range().unitCount() - 20));
     EXPECT_EQ(view->chart()->unitStart(), view->range().unitStart());
     EXPECT_EQ(panes.at(0)->unitStart(), view->range().unitStart());
@@ -259,7 +268,7 @@ TEST_F(ChartScreenSimTest, AQuickOrderWindowAndAChartOfOneLinkGroupFollowEachOth
     EXPECT_EQ(chart->toolbar().controls().pubCurrencyPair->currentText(), chartPair) << "another group";
     pick(chart, ChartViewCtr::Popup::CurrencyPairLink, chart->toolbar().controls().pubCurrencyPairLink, 3);
     EXPECT_EQ(chart->toolbar().controls().pubCurrencyPair->currentText(), quickPair);
-    QCoreApplication::processEvents();
+    ASSERT_TRUE(testsupport::settleLayouts(window));
     EXPECT_TRUE(window->grab().toImage().save(testsupport::testOutputDir()
                                               + QStringLiteral("/chart-screen-quick-order-link.png")));
     quick->close();

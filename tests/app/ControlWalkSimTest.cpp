@@ -17,6 +17,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QMenu>
+#include <QPushButton>
 #include <QStyleHints>
 #include <QTableView>
 #include <QTimer>
@@ -46,7 +47,11 @@
 #include "mainwindow/api/NSBaseViewController.h"
 #include "mainwindow/api/OrderRequests.h"
 #include "menu/MainMenuCtr.h"
+#include "positions/ListTableView.h"
+#include "positions/OrderListCtrl.h"
+#include "positions/PositionAndOrderListCtr.h"
 #include "positions/PositionGatherWinCtr.h"
+#include "positions/PositionListCtrl.h"
 #include "orders/change/ChangeRepeatDesignatedOrderWinCtrl.h"
 #include "orders/inputs/OrderRateViewCtrl.h"
 #include "orders/repeat/RepeatDesignatedOrderWinCtrl.h"
@@ -74,6 +79,46 @@ struct ScreenCase
     // must do, so that the walk keeps reaching them.
     QStringList expected = {};
 };
+
+// A row chosen in each of the screen's tables, as a user does before the
+// row's commands: selected, then right-clicked.
+void chooseFirstRows(QWidget *screen)
+{
+    for (QTableView *table : screen->findChildren<QTableView *>()) {
+        if (!table->isVisibleTo(screen) || !table->model() || table->model()->rowCount() == 0)
+            continue;
+        table->selectRow(0);
+        const QRect cell = table->visualRect(table->model()->index(0, 0));
+        QContextMenuEvent menu(QContextMenuEvent::Mouse, cell.center(), table->viewport()->mapToGlobal(cell.center()));
+        QApplication::sendEvent(table->viewport(), &menu);
+    }
+    while (QWidget *popup = QApplication::activePopupWidget())
+        popup->close();
+}
+
+// The order table of the positions-and-orders screen lists the orders of
+// the positions chosen above it: the position of the settlement order is
+// chosen, and the order's row below, so that the order table's commands
+// have a row to act on.
+void choosePositionWithOrder(QWidget *screen)
+{
+    auto *both = qobject_cast<PositionAndOrderListCtr *>(screen);
+    DataProvider *cache = dataProvider();
+    if (!both || !cache)
+        return;
+    QSet<QString> withOrders;
+    for (const auto &order : cache->getSoftArrOrderListForUpdatingUI())
+        if (order && order->positionId)
+            withOrders.insert(*order->positionId);
+    const PositionListCtrl::Rows rows = both->positionList()->dataList();
+    for (int i = 0; i < rows.size(); ++i) {
+        if (rows.at(i) && withOrders.contains(rows.at(i)->positionId)) {
+            both->positionList()->listTable()->selectRows({i});
+            break;
+        }
+    }
+    chooseFirstRows(both->orderList());
+}
 
 // The chart's order and position menus act on the icon right-clicked: the
 // settlement order and its position, as their icons' right clicks give them.
@@ -109,7 +154,7 @@ void prepareChart(QWidget *screen)
 // the positions area; the walk presses the screens' bars and menus.
 const ScreenCase kScreens[] = {
     {0, "OrderList", {}},
-    {1, "PositionsAndOrders", {}},
+    {1, "PositionsAndOrders", {}, &choosePositionWithOrder},
     {2, "Chart", {}, &prepareChart},
     {3, "RateList", {}},
     // The order window's rate header offers a rate alert on a right click;
@@ -174,10 +219,13 @@ const QHash<QString, QStringList> kMayBeIdle = {
     {QStringLiteral("ChangeMailCtrl"), {QStringLiteral("QHeaderView:contentTable/#0")}},
 };
 
-// The client's own traffic on the push stream (its answers to the
-// service's beacons), and the notices it shows when the service has posted
-// some: they tell nothing of what a control did.
-const QStringList kBackgroundRequests = {QStringLiteral("/push-server-ws/wsock")};
+// The client's own traffic: on the push stream (its answers to the
+// service's beacons) and the profit-and-loss summary it asks for a moment
+// after an execution (the walk's orders placed before it); and the notices
+// it shows when the service has posted some: they tell nothing of what a
+// control did.
+const QStringList kBackgroundRequests = {QStringLiteral("/push-server-ws/wsock"),
+                                         QStringLiteral("/getProfitLossPeriodSummary")};
 const QStringList kBackgroundWindows = {QStringLiteral("NotificationCtrl")};
 
 // The parameter's name in the test's messages.
@@ -247,25 +295,7 @@ protected:
 };
 
 class ControlWalkSimTest : public WalkSimTest, public ::testing::WithParamInterface<ScreenCase>
-{
-protected:
-    // A row chosen in each of the screen's tables, as a user does before the
-    // row's commands: selected, then right-clicked.
-    static void chooseFirstRows(QWidget *screen)
-    {
-        for (QTableView *table : screen->findChildren<QTableView *>()) {
-            if (!table->isVisibleTo(screen) || !table->model() || table->model()->rowCount() == 0)
-                continue;
-            table->selectRow(0);
-            const QRect cell = table->visualRect(table->model()->index(0, 0));
-            QContextMenuEvent menu(QContextMenuEvent::Mouse, cell.center(),
-                                   table->viewport()->mapToGlobal(cell.center()));
-            QApplication::sendEvent(table->viewport(), &menu);
-        }
-        while (QWidget *popup = QApplication::activePopupWidget())
-            popup->close();
-    }
-};
+{};
 
 TEST_P(ControlWalkSimTest, EveryEnabledControlOfTheScreenAndItsWindowsDoesSomething)
 {
@@ -489,8 +519,10 @@ protected:
         // Closing would end the walk before the controls made after it (the
         // notice link); the test closes the window itself.
         rules.skip = {QStringLiteral("QPushButton:cancel")};
-        // Each control from a limit entered by rate, so that the other
-        // conditions, the entry by pips and the rate's buttons are pressed.
+        // Each control from a limit entered by rate 100 steps below the
+        // market, so that the other conditions, the entry by pips and the
+        // rate's buttons are pressed, and the distance's Default has a
+        // distance to clear.
         rules.prepare = [](QWidget *w) {
             auto *orderWindow = qobject_cast<OrderWinCtrl *>(w);
             auto *page = orderWindow
@@ -506,6 +538,9 @@ protected:
                 QRadioButton *byRate = rate->rows().radioRate->cellWithTag(OrderRateViewCtrl::kRadioRate);
                 if (byRate && !byRate->isChecked())
                     rate->rows().radioRate->clickCell(byRate);
+                for (QPushButton *button : {rate->rows().btnRateDefault, rate->rows().btnRateMinus100})
+                    if (button->isEnabled() && button->isVisibleTo(w))
+                        button->click();
             }
         };
         walker = std::make_unique<controlwalk::Walker>(rules);

@@ -228,7 +228,7 @@ TEST_F(MainWindowSimTest, GalleryTheMainWindowWithTheDefaultLayoutInBothThemesAn
             SettingInfo::resetSharedInstanceForTesting();
             MainWinCtr *window = logIn(theme, language);
             ASSERT_NE(window, nullptr);
-            QCoreApplication::processEvents(); // at the size the layout was built for
+            ASSERT_TRUE(testsupport::settleLayouts(window)); // at the size the layout was built for
             EXPECT_EQ(window->width(), 1024);
             // The margin status bar filled from the pushed account record.
             EXPECT_TRUE(

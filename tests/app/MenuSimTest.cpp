@@ -260,7 +260,7 @@ TEST_F(MenuSimTest, GalleryTheMenuBarWithEachMenuOpenInBothThemesAndLanguages)
         window->resize(1280, 800);
         MainMenuCtr *menu = app->mainMenuCtr();
         menu->refreshLabelMenuItem();
-        QCoreApplication::processEvents();
+        ASSERT_TRUE(testsupport::settleLayouts(window));
         QMenuBar *bar = menu->menuBar();
         ASSERT_NE(bar, nullptr);
         EXPECT_TRUE(bar->isVisible());

@@ -558,7 +558,7 @@ TEST_F(ChartAlertWindowsTest, TheListShowsWholeDatesAndComments)
         EXPECT_LE(window.width(), window.screen()->availableGeometry().width());
         for (int tab : {0, 1}) {
             window.tabView()->setCurrentIndex(tab);
-            QCoreApplication::processEvents();
+            ASSERT_TRUE(testsupport::settleLayouts(&window));
             QTableWidget *table = tab == 0 ? static_cast<ChartDataListPage *>(window.commentListView())->contentTable()
                                            : static_cast<ChartDataListPage *>(window.alertListView())->contentTable();
             const QFontMetrics metrics(table->font());

@@ -77,7 +77,7 @@ protected:
     static void install(ChartViewContainer &c, int bars)
     {
         c.loading().installBars(makeBars(bars, 150, 60, kNewest));
-        QCoreApplication::processEvents();
+        EXPECT_TRUE(testsupport::settleLayouts(&c));
     }
 };
 
@@ -154,7 +154,7 @@ TEST_F(ChartContainerTest, TheStripsControlsStayApartAtEveryWidth)
         for (int width : {1000, 640, 420, 300, 220}) {
             SCOPED_TRACE(testing::Message() << "language " << language << ", " << width << " wide");
             c->resize(width, 400);
-            QCoreApplication::processEvents();
+            ASSERT_TRUE(testsupport::settleLayouts(c.get()));
             EXPECT_EQ(testsupport::describeOverlaps(testsupport::overlappingControls(c.get())), QString());
             const ChartRangeControls::Controls &ui = c->range().controls();
             for (const QWidget *control :
@@ -199,7 +199,6 @@ TEST_F(ChartContainerTest, ShortSavedFractionsAreCompletedFromTheDefaults)
     settings->setPercentArray2(QList<double>{1.0});
     auto c = makeContainer(QSizeF(1000, 900));
     install(*c, 300);
-    QCoreApplication::processEvents();
     const QList<ChartView *> panes = c->stack().stackedTechCharts();
     ASSERT_EQ(panes.size(), 3);
     int sum = 0;
@@ -232,7 +231,7 @@ TEST_F(ChartContainerTest, AnAddedPaneIsSavedWithItsShareAndComesBackWithIt)
 
     settings = c->settings()->copyWithZone();
     auto again = makeContainer();
-    QCoreApplication::processEvents();
+    ASSERT_TRUE(testsupport::settleLayouts(again.get()));
     const QList<ChartView *> panes = again->stack().stackedTechCharts();
     ASSERT_EQ(panes.size(), 1);
     EXPECT_NEAR(double(panes.at(0)->height()) / again->stack().splitter()->height(), shares->at(1), 0.02);

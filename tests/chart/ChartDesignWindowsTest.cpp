@@ -107,7 +107,7 @@ protected:
         chart.container->show();
         ASSERT_TRUE(waitFor([&] { return chart.container->firstLoaded(); }));
         chart.container->loading().installBars(makeBars(200, 150.0, 60, tokyo("2026.01.13.10.00.00")));
-        QCoreApplication::processEvents();
+        ASSERT_TRUE(testsupport::settleLayouts(chart.container.get()));
     }
     template <class T>
     static T *child(QWidget *in, const char *name)

@@ -852,7 +852,7 @@ TEST_F(ChartScreenTest, TheLeftBarFitsTheScreenAtItsDefaultSize)
     for (const QSize size : {QSize(616, 360), QSize(900, 560)}) {
         SCOPED_TRACE(size.height());
         screen->setGeometry(QRect(QPoint(0, 0), size));
-        QCoreApplication::processEvents();
+        ASSERT_TRUE(testsupport::settleLayouts(&host));
         ASSERT_EQ(screen->size(), size);
         for (QWidget *w : bar->findChildren<QWidget *>()) {
             const bool control =
@@ -1122,7 +1122,7 @@ TEST_F(ChartScreenTest, TheValueBarsSliderMakesRoomForTodaysValuesWhenTheyArrive
     screen.show();
     screen.ensureLoaded();
     ASSERT_TRUE(waitFor([&] { return screen.chartView()->firstLoaded(); }));
-    QCoreApplication::processEvents();
+    ASSERT_TRUE(testsupport::settleLayouts(&screen));
     const QLabel *values = screen.chartView()->range().controls().valueBar;
     const QString before = values->text();
 
@@ -1215,7 +1215,7 @@ TEST_F(ChartScreenTest, Gallery)
                 screen->chartView()->loading().updateOHLCData();
                 screen->chartView()->loading().installBars(bars);
                 screen->chartView()->loading().recalcAndDraw();
-                QCoreApplication::processEvents();
+                ASSERT_TRUE(testsupport::settleLayouts(shown));
                 const QImage image = shown->grab().toImage();
                 const QString path = testsupport::testOutputDir()
                     + QStringLiteral("/chart-screen-%1-%2-%3.png")

@@ -3,6 +3,7 @@
 // choosing a slot's indicator by click and by the space key, collapsed
 // groups, and that none of it reaches the chart before Done or Apply.
 #include "chart/ChartSettingWindowTestSupport.h"
+#include "support/Wait.h"
 
 namespace {
 
@@ -220,9 +221,10 @@ TEST_F(ChartSettingOutline, TheTemplateButtonsTooltipFollowsTheViewMenu)
     EXPECT_TRUE(window->btnApplyExistTemplate()->toolTip().isEmpty());
     shown = true;
     platform::NotificationCenter::defaultCenter().postNotificationName(TooltipSetting::kChangeTooltipNotification);
-    QCoreApplication::processEvents();
-    EXPECT_EQ(window->btnApplyExistTemplate()->toolTip(),
-              localizedString(QStringLiteral("CMWS_btnApplyTemplateTooltip")));
+    EXPECT_TRUE(testsupport::waitFor([&] {
+        return window->btnApplyExistTemplate()->toolTip()
+            == localizedString(QStringLiteral("CMWS_btnApplyTemplateTooltip"));
+    }));
     shown = false;
     window->changeToolTip();
     EXPECT_TRUE(window->btnApplyExistTemplate()->toolTip().isEmpty());

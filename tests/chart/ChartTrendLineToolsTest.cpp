@@ -117,7 +117,7 @@ protected:
         EXPECT_TRUE(waitFor([&] { return screen->chartView()->firstLoaded(); }));
         screen->chartView()->loading().installBars(bars);
         screen->chartView()->loading().recalcAndDraw();
-        QCoreApplication::processEvents();
+        EXPECT_TRUE(testsupport::settleLayouts(host ? host : screen.get()));
         screens.push_back(std::move(screen));
         return screens.back().get();
     }

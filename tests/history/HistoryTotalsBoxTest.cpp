@@ -1,11 +1,11 @@
 // The totals under a history list: the figures read on the white panel in
 // the colours the screens give them, and every caption and figure has its
 // room where the row is as wide as they need together.
-#include <QCoreApplication>
 #include <QLabel>
 #include <gtest/gtest.h>
 
 #include "history/HistoryTotalsBox.h"
+#include "support/Wait.h"
 #include "ui/theme/TextContrast.h"
 
 namespace {
@@ -53,7 +53,7 @@ TEST(HistoryTotalsBoxTest, EachBoxHasTheRoomItsCaptionAndFigureNeed)
     // Long captions beside short ones, the row just as wide as all need.
     box.resize(box.sizeHint().width(), box.sizeHint().height());
     box.show();
-    QCoreApplication::processEvents();
+    ASSERT_TRUE(testsupport::settleLayouts(&box));
     for (int i = 0; i < box.count(); ++i) {
         SCOPED_TRACE(figures[i].toStdString());
         const QLabel *caption = box.captionLabel(i);

@@ -136,13 +136,16 @@ protected:
         receiveQueue.sync([&] { manager->pushHandler(std::move(record), false); });
         manager->waitUntilScreenQueuesIdle();
     }
-    // The hooks handed to the GUI thread have run (rates: one tick later).
-    void settle()
+    // The hooks handed to the GUI thread have run: those that must come
+    // waited for (rates come with a later rate tick), then what was handed
+    // over with them.
+    static ::testing::AssertionResult settle(const std::function<bool()> &arrived)
     {
+        ::testing::AssertionResult result = testsupport::waitFor(arrived);
         QCoreApplication::processEvents();
-        QTest::qWait(PushReceiverAdapter::rateTickMs * 2);
-        QCoreApplication::processEvents();
+        return result;
     }
+    bool heard(const char *name, const QString &hook) const { return hooksOf(name).contains(hook); }
     QStringList hooksOf(const char *name) const
     {
         QStringList out;
@@ -186,8 +189,6 @@ TEST_F(FanOutTest, EachScreenOfEachTabGetsTheHooksOfItsTypeOnTheGuiThread)
 
     // A rate of pair 1: the rate screens of every tab, and the charts of that
     // pair whichever tab holds them.
-    handle(m.rate("1", "150.101", "150.104"));
-    settle();
     const struct
     {
         const char *screen;
@@ -202,6 +203,13 @@ TEST_F(FanOutTest, EachScreenOfEachTabGetsTheHooksOfItsTypeOnTheGuiThread)
         {"chartEurJpy0", {}},
         {"news0", {}},
     };
+    handle(m.rate("1", "150.101", "150.104"));
+    EXPECT_TRUE(settle([&] {
+        for (const auto &c : rateCases)
+            if (hooksOf(c.screen).size() < c.hooks.size())
+                return false;
+        return true;
+    }));
     for (const auto &c : rateCases)
         EXPECT_EQ(hooksOf(c.screen), c.hooks) << c.screen;
 
@@ -213,7 +221,7 @@ TEST_F(FanOutTest, EachScreenOfEachTabGetsTheHooksOfItsTypeOnTheGuiThread)
     handle(m.rate("2", "1.10101", "1.10111"));
     manager->updateChartScreen();
     manager->waitUntilScreenQueuesIdle();
-    settle();
+    EXPECT_TRUE(settle([&] { return hooksOf("chartEur1").size() >= 2; }));
     QStringList eur = hooksOf("chartEur1");
     eur.sort();
     EXPECT_EQ(eur, (QStringList{QStringLiteral("onRateUpdated 2"), QStringLiteral("redraw 2")}));
@@ -227,7 +235,9 @@ TEST_F(FanOutTest, EachScreenOfEachTabGetsTheHooksOfItsTypeOnTheGuiThread)
         jsonObject(R"({"kind":"ORD","cf":"0","ord":[{"id":"70","ids":"1","s":"1","bs":"1","q":"1","eq":"1","os":"4","ep":"150.000","pid":"P9"}],
                       "pos":[{"id":"P9","s":"1","bs":"1","q":"1","epq":"1","ep":"150.000","pls":"2"}]})"),
         &m.lookup)));
-    settle();
+    const QString dealt = QStringLiteral("showDealtMessage 1");
+    EXPECT_TRUE(
+        settle([&] { return heard("positions0", dealt) && heard("summary0", dealt) && heard("positions1", dealt); }));
     EXPECT_TRUE(hooksOf("positions0").contains(QStringLiteral("showDealtMessage 1")));
     EXPECT_TRUE(hooksOf("summary0").contains(QStringLiteral("showDealtMessage 1")));
     EXPECT_TRUE(hooksOf("positions1").contains(QStringLiteral("showDealtMessage 1")));
@@ -239,7 +249,12 @@ TEST_F(FanOutTest, EachScreenOfEachTabGetsTheHooksOfItsTypeOnTheGuiThread)
     log.clear();
     manager->copyDataAndUpdateUI();
     manager->waitUntilScreenQueuesIdle();
-    settle();
+    EXPECT_TRUE(settle([&] {
+        return heard("orders1", QStringLiteral("updateListInScreen orders 3"))
+            && heard("summary1", QStringLiteral("updateListInScreen summary 2"))
+            && heard("margin2", QStringLiteral("refreshUIWithData account none"))
+            && heard("positions1", QStringLiteral("refreshUIWithData chart"));
+    }));
     EXPECT_TRUE(hooksOf("orders1").contains(QStringLiteral("updateListInScreen orders 3")));
     EXPECT_TRUE(hooksOf("summary1").contains(QStringLiteral("updateListInScreen summary 2"))) << hooksOf("summary1").join(u',').toStdString();
     EXPECT_TRUE(hooksOf("margin2").contains(QStringLiteral("refreshUIWithData account none")))
@@ -262,7 +277,9 @@ TEST_F(FanOutTest, ASelectedTabChangeMovesTheExecutionReports)
         jsonObject(R"({"kind":"ORD","cf":"0","ord":[{"id":"71","ids":"1","s":"1","bs":"1","q":"1","eq":"1","os":"4","ep":"150.000","pid":"P8"}],
                       "pos":[{"id":"P8","s":"1","bs":"1","q":"1","epq":"1","ep":"150.000","pls":"2"}]})"),
         &m.lookup)));
-    settle();
+    const QString dealt = QStringLiteral("showDealtMessage 1");
+    EXPECT_TRUE(
+        settle([&] { return heard("summary3", dealt) && heard("positions3", dealt) && heard("positions0", dealt); }));
     // The position summary reports the deals of the selected tab; every
     // positions-and-orders screen is told (its one-click settlement waits
     // in its own screen, whichever tab is selected).
@@ -366,13 +383,15 @@ protected:
     }
     void dealt(const char *orderId)
     {
+        // Every tab's positions-and-orders screen hears of a deal.
+        const qsizetype before = hooksOf("positions0").count(QStringLiteral("showDealtMessage 1"));
         handle(PushRecord(DealtingNotificationData::initWithData(
             jsonObject(QStringLiteral(R"({"kind":"ORD","cf":"0","ord":[{"id":"%1","ids":"1","s":"1","bs":"1","q":"1","eq":"1","os":"4","ep":"150.000","pid":"P%1"}],
                           "pos":[{"id":"P%1","s":"1","bs":"1","q":"1","epq":"1","ep":"150.000","pls":"2"}]})")
                            .arg(QLatin1String(orderId))
                            .toUtf8()),
             &m.lookup)));
-        settle();
+        EXPECT_TRUE(settle([&] { return hooksOf("positions0").count(QStringLiteral("showDealtMessage 1")) > before; }));
     }
 
     tabtest::MainWindowFixture main{tabtest::emptyLayout(3)};

@@ -133,7 +133,8 @@ TEST_F(MainWinAlertsTest, OneRateFiresTwoAlertsOfThePairEachWithItsBoxAndTheBoxe
     method = 1;
     list = {alert(150.15)};
     alerts->checkChartAlert(rate("150.20", "150.10"), rate("150.10", "150.10"));
-    QCoreApplication::processEvents();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return sounds == 3; }, 5000));
+    QCoreApplication::processEvents(); // (no box after the sound)
     EXPECT_FALSE(list[0].isValid);
     EXPECT_TRUE(alerts->arrPriceAlertList().isEmpty());
     EXPECT_EQ(sounds, 3);

@@ -351,7 +351,7 @@ TEST_F(MainWinChromeTest, TheMarginBarsFiguresNeverRunIntoTheCaptionsAfterThem)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     for (int width = 900; width <= 1800; width += 9) {
         window.resize(width, 700);
-        QCoreApplication::processEvents();
+        ASSERT_TRUE(testsupport::settleLayouts(&window));
         const auto overlaps = testsupport::overlappingControls(window.marginStatusBar());
         EXPECT_TRUE(overlaps.isEmpty()) << width << ":\n" << testsupport::describeOverlaps(overlaps).toStdString();
     }

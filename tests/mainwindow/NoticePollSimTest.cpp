@@ -72,7 +72,8 @@ TEST_F(NoticePollSimTest, NewNoticesBlinkTheButtonAndAFailedPollChangesNothing)
     notices->stopTimerGetNotification();
     notices->restoreNormalImages();
     poll();
-    processMainEvents(50);
+    EXPECT_TRUE(testsupport::waitFor([&] { return stores == 2; }));
+    processMainEvents(50); // (nothing blinks after the store)
     EXPECT_FALSE(notices->isBlinking());
     EXPECT_EQ(stores, 2); // the lists taken again, quietly
 

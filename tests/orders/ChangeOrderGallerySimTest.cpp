@@ -102,7 +102,7 @@ TEST_F(ChangeOrderGallerySimTest, EveryChangePanelInBothThemesAndLanguages)
             QPointer<ChangeOrderWinCtrl> w = open(id);
             ASSERT_TRUE(w);
             ASSERT_TRUE(testsupport::waitFor([&] { return w->isVisible(); }));
-            processMainEvents(50);
+            ASSERT_TRUE(testsupport::settleLayouts(w));
             const QList<testsupport::ClippedText> clipped = testsupport::clippedTexts(w);
             EXPECT_TRUE(clipped.isEmpty()) << testsupport::describeClippedTexts(clipped).toStdString();
             const QImage picture =
@@ -144,7 +144,7 @@ TEST_F(ChangeOrderGallerySimTest, ANewOrderWindowOpenedOnAPageWithSeveralLegsCut
         QPointer<OrderWinCtrl> w = OrderWinCtrl::showOpenOrder(param, &mainWindow);
         ASSERT_TRUE(w);
         ASSERT_TRUE(testsupport::waitFor([&] { return w->isVisible(); }));
-        processMainEvents(50);
+        ASSERT_TRUE(testsupport::settleLayouts(w));
         const QList<testsupport::ClippedText> clipped = testsupport::clippedTexts(w);
         EXPECT_TRUE(clipped.isEmpty()) << testsupport::describeClippedTexts(clipped).toStdString();
         w->close();

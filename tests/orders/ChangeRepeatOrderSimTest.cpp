@@ -438,9 +438,9 @@ TEST_F(ChangeRepeatOrderSimTest, ARefusalOrALostReplyReadsTheOrderAgainAndIsNeve
     panelOf(w)->endDatePicker()->setDateValue(end.addDays(-2));
     const int before = session.countOf(kCorrect);
     w->controls().btnOrder->click();
-    ASSERT_TRUE(testsupport::waitFor([&] { return w && w->isVisible(); }));
-    processMainEvents(50);
     // The user is told that the window now shows the service's order.
+    ASSERT_TRUE(testsupport::waitFor([&] { return !boxes.boxes().isEmpty() && w && w->isVisible(); }));
+    processMainEvents(50); // (no second box)
     EXPECT_EQ(boxes.messages(), QStringList({text("ORD_Change_No_Reply_Reloaded")}));
     EXPECT_EQ(session.countOf(kCorrect), before + 1);
     EXPECT_GE(session.services.reloads.load(), reloads + 1);

@@ -64,7 +64,7 @@ TEST_F(OrderTypePanelsGallerySimTest, EveryPageInBothThemesAndLanguages)
         ASSERT_TRUE(w);
         ASSERT_TRUE(testsupport::waitFor([&] { return w->isVisible(); }));
         const auto draw = [&](const char *page) {
-            processMainEvents(50);
+            ASSERT_TRUE(testsupport::settleLayouts(w));
             // Every page starts right under its tab; the pip line of the
             // pages that show one stands inside the page, over nothing else.
             const OrderWinCtrl::Controls &ui = w->controls();

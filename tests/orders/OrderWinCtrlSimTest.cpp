@@ -190,7 +190,10 @@ TEST_F(OrderWinCtrlSimTest, RepliesWithoutAnExecutionToWaitFor)
         if (!c.faultResult.isEmpty())
             session.fault(kNormal, QStringLiteral("result"), c.faultResult);
         order(w);
-        processMainEvents(20);
+        if (c.box) {
+            ASSERT_TRUE(testsupport::waitFor([&] { return !boxes.boxes().isEmpty(); }));
+        }
+        processMainEvents(20); // (no second box)
         if (!c.box) {
             EXPECT_TRUE(boxes.boxes().isEmpty());
         } else {
@@ -329,7 +332,10 @@ TEST_F(OrderWinCtrlSimTest, TheTimeRuleAndTheStreamingSpreadRefusal)
         session.fault(kNormal, QStringLiteral("result"), QStringLiteral("WCDA_ORDER_0084"));
         streaming->mouseLeftClick(streaming->leftFlashView());
         ASSERT_TRUE(testsupport::waitFor([&] { return !w->isBusyToOrder(); }));
-        processMainEvents(20);
+        EXPECT_TRUE(testsupport::waitFor([&] {
+            return session.services.spreadAlerts.load() == alerts + (off ? 0 : 1)
+                && boxes.boxes().size() == (off ? 1 : 0);
+        }));
         EXPECT_EQ(session.services.spreadAlerts.load(), alerts + (off ? 0 : 1));
         EXPECT_EQ(boxes.boxes().size(), off ? 1 : 0);
         if (off && !boxes.boxes().isEmpty()) {

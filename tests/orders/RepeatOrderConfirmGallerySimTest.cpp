@@ -207,7 +207,7 @@ TEST_F(RepeatOrderConfirmGallerySimTest, TheConfirmationListsTheOrderAndEachSett
 // on their background.
 void expectReadable(QWidget *w, const QString &picture)
 {
-    processMainEvents(50);
+    ASSERT_TRUE(testsupport::settleLayouts(w));
     const QList<testsupport::ClippedText> clipped = testsupport::clippedTexts(w);
     EXPECT_TRUE(clipped.isEmpty()) << testsupport::describeClippedTexts(clipped).toStdString();
     const QImage image = rendercheck::saveAndCheck(w, picture);

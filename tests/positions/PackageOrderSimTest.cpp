@@ -694,7 +694,8 @@ TEST_F(PackageOrderSimTest, EveryEnabledControlOfTheWindowDoesSomething)
                                                              : control->objectName();
         const QString before = state();
         packagetest::use(control);
-        processMainEvents(20);
+        // What it does may come a moment later (a box, a menu).
+        (void)testsupport::waitFor([&] { return state() != before; }, 4000);
         const QString after = state();
         if (window && window->gearMenu()->isVisible())
             window->gearMenu()->hide();

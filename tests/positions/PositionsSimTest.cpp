@@ -582,7 +582,8 @@ TEST_F(PositionsSimTest, GalleryEveryScreenAndItsDialogsInBothThemesAndLanguages
         // The summary's figures come with the next tick.
         ASSERT_TRUE(testsupport::waitFor(
             [&] { return summary->summaryText(0, QStringLiteral("positionProfit")) != QStringLiteral("0"); }));
-        processMainEvents(50);
+        for (QWidget *w : std::initializer_list<QWidget *>{combined, orders, summary, margin})
+            ASSERT_TRUE(testsupport::settleLayouts(w));
         rendercheck::saveAndCheck(combined, QStringLiteral("PositionAndOrderListCtr-") + name);
         rendercheck::saveAndCheck(orders, QStringLiteral("OrderListViewCtr-") + name);
         rendercheck::saveAndCheck(summary, QStringLiteral("PositionGatherWinCtr-") + name);
@@ -592,7 +593,7 @@ TEST_F(PositionsSimTest, GalleryEveryScreenAndItsDialogsInBothThemesAndLanguages
         // The margin status also at the size its frame opens with: the
         // English formulas whole beside the figures.
         margin->resize(785, 500);
-        processMainEvents(20);
+        ASSERT_TRUE(testsupport::settleLayouts(margin));
         expectTextsFit(margin);
         margin->resize(1000, 500);
         // The summary box's caption reads on the frame's background.
@@ -618,7 +619,7 @@ TEST_F(PositionsSimTest, GalleryEveryScreenAndItsDialogsInBothThemesAndLanguages
                 if (auto *d = qobject_cast<OrderCancelConfirmDlg *>(w); d && d->isVisible())
                     dialog = d;
             ASSERT_TRUE(dialog);
-            processMainEvents(20);
+            ASSERT_TRUE(testsupport::settleLayouts(dialog));
             const QImage picture = rendercheck::saveAndCheck(dialog, QStringLiteral("OrderCancelConfirmDlg-") + name);
             expectTextsFit(dialog);
             // Every cell's text reads on its row (none dimmed as if disabled).
@@ -642,7 +643,7 @@ TEST_F(PositionsSimTest, GalleryEveryScreenAndItsDialogsInBothThemesAndLanguages
         {
             AmountSpecifiedWinCtrl *dialog = AmountSpecifiedWinCtrl::getInstance();
             dialog->showOver(summary);
-            processMainEvents(20);
+            ASSERT_TRUE(testsupport::settleLayouts(dialog));
             rendercheck::saveAndCheck(dialog, QStringLiteral("AmountSpecifiedWinCtrl-") + name);
             expectTextsFit(dialog);
             dialog->clickCancelBtn();

@@ -706,6 +706,9 @@ TEST_F(PushManagerTest, EventsAskForTheirBoxesOnTheGuiThread)
         log.clear();
         delegate.boxAnswer = c.boxAnswer;
         handle(event(c.type, c.status));
+        // What the event brings about on the GUI thread and the queues, then
+        // nothing more.
+        EXPECT_TRUE(waitFor([&] { return log.calls().size() >= c.expected.size(); }));
         pumpMainEvents();
         manager->waitUntilScreenQueuesIdle();
         QStringList got = sorted(log.calls());

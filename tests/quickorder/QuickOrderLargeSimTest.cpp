@@ -500,8 +500,7 @@ TEST_F(QuickOrderLargeSimTest, EveryEnabledControlDoesSomething)
         // Its requests answered (a plain settle-all holds no busy state).
         ASSERT_TRUE(testsupport::waitFor(
             [&] { return !w->core().isBusyToOrder() && !w->core().isWaitingProcessAfterOrder(); }, 20000));
-        QApplication::processEvents();
-        EXPECT_NE(seen(), before);
+        EXPECT_TRUE(testsupport::waitFor([&] { return seen() != before; }));
         ++clicked;
         if (w->pairChooser().popoverController())
             w->pairChooser().popoverController()->close();

@@ -141,13 +141,13 @@ TEST_F(QuickOrderWindowSimTest, TheTitleBarButtonsShowTheirPicturesSideBySide)
         check();
     }
     h->swicherButtonClick();
-    processMainEvents(20);
+    ASSERT_TRUE(testsupport::settleLayouts(h));
     {
         SCOPED_TRACE("detached");
         check();
     }
     h->resize(h->size() * 1.3);
-    processMainEvents(20);
+    ASSERT_TRUE(testsupport::settleLayouts(h));
     {
         SCOPED_TRACE("detached, larger");
         check();

@@ -593,7 +593,7 @@ TEST_F(RateListViewTest, TheCellsDrawnAsRatesComeShowWhatAWholeRepaintShows)
 
         // Rows out of view take their rates and show them when scrolled in.
         list.resize(list.width(), table->horizontalHeader()->height() + 2 * table->rowHeight(0) + 8);
-        QCoreApplication::processEvents();
+        ASSERT_TRUE(testsupport::settleLayouts(&list));
         ASSERT_LT(table->rowAt(table->viewport()->height() - 1), 3);
         push(rate("AUDJPY", "98.300", "98.310", QStringLiteral("-0.30")));
         push(rate("USDJPY", "150.100", "150.305"));

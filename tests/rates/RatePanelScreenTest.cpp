@@ -41,6 +41,7 @@
 #include "support/Contrast.h"
 #include "support/TestOutput.h"
 #include "support/PaintCounter.h"
+#include "support/Wait.h"
 
 using namespace ratepaneltest;
 using ratestest::RecordingRequests;
@@ -902,7 +903,7 @@ TEST_F(RatePanelScreenTest, GalleryBothThemesWhileFlashing)
                                           pairRecord("GBPJPY", "3"), pairRecord("AUDJPY", "3")},
                                          {});
         panel->menuItem(RatePanelViewCtr::DisplayLotHighLowChangeItem)->trigger();
-        QTest::qWait(20);
+        ASSERT_TRUE(testsupport::settleLayouts(panel.get()));
         panel->onRateUpdated(rateRow("USDJPY", "110.118", "110.131"));
         panel->onRateUpdated(rateRow("EURUSD", "1.23450", "1.23461"));
         const QImage image = panel->grab().toImage();

@@ -194,12 +194,14 @@ TEST_F(LoginLoadSimTest, WithoutAMainWindowTheLoginWindowStaysUpWithTheLoadCompl
     AppSession &delegate = startWith(nullptr);
     logIn();
     ASSERT_TRUE(waitFor([&] { return handedOver(); }, 30000));
-    QTest::qWait(10);
+    // The end of the load reaches the login window's progress after the
+    // hand-over.
+    QProgressBar *bar = login->progressView->progressBar;
+    EXPECT_TRUE(waitFor([&] { return delegate.isFinishPullAtInitial() && bar->value() == bar->maximum(); }));
     EXPECT_TRUE(delegate.isFinishPullAtInitial());
     EXPECT_TRUE(login->isVisible());
     EXPECT_TRUE(login->progressView->isVisible());
     EXPECT_FALSE(login->errorScrollview->isVisible());
-    QProgressBar *bar = login->progressView->progressBar;
     EXPECT_EQ(bar->value(), bar->maximum());
     EXPECT_EQ(login->progressView->progressTF->text(), QStringLiteral("100％完了"));
     EXPECT_TRUE(ColorDataBases::colorDatabases().has_value());

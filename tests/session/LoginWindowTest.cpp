@@ -24,6 +24,7 @@
 #include "support/LoopbackHttpServer.h"
 #include "ui/kit/FocusRing.h"
 #include "support/TestOutput.h"
+#include "support/Wait.h"
 
 using namespace apptest;
 
@@ -201,7 +202,7 @@ TEST_F(LoginWindowTest, ErrorBoxOpensInTheBannersRoomOnceAndFitsAShortMessage)
         for (const QString &message : messages) {
             SCOPED_TRACE(message.toStdString());
             w.showError(message);
-            QApplication::processEvents();
+            ASSERT_TRUE(testsupport::settleLayouts(&w));
             EXPECT_FALSE(w.errorScrollview->verticalScrollBar()->isVisible());
             EXPECT_FALSE(w.errorScrollview->horizontalScrollBar()->isVisible());
             EXPECT_FALSE(w.errorTF->verticalScrollBar()->isVisible());
@@ -212,7 +213,7 @@ TEST_F(LoginWindowTest, ErrorBoxOpensInTheBannersRoomOnceAndFitsAShortMessage)
         keepRender(w.grab().toImage(), QStringLiteral("error"), theme, language);
         // A long one scrolls inside the text view, not the box.
         w.showError(QStringList(12, QStringLiteral("line")).join(u'\n'));
-        QApplication::processEvents();
+        ASSERT_TRUE(testsupport::settleLayouts(&w));
         EXPECT_TRUE(w.errorTF->verticalScrollBar()->isVisible());
         EXPECT_FALSE(w.errorScrollview->verticalScrollBar()->isVisible());
     });
@@ -231,8 +232,7 @@ TEST_F(LoginWindowTest, EveryTabStopShowsItsFocus)
         // walk begun before would be sent back to the user id midway.
         ASSERT_TRUE(waitFor([&] { return !w.isFirstFocusPending() && w.usernameTF->hasFocus(); }, 2000));
         w.usernameTF->clearFocus();
-        QApplication::processEvents();
-        EXPECT_FALSE(w.focusRing->isVisible());
+        EXPECT_TRUE(waitFor([&] { return !w.focusRing->isVisible(); }));
         const QImage unfocused = w.grab().toImage();
 
         // The Tab key walks the stops in order and comes back to the user id.
@@ -244,7 +244,9 @@ TEST_F(LoginWindowTest, EveryTabStopShowsItsFocus)
             SCOPED_TRACE(stop->objectName().isEmpty() ? std::to_string(i) : stop->objectName().toStdString());
             if (i > 0)
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            QApplication::processEvents();
+            EXPECT_TRUE(waitFor([&] {
+                return QApplication::focusWidget() == stop && w.focusRing->isVisible() && w.focusRing->target() == stop;
+            }));
             ASSERT_EQ(QApplication::focusWidget(), stop);
             EXPECT_TRUE(w.focusRing->isVisible());
             EXPECT_EQ(w.focusRing->target(), stop);
@@ -270,7 +272,7 @@ TEST_F(LoginWindowTest, EveryTabStopShowsItsFocus)
 
         // The ring follows its control when the error box moves it down.
         w.showError(QStringLiteral("x"));
-        QApplication::processEvents();
+        ASSERT_TRUE(testsupport::settleLayouts(&w));
         ASSERT_EQ(QApplication::focusWidget(), w.usernameTF);
         EXPECT_TRUE(w.focusRing->geometry().contains(
             QRect(w.usernameTF->mapTo(w.centralWidget(), QPoint(0, 0)), w.usernameTF->size())));

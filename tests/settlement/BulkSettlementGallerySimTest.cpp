@@ -42,7 +42,7 @@ protected:
     // Draws the window, and checks its texts fit and its captions read.
     void check(QWidget *w, const QString &name)
     {
-        processMainEvents(20);
+        ASSERT_TRUE(testsupport::settleLayouts(w));
         const QImage picture = rendercheck::saveAndCheck(w, name);
         const QList<testsupport::ClippedText> clipped = testsupport::clippedTexts(w);
         EXPECT_TRUE(clipped.isEmpty()) << testsupport::describeClippedTexts(clipped).toStdString();

@@ -108,7 +108,7 @@ TEST_F(SettlementGallerySimTest, EveryPageTheConfirmationAndTheChangeWindowInBot
                 RadioMatrix *radio = normal->expireCtrl()->radioExpiration();
                 radio->clickCell(radio->cellWithTag(6));
             }
-            processMainEvents(20);
+            ASSERT_TRUE(testsupport::settleLayouts(w));
             check(w, QStringLiteral("CloseOrderDlgCtrl-%1-%2").arg(QLatin1String(pageName), name));
             if (closeType == 9) {
                 // The OCO confirmation, kept up to be drawn.
@@ -178,7 +178,7 @@ TEST_F(SettlementGallerySimTest, EveryPageTheConfirmationAndTheChangeWindowInBot
             settlementRequests().showCloseOrderWindownWithParam(param, &mainWindow, false);
             QPointer<ChangeCloseOrderDlgCtrl> w = ChangeCloseOrderDlgCtrl::getChangeCloseOrder();
             ASSERT_TRUE(w && w->isVisible());
-            processMainEvents(20);
+            ASSERT_TRUE(testsupport::settleLayouts(w));
             check(w, QStringLiteral("ChangeCloseOrderDlgCtrl-oco-") + name);
             w->close();
             ASSERT_TRUE(testsupport::waitFor([&] { return !w; }));

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "ui/kit/KeyedTableModel.h"
+#include "support/Wait.h"
 
 namespace {
 
@@ -203,7 +204,7 @@ TEST_F(KeyedSortFilterProxyTest, PricesThatMoveKeepTheSortWhereverTheListIsScrol
             view.scrollToBottom();
         else
             view.scrollToTop();
-        QCoreApplication::processEvents();
+        ASSERT_TRUE(testsupport::settleLayouts(&view));
         const int first = view.rowAt(0);
         ASSERT_GE(first, 0);
         if (tick % 2)

@@ -17,6 +17,7 @@
 #include "ui/widgets/CustomizeViewForMenu.h"
 #include "ui/widgets/LeftMouseContextMenuButton.h"
 #include "ui/widgets/LeftMouseContextMenuImageView.h"
+#include "support/Wait.h"
 
 namespace {
 
@@ -157,16 +158,16 @@ TEST(CVNScroller, TheKnobHidesExactlyWhileEverythingIsVisible)
     CVNScroller *scroller = installCVNScroller(&area);
     ASSERT_EQ(area.verticalScrollBar(), scroller);
     area.show();
-    QApplication::processEvents();
+    ASSERT_TRUE(testsupport::settleLayouts(&area));
     EXPECT_FALSE(scroller->hideKnob());
 
     content->resize(150, 50);
-    QApplication::processEvents();
+    ASSERT_TRUE(testsupport::settleLayouts(&area));
     EXPECT_TRUE(scroller->hideKnob());
     EXPECT_TRUE(scroller->isVisible()) << "the slot stays on screen";
 
     content->resize(150, 600);
-    QApplication::processEvents();
+    ASSERT_TRUE(testsupport::settleLayouts(&area));
     EXPECT_FALSE(scroller->hideKnob());
 }
 
