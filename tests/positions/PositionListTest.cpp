@@ -419,6 +419,35 @@ TEST_F(PositionListTest, TheOneClickColumnsTakeTheirButtonsTextsAtEveryFontSize)
     }
 }
 
+// A list too narrow for its columns shows the content table's horizontal
+// scroll bar under its rows: the left table ends with those rows, so no
+// row's tick box or one-click buttons show beside the scroll bar (a settle
+// button for a position whose number and pair cannot be seen), however much
+// of a row the height leaves.
+TEST_F(PositionListTest, RowButtonsShowOnlyWhereTheirRowsShow)
+{
+    list.resize(420, 300);
+    list.show();
+    list.hidedButton();
+    ListTableView *table = list.listTable();
+    const QWidget *rows = table->contentTable()->viewport();
+    const QWidget *left = table->checkboxTable()->viewport();
+    const QScrollBar *scroller = table->contentTable()->horizontalScrollBar();
+    // How far the left table's rows reach below the content table's.
+    const auto reachBelow = [&] {
+        return left->mapTo(table, QPoint(0, left->height())).y() - rows->mapTo(table, QPoint(0, rows->height())).y();
+    };
+    const int rowHeight = table->contentTable()->rowHeight(0);
+    for (int part : {0, 1, 2, 3}) {
+        SCOPED_TRACE(part);
+        list.resize(420, list.heightForOneRow() + part * rowHeight / 2);
+        EXPECT_TRUE(testsupport::waitFor([&] {
+            return scroller->isVisible() && !table->rowViews(PositionListCtrl::kButtonColumn).isEmpty()
+                && reachBelow() == 0;
+        })) << reachBelow();
+    }
+}
+
 TEST_F(PositionListTest, TheCheckColumnKeepsItsWidthAndTheHeaderBoxSitsOverTheRowsBoxes)
 {
     list.resize(600, 200);
