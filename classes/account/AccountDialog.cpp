@@ -9,6 +9,7 @@
 #include "core/LocalizedText.h"
 #include "platform/MainThread.h"
 #include "platform/NotificationCenter.h"
+#include "ui/kit/ModalWindow.h"
 #include "ui/kit/TooltipSetting.h"
 #include "ui/theme/ColorDataBases.h"
 #include "ui/theme/WidgetColors.h"
@@ -91,6 +92,9 @@ void AccountWindowParts::growToLayout()
     if (const QScreen *screen = m_window->screen())
         size = size.boundedTo(screen->availableGeometry().size());
     m_window->resize(size);
+    // A window grown where it stood may reach past the screen's edge: it
+    // is moved back onto the screen (now and whenever it grows again).
+    keepWindowOnScreen(m_window);
 }
 
 void AccountWindowParts::changeToolTip()

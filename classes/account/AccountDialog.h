@@ -64,7 +64,8 @@ public:
     // Background colorTheme, labels colorString.
     void applyTheme();
     // The window at least as large as its layout asks (its lists as wide as
-    // their columns at the menu font size), within the screen's free area.
+    // their columns at the menu font size), within the screen's free area
+    // and kept on it.
     void growToLayout();
     // The tooltips as the menu's switch says now.
     void changeToolTip();

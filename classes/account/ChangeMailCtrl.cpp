@@ -129,7 +129,6 @@ void ChangeMailCtrl::windowDidLoad()
     m_contentTable->changeFontSize();
     mailSettingDtoToTableData(m_mailSettingDto);
     deleteColumns();
-    parts().growToLayout();
 }
 
 // ---------------------------------------------------------------------------
@@ -173,6 +172,10 @@ void ChangeMailCtrl::deleteColumns()
     m_contentTable->setColumnHidden(2, !second);
     showAddresses();
     showChoices();
+    // An address column shown (a second address added) widens the list:
+    // the window grows to show it, within the screen.
+    m_contentTable->updateGeometry();
+    parts().growToLayout();
 }
 
 void ChangeMailCtrl::showChoices()

@@ -102,7 +102,8 @@ void MainWinBars::buildBars()
         auto *label = new QLabel(m_marginStatusBar);
         label->setObjectName(QString::fromLatin1(key));
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        label->setContentsMargins(MarginStatusBar::kCaptionGap, 0, 0, 0);
+        // Clear of the figure before it and of its own figure after it.
+        label->setContentsMargins(MarginStatusBar::kCaptionGap, 0, MarginStatusBar::kCaptionGap, 0);
         auto *value = new QLabel(m_marginStatusBar);
         value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         value->setText(QStringLiteral("-"));
@@ -303,7 +304,7 @@ void MainWinBars::layoutMarginStatusBar()
         QFont small = label->font();
         small.setPointSizeF(MarginStatusBar::kSmallLabelPointSize);
         needs.append(MarginStatusBar::widthOfString(MarginStatusBar::captionOf(label), small) + 6
-                     + MarginStatusBar::kCaptionGap);
+                     + 2 * MarginStatusBar::kCaptionGap);
         needed += needs.last();
     }
     const double width = w.contentView()->width();

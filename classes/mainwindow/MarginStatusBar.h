@@ -85,7 +85,8 @@ public:
     static QString captionOf(const QLabel *label);
     // The smallest size a label is drawn at.
     static constexpr double kSmallLabelPointSize = 10;
-    // The room a caption keeps from the figure at its left.
+    // The room a caption keeps from the figure at its left and from its own
+    // figure at its right.
     static constexpr int kCaptionGap = 4;
 
     // What a key shows for the account record and the day's summary.

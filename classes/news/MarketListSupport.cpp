@@ -36,6 +36,7 @@ QTableWidget *makeTable(const ColumnCatalogue &columns, QWidget *parent)
     table->verticalHeader()->hide();
     table->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
     applyPlainTableFont(table);
+    applyPlainTableBackground(table);
     return table;
 }
 

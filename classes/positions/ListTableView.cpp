@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableView>
+#include <algorithm>
 #include "positions/ListCellDelegate.h"
 #include "positions/RowButtonPool.h"
 #include "ui/kit/ColumnBinding.h"
@@ -231,6 +232,10 @@ bool ListTableView::eventFilter(QObject *watched, QEvent *event)
     }
     if (watched == m_checkboxTable->viewport() && event->type() == QEvent::MouseButtonDblClick)
         return true;
+    // The content table's rows took another height (its scroll bar came or
+    // went): the left table follows.
+    if (watched == m_contentTable->viewport() && event->type() == QEvent::Resize)
+        fitLeftTableToRows();
     if (watched == m_contentTable->viewport() && event->type() == QEvent::MouseButtonDblClick) {
         auto *e = static_cast<QMouseEvent *>(event);
         if (e->button() == Qt::LeftButton) {
@@ -358,10 +363,20 @@ void ListTableView::layOutTables()
 {
     const int left = leftTableWidth();
     m_checkboxTable->setVisible(left > 0);
-    m_checkboxTable->setGeometry(0, 0, left, height());
     m_contentTable->setGeometry(left, 0, std::max(0, width() - left), height());
+    fitLeftTableToRows();
     placeCheckboxAll();
     updateTableScrollers(m_contentTable);
+}
+
+void ListTableView::fitLeftTableToRows()
+{
+    // The left table ends where the content table's rows end, above its
+    // horizontal scroll bar: a row's tick box and buttons show only where
+    // the row itself does.
+    const QRect rows = m_contentTable->viewport()->geometry();
+    const int bottom = std::clamp(m_contentTable->y() + rows.y() + rows.height(), 0, height());
+    m_checkboxTable->setGeometry(0, 0, leftTableWidth(), bottom);
 }
 
 void ListTableView::placeCheckboxAll()

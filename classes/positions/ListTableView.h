@@ -17,7 +17,9 @@
 // The rows' buttons are views (ButtonView, ButtonViewOneClickDotenOrder)
 // kept for the rows on show only and placed over their cells: scrolling or a
 // new list gives the views their rows again, so a list of thousands of rows
-// holds no more views than fit the screen.
+// holds no more views than fit the screen. The left table ends where the
+// content table's rows end (above its horizontal scroll bar), so no row
+// shows a tick box or buttons where the row itself cannot be seen.
 //
 // GUI thread.
 #include <QHash>
@@ -147,6 +149,8 @@ protected:
 
 private:
     void layOutTables();
+    // The left table as high as the content table's header and rows.
+    void fitLeftTableToRows();
     void placeCheckboxAll();
     void applyLeftColumns();
 

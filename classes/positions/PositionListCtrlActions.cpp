@@ -231,6 +231,7 @@ void PositionListCtrl::onChangeSetting()
 {
     const auto op = operation();
     m_controls.swapPointTransferButton->setVisible(op && op->swapPointTransfer);
+    noteBarHeight();
 }
 
 void PositionListCtrl::setVisibleButtonOneClick()
@@ -285,4 +286,7 @@ void PositionListCtrl::updateScreenLayout()
         return;
     setVisibleButtonOneClick();
     setVisibleButtonPositionLock();
+    // The swap transfer button too: the frames are fitted to the bar as
+    // these leave it.
+    onChangeSetting();
 }

@@ -76,6 +76,7 @@ MainOrderSettingViewCtrl::MainOrderSettingViewCtrl(int initialSettingViewCtrlIdx
     m_oneClickinitial = op->oneClick;
     m_oneClickDotenOrderInitial = op->oneClickDotenOrder;
     m_positionLockInitial = op->positionLock;
+    m_swapPointTransferInitial = op->swapPointTransfer;
     m_arrSettingScreen = {new InitValueSettingViewCtrl(m_orderSettings),
                           new OrderMethodRateListSettingViewCtrl(m_orderSettings),
                           new OrderMethodRatePanelSettingViewCtrl(m_orderSettings),
@@ -241,7 +242,7 @@ void MainOrderSettingViewCtrl::pushOKButton()
         types << ScreenKind::PositionSummary << ScreenKind::PositionAndOrderList;
     if (op->oneClickDotenOrder != m_oneClickDotenOrderInitial)
         types << ScreenKind::PositionSummary << ScreenKind::PositionAndOrderList;
-    if (op->positionLock != m_positionLockInitial)
+    if (op->positionLock != m_positionLockInitial || op->swapPointTransfer != m_swapPointTransferInitial)
         types << ScreenKind::PositionAndOrderList;
     for (ScreenKind type : std::as_const(types))
         screenRequests().updateScreenLayoutOfType(type, ScreenRequests::Tabs::Every);

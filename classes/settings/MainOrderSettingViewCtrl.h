@@ -106,6 +106,7 @@ private:
     bool m_oneClickinitial = false;
     bool m_oneClickDotenOrderInitial = false;
     bool m_positionLockInitial = false;
+    bool m_swapPointTransferInitial = false;
     QListWidget *m_listItemSetting = nullptr;
     QScrollArea *m_pageArea = nullptr;
     QPushButton *m_okButton = nullptr;

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
@@ -284,6 +285,29 @@ TEST_F(AccountGallerySimTest, EveryAccountWindowInBothThemesAndLanguagesAndAtThe
                 shoot(&mails, QStringLiteral("notification-mails-") + look);
                 AddAndEditMailAddressCtrl editor(mail, mail.mailAddress, 1, true);
                 shoot(&editor, QStringLiteral("mail-address-editor-") + look);
+                // One address, and a second one added in the window (put at
+                // the screen's right edge): its column comes in whole too,
+                // the window still on the screen.
+                MailSettingDto single = mail;
+                single.mobileMailAddress = QString();
+                ChangeMailCtrl adding(single, false, ok);
+                adding.show();
+                const QRect area = adding.screen()->availableGeometry();
+                adding.move(area.right() + 1 - adding.frameGeometry().width(), area.top());
+                answers.on<AddAndEditMailAddressCtrl>(
+                    [](AddAndEditMailAddressCtrl *d) {
+                        QTimer::singleShot(0, d, [d] {
+                            d->txtMailAddress()->setText(QStringLiteral("second.box@example.com"));
+                            d->actBtnOkClick();
+                        });
+                    },
+                    true);
+                adding.actBtnAddClicked();
+                answers.clear();
+                ASSERT_TRUE(adding.isAddressColumnShown(2));
+                EXPECT_TRUE(area.contains(adding.frameGeometry()))
+                    << testing::PrintToString(adding.frameGeometry()) << " on " << testing::PrintToString(area);
+                shoot(&adding, QStringLiteral("notification-mails-added-") + look);
                 TargetMailSettingListWinCtrl targets;
                 targets.show();
                 ASSERT_TRUE(waitFor([&] { return targets.reloads() == 1; }));

@@ -2,9 +2,11 @@
 // the local trading service, in both themes and both languages, at the
 // default list font size and at the largest one (chosen in the view menu,
 // as a trader does): the main window with its bars, every screen type in a
-// frame of the main window (with one-click settle and reverse on, and a
-// screen with a one-click toggle looked at again with its one-click column
-// shown), and the windows the menu, the toolbar and the screens open. Each is looked at as a person would (support/WindowLook.h:
+// frame of the main window (with one-click settle and reverse, the position
+// lock and swap-point transfer on, and a screen with a one-click toggle
+// looked at again with its one-click column shown), and the windows the
+// menu, the toolbar and the screens open. Each is looked at as a person
+// would (support/WindowLook.h:
 // texts cut or ended with "…" that do not fit their room, rows and headers
 // lower than their text, controls over one another, texts too close to
 // their background) and its picture goes to the test output folder.
@@ -371,20 +373,19 @@ protected:
         return nullptr;
     }
 
-    // Settings → Order settings → the operation page: one-click settle and
-    // one-click reverse on (each asked and answered yes), then OK, as a
-    // trader turns them on.
-    void turnOnOneClick()
+    // Settings → Order settings → the operation page: the switches of the
+    // rows on (each asked and answered yes), then OK, as a trader turns them
+    // on.
+    void turnOn(std::initializer_list<OrderOperatorSettingViewCtrl::Row> rows)
     {
         QAction *item = app->mainMenuCtr()->itemWithTag(MainMenuCtr::kMenuSetting, 5110);
         ASSERT_TRUE(item && item->isEnabled());
         bool came = false;
-        whenDialogShown<MainOrderSettingViewCtrl>([&came](MainOrderSettingViewCtrl *w) {
+        whenDialogShown<MainOrderSettingViewCtrl>([&came, rows](MainOrderSettingViewCtrl *w) {
             came = true;
             w->selectViewAtIndex(MainOrderSettingViewCtrl::OrderOperatorPage);
             auto *page = w->page<OrderOperatorSettingViewCtrl>();
-            for (auto row :
-                 {OrderOperatorSettingViewCtrl::OneClickClose, OrderOperatorSettingViewCtrl::OneClickDotenOrder}) {
+            for (auto row : rows) {
                 whenDialogShown<ConfirmDlgCtrl>([](ConfirmDlgCtrl *c) { c->actOk(); });
                 page->popupOf(row)->setCurrentIndex(0);
                 page->pushRow(row);
@@ -413,7 +414,14 @@ protected:
     void lookAtScreens(MainWinCtr *window)
     {
         EXPECT_TRUE(waitFor([&] { return laidOut(window) && figuresShown(window); }));
-        turnOnOneClick();
+        // Each switch that adds controls to the position list's bar: the
+        // screens are fitted to it anew.
+        using Row = OrderOperatorSettingViewCtrl::Row;
+        turnOn({Row::SwapPointTransfer});
+        lookAtWindow(window, QStringLiteral("MainWindow-SwapTransfer"));
+        turnOn({Row::PositionLock});
+        lookAtWindow(window, QStringLiteral("MainWindow-PositionLock"));
+        turnOn({Row::OneClickClose, Row::OneClickDotenOrder});
         lookAtWindow(window, QStringLiteral("MainWindow"));
         for (const ScreenCase &screenCase : kScreens) {
             SCOPED_TRACE(screenCase.name);

@@ -22,6 +22,7 @@
 #include "mainwindow/HoverButton.h"
 #include "mainwindow/MainWinCtr.h"
 #include "mainwindow/MainWindowImages.h"
+#include "mainwindow/MarginStatusBar.h"
 #include "mainwindow/api/OrderRequests.h"
 #include "mainwindow/api/PositionRequests.h"
 #include "mainwindow/api/QuickOrderRequests.h"
@@ -335,7 +336,8 @@ TEST_F(MainWinChromeTest, TheNewOrderButtonsOpenWithTheInitialValuesAndTheFirstP
 
 // The English captions of the margin status bar are long: at every width of
 // the window each figure keeps its distance from the caption after it (a
-// caption that fills its room stands off the figure before it).
+// caption that fills its room stands off the figure before it), and each
+// caption's text stands off its own figure's box.
 TEST_F(MainWinChromeTest, TheMarginBarsFiguresNeverRunIntoTheCaptionsAfterThem)
 {
     SettingInfo *store = SettingInfo::getSettingInfo();
@@ -354,5 +356,14 @@ TEST_F(MainWinChromeTest, TheMarginBarsFiguresNeverRunIntoTheCaptionsAfterThem)
         ASSERT_TRUE(testsupport::settleLayouts(&window));
         const auto overlaps = testsupport::overlappingControls(window.marginStatusBar());
         EXPECT_TRUE(overlaps.isEmpty()) << width << ":\n" << testsupport::describeOverlaps(overlaps).toStdString();
+        const QList<QLabel *> captions = window.marginStatusLabels();
+        const QList<QLabel *> figures = window.marginStatusValues();
+        for (int i = 0; i < captions.size(); ++i) {
+            // The right-aligned text ends where the caption's contents end.
+            const QLabel *caption = captions.at(i);
+            const int textEnd = caption->x() + caption->contentsRect().right() + 1;
+            EXPECT_GE(figures.at(i)->x() - textEnd, MarginStatusBar::kCaptionGap)
+                << width << ": " << caption->text().toStdString();
+        }
     }
 }

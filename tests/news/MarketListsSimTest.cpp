@@ -333,6 +333,17 @@ TEST_F(MarketListsSimTest, GalleryOfTheAreaInBothThemes)
             swap.show();
             ASSERT_TRUE(testsupport::waitFor([&] { return !swap.isSearching() && swap.tblData()->rowCount() > 0; }));
             save(swap, QStringLiteral("swap-points"), theme);
+            // Below its last row the list shows the theme's list background,
+            // as the other lists do.
+            swap.resize(560, 700);
+            QTableWidget *table = swap.tblData();
+            QWidget *rows = table->viewport();
+            ASSERT_TRUE(testsupport::waitFor([&] {
+                return table->rowViewportPosition(table->rowCount() - 1) + 2 * table->rowHeight(0) < rows->height();
+            }));
+            const QImage picture = rows->grab().toImage();
+            EXPECT_EQ(picture.pixelColor(10, rows->height() - 2),
+                      ColorDataBases::colorTableBackground().value_or(QColor()));
             swap.closeScreen();
         }
         {

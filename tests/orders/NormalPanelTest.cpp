@@ -18,6 +18,7 @@
 #include "platform/Format.h"
 #include "ui/widgets/CustomFocusTextField.h"
 #include "ui/calendar/PopupDatePicker.h"
+#include "ui/kit/WindowHelpers.h"
 #include "ui/widgets/RadioMatrix.h"
 #include "ui/widgets/StepperValue.h"
 
@@ -425,7 +426,10 @@ TEST_F(NormalPanelTest, TheConfirmationRows)
                                          localizedString("ORD_Lot_number"), localizedString("ORD_Execution_condition")}));
     EXPECT_EQ(values(rows), QStringList({localizedString("OPE_NORMAL_Confirm"), kUsdJpy, "<image>", yes, "10",
                                          localizedString("ORD_Execution_Market")}));
-    EXPECT_FALSE(rows.viewList.at(2).image.isNull());
+    // The side as the confirmation dialogs show it: the badge of their fixed
+    // size, not the list's.
+    EXPECT_EQ(rows.viewList.at(2).image, confirmationSideBadgeImage(pair()->radioSellBuy()->selectedTag()));
+    EXPECT_NE(rows.viewList.at(2).image, sideBadgeImage(pair()->radioSellBuy()->selectedTag()));
     EXPECT_TRUE(rows.rightViews.isEmpty());
 
     // A limit with an activation rate until a date and time.

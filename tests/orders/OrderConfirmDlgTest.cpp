@@ -95,13 +95,18 @@ TEST(OrderConfirmDlgTest, OneColumnUnlessBothRightRowsAndTheLeftRowAreGiven)
 TEST(OrderConfirmDlgTest, RowsShowTheirLabelAndTextOrImage)
 {
     OrderConfirmItemView image;
-    QImage badge(8, 8, QImage::Format_RGB32);
+    QImage badge(21, 21, QImage::Format_RGB32);
     badge.fill(Qt::red);
     image.setDataOrderConfirmItemView(QStringLiteral("Side"), QPixmap::fromImage(badge));
     image.view();
     EXPECT_EQ(image.itemViewTitle()->text(), QStringLiteral("Side"));
     EXPECT_TRUE(image.itemViewValue()->isHidden());
     EXPECT_FALSE(image.itemViewImage()->isHidden());
+    // A badge is shown at its own size, a point a pixel, inside its row
+    // (scaled down it loses its border and its word).
+    EXPECT_EQ(image.itemViewImage()->size(), badge.size());
+    EXPECT_FALSE(image.itemViewImage()->hasScaledContents());
+    EXPECT_TRUE(image.rect().contains(image.itemViewImage()->geometry()));
 
     OrderConfirmItemView bare;
     bare.setDataOrderConfirmItemView(QStringLiteral("Heading"), std::nullopt);

@@ -73,7 +73,7 @@ void expectRows(const QList<OrderConfirmItem> &rows, const QList<Row> &expected,
         EXPECT_EQ(rows[i].label, text(expected[i].titleKey));
         if (expected[i].badge) {
             EXPECT_FALSE(rows[i].value);
-            EXPECT_EQ(rows[i].image, sideBadgeImage(expected[i].badge));
+            EXPECT_EQ(rows[i].image, confirmationSideBadgeImage(expected[i].badge));
         } else {
             EXPECT_EQ(rows[i].value, expected[i].value);
         }

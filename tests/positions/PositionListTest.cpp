@@ -36,6 +36,7 @@
 #include "support/Wait.h"
 #include "ui/kit/ColumnBinding.h"
 #include "ui/kit/KeyedSortFilterProxy.h"
+#include "ui/kit/WrappingBar.h"
 #include "ui/theme/ThemeUtils.h"
 #include "ui/widgets/ButtonView.h"
 #include "ui/widgets/TableCustomForRightClick.h"
@@ -362,33 +363,65 @@ TEST_F(PositionListTest, TheLayoutsDividerGivesThePositionTableARowAtEveryFontSi
     EXPECT_NEAR(double(screen.splitView()->sizes().first()) / screen.splitView()->height(), 0.3, 0.02);
 }
 
-// The bar wraps onto a second row when the one-click toggle shows in a
-// screen too narrow for it in one: the layout's own divider follows, and the
-// position table keeps its row.
+// The bar wraps onto a second row when a control the order settings show
+// (the one-click toggle, the lock buttons, the swap transfer button) comes
+// into a screen just wide enough for the bar without it, as the settings
+// window tells it (the screens laid out anew, then the settings' notice):
+// the layout's own divider follows, and the position table keeps its row.
 TEST_F(PositionListTest, TheLayoutsDividerFollowsTheBarOntoASecondRow)
 {
-    PositionAndOrderListCtr screen;
-    screen.resize(800, 400);
-    screen.show();
-    ASSERT_TRUE(screen.isLoaded());
-    const QWidget *bar = screen.positionList()->controls().topView;
-    const int twoRows = bar->height();
-    // At the height that shows a row of each table with the toggle shown...
-    const int least = screen.heightForOneRowEach();
-    setOperation([](OrderOperationSettings &o) {
-        o.oneClick = false;
-        o.oneClickDotenOrder = false;
-    });
-    screen.updateScreenLayout();
-    screen.resize(800, least);
-    ASSERT_TRUE(testsupport::waitFor([&] { return bar->height() < twoRows; }));
-    ASSERT_TRUE(rowShows(screen.positionList()->listTable()));
-    // ...the toggle shows again and takes the bar onto a second row.
-    setOperation([](OrderOperationSettings &o) { o.oneClick = true; });
-    screen.updateScreenLayout();
-    ASSERT_TRUE(testsupport::waitFor([&] { return bar->height() == twoRows; }));
-    EXPECT_TRUE(screen.holdsLayoutDivider());
-    EXPECT_TRUE(testsupport::waitFor([&] { return rowShows(screen.positionList()->listTable()); }));
+    struct Case
+    {
+        const char *name;
+        void (*set)(OrderOperationSettings &, bool on);
+    };
+    const Case cases[] = {
+        {"one-click",
+         [](OrderOperationSettings &o, bool on) {
+             o.oneClick = on;
+             o.oneClickDotenOrder = on;
+         }},
+        {"position lock", [](OrderOperationSettings &o, bool on) { o.positionLock = on; }},
+        {"swap transfer", [](OrderOperationSettings &o, bool on) { o.swapPointTransfer = on; }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto turn = [&](PositionAndOrderListCtr &screen, bool on) {
+            setOperation([&](OrderOperationSettings &o) { c.set(o, on); });
+            screen.updateScreenLayout();
+            platform::NotificationCenter::defaultCenter().postNotificationName(
+                NOTIFICATION_CHANGE_ORDER_OPERATION_SETTING);
+        };
+        PositionAndOrderListCtr screen;
+        screen.resize(1600, 400);
+        screen.show();
+        ASSERT_TRUE(screen.isLoaded());
+        PositionListCtrl *positions = screen.positionList();
+        const QWidget *bar = positions->controls().topView;
+        // Just wide enough for the bar on one row without the control...
+        turn(screen, false);
+        const int oneRowHeight = WrappingBar::heightOf(bar, 10000);
+        int oneRow = bar->sizeHint().width();
+        while (WrappingBar::heightOf(bar, oneRow) > oneRowHeight)
+            ++oneRow;
+        const int width = screen.width() - positions->width() + oneRow;
+        screen.resize(width, 400);
+        ASSERT_TRUE(
+            testsupport::waitFor([&] { return positions->width() == oneRow && bar->height() == oneRowHeight; }));
+        // ...at the height that shows a row of each table with it shown...
+        turn(screen, true);
+        ASSERT_TRUE(testsupport::waitFor([&] { return bar->height() > oneRowHeight; }));
+        const int least = screen.heightForOneRowEach();
+        turn(screen, false);
+        screen.resize(width, least);
+        ASSERT_TRUE(testsupport::waitFor([&] { return bar->height() == oneRowHeight; }));
+        ASSERT_TRUE(testsupport::waitFor([&] { return rowShows(positions->listTable()); }));
+        // ...it shows again and takes the bar onto a second row.
+        turn(screen, true);
+        ASSERT_TRUE(testsupport::waitFor([&] { return bar->height() > oneRowHeight; }));
+        EXPECT_TRUE(screen.holdsLayoutDivider());
+        EXPECT_TRUE(testsupport::waitFor([&] { return rowShows(positions->listTable()); }));
+    }
 }
 
 // The one-click settle and reverse buttons of the rows show their texts
@@ -416,6 +449,35 @@ TEST_F(PositionListTest, TheOneClickColumnsTakeTheirButtonsTextsAtEveryFontSize)
         ASSERT_TRUE(testsupport::waitFor([&] { return !table->rowViews(PositionListCtrl::kButtonColumn).isEmpty(); }));
         EXPECT_EQ(rowButtonsCut(), QString());
         EXPECT_GE(table->leftColumnWidth(PositionListCtrl::kButtonColumn), PositionListCtrl::kButtonColumnWidth);
+    }
+}
+
+// A list too narrow for its columns shows the content table's horizontal
+// scroll bar under its rows: the left table ends with those rows, so no
+// row's tick box or one-click buttons show beside the scroll bar (a settle
+// button for a position whose number and pair cannot be seen), however much
+// of a row the height leaves.
+TEST_F(PositionListTest, RowButtonsShowOnlyWhereTheirRowsShow)
+{
+    list.resize(420, 300);
+    list.show();
+    list.hidedButton();
+    ListTableView *table = list.listTable();
+    const QWidget *rows = table->contentTable()->viewport();
+    const QWidget *left = table->checkboxTable()->viewport();
+    const QScrollBar *scroller = table->contentTable()->horizontalScrollBar();
+    // How far the left table's rows reach below the content table's.
+    const auto reachBelow = [&] {
+        return left->mapTo(table, QPoint(0, left->height())).y() - rows->mapTo(table, QPoint(0, rows->height())).y();
+    };
+    const int rowHeight = table->contentTable()->rowHeight(0);
+    for (int part : {0, 1, 2, 3}) {
+        SCOPED_TRACE(part);
+        list.resize(420, list.heightForOneRow() + part * rowHeight / 2);
+        EXPECT_TRUE(testsupport::waitFor([&] {
+            return scroller->isVisible() && !table->rowViews(PositionListCtrl::kButtonColumn).isEmpty()
+                && reachBelow() == 0;
+        })) << reachBelow();
     }
 }
 

@@ -111,6 +111,12 @@ TEST_F(OrderSettingsWindow, OkReLaysOutTheScreensTheChangedSwitchesConcern)
              set(page, Row::PositionLock, 0);
          },
          {3, 4, 1}},
+        {"swap-point transfer",
+         [&](auto &page, auto &answers) {
+             answers.ok();
+             set(page, Row::SwapPointTransfer, 0);
+         },
+         {3, 4, 1}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

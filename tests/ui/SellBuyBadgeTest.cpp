@@ -1,6 +1,8 @@
+#include <QGuiApplication>
 #include <gtest/gtest.h>
 
 #include "UiTestDoubles.h"
+#include "appearance/UiSettingsHooks.h"
 #include "ui/design/DesignSettingData.h"
 #include "ui/theme/ImageSellBuyManager.h"
 #include "ui/theme/SideImage.h"
@@ -107,6 +109,48 @@ TEST_F(SellBuyBadges, ListBadgesFollowTheMenuFontSize)
             EXPECT_FALSE(manager.getImageCellWithType(type)->isChangeSize());
         }
     }
+}
+
+// At every font size each badge's frame lies whole in its image: from each
+// edge inwards, the first thing drawn is the border, never the fill of a
+// box whose border fell outside. Also with a font whose line is taller than
+// its point size says (as a fallback face for Japanese is), which makes the
+// list rows, and with them the list badges, larger than point size + 13.
+TEST_F(SellBuyBadges, TheFrameLiesWholeInTheImageAtEveryFontSize)
+{
+    auto &manager = ImageSellBuyManager::sharedInstance();
+    const UiSettingsHooks plain = uiSettingsHooks();
+    UiSettingsHooks tall = plain;
+    tall.appFontWithSize = [](double pointSize) {
+        QFont font = QGuiApplication::font();
+        font.setPointSizeF(pointSize * 1.3);
+        return font;
+    };
+    for (int at = 0; at < 10; ++at) {
+        const int index = at % 5;
+        setUiSettingsHooks(at < 5 ? plain : tall);
+        uitest::fakeSettings().fontSizeIndex = index;
+        ImageSellBuyManager::applyColorForImageSellBuy(m_set);
+        for (int type = 0; type <= 3; ++type) {
+            SCOPED_TRACE(testing::Message() << "size " << index << (at < 5 ? "" : " tall") << " type " << type);
+            const QImage image = manager.imageWithType(type);
+            const QColor border = type % 2 ? kBuyBorder : kSellBorder;
+            const int w = image.width();
+            const int h = image.height();
+            // The first opaque pixel from (x, y) on in the step's direction.
+            const auto firstDrawn = [&](int x, int y, int dx, int dy) -> QRgb {
+                for (; x >= 0 && y >= 0 && x < w && y < h; x += dx, y += dy)
+                    if (qAlpha(image.pixel(x, y)) > 200)
+                        return image.pixel(x, y);
+                return 0;
+            };
+            EXPECT_TRUE(near(firstDrawn(0, h / 2, 1, 0), border, 90)) << "left";
+            EXPECT_TRUE(near(firstDrawn(w - 1, h / 2, -1, 0), border, 90)) << "right";
+            EXPECT_TRUE(near(firstDrawn(w / 4, 0, 0, 1), border, 90)) << "top";
+            EXPECT_TRUE(near(firstDrawn(w / 4, h - 1, 0, -1), border, 90)) << "bottom";
+        }
+    }
+    setUiSettingsHooks(plain);
 }
 
 TEST_F(SellBuyBadges, UnknownTypesGiveNothing)

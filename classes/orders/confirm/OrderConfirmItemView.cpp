@@ -45,7 +45,6 @@ void OrderConfirmItemView::awakeFromNib()
     m_itemViewImage = new QLabel(this);
     m_itemViewImage->setObjectName(QStringLiteral("itemViewImage"));
     m_itemViewImage->setGeometry(kTitleWidth, 2, kHeight - 4, kHeight - 4);
-    m_itemViewImage->setScaledContents(true);
     m_itemViewImage->hide();
 
     m_itemViewTitle->setText(m_title);
@@ -54,6 +53,13 @@ void OrderConfirmItemView::awakeFromNib()
         m_itemViewValue->show();
     }
     if (m_image) {
+        // At its own size, a point a pixel (a badge scaled down loses its
+        // word and border); only one higher than the row is made smaller.
+        QSize size = m_image->deviceIndependentSize().toSize();
+        if (size.height() > kHeight)
+            size = size.scaled(size.width(), kHeight, Qt::KeepAspectRatio);
+        m_itemViewImage->setScaledContents(size != m_image->deviceIndependentSize().toSize());
+        m_itemViewImage->setGeometry(kTitleWidth, (kHeight - size.height()) / 2, size.width(), size.height());
         m_itemViewImage->setPixmap(*m_image);
         m_itemViewImage->show();
     }

@@ -282,8 +282,8 @@ void IfDoneOrderTypeViewCtrl::appendFollowOnRows(OrderConfirmDlgRows &rows)
     };
     const int done = selectedExecutionCondition2();
     add(localizedString(QStringLiteral("OPE_IFDONE_Confirm_DONE")), QString());
-    rows.viewList.append(
-        OrderConfirmItem::withImage(localizedString(QStringLiteral("ORD_Sell_buy")), sideBadgeImage(m_imgSellBuy2Tag)));
+    rows.viewList.append(OrderConfirmItem::withImage(localizedString(QStringLiteral("ORD_Sell_buy")),
+                                                     confirmationSideBadgeImage(m_imgSellBuy2Tag)));
     const QRadioButton *cell = m_block.radio->selectedCell();
     add(lblExecutionCondition()->text(),
         done == kDoneBidAskStopLoss ? m_block.caption->text() : (cell ? cell->text() : QString()));

@@ -318,7 +318,7 @@ void IfOcoOrderTypeViewCtrl::appendFollowOnRows(OrderConfirmDlgRows &rows)
     const QString side = localizedString(QStringLiteral("ORD_Sell_buy"));
     rows.leftView = rows.viewList.size();
     rows.viewList.append(item(localizedString(QStringLiteral("OPE_IFOCO_Confirm_OCO1")), QString()));
-    rows.viewList.append(OrderConfirmItem::withImage(side, sideBadgeImage(m_sellBuyOco1Tag)));
+    rows.viewList.append(OrderConfirmItem::withImage(side, confirmationSideBadgeImage(m_sellBuyOco1Tag)));
     rows.viewList.append(item(localizedString(QStringLiteral("ORD_Execution_condition")), m_lblLimitOco1->text()));
     rows.viewList.append(
         item(localizedString(isRateMode(m_oco1) ? QStringLiteral("ORD_Rate") : QStringLiteral("Pips_Diff")),
@@ -328,7 +328,7 @@ void IfOcoOrderTypeViewCtrl::appendFollowOnRows(OrderConfirmDlgRows &rows)
 
     const int mode = selectedOco2Condition();
     rows.rightViews.append(item(localizedString(QStringLiteral("OPE_IFOCO_Confirm_OCO2")), QString()));
-    rows.rightViews.append(OrderConfirmItem::withImage(side, sideBadgeImage(m_sellBuyOco2Tag)));
+    rows.rightViews.append(OrderConfirmItem::withImage(side, confirmationSideBadgeImage(m_sellBuyOco2Tag)));
     const QRadioButton *cell = m_oco2Block.radio->selectedCell();
     if (mode == kOco2BidAskStopLoss)
         rows.rightViews.append(item(lblExecutionCondition()->text(), m_oco2Block.caption->text()));

@@ -607,7 +607,8 @@ OrderConfirmDlgRows OcoOrderTypeViewCtrl::returnOrderConfirmDlg()
     add(pair->lblLotNumberTitle()->text(), pair->tfLotNumber()->text());
     rows.leftView = rows.viewList.size();
     add(localizedString(QStringLiteral("OPE_OCO_Confirm_OCO1")), QString());
-    rows.viewList.append(OrderConfirmItem::withImage(sideLabel, sideBadgeImage(pair->radioSellBuy()->selectedTag())));
+    rows.viewList.append(
+        OrderConfirmItem::withImage(sideLabel, confirmationSideBadgeImage(pair->radioSellBuy()->selectedTag())));
     const int first = selectedExecutionCondition();
     const QRadioButton *cell1 = m_block1.radio->selectedCell();
     add(m_block1.label->text(),
@@ -624,7 +625,7 @@ OrderConfirmDlgRows OcoOrderTypeViewCtrl::returnOrderConfirmDlg()
 
     const int second = selectedExecutionCondition2();
     right(localizedString(QStringLiteral("OPE_OCO_Confirm_OCO2")), QString());
-    rows.rightViews.append(OrderConfirmItem::withImage(sideLabel, sideBadgeImage(sellBuy2())));
+    rows.rightViews.append(OrderConfirmItem::withImage(sideLabel, confirmationSideBadgeImage(sellBuy2())));
     QString conditionText;
     switch (second) {
     case kLimit:

@@ -531,8 +531,9 @@ OrderConfirmDlgRows OpeningOrderTypeViewCtrl::returnOrderConfirmDlg()
         rows.viewList.append(OrderConfirmItem::withValue(label, value));
     };
     const auto addSide = [&rows, pair] {
-        rows.viewList.append(OrderConfirmItem::withImage(localizedString(QStringLiteral("ORD_Sell_buy")),
-                                                         sideBadgeImage(pair->radioSellBuy()->selectedTag())));
+        rows.viewList.append(
+            OrderConfirmItem::withImage(localizedString(QStringLiteral("ORD_Sell_buy")),
+                                        confirmationSideBadgeImage(pair->radioSellBuy()->selectedTag())));
     };
     const QString heading = confirmFirstLegHeadingKey();
     add(localizedString(QStringLiteral("ORD_Order_method")), localizedString(confirmMethodKey()));

@@ -398,7 +398,7 @@ void SettlementLegsBox::appendConfirmRows(OrderConfirmDlgRows &rows, int side) c
         list.append(OrderConfirmItem::withValue(label, value));
     };
     const auto sideRow = [closeSide](QList<OrderConfirmItem> &list) {
-        list.append(OrderConfirmItem::withImage(text("ORD_Sell_buy"), sideBadgeImage(closeSide)));
+        list.append(OrderConfirmItem::withImage(text("ORD_Sell_buy"), confirmationSideBadgeImage(closeSide)));
     };
     QString stopCondition;
     switch (stopKind()) {

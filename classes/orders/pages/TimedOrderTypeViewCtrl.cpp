@@ -463,7 +463,7 @@ OrderConfirmDlgRows TimeSpecifyOrderTypeViewCtrl::returnOrderConfirmDlg()
     const int side = pair->radioSellBuy()->selectedTag();
     const auto sideRow = [&rows, key](QList<OrderConfirmItem> &list, int tag) {
         Q_UNUSED(rows)
-        list.append(OrderConfirmItem::withImage(key("ORD_Sell_buy"), sideBadgeImage(tag)));
+        list.append(OrderConfirmItem::withImage(key("ORD_Sell_buy"), confirmationSideBadgeImage(tag)));
     };
     const QRadioButton *cross = pair->radioCrossOrder()->selectedCell();
     const QString dateText = orderpage::confirmDateText(m_timePicker->dateValue());

@@ -166,7 +166,7 @@ OrderConfirmDlgRows RepeatDesignatedSpecifyViewCtrl::returnOrderConfirmDlg()
     const int side = pair->radioSellBuy()->selectedTag();
     const QRadioButton *cross = pair->radioCrossOrder()->selectedCell();
     const auto sideRow = [&] {
-        rows.viewList.append(OrderConfirmItem::withImage(text("ORD_Sell_buy"), sideBadgeImage(side)));
+        rows.viewList.append(OrderConfirmItem::withImage(text("ORD_Sell_buy"), confirmationSideBadgeImage(side)));
     };
     const auto crossAndSize = [&] {
         add(pair->lblCrossOrder()->text(), cross ? cross->text() : QString());

@@ -217,6 +217,18 @@ void applyPlainTableFont(QTableView *table)
     applyListRowHeights(table);
 }
 
+void applyPlainTableBackground(QTableView *table)
+{
+    if (!table)
+        return;
+    const OptionalColor background = ColorDataBases::colorTableBackground();
+    if (!background)
+        return;
+    QPalette palette = table->palette();
+    palette.setColor(QPalette::Base, *background);
+    table->setPalette(palette);
+}
+
 void setPlainTableDesignFont(QTableView *table)
 {
     if (table)

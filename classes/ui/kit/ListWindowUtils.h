@@ -41,6 +41,9 @@ void applyListRowHeights(QTableView *table);
 // applyListRowHeights makes them, and every column's width grown or shrunk
 // as the font's size changed since the table's last font.
 void applyPlainTableFont(QTableView *table);
+// A plain table's room without rows (below its last row and right of its
+// last column) in the theme's list background, as the other lists have it.
+void applyPlainTableBackground(QTableView *table);
 // The font a plain table takes before its columns: the list font at the
 // default size, at which default widths are given (applyPlainTableFont then
 // widens them at a larger size).

@@ -11,6 +11,7 @@
 #include <QWindow>
 #include <algorithm>
 #include "ui/kit/BrowserUrl.h"
+#include "ui/theme/ImageSellBuyManager.h"
 #include "ui/theme/SideImage.h"
 
 namespace {
@@ -118,6 +119,11 @@ void setBrowserOpenerForTesting(std::function<bool(const QUrl &)> opener)
 QImage sideBadgeImage(int side)
 {
     return sideImage(side == 2 ? QStringLiteral("2") : QStringLiteral("1"));
+}
+
+QImage confirmationSideBadgeImage(int side)
+{
+    return ImageSellBuyManager::sharedInstance().imageWithType(side == 2 ? 2 : 3);
 }
 
 void reloadTableRow(QAbstractItemView *table, int row)

@@ -34,6 +34,9 @@ void setBrowserOpenerForTesting(std::function<bool(const QUrl &)> opener);
 
 // The list-size badge: sell for side 2, buy for any other side.
 QImage sideBadgeImage(int side);
+// The confirmation dialogs' badge, of a fixed size as their texts are: sell
+// for side 2, buy for any other side.
+QImage confirmationSideBadgeImage(int side);
 
 // Redraws one row of a table in every column (the view asks the model again).
 void reloadTableRow(QAbstractItemView *table, int row);

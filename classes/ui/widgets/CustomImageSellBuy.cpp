@@ -3,6 +3,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPen>
+#include <algorithm>
 #include "ui/theme/ThemeUtils.h"
 #include "appearance/UiSettingsHooks.h"
 
@@ -67,9 +68,13 @@ void CustomImageSellBuy::drawImageForSize(const QSize &)
     const double h = size.height();
     const double f = fontSize;
     // The box, measured from the bottom-left corner, then turned into the
-    // image's top-down coordinates.
-    const double boxX = (w - 4) / 2 - f / 2;
-    const double boxBottom = (h - 5) / 2 - f / 2;
+    // image's top-down coordinates. In a list badge of f + 11 points it
+    // stands 3.5 points from the left and 3 from the bottom; a larger image
+    // (a list row higher than its point size + 13, for a font whose line is
+    // taller than its size) keeps those distances instead of pushing the
+    // box's border out at the top and the right.
+    const double boxX = (w - 4) / 2 - std::max(f, w - 11) / 2;
+    const double boxBottom = (h - 5) / 2 - std::max(f, h - 11) / 2;
     const double boxW = w - 4;
     const double boxH = h - 5;
     const QRectF box(boxX, h - boxBottom - boxH, boxW, boxH);
