@@ -132,8 +132,10 @@ TEST(QtDialogs, TheColourChooserStaysInFrontOfTheModalWindowOfItsWell)
 }
 
 // Qt's file list writes sizes and dates in the system's locale, which is not
-// the language chosen at login; the client's file dialog writes them in the
-// language, in columns wide enough for them.
+// the language chosen at login; the client's file dialogs write them in the
+// language, in columns wide enough for them: the ones it runs, and the ones
+// Qt opens by itself from a dialog the client runs (the print dialog's
+// choice of a file to print to).
 TEST(QtDialogs, AFileDialogListsSizesAndDatesInTheLanguage)
 {
     const DefaultLocale japanese(QLocale(QLocale::Japanese, QLocale::Japan));
@@ -148,37 +150,59 @@ TEST(QtDialogs, AFileDialogListsSizesAndDatesInTheLanguage)
     QWidget window;
     window.resize(700, 500);
     window.show();
-    QFileDialog dialog(&window);
-    QtDialogs::prepareFileDialog(&dialog);
-    dialog.setDirectory(folder.path());
-    dialog.setViewMode(QFileDialog::Detail);
-    whileModal(
-        &dialog,
-        [&] {
-            auto *list = dialog.findChild<QTreeView *>(QStringLiteral("treeView"));
-            ASSERT_TRUE(list);
-            QModelIndex row;
-            ASSERT_TRUE(testsupport::waitFor([&] {
-                const QModelIndex root = list->rootIndex();
-                for (int r = 0; r < list->model()->rowCount(root); ++r)
-                    if (list->model()->index(r, 0, root).data().toString() == QStringLiteral("Position.csv"))
-                        row = list->model()->index(r, 0, root);
-                return row.isValid();
-            }));
-            const QString size = row.siblingAtColumn(1).data().toString();
-            const QString date = row.siblingAtColumn(3).data().toString();
-            EXPECT_EQ(size, QLocale().formattedDataSize(2048));
-            EXPECT_EQ(date, QLocale().toString(modified, QLocale::ShortFormat));
-            // Every column shows its widest text whole once the folder is in.
-            for (int column = 1; column <= 3; ++column) {
-                SCOPED_TRACE(column);
-                const QString text = row.siblingAtColumn(column).data().toString();
-                EXPECT_TRUE(testsupport::waitFor(
-                    [&] { return list->columnWidth(column) >= list->fontMetrics().horizontalAdvance(text); }));
-            }
-            dialog.reject();
-        },
-        [&] { QtDialogs::runModal(&dialog, &window); });
+    // Checks the file's row once the dialog has read the folder.
+    const auto checkList = [&](QFileDialog &dialog) {
+        auto *list = dialog.findChild<QTreeView *>(QStringLiteral("treeView"));
+        ASSERT_TRUE(list);
+        QModelIndex row;
+        ASSERT_TRUE(testsupport::waitFor([&] {
+            const QModelIndex root = list->rootIndex();
+            for (int r = 0; r < list->model()->rowCount(root); ++r)
+                if (list->model()->index(r, 0, root).data().toString() == QStringLiteral("Position.csv"))
+                    row = list->model()->index(r, 0, root);
+            return row.isValid();
+        }));
+        EXPECT_EQ(row.siblingAtColumn(1).data().toString(), QLocale().formattedDataSize(2048));
+        EXPECT_EQ(row.siblingAtColumn(3).data().toString(), QLocale().toString(modified, QLocale::ShortFormat));
+        // Every column shows its widest text whole once the folder is in.
+        for (int column = 1; column <= 3; ++column) {
+            SCOPED_TRACE(column);
+            const QString text = row.siblingAtColumn(column).data().toString();
+            EXPECT_TRUE(testsupport::waitFor(
+                [&] { return list->columnWidth(column) >= list->fontMetrics().horizontalAdvance(text); }));
+        }
+    };
+    {
+        SCOPED_TRACE("run by the client");
+        QFileDialog dialog(&window, QString(), folder.path());
+        dialog.setViewMode(QFileDialog::Detail);
+        whileModal(
+            &dialog,
+            [&] {
+                checkList(dialog);
+                dialog.reject();
+            },
+            [&] { QtDialogs::runModal(&dialog, &window); });
+    }
+    {
+        SCOPED_TRACE("opened by Qt");
+        QDialog print(&window);
+        whileModal(
+            &print,
+            [&] {
+                QFileDialog dialog(&print, QString(), folder.path());
+                dialog.setViewMode(QFileDialog::Detail);
+                whileModal(
+                    &dialog,
+                    [&] {
+                        checkList(dialog);
+                        dialog.reject();
+                    },
+                    [&] { dialog.exec(); });
+                print.reject();
+            },
+            [&] { QtDialogs::runModal(&print, &window); });
+    }
 }
 
 // The side bar's places ("Computer" in Japanese, a folder of the user's)

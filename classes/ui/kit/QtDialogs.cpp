@@ -1,12 +1,14 @@
 #include "ui/kit/QtDialogs.h"
 
 #include <QAbstractItemModel>
+#include <QApplication>
 #include <QDialog>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QIdentityProxyModel>
 #include <QListView>
 #include <QLocale>
+#include <QPointer>
 #include <QTreeView>
 #include <algorithm>
 
@@ -76,6 +78,34 @@ void fitSideBar(QListView *sideBar)
     sideBar->setMinimumWidth(std::max(sideBar->minimumWidth(), needed));
 }
 
+// Prepares the file dialogs that Qt opens by itself (the print dialog's
+// choice of a file to print to) as they show.
+class FileDialogsAsTheyShow final : public QObject
+{
+public:
+    explicit FileDialogsAsTheyShow(QObject *parent)
+        : QObject(parent)
+    {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show)
+            if (auto *dialog = qobject_cast<QFileDialog *>(watched))
+                QtDialogs::prepareFileDialog(dialog);
+        return false;
+    }
+};
+
+void prepareFileDialogsAsTheyShow()
+{
+    static QPointer<FileDialogsAsTheyShow> preparer;
+    if (!preparer && qApp)
+        preparer = new FileDialogsAsTheyShow(qApp);
+}
+
 } // namespace
 
 namespace QtDialogs {
@@ -84,7 +114,8 @@ void prepareFileDialog(QFileDialog *dialog)
 {
     if (!dialog || dynamic_cast<LanguageFigures *>(dialog->proxyModel()))
         return;
-    dialog->setOption(QFileDialog::DontUseNativeDialog, true);
+    if (!dialog->isVisible())
+        dialog->setOption(QFileDialog::DontUseNativeDialog, true);
     auto *figures = new LanguageFigures(dialog);
     dialog->setProxyModel(figures);
     if (auto *list = dialog->findChild<QTreeView *>(QStringLiteral("treeView")))
@@ -111,6 +142,7 @@ int runModal(QDialog *dialog, QWidget *opener)
         return 0;
     if (auto *files = qobject_cast<QFileDialog *>(dialog))
         prepareFileDialog(files);
+    prepareFileDialogsAsTheyShow();
     QWidget *parent = dialog->parentWidget();
     QWidget *owner = opener ? opener->window() : parent ? parent->window() : nullptr;
     if (parent && parent->window() == owner) {

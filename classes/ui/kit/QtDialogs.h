@@ -21,7 +21,9 @@ namespace QtDialogs {
 
 // Runs the dialog modally in front of the opener's window (with no opener,
 // its parent's; alone without either) and answers the dialog's result; a
-// file dialog is prepared first. A null dialog: 0.
+// file dialog is prepared first, and from then on so is every file dialog
+// as it shows, also those Qt opens by itself (the print dialog's choice of
+// a file to print to). A null dialog: 0.
 int runModal(QDialog *dialog, QWidget *opener);
 
 // Sets up a file dialog as above. runModal does it; calling it again does
