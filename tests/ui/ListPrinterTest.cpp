@@ -125,6 +125,13 @@ TEST(ListPrinterTest, PrintsOneLandscapeA4PageAndNothingWhenCancelled)
     });
     EXPECT_FALSE(printImageOnA4(list));
     EXPECT_FALSE(QFile::exists(cancelled));
+    // A list's print is named after its title, the first caption line.
+    setPrintPanelForTesting([&](QPrinter &printer, const std::function<void(QPrinter &)> &) {
+        seenName = printer.docName();
+        return false;
+    });
+    printTableImage(list, {QStringLiteral("注文一覧"), QStringLiteral("通貨ペア")}, QRectF(0, 0, 400, 120));
+    EXPECT_EQ(seenName, QStringLiteral("注文一覧"));
     setPrintPanelForTesting(nullptr);
 }
 

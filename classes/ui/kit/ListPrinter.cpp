@@ -106,7 +106,7 @@ void printTableImage(const QImage &image, const QStringList &captionLines, const
         composeTableImage(image, captionLines, captureRect, UiSettings::appFontWithSize(menuFontPointSize()));
     if (composed.isNull())
         return;
-    printImageOnA4(composed);
+    printImageOnA4(composed, captionLines.value(0));
 }
 
 QRectF fittedImageRect(const QSizeF &imageSize, const QSizeF &paperSize)
@@ -123,11 +123,12 @@ QRectF fittedImageRect(const QSizeF &imageSize, const QSizeF &paperSize)
                   fitted.width(), fitted.height());
 }
 
-bool printImageOnA4(const QImage &image)
+bool printImageOnA4(const QImage &image, const QString &documentName)
 {
     if (image.isNull())
         return false;
     QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(documentName);
     printer.setPageSize(QPageSize(QPageSize::A4));
     printer.setPageOrientation(QPageLayout::Landscape);
     return printWithPanel(printer, [&image](QPrinter &target) { paintImage(target, image); });
