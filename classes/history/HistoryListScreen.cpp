@@ -1,7 +1,6 @@
 #include "history/HistoryListScreen.h"
 
 #include <QComboBox>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -26,7 +25,6 @@
 #include "platform/MainThread.h"
 #include "ui/design/DesignSettingData.h"
 #include "ui/dialogs/AlertDlgCtrl.h"
-#include "ui/dialogs/SavePanelEncodeVC.h"
 #include "ui/kit/ColumnBinding.h"
 #include "ui/kit/CsvExportPanel.h"
 #include "ui/kit/CsvWriter.h"
@@ -53,13 +51,10 @@ HistoryListScreen::CsvSavePanel g_csvPanel;
 
 std::optional<HistoryListScreen::CsvTarget> platformCsvPanel(QWidget *parent)
 {
-    QFileDialog dialog(parent);
-    csvexport::preparePanel(dialog, QString());
-    auto *encoding = new SavePanelEncodeVC(&dialog);
-    encoding->installInFileDialog(&dialog);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    const std::optional<csvexport::SaveTarget> target = csvexport::runSavePanel(parent, QString());
+    if (!target)
         return std::nullopt;
-    return HistoryListScreen::CsvTarget{dialog.selectedFiles().constFirst(), encoding->stringEncoding()};
+    return HistoryListScreen::CsvTarget{target->path, target->encoding};
 }
 
 } // namespace

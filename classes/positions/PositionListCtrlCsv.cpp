@@ -5,7 +5,6 @@
 // file that cannot be written is reported and nothing is left behind.
 #include <QComboBox>
 #include <QDir>
-#include <QFileDialog>
 #include "WebService/MarketConditionLookup.h"
 #include "WebService/dto/AccountMarginInfoDto.h"
 #include "WebService/dto/PriceAndQuotationDtos.h"
@@ -16,7 +15,6 @@
 #include "positions/PositionListCtrl.h"
 #include "push/DataProvider.h"
 #include "ui/dialogs/AlertDlgCtrl.h"
-#include "ui/dialogs/SavePanelEncodeVC.h"
 #include "ui/kit/CsvExportPanel.h"
 #include "ui/kit/CsvWriter.h"
 
@@ -86,15 +84,12 @@ bool PositionListCtrl::exportCsv(const QString &path, unsigned long encoding, QS
 
 void PositionListCtrl::csvOutPutButton()
 {
-    QFileDialog panel(dialogParent());
-    csvexport::preparePanel(panel, QStringLiteral("Position"));
-    auto *encode = new SavePanelEncodeVC;
-    encode->installInFileDialog(&panel);
-    if (panel.exec() != QDialog::Accepted || panel.selectedFiles().isEmpty())
+    const std::optional<csvexport::SaveTarget> target =
+        csvexport::runSavePanel(dialogParent(), localizedString(QStringLiteral("PLS_CSV_File_Name")));
+    if (!target)
         return;
-    const QString path = panel.selectedFiles().first();
     QString reason;
     QFileDevice::FileError code = QFileDevice::NoError;
-    if (!writeCsv(path, csvRows(), encode->stringEncoding(), &reason, &code))
-        csvexport::showFailure(dialogParent(), path, code, reason);
+    if (!writeCsv(target->path, csvRows(), target->encoding, &reason, &code))
+        csvexport::showFailure(dialogParent(), target->path, code, reason);
 }

@@ -12,6 +12,22 @@ namespace QtLanguage {
 
 namespace {
 
+// A language's catalogue. Qt 6 asks for the file kinds of its file dialog
+// ("Folder", "%1 File", "Drive") under the file icon provider's name, where
+// the catalogues of some languages still hold them under the file dialog's:
+// a text the catalogue lacks there is looked up there.
+class QtCatalogue final : public QTranslator
+{
+public:
+    QString translate(const char *context, const char *sourceText, const char *disambiguation, int n) const override
+    {
+        QString found = QTranslator::translate(context, sourceText, disambiguation, n);
+        if (found.isEmpty() && qstrcmp(context, "QAbstractFileIconProvider") == 0)
+            found = QTranslator::translate("QFileDialog", sourceText, disambiguation, n);
+        return found;
+    }
+};
+
 std::unique_ptr<QTranslator> &installed()
 {
     static std::unique_ptr<QTranslator> translator;
@@ -43,7 +59,7 @@ bool followLanguage(int languageType)
         return false;
     }
     QLocale::setDefault(localeOf(languageType));
-    auto translator = std::make_unique<QTranslator>();
+    auto translator = std::make_unique<QtCatalogue>();
     const bool found = translator->load(catalogueName(languageType), translationsFolder());
     if (!found)
         writeLog(QStringLiteral("Qt translations: "),

@@ -27,6 +27,7 @@
 #include "settings/SettingsPageKit.h"
 #include "ui/formatters/CustomNSFormatter.h"
 #include "ui/formatters/ValidateIntFrom0To100.h"
+#include "ui/kit/QtDialogs.h"
 #include "ui/theme/ApplicationFont.h"
 #include "ui/theme/ColorDataBases.h"
 #include "ui/theme/ThemeUtils.h"
@@ -181,6 +182,16 @@ public:
             platform::runOnMain([] { SoundSettingDlg::resume(); });
     }
 };
+
+// The user's own sound file, chosen in Qt's file dialog over the window.
+QString chooseSoundFile(QWidget *window)
+{
+    QFileDialog dialog(window, text("sound_choose_file"), QString(), QStringLiteral("WAV (*.wav *.WAV)"));
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    if (QtDialogs::runModal(&dialog, window) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().constFirst();
+}
 
 } // namespace
 
@@ -637,8 +648,7 @@ void SoundSettingDlg::chooseFile(bool deal)
     if (shared().chooser)
         path = shared().chooser(this);
     else
-        path = QFileDialog::getOpenFileName(this, text("sound_choose_file"), QString(),
-                                            QStringLiteral("WAV (*.wav *.WAV)"));
+        path = chooseSoundFile(this);
     if (path.isEmpty())
         return;
     QLineEdit *field = deal ? m_dealPath : m_alertPath;

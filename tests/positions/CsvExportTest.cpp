@@ -1,11 +1,15 @@
 // The position table's CSV file: every position before the filters with the
 // account's deposit, the yen conversion rate by its rules, fields with
-// commas and quotes quoted, the three encodings of the save panel, and a
-// path that cannot be written.
+// commas and quotes quoted, the three encodings of the save panel, the name
+// the panel proposes, and a path that cannot be written.
 #include <QComboBox>
 #include <QDir>
+#include <QApplication>
 #include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include "PositionsTestSupport.h"
@@ -142,6 +146,28 @@ TEST_F(CsvExportTest, TheEncodingsOfTheSavePanelHoldTheSameText)
         QString::fromUtf16(reinterpret_cast<const char16_t *>(utf16.constData() + 2), (utf16.size() - 2) / 2);
     EXPECT_EQ(decoded, text);
     EXPECT_FALSE(decoded.contains(QChar(0xFEFF)));
+}
+
+// The save panel proposes the file's name in the user's language.
+TEST_F(CsvExportTest, TheSavePanelProposesANameInTheLanguage)
+{
+    for (const auto &[language, name] : {std::pair{0, "ポジション一覧"}, {1, "Position"}}) {
+        SCOPED_TRACE(language);
+        SettingInfo::getSettingInfo()->setLanguageType(language);
+        QString proposed;
+        QTimer answer;
+        QObject::connect(&answer, &QTimer::timeout, [&] {
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (auto *panel = qobject_cast<QFileDialog *>(w); panel && panel->isVisible()) {
+                    if (auto *field = panel->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+                        proposed = field->text();
+                    panel->reject();
+                }
+        });
+        answer.start(10);
+        list.csvOutPutButton();
+        EXPECT_EQ(proposed, QString::fromUtf8(name));
+    }
 }
 
 TEST_F(CsvExportTest, AFileThatCannotBeWrittenIsReportedAndNothingIsLeft)

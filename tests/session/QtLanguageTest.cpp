@@ -1,8 +1,10 @@
-// Qt's own texts (the widget-based file dialog, the standard buttons, the
-// locale's month names of a calendar pop-up) in the language stored at
-// login, following a change of it.
+// Qt's own texts (the widget-based file dialog, its list's kinds of file,
+// the standard buttons, the locale's month names of a calendar pop-up) in
+// the language stored at login, following a change of it.
 #include <QCoreApplication>
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QFileIconProvider>
 #include <QFileDialog>
 #include <QLabel>
 #include <QPushButton>
@@ -34,12 +36,13 @@ struct Shown
     QString fileName;
     QString save;
     QString cancel;
+    QString folder; // the kind the file list gives a folder
     bool operator==(const Shown &) const = default;
 };
 
 void PrintTo(const Shown &shown, std::ostream *os)
 {
-    const QStringList texts{shown.lookIn, shown.fileName, shown.save, shown.cancel};
+    const QStringList texts{shown.lookIn, shown.fileName, shown.save, shown.cancel, shown.folder};
     *os << texts.join(u'|').toStdString();
 }
 
@@ -64,6 +67,7 @@ Shown shownBy(QFileDialog &panel)
         if (QPushButton *button = box->button(QDialogButtonBox::Cancel))
             shown.cancel = plain(button->text());
     }
+    shown.folder = QFileIconProvider().type(QFileInfo(QDir::tempPath()));
     return shown;
 }
 
@@ -78,7 +82,7 @@ TEST_F(QtLanguageTest, QtsOwnTextsFollowTheLanguageStoredAtLogin)
     SettingInfo *store = SettingInfo::getSettingInfo();
     ASSERT_NE(store, nullptr);
     const Shown english{QStringLiteral("Look in:"), QStringLiteral("File name:"), QStringLiteral("Save"),
-                        QStringLiteral("Cancel")};
+                        QStringLiteral("Cancel"), QStringLiteral("Folder")};
     // A panel open while the language changes follows it too.
     QFileDialog open;
     makeSavePanel(open);
@@ -101,8 +105,10 @@ TEST_F(QtLanguageTest, QtsOwnTextsFollowTheLanguageStoredAtLogin)
         } else {
             // Every text is Qt's Japanese one, none the English.
             for (const auto &[text, source] : {std::pair{shown.lookIn, english.lookIn},
-                                               {shown.fileName, english.fileName}, {shown.save, english.save},
-                                               {shown.cancel, english.cancel}}) {
+                                               {shown.fileName, english.fileName},
+                                               {shown.save, english.save},
+                                               {shown.cancel, english.cancel},
+                                               {shown.folder, english.folder}}) {
                 EXPECT_FALSE(text.isEmpty()) << qPrintable(source);
                 EXPECT_NE(text, source);
                 EXPECT_TRUE(std::any_of(text.cbegin(), text.cend(), [](QChar ch) { return ch.unicode() > 0x3000; }))

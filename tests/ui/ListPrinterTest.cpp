@@ -1,5 +1,6 @@
 // List printing: the capture rectangle, the composed image with its caption
-// lines and frame, the fit onto the page, and a print to a PDF file.
+// lines and frame, the fit onto the page, and a print to a PDF file under a
+// name in the user's language.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -7,6 +8,7 @@
 #include <QFontMetricsF>
 #include <QPrinter>
 #include <QTemporaryDir>
+#include "core/LocalizedText.h"
 #include "ui/kit/ListPrinter.h"
 #include "support/TestOutput.h"
 
@@ -89,8 +91,10 @@ TEST(ListPrinterTest, PrintsOneLandscapeA4PageAndNothingWhenCancelled)
     QImage list(400, 120, QImage::Format_ARGB32);
     list.fill(Qt::blue);
     QPageLayout seenLayout;
+    QString seenName;
     setPrintPanelForTesting([&](QPrinter &printer, const std::function<void(QPrinter &)> &paint) {
         seenLayout = printer.pageLayout();
+        seenName = printer.docName();
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(pdf);
         paint(printer);
@@ -99,6 +103,11 @@ TEST(ListPrinterTest, PrintsOneLandscapeA4PageAndNothingWhenCancelled)
     EXPECT_TRUE(printImageOnA4(list));
     EXPECT_EQ(seenLayout.orientation(), QPageLayout::Landscape);
     EXPECT_EQ(seenLayout.pageSize().id(), QPageSize::A4);
+    // The name a print to a file proposes is in the user's language, not
+    // the print dialog's English "print".
+    const QString key = QStringLiteral("PRINT_Default_Document_Name");
+    EXPECT_EQ(seenName, localizedString(key));
+    EXPECT_NE(seenName, key);
     QFile file(pdf);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
@@ -116,6 +125,13 @@ TEST(ListPrinterTest, PrintsOneLandscapeA4PageAndNothingWhenCancelled)
     });
     EXPECT_FALSE(printImageOnA4(list));
     EXPECT_FALSE(QFile::exists(cancelled));
+    // A list's print is named after its title, the first caption line.
+    setPrintPanelForTesting([&](QPrinter &printer, const std::function<void(QPrinter &)> &) {
+        seenName = printer.docName();
+        return false;
+    });
+    printTableImage(list, {QStringLiteral("注文一覧"), QStringLiteral("通貨ペア")}, QRectF(0, 0, 400, 120));
+    EXPECT_EQ(seenName, QStringLiteral("注文一覧"));
     setPrintPanelForTesting(nullptr);
 }
 

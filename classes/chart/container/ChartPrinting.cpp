@@ -1,6 +1,5 @@
 #include "chart/container/ChartPrinting.h"
 
-#include <QFileDialog>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrinter>
@@ -9,7 +8,6 @@
 #include "chart/container/ChartViewContainer.h"
 #include "core/LocalizedText.h"
 #include "ui/dialogs/AlertDlgCtrl.h"
-#include "ui/dialogs/SavePanelEncodeVC.h"
 #include "ui/kit/CsvExportPanel.h"
 #include "ui/kit/ListPrinter.h"
 
@@ -124,14 +122,11 @@ void setFirstLoadLimitForTesting(int milliseconds)
 std::optional<QString> openCSVDlg(ChartViewContainer &shown, QWidget *parent)
 {
     // The lists' export panel: in the user's documents folder, an empty name.
-    QFileDialog dialog(parent);
-    csvexport::preparePanel(dialog, QString());
-    auto *encoding = new SavePanelEncodeVC(&dialog);
-    encoding->installInFileDialog(&dialog);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    const std::optional<csvexport::SaveTarget> target = csvexport::runSavePanel(parent, QString());
+    if (!target)
         return std::nullopt;
-    const QString path = dialog.selectedFiles().first();
-    if (const std::optional<QString> error = shown.exportCSV(path, encoding->stringEncoding())) {
+    const QString path = target->path;
+    if (const std::optional<QString> error = shown.exportCSV(path, target->encoding)) {
         AlertDlgCtrl alert(localizedString(QStringLiteral("CMW_CSV_MENU")), *error);
         alert.showAlertWindow(parent);
         return std::nullopt;

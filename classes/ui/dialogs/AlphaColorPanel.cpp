@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "core/LocalizedText.h"
+#include "ui/kit/QtDialogs.h"
 #include "ui/widgets/CustomColorWell.h"
 
 namespace {
@@ -116,7 +117,9 @@ void AlphaColorPanel::showColorPicker()
     m_accessory->selectedColor()->setVisible(false);
     m_accessory->commonColor()->setVisible(true);
     m_running = true;
-    exec();
+    // In front of the well's window, which may itself run modally (the
+    // chart's design window).
+    QtDialogs::runModal(this, m_customColorWell->window());
     m_running = false;
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 // The one colour picker of the process: a colour chooser with the accessory
 // ColorPanelCtrl under it. A colour well opens it modally for itself
-// (setTargetColorWell, showColorPicker); OK gives the well the new colour,
-// Cancel, the close button and Escape leave the well as it was, and Reset
-// goes back to the colour the well had when the picker opened.
+// (setTargetColorWell, showColorPicker), in front of the well's window; OK
+// gives the well the new colour, Cancel, the close button and Escape leave
+// the well as it was, and Reset goes back to the colour the well had when
+// the picker opened.
 // GUI thread only.
 #include <QColor>
 #include <QDialog>

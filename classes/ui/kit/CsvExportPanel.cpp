@@ -8,11 +8,15 @@
 #include "core/Log.h"
 #include "platform/Bundle.h"
 #include "ui/dialogs/AlertDlgCtrl.h"
+#include "ui/dialogs/SavePanelEncodeVC.h"
+#include "ui/kit/QtDialogs.h"
 
 namespace csvexport {
 
 void preparePanel(QFileDialog &panel, const QString &fileName)
 {
+    // Before the folder and the name: the list's model is set up here.
+    QtDialogs::prepareFileDialog(&panel);
     panel.setWindowTitle(localizedString(QStringLiteral("HSC_csvSaveTitle")));
     panel.setAcceptMode(QFileDialog::AcceptSave);
     panel.setNameFilters({QStringLiteral("CSV (*.csv *.CSV)")});
@@ -21,6 +25,17 @@ void preparePanel(QFileDialog &panel, const QString &fileName)
     panel.setDirectory(platform::StandardFolders::documentsFolder());
     if (!fileName.isEmpty())
         panel.selectFile(fileName);
+}
+
+std::optional<SaveTarget> runSavePanel(QWidget *parent, const QString &fileName)
+{
+    QFileDialog panel(parent);
+    preparePanel(panel, fileName);
+    auto *encoding = new SavePanelEncodeVC(&panel);
+    encoding->installInFileDialog(&panel);
+    if (QtDialogs::runModal(&panel, parent) != QDialog::Accepted || panel.selectedFiles().isEmpty())
+        return std::nullopt;
+    return SaveTarget{panel.selectedFiles().constFirst(), encoding->stringEncoding()};
 }
 
 QString failureReason(QFileDevice::FileError code)

@@ -6,6 +6,7 @@
 // the log. GUI thread.
 #include <QFileDevice>
 #include <QString>
+#include <optional>
 
 class QFileDialog;
 class QWidget;
@@ -14,6 +15,17 @@ namespace csvexport {
 
 // Sets up a save panel for a CSV file of that name.
 void preparePanel(QFileDialog &panel, const QString &fileName);
+
+// The file the user chose in the save panel and the encoding picked in it.
+struct SaveTarget
+{
+    QString path;
+    unsigned long encoding = 0;
+};
+// Runs the save panel, with the encoding chooser (SavePanelEncodeVC) under
+// it, modally over the parent's window (Qt's dialogs, QtDialogs.h); nil when
+// the user cancels.
+std::optional<SaveTarget> runSavePanel(QWidget *parent, const QString &fileName);
 
 // The reason a write failed, in the user's language; empty for a failure
 // of no known kind.

@@ -7,8 +7,11 @@
 #include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
-#include "ui/theme/ThemeUtils.h"
 #include "appearance/UiSettingsHooks.h"
+#include "core/LocalizedText.h"
+#include "ui/kit/ModalWindow.h"
+#include "ui/kit/QtDialogs.h"
+#include "ui/theme/ThemeUtils.h"
 
 namespace {
 
@@ -18,11 +21,12 @@ PrintPanel g_panel;
 bool platformPrintPanel(QPrinter &printer, const std::function<void(QPrinter &)> &paint)
 {
     // The preview dialog offers orientation and page setup (paper size); its
-    // print button opens the print dialog with copies and page range.
+    // print button opens the print dialog with copies and page range. It
+    // opens over the window whose menu asked for it.
     QPrintPreviewDialog dialog(&printer);
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
                      [&paint](QPrinter *target) { paint(*target); });
-    return dialog.exec() == QDialog::Accepted;
+    return QtDialogs::runModal(&dialog, windowUserWorksIn(nullptr)) == QDialog::Accepted;
 }
 
 void paintImage(QPrinter &printer, const QImage &image)
@@ -102,7 +106,7 @@ void printTableImage(const QImage &image, const QStringList &captionLines, const
         composeTableImage(image, captionLines, captureRect, UiSettings::appFontWithSize(menuFontPointSize()));
     if (composed.isNull())
         return;
-    printImageOnA4(composed);
+    printImageOnA4(composed, captionLines.value(0));
 }
 
 QRectF fittedImageRect(const QSizeF &imageSize, const QSizeF &paperSize)
@@ -119,29 +123,22 @@ QRectF fittedImageRect(const QSizeF &imageSize, const QSizeF &paperSize)
                   fitted.width(), fitted.height());
 }
 
-bool printImageOnA4(const QImage &image)
+bool printImageOnA4(const QImage &image, const QString &documentName)
 {
     if (image.isNull())
         return false;
     QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(documentName);
     printer.setPageSize(QPageSize(QPageSize::A4));
     printer.setPageOrientation(QPageLayout::Landscape);
-    PrintPanel panel;
-    {
-        QMutexLocker l(&g_panelMutex);
-        panel = g_panel;
-    }
-    bool painted = false;
-    const auto paint = [&image, &painted](QPrinter &target) {
-        paintImage(target, image);
-        painted = true;
-    };
-    const bool confirmed = panel ? panel(printer, paint) : platformPrintPanel(printer, paint);
-    return confirmed && painted;
+    return printWithPanel(printer, [&image](QPrinter &target) { paintImage(target, image); });
 }
 
 bool printWithPanel(QPrinter &printer, const std::function<void(QPrinter &)> &paint)
 {
+    // What a print to a file is named at first, in the user's language.
+    if (printer.docName().isEmpty())
+        printer.setDocName(localizedString(QStringLiteral("PRINT_Default_Document_Name")));
     PrintPanel panel;
     {
         QMutexLocker l(&g_panelMutex);

@@ -27,7 +27,8 @@ QRectF printRectForTable(const QRectF &headerRect, const QRectF &lastCellRect, c
 // the image. A null image when the size would be zero.
 QImage composeTableImage(const QImage &image, const QStringList &captionLines, const QRectF &captureRect,
                          const QFont &font);
-// Composes with the application font at the menu's point size and prints.
+// Composes with the application font at the menu's point size and prints,
+// the document named after the first caption line (the list's title).
 void printTableImage(const QImage &image, const QStringList &captionLines, const QRectF &captureRect);
 
 // Where an image of that size lies on a page: scaled, keeping its
@@ -36,12 +37,14 @@ QRectF fittedImageRect(const QSizeF &imageSize, const QSizeF &paperSize);
 
 // Runs the print panel (landscape A4 to start with, copies, page range,
 // paper size, orientation and a preview) and prints the image fitted to one
-// page. Cancelling prints nothing. Answers whether it printed.
-bool printImageOnA4(const QImage &image);
+// page, under the document name given (see printWithPanel when none).
+// Cancelling prints nothing. Answers whether it printed.
+bool printImageOnA4(const QImage &image, const QString &documentName = QString());
 
 // Runs the same print panel for a printer the caller has set up and lets
-// `paint` draw the pages (the panel may call it for a preview too). Answers
-// whether it printed.
+// `paint` draw the pages (the panel may call it for a preview too). A
+// printer without a document name is given one in the user's language (the
+// name a print to a file proposes). Answers whether it printed.
 bool printWithPanel(QPrinter &printer, const std::function<void(QPrinter &)> &paint);
 
 // The print panel: shows the printer's settings to the user and answers
