@@ -16,7 +16,9 @@
 // Before the runs it says what the default layout shows: the screens, and
 // how many pairs the rate panel and the rate list hold and show. With
 // --paints it also prints the paint events per second of each kind of
-// widget (a label by its screen too); --no-ticker hides the news ticker's
+// widget (a label by its screen too), and those of the tabs' chrome (their
+// backgrounds, the frames around the screens: none shows a rate, so none
+// should paint while only rates move); --no-ticker hides the news ticker's
 // strip as the menu's item does (its share of the figure). --charts N opens
 // N chart screens (the menu's new chart) before the start settles; with
 // --paints, the charts' refreshes a second are printed beside the paints.
@@ -59,6 +61,7 @@
 #include "core/Log.h"
 #include "mainwindow/MainWinAnswers.h"
 #include "mainwindow/MainWinCtr.h"
+#include "mainwindow/TabContentView.h"
 #include "mainwindow/api/NSBaseViewController.h"
 #include "platform/SerialQueue.h"
 #include "push/DataProvider.h"
@@ -79,6 +82,10 @@ public:
     using CVNApplication::CVNApplication;
     bool countPaints = false;
     std::map<QString, int> paintsByClass;
+    // The paints of the tabs' chrome: their backgrounds and the frames
+    // around the screens (title bars, edges, corners), none of which shows
+    // a rate.
+    int chromePaints = 0;
     // The events that come from the event loop itself (timers, posted calls
     // and events, socket notices) by type and receiver, when asked.
     bool countLoopEvents = false;
@@ -96,12 +103,25 @@ public:
                         break;
                     }
             ++paintsByClass[name];
+            if (isChrome(receiver))
+                ++chromePaints;
         }
         return CVNApplication::notify(receiver, event);
     }
 
 private:
     bool isMainThreadCall() const { return QThread::currentThread() == thread(); }
+    // Inside a tab, outside every screen.
+    static bool isChrome(QObject *receiver)
+    {
+        for (QObject *o = receiver; o; o = o->parent()) {
+            if (qobject_cast<NSBaseViewController *>(o))
+                return false;
+            if (qobject_cast<TabContentView *>(o))
+                return true;
+        }
+        return false;
+    }
     void countLoopEvent(QObject *receiver, QEvent *event)
     {
         const char *type = nullptr;
@@ -423,12 +443,14 @@ int main(int argc, char **argv)
     options.count("--seconds", &seconds, 1, 3600, "seconds per window (default: 20, or 5 with --short)");
     options.count("--runs", &runs, 1, 100, "windows measured one after the other (default: 3, or 1 with --short)");
     options.count("--settle", &settle, 0, 600, "seconds between the main window's showing and the first window");
-    options.flag("--paints", &paints, "also print the paint events per second by kind of widget");
+    options.flag("--paints", &paints,
+                 "also print the paint events per second by kind of widget, and the tabs' chrome's");
     options.flag("--wakes", &wakes, "also print the GUI thread's wake-ups and the event loop's events per second");
     options.flag("--no-ticker", &noTicker, "hide the news ticker's strip (as its menu item does)");
     options.count("--charts", &charts, 0, 8, "chart screens opened after the login (the menu's new chart)");
     options.note("Goals (figures, not tests): at 1,400 rates/s (--tick-ms 10) the client under 6 % of one core;\n"
-                 "resident at most 100 MB with the default layout; no growth a minute after the first window.\n"
+                 "resident at most 100 MB with the default layout; no growth a minute after the first window;\n"
+                 "with --paints, no paint of the tabs' chrome (backgrounds, frames) while only rates move.\n"
                  "The service runs on the same machine; its share is printed beside and is not the client's.");
     if (const std::optional<int> exit = options.parse(argc, argv))
         return *exit;
@@ -523,6 +545,7 @@ int main(int argc, char **argv)
     sinceStart.start();
     for (int run = 1; run <= runs; ++run) {
         app.paintsByClass.clear();
+        app.chromePaints = 0;
         app.countPaints = paints;
         chartRefreshes = 0;
         app.loopEvents.clear();
@@ -568,6 +591,8 @@ int main(int argc, char **argv)
             for (const auto &[count, name] : byCount)
                 std::printf(" %s %.1f", qPrintable(name), count / (wallNs / 1e9));
             std::printf("\n");
+            std::printf("%6s chrome paints per second (the tabs' backgrounds, the frames around the screens): %.1f\n",
+                        "", app.chromePaints / (wallNs / 1e9));
             if (charts > 0)
                 std::printf("%6s chart refreshes per second (every chart): %.1f\n", "",
                             chartRefreshes / (wallNs / 1e9));
@@ -595,6 +620,9 @@ int main(int argc, char **argv)
                         (memory.heapInUseMb - firstMemory.heapInUseMb) / minutes,
                         (memory.heapHeldMb - firstMemory.heapHeldMb) / minutes);
         }
+        if (run == runs && paints)
+            std::printf("goal: no paint of the chrome while only rates move: %.1f a second (%s)\n",
+                        app.chromePaints / (wallNs / 1e9), app.chromePaints == 0 ? "met" : "not met");
         if (run == runs)
             std::printf("goal: under 6 %% of one core at 1,400 rates/s: %.2f %% at %.0f rates/s (%s)\n", process, rates,
                         process < 6.0 ? "met" : "not met");

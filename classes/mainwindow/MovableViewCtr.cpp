@@ -296,6 +296,22 @@ void MovableViewCtr::layoutParts()
     m_ui.lowerLeftCorner->setGeometry(0, h - kCorner, kCorner, kCorner);
     m_ui.upperRightCorner->setGeometry(w - kCorner, 0, kCorner, kCorner);
     m_ui.lowerRightCorner->setGeometry(w - kCorner, h - kCorner, kCorner, kCorner);
+    // Over the content a corner grips along the edges' band alone, as far
+    // in as an edge: a widget under a grip that may show through is drawn
+    // again from the tab's background up at each of its changes, so a
+    // corner square over the content's corner made every change there (a
+    // price's flash in a row the frame cuts) redraw the tab, the frame and
+    // the grip. The screens keep that band clear of what changes.
+    const QRect deepContent =
+        m_ui.contentView->geometry().adjusted(kEdge - kContentInset, 0, kContentInset - kEdge, kContentInset - kEdge);
+    for (CornerView *corner :
+         {m_ui.upperLeftCorner, m_ui.lowerLeftCorner, m_ui.upperRightCorner, m_ui.lowerRightCorner}) {
+        const QRect over = deepContent.intersected(corner->geometry()).translated(-corner->pos());
+        if (over.isEmpty())
+            corner->clearMask();
+        else
+            corner->setMask(QRegion(corner->rect()).subtracted(over));
+    }
     // The grips lie over the title bar and the content.
     for (QWidget *grip : std::initializer_list<QWidget *>{m_ui.borderTop, m_ui.borderLeft, m_ui.borderRight,
                                                           m_ui.borderBottom, m_ui.upperLeftCorner, m_ui.lowerLeftCorner,

@@ -116,16 +116,16 @@ std::optional<QSizeF> minimumCellSize(int mode)
     }
 }
 
-// The panel's edge over its scroll view: two points of the theme's inner
-// background with one point of its outer background outside them. It takes
-// no mouse events. Its mask is the ring it draws: a widget under a sibling
-// that may show through is redrawn from the window down, so without the mask
-// every flash frame of a price button redrew the tab's whole background, the
-// panel and its edge.
+// The panel's edge around its scroll view: a point of the theme's inner
+// background with one point of its outer background outside it. It takes
+// no mouse events. Its mask is the ring it draws, which the scroll view
+// lies inside: a widget under a sibling that may show through is redrawn
+// from the window down, so a flash frame of a price button under the edge
+// redrew the tab's whole background, the panel and its edge.
 class PanelEdge : public QWidget
 {
 public:
-    static constexpr int kRing = 3;
+    static constexpr int kRing = RatePanelViewCtr::kEdgeWidth;
 
     explicit PanelEdge(QWidget *parent) : QWidget(parent)
     {
@@ -163,7 +163,7 @@ RatePanelViewCtr::RatePanelViewCtr(QWidget *parent)
     : NSBaseViewController(kScreenType, parent)
 {
     auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setContentsMargins(kEdgeWidth, kEdgeWidth, kEdgeWidth, kEdgeWidth);
     m_scrollView = new QScrollArea(this);
     m_scrollView->setWidgetResizable(false);
     m_scrollView->setFrameShape(QFrame::NoFrame);
@@ -720,7 +720,7 @@ int RatePanelViewCtr::heightForOneRow() const
         return 0;
     // Before its set-up the panel's cells will take the default size.
     const double cell = m_cellMinSize.height() > 0 ? m_cellMinSize.height() : kDefaultCellMinSize.height();
-    return 8 + int(std::ceil(cell))
+    return 2 * (kEdgeWidth + kCellInset) + int(std::ceil(cell))
         + m_scrollView->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_scrollView);
 }
 

@@ -78,6 +78,14 @@ public:
     };
     // The gap between two cells.
     static constexpr int kCellGap = 5;
+    // The panel's edge around the cells' scroll view, which lies inside it:
+    // a cell cut by the panel's side ends at the edge instead of passing
+    // under it (and under the grips of the frame over the screen's outer
+    // points), so a flash of its prices redraws the prices alone, not the
+    // window beneath the edge. The first cell sits kCellInset points into
+    // the scroll view.
+    static constexpr int kEdgeWidth = 2;
+    static constexpr int kCellInset = 2;
 
     struct PanelInformation
     {

@@ -40,8 +40,8 @@ QSize RatePanelViewCtr::getGridSizeWithWidth(int width, int height, int numberOf
 
 RatePanelViewCtr::PanelInformation RatePanelViewCtr::getPanelInformationWidthNumberOfCells(int numberOfCells)
 {
-    int W = int(m_scrollView->width() - 8);
-    int H = int(m_scrollView->height() - 8);
+    int W = int(m_scrollView->width() - 2 * kCellInset);
+    int H = int(m_scrollView->height() - 2 * kCellInset);
     QSize grid = getGridSizeWithWidth(W, H, numberOfCells, m_cellMinSize);
     int cw = (W - kCellGap * grid.width() + kCellGap) / grid.width();
     int ch = (H - kCellGap * grid.height() + kCellGap) / grid.height();
@@ -76,15 +76,15 @@ QRect RatePanelViewCtr::cellRect(const PanelInformation &info, int index) const
 {
     const int i = index / info.gridColumns;
     const int j = index % info.gridColumns;
-    const int x = 4 + j * (info.cellWidth + kCellGap) + std::min(j, info.spareWidth);
-    const int y = 4 + i * (info.cellHeight + kCellGap) + std::min(i, info.spareHeight);
+    const int x = kCellInset + j * (info.cellWidth + kCellGap) + std::min(j, info.spareWidth);
+    const int y = kCellInset + i * (info.cellHeight + kCellGap) + std::min(i, info.spareHeight);
     return QRect(x, y, j < info.spareWidth ? info.cellWidth + 1 : info.cellWidth,
                  i < info.spareHeight ? info.cellHeight + 1 : info.cellHeight);
 }
 
 void RatePanelViewCtr::placeContainer(const PanelInformation &info)
 {
-    const QSize size(int(info.contentFrame.width() + 6), int(info.contentFrame.height() + 6));
+    const QSize size(int(info.contentFrame.width()) + 2 * kCellInset, int(info.contentFrame.height()) + 2 * kCellInset);
     if (m_container->size() != size || m_container->pos() != QPoint(0, 0))
         m_container->setGeometry(QRect(QPoint(0, 0), size));
 }

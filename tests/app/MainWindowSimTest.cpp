@@ -14,6 +14,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QStackedWidget>
 #include <QLabel>
 #include <QMenu>
@@ -30,11 +31,13 @@
 #include "core/settings/UserSetting.h"
 #include "core/SettingInfo.h"
 #include "platform/PropertyList.h"
+#include "mainwindow/DesktopBackgroundView.h"
 #include "mainwindow/MainView.h"
 #include "menu/MainMenuCtr.h"
 #include "mainwindow/MovableViewCtr.h"
 #include "mainwindow/PlaceholderScreen.h"
 #include "mainwindow/TabContentView.h"
+#include "news/NotificationCtrl.h"
 #include "orders/oneclick/OneClickOrders.h"
 #include "orders/window/OrderWinCtrl.h"
 #include "positions/OrderListViewCtr.h"
@@ -51,6 +54,7 @@
 #include "rates/RatesTestSupport.h"
 #include "session/AppTestSupport.h"
 #include "session/LoginWinCtrl.h"
+#include "support/PaintCounter.h"
 #include "support/SimProcess.h"
 #include "support/TestOutput.h"
 #include "support/TextFit.h"
@@ -324,6 +328,90 @@ TEST_F(MainWindowSimTest, AOneClickBuyAtTheRatePanelsAskBecomesAPosition)
     EXPECT_TRUE(testsupport::waitFor(
         [&] { return app->dataProvider()->getSoftArrPositionListForUpdatingUI().size() > positionsBefore; }, 15000));
     EXPECT_EQ(orders(), 1);
+}
+
+// While only rates move, the rate panel's frame (its title bar, edges and
+// corners) and the tab's background beneath it paint nothing: each price
+// redraws itself alone, also in the row that the default layout's frame
+// cuts at its bottom, next to the frame's bottom edge and corner.
+TEST_F(MainWindowSimTest, WhileOnlyRatesMoveTheRatePanelsFramePaintsNothing)
+{
+    MainWinCtr *window = logIn();
+    ASSERT_NE(window, nullptr);
+    // The start's last window: the service's notices, opened beside the
+    // main window, which takes the focus back.
+    ASSERT_TRUE(testsupport::waitFor(
+        [] {
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (qobject_cast<NotificationCtrl *>(w) && w->isVisible())
+                    return true;
+            return false;
+        },
+        20000))
+        << "no notices at the start";
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    TabContentView *tab = window->tabs().getSelectedTabContent();
+    RatePanelViewCtr *panel = nullptr;
+    MovableViewCtr *frame = nullptr;
+    for (const ScreenInfoPtr &info : tab->arrScreenInfo())
+        if (auto *p = dynamic_cast<RatePanelViewCtr *>(info->screen->contentCtr())) {
+            panel = p;
+            frame = info->screen.get();
+        }
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(testsupport::waitFor([panel] { return !panel->cellViews().isEmpty(); }, 10000));
+    // The price buttons shown in part: the panel's bottom cuts them.
+    QList<MyAnimateBevelView *> cut;
+    for (MyCellView *cell : panel->cellViews())
+        for (MyAnimateBevelView *button : {cell->cell()->bidView(), cell->cell()->askView()}) {
+            const int top = button->mapTo(panel, QPoint(0, 0)).y();
+            if (panel->isCellOnScreen(cell) && top < panel->height() && top + button->height() > panel->height())
+                cut.append(button);
+        }
+    ASSERT_FALSE(cut.isEmpty()) << "the default layout shows no row cut at the rate panel's bottom";
+
+    testsupport::PaintCounter chrome;
+    chrome.watch(frame->view());
+    for (QWidget *w : frame->view()->findChildren<QWidget *>())
+        if (w != panel && !panel->isAncestorOf(w))
+            chrome.watch(w);
+    // The tab's background: what it draws under the frame.
+    struct PaintedRegion : QObject
+    {
+        QRegion region;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (event->type() == QEvent::Paint)
+                region += static_cast<QPaintEvent *>(event)->region();
+            return false;
+        }
+    } background;
+    const QList<DesktopBackgroundView *> backgrounds = tab->findChildren<DesktopBackgroundView *>();
+    ASSERT_EQ(backgrounds.size(), 1);
+    backgrounds.first()->installEventFilter(&background);
+    const QRect underFrame(backgrounds.first()->mapFrom(tab, frame->view()->pos()), frame->view()->size());
+
+    testsupport::PaintCounter prices;
+    for (MyAnimateBevelView *button : std::as_const(cut))
+        prices.watch(button);
+    const auto eachCutPriceRedrew = [&](int times) {
+        for (MyAnimateBevelView *button : std::as_const(cut))
+            if (prices.paints.value(button) < times)
+                return false;
+        return true;
+    };
+    // Counted from a first redraw of every cut price on (what the start
+    // drew comes before it) until each has redrawn three times more, for
+    // the flashes of the rates that reach it.
+    ASSERT_TRUE(testsupport::waitFor([&] { return eachCutPriceRedrew(1); }, 20000));
+    chrome.paints.clear();
+    prices.paints.clear();
+    background.region = QRegion();
+    ASSERT_TRUE(testsupport::waitFor([&] { return eachCutPriceRedrew(3); }, 20000));
+    for (auto it = chrome.paints.cbegin(); it != chrome.paints.cend(); ++it)
+        EXPECT_EQ(it.value(), 0) << it.key()->metaObject()->className();
+    EXPECT_TRUE(background.region.intersected(underFrame).isEmpty())
+        << testing::PrintToString(background.region.intersected(underFrame).boundingRect());
 }
 
 // A right click on a price of the rate panel while another screen has the

@@ -5,6 +5,8 @@
 
 #include "mainwindow/BorderView.h"
 #include "mainwindow/CornerView.h"
+#include "support/PaintCounter.h"
+#include "support/Wait.h"
 
 using namespace frametest;
 
@@ -204,6 +206,50 @@ TEST_F(FrameMoveResize, DisabledEdgesAndCornersIgnoreDrags)
     frame->states().setBorderEnable(false, 4);
     frame->states().setCornerEnable(false, -1);
     EXPECT_TRUE(frame->controls().borderLeft->enabled());
+}
+
+// A corner grips over the content along the edges' band alone: a change of
+// the screen inside its lower corners (a price flashing in a row the frame
+// cuts) redraws that part of the screen alone, not the corner, the frame or
+// the tab beneath.
+TEST_F(FrameMoveResize, AChangeOfTheScreenInsideALowerCornerRedrawsTheScreenAlone)
+{
+    auto *screen = new RecordingScreen;
+    MovableViewCtr::Ptr frame = tab.addFrame(QRectF(100, 100, 300, 230), {}, screen);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&tab));
+    const QSize content = screen->size();
+    // Opaque parts of the screen 2 points in from its sides, as deep into a
+    // lower corner as the grip square reaches.
+    struct Part
+    {
+        const char *name;
+        QRect place;
+        CornerView *corner;
+    };
+    const Part parts[] = {
+        {"lower left", QRect(2, content.height() - 8, 20, 6), frame->controls().lowerLeftCorner},
+        {"lower right", QRect(content.width() - 22, content.height() - 8, 20, 6), frame->controls().lowerRightCorner}};
+    for (const Part &part : parts) {
+        SCOPED_TRACE(part.name);
+        auto *shown = new QWidget(screen);
+        shown->setAutoFillBackground(true);
+        shown->setGeometry(part.place);
+        shown->show();
+        ASSERT_TRUE(part.corner->geometry().intersects(part.place.translated(screen->mapTo(frame->view(), QPoint()))));
+        testsupport::PaintCounter counter;
+        counter.watch(shown);
+        ASSERT_TRUE(testsupport::waitFor([&] { return counter.paints.value(shown) > 0; }));
+        for (QWidget *w :
+             std::initializer_list<QWidget *>{part.corner, frame->view(), frame->controls().borderBottom, &tab})
+            counter.watch(w);
+        counter.paints.clear();
+        shown->update();
+        ASSERT_TRUE(testsupport::waitFor([&] { return counter.paints.value(shown) > 0; }));
+        for (QWidget *w :
+             std::initializer_list<QWidget *>{part.corner, frame->view(), frame->controls().borderBottom, &tab})
+            EXPECT_EQ(counter.paints.value(w), 0) << w->metaObject()->className();
+        delete shown;
+    }
 }
 
 TEST_F(FrameMoveResize, TheMagnetSnapsWithinTenPoints)

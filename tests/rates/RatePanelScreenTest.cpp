@@ -180,8 +180,12 @@ TEST_F(RatePanelScreenTest, ANewPanelShowsTheConfiguredPairsThatHaveARateAndLays
     // Display mode 2 (the default): minimum 197 x 91; two cells in a 600 x
     // 400 area are not tall, so they stack, each the full width.
     EXPECT_EQ(panel->cellMinSize(), QSizeF(197, 91));
-    EXPECT_EQ(cells[0]->geometry(), QRect(4, 4, 600, 198));
-    EXPECT_EQ(cells[1]->geometry(), QRect(4, 4 + 198 + 5, 600, 197));
+    // The cells lie 4 points in from the panel's sides.
+    const auto inPanel = [&panel](const QWidget *cell) {
+        return QRect(cell->mapTo(panel.get(), QPoint()), cell->size());
+    };
+    EXPECT_EQ(inPanel(cells[0]), QRect(4, 4, 600, 198));
+    EXPECT_EQ(inPanel(cells[1]), QRect(4, 4 + 198 + 5, 600, 197));
 
     // A rate arrives for GBP/JPY: the next rebuild gives it a cell.
     cache.setRates({rateRow("USDJPY", "110.120", "110.125"), rateRow("EURUSD", "1.23456", "1.23466"),
@@ -286,45 +290,61 @@ TEST_F(RatePanelScreenTest, ACellComingIntoViewShowsItsPairsNewestPrices)
 
 // A flash frame redraws its price button alone (the panel's edge over the
 // grid does not make the window draw everything beneath the button again),
-// and only when the frame's alpha differs from the one before.
+// and only when the frame's alpha differs from the one before; so too for a
+// cell that the panel's bottom or right side cuts, which ends at the edge.
 TEST_F(RatePanelScreenTest, AFlashFrameRedrawsItsPriceButtonAloneWhenItsAlphaChanges)
 {
-    auto panel = makePanel();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(panel.get()));
-    MyCellView *usd = panel->cellViews()[0];
-    MyAnimateBevelView *bid = usd->cell()->bidView();
-    MyAnimateBevelView *ask = usd->cell()->askView();
-    panel->onRateUpdated(rateRow("USDJPY", "110.118", "110.131"));
-    ASSERT_TRUE(bid->isFlashing() && ask->isFlashing());
-    // The frames are stepped by hand.
-    panel->container()->flashClock().stopAll();
-    QCoreApplication::processEvents();
-    testsupport::PaintCounter counter;
-    QList<QWidget *> others = panel->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
-    for (QWidget *w : std::initializer_list<QWidget *>{panel.get(), panel->container(), usd, usd->cell()->view(),
-                                                       usd->cell()->headerView(), usd->cell()->getLotView()})
-        others.append(w);
-    for (QWidget *w : std::as_const(others))
-        counter.watch(w);
-    counter.watch(bid);
-    counter.watch(ask);
-    const QList<double> frames = ask->animation()->frames();
-    ASSERT_GE(frames.size(), 5);
-    for (int step = 1; step <= frames.size(); ++step) {
-        SCOPED_TRACE(step);
-        counter.paints.clear();
-        for (MyAnimateBevelView *button : {bid, ask})
-            ASSERT_TRUE(button->doAnimation());
+    const struct
+    {
+        const char *name;
+        QSize size;
+        bool cutAtTheBottom, cutAtTheRight;
+    } cases[] = {{"cut at the bottom", QSize(608, 64), true, false},
+                 {"cut at the right", QSize(150, 408), false, true},
+                 {"whole cells", QSize(608, 408), false, false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        auto panel = makePanel(c.size);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(panel.get()));
+        MyCellView *usd = panel->cellViews()[0];
+        MyAnimateBevelView *bid = usd->cell()->bidView();
+        MyAnimateBevelView *ask = usd->cell()->askView();
+        // The case's buttons reach the edge it names.
+        const QRect inPanel(ask->mapTo(panel.get(), QPoint(0, 0)), ask->size());
+        ASSERT_EQ(inPanel.bottom() >= panel->height(), c.cutAtTheBottom);
+        ASSERT_EQ(inPanel.right() >= panel->width(), c.cutAtTheRight);
+        panel->onRateUpdated(rateRow("USDJPY", "110.118", "110.131"));
+        ASSERT_TRUE(bid->isFlashing() && ask->isFlashing());
+        // The frames are stepped by hand.
+        panel->container()->flashClock().stopAll();
         QCoreApplication::processEvents();
-        // After the last frame the plain face, which a last frame of no
-        // colour shows already.
-        const bool changed = step == frames.size() ? frames.constLast() != 0.0 : frames[step] != frames[step - 1];
-        for (MyAnimateBevelView *button : {bid, ask})
-            EXPECT_EQ(counter.paints.value(button), changed ? 1 : 0) << (button == bid ? "bid" : "ask");
+        testsupport::PaintCounter counter;
+        QList<QWidget *> others = panel->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
+        for (QWidget *w : std::initializer_list<QWidget *>{panel.get(), panel->container(), usd, usd->cell()->view(),
+                                                           usd->cell()->headerView(), usd->cell()->getLotView()})
+            others.append(w);
         for (QWidget *w : std::as_const(others))
-            EXPECT_EQ(counter.paints.value(w), 0) << w->metaObject()->className();
+            counter.watch(w);
+        counter.watch(bid);
+        counter.watch(ask);
+        const QList<double> frames = ask->animation()->frames();
+        ASSERT_GE(frames.size(), 5);
+        for (int step = 1; step <= frames.size(); ++step) {
+            SCOPED_TRACE(step);
+            counter.paints.clear();
+            for (MyAnimateBevelView *button : {bid, ask})
+                ASSERT_TRUE(button->doAnimation());
+            QCoreApplication::processEvents();
+            // After the last frame the plain face, which a last frame of no
+            // colour shows already.
+            const bool changed = step == frames.size() ? frames.constLast() != 0.0 : frames[step] != frames[step - 1];
+            for (MyAnimateBevelView *button : {bid, ask})
+                EXPECT_EQ(counter.paints.value(button), changed ? 1 : 0) << (button == bid ? "bid" : "ask");
+            for (QWidget *w : std::as_const(others))
+                EXPECT_EQ(counter.paints.value(w), 0) << w->metaObject()->className();
+        }
+        EXPECT_FALSE(ask->isFlashing());
     }
-    EXPECT_FALSE(ask->isFlashing());
 }
 
 // A price that moves on the way it moved keeps its button's face: the button
