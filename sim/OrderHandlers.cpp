@@ -21,24 +21,6 @@ void OrderHandlers::install(ServiceRouter &router)
 {
     DemoAccount &account = router.account();
 
-    router.add(QStringLiteral("normalOrderService/executeNormalOrder"), [&account](const ServiceCall &c) {
-        QString orderId;
-        SimError e;
-        if (!account.placeNormal(*c.user, c.body.value(QStringLiteral("inputOrderDto")).toObject(), &orderId, &e))
-            return ServiceReply::fail(e);
-        return ServiceReply::ok({{QStringLiteral("orderId"), orderId}});
-    });
-
-    router.add(QStringLiteral("compositOrderService/executeCompositOrder"), [&account](const ServiceCall &c) {
-        QString orderId;
-        SimError e;
-        if (!account.placeComposite(*c.user, c.body.value(QStringLiteral("inputOrderDtoOfFirst")).toObject(),
-                                    c.body.value(QStringLiteral("inputOrderDtoOfSecond")).toObject(),
-                                    c.body.value(QStringLiteral("inputOrderDtoOfThird")).toObject(), &orderId, &e))
-            return ServiceReply::fail(e);
-        return ServiceReply::ok({{QStringLiteral("orderId"), orderId}});
-    });
-
     router.add(QStringLiteral("orderCorrectService/correctOrder"), [&account](const ServiceCall &c) {
         QList<QJsonObject> legs{c.body.value(QStringLiteral("correctOrderDtoOfFirst")).toObject(),
                                 c.body.value(QStringLiteral("correctOrderDtoOfSecond")).toObject()};

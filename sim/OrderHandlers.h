@@ -1,4 +1,5 @@
-// Placing, changing and cancelling orders, and settling positions.
+// Changing and cancelling orders, and settling positions (new and
+// composite orders are placed by QuickOrderHandlers).
 #pragma once
 
 class ServiceRouter;

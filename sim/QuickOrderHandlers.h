@@ -1,9 +1,10 @@
-// Streaming orders (the quick-order windows' one-click orders, alone or with
-// their settlement legs): placed at the price the customer saw, with an
-// allowed slip in pips. Within the slip of the current rate the order fills
-// at once at that rate; beyond it the order is accepted but not executed:
-// its execution is pushed without a dealt price. Other orders take the
-// plain order handlers' road.
+// Placing new and composite orders (the only handlers of these two
+// operations). A streaming first leg (the quick-order windows' one-click
+// orders, alone or with their settlement legs: sub id 2, 7 or 8, a limit at
+// the price the customer saw) whose rate lies within its allowed slip goes
+// in as a market order. The account's order rules then judge every order
+// (DemoAccount::checkOrderTypeRules): a streaming order fills at once, or is
+// refused beyond its slip or accepted spread.
 #pragma once
 
 class ServiceRouter;
@@ -11,7 +12,5 @@ class ServiceRouter;
 class QuickOrderHandlers
 {
 public:
-    // Installs itself over the plain new-order and composite-order paths
-    // (after OrderHandlers::install).
     static void install(ServiceRouter &router);
 };

@@ -30,6 +30,9 @@ ServiceRouter::ServiceRouter(DemoAccount &account)
 
 void ServiceRouter::add(const QString &path, ServiceHandler handler, int flags)
 {
+    // A later handler would replace the earlier one without a word.
+    if (m_routes.contains(path))
+        qFatal("corvane-sim: the operation %s is registered twice", qPrintable(path));
     m_routes.insert(path, Route{std::move(handler), flags});
 }
 

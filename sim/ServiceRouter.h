@@ -42,6 +42,8 @@ public:
 
     explicit ServiceRouter(DemoAccount &account);
 
+    // One handler an operation: a second one for the same path ends the
+    // program at its start (qFatal), naming the path.
     void add(const QString &path, ServiceHandler handler, int flags = NeedsSession);
     bool has(const QString &path) const { return m_routes.contains(path); }
     // The operation's message goes out as it stands (RawMessage).
