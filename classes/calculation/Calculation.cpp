@@ -40,17 +40,7 @@ QString Calculation::symbolTextFromCode(const OptionalText &code) const
 
 bool Calculation::isOpenOrderStatus(const OptionalText &orderStatus)
 {
-    switch (leadingInt(orderStatus)) {
-    case 3:
-    case 9:
-    case 23:
-    case 24:
-    case 25:
-    case 26:
-        return true;
-    default:
-        return false;
-    }
+    return calc::isOpenOrderStatus(orderStatus);
 }
 
 Calculation::RateRow Calculation::calculatingRateChain(const RatePushData &rate, bool replay, RateRow *oldRow,
@@ -228,29 +218,6 @@ const QString &textOrNone(const OptionalText &t)
     static const QString none;
     return t ? *t : none;
 }
-
-// The number's "%.*f" text (formatFixed) in a buffer.
-struct FixedText
-{
-    char buffer[400];
-    qsizetype size = -1; // -1: the text is formatFixed's own
-    FixedText(int digits, double value)
-        : size(writeFixed(buffer, sizeof buffer, digits, value))
-    {
-    }
-    bool is(const OptionalText &text) const { return text && is(*text); }
-    bool is(const QString &text) const
-    {
-        if (size < 0 || text.size() != size)
-            return false;
-        const QChar *p = text.constData();
-        for (qsizetype i = 0; i < size; ++i) {
-            if (p[i].unicode() != char16_t(uchar(buffer[i])))
-                return false;
-        }
-        return true;
-    }
-};
 
 // Gives the field the text, unless it holds that very text already (as a
 // reused row of the same pair mostly does): no count of the text changes.

@@ -41,7 +41,7 @@ double legPrice(const OrderSearchDtos *leg)
 std::optional<QString> fixedRateMarginText(const OrderSearchDtos &first, const OrderSearchDtos *second,
                                            const OrderMarginContext &context)
 {
-    if (leadingInt(first.orderDiv) != 1 || !Calculation::isOpenOrderStatus(first.orderStatus))
+    if (leadingInt(first.orderDiv) != 1 || !isOpenOrderStatus(first.orderStatus))
         return std::nullopt;
     double price = 0;
     const int subId = leadingInt(first.orderSubId);
