@@ -32,13 +32,12 @@ bool sameOptionalText(const OptionalText &a, const OptionalText &b)
 struct Account::AccountRefresh
 {
     // What the account reads of the other parts' state: the position book
-    // and its code facts (whose leverage figures the account keeps there),
-    // the held figures it shares with the summary, the summary's row facts,
-    // the order lots and the services' ratios.
+    // and its code facts, the held figures it shares with the summary, the
+    // summary's row facts, the order lots and the services' ratios.
     struct Views
     {
         const PositionBook &book;
-        std::vector<CodeFacts> &codeFacts;
+        const std::vector<CodeFacts> &codeFacts;
         const quint64 &codeFactsVersion;
         const QHash<QString, std::vector<qsizetype>> &codesByConversionText;
         const QHash<QString, std::vector<qsizetype>> &codesByConversionCode;
@@ -247,10 +246,10 @@ void Account::AccountRefresh::startLeverage()
     state.leverageKnown.resize(size_t(codes.size()));
     state.leverageUnknown = 0;
     for (qsizetype c = 0; c < codes.size(); ++c) {
-        const CodeFacts &f = view.codeFacts[size_t(c)];
-        state.leverageTerms[size_t(c)] = f.term;
-        state.leverageKnown[size_t(c)] = f.known;
-        state.leverageUnknown += f.known ? 0 : 1;
+        const LeverageFigures &g = state.leverageFigures[size_t(c)];
+        state.leverageTerms[size_t(c)] = g.term;
+        state.leverageKnown[size_t(c)] = g.known;
+        state.leverageUnknown += g.known ? 0 : 1;
     }
 }
 
@@ -340,7 +339,8 @@ void Account::AccountRefresh::valueTerms(const DataProvider::RateList &rateList)
     const PriceAndQuotationDtos *conversionRow = nullptr;
     double conversionBid = 0;
     for (const qsizetype c : state.leverageVisit) {
-        CodeFacts &f = view.codeFacts[size_t(c)];
+        const CodeFacts &f = view.codeFacts[size_t(c)];
+        LeverageFigures &g = state.leverageFigures[size_t(c)];
         LeverageReads &reads = state.leverageReads[size_t(c)];
         LeverageOwn &own = state.leverageOwn[size_t(c)];
         if (all || !own.valid || c == pushedIndex) {
@@ -377,15 +377,15 @@ void Account::AccountRefresh::valueTerms(const DataProvider::RateList &rateList)
         const bool rated = own.rated;
         const double bid = own.bid;
         const double ask = own.ask;
-        if (f.known != known)
+        if (g.known != known)
             termsChanged = true;
-        f.known = known;
+        g.known = known;
         if (bool(state.leverageKnown[size_t(c)]) != known) {
             state.leverageKnown[size_t(c)] = known;
             state.leverageUnknown += known ? -1 : 1;
         }
-        if (f.leverageValid && f.rated == rated && sameBits(f.bid, bid) && sameBits(f.ask, ask)
-            && sameBits(f.conversion, conversion))
+        if (g.valid && g.rated == rated && sameBits(g.bid, bid) && sameBits(g.ask, ask)
+            && sameBits(g.conversion, conversion))
             continue;
         termsChanged = true;
         firstChanged = std::min(firstChanged, size_t(c));
@@ -405,13 +405,13 @@ void Account::AccountRefresh::valueTerms(const DataProvider::RateList &rateList)
             for (size_t i = both; i < lots.sell.size(); ++i)
                 sellNotional += lotAmount * (lots.sell[i] * ask) * conversion;
         }
-        f.leverageValid = true;
-        f.rated = rated;
-        f.bid = bid;
-        f.ask = ask;
-        f.conversion = conversion;
-        f.term = std::max(buyNotional, sellNotional);
-        state.leverageTerms[size_t(c)] = f.term;
+        g.valid = true;
+        g.rated = rated;
+        g.bid = bid;
+        g.ask = ask;
+        g.conversion = conversion;
+        g.term = std::max(buyNotional, sellNotional);
+        state.leverageTerms[size_t(c)] = g.term;
     }
 }
 
@@ -438,10 +438,12 @@ void Account::AccountRefresh::addTerms()
 void Account::AccountRefresh::leverageFromBook()
 {
     const PositionBook &book = view.book;
-    // (Code facts made again since the last look: every term afresh.)
-    if (state.codeFactsSeen != view.codeFactsVersion) {
+    // (Code facts made again since the last look: every term afresh, from
+    // figures made afresh with them.)
+    if (state.codeFactsSeen != view.codeFactsVersion || state.leverageFigures.size() != view.codeFacts.size()) {
         state.codeFactsSeen = view.codeFactsVersion;
         state.leverageValid = false;
+        state.leverageFigures.assign(view.codeFacts.size(), LeverageFigures());
     }
     const size_t codeCount = size_t(book.codes().size());
     all = moves == RateMoves::All || !state.leverageValid || state.leverageEpoch != book.epoch();
@@ -589,11 +591,12 @@ void Account::AccountRefresh::run()
 
 void Account::value(const RatePushData *rate)
 {
-    const AccountRefresh::Views views{m_positions.book(),
-                                      m_positions.leverageFacts(),
-                                      m_positions.codeFactsVersion(),
-                                      m_positions.codesByConversionText(),
-                                      m_positions.codesByConversionCode(),
+    const Positions &positions = m_positions;
+    const AccountRefresh::Views views{positions.book(),
+                                      positions.codeFacts(),
+                                      positions.codeFactsVersion(),
+                                      positions.codesByConversionText(),
+                                      positions.codesByConversionCode(),
                                       m_shared.held,
                                       m_summary.facts(),
                                       m_orders.orderLots(),

@@ -10,8 +10,7 @@
 //
 // Owns the account's sums and the leverage's per-pair lots, terms and rate
 // reads; guarded by the calculation lock (every call runs under it). It
-// reads the positions' book and code facts, where it keeps its leverage
-// figures per pair (Positions), the summary's row
+// reads the positions' book and code facts (Positions), the summary's row
 // facts (Summary), the open-order lots (OrderMargins), the shared facts
 // (Shared: the chain, whose position step it ends, the pushed prices as
 // read, the pushed records), which rate rows moved (KeptRates) and the
@@ -64,6 +63,18 @@ private:
         double bid = 0;
         double ask = 0;
     };
+    // Per book code the leverage's inputs and term as last valued (made
+    // afresh with the positions' code facts).
+    struct LeverageFigures
+    {
+        bool valid = false;
+        bool rated = false; // the pair has a rate row
+        bool known = true;  // its rate and, off yen, its conversion rate are known
+        double bid = 0;
+        double ask = 0;
+        double conversion = 1;
+        double term = 0;
+    };
     // The book codes a pushed rate makes the leverage visit (the pushed
     // pair, the pairs converting through its code, and those converting
     // through its record's text), kept per pushed record.
@@ -93,6 +104,7 @@ private:
         quint64 leverageEpoch = 0;
         bool leverageValid = false;
         quint64 codeFactsSeen = 0; // the code facts' count the leverage was valued with
+        std::vector<LeverageFigures> leverageFigures;
         std::vector<qsizetype> leverageFromPush;
         // The account record's texts, kept back until the record is next read.
         AccountFigureTexts accountTexts;

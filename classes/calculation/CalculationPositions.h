@@ -66,8 +66,6 @@ public:
     void syncCodeFacts(const DataProvider::MarketConditionList &pairs);
     const PositionBook &book() const { return m_state.positionBook; }
     const std::vector<CodeFacts> &codeFacts() const { return m_state.codeFacts; }
-    // The same, for the account's leverage figures kept in them.
-    std::vector<CodeFacts> &leverageFacts() { return m_state.codeFacts; }
     // Counts the times the code facts were made.
     const quint64 &codeFactsVersion() const { return m_state.codeFactsVersion; }
     // Per conversion text and per conversion code, the book codes of the
