@@ -59,7 +59,9 @@ RateRows::RateRow RateRows::write(const RatePushData &rate, RateRow *oldRow)
     quint64 before = 0;
     auto find = [&](const DataProvider::RateList &rates, quint64 generation) -> qsizetype {
         before = generation;
-        if (indexFirstSlots(rates, generation, m_rateSlots, m_rateSlotsGeneration)) {
+        // (Mostly the list the slots were made for: known without a call.)
+        if (generation != m_rateSlotsGeneration
+            && indexFirstSlots(rates, generation, m_rateSlots, m_rateSlotsGeneration)) {
             m_rateSlotsMemo.forget();
             m_rateFigures.assign(size_t(rates.size()), RateSlotFigures());
             m_rateCodesUnique = m_rateSlots.size()
