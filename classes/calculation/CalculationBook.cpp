@@ -6,7 +6,6 @@
 #include <numeric>
 #include "core/NumberText.h"
 #include "core/SameText.h"
-#include "calculation/Calculation.h"
 #include "calculation/CalculationText.h"
 
 namespace calc {
@@ -299,7 +298,7 @@ OrderFacts orderFacts(const OrderSearchDtos &row)
     f.subId = leadingInt(row.orderSubId);
     f.orderType = leadingInt(row.orderType);
     f.side = leadingInt(row.buySellType);
-    f.open = Calculation::isOpenOrderStatus(row.orderStatus);
+    f.open = isOpenOrderStatus(row.orderStatus);
     f.priceEmpty = !row.orderPrice || row.orderPrice->isEmpty();
     f.price = leadingDouble(row.orderPrice);
     f.trigger = leadingDouble(row.triggerPrice);
@@ -823,7 +822,7 @@ bool OrderLotsBook::keep(qsizetype i, const OrderSearchDtos *row)
     k.idHash = k.orderId ? size_t(qHash(QStringView(*k.orderId))) : 0;
     const int subId = leadingInt(k.orderSubId);
     k.leg = subId == 11 || subId == 12;
-    k.open = Calculation::isOpenOrderStatus(k.orderStatus) && leadingInt(k.orderDiv) == 1;
+    k.open = isOpenOrderStatus(k.orderStatus) && leadingInt(k.orderDiv) == 1;
     k.sell = leadingInt(k.buySellType) == 2;
     k.qty = leadingInt64(k.orderQty);
     return true;

@@ -23,7 +23,8 @@ struct CodeFacts
     QString quote;
     int digits = 0;
     double lotAmount = 0;
-    // Account leverage: the lot amount as an integer, off yen the conversion pair.
+    // The lot amount as an integer and, off yen, the conversion pair (the
+    // summary's margins, the account's leverage).
     qint64 lotAmountWhole = 0;
     bool offYen = false;
     QString conversionText;
@@ -45,16 +46,6 @@ struct CodeFacts
         double value = 0;
     };
     Price ownBid, ownAsk, conversionBid, conversionAsk;
-
-    // Leverage inputs and term of the last evaluation.
-    bool leverageValid = false;
-    bool rated = false;    // the pair has a rate row
-    bool known = true;     // its rate and, off yen, its conversion rate are known
-    bool fromPush = false; // the conversion was the pushed rate's own bid
-    double bid = 0;
-    double ask = 0;
-    double conversion = 1;
-    double term = 0;
 };
 
 // The figures the calculation last put in one summary row (the profit and

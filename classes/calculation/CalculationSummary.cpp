@@ -5,11 +5,11 @@
 #include <cstring>
 #include <numeric>
 #include "platform/Format.h"
-#include "calculation/Calculation.h"
+#include "calculation/CalculationSummary.h"
 #include "calculation/CalculationSupport.h"
 #include "calculation/CalculationText.h"
 
-using namespace calc;
+namespace calc {
 
 namespace {
 
@@ -272,7 +272,7 @@ void SummaryTexts::apply(std::optional<PositionSummaryDto> &summary)
     m_dirty.clear();
 }
 
-void Calculation::SummaryState::resetSummaryFacts(const SummaryRowList &rows, quint64 generation, quint64 &heldVersion)
+void Summary::SummaryState::resetSummaryFacts(const SummaryRowList &rows, quint64 generation, quint64 &heldVersion)
 {
     summaryFacts.assign(size_t(rows.size()), SummaryRowFacts());
     summaryIndex.clear();
@@ -291,37 +291,36 @@ void Calculation::SummaryState::resetSummaryFacts(const SummaryRowList &rows, qu
     summaryGeneration = generation;
 }
 
-void Calculation::syncSummaryFacts()
+void Summary::syncFacts()
 {
-    const quint64 generation = m_cache->positionSummaryGeneration();
-    if (generation == m_summary.summaryGeneration && m_summary.summaryGeneration != 0)
+    const quint64 generation = m_shared.cache.positionSummaryGeneration();
+    if (generation == m_state.summaryGeneration && m_state.summaryGeneration != 0)
         return;
     // The count is read before the rows (a change in between only makes the
     // next look read them again).
-    m_summary.resetSummaryFacts(m_cache->getSoftArrOtcPositionSummaryDtosForCalculating(), generation,
-                                m_held.heldVersion);
+    m_state.resetSummaryFacts(m_shared.cache.getSoftArrOtcPositionSummaryDtosForCalculating(), generation,
+                              m_shared.held.heldVersion);
 }
 
-void Calculation::calculatingRatePushForPositionSummary(const RatePushData &rate)
+void Summary::valueAtRate(const RatePushData &rate)
 {
-    CalculationLocker locker(*this);
-    const StepPairs stepPairs(m_chain, *m_cache);
+    const StepPairs stepPairs(m_shared.chain, m_shared.cache);
     const DataProvider::MarketConditionList &pairList = stepPairs.list;
-    syncPositionBook();
-    syncPairEntries(pairList);
+    m_positions.syncBook();
+    m_shared.held.sync(pairList, m_state.summaryIndex, m_state.summaryEpoch);
 
     // Under the fixed-rate system a pair's margin moves with its yen
     // conversion pair only: a yen pair's rate recomputes the crosses quoted
     // in its base currency.
-    const bool fixedRate = m_services->currencyPairMarginCalculationSystem() == FixedRateSystem;
+    const bool fixedRate = m_shared.services.currencyPairMarginCalculationSystem() == FixedRateSystem;
     static const QStringList noCodes;
-    const QStringList &related = fixedRate ? relatedCodes(rate) : noCodes;
+    const QStringList &related = fixedRate ? m_shared.records.relatedCodes(rate) : noCodes;
 
-    if (!m_positions.positionBook.regular()) {
+    if (!m_positions.book().regular()) {
         // Irregular rows: every pair summed afresh from a snapshot.
-        const PositionList positions = m_cache->getSoftArrPositionListForCalculating();
-        const SummaryRowList rows = m_cache->getSoftArrOtcPositionSummaryDtosForCalculating();
-        const PairIndex &pairs = m_pairIndex.of(pairList);
+        const PositionList positions = m_shared.cache.getSoftArrPositionListForCalculating();
+        const SummaryRowList rows = m_shared.cache.getSoftArrOtcPositionSummaryDtosForCalculating();
+        const PairIndex &pairs = m_shared.pairIndex.of(pairList);
         if (!positions.isEmpty() && !rows.isEmpty()) {
             const QHash<QString, qsizetype> index = summaryIndex(rows);
             QList<QPair<qsizetype, OtcPositionSummaryDtos>> writes;
@@ -335,7 +334,7 @@ void Calculation::calculatingRatePushForPositionSummary(const RatePushData &rate
                 writeProfitLoss(row, sums);
                 row.sellExecPrice = averageText(sums.sell.notional, sums.sell.lots, digits);
                 row.buyExecPrice = averageText(sums.buy.notional, sums.buy.lots, digits);
-                writePips(row, m_cache->getRateBySymbolCode(*code, false), digits);
+                writePips(row, m_shared.cache.getRateBySymbolCode(*code, false), digits);
                 writes.append({*it, row});
             };
             const QList<const PositionSearchDtos *> sorted = sortedByPairAndSide(positions);
@@ -351,7 +350,7 @@ void Calculation::calculatingRatePushForPositionSummary(const RatePushData &rate
             }
             finish(current, sums);
             if (!writes.isEmpty())
-                m_cache->arrOtcPositionSummaryDtosForCalculatingReplaceObjects(writes);
+                m_shared.cache.arrOtcPositionSummaryDtosForCalculatingReplaceObjects(writes);
         }
         if (related.isEmpty())
             return;
@@ -362,150 +361,39 @@ void Calculation::calculatingRatePushForPositionSummary(const RatePushData &rate
                     || related.contains(textOrEmpty(p->symbolCode))))
                 relatedPositions.append(p);
         }
-        calculatingPositionSumFixRate(related, relatedPositions, nullptr);
+        sumFixedRate(related, relatedPositions, nullptr);
         return;
     }
 
     bool recompute = false;
     if (!related.isEmpty()) {
-        recompute = pushedCodeIndex(&rate) >= 0;
+        recompute = m_shared.records.codeIndex(&rate, m_positions.book()) >= 0;
         if (!recompute) {
-            PushedRecordFacts *facts = pushedRecordFacts(rate);
-            if (facts && facts->relatedInBookEpoch == m_positions.positionBook.epoch()) {
+            PushedRecords::Facts *facts = m_shared.records.of(rate);
+            if (facts && facts->relatedInBookEpoch == m_positions.book().epoch()) {
                 recompute = facts->relatedInBook;
             } else {
-                recompute = std::any_of(related.cbegin(), related.cend(), [&](const QString &code) {
-                    return m_positions.positionBook.codeIndex(code) >= 0;
-                });
+                recompute = std::any_of(related.cbegin(), related.cend(),
+                                        [&](const QString &code) { return m_positions.book().codeIndex(code) >= 0; });
                 if (facts) {
-                    facts->relatedInBookEpoch = m_positions.positionBook.epoch();
+                    facts->relatedInBookEpoch = m_positions.book().epoch();
                     facts->relatedInBook = recompute;
                 }
             }
         }
     }
-    if (m_positions.positionBook.size() == 0 && !recompute)
+    if (m_positions.book().size() == 0 && !recompute)
         return;
     // The rate list for the conversion rates of the recomputed margins.
     const DataProvider::RateList rates =
-        recompute ? m_cache->getSoftArrRateListForCalculating() : DataProvider::RateList();
-    summaryFromBook(rate, pairList, recompute ? related : noCodes, recompute ? &rates : nullptr);
-}
-
-Calculation::PushedRecordFacts *Calculation::pushedRecordFacts(const RatePushData &rate)
-{
-    const MarketConditionDtos *record = rate.marketCondition.get();
-    if (!record)
-        return nullptr;
-    // The related codes were found in the pair entries of one pair list.
-    if (m_pushedRecordPairs.constData() != m_held.pairEntriesList.constData()
-        || m_pushedRecordPairs.size() != m_held.pairEntriesList.size()) {
-        m_pushedRecordPairs = m_held.pairEntriesList;
-        for (PushedRecordFacts &f : m_pushedRecordFacts) {
-            f.relatedKnown = false;
-            f.related.clear();
-            f.relatedRowsEpoch = 0;
-            f.relatedRows.clear();
-        }
-    }
-    if (record == m_lastPushedRecord)
-        return &m_pushedRecordFacts[size_t(m_lastPushedFacts)];
-    // At most half the slots are taken; the facts never move (room for all
-    // is kept), so a pointer to them stays valid until they are forgotten.
-    constexpr size_t Slots = 256;
-    constexpr size_t MaxFacts = Slots / 2;
-    if (m_pushedRecordSlots.size() != Slots) {
-        m_pushedRecordSlots.assign(Slots, -1);
-        m_pushedRecordFacts.clear();
-        m_pushedRecordFacts.reserve(MaxFacts);
-    }
-    auto slotOf = [&]() {
-        return size_t((quint64(quintptr(record)) >> 4) * 0x9E3779B97F4A7C15ull >> 56) & (Slots - 1);
-    };
-    size_t slot = slotOf();
-    for (; m_pushedRecordSlots[slot] >= 0; slot = (slot + 1) & (Slots - 1)) {
-        const qint32 i = m_pushedRecordSlots[slot];
-        if (m_pushedRecordFacts[size_t(i)].record.get() == record) {
-            m_lastPushedRecord = record;
-            m_lastPushedFacts = i;
-            return &m_pushedRecordFacts[size_t(i)];
-        }
-    }
-    if (m_pushedRecordFacts.size() >= MaxFacts) {
-        // Records replaced many times over: start again.
-        m_pushedRecordSlots.assign(Slots, -1);
-        m_pushedRecordFacts.clear();
-        slot = slotOf();
-    }
-    m_pushedRecordSlots[slot] = qint32(m_pushedRecordFacts.size());
-    m_pushedRecordFacts.push_back(PushedRecordFacts());
-    m_pushedRecordFacts.back().record = rate.marketCondition;
-    m_lastPushedRecord = record;
-    m_lastPushedFacts = qsizetype(m_pushedRecordFacts.size() - 1);
-    return &m_pushedRecordFacts.back();
-}
-
-qsizetype Calculation::pushedCodeIndex(const RatePushData *rate)
-{
-    if (!rate || !rate->_symbolCode)
-        return -1;
-    const QString &code = *rate->_symbolCode;
-    // The code text held here is the same text while it is the same storage.
-    if (!m_pushedIndexValid || m_pushedIndexEpoch != m_positions.positionBook.epoch()
-        || m_pushedIndexCode.constData() != code.constData() || m_pushedIndexCode.size() != code.size()) {
-        // The index last found for the rate's record, while the code is the same.
-        PushedRecordFacts *facts = pushedRecordFacts(*rate);
-        if (facts && facts->codeEpoch == m_positions.positionBook.epoch() && facts->code.size() == code.size()
-            && std::equal(code.cbegin(), code.cend(), facts->code.cbegin())) {
-            m_pushedIndex = facts->codeIndex;
-        } else {
-            m_pushedIndex = m_positions.positionBook.codeIndex(code);
-            if (facts) {
-                facts->code = code;
-                facts->codeIndex = m_pushedIndex;
-                facts->codeEpoch = m_positions.positionBook.epoch();
-            }
-        }
-        m_pushedIndexCode = code;
-        m_pushedIndexEpoch = m_positions.positionBook.epoch();
-        m_pushedIndexValid = true;
-    }
-    return m_pushedIndex;
-}
-
-const QStringList &Calculation::relatedCodes(const RatePushData &rate)
-{
-    static const QStringList none;
-    PushedRecordFacts *facts = pushedRecordFacts(rate);
-    if (!facts)
-        return none; // no record, no text
-    if (facts->relatedKnown)
-        return facts->related;
-    static const QString noText;
-    const QString &pushedText = rate.marketCondition->symbolText ? *rate.marketCondition->symbolText : noText;
-    facts->related.clear();
-    // Only a yen pair's rate makes pairs related.
-    if (containsJPY(pushedText)) {
-        auto it = m_held.relatedOfText.constFind(pushedText);
-        if (it == m_held.relatedOfText.constEnd()) {
-            QStringList related;
-            const QString base = baseOf(pushedText);
-            for (const PairEntryFacts &e : m_held.pairEntries) {
-                if (e.present && e.quote == base)
-                    related.append(e.code);
-            }
-            it = m_held.relatedOfText.insert(pushedText, related);
-        }
-        facts->related = *it;
-    }
-    facts->relatedKnown = true;
-    return facts->related;
+        recompute ? m_shared.cache.getSoftArrRateListForCalculating() : DataProvider::RateList();
+    fromBook(rate, pairList, recompute ? related : noCodes, recompute ? &rates : nullptr);
 }
 
 // The steps of the summary rows' refresh from the position book for one
-// pushed rate (summaryFromBook), under the calculation lock. It owns the
-// summary state; summaryFromBook brings the facts it reads up to date first.
-struct Calculation::SummaryRefresh
+// pushed rate (fromBook), under the calculation lock. It owns the
+// summary state; fromBook brings the facts it reads up to date first.
+struct Summary::SummaryRefresh
 {
     // What the summary reads of the other parts' state: the position book
     // and its code facts, the count of held changes it shares with the
@@ -517,7 +405,7 @@ struct Calculation::SummaryRefresh
         const PositionBook &book;
         const std::vector<CodeFacts> &codeFacts;
         quint64 &heldVersion;
-        PushedRecordFacts *pushedFacts;
+        PushedRecords::Facts *pushedFacts;
         bool rateGap;
         qsizetype pushed;
     };
@@ -569,7 +457,7 @@ struct Calculation::SummaryRefresh
     const PositionBook &book;
     const std::vector<CodeFacts> &codeFacts;
     quint64 &heldVersion;
-    PushedRecordFacts *const pushedFacts;
+    PushedRecords::Facts *const pushedFacts;
     const bool rateGap;
     const qsizetype pushed;
     const PairIndex *pairIndex = nullptr; // for related pairs without positions
@@ -581,10 +469,9 @@ struct Calculation::SummaryRefresh
     double lastBid = 0;
 };
 
-Calculation::SummaryRefresh::SummaryRefresh(SummaryState &own, const PartInputs &inputs, const Views &views,
-                                            const RatePushData &pushedRate,
-                                            const DataProvider::MarketConditionList &pairs,
-                                            const QStringList &relatedCodes, const DataProvider::RateList *rateList)
+Summary::SummaryRefresh::SummaryRefresh(SummaryState &own, const PartInputs &inputs, const Views &views,
+                                        const RatePushData &pushedRate, const DataProvider::MarketConditionList &pairs,
+                                        const QStringList &relatedCodes, const DataProvider::RateList *rateList)
     : state(own),
       in(inputs),
       rate(pushedRate),
@@ -600,7 +487,7 @@ Calculation::SummaryRefresh::SummaryRefresh(SummaryState &own, const PartInputs 
 {
 }
 
-void Calculation::SummaryRefresh::begin(std::optional<PositionSummaryDto> &summary, quint64 generation)
+void Summary::SummaryRefresh::begin(std::optional<PositionSummaryDto> &summary, quint64 generation)
 {
     const SummaryRowList &stored = summary->otcPositionDtos; // read without making the list writable
     full = rateGap;
@@ -630,7 +517,7 @@ void Calculation::SummaryRefresh::begin(std::optional<PositionSummaryDto> &summa
     }
 }
 
-void Calculation::SummaryRefresh::readRate(SummaryRowFacts &k, const QString &code, bool ownRate)
+void Summary::SummaryRefresh::readRate(SummaryRowFacts &k, const QString &code, bool ownRate)
 {
     if (k.rateRead && !ownRate)
         return;
@@ -652,7 +539,7 @@ void Calculation::SummaryRefresh::readRate(SummaryRowFacts &k, const QString &co
     k.ask = price(reads.ask, in.pushed.ask, row->askRate);
 }
 
-void Calculation::SummaryRefresh::visitPair(SummaryRowList &rows, qsizetype c)
+void Summary::SummaryRefresh::visitPair(SummaryRowList &rows, qsizetype c)
 {
     const qsizetype r = state.summaryRowOfCode[size_t(c)];
     if (r < 0)
@@ -673,7 +560,7 @@ void Calculation::SummaryRefresh::visitPair(SummaryRowList &rows, qsizetype c)
     putPips(state.summaryTexts, r, stored.at(r), k, digits);
 }
 
-void Calculation::SummaryRefresh::visitMovedPairs(SummaryRowList &rows)
+void Summary::SummaryRefresh::visitMovedPairs(SummaryRowList &rows)
 {
     if (book.size() == 0 || rows.isEmpty())
         return;
@@ -698,7 +585,7 @@ void Calculation::SummaryRefresh::visitMovedPairs(SummaryRowList &rows)
     state.summaryVersionSeen = book.version();
 }
 
-const PriceAndQuotationDtos *Calculation::SummaryRefresh::lastRateRow(const QString &conversionCode)
+const PriceAndQuotationDtos *Summary::SummaryRefresh::lastRateRow(const QString &conversionCode)
 {
     if (lastKnown && lastCode == conversionCode)
         return lastRow;
@@ -723,9 +610,8 @@ const PriceAndQuotationDtos *Calculation::SummaryRefresh::lastRateRow(const QStr
     return lastRow;
 }
 
-Calculation::SummaryRefresh::PairFigures Calculation::SummaryRefresh::relatedPairFigures(SummaryRowFacts &k,
-                                                                                         qsizetype c,
-                                                                                         const QString &code)
+Summary::SummaryRefresh::PairFigures Summary::SummaryRefresh::relatedPairFigures(SummaryRowFacts &k, qsizetype c,
+                                                                                 const QString &code)
 {
     // The margin rate of a record, read once.
     auto marginRateOf = [&k](const DataProvider::MarketConditionRow &pair) {
@@ -767,8 +653,8 @@ Calculation::SummaryRefresh::PairFigures Calculation::SummaryRefresh::relatedPai
     return figures;
 }
 
-void Calculation::SummaryRefresh::positionMargins(SummaryRowFacts &k, qsizetype c, double conversion,
-                                                  const PairFigures &pair)
+void Summary::SummaryRefresh::positionMargins(SummaryRowFacts &k, qsizetype c, double conversion,
+                                              const PairFigures &pair)
 {
     const double marginRate = pair.marginRate;
     const qint64 lotAmount = pair.lotAmount;
@@ -821,7 +707,7 @@ void Calculation::SummaryRefresh::positionMargins(SummaryRowFacts &k, qsizetype 
     k.sellMargin = sellMargin;
 }
 
-void Calculation::SummaryRefresh::recomputePair(SummaryRowList &rows, qsizetype r, qsizetype c, const QString &code)
+void Summary::SummaryRefresh::recomputePair(SummaryRowList &rows, qsizetype r, qsizetype c, const QString &code)
 {
     const SummaryRowList &stored = rows;
     SummaryRowFacts &k = state.summaryFacts[size_t(r)];
@@ -860,7 +746,7 @@ void Calculation::SummaryRefresh::recomputePair(SummaryRowList &rows, qsizetype 
     }
 }
 
-void Calculation::SummaryRefresh::recomputeRelated(SummaryRowList &rows)
+void Summary::SummaryRefresh::recomputeRelated(SummaryRowList &rows)
 {
     if (related.isEmpty())
         return;
@@ -887,7 +773,7 @@ void Calculation::SummaryRefresh::recomputeRelated(SummaryRowList &rows)
     }
 }
 
-void Calculation::SummaryRefresh::refresh(std::optional<PositionSummaryDto> &summary, quint64 generation)
+void Summary::SummaryRefresh::refresh(std::optional<PositionSummaryDto> &summary, quint64 generation)
 {
     if (!summary) {
         state.summaryGeneration = 0;
@@ -899,41 +785,40 @@ void Calculation::SummaryRefresh::refresh(std::optional<PositionSummaryDto> &sum
     recomputeRelated(rows);
 }
 
-void Calculation::SummaryRefresh::run()
+void Summary::SummaryRefresh::run()
 {
     in.cache.editPositionSummaryDeferring(
         state.summaryTexts,
         [this](std::optional<PositionSummaryDto> &summary, quint64 generation) { refresh(summary, generation); });
 }
 
-void Calculation::summaryFromBook(const RatePushData &rate, const DataProvider::MarketConditionList &pairList,
-                                  const QStringList &related, const DataProvider::RateList *rates)
+void Summary::fromBook(const RatePushData &rate, const DataProvider::MarketConditionList &pairList,
+                       const QStringList &related, const DataProvider::RateList *rates)
 {
-    syncCodeFacts(pairList);
+    m_positions.syncCodeFacts(pairList);
     // Unless only the pushed pair's rate row moved, every pair's rate is read again.
-    const bool rateGap = rateMoves(m_summary.summaryRateGeneration, &rate) == RateMoves::All;
-    const qsizetype pushed = pushedCodeIndex(&rate);
-    const SummaryRefresh::Views views{m_positions.positionBook,
-                                      m_positions.codeFacts,
-                                      m_held.heldVersion,
-                                      related.isEmpty() ? nullptr : pushedRecordFacts(rate),
+    const bool rateGap =
+        m_kept.rateMoves(m_state.summaryRateGeneration, &rate, m_shared.chain, m_shared.cache) == RateMoves::All;
+    const qsizetype pushed = m_shared.records.codeIndex(&rate, m_positions.book());
+    const SummaryRefresh::Views views{m_positions.book(),
+                                      m_positions.codeFacts(),
+                                      m_shared.held.heldVersion,
+                                      related.isEmpty() ? nullptr : m_shared.records.of(rate),
                                       rateGap,
                                       pushed};
-    SummaryRefresh(m_summary, partInputs(), views, rate, pairList, related, rates).run();
+    SummaryRefresh(m_state, m_shared.inputs(), views, rate, pairList, related, rates).run();
 }
 
-void Calculation::calculatingPositionSumFixRate(const QStringList &symbolCodes,
-                                                const PositionList &useRelatedPositionList,
-                                                SummaryRowList *positionSumUpdate)
+void Summary::sumFixedRate(const QStringList &symbolCodes, const PositionList &useRelatedPositionList,
+                           SummaryRowList *positionSumUpdate)
 {
-    CalculationLocker locker(*this);
     if (useRelatedPositionList.isEmpty())
         return;
     const auto groups = byCode(useRelatedPositionList);
-    const SummaryRowList rows = m_cache->getSoftArrOtcPositionSummaryDtosForCalculating();
+    const SummaryRowList rows = m_shared.cache.getSoftArrOtcPositionSummaryDtosForCalculating();
     const QHash<QString, qsizetype> index = summaryIndex(rows);
-    const PairIndex &pairs = m_pairIndex.of(m_cache->getSoftArrMarketConditionServerForCalculating());
-    const RateIndex &rates = m_rateIndex.of(m_cache->getSoftArrRateListForCalculating());
+    const PairIndex &pairs = m_shared.pairIndex.of(m_shared.cache.getSoftArrMarketConditionServerForCalculating());
+    const RateIndex &rates = m_shared.rateIndex.of(m_shared.cache.getSoftArrRateListForCalculating());
     QList<QPair<qsizetype, OtcPositionSummaryDtos>> writes;
     for (const QString &code : symbolCodes) {
         const auto pair = pairs.code(code);
@@ -972,7 +857,7 @@ void Calculation::calculatingPositionSumFixRate(const QStringList &symbolCodes,
         OtcPositionSummaryDtos row = rows.at(*it);
         writeProfitLoss(row, sums);
         writeQuantitiesAndAverages(row, sums, digits);
-        writePips(row, m_cache->getRateBySymbolCode(code, false), digits);
+        writePips(row, m_shared.cache.getRateBySymbolCode(code, false), digits);
         // Without the conversion rate the pair keeps the margin it had.
         if (conversionKnown)
             row.orderRequiredMargin = int64Text(std::max(buyMargin, sellMargin));
@@ -981,18 +866,17 @@ void Calculation::calculatingPositionSumFixRate(const QStringList &symbolCodes,
             positionSumUpdate->append(row);
     }
     if (!writes.isEmpty())
-        m_cache->arrOtcPositionSummaryDtosForCalculatingReplaceObjects(writes);
+        m_shared.cache.arrOtcPositionSummaryDtosForCalculatingReplaceObjects(writes);
 }
 
-void Calculation::calculatingPositionSumFixAmount(const QStringList &symbolCodes)
+void Summary::sumFixedAmount(const QStringList &symbolCodes)
 {
-    CalculationLocker locker(*this);
-    const PositionList positions = m_cache->getSoftArrPositionListForCalculating();
+    const PositionList positions = m_shared.cache.getSoftArrPositionListForCalculating();
     if (positions.isEmpty())
         return;
-    const SummaryRowList rows = m_cache->getSoftArrOtcPositionSummaryDtosForCalculating();
+    const SummaryRowList rows = m_shared.cache.getSoftArrOtcPositionSummaryDtosForCalculating();
     const QHash<QString, qsizetype> index = summaryIndex(rows);
-    const PairIndex &pairs = m_pairIndex.of(m_cache->getSoftArrMarketConditionServerForCalculating());
+    const PairIndex &pairs = m_shared.pairIndex.of(m_shared.cache.getSoftArrMarketConditionServerForCalculating());
     const auto groups = byCode(positions);
 
     QList<QPair<qsizetype, OtcPositionSummaryDtos>> writes;
@@ -1020,18 +904,17 @@ void Calculation::calculatingPositionSumFixAmount(const QStringList &symbolCodes
         OtcPositionSummaryDtos row = rows.at(*it);
         writeProfitLoss(row, sums);
         writeQuantitiesAndAverages(row, sums, digits);
-        writePips(row, m_cache->getRateBySymbolCode(code, false), digits);
+        writePips(row, m_shared.cache.getRateBySymbolCode(code, false), digits);
         row.orderRequiredMargin = int64Text(std::max(buyLots * buyPerLot, sellLots * sellPerLot));
         writes.append({*it, row});
     }
     if (!writes.isEmpty())
-        m_cache->arrOtcPositionSummaryDtosForCalculatingReplaceObjects(writes);
+        m_shared.cache.arrOtcPositionSummaryDtosForCalculatingReplaceObjects(writes);
 }
 
-void Calculation::processPositionSummaryWhenInsert(const PositionSearchDtos &position)
+void Summary::insertPosition(const PositionSearchDtos &position)
 {
-    CalculationLocker locker(*this);
-    const SummaryRowList rows = m_cache->getSoftArrOtcPositionSummaryDtosForCalculating();
+    const SummaryRowList rows = m_shared.cache.getSoftArrOtcPositionSummaryDtosForCalculating();
     const bool sell = leadingInt(position.side) == Sell;
     for (qsizetype i = 0; i < rows.size(); ++i) {
         if (!rows.at(i).symbolCode || rows.at(i).symbolCode != position.symbolCode)
@@ -1040,7 +923,7 @@ void Calculation::processPositionSummaryWhenInsert(const PositionSearchDtos &pos
         OptionalText &lots = sell ? row.sellExitPossibleQty : row.buyExitPossibleQty;
         lots =
             int64Text(leadingInt64(isEmpty(lots) ? QStringLiteral("0") : *lots) + leadingInt64(position.positionQty));
-        m_cache->arrOtcPositionSummaryDtosForCalculatingReplaceObjectAtIndex(i, row);
+        m_shared.cache.arrOtcPositionSummaryDtosForCalculatingReplaceObjectAtIndex(i, row);
         return;
     }
     OtcPositionSummaryDtos row;
@@ -1067,13 +950,12 @@ void Calculation::processPositionSummaryWhenInsert(const PositionSearchDtos &pos
         row.buyExitPossibleQty = lots;
         row.sellExitPossibleQty = zero;
     }
-    m_cache->arrOtcPositionSummaryDtosForCalculatingAddObject(row);
+    m_shared.cache.arrOtcPositionSummaryDtosForCalculatingAddObject(row);
 }
 
-void Calculation::processPositionSummaryWhenDelete(const PositionSearchDtos &position, QStringList &symbolCodes)
+void Summary::deletePosition(const PositionSearchDtos &position, QStringList &symbolCodes)
 {
-    CalculationLocker locker(*this);
-    const SummaryRowList rows = m_cache->getSoftArrOtcPositionSummaryDtosForCalculating();
+    const SummaryRowList rows = m_shared.cache.getSoftArrOtcPositionSummaryDtosForCalculating();
     for (qsizetype i = 0; i < rows.size(); ++i) {
         if (!rows.at(i).symbolCode || rows.at(i).symbolCode != position.symbolCode)
             continue;
@@ -1082,12 +964,11 @@ void Calculation::processPositionSummaryWhenDelete(const PositionSearchDtos &pos
         lots = int64Text(leadingInt64(lots) - leadingInt64(position.exitPossibleQty));
         const QString code = *row.symbolCode;
         if (row.sellExitPossibleQty == u"0" && row.buyExitPossibleQty == u"0") {
-            m_cache->arrOtcPositionSummaryDtosForCalculatingRemoveObjectAtIndex(i);
-            platform::Locker dicLocker(m_posListDicLock);
-            m_posListDic.remove(code);
+            m_shared.cache.arrOtcPositionSummaryDtosForCalculatingRemoveObjectAtIndex(i);
+            m_positions.forgetPair(code);
             symbolCodes.removeAll(code);
         } else {
-            m_cache->arrOtcPositionSummaryDtosForCalculatingReplaceObjectAtIndex(i, row);
+            m_shared.cache.arrOtcPositionSummaryDtosForCalculatingReplaceObjectAtIndex(i, row);
             if (!symbolCodes.contains(code))
                 symbolCodes.append(code);
         }
@@ -1095,23 +976,24 @@ void Calculation::processPositionSummaryWhenDelete(const PositionSearchDtos &pos
     }
 }
 
-void Calculation::reCalculatingPositionSummaryFirstLoad()
+void Summary::sumAfresh()
 {
-    CalculationLocker locker(*this);
-    const PositionList positions = m_cache->getSoftArrPositionListForCalculating();
+    const PositionList positions = m_shared.cache.getSoftArrPositionListForCalculating();
     QStringList codes;
     for (const auto &p : positions) {
         if (p && p->symbolCode && !codes.contains(*p->symbolCode))
             codes.append(*p->symbolCode);
     }
-    switch (m_services->currencyPairMarginCalculationSystem()) {
+    switch (m_shared.services.currencyPairMarginCalculationSystem()) {
     case FixedRateSystem:
-        calculatingPositionSumFixRate(codes, positions, nullptr);
+        sumFixedRate(codes, positions, nullptr);
         break;
     case FixedAmountSystem:
-        calculatingPositionSumFixAmount(codes);
+        sumFixedAmount(codes);
         break;
     default:
         break;
     }
 }
+
+} // namespace calc

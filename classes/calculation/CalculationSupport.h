@@ -254,6 +254,9 @@ private:
     quint64 m_layout = 1;
 };
 
+// An order is open while its status is 3, 9, 23, 24, 25 or 26.
+bool isOpenOrderStatus(const OptionalText &orderStatus);
+
 // Both prices of a rate row present and not empty.
 inline bool hasPrices(const DataProvider::RateRow &row)
 {

@@ -7,6 +7,7 @@
 #include <QString>
 #include <array>
 #include <cstring>
+#include "core/NumberText.h"
 #include "platform/Types.h"
 
 namespace calc {
@@ -51,6 +52,29 @@ private:
 
 // The field set to floorDecimal(value, maxFraction, minFraction).
 bool setFloorDecimalText(OptionalText &field, double value, int maxFraction, int minFraction);
+
+// The number's "%.*f" text (formatFixed) in a buffer.
+struct FixedText
+{
+    char buffer[400];
+    qsizetype size = -1; // -1: the text is formatFixed's own
+    FixedText(int digits, double value)
+        : size(writeFixed(buffer, sizeof buffer, digits, value))
+    {
+    }
+    bool is(const OptionalText &text) const { return text && is(*text); }
+    bool is(const QString &text) const
+    {
+        if (size < 0 || text.size() != size)
+            return false;
+        const QChar *p = text.constData();
+        for (qsizetype i = 0; i < size; ++i) {
+            if (p[i].unicode() != char16_t(uchar(buffer[i])))
+                return false;
+        }
+        return true;
+    }
+};
 
 } // namespace calc
 

@@ -1,8 +1,8 @@
 // Pushed executions merged into the positions, the orders and today's dealings.
-#include "calculation/Calculation.h"
+#include "calculation/CalculationExecutions.h"
 #include "calculation/CalculationSupport.h"
 
-using namespace calc;
+namespace calc {
 
 namespace {
 
@@ -13,10 +13,8 @@ bool sameOrder(const OrderSearchDtos &a, const OrderSearchDtos &b)
 
 } // namespace
 
-std::optional<Calculation::PositionList> Calculation::calculatingPosititonList(
-    const QList<PushPositionSettlement> &records)
+std::optional<Executions::PositionList> Executions::positions(const QList<PushPositionSettlement> &records)
 {
-    CalculationLocker locker(*this);
     if (records.isEmpty())
         return std::nullopt;
     PositionList changed;
@@ -25,7 +23,7 @@ std::optional<Calculation::PositionList> Calculation::calculatingPosititonList(
     bool sound = false;
     for (const PushPositionSettlement &record : records) {
         PositionSearchDtos row = record.getPositionSearchDtos();
-        const PositionList stored = m_cache->getSoftArrPositionListForCalculating();
+        const PositionList stored = m_shared.cache.getSoftArrPositionListForCalculating();
         qsizetype index = -1;
         if (row.positionId) {
             for (qsizetype i = 0; i < stored.size(); ++i) {
@@ -39,16 +37,11 @@ std::optional<Calculation::PositionList> Calculation::calculatingPosititonList(
         const bool gone = isEmpty(row.symbolCode);
         sound = false;
         if (!previous && !gone) {
-            calcualatingNewPosition(row);
+            m_positions.valueNew(row, nullptr);
             auto added = std::make_shared<PositionSearchDtos>(row);
-            m_cache->arrPositionListForCalculatingAddObject(added);
-            {
-                platform::Locker dicLocker(m_posListDicLock);
-                const QString text = symbolTextFromCode(row.symbolCode);
-                if (!text.isEmpty())
-                    m_posListDic.insert(*row.symbolCode, text);
-            }
-            processPositionSummaryWhenInsert(row);
+            m_shared.cache.arrPositionListForCalculatingAddObject(added);
+            m_positions.notePair(*row.symbolCode);
+            m_summary.insertPosition(row);
             if (!touched.contains(*row.symbolCode))
                 touched.append(*row.symbolCode);
             structureChanged = true;
@@ -58,29 +51,29 @@ std::optional<Calculation::PositionList> Calculation::calculatingPosititonList(
             // list and the summary alone.
             structureChanged = true;
             if (previous) {
-                m_cache->arrPositionListForCalculatingRemoveObject(previous);
-                processPositionSummaryWhenDelete(*previous, touched);
+                m_shared.cache.arrPositionListForCalculatingRemoveObject(previous);
+                m_summary.deletePosition(*previous, touched);
                 sound = true;
             }
         } else {
-            calcualatingNewPosition(row, previous.get());
+            m_positions.valueNew(row, previous.get());
             sound = row.exitPossibleQty != previous->exitPossibleQty;
             auto replaced = std::make_shared<PositionSearchDtos>(row);
-            m_cache->arrPositionListForCalculatingReplaceObjectAtIndex(index, replaced);
+            m_shared.cache.arrPositionListForCalculatingReplaceObjectAtIndex(index, replaced);
             changed.append(replaced);
             if (!touched.contains(*row.symbolCode))
                 touched.append(*row.symbolCode);
         }
     }
     if (sound)
-        m_services->playDealSound();
+        m_shared.services.playDealSound();
 
-    switch (m_services->currencyPairMarginCalculationSystem()) {
+    switch (m_shared.services.currencyPairMarginCalculationSystem()) {
     case FixedRateSystem:
-        calculatingPositionSumFixRate(touched, m_cache->getSoftArrPositionListForCalculating(), nullptr);
+        m_summary.sumFixedRate(touched, m_shared.cache.getSoftArrPositionListForCalculating(), nullptr);
         break;
     case FixedAmountSystem:
-        calculatingPositionSumFixAmount(touched);
+        m_summary.sumFixedAmount(touched);
         break;
     default:
         break;
@@ -90,12 +83,11 @@ std::optional<Calculation::PositionList> Calculation::calculatingPosititonList(
     return changed;
 }
 
-std::optional<Calculation::OrderList> Calculation::calculatingOrderList(const QList<PushOrderDetail> &records)
+std::optional<Executions::OrderList> Executions::orders(const QList<PushOrderDetail> &records)
 {
-    CalculationLocker locker(*this);
     if (records.isEmpty())
         return std::nullopt;
-    const int system = m_services->currencyPairMarginCalculationSystem();
+    const int system = m_shared.services.currencyPairMarginCalculationSystem();
     QList<OrderSearchDtos> collected;
     collected.reserve(records.size());
     for (const PushOrderDetail &record : records) {
@@ -103,16 +95,16 @@ std::optional<Calculation::OrderList> Calculation::calculatingOrderList(const QL
         if (!isEmpty(order.triggerPrice))
             order.orderPrice = order.triggerPrice;
         if (leadingInt(order.orderDiv) == 1 && leadingInt(order.orderSubId) != 12 && system == FixedAmountSystem)
-            calculatingRatePushForOrderListFixedAmount(order);
+            m_orders.fixedAmount(order);
         collected.append(order);
     }
     if (system == FixedRateSystem)
-        calculatingRatePushForOrderListFixedRate(collected);
+        m_orders.fixedRate(collected);
 
     OrderList changed;
     bool structureChanged = false;
     for (const OrderSearchDtos &order : collected) {
-        const OrderList stored = m_cache->getSoftArrOrderListForCalculating();
+        const OrderList stored = m_shared.cache.getSoftArrOrderListForCalculating();
         qsizetype index = -1;
         for (qsizetype i = 0; i < stored.size(); ++i) {
             if (stored.at(i) && sameOrder(*stored.at(i), order)) {
@@ -123,13 +115,13 @@ std::optional<Calculation::OrderList> Calculation::calculatingOrderList(const QL
         const bool open = isOpenOrderStatus(order.orderStatus);
         auto row = std::make_shared<OrderSearchDtos>(order);
         if (index >= 0 && open) {
-            m_cache->arrOrderListForCalculatingReplaceObjectAtIndex(index, row);
+            m_shared.cache.arrOrderListForCalculatingReplaceObjectAtIndex(index, row);
             changed.append(row);
         } else if (index >= 0) {
-            m_cache->arrOrderListForCalculatingRemoveObject(stored.at(index));
+            m_shared.cache.arrOrderListForCalculatingRemoveObject(stored.at(index));
             structureChanged = true;
         } else if (open) {
-            m_cache->arrOrderListForCalculatingAddObject(row);
+            m_shared.cache.arrOrderListForCalculatingAddObject(row);
             structureChanged = true;
         }
     }
@@ -138,11 +130,9 @@ std::optional<Calculation::OrderList> Calculation::calculatingOrderList(const QL
     return changed;
 }
 
-std::optional<Calculation::DealingList> Calculation::calculatingDealingList(const QList<PushOrderDetail> &records,
-                                                                            bool isOpen) const
+std::optional<Executions::DealingList> Executions::dealings(const QList<PushOrderDetail> &records, bool isOpen) const
 {
-    CalculationLocker locker(*this);
-    const PositionList positions = m_cache->getSoftArrPositionListForCalculating();
+    const PositionList positions = m_shared.cache.getSoftArrPositionListForCalculating();
     DealingList rows;
     for (const PushOrderDetail &record : records) {
         if (record.orderStatus != u"17" && record.orderStatus != u"18" && record.orderStatus != u"19")
@@ -190,3 +180,5 @@ std::optional<Calculation::DealingList> Calculation::calculatingDealingList(cons
         return std::nullopt;
     return rows;
 }
+
+} // namespace calc

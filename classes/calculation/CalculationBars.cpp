@@ -1,10 +1,10 @@
 // The day bars of the data cache and the bar series of the loaded charts.
-#include "calculation/Calculation.h"
+#include "calculation/CalculationBars.h"
 #include "core/HeldText.h"
 #include "calculation/CalculationSupport.h"
 #include "push/ChartFeed.h"
 
-using namespace calc;
+namespace calc {
 
 namespace {
 
@@ -17,19 +17,13 @@ bool isLater(const OptionalText &a, const OptionalText &b)
 
 } // namespace
 
-void Calculation::updateOHCL(const RatePushData &rate)
-{
-    CalculationLocker locker(*this);
-    dayBarLocked(rate);
-}
-
-void Calculation::dayBarLocked(const RatePushData &rate)
+void Bars::dayBar(const RatePushData &rate)
 {
     if (!rate._symbolCode)
         return;
     const QString &code = *rate._symbolCode;
-    const double ask = readPrice(m_pushed.ask, rate._askRate);
-    const double bid = readPrice(m_pushed.bid, rate._bidRate);
+    const double ask = readPrice(m_shared.pushed.ask, rate._askRate);
+    const double bid = readPrice(m_shared.pushed.bid, rate._bidRate);
 
     // The first bar of the code, found under the list's lock.
     qsizetype index = -1;
@@ -70,19 +64,14 @@ void Calculation::dayBarLocked(const RatePushData &rate)
             assignHeldText(bar.logTime, rate._calcTime);
         }
     };
-    if (m_cache->editChartOHLCBarForCalculating(find, update))
+    if (m_shared.cache.editChartOHLCBarForCalculating(find, update))
         ++m_barSlotsGeneration; // this change keeps every code in its slot
 }
 
-void Calculation::proccessChartWithRate(const RateRow &row)
-{
-    calculatingRatePushForChart(row);
-}
-
 // (The chain's step itself: one call a rate.)
-void Calculation::calculatingRatePushForChart(const RateRow &row)
+void Bars::chartSeries(const DataProvider::RateRow &row)
 {
-    CalculationLocker locker(*this);
+    const ChainState &chain = m_shared.chain;
     if (!row || isEmpty(row->calcTime) || !row->symbolCode)
         return;
     ChartFeed *feed = ChartFeed::installed();
@@ -90,7 +79,7 @@ void Calculation::calculatingRatePushForChart(const RateRow &row)
     // chain the row is the one just written, and its slot is where the
     // memo keeps the code's answer besides.)
     const QList<ChartPocket> &series =
-        m_chartSeries.series(*feed, *row->symbolCode, m_chain.inRateChain ? m_chain.rateWrittenSlot : -1);
+        m_chartSeries.series(*feed, *row->symbolCode, chain.inRateChain ? chain.rateWrittenSlot : -1);
     if (series.isEmpty())
         return;
     // A rate row is not changed while anybody holds it (the pool reuses only
@@ -124,3 +113,5 @@ void Calculation::calculatingRatePushForChart(const RateRow &row)
         }
     }
 }
+
+} // namespace calc
