@@ -12,8 +12,9 @@
 #include <QScreen>
 #include <QTest>
 #include "ChartViewTestSupport.h"
-#include "chart/raster/RasterFastPaths.h"
+#include "chartmodel/common/RasterFastPaths.h"
 #include "chartmodel/common/ChartContext.h"
+#include "chartmodel/common/ChartUtils.h"
 #include "chartmodel/indicators/ChartSettingsBoll.h"
 #include "chartmodel/indicators/ChartSettingsEMA.h"
 #include "chartmodel/indicators/ChartSettingsIchimoku.h"
@@ -827,21 +828,37 @@ TEST_F(ChartPaneLiveTest, LevelLinesUnderARegionSetWhatTheirStrokesSet)
 }
 
 // With the fast paths off (RasterFastPaths.h) a live refresh draws every
-// trend line and level line with the painter; the pane refreshed with them
-// on ends with the same pixels, rate after rate, and took them.
+// trend line, level line, wide stroke and text with the painter; the pane
+// refreshed with them on ends with the same pixels, rate after rate, and
+// took them.
 TEST_F(ChartPaneLiveTest, LiveRefreshesSetWhatThePlainPathsDraw)
 {
     ChartSlots fastSeries = bars, plainSeries = bars;
     auto fast = pane(fastSeries, true), plain = pane(plainSeries, true);
     QImage fastScreen = drawnWhole(*fast), plainScreen = drawnWhole(*plain);
     const auto fastPathsOn = qScopeGuard([] { rasterfastpaths::setEnabled(true); });
+    // The wide strokes and texts drawn from what was kept of them.
+    struct Kept
+    {
+        int strokes = 0, texts = 0;
+    } fastKept, plainKept;
+    const auto count = [](Kept &kept, const std::function<void()> &refresh) {
+        const int strokes = ChartContext::strokesFromKeptPixels(), texts = ChartUtils::textLinesFromKeptRuns();
+        refresh();
+        kept.strokes += ChartContext::strokesFromKeptPixels() - strokes;
+        kept.texts += ChartUtils::textLinesFromKeptRuns() - texts;
+    };
     for (const double move : {0.004, -0.011, 0.002, -0.0005}) {
         SCOPED_TRACE(move);
-        pushRate(*fast, fastSeries, move);
-        fastScreen = drawnInto(*fast, fastScreen, fast->drawing().liveUpdateRegion());
+        count(fastKept, [&] {
+            pushRate(*fast, fastSeries, move);
+            fastScreen = drawnInto(*fast, fastScreen, fast->drawing().liveUpdateRegion());
+        });
         rasterfastpaths::setEnabled(false);
-        pushRate(*plain, plainSeries, move);
-        plainScreen = drawnInto(*plain, plainScreen, plain->drawing().liveUpdateRegion());
+        count(plainKept, [&] {
+            pushRate(*plain, plainSeries, move);
+            plainScreen = drawnInto(*plain, plainScreen, plain->drawing().liveUpdateRegion());
+        });
         rasterfastpaths::setEnabled(true);
         const Difference d = difference(fastScreen, plainScreen);
         EXPECT_EQ(d.count, 0) << "differing pixels in x " << d.box.left() << ".." << d.box.right() << ", y "
@@ -849,4 +866,8 @@ TEST_F(ChartPaneLiveTest, LiveRefreshesSetWhatThePlainPathsDraw)
     }
     EXPECT_GT(fast->trendLines().keptDrawing().drawnOver(), 0);
     EXPECT_EQ(plain->trendLines().keptDrawing().drawnOver(), 0);
+    EXPECT_GT(fastKept.strokes, 0);
+    EXPECT_GT(fastKept.texts, 0);
+    EXPECT_EQ(plainKept.strokes, 0);
+    EXPECT_EQ(plainKept.texts, 0);
 }
