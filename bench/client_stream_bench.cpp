@@ -19,7 +19,8 @@
 // widget (a label by its screen too); --no-ticker hides the news ticker's
 // strip as the menu's item does (its share of the figure). --charts N opens
 // N chart screens (the menu's new chart) before the start settles; with
-// --paints, the charts' refreshes a second are printed beside the paints.
+// --paints, the charts' refreshes a second are printed beside the paints,
+// and how many of the chart panes' paints covered the whole pane.
 //
 // Each window also prints the process's memory at its end: the resident
 // size and the heap (the blocks in use and what the allocator holds for
@@ -34,6 +35,7 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPaintEvent>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -55,6 +57,7 @@
 #include "app/CVNApplication.h"
 #include "chart/container/ChartContainerLoading.h"
 #include "chart/container/ChartViewContainer.h"
+#include "chart/pane/ChartView.h"
 #include "core/AppDelegateInterface.h"
 #include "core/Log.h"
 #include "mainwindow/MainWinAnswers.h"
@@ -79,6 +82,9 @@ public:
     using CVNApplication::CVNApplication;
     bool countPaints = false;
     std::map<QString, int> paintsByClass;
+    // The chart panes' paints, and those of the whole pane.
+    int panePaints = 0;
+    int wholePanePaints = 0;
     // The events that come from the event loop itself (timers, posted calls
     // and events, socket notices) by type and receiver, when asked.
     bool countLoopEvents = false;
@@ -96,6 +102,11 @@ public:
                         break;
                     }
             ++paintsByClass[name];
+            if (auto *pane = qobject_cast<ChartView *>(receiver)) {
+                ++panePaints;
+                wholePanePaints +=
+                    QRegion(pane->rect()).subtracted(static_cast<QPaintEvent *>(event)->region()).isEmpty();
+            }
         }
         return CVNApplication::notify(receiver, event);
     }
@@ -523,6 +534,7 @@ int main(int argc, char **argv)
     sinceStart.start();
     for (int run = 1; run <= runs; ++run) {
         app.paintsByClass.clear();
+        app.panePaints = app.wholePanePaints = 0;
         app.countPaints = paints;
         chartRefreshes = 0;
         app.loopEvents.clear();
@@ -569,8 +581,9 @@ int main(int argc, char **argv)
                 std::printf(" %s %.1f", qPrintable(name), count / (wallNs / 1e9));
             std::printf("\n");
             if (charts > 0)
-                std::printf("%6s chart refreshes per second (every chart): %.1f\n", "",
-                            chartRefreshes / (wallNs / 1e9));
+                std::printf("%6s chart refreshes per second (every chart): %.1f; chart pane paints: %d, of the "
+                            "whole pane: %d\n",
+                            "", chartRefreshes / (wallNs / 1e9), app.panePaints, app.wholePanePaints);
         }
         if (wakes) {
             const double perSecond = 1e9 / wallNs;
