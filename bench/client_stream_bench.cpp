@@ -21,7 +21,8 @@
 // should paint while only rates move); --no-ticker hides the news ticker's
 // strip as the menu's item does (its share of the figure). --charts N opens
 // N chart screens (the menu's new chart) before the start settles; with
-// --paints, the charts' refreshes a second are printed beside the paints.
+// --paints, the charts' refreshes a second are printed beside the paints,
+// and how many of the chart panes' paints covered the whole pane.
 //
 // Each window also prints the process's memory at its end: the resident
 // size and the heap (the blocks in use and what the allocator holds for
@@ -36,6 +37,7 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPaintEvent>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -57,6 +59,7 @@
 #include "app/CVNApplication.h"
 #include "chart/container/ChartContainerLoading.h"
 #include "chart/container/ChartViewContainer.h"
+#include "chart/pane/ChartView.h"
 #include "core/AppDelegateInterface.h"
 #include "core/Log.h"
 #include "mainwindow/MainWinAnswers.h"
@@ -86,6 +89,9 @@ public:
     // around the screens (title bars, edges, corners), none of which shows
     // a rate.
     int chromePaints = 0;
+    // The chart panes' paints, and those of the whole pane.
+    int panePaints = 0;
+    int wholePanePaints = 0;
     // The events that come from the event loop itself (timers, posted calls
     // and events, socket notices) by type and receiver, when asked.
     bool countLoopEvents = false;
@@ -105,6 +111,11 @@ public:
             ++paintsByClass[name];
             if (isChrome(receiver))
                 ++chromePaints;
+            if (auto *pane = qobject_cast<ChartView *>(receiver)) {
+                ++panePaints;
+                wholePanePaints +=
+                    QRegion(pane->rect()).subtracted(static_cast<QPaintEvent *>(event)->region()).isEmpty();
+            }
         }
         return CVNApplication::notify(receiver, event);
     }
@@ -546,6 +557,7 @@ int main(int argc, char **argv)
     for (int run = 1; run <= runs; ++run) {
         app.paintsByClass.clear();
         app.chromePaints = 0;
+        app.panePaints = app.wholePanePaints = 0;
         app.countPaints = paints;
         chartRefreshes = 0;
         app.loopEvents.clear();
@@ -594,8 +606,9 @@ int main(int argc, char **argv)
             std::printf("%6s chrome paints per second (the tabs' backgrounds, the frames around the screens): %.1f\n",
                         "", app.chromePaints / (wallNs / 1e9));
             if (charts > 0)
-                std::printf("%6s chart refreshes per second (every chart): %.1f\n", "",
-                            chartRefreshes / (wallNs / 1e9));
+                std::printf("%6s chart refreshes per second (every chart): %.1f; chart pane paints: %d, of the "
+                            "whole pane: %d\n",
+                            "", chartRefreshes / (wallNs / 1e9), app.panePaints, app.wholePanePaints);
         }
         if (wakes) {
             const double perSecond = 1e9 / wallNs;

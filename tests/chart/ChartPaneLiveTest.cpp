@@ -7,13 +7,15 @@
 #include <gtest/gtest.h>
 #include <functional>
 #include <QPainter>
+#include <QPaintEvent>
 #include <QPainterPath>
 #include <QScopeGuard>
 #include <QScreen>
 #include <QTest>
 #include "ChartViewTestSupport.h"
-#include "chart/raster/RasterFastPaths.h"
+#include "chartmodel/common/RasterFastPaths.h"
 #include "chartmodel/common/ChartContext.h"
+#include "chartmodel/common/ChartUtils.h"
 #include "chartmodel/indicators/ChartSettingsBoll.h"
 #include "chartmodel/indicators/ChartSettingsEMA.h"
 #include "chartmodel/indicators/ChartSettingsIchimoku.h"
@@ -522,7 +524,7 @@ TEST_F(ChartPaneLiveTest, LiveRefreshAsksForTheLegendTextsThatChanged)
             }
             // What it shows after the repaint is what a fresh pane shows.
             screen = drawnInto(*live, screen, region);
-            EXPECT_TRUE(live->drawing().legend().changed().subtracted(region).isEmpty());
+            EXPECT_TRUE(live->drawing().legend().changed().intersected(live->rect()).subtracted(region).isEmpty());
             auto fresh = pane(series, false);
             fresh->setMouseX(live->mouse().mouseX());
             const Difference d = difference(screen, drawnWhole(*fresh));
@@ -648,18 +650,78 @@ TEST_F(ChartPaneLiveTest, ARecalcBeforeTheRepaintPatchesThePictureToTheBarsNow)
     }
 }
 
+// A live refresh asks only for what lies in the pane: the ink of the
+// legend's texts is reckoned half a line around them and past the right of
+// their frames, beyond the pane's edges, and a region beyond the pane is
+// one no paint covers, so each pass would ask for it again. With the cross line over
+// the newest bar and off (the legend shows the newest values either way),
+// the region and what the pass asks for after it lie in the pane, also
+// when a rate was recalculated between the region and the paint, and the
+// next refresh asks for its own changes, not the whole pane.
+TEST_F(ChartPaneLiveTest, ALiveRefreshAsksOnlyForWhatLiesInThePane)
+{
+    for (const bool crossline : {true, false}) {
+        for (const bool rateBetween : {false, true}) {
+            SCOPED_TRACE(testing::Message() << (crossline ? "cross line on" : "cross line off")
+                                            << (rateBetween ? ", a rate recalculated before the paint" : ""));
+            ChartSlots series = bars;
+            auto live = pane(series, false);
+            live->setCrosslineEnable(crossline);
+            screen = drawnWhole(*live);
+            const QRegion all(live->rect());
+            const auto beyond = [&all](const QRegion &r) { return r.subtracted(all).boundingRect(); };
+            pushRate(*live, series, 0.004);
+            const QRegion region = live->drawing().liveUpdateRegion();
+            EXPECT_FALSE(region.isEmpty());
+            EXPECT_EQ(beyond(region), QRect());
+            if (rateBetween)
+                pushRate(*live, series, -0.011);
+            // The paint event's region: what is asked for, in the pane.
+            QRegion more;
+            {
+                QPainter painter(&screen);
+                more = live->drawing().paintRegion(painter, region & all);
+            }
+            EXPECT_EQ(more.boundingRect(), QRect()) << "asked for again";
+            if (!rateBetween)
+                pushRate(*live, series, -0.011);
+            const QRegion next = live->drawing().liveUpdateRegion();
+            EXPECT_EQ(beyond(next), QRect());
+            EXPECT_FALSE(all.subtracted(next).isEmpty()) << "the whole pane asked for";
+        }
+    }
+}
+
 // On the screen, a live refresh costs the pane one paint pass, also when
 // the refresh queue recalculated the next rate between the region's
 // reckoning and the paint (the pass draws that rate's values, here all
 // outside the region: the refresh before moved nothing drawn): the next
 // refresh paints those in its own one pass, and the pane then shows what a
-// fresh pane draws.
+// fresh pane draws. No refresh's paint covers the whole pane.
 TEST_F(ChartPaneLiveTest, ALiveRefreshCostsOnePaintPassOnTheScreen)
 {
     ChartSlots series = bars;
     auto live = pane(series, false);
     live->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(live.get()));
+    // The regions of the pane's paint events.
+    struct PaintRegions : QObject
+    {
+        QList<QRegion> regions;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (event->type() == QEvent::Paint)
+                regions.append(static_cast<QPaintEvent *>(event)->region());
+            return false;
+        }
+    } painted;
+    live->installEventFilter(&painted);
+    const auto noWholePane = [&] {
+        EXPECT_FALSE(painted.regions.isEmpty()) << "no paint";
+        for (const QRegion &r : std::as_const(painted.regions))
+            EXPECT_FALSE(QRegion(live->rect()).subtracted(r).isEmpty()) << "a paint of the whole pane";
+        painted.regions.clear();
+    };
     // The paints the posted events make: a pass, and one it may ask for
     // while it paints (an update asked for in a paint is posted, as a
     // request of its own).
@@ -670,6 +732,7 @@ TEST_F(ChartPaneLiveTest, ALiveRefreshCostsOnePaintPassOnTheScreen)
         return live->drawing().paintPasses() - before;
     };
     passesOfUpdates();
+    painted.regions.clear();
     for (const bool rateBetween : {true, false, true}) {
         SCOPED_TRACE(rateBetween ? "a rate recalculated before the paint" : "the paint right after");
         pushRate(*live, series, rateBetween ? 0 : 0.013);
@@ -677,10 +740,12 @@ TEST_F(ChartPaneLiveTest, ALiveRefreshCostsOnePaintPassOnTheScreen)
         if (rateBetween)
             pushRate(*live, series, -0.021);
         EXPECT_EQ(passesOfUpdates(), 1);
+        noWholePane();
     }
     // The last rate's refresh.
     live->redrawLive();
     EXPECT_EQ(passesOfUpdates(), 1);
+    noWholePane();
     const QImage shown = live->screen()->grabWindow(live->winId()).toImage().convertToFormat(QImage::Format_RGB32);
     const QImage fresh = drawnWhole(*pane(series, false)).convertToFormat(QImage::Format_RGB32);
     const Difference d = difference(shown, fresh);
@@ -827,21 +892,37 @@ TEST_F(ChartPaneLiveTest, LevelLinesUnderARegionSetWhatTheirStrokesSet)
 }
 
 // With the fast paths off (RasterFastPaths.h) a live refresh draws every
-// trend line and level line with the painter; the pane refreshed with them
-// on ends with the same pixels, rate after rate, and took them.
+// trend line, level line, wide stroke and text with the painter; the pane
+// refreshed with them on ends with the same pixels, rate after rate, and
+// took them.
 TEST_F(ChartPaneLiveTest, LiveRefreshesSetWhatThePlainPathsDraw)
 {
     ChartSlots fastSeries = bars, plainSeries = bars;
     auto fast = pane(fastSeries, true), plain = pane(plainSeries, true);
     QImage fastScreen = drawnWhole(*fast), plainScreen = drawnWhole(*plain);
     const auto fastPathsOn = qScopeGuard([] { rasterfastpaths::setEnabled(true); });
+    // The wide strokes and texts drawn from what was kept of them.
+    struct Kept
+    {
+        int strokes = 0, texts = 0;
+    } fastKept, plainKept;
+    const auto count = [](Kept &kept, const std::function<void()> &refresh) {
+        const int strokes = ChartContext::strokesFromKeptPixels(), texts = ChartUtils::textLinesFromKeptRuns();
+        refresh();
+        kept.strokes += ChartContext::strokesFromKeptPixels() - strokes;
+        kept.texts += ChartUtils::textLinesFromKeptRuns() - texts;
+    };
     for (const double move : {0.004, -0.011, 0.002, -0.0005}) {
         SCOPED_TRACE(move);
-        pushRate(*fast, fastSeries, move);
-        fastScreen = drawnInto(*fast, fastScreen, fast->drawing().liveUpdateRegion());
+        count(fastKept, [&] {
+            pushRate(*fast, fastSeries, move);
+            fastScreen = drawnInto(*fast, fastScreen, fast->drawing().liveUpdateRegion());
+        });
         rasterfastpaths::setEnabled(false);
-        pushRate(*plain, plainSeries, move);
-        plainScreen = drawnInto(*plain, plainScreen, plain->drawing().liveUpdateRegion());
+        count(plainKept, [&] {
+            pushRate(*plain, plainSeries, move);
+            plainScreen = drawnInto(*plain, plainScreen, plain->drawing().liveUpdateRegion());
+        });
         rasterfastpaths::setEnabled(true);
         const Difference d = difference(fastScreen, plainScreen);
         EXPECT_EQ(d.count, 0) << "differing pixels in x " << d.box.left() << ".." << d.box.right() << ", y "
@@ -849,4 +930,8 @@ TEST_F(ChartPaneLiveTest, LiveRefreshesSetWhatThePlainPathsDraw)
     }
     EXPECT_GT(fast->trendLines().keptDrawing().drawnOver(), 0);
     EXPECT_EQ(plain->trendLines().keptDrawing().drawnOver(), 0);
+    EXPECT_GT(fastKept.strokes, 0);
+    EXPECT_GT(fastKept.texts, 0);
+    EXPECT_EQ(plainKept.strokes, 0);
+    EXPECT_EQ(plainKept.texts, 0);
 }

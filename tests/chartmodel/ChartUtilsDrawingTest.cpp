@@ -14,6 +14,7 @@
 #include "appearance/UiSettingsHooks.h"
 #include "chartmodel/common/ChartContext.h"
 #include "chartmodel/common/ChartUtils.h"
+#include "chartmodel/common/RasterFastPaths.h"
 #include "chartmodel/ChartPaneTestSupport.h"
 #include "support/FakePairLookup.h"
 
@@ -701,15 +702,29 @@ TEST(ChartUtils, RectanglesFilledTogetherSetWhatThePainterSetsForEach)
 
 } // namespace
 
-// A line of text sets the pixels the painter's own drawText() sets, drawn
-// by the painter the first time and from its kept shaping after that,
-// wherever its baseline starts within a pixel (in steps finer than the
-// painter's 1/64), shifted by whole pixels, on a background or over
-// nothing, with and without antialiasing; and so it does under a clip of a
-// row or column of pixels on and beside each edge of its glyphs (a text
-// left out when its glyphs meet none of the clip).
-TEST(ChartUtils, ATextLineDrawnFromItsKeptShapingSetsWhatDrawTextSets)
+// The fast paths (drawing from what an earlier drawing kept) on and off
+// (RasterFastPaths.h): off, the plain path draws everything.
+class ChartUtilsFastPaths : public testing::TestWithParam<bool>
 {
+protected:
+    void SetUp() override { rasterfastpaths::setEnabled(GetParam()); }
+    void TearDown() override { rasterfastpaths::setEnabled(true); }
+};
+
+INSTANTIATE_TEST_SUITE_P(FastPaths, ChartUtilsFastPaths, testing::Bool(),
+                         [](const testing::TestParamInfo<bool> &p) { return p.param ? "On" : "Off"; });
+
+// A line of text sets the pixels the painter's own drawText() sets, drawn
+// by the painter the first time and from its kept shaping after that (with
+// the fast paths on; off, by the painter each time), wherever its baseline
+// starts within a pixel (in steps finer than the painter's 1/64), shifted
+// by whole pixels, on a background or over nothing, with and without
+// antialiasing; and so it does under a clip of a row or column of pixels on
+// and beside each edge of its glyphs (a text left out when its glyphs meet
+// none of the clip).
+TEST_P(ChartUtilsFastPaths, ATextLineDrawnFromItsKeptShapingSetsWhatDrawTextSets)
+{
+    const int keptBefore = U::textLinesFromKeptRuns();
     QFont bold = QGuiApplication::font();
     bold.setPointSizeF(12.5);
     bold.setBold(true);
@@ -790,14 +805,22 @@ TEST(ChartUtils, ATextLineDrawnFromItsKeptShapingSetsWhatDrawTextSets)
             }
         }
     }
+    // Most texts came from their kept runs (not the underlined ones, nor
+    // those left out), and none with the fast paths off.
+    const int kept = U::textLinesFromKeptRuns() - keptBefore;
+    if (GetParam())
+        EXPECT_GT(kept, 4 * 6 * 4 * 81);
+    else
+        EXPECT_EQ(kept, 0);
 }
 
 // A live repaint strokes the same pieces of a wide line rate after rate,
 // and from its second time a stroke is drawn from the pixels it set over
-// nothing: each time it must set what the painter's own stroke sets, over
-// any background, under each clip a pass draws with (the rasteriser's
-// bounds cut through long dashed lines and pieces alike).
-TEST(ChartUtils, AWideStrokeDrawnAgainSetsWhatThePaintersStrokeSets)
+// nothing (with the fast paths on; off, by the painter each time): each
+// time it must set what the painter's own stroke sets, over any
+// background, under each clip a pass draws with (the rasteriser's bounds
+// cut through long dashed lines and pieces alike).
+TEST_P(ChartUtilsFastPaths, AWideStrokeDrawnAgainSetsWhatThePaintersStrokeSets)
 {
     std::mt19937 random(17);
     std::uniform_real_distribution<double> unit(0, 1);
@@ -868,6 +891,11 @@ TEST(ChartUtils, AWideStrokeDrawnAgainSetsWhatThePaintersStrokeSets)
     }
     EXPECT_GT(reaching, 80) << "most strokes reach the clip";
     // Most strokes came from kept pixels twice (not those that reach
-    // beyond the picture, or meet no part of the region).
-    EXPECT_GT(ChartContext::strokesFromKeptPixels() - keptBefore, 160);
+    // beyond the picture, or meet no part of the region), and none with
+    // the fast paths off.
+    const int kept = ChartContext::strokesFromKeptPixels() - keptBefore;
+    if (GetParam())
+        EXPECT_GT(kept, 160);
+    else
+        EXPECT_EQ(kept, 0);
 }

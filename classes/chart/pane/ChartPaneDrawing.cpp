@@ -55,7 +55,10 @@ QRegion ChartPaneDrawing::paintRegion(QPainter &painter, const QRegion &region)
     // for. A recalc since then is a refresh whose region is still to be
     // asked for (each refresh asks after its recalc), and that region takes
     // it: the refresh costs one pass. Without one, it is painted next.
-    const QRegion missing = m_pane.series().takeChanged().united(m_legend.changed()).subtracted(region);
+    // Beyond the pane is nothing to paint (the legend's ink is reckoned
+    // around its texts, past the pane's edges), so none of it is asked for.
+    const QRegion missing =
+        m_pane.series().takeChanged().united(m_legend.changed()).intersected(m_pane.rect()).subtracted(region);
     m_legend.forgetChanged();
     m_owed -= region;
     if (missing.isEmpty())

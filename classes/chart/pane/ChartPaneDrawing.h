@@ -56,7 +56,8 @@ public:
     // whose drawn values moved, the legend and the old and new current-price
     // lines; the whole pane when the range, window or geometry moved or
     // nothing is kept. With them what a paint since the last region left
-    // for this one (see paintRegion).
+    // for this one (see paintRegion). Within the pane's rectangle, as is
+    // what paintRegion() answers.
     QRegion liveUpdateRegion();
 
     // ---- What the next pass does (set by the container) ----

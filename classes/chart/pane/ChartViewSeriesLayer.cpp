@@ -131,6 +131,9 @@ QRegion ChartPaneDrawing::liveUpdateRegion()
             region += QRect(0, int(std::floor(y - textHeight / 2 - 3)), m_pane.width(), int(std::ceil(textHeight + 6)));
         }
     }
+    // What lies beyond the pane (the legend's ink is reckoned around its
+    // texts, past the pane's edges) no paint covers.
+    region &= all;
     m_legend.noteRegionAsked(region);
     return region;
 }

@@ -7,7 +7,7 @@
 #include <limits>
 #include <utility>
 #include "chart/raster/RasterBlend.h"
-#include "chart/raster/RasterFastPaths.h"
+#include "chartmodel/common/RasterFastPaths.h"
 
 namespace {
 

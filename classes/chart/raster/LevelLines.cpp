@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 #include "chart/raster/RasterBlend.h"
-#include "chart/raster/RasterFastPaths.h"
+#include "chartmodel/common/RasterFastPaths.h"
 #include "chartmodel/common/KeptFew.h"
 
 namespace {

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <vector>
 #include "chartmodel/common/KeptFew.h"
+#include "chartmodel/common/RasterFastPaths.h"
 
 namespace {
 bool singleSegments(const QPainterPath &path);
@@ -605,9 +606,10 @@ bool ChartContext::strokeFromKeptPixels(const QPainterPath &path, const QPen &pe
     // that arithmetic's pixels, drawn without transformation.
     const QPaintEngine *engine = m_painter.paintEngine();
     const QPaintDevice *device = m_painter.device();
-    if (!(m_state.lineWidth > 1) || !m_hasDrawnRegion || m_recorder || !engine || engine->type() != QPaintEngine::Raster
-        || !device || device->devType() != QInternal::Image || engine->paintDevice() != device
-        || !engine->systemClip().isEmpty() || !m_painter.deviceTransform().isIdentity()
+    if (!rasterfastpaths::enabled() || !(m_state.lineWidth > 1) || !m_hasDrawnRegion || m_recorder || !engine
+        || engine->type() != QPaintEngine::Raster || !device || device->devType() != QInternal::Image
+        || engine->paintDevice() != device || !engine->systemClip().isEmpty()
+        || !m_painter.deviceTransform().isIdentity()
         || m_painter.compositionMode() != QPainter::CompositionMode_SourceOver
         || pen.color().spec() == QColor::ExtendedRgb)
         return false;

@@ -187,7 +187,8 @@ private:
     // the painter's state applied) in a pass drawn on a part of the
     // device, from the pixels it set over nothing when the same stroke came
     // before (a live repaint strokes the same pieces of a wide line rate
-    // after rate): false, drawing nothing, where the painter must stroke it.
+    // after rate): false, drawing nothing, where the painter must stroke it
+    // (and everywhere with the fast paths off, RasterFastPaths.h).
     bool strokeFromKeptPixels(const QPainterPath &path, const QPen &pen);
     // The solid stroke strokeSolidOnDevice makes of the segments
     // first..last with a pen at most one pixel wide, the points handed to

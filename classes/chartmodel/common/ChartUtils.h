@@ -108,9 +108,12 @@ public:
     // shaped once for the font and the device's resolution and kept (GUI
     // thread; elsewhere the painter draws it). With `drawn` (the part of the
     // device the painter's clip lets through, painter coordinates) a kept
-    // text whose glyphs meet none of it is left out.
+    // text whose glyphs meet none of it is left out. With the fast paths
+    // off (RasterFastPaths.h) the painter draws every text.
     static void drawTextLine(QPainter &painter, const QPointF &baseline, const QString &text,
                              const QRegion *drawn = nullptr);
+    // How many texts drawTextLine() drew from their kept glyph runs (tests).
+    static int textLinesFromKeptRuns();
     // Several lines, left aligned from the rectangle's top, 10 points wider.
     static void drawMultiLineStringInRectWithContext(ChartContext &context, const QString &string, const QRectF &rect,
                                                      const QFont &font, const QColor &color);

@@ -14,6 +14,7 @@
 #include <optional>
 #include <unistd.h>
 #include "chartmodel/common/ChartContext.h"
+#include "chartmodel/common/RasterFastPaths.h"
 #include "core/LocalizedText.h"
 #include "platform/KeptText.h"
 #include "platform/SystemConsole.h"
@@ -401,6 +402,9 @@ struct ShapedLine
     bool shaped = false;
 };
 
+// The texts drawn from kept runs (GUI thread).
+int textLinesFromRuns = 0;
+
 // The runs hold the font engines: they are let go with the application's
 // object (before the font database goes), and kept on the GUI thread alone.
 QHash<ShapedKey, ShapedLine> *shapedLines()
@@ -469,9 +473,9 @@ void ChartUtils::drawTextLine(QPainter &painter, const QPointF &baseline, const 
     // point, as its fixed-point arithmetic takes it).
     QPaintDevice *device = painter.device();
     const QCoreApplication *app = QCoreApplication::instance();
-    if (!device || !app || QThread::currentThread() != app->thread() || painter.layoutDirection() == Qt::RightToLeft
-        || !ChartContext::shiftsByWholePixels(painter) || !(std::abs(baseline.x()) < 1e6)
-        || !(std::abs(baseline.y()) < 1e6)) {
+    if (!rasterfastpaths::enabled() || !device || !app || QThread::currentThread() != app->thread()
+        || painter.layoutDirection() == Qt::RightToLeft || !ChartContext::shiftsByWholePixels(painter)
+        || !(std::abs(baseline.x()) < 1e6) || !(std::abs(baseline.y()) < 1e6)) {
         painter.drawText(baseline, text);
         return;
     }
@@ -505,6 +509,12 @@ void ChartUtils::drawTextLine(QPainter &painter, const QPointF &baseline, const 
         return;
     for (const QGlyphRun &run : std::as_const(at->runs))
         painter.drawGlyphRun(start, run);
+    ++textLinesFromRuns;
+}
+
+int ChartUtils::textLinesFromKeptRuns()
+{
+    return textLinesFromRuns;
 }
 
 QSizeF ChartUtils::stringToSize(const QString &text, const QFont &font)

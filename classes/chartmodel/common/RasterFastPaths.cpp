@@ -1,4 +1,4 @@
-#include "chart/raster/RasterFastPaths.h"
+#include "chartmodel/common/RasterFastPaths.h"
 
 namespace {
 bool g_enabled = true;
