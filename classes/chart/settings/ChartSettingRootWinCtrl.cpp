@@ -578,7 +578,7 @@ void ChartSettingRootWinCtrl::initFrame(ChartSettingPageKind kind, int slot)
     if (!view) {
         makeWorkingCopies(kind);
         view = ChartSettingPages::makePage(kind, m_rightView);
-        CVN_ASSERT(view, return); // a kind without its page (makeTechnicalPage, makeOverlayPage)
+        CVN_ASSERT(view, return ); // a kind without its page (makeTechnicalPage, makeOverlayPage)
         view->hide();
         ApplicationFont::applyAppFont(view);
         registerFields(view);
