@@ -3,11 +3,13 @@
 // overlays of the price pane in the order of their stdType bits, then the
 // twelve indicators of a technical pane. A row gives the kind's code (its
 // stdType bit or techType), its title, the settings pages it is edited on
-// and its records, its kernel (the series it computes into a pane's data),
-// its share of the pane's vertical range, its legend line, its CSV columns,
-// the shapes it draws and a technical pane's value axis. The pane's recalculation, drawing, legend and hit
-// tests, the chart's CSV export and the indicator settings window all read
-// this table; a new indicator is one row.
+// and its records (the chart settings' and the pane's), its kernel (the
+// series it computes into a pane's data), its share of the pane's vertical
+// range, its legend line, its CSV columns, the shapes it draws and a
+// technical pane's value axis. The pane's recalculation, drawing, legend
+// and hit tests, the chart's CSV export and the indicator settings window
+// (its outline's titles, codes and rows) all read this table. What else a
+// new indicator needs: docs/START-HERE.md, "Add an indicator".
 //
 // A row's operations on a pane's data run under the chart's lock (the
 // caller holds it), on whichever thread the caller is.
