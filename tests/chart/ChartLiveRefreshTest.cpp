@@ -24,6 +24,13 @@
 
 namespace {
 
+// The pane's record of an indicator kind as its class.
+template <class Record>
+Record *recordOf(const ChartViewData &d, ChartIndicatorKind kind)
+{
+    return dynamic_cast<Record *>(d.view().indicatorRecords[size_t(kind)].get());
+}
+
 bool sameBits(const ChartValues &a, const ChartValues &b)
 {
     return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(double)) == 0);
@@ -305,20 +312,18 @@ TEST_F(ChartLiveRefreshTest, EveryIndicatorGoesOnFromTheNewestBarAsAWholeComputa
         {"Heikin-Ashi pane", 0, S::TechHeikinAshi, 0},
     };
     const auto showAll = [](ChartViewData &d, bool cover) {
-        for (auto *three : std::initializer_list<ChartSettingsSMA *>{
-                 d.view().smaSettings.get(), d.view().emaSettings.get(), d.view().rsiSettings.get(),
-                 d.view().rciSettings.get(), d.view().rocSettings.get(), d.view().rateDeviationSettings.get(),
-                 d.view().willamSettings.get()})
-            if (three)
+        using K = ChartIndicatorKind;
+        for (K kind : {K::SMA, K::EMA, K::RSI, K::RCI, K::ROC, K::RateDeviation, K::Williams})
+            if (auto *three = recordOf<ChartSettingsSMA>(d, kind))
                 three->showShort = three->showMedium = three->showLong = true;
-        if (auto g = d.view().gmmaSettings) {
+        if (auto *g = recordOf<ChartSettingsGMMA>(d, K::GMMA)) {
             g->showShort1 = g->showShort2 = g->showShort3 = g->showShort4 = g->showShort5 = g->showShort6 = true;
             g->showLong1 = g->showLong2 = g->showLong3 = g->showLong4 = g->showLong5 = g->showLong6 = true;
         }
-        if (d.view().uosiSettings)
-            d.view().uosiSettings->showUOSI = true;
-        if (d.view().bollSettings)
-            d.view().bollSettings->showCoverFill = cover;
+        if (auto *u = recordOf<ChartSettingUOSI>(d, K::UltimateOscillator))
+            u->showUOSI = true;
+        if (auto *b = recordOf<ChartSettingsBoll>(d, K::Bollinger))
+            b->showCoverFill = cover;
     };
     const ChartSlots loaded = walk(400, 150.3);
     for (const auto &c : cases) {

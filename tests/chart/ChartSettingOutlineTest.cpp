@@ -159,8 +159,8 @@ TEST_F(ChartSettingOutline, ClicksAndTheSpaceKeyCheckAndChooseButOnlyTheOutlineC
 
     // A radio row becomes the slot's only choice and shows its page.
     click(technicalRow(2, 4)); // DMI in slot 2
-    for (int i = 0; i < 13; ++i)
-        EXPECT_EQ(boolOfRow(13 + 14 + i), i == 5) << i;
+    for (int i = 0; i <= ChartSettingPages::kTechnicalKindCount; ++i) // "none" and the kinds
+        EXPECT_EQ(boolOfRow(noneRow(2) + i), i == 5) << i;
     EXPECT_EQ(window->shownPage()->objectName(), QStringLiteral("dmiNib"));
     EXPECT_EQ(ChartSettingRootWinCtrl::pageCode(), 10);
     // The space key on a radio row that is on leaves it on; on a heading it does nothing.
@@ -201,14 +201,24 @@ TEST_F(ChartSettingOutline, CollapsedGroupsCountInTheFlatRows)
     {
         qint32 shown, flat;
     };
-    const Case cases[] = {{-1, -1}, {0, 0}, {1, 1}, {2, 12}, {3, 26}, {4, 40}, {5, 41}, {23, 59}};
+    // (Slot 3's heading shown as row 4, then its "none" and kinds; then slot 4.)
+    const int slotRows = 2 + ChartSettingPages::kTechnicalKindCount;
+    const Case cases[] = {{-1, -1},
+                          {0, 0},
+                          {1, 1},
+                          {2, headingRow(1)},
+                          {3, headingRow(2)},
+                          {4, headingRow(3)},
+                          {5, noneRow(3)},
+                          {4 + slotRows + 5, technicalRow(4, 3)}};
     for (const Case &c : cases)
         EXPECT_EQ(window->realRowWithoutExpanding(c.shown), c.flat) << c.shown;
 
-    // A click on slot 3's MACD row (shown as row 13) shows flat row 49, code 51.
+    // A click on slot 3's MACD row (shown as row 13) shows its flat row
+    // (49 with the twelve technical kinds of today), code 51.
     click(technicalRow(3, 7));
     EXPECT_EQ(window->selectedRow(), 13);
-    EXPECT_EQ(ChartSettingRootWinCtrl::currentRow(), 49);
+    EXPECT_EQ(ChartSettingRootWinCtrl::currentRow(), technicalRow(3, 7));
     EXPECT_EQ(ChartSettingRootWinCtrl::pageCode(), 51);
     EXPECT_TRUE(boolOfRow(technicalRow(3, 7)));
 }

@@ -3,6 +3,7 @@
 // page kept apart, numbers outside their range refused on the page, the
 // text-field rule and the formatters, line types, check states, the
 // opacity of the colours, and where the focus goes.
+#include <QGroupBox>
 #include "chart/settings/ChartSettingPage.h"
 #include "chart/ChartSettingWindowTestSupport.h"
 #include "chartmodel/common/ChartUtils.h"
@@ -25,6 +26,18 @@ protected:
 const QColor kTeal(10, 120, 130);
 
 } // namespace
+
+// Every kind of the indicator table has its page (makeOverlayPage or
+// makeTechnicalPage builds it), under the kind's title.
+TEST_F(ChartSettingPages_, EveryKindHasItsPageUnderItsTitle)
+{
+    for (int k = 0; k < ChartSettingPages::kKindCount; ++k) {
+        const std::unique_ptr<ChartSettingPageView> page(ChartSettingPages::makePage(Kind(k), nullptr));
+        const QString key = ChartSettingPages::titleKey(Kind(k));
+        ASSERT_NE(page, nullptr) << key.toStdString();
+        EXPECT_EQ(page->box()->title(), localizedString(key)) << key.toStdString();
+    }
+}
 
 TEST_F(ChartSettingPages_, EachPagesEditsReachTheRecordOfItsSlot)
 {

@@ -158,11 +158,17 @@ protected:
         return std::dynamic_pointer_cast<T>(ChartSettingRootWinCtrl::workingCopy({kind, slot}));
     }
 
-    // Rows of the outline.
+    // Rows of the outline: the title, the overlays' heading and the
+    // overlays, then per slot its heading, "none" and the technical kinds
+    // (12 + 14(slot - 1) the heading with the ten overlays and twelve
+    // technical kinds of today).
     static qint32 overlayRow(int index) { return 2 + index; }
-    static qint32 noneRow(int slot) { return 13 + 14 * (slot - 1); }
-    static qint32 technicalRow(int slot, int indicator) { return 14 + 14 * (slot - 1) + indicator; }
-    static qint32 headingRow(int slot) { return 12 + 14 * (slot - 1); }
+    static qint32 headingRow(int slot)
+    {
+        return 2 + ChartSettingPages::kOverlayKindCount + (2 + ChartSettingPages::kTechnicalKindCount) * (slot - 1);
+    }
+    static qint32 noneRow(int slot) { return headingRow(slot) + 1; }
+    static qint32 technicalRow(int slot, int indicator) { return headingRow(slot) + 2 + indicator; }
     static qint32 rowOf(ChartSettingPageKind kind, int slot = 0)
     {
         return ChartSettingPages::isOverlay(kind)

@@ -59,6 +59,26 @@ TEST(ChartIndicatorTable, OneRowAKindFoundByItsCode)
     EXPECT_EQ(chartTechnicalOfType(256), nullptr);
 }
 
+// Each row's title is in both strings tables, and the template dialogs'
+// summary of a chart setting (ChartSettingsSummaries.cpp, which cannot
+// read this table) names the kind by it: a row added without its texts or
+// its summary entry fails here.
+TEST(ChartIndicatorTable, TitlesInBothLanguagesAndInTheSummaries)
+{
+    const auto settings = ChartSettings::initDefautValueWithBlackBG();
+    for (const ChartIndicatorRow &row : chartIndicatorTable()) {
+        const QString key = QString::fromLatin1(row.titleKey);
+        for (int language : {0, 1})
+            EXPECT_NE(localizedStringForLanguage(key, language), key) << row.titleKey << " language " << language;
+        if (row.isOverlay()) {
+            settings->stdType = row.code;
+            EXPECT_EQ(settings->getStdChartText(), localizedString(key)) << row.titleKey;
+        } else {
+            EXPECT_EQ(ChartSettings::getTechChartText(row.code), localizedString(key)) << row.titleKey;
+        }
+    }
+}
+
 // The outline rows the pane's legend opens: overlays 2 to 11 by bit, the
 // technical indicators 14 to 25 and 14 more per slot after the first.
 TEST(ChartIndicatorTable, OutlineRowsOfThePanesLegend)

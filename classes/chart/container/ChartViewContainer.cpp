@@ -193,7 +193,8 @@ void ChartViewContainer::openChartSettingsDlgWithChartType(int chartType, ChartV
     const int slot = std::max(1, m_stack->slotOf(chartView));
     const bool pricePane = chartView == chart();
     const ChartIndicatorRow *row = pricePane ? chartOverlayOfBit(chartType) : chartTechnicalOfType(chartType);
-    const int page = row ? row->outlineRow(slot) : 2 + (pricePane ? 0 : 14 * (slot - 1));
+    const ChartIndicatorRow &first = chartIndicator(kChartFirstTechnicalKind);
+    const int page = row ? row->outlineRow(slot) : 2 + (pricePane ? 0 : first.outlineRow(slot) - first.outlineRow(1));
     if (m_delegate)
         m_delegate->openChartSettingsDlgWithSelectedChart(page);
 }

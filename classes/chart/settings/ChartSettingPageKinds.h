@@ -11,7 +11,8 @@
 // pairs of slots (slots 1 and 2: 1, 2 for Stochastics ... 19, 20 for the
 // ultimate oscillator, 21, 22 for Heikin-Ashi, 35, 36 for RVI; slots 3 and
 // 4 add 36, slots 5 and 6 add 60, slots 7 and 8 add 84). 0 means no page;
-// 33 and 34 are not used.
+// 33 and 34 are not used; a kind added later takes the next free codes
+// (109 on). Each row of the indicator table holds its codes.
 #include <QList>
 #include <QString>
 #include <memory>
@@ -62,7 +63,8 @@ QList<Page> pagesOf(ChartSettingPageKind kind);
 // The page code of the kind's page for the slot (an overlay ignores the
 // slot); 0 for a technical slot outside 1 to 8.
 qint32 pageCodeOf(ChartSettingPageKind kind, int slot);
-// The page of a code; none for 0, 33, 34 and codes above 108.
+// The page of a code; none for 0 and any code no row holds (33, 34, above
+// 108 today).
 std::optional<Page> pageOfCode(qint32 pageCode);
 
 // The localisation key of the kind's title (outline row and page box).

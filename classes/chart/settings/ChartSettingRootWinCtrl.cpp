@@ -52,16 +52,22 @@ ChartSettings &settingsTmp()
 constexpr int kOverlayRoot = 1;
 constexpr int kFirstSlotRoot = 2;
 constexpr int kOverlayRows = ChartSettingPages::kOverlayKindCount;
-constexpr int kRadioRows = 1 + ChartSettingPages::kTechnicalKindCount;
-constexpr qint32 kFirstSlotRow = 12;
+constexpr int kRadioRows = 1 + ChartSettingPages::kTechnicalKindCount; // "none" and the kinds
+constexpr qint32 kFirstSlotRow = ChartSettingRootWinCtrl::kSMARow + kOverlayRows;
 constexpr qint32 kSlotRows = 1 + kRadioRows; // the heading and its radio rows
 
-const char *const kOverlayKeys[kOverlayRows] = {"CSCD_SMA",     "CSCD_EMA",  "CSCD_Ichi", "CSCD_Boll",  "CSCD_Para",
-                                                "CSCD_Envelop", "CSCD_GMMA", "CSCD_Span", "CSCD_SBoll", "CSCD_HL"};
-const char *const kRadioKeys[kRadioRows] = {"CSCD_TechNone", "CSCD_STO", "CSCD_RSI",   "CSCD_Rate", "CSCD_Psy",
-                                            "CSCD_DMI",      "CSCD_RCI", "CSCD_ROC",   "CSCD_MACD", "CSCD_Willam",
-                                            "CSCD_UOSI",     "CSCD_RVI", "CSCD_Hekein"};
-constexpr qint32 kTechTypes[kRadioRows] = {0, 1, 2, 4, 8, 16, 32, 64, 128, 512, 1024, 129, 2048};
+// The outline's titles: the overlay's, and a slot's radio row's ("none",
+// then the technical kind's), as the indicator table names them.
+QString overlayTitle(int index)
+{
+    return localizedString(QLatin1String(chartIndicator(ChartSettingPages::overlayKind(index)).titleKey));
+}
+QString radioTitle(int index)
+{
+    return localizedString(index == 0
+                               ? QStringLiteral("CSCD_TechNone")
+                               : QLatin1String(chartIndicator(ChartSettingPages::technicalKind(index - 1)).titleKey));
+}
 
 constexpr int kOutlineWidth = 240;
 constexpr int kPageWidth = 500;
@@ -207,7 +213,7 @@ void ChartSettingRootWinCtrl::buildTree()
     root(QStringLiteral("CSCD_TreeRoot"), ChartSettingTreeNode::TitleRow);
     const auto overlays = root(QStringLiteral("CSCD_GenDisplay"), ChartSettingTreeNode::GroupHeader);
     for (int i = 0; i < kOverlayRows; ++i) {
-        auto item = ChartSettingTreeNode::initWithName(localizedString(QLatin1String(kOverlayKeys[i])));
+        auto item = ChartSettingTreeNode::initWithName(overlayTitle(i));
         item->setBoolValue((m_chartSettingData->stdType & index2StdChartType(i)) != 0);
         item->setIndex(quint64(i));
         item->setGroupIndex(kOverlayRoot);
@@ -218,7 +224,7 @@ void ChartSettingRootWinCtrl::buildTree()
         const auto group = root(QStringLiteral("CSCD_Tech%1").arg(slot), ChartSettingTreeNode::GroupHeader);
         const qint32 chosen = techChartType2Index(m_chartSettingData->techTypeForSlot(slot));
         for (int i = 0; i < kRadioRows; ++i) {
-            auto item = ChartSettingTreeNode::initWithName(localizedString(QLatin1String(kRadioKeys[i])));
+            auto item = ChartSettingTreeNode::initWithName(radioTitle(i));
             item->setIndex(quint64(i));
             item->setGroupIndex(quint64(slot + 1));
             item->setBoolValue(i == chosen);
@@ -233,7 +239,7 @@ void ChartSettingRootWinCtrl::buildTree()
 
 qint32 ChartSettingRootWinCtrl::index2StdChartType(qint32 index)
 {
-    return index >= 0 && index < kOverlayRows ? qint32(1) << index : 0;
+    return index >= 0 && index < kOverlayRows ? chartIndicator(ChartSettingPages::overlayKind(index)).code : 0;
 }
 
 qint32 ChartSettingRootWinCtrl::stdChartType2Index(qint32 type)
@@ -246,15 +252,13 @@ qint32 ChartSettingRootWinCtrl::stdChartType2Index(qint32 type)
 
 qint32 ChartSettingRootWinCtrl::index2TechChartType(qint32 index)
 {
-    return index >= 1 && index < kRadioRows ? kTechTypes[index] : 0;
+    return index >= 1 && index < kRadioRows ? chartIndicator(ChartSettingPages::technicalKind(index - 1)).code : 0;
 }
 
 qint32 ChartSettingRootWinCtrl::techChartType2Index(qint32 type)
 {
-    for (int i = 1; i < kRadioRows; ++i)
-        if (type == kTechTypes[i])
-            return i;
-    return 0;
+    const ChartIndicatorRow *row = chartTechnicalOfType(type);
+    return row ? 1 + int(row->kind) - ChartSettingPages::kOverlayKindCount : 0;
 }
 
 std::optional<Page> ChartSettingRootWinCtrl::pageOfRow(qint32 flatRow)
@@ -574,6 +578,7 @@ void ChartSettingRootWinCtrl::initFrame(ChartSettingPageKind kind, int slot)
     if (!view) {
         makeWorkingCopies(kind);
         view = ChartSettingPages::makePage(kind, m_rightView);
+        CVN_ASSERT(view, return ); // a kind without its page (makeTechnicalPage, makeOverlayPage)
         view->hide();
         ApplicationFont::applyAppFont(view);
         registerFields(view);

@@ -32,9 +32,12 @@
 // template mark and the last accepted text.
 //
 // Flat rows number the outline as if every group were expanded: 0 the
-// title row, 1 the overlay heading, 2 to 11 the overlays, 12 + 14(k - 1)
-// the heading of slot k, 13 + 14(k - 1) its "none" row and 14 + 14(k - 1)
-// + j its indicator j (the order of ChartSettingPageKind).
+// title row, 1 the overlay heading, then the overlays, then per slot k a
+// heading, its "none" row and its technical indicators, all in the order
+// of the indicator table (ChartSettingPageKind), which gives the titles,
+// codes and counts. With the ten overlays and twelve technical kinds of
+// today: 2 to 11 the overlays, 12 + 14(k - 1) the heading of slot k,
+// 13 + 14(k - 1) its "none" row and 14 + 14(k - 1) + j its indicator j.
 //
 // GUI thread.
 #include <QHash>

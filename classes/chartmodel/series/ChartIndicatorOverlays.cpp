@@ -12,10 +12,13 @@ namespace {
 
 // ---- SMA (1) and EMA (2) --------------------------------------------------
 
+using SMARecord = PaneRecord<ChartIndicatorKind::SMA, ChartSettingsSMA>;
+using EMARecord = PaneRecord<ChartIndicatorKind::EMA, ChartSettingsEMA>;
+
 void computeSMA(ChartViewData &v, ChartLiveLines &lines, bool live)
 {
-    if (v.view().smaSettings)
-        computeThreeLive(*v.view().smaSettings, v.linesOfRecalc().smaShortData, v.linesOfRecalc().smaMediumData,
+    if (SMARecord::of(v))
+        computeThreeLive(*SMARecord::of(v), v.linesOfRecalc().smaShortData, v.linesOfRecalc().smaMediumData,
                          v.linesOfRecalc().smaLongData, [&](ChartValues &out, int i, int p) {
                              lines.lineInto(out, LiveSMA + i,
                                             PeriodLineKernel{p, v.bars().startPoint(), v.bars().countPoint()},
@@ -25,8 +28,8 @@ void computeSMA(ChartViewData &v, ChartLiveLines &lines, bool live)
 
 void computeEMA(ChartViewData &v, ChartLiveLines &lines, bool live)
 {
-    if (v.view().emaSettings)
-        computeThreeLive(*v.view().emaSettings, v.linesOfRecalc().emaShortData, v.linesOfRecalc().emaMediumData,
+    if (EMARecord::of(v))
+        computeThreeLive(*EMARecord::of(v), v.linesOfRecalc().emaShortData, v.linesOfRecalc().emaMediumData,
                          v.linesOfRecalc().emaLongData, [&](ChartValues &out, int i, int p) {
                              lines.lineInto(out, LiveEMA + i, EMAKernel{p}, v.bars().candleArr(), live);
                          });
@@ -34,23 +37,23 @@ void computeEMA(ChartViewData &v, ChartLiveLines &lines, bool live)
 
 void rangeSMA(const ChartViewData &v, MinMax &range, int s, int c)
 {
-    if (v.view().smaSettings)
-        extendThree(range, *v.view().smaSettings, v.lines().smaShortData, v.lines().smaMediumData,
-                    v.lines().smaLongData, s, c);
+    if (SMARecord::of(v))
+        extendThree(range, *SMARecord::of(v), v.lines().smaShortData, v.lines().smaMediumData, v.lines().smaLongData, s,
+                    c);
 }
 
 void rangeEMA(const ChartViewData &v, MinMax &range, int s, int c)
 {
-    if (v.view().emaSettings)
-        extendThree(range, *v.view().emaSettings, v.lines().emaShortData, v.lines().emaMediumData,
-                    v.lines().emaLongData, s, c);
+    if (EMARecord::of(v))
+        extendThree(range, *EMARecord::of(v), v.lines().emaShortData, v.lines().emaMediumData, v.lines().emaLongData, s,
+                    c);
 }
 
 ChartLegendLine legendSMA(const ChartViewData &v, qsizetype i)
 {
     ChartLegendLine out{overlayTitle("CSCD_SMA"), {}};
-    if (v.view().smaSettings)
-        threeEntries(out.entries, *v.view().smaSettings, v.lines().smaShortData, v.lines().smaMediumData,
+    if (SMARecord::of(v))
+        threeEntries(out.entries, *SMARecord::of(v), v.lines().smaShortData, v.lines().smaMediumData,
                      v.lines().smaLongData, i);
     return out;
 }
@@ -58,51 +61,53 @@ ChartLegendLine legendSMA(const ChartViewData &v, qsizetype i)
 ChartLegendLine legendEMA(const ChartViewData &v, qsizetype i)
 {
     ChartLegendLine out{overlayTitle("CSCD_EMA"), {}};
-    if (v.view().emaSettings)
-        threeEntries(out.entries, *v.view().emaSettings, v.lines().emaShortData, v.lines().emaMediumData,
+    if (EMARecord::of(v))
+        threeEntries(out.entries, *EMARecord::of(v), v.lines().emaShortData, v.lines().emaMediumData,
                      v.lines().emaLongData, i);
     return out;
 }
 
 void csvSMA(const ChartViewData &v, const ChartSlots &series, QList<CSVData> &out)
 {
-    if (!v.view().smaSettings)
+    if (!SMARecord::of(v))
         return;
     const int S = int(series.size());
     Block b("CSCD_SMA");
-    threeLines(b, *v.view().smaSettings, series.size(), false, v.view().decimalDigit,
+    threeLines(b, *SMARecord::of(v), series.size(), false, v.view().decimalDigit,
                [&](int p) { return ChartCalc::calcPeriodLine(series, p, 0, S); });
     b.finishInto(out);
 }
 
 void csvEMA(const ChartViewData &v, const ChartSlots &series, QList<CSVData> &out)
 {
-    if (!v.view().emaSettings)
+    if (!EMARecord::of(v))
         return;
     const int S = int(series.size());
     Block b("CSCD_EMA");
-    threeLines(b, *v.view().emaSettings, series.size(), true, v.view().decimalDigit,
+    threeLines(b, *EMARecord::of(v), series.size(), true, v.view().decimalDigit,
                [&](int p) { return ChartCalc::calcEMA(series, p, 0, S); });
     b.finishInto(out);
 }
 
 void shapesSMA(const ChartViewData &v, ChartIndicatorShapes &out)
 {
-    if (v.view().smaSettings)
-        threeShapes(out, *v.view().smaSettings, v.lines().smaShortData, v.lines().smaMediumData, v.lines().smaLongData);
+    if (SMARecord::of(v))
+        threeShapes(out, *SMARecord::of(v), v.lines().smaShortData, v.lines().smaMediumData, v.lines().smaLongData);
 }
 
 void shapesEMA(const ChartViewData &v, ChartIndicatorShapes &out)
 {
-    if (v.view().emaSettings)
-        threeShapes(out, *v.view().emaSettings, v.lines().emaShortData, v.lines().emaMediumData, v.lines().emaLongData);
+    if (EMARecord::of(v))
+        threeShapes(out, *EMARecord::of(v), v.lines().emaShortData, v.lines().emaMediumData, v.lines().emaLongData);
 }
 
 // ---- Ichimoku (4) ---------------------------------------------------------
 
+using IchimokuRecord = PaneRecord<ChartIndicatorKind::Ichimoku, ChartSettingsIchimoku>;
+
 void computeIchimoku(ChartViewData &v, ChartLiveLines &lines, bool live)
 {
-    if (const auto &s = v.view().ichiSettings)
+    if (const auto *s = IchimokuRecord::of(v))
         lines.lineInto(v.linesOfRecalc().ichiData, LiveIchimoku,
                        ichimokuKernel(s->stdLine, s->turnLine, s->precedind1stLine, s->precedind2ndLine, s->delayLine),
                        v.bars().candleArr(), live);
@@ -110,9 +115,9 @@ void computeIchimoku(ChartViewData &v, ChartLiveLines &lines, bool live)
 
 void rangeIchimoku(const ChartViewData &v, MinMax &range, int s, int c)
 {
-    if (!v.view().ichiSettings || !v.lines().ichiData)
+    if (!IchimokuRecord::of(v) || !v.lines().ichiData)
         return;
-    const ChartSettingsIchimoku &r = *v.view().ichiSettings;
+    const ChartSettingsIchimoku &r = *IchimokuRecord::of(v);
     const IchimokuData &d = *v.lines().ichiData;
     if (r.showStdLine)
         extend(range, d.arrStandardLine, s, c);
@@ -134,7 +139,7 @@ void rangeIchimoku(const ChartViewData &v, MinMax &range, int s, int c)
 ChartLegendLine legendIchimoku(const ChartViewData &v, qsizetype i)
 {
     ChartLegendLine out{overlayTitle("CSCD_Ichi"), {}};
-    if (const auto &s = v.view().ichiSettings) {
+    if (const auto *s = IchimokuRecord::of(v)) {
         const IchimokuData empty;
         const IchimokuData &r = v.lines().ichiData ? *v.lines().ichiData : empty;
         if (s->showStdLine)
@@ -157,9 +162,9 @@ ChartLegendLine legendIchimoku(const ChartViewData &v, qsizetype i)
 
 void csvIchimoku(const ChartViewData &v, const ChartSlots &series, QList<CSVData> &out)
 {
-    if (!v.view().ichiSettings)
+    if (!IchimokuRecord::of(v))
         return;
-    const ChartSettingsIchimoku &s = *v.view().ichiSettings;
+    const ChartSettingsIchimoku &s = *IchimokuRecord::of(v);
     const qsizetype n = series.size();
     const int d = v.view().decimalDigit;
     const IchimokuData r =
@@ -180,9 +185,9 @@ void csvIchimoku(const ChartViewData &v, const ChartSlots &series, QList<CSVData
 
 void shapesIchimoku(const ChartViewData &v, ChartIndicatorShapes &out)
 {
-    if (!v.view().ichiSettings || !v.lines().ichiData)
+    if (!IchimokuRecord::of(v) || !v.lines().ichiData)
         return;
-    const ChartSettingsIchimoku &r = *v.view().ichiSettings;
+    const ChartSettingsIchimoku &r = *IchimokuRecord::of(v);
     const IchimokuData &d = *v.lines().ichiData;
     if (r.showStdLine)
         out.append(line(d.arrStandardLine, r.stdColor, r.stdLineType));
@@ -196,6 +201,8 @@ void shapesIchimoku(const ChartViewData &v, ChartIndicatorShapes &out)
 }
 
 // ---- Bollinger bands (8) --------------------------------------------------
+
+using BollingerRecord = PaneRecord<ChartIndicatorKind::Bollinger, ChartSettingsBoll>;
 
 // The Bollinger bands of the pane's bars. With the cover shown and fewer
 // than stdPeriod empty entries ahead of the newest bar, the bands are
@@ -257,9 +264,9 @@ BollingerData bollingerOf(const Series &bars, int validDataCount, const ChartSet
 
 void computeBollinger(ChartViewData &v, ChartLiveLines &lines, bool live)
 {
-    if (!v.view().bollSettings)
+    if (!BollingerRecord::of(v))
         return;
-    const ChartSettingsBoll &s = *v.view().bollSettings;
+    const ChartSettingsBoll &s = *BollingerRecord::of(v);
     const BollingerKernel kernel{s.stdPeriod, {s.PreAPeriod, s.PreBPeriod, s.PreCPeriod}, s.showCoverFill};
     const qsizetype k = coverShift(v.lines().barColumns.size(), v.bars().validDataCount(), s);
     if (k == 0) {
@@ -274,9 +281,9 @@ void computeBollinger(ChartViewData &v, ChartLiveLines &lines, bool live)
 
 void rangeBollinger(const ChartViewData &v, MinMax &range, int s, int c)
 {
-    if (!v.view().bollSettings || !v.lines().bollData)
+    if (!BollingerRecord::of(v) || !v.lines().bollData)
         return;
-    const ChartSettingsBoll &r = *v.view().bollSettings;
+    const ChartSettingsBoll &r = *BollingerRecord::of(v);
     const BollingerData &b = *v.lines().bollData;
     if (r.showStd)
         extend(range, b.stdPoints, s, c);
@@ -297,7 +304,7 @@ void rangeBollinger(const ChartViewData &v, MinMax &range, int s, int c)
 ChartLegendLine legendBollinger(const ChartViewData &v, qsizetype i)
 {
     ChartLegendLine out{overlayTitle("CSCD_Boll"), {}};
-    if (const auto &s = v.view().bollSettings) {
+    if (const auto *s = BollingerRecord::of(v)) {
         const BollingerData empty;
         const BollingerData &r = v.lines().bollData ? *v.lines().bollData : empty;
         auto &e = out.entries;
@@ -321,9 +328,9 @@ ChartLegendLine legendBollinger(const ChartViewData &v, qsizetype i)
 
 void csvBollinger(const ChartViewData &v, const ChartSlots &series, QList<CSVData> &out)
 {
-    if (!v.view().bollSettings)
+    if (!BollingerRecord::of(v))
         return;
-    const ChartSettingsBoll &s = *v.view().bollSettings;
+    const ChartSettingsBoll &s = *BollingerRecord::of(v);
     const qsizetype n = series.size();
     const int d = v.view().decimalDigit;
     const BollingerData r = bollingerOf(series, v.bars().validDataCount(), s, [&](const ChartSlots &padded) {
@@ -349,9 +356,9 @@ void csvBollinger(const ChartViewData &v, const ChartSlots &series, QList<CSVDat
 
 void shapesBollinger(const ChartViewData &v, ChartIndicatorShapes &out)
 {
-    if (!v.view().bollSettings || !v.lines().bollData)
+    if (!BollingerRecord::of(v) || !v.lines().bollData)
         return;
-    const ChartSettingsBoll &r = *v.view().bollSettings;
+    const ChartSettingsBoll &r = *BollingerRecord::of(v);
     const BollingerData &b = *v.lines().bollData;
     if (r.showPreA)
         out.append(band(b.preA1Points, b.preA2Points, r.PreAColor, r.showPreAFill, r.preALineType));
@@ -365,27 +372,29 @@ void shapesBollinger(const ChartViewData &v, ChartIndicatorShapes &out)
 
 // ---- Parabolic SAR (16) ---------------------------------------------------
 
+using ParabolicRecord = PaneRecord<ChartIndicatorKind::Parabolic, ChartSettingsParabolic>;
+
 void computeParabolic(ChartViewData &v, ChartLiveLines &lines, bool live)
 {
-    if (const auto &s = v.view().parabolicSettings)
+    if (const auto *s = ParabolicRecord::of(v))
         lines.lineInto(v.linesOfRecalc().parabolicData, LiveParabolic,
                        ParabolicKernel{s->initPeriod, s->maxPeriod, s->accelerationPeriod}, v.bars().candleArr(), live);
 }
 
 void rangeParabolic(const ChartViewData &v, MinMax &range, int s, int c)
 {
-    if (!v.view().parabolicSettings || !v.lines().parabolicData)
+    if (!ParabolicRecord::of(v) || !v.lines().parabolicData)
         return;
-    if (v.view().parabolicSettings->showSell)
+    if (ParabolicRecord::of(v)->showSell)
         extend(range, v.lines().parabolicData->sellPoints, s, c);
-    if (v.view().parabolicSettings->showBuy)
+    if (ParabolicRecord::of(v)->showBuy)
         extend(range, v.lines().parabolicData->buyPoints, s, c);
 }
 
 ChartLegendLine legendParabolic(const ChartViewData &v, qsizetype i)
 {
     ChartLegendLine out{overlayTitle("CSCD_Para"), {}};
-    if (const auto &s = v.view().parabolicSettings) {
+    if (const auto *s = ParabolicRecord::of(v)) {
         const PARABOLICData empty;
         const PARABOLICData &r = v.lines().parabolicData ? *v.lines().parabolicData : empty;
         if (s->showBuy)
@@ -398,9 +407,9 @@ ChartLegendLine legendParabolic(const ChartViewData &v, qsizetype i)
 
 void csvParabolic(const ChartViewData &v, const ChartSlots &series, QList<CSVData> &out)
 {
-    if (!v.view().parabolicSettings)
+    if (!ParabolicRecord::of(v))
         return;
-    const ChartSettingsParabolic &s = *v.view().parabolicSettings;
+    const ChartSettingsParabolic &s = *ParabolicRecord::of(v);
     const PARABOLICData r = ChartCalc::calcPARABOLIC(series, s.initPeriod, s.maxPeriod, s.accelerationPeriod);
     Block b("CSCD_Para");
     if (s.showBuy)
@@ -412,9 +421,9 @@ void csvParabolic(const ChartViewData &v, const ChartSlots &series, QList<CSVDat
 
 void shapesParabolic(const ChartViewData &v, ChartIndicatorShapes &out)
 {
-    if (!v.view().parabolicSettings || !v.lines().parabolicData)
+    if (!ParabolicRecord::of(v) || !v.lines().parabolicData)
         return;
-    const ChartSettingsParabolic &r = *v.view().parabolicSettings;
+    const ChartSettingsParabolic &r = *ParabolicRecord::of(v);
     if (r.showBuy)
         out.append(brokenLine(v.lines().parabolicData->buyPoints, r.buyColor, r.buyLineType));
     if (r.showSell)
@@ -423,9 +432,11 @@ void shapesParabolic(const ChartViewData &v, ChartIndicatorShapes &out)
 
 // ---- Envelope (32) --------------------------------------------------------
 
+using EnvelopeRecord = PaneRecord<ChartIndicatorKind::Envelope, ChartSettingsEnvelop>;
+
 void computeEnvelope(ChartViewData &v, ChartLiveLines &lines, bool live)
 {
-    if (const auto &s = v.view().envelopSettings)
+    if (const auto *s = EnvelopeRecord::of(v))
         lines.lineInto(v.linesOfRecalc().envelopData, LiveEnvelope,
                        EnvelopeKernel{v.bars().startPoint(), v.bars().countPoint(), double(s->stdPeriod), s->PreAPeriod,
                                       s->PreBPeriod},
@@ -434,9 +445,9 @@ void computeEnvelope(ChartViewData &v, ChartLiveLines &lines, bool live)
 
 void rangeEnvelope(const ChartViewData &v, MinMax &range, int s, int c)
 {
-    if (!v.view().envelopSettings || !v.lines().envelopData)
+    if (!EnvelopeRecord::of(v) || !v.lines().envelopData)
         return;
-    const ChartSettingsEnvelop &r = *v.view().envelopSettings;
+    const ChartSettingsEnvelop &r = *EnvelopeRecord::of(v);
     const ENVELOPData &e = *v.lines().envelopData;
     if (r.showStd)
         extend(range, e.stdPoints, s, c);
@@ -453,7 +464,7 @@ void rangeEnvelope(const ChartViewData &v, MinMax &range, int s, int c)
 ChartLegendLine legendEnvelope(const ChartViewData &v, qsizetype i)
 {
     ChartLegendLine out{overlayTitle("CSCD_Envelop"), {}};
-    if (const auto &s = v.view().envelopSettings) {
+    if (const auto *s = EnvelopeRecord::of(v)) {
         const ENVELOPData empty;
         const ENVELOPData &r = v.lines().envelopData ? *v.lines().envelopData : empty;
         auto &e = out.entries;
@@ -473,9 +484,9 @@ ChartLegendLine legendEnvelope(const ChartViewData &v, qsizetype i)
 
 void csvEnvelope(const ChartViewData &v, const ChartSlots &series, QList<CSVData> &out)
 {
-    if (!v.view().envelopSettings)
+    if (!EnvelopeRecord::of(v))
         return;
-    const ChartSettingsEnvelop &s = *v.view().envelopSettings;
+    const ChartSettingsEnvelop &s = *EnvelopeRecord::of(v);
     const qsizetype n = series.size();
     const int d = v.view().decimalDigit;
     const ENVELOPData r = ChartCalc::calcENVELOP(series, 0, int(n), double(s.stdPeriod), s.PreAPeriod, s.PreBPeriod);
@@ -495,9 +506,9 @@ void csvEnvelope(const ChartViewData &v, const ChartSlots &series, QList<CSVData
 
 void shapesEnvelope(const ChartViewData &v, ChartIndicatorShapes &out)
 {
-    if (!v.view().envelopSettings || !v.lines().envelopData)
+    if (!EnvelopeRecord::of(v) || !v.lines().envelopData)
         return;
-    const ChartSettingsEnvelop &r = *v.view().envelopSettings;
+    const ChartSettingsEnvelop &r = *EnvelopeRecord::of(v);
     const ENVELOPData &e = *v.lines().envelopData;
     if (r.showStd)
         out.append(line(e.stdPoints, r.stdColor, r.stdLineType));
@@ -509,12 +520,14 @@ void shapesEnvelope(const ChartViewData &v, ChartIndicatorShapes &out)
 
 // ---- GMMA (64) ------------------------------------------------------------
 
+using GMMARecord = PaneRecord<ChartIndicatorKind::GMMA, ChartSettingsGMMA>;
+
 void computeGMMA(ChartViewData &v, ChartLiveLines &lines, bool live)
 {
-    if (!v.view().gmmaSettings)
+    if (!GMMARecord::of(v))
         return;
     // Each line of a group is an exponential average of its period.
-    const auto shorts = gmmaShortLines(*v.view().gmmaSettings), longs = gmmaLongLines(*v.view().gmmaSettings);
+    const auto shorts = gmmaShortLines(*GMMARecord::of(v)), longs = gmmaLongLines(*GMMARecord::of(v));
     for (int i = 0; i < 6; ++i) {
         if (shorts[size_t(i)].shown)
             lines.lineInto(v.linesOfRecalc().gmmaShortData[i], LiveGMMAShort + i, EMAKernel{shorts[size_t(i)].period},
@@ -527,9 +540,9 @@ void computeGMMA(ChartViewData &v, ChartLiveLines &lines, bool live)
 
 void rangeGMMA(const ChartViewData &v, MinMax &range, int s, int c)
 {
-    if (!v.view().gmmaSettings)
+    if (!GMMARecord::of(v))
         return;
-    const auto shorts = gmmaShortLines(*v.view().gmmaSettings), longs = gmmaLongLines(*v.view().gmmaSettings);
+    const auto shorts = gmmaShortLines(*GMMARecord::of(v)), longs = gmmaLongLines(*GMMARecord::of(v));
     for (int i = 0; i < 6; ++i) {
         if (shorts[size_t(i)].shown)
             extend(range, v.lines().gmmaShortData[i], s, c);
@@ -541,9 +554,9 @@ void rangeGMMA(const ChartViewData &v, MinMax &range, int s, int c)
 ChartLegendLine legendGMMA(const ChartViewData &v, qsizetype i)
 {
     ChartLegendLine out{overlayTitle("CSCD_GMMA"), {}};
-    if (!v.view().gmmaSettings)
+    if (!GMMARecord::of(v))
         return out;
-    const auto shorts = gmmaShortLines(*v.view().gmmaSettings), longs = gmmaLongLines(*v.view().gmmaSettings);
+    const auto shorts = gmmaShortLines(*GMMARecord::of(v)), longs = gmmaLongLines(*GMMARecord::of(v));
     for (int n = 0; n < 6; ++n)
         if (const GmmaLine &l = shorts[size_t(n)]; l.shown)
             out.entries.append({localizedString(QStringLiteral("CSCD_GMMAShort%1").arg(n + 1)), num(l.period),
@@ -557,11 +570,11 @@ ChartLegendLine legendGMMA(const ChartViewData &v, qsizetype i)
 
 void csvGMMA(const ChartViewData &v, const ChartSlots &series, QList<CSVData> &out)
 {
-    if (!v.view().gmmaSettings)
+    if (!GMMARecord::of(v))
         return;
     const qsizetype n = series.size();
     const int S = int(n);
-    const auto shorts = gmmaShortLines(*v.view().gmmaSettings), longs = gmmaLongLines(*v.view().gmmaSettings);
+    const auto shorts = gmmaShortLines(*GMMARecord::of(v)), longs = gmmaLongLines(*GMMARecord::of(v));
     const auto title = [](const QString &key, int period) {
         return platform::format(QStringLiteral("%@[%d]"), localizedString(key), period);
     };
@@ -579,9 +592,9 @@ void csvGMMA(const ChartViewData &v, const ChartSlots &series, QList<CSVData> &o
 
 void shapesGMMA(const ChartViewData &v, ChartIndicatorShapes &out)
 {
-    if (!v.view().gmmaSettings)
+    if (!GMMARecord::of(v))
         return;
-    const auto shorts = gmmaShortLines(*v.view().gmmaSettings), longs = gmmaLongLines(*v.view().gmmaSettings);
+    const auto shorts = gmmaShortLines(*GMMARecord::of(v)), longs = gmmaLongLines(*GMMARecord::of(v));
     for (int i = 0; i < 6; ++i)
         if (const GmmaLine &l = shorts[size_t(i)]; l.shown)
             out.append(line(v.lines().gmmaShortData[i], l.color, l.type));
@@ -592,9 +605,11 @@ void shapesGMMA(const ChartViewData &v, ChartIndicatorShapes &out)
 
 // ---- Span model (128) -----------------------------------------------------
 
+using SpanRecord = PaneRecord<ChartIndicatorKind::Span, ChartSettingsSpan>;
+
 void computeSpan(ChartViewData &v, ChartLiveLines &lines, bool live)
 {
-    if (const auto &s = v.view().spanSettings)
+    if (const auto *s = SpanRecord::of(v))
         lines.lineInto(v.linesOfRecalc().spanData, LiveSpan,
                        spanModelKernel(s->spanAPeriod, s->spanBPeriod, s->spanChikouPeriod), v.bars().candleArr(),
                        live);
@@ -602,13 +617,13 @@ void computeSpan(ChartViewData &v, ChartLiveLines &lines, bool live)
 
 void rangeSpan(const ChartViewData &v, MinMax &range, int s, int c)
 {
-    if (!v.view().spanSettings || !v.lines().spanData)
+    if (!SpanRecord::of(v) || !v.lines().spanData)
         return;
-    if (v.view().spanSettings->showSpanA)
+    if (SpanRecord::of(v)->showSpanA)
         extend(range, v.lines().spanData->arrSpanALine, s, c);
-    if (v.view().spanSettings->showSpanB)
+    if (SpanRecord::of(v)->showSpanB)
         extend(range, v.lines().spanData->arrSpanBLine, s, c);
-    if (v.view().spanSettings->showSpanChikouLine)
+    if (SpanRecord::of(v)->showSpanChikouLine)
         extend(range, v.lines().spanData->arrIchikouLine, s, c);
 }
 
@@ -625,7 +640,7 @@ const SpanLine kSpanLines[] = {
 ChartLegendLine legendSpan(const ChartViewData &v, qsizetype i)
 {
     ChartLegendLine out{overlayTitle("CSCD_Span"), {}};
-    if (const auto &s = v.view().spanSettings) {
+    if (const auto *s = SpanRecord::of(v)) {
         const SpanModelData empty;
         ownLegendEntries(out.entries, *s, v.lines().spanData ? *v.lines().spanData : empty, kSpanLines, i);
     }
@@ -634,9 +649,9 @@ ChartLegendLine legendSpan(const ChartViewData &v, qsizetype i)
 
 void csvSpan(const ChartViewData &v, const ChartSlots &series, QList<CSVData> &out)
 {
-    if (!v.view().spanSettings)
+    if (!SpanRecord::of(v))
         return;
-    const ChartSettingsSpan &s = *v.view().spanSettings;
+    const ChartSettingsSpan &s = *SpanRecord::of(v);
     Block b("CSCD_Span");
     ownColumns(b, s, ChartCalc::calcSpanModel(series, s.spanAPeriod, s.spanBPeriod, s.spanChikouPeriod), kSpanLines,
                series.size(), v.view().decimalDigit);
@@ -645,9 +660,9 @@ void csvSpan(const ChartViewData &v, const ChartSlots &series, QList<CSVData> &o
 
 void shapesSpan(const ChartViewData &v, ChartIndicatorShapes &out)
 {
-    if (!v.view().spanSettings || !v.lines().spanData)
+    if (!SpanRecord::of(v) || !v.lines().spanData)
         return;
-    const ChartSettingsSpan &r = *v.view().spanSettings;
+    const ChartSettingsSpan &r = *SpanRecord::of(v);
     out.append(area(v.lines().spanData->arrSpanALine, v.lines().spanData->arrSpanBLine, colorOf(r.spanAColor),
                     colorOf(r.spanBColor), withAlpha(r.spanCloud2Color, 0.3), withAlpha(r.spanCloud1Color, 0.3),
                     r.spanALineType, r.spanBLineType, r.showSpanCloud, r.showSpanA, r.showSpanB));
@@ -657,9 +672,11 @@ void shapesSpan(const ChartViewData &v, ChartIndicatorShapes &out)
 
 // ---- Super Bollinger (256) ------------------------------------------------
 
+using SuperBollingerRecord = PaneRecord<ChartIndicatorKind::SuperBollinger, ChartSettingsSBoll>;
+
 void computeSuperBollinger(ChartViewData &v, ChartLiveLines &lines, bool live)
 {
-    if (const auto &s = v.view().sbollSettings)
+    if (const auto *s = SuperBollingerRecord::of(v))
         lines.lineInto(
             v.linesOfRecalc().sbollData, LiveSuperBollinger,
             SuperBollingerKernel{BollingerKernel{s->sbollTPPeriod, {1.0, 2.0, 3.0}, false}, s->sbollChikouLinePeriod},
@@ -668,9 +685,9 @@ void computeSuperBollinger(ChartViewData &v, ChartLiveLines &lines, bool live)
 
 void rangeSuperBollinger(const ChartViewData &v, MinMax &range, int s, int c)
 {
-    if (!v.view().sbollSettings || !v.lines().sbollData || !v.lines().sbollData->bollingerLines)
+    if (!SuperBollingerRecord::of(v) || !v.lines().sbollData || !v.lines().sbollData->bollingerLines)
         return;
-    const ChartSettingsSBoll &b = *v.view().sbollSettings;
+    const ChartSettingsSBoll &b = *SuperBollingerRecord::of(v);
     const BollingerData &l = *v.lines().sbollData->bollingerLines;
     if (b.showSBollPlus1 || b.showSBollFillPlus1 || b.showSBollFillPlus2)
         extend(range, l.preA1Points, s, c);
@@ -693,7 +710,7 @@ void rangeSuperBollinger(const ChartViewData &v, MinMax &range, int s, int c)
 ChartLegendLine legendSuperBollinger(const ChartViewData &v, qsizetype i)
 {
     ChartLegendLine out{overlayTitle("CSCD_SBoll"), {}};
-    if (const auto &s = v.view().sbollSettings) {
+    if (const auto *s = SuperBollingerRecord::of(v)) {
         const BollingerData empty;
         const BollingerData &l =
             v.lines().sbollData && v.lines().sbollData->bollingerLines ? *v.lines().sbollData->bollingerLines : empty;
@@ -726,9 +743,9 @@ ChartLegendLine legendSuperBollinger(const ChartViewData &v, qsizetype i)
 
 void csvSuperBollinger(const ChartViewData &v, const ChartSlots &series, QList<CSVData> &out)
 {
-    if (!v.view().sbollSettings)
+    if (!SuperBollingerRecord::of(v))
         return;
-    const ChartSettingsSBoll &s = *v.view().sbollSettings;
+    const ChartSettingsSBoll &s = *SuperBollingerRecord::of(v);
     const qsizetype n = series.size();
     const int d = v.view().decimalDigit;
     const SuperBollingerData r = ChartCalc::calcSuperBollingerData(series, s.sbollTPPeriod, s.sbollChikouLinePeriod);
@@ -758,9 +775,9 @@ void csvSuperBollinger(const ChartViewData &v, const ChartSlots &series, QList<C
 
 void shapesSuperBollinger(const ChartViewData &v, ChartIndicatorShapes &out)
 {
-    if (!v.view().sbollSettings || !v.lines().sbollData || !v.lines().sbollData->bollingerLines)
+    if (!SuperBollingerRecord::of(v) || !v.lines().sbollData || !v.lines().sbollData->bollingerLines)
         return;
-    const ChartSettingsSBoll &r = *v.view().sbollSettings;
+    const ChartSettingsSBoll &r = *SuperBollingerRecord::of(v);
     const BollingerData &l = *v.lines().sbollData->bollingerLines;
     // The space between two neighbouring lines, filled in the first one's
     // fill colour.
@@ -788,29 +805,31 @@ void shapesSuperBollinger(const ChartViewData &v, ChartIndicatorShapes &out)
 
 // ---- HL band (512) --------------------------------------------------------
 
-void computeHL(ChartViewData &v, ChartLiveLines &lines, bool live)
+using HLBandRecord = PaneRecord<ChartIndicatorKind::HLBand, ChartSettingsHL>;
+
+void computeHLBand(ChartViewData &v, ChartLiveLines &lines, bool live)
 {
-    if (const auto &s = v.view().hlSettings)
+    if (const auto *s = HLBandRecord::of(v))
         lines.lineInto(v.linesOfRecalc().hlData, LiveHL, HLKernel{s->periodHBand, s->periodLBand}, v.bars().candleArr(),
                        live);
 }
 
-void rangeHL(const ChartViewData &v, MinMax &range, int s, int c)
+void rangeHLBand(const ChartViewData &v, MinMax &range, int s, int c)
 {
-    if (!v.view().hlSettings || !v.lines().hlData)
+    if (!HLBandRecord::of(v) || !v.lines().hlData)
         return;
-    if (v.view().hlSettings->showHBand)
+    if (HLBandRecord::of(v)->showHBand)
         extend(range, v.lines().hlData->arrHBand, s, c);
-    if (v.view().hlSettings->showLBand)
+    if (HLBandRecord::of(v)->showLBand)
         extend(range, v.lines().hlData->arrLBand, s, c);
-    if (v.view().hlSettings->showIntermedia)
+    if (HLBandRecord::of(v)->showIntermedia)
         extend(range, v.lines().hlData->arrIntermedia, s, c);
 }
 
-ChartLegendLine legendHL(const ChartViewData &v, qsizetype i)
+ChartLegendLine legendHLBand(const ChartViewData &v, qsizetype i)
 {
     ChartLegendLine out{overlayTitle("CSCD_HL"), {}};
-    if (const auto &s = v.view().hlSettings) {
+    if (const auto *s = HLBandRecord::of(v)) {
         const HLData empty;
         const HLData &r = v.lines().hlData ? *v.lines().hlData : empty;
         if (s->showHBand)
@@ -826,11 +845,11 @@ ChartLegendLine legendHL(const ChartViewData &v, qsizetype i)
     return out;
 }
 
-void csvHL(const ChartViewData &v, const ChartSlots &series, QList<CSVData> &out)
+void csvHLBand(const ChartViewData &v, const ChartSlots &series, QList<CSVData> &out)
 {
-    if (!v.view().hlSettings)
+    if (!HLBandRecord::of(v))
         return;
-    const ChartSettingsHL &s = *v.view().hlSettings;
+    const ChartSettingsHL &s = *HLBandRecord::of(v);
     if (!s.showHBand && !s.showLBand && !s.showIntermedia)
         return;
     const qsizetype n = series.size();
@@ -848,11 +867,11 @@ void csvHL(const ChartViewData &v, const ChartSlots &series, QList<CSVData> &out
     b.finishInto(out);
 }
 
-void shapesHL(const ChartViewData &v, ChartIndicatorShapes &out)
+void shapesHLBand(const ChartViewData &v, ChartIndicatorShapes &out)
 {
-    if (!v.view().hlSettings || !v.lines().hlData)
+    if (!HLBandRecord::of(v) || !v.lines().hlData)
         return;
-    const ChartSettingsHL &r = *v.view().hlSettings;
+    const ChartSettingsHL &r = *HLBandRecord::of(v);
     if (r.showHBand)
         out.append(line(v.lines().hlData->arrHBand, r.colorHBand, r.lineTypeHBand));
     if (r.showLBand)
@@ -863,38 +882,43 @@ void shapesHL(const ChartViewData &v, ChartIndicatorShapes &out)
 
 // ---- The rows ---------------------------------------------------------------
 
-#define CVN_OVERLAY_ROW(Kind, bit, key, page, rank, Class, getter, Setter, member, Fn)                                 \
-    ChartIndicatorRow                                                                                                  \
-    {                                                                                                                  \
-        ChartIndicatorKind::Kind, bit, key, {page, 0, 0, 0, 0, 0, 0, 0}, rank,                                         \
-            [](const ChartSettings &s, int) -> platform::ObjectPtr { return s.getter(); },                             \
-            [](ChartSettings &s, int, const platform::ObjectPtr &r) {                                                  \
-                if (auto typed = std::dynamic_pointer_cast<Class>(r))                                                  \
-                    s.set##Setter(typed);                                                                              \
-            },                                                                                                         \
-            &defaultOf<Class>, &bringIntoRangeOf<Class>, CVN_PANE_RECORD_OPS(Class, member), &compute##Fn, &range##Fn, \
-            &legend##Fn, &csv##Fn, &shapes##Fn, nullptr                                                                \
+// A row of an overlay: its record class, pane record and functions come
+// from the kind's name (`SMA`: SMARecord, computeSMA, rangeSMA, legendSMA,
+// csvSMA, shapesSMA); `getter` and `Setter` name its record in
+// ChartSettings (CVN_CHART_SETTINGS_RECORDS).
+#define CVN_OVERLAY_ROW(Kind, bit, key, page, rank, getter, Setter)                                             \
+    ChartIndicatorRow                                                                                           \
+    {                                                                                                           \
+        Kind##Record::kind, bit, key, {page, 0, 0, 0, 0, 0, 0, 0}, rank,                                        \
+            [](const ChartSettings &s, int) -> platform::ObjectPtr { return s.getter(); },                      \
+            [](ChartSettings &s, int, const platform::ObjectPtr &r) {                                           \
+                if (auto typed = std::dynamic_pointer_cast<Kind##Record::Class>(r))                             \
+                    s.set##Setter(typed);                                                                       \
+            },                                                                                                  \
+            &defaultOf<Kind##Record::Class>, &bringIntoRangeOf<Kind##Record::Class>, &Kind##Record::putKey,     \
+            &Kind##Record::record, &Kind##Record::set, &compute##Kind, &range##Kind, &legend##Kind, &csv##Kind, \
+            &shapes##Kind, nullptr                                                                              \
     }
 
+using S = ChartSettings;
+
 // clang-format off
-const ChartIndicatorRow kOverlayRows[kChartOverlayKindCount] = {
-    CVN_OVERLAY_ROW(SMA, 1, "CSCD_SMA", 23, 1, ChartSettingsSMA, smaSettings, SmaSettings, smaSettings, SMA),
-    CVN_OVERLAY_ROW(EMA, 2, "CSCD_EMA", 24, 2, ChartSettingsEMA, emaSettings, EmaSettings, emaSettings, EMA),
-    CVN_OVERLAY_ROW(Ichimoku, 4, "CSCD_Ichi", 25, 7, ChartSettingsIchimoku, ichiSettings, IchiSettings, ichiSettings,
-                    Ichimoku),
-    CVN_OVERLAY_ROW(Bollinger, 8, "CSCD_Boll", 26, -2, ChartSettingsBoll, bollSettings, BollSettings, bollSettings,
-                    Bollinger),
-    CVN_OVERLAY_ROW(Parabolic, 16, "CSCD_Para", 27, 8, ChartSettingsParabolic, paraSettings, ParaSettings,
-                    parabolicSettings, Parabolic),
-    CVN_OVERLAY_ROW(Envelope, 32, "CSCD_Envelop", 32, -1, ChartSettingsEnvelop, envSettings, EnvSettings,
-                    envelopSettings, Envelope),
-    CVN_OVERLAY_ROW(GMMA, 64, "CSCD_GMMA", 28, 3, ChartSettingsGMMA, gmmaSettings, GmmaSettings, gmmaSettings, GMMA),
-    CVN_OVERLAY_ROW(Span, 128, "CSCD_Span", 29, 4, ChartSettingsSpan, spanSettings, SpanSettings, spanSettings, Span),
-    CVN_OVERLAY_ROW(SuperBollinger, 256, "CSCD_SBoll", 30, 5, ChartSettingsSBoll, sbollSettings, SbollSettings,
-                    sbollSettings, SuperBollinger),
-    CVN_OVERLAY_ROW(HLBand, 512, "CSCD_HL", 31, 6, ChartSettingsHL, hlSettings, HlSettings, hlSettings, HL),
+constexpr ChartIndicatorRow kOverlayRows[] = {
+    CVN_OVERLAY_ROW(SMA, S::StdSMA, "CSCD_SMA", 23, 1, smaSettings, SmaSettings),
+    CVN_OVERLAY_ROW(EMA, S::StdEMA, "CSCD_EMA", 24, 2, emaSettings, EmaSettings),
+    CVN_OVERLAY_ROW(Ichimoku, S::StdIchimoku, "CSCD_Ichi", 25, 7, ichiSettings, IchiSettings),
+    CVN_OVERLAY_ROW(Bollinger, S::StdBoll, "CSCD_Boll", 26, -2, bollSettings, BollSettings),
+    CVN_OVERLAY_ROW(Parabolic, S::StdParabolic, "CSCD_Para", 27, 8, paraSettings, ParaSettings),
+    CVN_OVERLAY_ROW(Envelope, S::StdEnvelope, "CSCD_Envelop", 32, -1, envSettings, EnvSettings),
+    CVN_OVERLAY_ROW(GMMA, S::StdGMMA, "CSCD_GMMA", 28, 3, gmmaSettings, GmmaSettings),
+    CVN_OVERLAY_ROW(Span, S::StdSpan, "CSCD_Span", 29, 4, spanSettings, SpanSettings),
+    CVN_OVERLAY_ROW(SuperBollinger, S::StdSBoll, "CSCD_SBoll", 30, 5, sbollSettings, SbollSettings),
+    CVN_OVERLAY_ROW(HLBand, S::StdHL, "CSCD_HL", 31, 6, hlSettings, HlSettings),
 };
 // clang-format on
+static_assert(std::size(kOverlayRows) == kChartOverlayKindCount,
+              "one row per overlay kind: an overlay without its row, or a row past the last overlay");
+static_assert(rowsInKindOrder(kOverlayRows, 0), "the overlay rows in kind order");
 #undef CVN_OVERLAY_ROW
 
 } // namespace

@@ -47,25 +47,36 @@ enum LivePlace : int {
 
 // ---- Records --------------------------------------------------------------
 
-// A pane's record replaced: none clears it, a record of another class is
-// ignored.
-template <class Record>
-void assignPaneRecord(ChartViewData &pane, std::shared_ptr<Record> ChartPaneView::*field,
-                      const platform::ObjectPtr &record)
+// A kind's record in a pane, as the class of its row. One line at the head
+// of the kind's section ties the kind to its record class:
+//
+//   using RVIRecord = PaneRecord<ChartIndicatorKind::RVI, ChartSettingsRVI>;
+//
+// the kind's functions read the record through it (RVIRecord::of(pane)),
+// and its row (the row macros find it by the kind's name) stores and keys
+// it through it.
+template <ChartIndicatorKind Kind, class Record>
+struct PaneRecord
 {
-    if (!record)
-        pane.setSettingsRecord(field, std::shared_ptr<Record>());
-    else if (auto typed = std::dynamic_pointer_cast<Record>(record))
-        pane.setSettingsRecord(field, typed);
-}
+    using Class = Record;
+    static constexpr ChartIndicatorKind kind = Kind;
 
-// A row's operations on the pane's record: its key, the record, replacing it.
-#define CVN_PANE_RECORD_OPS(Class, member)                                                                       \
-    [](QByteArray &inputs, const ChartViewData &v) { chartlayerkey::putRecord(inputs, v.view().member.get()); }, \
-        [](const ChartViewData &v) -> platform::ObjectPtr { return v.view().member; },                           \
-        [](ChartViewData &v, const platform::ObjectPtr &r) {                                                     \
-            chartrows::assignPaneRecord<Class>(v, &ChartPaneView::member, r);                                    \
-        }
+    // The pane's record of the kind; null when it holds none.
+    static Record *of(const ChartViewData &pane)
+    {
+        return dynamic_cast<Record *>(pane.view().indicatorRecords[size_t(Kind)].get());
+    }
+    // The same as the table's rows hand it on, and replaced: none clears
+    // it, a record of another class is ignored.
+    static platform::ObjectPtr record(const ChartViewData &pane) { return pane.view().indicatorRecords[size_t(Kind)]; }
+    static void set(ChartViewData &pane, const platform::ObjectPtr &record)
+    {
+        if (!record || dynamic_cast<const Record *>(record.get()))
+            pane.setIndicatorRecord(Kind, record);
+    }
+    // Its fields, into a key of what the pane's series are computed from.
+    static void putKey(QByteArray &key, const ChartViewData &pane) { chartlayerkey::putRecord(key, of(pane)); }
+};
 
 // ---- Legend lines ---------------------------------------------------------
 
@@ -248,6 +259,17 @@ template <class C>
 platform::ObjectPtr defaultOf()
 {
     return C::init();
+}
+
+// Whether the rows of a half of the table hold the kinds from `first` on,
+// one each, in kind order (each half's file checks its rows with this).
+template <size_t N>
+constexpr bool rowsInKindOrder(const ChartIndicatorRow (&rows)[N], int first)
+{
+    for (size_t i = 0; i < N; ++i)
+        if (int(rows[i].kind) != first + int(i))
+            return false;
+    return true;
 }
 
 // The rows of the two halves of the table, in kind order.

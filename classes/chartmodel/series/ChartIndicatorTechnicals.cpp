@@ -20,10 +20,16 @@ QString title(const char *key, const char *separator = " : ")
 // ---- The three-line oscillators: RSI (2), deviation rate (4), RCI (32),
 // ROC (64), Williams %R (512) --------------------------------------------
 
+using RSIRecord = PaneRecord<ChartIndicatorKind::RSI, ChartSettingsRSI>;
+using RateDeviationRecord = PaneRecord<ChartIndicatorKind::RateDeviation, ChartSettingsRateDeviation>;
+using RCIRecord = PaneRecord<ChartIndicatorKind::RCI, ChartSettingRCI>;
+using ROCRecord = PaneRecord<ChartIndicatorKind::ROC, ChartSettingROC>;
+using WilliamsRecord = PaneRecord<ChartIndicatorKind::Williams, ChartSettingWillam>;
+
 void computeRSI(ChartViewData &v, ChartLiveLines &lines, bool live)
 {
-    if (v.view().rsiSettings)
-        computeThreeLive(*v.view().rsiSettings, v.linesOfRecalc().rsiShortData, v.linesOfRecalc().rsiMediumData,
+    if (RSIRecord::of(v))
+        computeThreeLive(*RSIRecord::of(v), v.linesOfRecalc().rsiShortData, v.linesOfRecalc().rsiMediumData,
                          v.linesOfRecalc().rsiLongData, [&](ChartValues &out, int i, int p) {
                              lines.lineInto(out, LiveRSI + i, RSIKernel{p}, v.bars().candleArr(), live);
                          });
@@ -31,10 +37,9 @@ void computeRSI(ChartViewData &v, ChartLiveLines &lines, bool live)
 
 void computeRateDeviation(ChartViewData &v, ChartLiveLines &lines, bool live)
 {
-    if (v.view().rateDeviationSettings)
-        computeThreeLive(*v.view().rateDeviationSettings, v.linesOfRecalc().rodDataShort,
-                         v.linesOfRecalc().rodDataMedium, v.linesOfRecalc().rodDataLong,
-                         [&](ChartValues &out, int i, int p) {
+    if (RateDeviationRecord::of(v))
+        computeThreeLive(*RateDeviationRecord::of(v), v.linesOfRecalc().rodDataShort, v.linesOfRecalc().rodDataMedium,
+                         v.linesOfRecalc().rodDataLong, [&](ChartValues &out, int i, int p) {
                              lines.lineInto(out, LiveRateDeviation + i,
                                             RateDeviationKernel{v.bars().startPoint(), v.bars().countPoint(), p},
                                             v.bars().candleArr(), live);
@@ -43,8 +48,8 @@ void computeRateDeviation(ChartViewData &v, ChartLiveLines &lines, bool live)
 
 void computeRCI(ChartViewData &v, ChartLiveLines &lines, bool live)
 {
-    if (v.view().rciSettings)
-        computeThreeLive(*v.view().rciSettings, v.linesOfRecalc().rciDataShort, v.linesOfRecalc().rciDataMedium,
+    if (RCIRecord::of(v))
+        computeThreeLive(*RCIRecord::of(v), v.linesOfRecalc().rciDataShort, v.linesOfRecalc().rciDataMedium,
                          v.linesOfRecalc().rciDataLong, [&](ChartValues &out, int i, int p) {
                              lines.lineInto(out, LiveRCI + i, RCIKernel{p}, v.bars().candleArr(), live);
                          });
@@ -52,8 +57,8 @@ void computeRCI(ChartViewData &v, ChartLiveLines &lines, bool live)
 
 void computeROC(ChartViewData &v, ChartLiveLines &lines, bool live)
 {
-    if (v.view().rocSettings)
-        computeThreeLive(*v.view().rocSettings, v.linesOfRecalc().rocDataShort, v.linesOfRecalc().rocDataMedium,
+    if (ROCRecord::of(v))
+        computeThreeLive(*ROCRecord::of(v), v.linesOfRecalc().rocDataShort, v.linesOfRecalc().rocDataMedium,
                          v.linesOfRecalc().rocDataLong, [&](ChartValues &out, int i, int p) {
                              lines.lineInto(out, LiveROC + i,
                                             ROCKernel{v.bars().startPoint(), v.bars().countPoint(), p},
@@ -63,9 +68,9 @@ void computeROC(ChartViewData &v, ChartLiveLines &lines, bool live)
 
 void computeWilliams(ChartViewData &v, ChartLiveLines &lines, bool live)
 {
-    if (v.view().willamSettings)
+    if (WilliamsRecord::of(v))
         computeThreeLive(
-            *v.view().willamSettings, v.linesOfRecalc().willamShortData, v.linesOfRecalc().willamMediumData,
+            *WilliamsRecord::of(v), v.linesOfRecalc().willamShortData, v.linesOfRecalc().willamMediumData,
             v.linesOfRecalc().willamLongData, [&](ChartValues &out, int i, int p) {
                 lines.lineInto(out, LiveWilliams + i, WilliamsKernel{p, v.bars().startPoint(), v.bars().countPoint()},
                                v.bars().candleArr(), live);
@@ -79,8 +84,8 @@ void rangeHundred(const ChartViewData &, MinMax &range, int, int)
 
 void rangeRateDeviation(const ChartViewData &v, MinMax &range, int s, int c)
 {
-    if (v.view().rateDeviationSettings)
-        extendThree(range, *v.view().rateDeviationSettings, v.lines().rodDataShort, v.lines().rodDataMedium,
+    if (RateDeviationRecord::of(v))
+        extendThree(range, *RateDeviationRecord::of(v), v.lines().rodDataShort, v.lines().rodDataMedium,
                     v.lines().rodDataLong, s, c);
     widen(range);
 }
@@ -92,17 +97,17 @@ void rangeRCI(const ChartViewData &, MinMax &range, int, int)
 
 void rangeROC(const ChartViewData &v, MinMax &range, int s, int c)
 {
-    if (v.view().rocSettings)
-        extendThree(range, *v.view().rocSettings, v.lines().rocDataShort, v.lines().rocDataMedium,
-                    v.lines().rocDataLong, s, c);
+    if (ROCRecord::of(v))
+        extendThree(range, *ROCRecord::of(v), v.lines().rocDataShort, v.lines().rocDataMedium, v.lines().rocDataLong, s,
+                    c);
     widen(range);
 }
 
 ChartLegendLine legendRSI(const ChartViewData &v, qsizetype i)
 {
     ChartLegendLine out{QStringLiteral("RSI : "), {}};
-    if (v.view().rsiSettings)
-        threeEntries(out.entries, *v.view().rsiSettings, v.lines().rsiShortData, v.lines().rsiMediumData,
+    if (RSIRecord::of(v))
+        threeEntries(out.entries, *RSIRecord::of(v), v.lines().rsiShortData, v.lines().rsiMediumData,
                      v.lines().rsiLongData, i);
     return out;
 }
@@ -110,8 +115,8 @@ ChartLegendLine legendRSI(const ChartViewData &v, qsizetype i)
 ChartLegendLine legendRateDeviation(const ChartViewData &v, qsizetype i)
 {
     ChartLegendLine out{title("CSCD_Rate_Info", ": "), {}};
-    if (v.view().rateDeviationSettings)
-        threeEntries(out.entries, *v.view().rateDeviationSettings, v.lines().rodDataShort, v.lines().rodDataMedium,
+    if (RateDeviationRecord::of(v))
+        threeEntries(out.entries, *RateDeviationRecord::of(v), v.lines().rodDataShort, v.lines().rodDataMedium,
                      v.lines().rodDataLong, i);
     return out;
 }
@@ -119,8 +124,8 @@ ChartLegendLine legendRateDeviation(const ChartViewData &v, qsizetype i)
 ChartLegendLine legendRCI(const ChartViewData &v, qsizetype i)
 {
     ChartLegendLine out{title("CSCD_RCI", ": "), {}};
-    if (v.view().rciSettings)
-        threeEntries(out.entries, *v.view().rciSettings, v.lines().rciDataShort, v.lines().rciDataMedium,
+    if (RCIRecord::of(v))
+        threeEntries(out.entries, *RCIRecord::of(v), v.lines().rciDataShort, v.lines().rciDataMedium,
                      v.lines().rciDataLong, i);
     return out;
 }
@@ -128,8 +133,8 @@ ChartLegendLine legendRCI(const ChartViewData &v, qsizetype i)
 ChartLegendLine legendROC(const ChartViewData &v, qsizetype i)
 {
     ChartLegendLine out{title("CSCD_ROC", ": "), {}};
-    if (v.view().rocSettings)
-        threeEntries(out.entries, *v.view().rocSettings, v.lines().rocDataShort, v.lines().rocDataMedium,
+    if (ROCRecord::of(v))
+        threeEntries(out.entries, *ROCRecord::of(v), v.lines().rocDataShort, v.lines().rocDataMedium,
                      v.lines().rocDataLong, i);
     return out;
 }
@@ -137,8 +142,8 @@ ChartLegendLine legendROC(const ChartViewData &v, qsizetype i)
 ChartLegendLine legendWilliams(const ChartViewData &v, qsizetype i)
 {
     ChartLegendLine out{title("CSCD_Willam"), {}};
-    if (v.view().willamSettings) {
-        threeEntries(out.entries, *v.view().willamSettings, v.lines().willamShortData, v.lines().willamMediumData,
+    if (WilliamsRecord::of(v)) {
+        threeEntries(out.entries, *WilliamsRecord::of(v), v.lines().willamShortData, v.lines().willamMediumData,
                      v.lines().willamLongData, i);
         // Shown as the distance from the top.
         for (ChartLegendEntry &e : out.entries)
@@ -149,7 +154,7 @@ ChartLegendLine legendWilliams(const ChartViewData &v, qsizetype i)
 }
 
 template <class Record, class Compute>
-void csvThree(const char *key, const std::shared_ptr<Record> &record, const ChartViewData &v, const ChartSlots &series,
+void csvThree(const char *key, const Record *record, const ChartViewData &v, const ChartSlots &series,
               QList<CSVData> &out, Compute compute)
 {
     if (!record)
@@ -161,29 +166,29 @@ void csvThree(const char *key, const std::shared_ptr<Record> &record, const Char
 
 void csvRSI(const ChartViewData &v, const ChartSlots &series, QList<CSVData> &out)
 {
-    csvThree("CSCD_RSI", v.view().rsiSettings, v, series, out, [&](int p) { return ChartCalc::calcRSI(series, p); });
+    csvThree("CSCD_RSI", RSIRecord::of(v), v, series, out, [&](int p) { return ChartCalc::calcRSI(series, p); });
 }
 
 void csvRateDeviation(const ChartViewData &v, const ChartSlots &series, QList<CSVData> &out)
 {
-    csvThree("CSCD_Rate", v.view().rateDeviationSettings, v, series, out,
+    csvThree("CSCD_Rate", RateDeviationRecord::of(v), v, series, out,
              [&](int p) { return ChartCalc::calcROD(series, 0, int(series.size()), p); });
 }
 
 void csvRCI(const ChartViewData &v, const ChartSlots &series, QList<CSVData> &out)
 {
-    csvThree("CSCD_RCI", v.view().rciSettings, v, series, out, [&](int p) { return ChartCalc::calcRCI(series, p); });
+    csvThree("CSCD_RCI", RCIRecord::of(v), v, series, out, [&](int p) { return ChartCalc::calcRCI(series, p); });
 }
 
 void csvROC(const ChartViewData &v, const ChartSlots &series, QList<CSVData> &out)
 {
-    csvThree("CSCD_ROC", v.view().rocSettings, v, series, out,
+    csvThree("CSCD_ROC", ROCRecord::of(v), v, series, out,
              [&](int p) { return ChartCalc::calcROC(series, 0, int(series.size()), p); });
 }
 
 void csvWilliams(const ChartViewData &v, const ChartSlots &series, QList<CSVData> &out)
 {
-    csvThree("CSCD_Willam", v.view().willamSettings, v, series, out, [&](int p) {
+    csvThree("CSCD_Willam", WilliamsRecord::of(v), v, series, out, [&](int p) {
         ChartValues values = ChartCalc::calcWillam(series, p, 0, int(series.size()));
         for (double &x : values)
             if (hasChartValue(x))
@@ -194,41 +199,43 @@ void csvWilliams(const ChartViewData &v, const ChartSlots &series, QList<CSVData
 
 void shapesRSI(const ChartViewData &v, ChartIndicatorShapes &out)
 {
-    if (v.view().rsiSettings)
-        threeShapes(out, *v.view().rsiSettings, v.lines().rsiShortData, v.lines().rsiMediumData, v.lines().rsiLongData);
+    if (RSIRecord::of(v))
+        threeShapes(out, *RSIRecord::of(v), v.lines().rsiShortData, v.lines().rsiMediumData, v.lines().rsiLongData);
 }
 
 void shapesRateDeviation(const ChartViewData &v, ChartIndicatorShapes &out)
 {
-    if (v.view().rateDeviationSettings)
-        threeShapes(out, *v.view().rateDeviationSettings, v.lines().rodDataShort, v.lines().rodDataMedium,
+    if (RateDeviationRecord::of(v))
+        threeShapes(out, *RateDeviationRecord::of(v), v.lines().rodDataShort, v.lines().rodDataMedium,
                     v.lines().rodDataLong);
 }
 
 void shapesRCI(const ChartViewData &v, ChartIndicatorShapes &out)
 {
-    if (v.view().rciSettings)
-        threeShapes(out, *v.view().rciSettings, v.lines().rciDataShort, v.lines().rciDataMedium, v.lines().rciDataLong);
+    if (RCIRecord::of(v))
+        threeShapes(out, *RCIRecord::of(v), v.lines().rciDataShort, v.lines().rciDataMedium, v.lines().rciDataLong);
 }
 
 void shapesROC(const ChartViewData &v, ChartIndicatorShapes &out)
 {
-    if (v.view().rocSettings)
-        threeShapes(out, *v.view().rocSettings, v.lines().rocDataShort, v.lines().rocDataMedium, v.lines().rocDataLong);
+    if (ROCRecord::of(v))
+        threeShapes(out, *ROCRecord::of(v), v.lines().rocDataShort, v.lines().rocDataMedium, v.lines().rocDataLong);
 }
 
 void shapesWilliams(const ChartViewData &v, ChartIndicatorShapes &out)
 {
-    if (v.view().willamSettings)
-        threeShapes(out, *v.view().willamSettings, v.lines().willamShortData, v.lines().willamMediumData,
+    if (WilliamsRecord::of(v))
+        threeShapes(out, *WilliamsRecord::of(v), v.lines().willamShortData, v.lines().willamMediumData,
                     v.lines().willamLongData);
 }
 
 // ---- Stochastics (1) ------------------------------------------------------
 
+using StochasticsRecord = PaneRecord<ChartIndicatorKind::Stochastics, ChartSettingsStochastic>;
+
 void computeStochastics(ChartViewData &v, ChartLiveLines &lines, bool live)
 {
-    if (const auto &s = v.view().stoSettings)
+    if (const auto *s = StochasticsRecord::of(v))
         lines.lineInto(v.linesOfRecalc().stoData, LiveStochastic, StochasticKernel{s->kPeriod, s->dPeriod, s->sdPeriod},
                        v.bars().candleArr(), live);
 }
@@ -246,7 +253,7 @@ const StochasticLine kStochasticLines[] = {
 ChartLegendLine legendStochastics(const ChartViewData &v, qsizetype i)
 {
     ChartLegendLine out{title("CSCD_STO"), {}};
-    if (const auto &s = v.view().stoSettings) {
+    if (const auto *s = StochasticsRecord::of(v)) {
         const StochasticData empty;
         ownLegendEntries(out.entries, *s, v.lines().stoData ? *v.lines().stoData : empty, kStochasticLines, i);
     }
@@ -255,9 +262,9 @@ ChartLegendLine legendStochastics(const ChartViewData &v, qsizetype i)
 
 void csvStochastics(const ChartViewData &v, const ChartSlots &series, QList<CSVData> &out)
 {
-    if (!v.view().stoSettings)
+    if (!StochasticsRecord::of(v))
         return;
-    const ChartSettingsStochastic &s = *v.view().stoSettings;
+    const ChartSettingsStochastic &s = *StochasticsRecord::of(v);
     Block b("CSCD_STO");
     ownColumns(b, s, ChartCalc::calcStochastic(series, s.kPeriod, s.dPeriod, s.sdPeriod), kStochasticLines,
                series.size(), v.view().decimalDigit);
@@ -266,15 +273,17 @@ void csvStochastics(const ChartViewData &v, const ChartSlots &series, QList<CSVD
 
 void shapesStochastics(const ChartViewData &v, ChartIndicatorShapes &out)
 {
-    if (v.view().stoSettings && v.lines().stoData)
-        ownShapes(out, *v.view().stoSettings, *v.lines().stoData, kStochasticLines);
+    if (StochasticsRecord::of(v) && v.lines().stoData)
+        ownShapes(out, *StochasticsRecord::of(v), *v.lines().stoData, kStochasticLines);
 }
 
 // ---- Psychological line (8) -----------------------------------------------
 
+using PsychologicalRecord = PaneRecord<ChartIndicatorKind::Psychological, ChartSettingPsychological>;
+
 void computePsychological(ChartViewData &v, ChartLiveLines &lines, bool live)
 {
-    if (const auto &s = v.view().pciSettings)
+    if (const auto *s = PsychologicalRecord::of(v))
         lines.lineInto(v.linesOfRecalc().pciData, LivePsychological, PCIKernel{s->PCI, s->percentPCI, s->slowPCI},
                        v.bars().candleArr(), live);
 }
@@ -293,7 +302,7 @@ const PsychologicalLine kPsychologicalLines[] = {
 ChartLegendLine legendPsychological(const ChartViewData &v, qsizetype i)
 {
     ChartLegendLine out{title("CSCD_Psy"), {}};
-    if (const auto &s = v.view().pciSettings) {
+    if (const auto *s = PsychologicalRecord::of(v)) {
         const PCIData empty;
         ownLegendEntries(out.entries, *s, v.lines().pciData ? *v.lines().pciData : empty, kPsychologicalLines, i);
     }
@@ -302,9 +311,9 @@ ChartLegendLine legendPsychological(const ChartViewData &v, qsizetype i)
 
 void csvPsychological(const ChartViewData &v, const ChartSlots &series, QList<CSVData> &out)
 {
-    if (!v.view().pciSettings)
+    if (!PsychologicalRecord::of(v))
         return;
-    const ChartSettingPsychological &s = *v.view().pciSettings;
+    const ChartSettingPsychological &s = *PsychologicalRecord::of(v);
     Block b("CSCD_Psy");
     ownColumns(b, s, ChartCalc::calcPCI(series, s.PCI, s.percentPCI, s.slowPCI), kPsychologicalLines, series.size(),
                v.view().decimalDigit);
@@ -313,15 +322,17 @@ void csvPsychological(const ChartViewData &v, const ChartSlots &series, QList<CS
 
 void shapesPsychological(const ChartViewData &v, ChartIndicatorShapes &out)
 {
-    if (v.view().pciSettings && v.lines().pciData)
-        ownShapes(out, *v.view().pciSettings, *v.lines().pciData, kPsychologicalLines);
+    if (PsychologicalRecord::of(v) && v.lines().pciData)
+        ownShapes(out, *PsychologicalRecord::of(v), *v.lines().pciData, kPsychologicalLines);
 }
 
 // ---- DMI (16) -------------------------------------------------------------
 
+using DMIRecord = PaneRecord<ChartIndicatorKind::DMI, ChartSettingsDMI>;
+
 void computeDMI(ChartViewData &v, ChartLiveLines &lines, bool live)
 {
-    if (const auto &s = v.view().dmiSettings)
+    if (const auto *s = DMIRecord::of(v))
         lines.lineInto(v.linesOfRecalc().dmiData, LiveDMI, DMIKernel{s->tr, s->pdi, s->mdi, s->adx, s->adxr},
                        v.bars().candleArr(), live);
 }
@@ -346,7 +357,7 @@ const DMILine kDMILines[] = {
 ChartLegendLine legendDMI(const ChartViewData &v, qsizetype i)
 {
     ChartLegendLine out{title("CSCD_DMI", " :"), {}};
-    if (const auto &s = v.view().dmiSettings) {
+    if (const auto *s = DMIRecord::of(v)) {
         const DMIData empty;
         ownLegendEntries(out.entries, *s, v.lines().dmiData ? *v.lines().dmiData : empty, kDMILines, i);
     }
@@ -355,9 +366,9 @@ ChartLegendLine legendDMI(const ChartViewData &v, qsizetype i)
 
 void csvDMI(const ChartViewData &v, const ChartSlots &series, QList<CSVData> &out)
 {
-    if (!v.view().dmiSettings)
+    if (!DMIRecord::of(v))
         return;
-    const ChartSettingsDMI &s = *v.view().dmiSettings;
+    const ChartSettingsDMI &s = *DMIRecord::of(v);
     Block b("CSCD_DMI");
     ownColumns(b, s, ChartCalc::calcDMI(series, s.tr, s.pdi, s.mdi, s.adx, s.adxr), kDMILines, series.size(),
                v.view().decimalDigit);
@@ -366,27 +377,29 @@ void csvDMI(const ChartViewData &v, const ChartSlots &series, QList<CSVData> &ou
 
 void shapesDMI(const ChartViewData &v, ChartIndicatorShapes &out)
 {
-    if (v.view().dmiSettings && v.lines().dmiData)
-        ownShapes(out, *v.view().dmiSettings, *v.lines().dmiData, kDMILines);
+    if (DMIRecord::of(v) && v.lines().dmiData)
+        ownShapes(out, *DMIRecord::of(v), *v.lines().dmiData, kDMILines);
 }
 
 // ---- MACD (128) -----------------------------------------------------------
 
+using MACDRecord = PaneRecord<ChartIndicatorKind::MACD, ChartSettingsMACD>;
+
 void computeMACD(ChartViewData &v, ChartLiveLines &lines, bool live)
 {
-    if (const auto &s = v.view().macdSettings)
+    if (const auto *s = MACDRecord::of(v))
         lines.lineInto(v.linesOfRecalc().macdData, LiveMACD, MACDKernel{s->shortEMA, s->signal, s->longEMA},
                        v.bars().candleArr(), live);
 }
 
 void rangeMACD(const ChartViewData &v, MinMax &range, int s, int c)
 {
-    if (v.view().macdSettings && v.lines().macdData) {
-        if (v.view().macdSettings->showMACD)
+    if (MACDRecord::of(v) && v.lines().macdData) {
+        if (MACDRecord::of(v)->showMACD)
             extend(range, v.lines().macdData->mMacdVal, s, c);
-        if (v.view().macdSettings->showSignal)
+        if (MACDRecord::of(v)->showSignal)
             extend(range, v.lines().macdData->mSignalVal, s, c);
-        if (v.view().macdSettings->showBar) {
+        if (MACDRecord::of(v)->showBar) {
             // The bars stand on the zero line.
             if (range.min > 0)
                 range.min = 0;
@@ -401,7 +414,7 @@ void rangeMACD(const ChartViewData &v, MinMax &range, int s, int c)
 ChartLegendLine legendMACD(const ChartViewData &v, qsizetype i)
 {
     ChartLegendLine out{title("CSCD_MACD"), {}};
-    if (const auto &s = v.view().macdSettings) {
+    if (const auto *s = MACDRecord::of(v)) {
         const MACDData empty;
         const MACDData &r = v.lines().macdData ? *v.lines().macdData : empty;
         if (s->showMACD)
@@ -420,9 +433,9 @@ ChartLegendLine legendMACD(const ChartViewData &v, qsizetype i)
 
 void csvMACD(const ChartViewData &v, const ChartSlots &series, QList<CSVData> &out)
 {
-    if (!v.view().macdSettings)
+    if (!MACDRecord::of(v))
         return;
-    const ChartSettingsMACD &s = *v.view().macdSettings;
+    const ChartSettingsMACD &s = *MACDRecord::of(v);
     const qsizetype n = series.size();
     const int d = v.view().decimalDigit;
     const MACDData r = ChartCalc::calcMACD(series, s.shortEMA, s.signal, s.longEMA);
@@ -439,9 +452,9 @@ void csvMACD(const ChartViewData &v, const ChartSlots &series, QList<CSVData> &o
 
 void shapesMACD(const ChartViewData &v, ChartIndicatorShapes &out)
 {
-    if (!v.view().macdSettings || !v.lines().macdData)
+    if (!MACDRecord::of(v) || !v.lines().macdData)
         return;
-    const ChartSettingsMACD &r = *v.view().macdSettings;
+    const ChartSettingsMACD &r = *MACDRecord::of(v);
     if (r.showBar) {
         ChartIndicatorShape bars;
         bars.kind = ChartIndicatorShape::Histogram;
@@ -460,34 +473,36 @@ void shapesMACD(const ChartViewData &v, ChartIndicatorShapes &out)
 
 // ---- Ultimate oscillator (1024) -------------------------------------------
 
-void computeUltimate(ChartViewData &v, ChartLiveLines &lines, bool live)
+using UltimateOscillatorRecord = PaneRecord<ChartIndicatorKind::UltimateOscillator, ChartSettingUOSI>;
+
+void computeUltimateOscillator(ChartViewData &v, ChartLiveLines &lines, bool live)
 {
-    if (const auto &s = v.view().uosiSettings; s && s->showUOSI)
+    if (const auto *s = UltimateOscillatorRecord::of(v); s && s->showUOSI)
         lines.lineInto(v.linesOfRecalc().uosiData, LiveUltimate,
                        UltimateKernel{{s->uosiValue1, s->uosiValue2, s->uosiValue3}}, v.bars().candleArr(), live);
 }
 
-void rangeUltimate(const ChartViewData &v, MinMax &range, int, int)
+void rangeUltimateOscillator(const ChartViewData &v, MinMax &range, int, int)
 {
-    if (v.view().uosiSettings && v.view().uosiSettings->showUOSI)
+    if (UltimateOscillatorRecord::of(v) && UltimateOscillatorRecord::of(v)->showUOSI)
         range = {-10, 110};
 }
 
-ChartLegendLine legendUltimate(const ChartViewData &v, qsizetype i)
+ChartLegendLine legendUltimateOscillator(const ChartViewData &v, qsizetype i)
 {
     ChartLegendLine out{title("CSCD_UOSI"), {}};
-    if (const auto &s = v.view().uosiSettings; s && s->showUOSI)
+    if (const auto *s = UltimateOscillatorRecord::of(v); s && s->showUOSI)
         out.entries.append({QStringLiteral("U-OSI"),
                             platform::format(QStringLiteral("%d-%d-%d"), s->uosiValue1, s->uosiValue2, s->uosiValue3),
                             at(v.lines().uosiData, i), colorOf(s->uosiColor)});
     return out;
 }
 
-void csvUltimate(const ChartViewData &v, const ChartSlots &series, QList<CSVData> &out)
+void csvUltimateOscillator(const ChartViewData &v, const ChartSlots &series, QList<CSVData> &out)
 {
-    if (!v.view().uosiSettings || !v.view().uosiSettings->showUOSI)
+    if (!UltimateOscillatorRecord::of(v) || !UltimateOscillatorRecord::of(v)->showUOSI)
         return;
-    const ChartSettingUOSI &s = *v.view().uosiSettings;
+    const ChartSettingUOSI &s = *UltimateOscillatorRecord::of(v);
     Block b("CSCD_UOSI");
     b.add(platform::format(QStringLiteral("%@[%d-%d-%d]"), text("U-OSI"), s.uosiValue1, s.uosiValue2, s.uosiValue3),
           ChartCalc::calcUosi(series, s.uosiValue1, s.uosiValue2, s.uosiValue3), series.size(), false,
@@ -495,27 +510,30 @@ void csvUltimate(const ChartViewData &v, const ChartSlots &series, QList<CSVData
     b.finishInto(out);
 }
 
-void shapesUltimate(const ChartViewData &v, ChartIndicatorShapes &out)
+void shapesUltimateOscillator(const ChartViewData &v, ChartIndicatorShapes &out)
 {
-    if (v.view().uosiSettings && v.view().uosiSettings->showUOSI)
-        out.append(line(v.lines().uosiData, v.view().uosiSettings->uosiColor, v.view().uosiSettings->uosiLineType));
+    if (UltimateOscillatorRecord::of(v) && UltimateOscillatorRecord::of(v)->showUOSI)
+        out.append(line(v.lines().uosiData, UltimateOscillatorRecord::of(v)->uosiColor,
+                        UltimateOscillatorRecord::of(v)->uosiLineType));
 }
 
 // ---- RVI (129) ------------------------------------------------------------
 
+using RVIRecord = PaneRecord<ChartIndicatorKind::RVI, ChartSettingsRVI>;
+
 void computeRVI(ChartViewData &v, ChartLiveLines &lines, bool live)
 {
-    if (v.view().rviSettings)
-        lines.lineInto(v.linesOfRecalc().rviData, LiveRVI, RVIKernel{v.view().rviSettings->offset},
-                       v.bars().candleArr(), live);
+    if (RVIRecord::of(v))
+        lines.lineInto(v.linesOfRecalc().rviData, LiveRVI, RVIKernel{RVIRecord::of(v)->offset}, v.bars().candleArr(),
+                       live);
 }
 
 void rangeRVI(const ChartViewData &v, MinMax &range, int s, int c)
 {
-    if (v.view().rviSettings && v.lines().rviData) {
-        if (v.view().rviSettings->showRVI)
+    if (RVIRecord::of(v) && v.lines().rviData) {
+        if (RVIRecord::of(v)->showRVI)
             extend(range, v.lines().rviData->rviPoints, s, c);
-        if (v.view().rviSettings->showSignal)
+        if (RVIRecord::of(v)->showSignal)
             extend(range, v.lines().rviData->signalPoints, s, c);
     }
     widen(range);
@@ -524,7 +542,7 @@ void rangeRVI(const ChartViewData &v, MinMax &range, int s, int c)
 ChartLegendLine legendRVI(const ChartViewData &v, qsizetype i)
 {
     ChartLegendLine out{title("CSCD_RVI"), {}, 3};
-    if (const auto &s = v.view().rviSettings) {
+    if (const auto *s = RVIRecord::of(v)) {
         const RVIData empty;
         const RVIData &r = v.lines().rviData ? *v.lines().rviData : empty;
         if (s->showRVI)
@@ -538,9 +556,9 @@ ChartLegendLine legendRVI(const ChartViewData &v, qsizetype i)
 
 void csvRVI(const ChartViewData &v, const ChartSlots &series, QList<CSVData> &out)
 {
-    if (!v.view().rviSettings)
+    if (!RVIRecord::of(v))
         return;
-    const ChartSettingsRVI &s = *v.view().rviSettings;
+    const ChartSettingsRVI &s = *RVIRecord::of(v);
     const RVIData r = ChartCalc::calcRVI(series, s.offset);
     Block b("CSCD_RVI");
     if (s.showRVI)
@@ -552,9 +570,9 @@ void csvRVI(const ChartViewData &v, const ChartSlots &series, QList<CSVData> &ou
 
 void shapesRVI(const ChartViewData &v, ChartIndicatorShapes &out)
 {
-    if (!v.view().rviSettings || !v.lines().rviData)
+    if (!RVIRecord::of(v) || !v.lines().rviData)
         return;
-    const ChartSettingsRVI &r = *v.view().rviSettings;
+    const ChartSettingsRVI &r = *RVIRecord::of(v);
     if (r.showRVI)
         out.append(line(v.lines().rviData->rviPoints, r.rviColor, r.rviLineType));
     if (r.showSignal)
@@ -564,6 +582,8 @@ void shapesRVI(const ChartViewData &v, ChartIndicatorShapes &out)
 // ---- Heikin-Ashi bars (2048) ----------------------------------------------
 // Its bars are computed for the pane as for the price pane's Heikin-Ashi
 // display (ChartViewData::recalc), and the range follows them.
+
+using HeikinAshiRecord = PaneRecord<ChartIndicatorKind::HeikinAshi, ChartSettingsHeiken>;
 
 void computeNothing(ChartViewData &, ChartLiveLines &, bool) {}
 
@@ -590,9 +610,9 @@ void csvHeikinAshi(const ChartViewData &, const ChartSlots &, QList<CSVData> &) 
 
 void shapesHeikinAshi(const ChartViewData &v, ChartIndicatorShapes &out)
 {
-    if (!v.view().heikenSettings || !v.lines().heikenData)
+    if (!HeikinAshiRecord::of(v) || !v.lines().heikenData)
         return;
-    const ChartSettingsHeiken &r = *v.view().heikenSettings;
+    const ChartSettingsHeiken &r = *HeikinAshiRecord::of(v);
     ChartIndicatorShape candles;
     candles.kind = ChartIndicatorShape::Candles;
     candles.bars = &*v.lines().heikenData;
@@ -638,7 +658,7 @@ ChartValueAxis axisRCI(const ChartViewData &)
 {
     return wholeAxis({{-100, -100}, {-50, -50}, {0, 0}, {50, 50}, {100, 100}});
 }
-ChartValueAxis axisUltimate(const ChartViewData &)
+ChartValueAxis axisUltimateOscillator(const ChartViewData &)
 {
     return wholeAxis({});
 }
@@ -678,51 +698,59 @@ ChartValueAxis axisHeikinAshi(const ChartViewData &v)
 
 // ---- The rows ---------------------------------------------------------------
 
-#define CVN_TECHNICAL_ROW(Kind, code, key, pages, Class, prop, Setter, member, compute, range, Fn)             \
-    ChartIndicatorRow                                                                                          \
-    {                                                                                                          \
-        ChartIndicatorKind::Kind, code, key, pages, 0,                                                         \
-            [](const ChartSettings &s, int slot) -> platform::ObjectPtr { return s.prop##ForSlot(slot); },     \
-            [](ChartSettings &s, int slot, const platform::ObjectPtr &r) {                                     \
-                if (auto typed = std::dynamic_pointer_cast<Class>(r))                                          \
-                    s.set##Setter##ForSlot(slot, typed);                                                       \
-            },                                                                                                 \
-            &defaultOf<Class>, &bringIntoRangeOf<Class>, CVN_PANE_RECORD_OPS(Class, member), &compute, &range, \
-            &legend##Fn, &csv##Fn, &shapes##Fn, &axis##Fn                                                      \
+// A row of a technical kind: its record class, pane record and functions
+// come from the kind's name (`RVI`: RVIRecord, legendRVI, csvRVI, shapesRVI,
+// axisRVI); `prop` and `Setter` name its records in ChartSettings
+// (CVN_CHART_SETTINGS_TECH).
+#define CVN_TECHNICAL_ROW(Kind, code, key, pages, prop, Setter, compute, range)                                    \
+    ChartIndicatorRow                                                                                              \
+    {                                                                                                              \
+        Kind##Record::kind, code, key, pages, 0,                                                                   \
+            [](const ChartSettings &s, int slot) -> platform::ObjectPtr { return s.prop##ForSlot(slot); },         \
+            [](ChartSettings &s, int slot, const platform::ObjectPtr &r) {                                         \
+                if (auto typed = std::dynamic_pointer_cast<Kind##Record::Class>(r))                                \
+                    s.set##Setter##ForSlot(slot, typed);                                                           \
+            },                                                                                                     \
+            &defaultOf<Kind##Record::Class>, &bringIntoRangeOf<Kind##Record::Class>, &Kind##Record::putKey,        \
+            &Kind##Record::record, &Kind##Record::set, &compute, &range, &legend##Kind, &csv##Kind, &shapes##Kind, \
+            &axis##Kind                                                                                            \
     }
 
 using Pages = std::array<qint32, kChartTechnicalSlotCount>;
+using S = ChartSettings;
 
 // clang-format off
-const ChartIndicatorRow kTechnicalRows[kChartTechnicalKindCount] = {
-    CVN_TECHNICAL_ROW(Stochastics, 1, "CSCD_STO", (Pages{1, 2, 37, 38, 61, 62, 85, 86}), ChartSettingsStochastic,
-                      stoSettings, StoSettings, stoSettings, computeStochastics, rangeHundred, Stochastics),
-    CVN_TECHNICAL_ROW(RSI, 2, "CSCD_RSI", (Pages{3, 4, 39, 40, 63, 64, 87, 88}), ChartSettingsRSI, rsiSettings,
-                      RsiSettings, rsiSettings, computeRSI, rangeHundred, RSI),
-    CVN_TECHNICAL_ROW(RateDeviation, 4, "CSCD_Rate", (Pages{5, 6, 41, 42, 65, 66, 89, 90}),
-                      ChartSettingsRateDeviation, rateSettings, RateSettings, rateDeviationSettings,
-                      computeRateDeviation, rangeRateDeviation, RateDeviation),
-    CVN_TECHNICAL_ROW(Psychological, 8, "CSCD_Psy", (Pages{7, 8, 43, 44, 67, 68, 91, 92}), ChartSettingPsychological,
-                      psySettings, PsySettings, pciSettings, computePsychological, rangeHundred, Psychological),
-    CVN_TECHNICAL_ROW(DMI, 16, "CSCD_DMI", (Pages{9, 10, 45, 46, 69, 70, 93, 94}), ChartSettingsDMI, dmiSettings,
-                      DmiSettings, dmiSettings, computeDMI, rangeDMI, DMI),
-    CVN_TECHNICAL_ROW(RCI, 32, "CSCD_RCI", (Pages{11, 12, 47, 48, 71, 72, 95, 96}), ChartSettingRCI, rciSettings,
-                      RciSettings, rciSettings, computeRCI, rangeRCI, RCI),
-    CVN_TECHNICAL_ROW(ROC, 64, "CSCD_ROC", (Pages{13, 14, 49, 50, 73, 74, 97, 98}), ChartSettingROC, rocSettings,
-                      RocSettings, rocSettings, computeROC, rangeROC, ROC),
-    CVN_TECHNICAL_ROW(MACD, 128, "CSCD_MACD", (Pages{15, 16, 51, 52, 75, 76, 99, 100}), ChartSettingsMACD,
-                      macdSettings, MacdSettings, macdSettings, computeMACD, rangeMACD, MACD),
-    CVN_TECHNICAL_ROW(Williams, 512, "CSCD_Willam", (Pages{17, 18, 53, 54, 77, 78, 101, 102}), ChartSettingWillam,
-                      willamSettings, WillamSettings, willamSettings, computeWilliams, rangeHundred, Williams),
-    CVN_TECHNICAL_ROW(UltimateOscillator, 1024, "CSCD_UOSI", (Pages{19, 20, 55, 56, 79, 80, 103, 104}),
-                      ChartSettingUOSI, uosiSettings, UosiSettings, uosiSettings, computeUltimate, rangeUltimate,
-                      Ultimate),
-    CVN_TECHNICAL_ROW(RVI, 129, "CSCD_RVI", (Pages{35, 36, 59, 60, 83, 84, 107, 108}), ChartSettingsRVI, rviSettings,
-                      RviSettings, rviSettings, computeRVI, rangeRVI, RVI),
-    CVN_TECHNICAL_ROW(HeikinAshi, 2048, "CSCD_Hekein", (Pages{21, 22, 57, 58, 81, 82, 105, 106}), ChartSettingsHeiken,
-                      heikenSettings, HeikenSettings, heikenSettings, computeNothing, rangeNothing, HeikinAshi),
+constexpr ChartIndicatorRow kTechnicalRows[] = {
+    CVN_TECHNICAL_ROW(Stochastics, S::TechStochastics, "CSCD_STO", (Pages{1, 2, 37, 38, 61, 62, 85, 86}),
+                      stoSettings, StoSettings, computeStochastics, rangeHundred),
+    CVN_TECHNICAL_ROW(RSI, S::TechRSI, "CSCD_RSI", (Pages{3, 4, 39, 40, 63, 64, 87, 88}), rsiSettings, RsiSettings,
+                      computeRSI, rangeHundred),
+    CVN_TECHNICAL_ROW(RateDeviation, S::TechRateDeviation, "CSCD_Rate", (Pages{5, 6, 41, 42, 65, 66, 89, 90}),
+                      rateSettings, RateSettings, computeRateDeviation, rangeRateDeviation),
+    CVN_TECHNICAL_ROW(Psychological, S::TechPsychological, "CSCD_Psy", (Pages{7, 8, 43, 44, 67, 68, 91, 92}),
+                      psySettings, PsySettings, computePsychological, rangeHundred),
+    CVN_TECHNICAL_ROW(DMI, S::TechDMI, "CSCD_DMI", (Pages{9, 10, 45, 46, 69, 70, 93, 94}), dmiSettings, DmiSettings,
+                      computeDMI, rangeDMI),
+    CVN_TECHNICAL_ROW(RCI, S::TechRCI, "CSCD_RCI", (Pages{11, 12, 47, 48, 71, 72, 95, 96}), rciSettings, RciSettings,
+                      computeRCI, rangeRCI),
+    CVN_TECHNICAL_ROW(ROC, S::TechROC, "CSCD_ROC", (Pages{13, 14, 49, 50, 73, 74, 97, 98}), rocSettings, RocSettings,
+                      computeROC, rangeROC),
+    CVN_TECHNICAL_ROW(MACD, S::TechMACD, "CSCD_MACD", (Pages{15, 16, 51, 52, 75, 76, 99, 100}), macdSettings,
+                      MacdSettings, computeMACD, rangeMACD),
+    CVN_TECHNICAL_ROW(Williams, S::TechWilliams, "CSCD_Willam", (Pages{17, 18, 53, 54, 77, 78, 101, 102}),
+                      willamSettings, WillamSettings, computeWilliams, rangeHundred),
+    CVN_TECHNICAL_ROW(UltimateOscillator, S::TechUltimateOscillator, "CSCD_UOSI",
+                      (Pages{19, 20, 55, 56, 79, 80, 103, 104}), uosiSettings, UosiSettings, computeUltimateOscillator,
+                      rangeUltimateOscillator),
+    CVN_TECHNICAL_ROW(RVI, S::TechRVI, "CSCD_RVI", (Pages{35, 36, 59, 60, 83, 84, 107, 108}), rviSettings,
+                      RviSettings, computeRVI, rangeRVI),
+    CVN_TECHNICAL_ROW(HeikinAshi, S::TechHeikinAshi, "CSCD_Hekein", (Pages{21, 22, 57, 58, 81, 82, 105, 106}),
+                      heikenSettings, HeikenSettings, computeNothing, rangeNothing),
 };
 // clang-format on
+static_assert(std::size(kTechnicalRows) == kChartTechnicalKindCount,
+              "one row per technical kind: a kind without its row, or a row past kChartLastKind");
+static_assert(rowsInKindOrder(kTechnicalRows, kChartOverlayKindCount), "the technical rows in kind order");
 #undef CVN_TECHNICAL_ROW
 
 } // namespace

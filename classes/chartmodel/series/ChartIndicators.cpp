@@ -62,9 +62,14 @@ qint32 ChartIndicatorRow::pageCode(int slot) const
 
 int ChartIndicatorRow::outlineRow(int slot) const
 {
+    // The outline: its title, the overlays' heading and the overlays, then
+    // per slot a heading, "none" and the technical kinds.
+    constexpr int firstOverlay = 2;
+    constexpr int firstSlot = firstOverlay + kChartOverlayKindCount;
+    constexpr int slotRows = 2 + kChartTechnicalKindCount;
     if (isOverlay())
-        return 2 + int(kind);
-    return 14 + (int(kind) - kChartOverlayKindCount) + 14 * (std::max(slot, 1) - 1);
+        return firstOverlay + int(kind);
+    return firstSlot + 2 + (int(kind) - kChartOverlayKindCount) + slotRows * (std::max(slot, 1) - 1);
 }
 
 // ---- What the rows share --------------------------------------------------------

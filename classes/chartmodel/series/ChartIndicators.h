@@ -3,11 +3,13 @@
 // overlays of the price pane in the order of their stdType bits, then the
 // twelve indicators of a technical pane. A row gives the kind's code (its
 // stdType bit or techType), its title, the settings pages it is edited on
-// and its records, its kernel (the series it computes into a pane's data),
-// its share of the pane's vertical range, its legend line, its CSV columns,
-// the shapes it draws and a technical pane's value axis. The pane's recalculation, drawing, legend and hit
-// tests, the chart's CSV export and the indicator settings window all read
-// this table; a new indicator is one row.
+// and its records (the chart settings' and the pane's), its kernel (the
+// series it computes into a pane's data), its share of the pane's vertical
+// range, its legend line, its CSV columns, the shapes it draws and a
+// technical pane's value axis. The pane's recalculation, drawing, legend
+// and hit tests, the chart's CSV export and the indicator settings window
+// (its outline's titles, codes and rows) all read this table. What else a
+// new indicator needs: docs/START-HERE.md, "Add an indicator".
 //
 // A row's operations on a pane's data run under the chart's lock (the
 // caller holds it), on whichever thread the caller is.
@@ -31,8 +33,11 @@ class ChartViewData;
 struct ChartLiveLines;
 
 // The kinds, in table order (the outline's order in the settings window:
-// the overlay check boxes, then a slot's radio rows after "none").
+// the overlay check boxes, then a slot's radio rows after "none"). The
+// counts follow from the first technical kind and the last kind; the rows'
+// files check at compile time that each kind has its row, in this order.
 enum class ChartIndicatorKind : int {
+    // The overlays of the price pane, in the order of their stdType bits.
     SMA,
     EMA,
     Ichimoku,
@@ -43,6 +48,8 @@ enum class ChartIndicatorKind : int {
     Span,
     SuperBollinger,
     HLBand,
+    // The indicators of a technical pane, from kChartFirstTechnicalKind to
+    // kChartLastKind.
     Stochastics,
     RSI,
     RateDeviation,
@@ -57,9 +64,11 @@ enum class ChartIndicatorKind : int {
     HeikinAshi,
 };
 
-inline constexpr int kChartOverlayKindCount = 10;
-inline constexpr int kChartTechnicalKindCount = 12;
-inline constexpr int kChartIndicatorKindCount = kChartOverlayKindCount + kChartTechnicalKindCount;
+inline constexpr ChartIndicatorKind kChartFirstTechnicalKind = ChartIndicatorKind::Stochastics;
+inline constexpr ChartIndicatorKind kChartLastKind = ChartIndicatorKind::HeikinAshi;
+inline constexpr int kChartOverlayKindCount = int(kChartFirstTechnicalKind);
+inline constexpr int kChartIndicatorKindCount = int(kChartLastKind) + 1;
+inline constexpr int kChartTechnicalKindCount = kChartIndicatorKindCount - kChartOverlayKindCount;
 inline constexpr int kChartTechnicalSlotCount = 8;
 
 // One value of a legend line: name, parameter (none: no brackets), value
@@ -173,8 +182,9 @@ struct ChartIndicatorRow
     // The settings page of the slot (an overlay: any slot); 0 outside 1 to 8.
     qint32 pageCode(int slot) const;
     // The row of the settings window's outline that opens its page for the
-    // slot: 2 + the overlay's index, 14 + the technical index + 14 per slot
-    // after the first.
+    // slot: 2 + the overlay's index; for a technical kind its index past the
+    // first slot's heading and "none" (14 + the technical index today), and
+    // 2 + kChartTechnicalKindCount more per slot after the first.
     int outlineRow(int slot) const;
 };
 

@@ -10,10 +10,13 @@
 // set…Type()/setAshi() writes, the geometry by setFrame(), setTextHeights(),
 // takeUnitWidth() and layOutPlot() (the drawing pass), setMarginRight() and
 // setInfoHidden(); the range by the recalc and setPriceAxisLevel(); the
-// records by takeSettingsRecords() and setSettingsRecord().
+// records by takeSettingsRecords(), setSettingsRecord() and
+// setIndicatorRecord().
 #include <QString>
+#include <array>
 #include <limits>
 #include <memory>
+#include "chartmodel/series/ChartIndicators.h"
 #include "chartmodel/settings/ChartSettings.h"
 
 struct ChartPaneView
@@ -64,26 +67,9 @@ struct ChartPaneView
     std::shared_ptr<ChartSettingsPrimary> primarySettings;
     std::shared_ptr<ChartSettingDisplayDlg> displaySettings;
     std::shared_ptr<ChartSettingsPriceAxisScale> priceAxisScaleSettings;
-    std::shared_ptr<ChartSettingsSMA> smaSettings;
-    std::shared_ptr<ChartSettingsEMA> emaSettings;
-    std::shared_ptr<ChartSettingsGMMA> gmmaSettings;
-    std::shared_ptr<ChartSettingsSpan> spanSettings;
-    std::shared_ptr<ChartSettingsSBoll> sbollSettings;
-    std::shared_ptr<ChartSettingsHL> hlSettings;
-    std::shared_ptr<ChartSettingsIchimoku> ichiSettings;
-    std::shared_ptr<ChartSettingsBoll> bollSettings;
-    std::shared_ptr<ChartSettingsParabolic> parabolicSettings;
-    std::shared_ptr<ChartSettingsEnvelop> envelopSettings;
-    std::shared_ptr<ChartSettingsStochastic> stoSettings;
-    std::shared_ptr<ChartSettingsRSI> rsiSettings;
-    std::shared_ptr<ChartSettingsRateDeviation> rateDeviationSettings;
-    std::shared_ptr<ChartSettingPsychological> pciSettings;
-    std::shared_ptr<ChartSettingsDMI> dmiSettings;
-    std::shared_ptr<ChartSettingRCI> rciSettings;
-    std::shared_ptr<ChartSettingsMACD> macdSettings;
-    std::shared_ptr<ChartSettingsRVI> rviSettings;
-    std::shared_ptr<ChartSettingROC> rocSettings;
-    std::shared_ptr<ChartSettingWillam> willamSettings;
-    std::shared_ptr<ChartSettingUOSI> uosiSettings;
-    std::shared_ptr<ChartSettingsHeiken> heikenSettings;
+    // The indicator table's records at their kind (the price pane holds the
+    // overlays', a technical pane those of its slot; null: none), each of
+    // its row's class: the rows store and read them (ChartIndicatorRow::
+    // setPaneRecord, paneRecord).
+    std::array<platform::ObjectPtr, kChartIndicatorKindCount> indicatorRecords;
 };

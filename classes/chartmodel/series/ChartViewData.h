@@ -129,13 +129,18 @@ public:
     // and the pane's half of the indicator records (a technical pane: of
     // its slot).
     void takeSettingsRecords(const ChartSettings &settings, int slot);
-    // One record replaced (the indicator table's rows; the caller holds
-    // the lock).
+    // One record replaced (the caller holds the lock).
     template <class Record>
     void setSettingsRecord(std::shared_ptr<Record> ChartPaneView::*field,
                            const std::type_identity_t<std::shared_ptr<Record>> &record)
     {
         m_view.*field = record;
+    }
+    // The record of an indicator kind replaced (its row's setPaneRecord,
+    // which takes only a record of its class; the caller holds the lock).
+    void setIndicatorRecord(ChartIndicatorKind kind, const platform::ObjectPtr &record)
+    {
+        m_view.indicatorRecords[size_t(kind)] = record;
     }
 
     // ---- Order, position, alert and comment icons (price pane only) ----
