@@ -27,6 +27,7 @@
 #include "chartmodel/drawn/ChartCommentData.h"
 #include "core/AppState.h"
 #include "core/OrderDialogsSetting.h"
+#include "core/ScreenKind.h"
 #include "core/SettingInfo.h"
 #include "core/settings/MainWinSetting.h"
 #include "core/settings/MenuSetting.h"
@@ -51,6 +52,7 @@
 #include "news/NewsDetailWinCtrl.h"
 #include "news/NewsWindows.h"
 #include "orders/window/OrderWinCtrl.h"
+#include "platform/Assert.h"
 #include "platform/MainThread.h"
 #include "platform/NotificationCenter.h"
 #include "platform/Sound.h"
@@ -372,6 +374,10 @@ void AppDelegate::registerScreenTypes()
     });
     // The news, swap-point list and trading-conditions screens.
     NewsWindows::registerScreenTypes();
+    // Every kind has its screen: a kind left out here would open as a
+    // placeholder.
+    for (ScreenKind kind : kScreenKinds)
+        CVN_ASSERT(ScreenTypes::hasRegisteredFactory(int(kind)), (void)0);
 }
 
 MainWinCtr *AppDelegate::ensureMainWindow()
