@@ -5,6 +5,7 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+#include "core/ScreenKind.h"
 #include "core/StringsTable.h"
 #include "core/settings/ChartSettingsInfo.h"
 #include "mainwindow/PlaceholderScreen.h"
@@ -12,6 +13,11 @@
 #include "support/SoftAsserts.h"
 
 namespace {
+
+// Numbers that are no kind: the no-screen number, one past the last kind,
+// and far outside.
+const int kPastTheLastKind = int(kScreenKinds[std::size(kScreenKinds) - 1]) + 1;
+const int kNoKinds[] = {-1, kNoScreenType, kPastTheLastKind, 1000};
 
 class RegisteredScreen : public NSBaseViewController
 {
@@ -98,7 +104,7 @@ TEST(ScreenTypesTest, TheMarginStatusSizeFollowsTheMenuFontSize)
 
 TEST(ScreenTypesTest, NumbersThatAreNoScreenTypeMakeNothing)
 {
-    for (int type : {-1, 13, 15, 99}) {
+    for (int type : kNoKinds) {
         EXPECT_FALSE(ScreenTypes::isScreenType(type)) << type;
         EXPECT_EQ(ScreenTypes::make(type), nullptr) << type;
     }
@@ -135,7 +141,7 @@ TEST(ScreenTypesTest, APlaceholderStandsInUntilTheAreaRegistersItsScreen)
 
 TEST(ScreenTypesTest, AFactoryForANumberWithNoRowIsABrokenContract)
 {
-    for (int type : {13, 15, -1}) {
+    for (int type : kNoKinds) {
         SCOPED_TRACE(type);
         testsupport::SoftAssertScope asserts;
         ScreenTypes::registerScreenFactory(type, [] { return new RegisteredScreen; });
