@@ -9,6 +9,8 @@
 // number), each screen's kScreenType (int(ScreenKind::...)) and the rows of
 // the screen-type table (mainwindow/api/ScreenTypes.cpp), whose switch does
 // not build while a kind has no row.
+#include <iterator>
+
 #define CVN_SCREEN_KINDS(KIND)    \
     KIND(OrderList, 0)            \
     KIND(PositionAndOrderList, 1) \
@@ -35,6 +37,8 @@ inline constexpr ScreenKind kScreenKinds[] = {CVN_SCREEN_KINDS(CVN_SCREEN_KIND_I
 
 // The number no screen has: a layout record of it holds no screen.
 inline constexpr int kNoScreenType = 13;
+// One past the last kind's number: no kind has it or a higher one.
+inline constexpr int kScreenKindsEnd = int(kScreenKinds[std::size(kScreenKinds) - 1]) + 1;
 
 namespace screenkind_detail {
 

@@ -16,8 +16,7 @@ namespace {
 
 // Numbers that are no kind: the no-screen number, one past the last kind,
 // and far outside.
-const int kPastTheLastKind = int(kScreenKinds[std::size(kScreenKinds) - 1]) + 1;
-const int kNoKinds[] = {-1, kNoScreenType, kPastTheLastKind, 1000};
+const int kNoKinds[] = {-1, kNoScreenType, kScreenKindsEnd, 1000};
 
 class RegisteredScreen : public NSBaseViewController
 {
