@@ -26,6 +26,7 @@
 #include "chartmodel/drawn/ChartAlertData.h"
 #include "chartmodel/drawn/ChartCommentData.h"
 #include "core/AppState.h"
+#include "core/Log.h"
 #include "core/OrderDialogsSetting.h"
 #include "core/ScreenKind.h"
 #include "core/SettingInfo.h"
@@ -376,8 +377,13 @@ void AppDelegate::registerScreenTypes()
     NewsWindows::registerScreenTypes();
     // Every kind has its screen: a kind left out here would open as a
     // placeholder.
-    for (ScreenKind kind : kScreenKinds)
+    for (ScreenKind kind : kScreenKinds) {
+        if (ScreenTypes::hasRegisteredFactory(int(kind)))
+            continue;
+        writeLog(QStringLiteral("[AppDelegate]"),
+                 QStringLiteral("screen type %1 has no factory: it opens as a placeholder").arg(int(kind)), true);
         CVN_ASSERT(ScreenTypes::hasRegisteredFactory(int(kind)), (void)0);
+    }
 }
 
 MainWinCtr *AppDelegate::ensureMainWindow()
