@@ -26,7 +26,9 @@
 #include "chartmodel/drawn/ChartAlertData.h"
 #include "chartmodel/drawn/ChartCommentData.h"
 #include "core/AppState.h"
+#include "core/Log.h"
 #include "core/OrderDialogsSetting.h"
+#include "core/ScreenKind.h"
 #include "core/SettingInfo.h"
 #include "core/settings/MainWinSetting.h"
 #include "core/settings/MenuSetting.h"
@@ -51,6 +53,7 @@
 #include "news/NewsDetailWinCtrl.h"
 #include "news/NewsWindows.h"
 #include "orders/window/OrderWinCtrl.h"
+#include "platform/Assert.h"
 #include "platform/MainThread.h"
 #include "platform/NotificationCenter.h"
 #include "platform/Sound.h"
@@ -372,6 +375,15 @@ void AppDelegate::registerScreenTypes()
     });
     // The news, swap-point list and trading-conditions screens.
     NewsWindows::registerScreenTypes();
+    // Every kind has its screen: a kind left out here would open as a
+    // placeholder.
+    for (ScreenKind kind : kScreenKinds) {
+        if (ScreenTypes::hasRegisteredFactory(int(kind)))
+            continue;
+        writeLog(QStringLiteral("[AppDelegate]"),
+                 QStringLiteral("screen type %1 has no factory: it opens as a placeholder").arg(int(kind)), true);
+        CVN_ASSERT(ScreenTypes::hasRegisteredFactory(int(kind)), (void)0);
+    }
 }
 
 MainWinCtr *AppDelegate::ensureMainWindow()

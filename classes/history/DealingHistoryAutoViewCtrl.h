@@ -39,7 +39,7 @@ class DealingHistoryAutoViewCtrl : public HistoryListScreen
 {
     Q_OBJECT
 public:
-    static constexpr int kScreenType = 14;
+    static constexpr int kScreenType = int(ScreenKind::DealingAuto);
     static const HistoryColumns &autoColumns();
     // The waits before the tries after a busy service: 1.5 s, doubled each
     // time, at most 60 s (milliseconds; `retries` tries made so far).

@@ -18,7 +18,7 @@ class DealingHistoryViewCtrl : public HistoryListScreen
 {
     Q_OBJECT
 public:
-    static constexpr int kScreenType = 6;
+    static constexpr int kScreenType = int(ScreenKind::DealingHistory);
     static const HistoryColumns &dealingColumns();
 
     explicit DealingHistoryViewCtrl(QWidget *parent = nullptr);

@@ -16,7 +16,7 @@ class OrderHistoryCtrl : public HistoryListScreen
 {
     Q_OBJECT
 public:
-    static constexpr int kScreenType = 7;
+    static constexpr int kScreenType = int(ScreenKind::OrderHistory);
     static const HistoryColumns &orderColumns();
     // The columns a setting saved before they existed gets: shown or hidden.
     static const QList<QPair<QString, bool>> &addedColumns();

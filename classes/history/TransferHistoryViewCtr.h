@@ -18,7 +18,7 @@ class TransferHistoryViewCtr : public HistoryListScreen
 {
     Q_OBJECT
 public:
-    static constexpr int kScreenType = 8;
+    static constexpr int kScreenType = int(ScreenKind::TransferHistory);
     static const HistoryColumns &transferColumns();
 
     explicit TransferHistoryViewCtr(QWidget *parent = nullptr);

@@ -39,7 +39,7 @@ class NewsListViewCtr : public NSBaseViewController
 {
     Q_OBJECT
 public:
-    static constexpr int kScreenType = 10;
+    static constexpr int kScreenType = int(ScreenKind::News);
     static constexpr int kRefreshIntervalMs = 60000;
     static inline const QString kPageRowSize = QStringLiteral("100");
 

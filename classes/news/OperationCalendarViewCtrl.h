@@ -24,7 +24,7 @@ class OperationCalendarViewCtrl : public NSBaseViewController
 {
     Q_OBJECT
 public:
-    static constexpr int kScreenType = 11;
+    static constexpr int kScreenType = int(ScreenKind::SwapPointList);
     explicit OperationCalendarViewCtrl(QWidget *parent = nullptr);
     ~OperationCalendarViewCtrl() override;
 

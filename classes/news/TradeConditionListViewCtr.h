@@ -29,7 +29,7 @@ class TradeConditionListViewCtr : public NSBaseViewController
 {
     Q_OBJECT
 public:
-    static constexpr int kScreenType = 12;
+    static constexpr int kScreenType = int(ScreenKind::TradingConditions);
     explicit TradeConditionListViewCtr(QWidget *parent = nullptr);
 
     bool isSavedAfterClose() const override { return true; }

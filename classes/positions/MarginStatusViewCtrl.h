@@ -26,7 +26,7 @@ class MarginStatusViewCtrl : public NSBaseViewController, public MarginStatusVie
 {
     Q_OBJECT
 public:
-    static constexpr int kScreenType = 5;
+    static constexpr int kScreenType = int(ScreenKind::MarginStatus);
     static constexpr int kFigureCount = 15;
     static constexpr int kRowCount = 8;
 

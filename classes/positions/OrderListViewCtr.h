@@ -16,7 +16,7 @@ class OrderListViewCtr : public OrderTableController
 {
     Q_OBJECT
 public:
-    static constexpr int kScreenType = 0;
+    static constexpr int kScreenType = int(ScreenKind::OrderList);
 
     explicit OrderListViewCtr(QWidget *parent = nullptr);
 

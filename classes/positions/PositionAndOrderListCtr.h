@@ -29,7 +29,7 @@ class PositionAndOrderListCtr : public NSBaseViewController
 {
     Q_OBJECT
 public:
-    static constexpr int kScreenType = 1;
+    static constexpr int kScreenType = int(ScreenKind::PositionAndOrderList);
     // The split view is the screen less this much at the bottom.
     static constexpr double kSplitViewMargin = 20;
     static constexpr double kMinimumSplitViewHeight = 28;

@@ -40,7 +40,7 @@ class PositionGatherWinCtr : public NSBaseViewController,
 {
     Q_OBJECT
 public:
-    static constexpr int kScreenType = 9;
+    static constexpr int kScreenType = int(ScreenKind::PositionSummary);
     static constexpr int kButtonColumnWidth = 59;
     static constexpr int kSummaryWidth = 485;
     // The room the screen leaves under its list.

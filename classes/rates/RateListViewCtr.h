@@ -89,7 +89,7 @@ class RateListViewCtr : public NSBaseViewController,
 {
     Q_OBJECT
 public:
-    static constexpr int kScreenType = 3;
+    static constexpr int kScreenType = int(ScreenKind::RateList);
     using Row = RateListModel::Ptr;
     using RowModel = KeyedTableModel<RateListModel>;
 

@@ -56,7 +56,7 @@ class RatePanelViewCtr : public NSBaseViewController,
 {
     Q_OBJECT
 public:
-    static constexpr int kScreenType = 4;
+    static constexpr int kScreenType = int(ScreenKind::RatePanel);
     // The menu tags.
     enum MenuTag : int {
         CurrencyPairItem = 100,

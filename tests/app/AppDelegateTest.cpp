@@ -2,7 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "app/AppDelegate.h"
+#include "core/ScreenKind.h"
+#include "mainwindow/PlaceholderScreen.h"
 #include "mainwindow/api/OrderRequests.h"
+#include "mainwindow/api/ScreenTypes.h"
 #include "mainwindow/api/SessionServices.h"
 #include "mainwindow/api/ShellRequests.h"
 #include "orders/window/OrderWinCtrl.h"
@@ -55,4 +58,21 @@ TEST_F(AppDelegateTest, TheOrderWindowsAnswerTheOrderFamilyForTheSession)
     m_delegate.reset();
     EXPECT_EQ(&sessionServices(), baseServices);
     EXPECT_EQ(&orderRequests(), baseOrders);
+}
+
+// With the window areas registered every kind of screen is its area's own
+// class, the one its row of the screen-type table names: no kind is left to
+// a placeholder.
+TEST_F(AppDelegateTest, EveryKindOfScreenIsItsAreasOwn)
+{
+    m_delegate = std::make_unique<AppDelegate>(options());
+    setAppDelegate(m_delegate.get());
+    for (ScreenKind kind : kScreenKinds) {
+        SCOPED_TRACE(int(kind));
+        std::unique_ptr<NSBaseViewController> screen(ScreenTypes::make(int(kind)));
+        ASSERT_NE(screen, nullptr);
+        EXPECT_EQ(dynamic_cast<PlaceholderScreen *>(screen.get()), nullptr);
+        EXPECT_EQ(QLatin1String(screen->metaObject()->className()), ScreenTypes::find(int(kind))->className);
+        EXPECT_EQ(screen->screenType(), int(kind));
+    }
 }

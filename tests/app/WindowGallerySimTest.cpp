@@ -37,6 +37,7 @@
 #include "chart/container/ChartViewContainer.h"
 #include "chart/screen/ChartScreenCommands.h"
 #include "chart/screen/ChartViewCtr.h"
+#include "core/ScreenKind.h"
 #include "mainwindow/MainView.h"
 #include "mainwindow/MainWinAnswers.h"
 #include "mainwindow/MovableViewCtr.h"
@@ -534,6 +535,15 @@ TEST_P(WindowGallerySimTest, EveryWindowReadsWhole)
         break;
     }
     expectOnlyKnownFaults();
+}
+
+// Every kind of screen is looked at: a new kind gets its case in kScreens.
+TEST(WindowGalleryCases, EveryKindOfScreenHasItsCase)
+{
+    for (ScreenKind kind : kScreenKinds)
+        EXPECT_TRUE(std::any_of(std::begin(kScreens), std::end(kScreens),
+                                [kind](const ScreenCase &c) { return c.type == int(kind); }))
+            << "no gallery case for screen type " << int(kind);
 }
 
 std::vector<GalleryCase> galleryCases()

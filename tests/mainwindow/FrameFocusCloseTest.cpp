@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <thread>
 #include "core/LocalizedText.h"
+#include "core/ScreenKind.h"
 #include "mainwindow/BorderView.h"
 #include "platform/NotificationCenter.h"
 #include "ui/kit/TooltipSetting.h"
@@ -122,7 +123,7 @@ TEST(FrameWindowMenu, EachScreenTypeClosesItsWindowMenuItem)
                                             {533, 5336}, {533, 5338}, {533, 5339}, {0, 0},      {577, 5778}};
     for (int type = 0; type <= 14; ++type)
         EXPECT_EQ(MovableViewCtr::windowMenuTagsOfScreenType(type), expected[type]) << type;
-    EXPECT_EQ(MovableViewCtr::windowMenuTagsOfScreenType(15), std::make_pair(0, 0));
+    EXPECT_EQ(MovableViewCtr::windowMenuTagsOfScreenType(kScreenKindsEnd), std::make_pair(0, 0));
     EXPECT_EQ(MovableViewCtr::windowMenuTagsOfScreenType(-1), std::make_pair(0, 0));
 }
 

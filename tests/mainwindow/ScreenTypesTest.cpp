@@ -1,13 +1,22 @@
 // The table of screen types: what each type makes and how big, the limits,
-// the menu items, what becomes of a closed screen's record, and the
-// placeholders that stand in until an area registers its screen.
+// the menu items, what becomes of a closed screen's record, the names in the
+// string tables, the placeholders that stand in until an area registers its
+// screen, and a factory for a number that has no row.
+#include <QFile>
 #include <gtest/gtest.h>
 
+#include "core/ScreenKind.h"
+#include "core/StringsTable.h"
 #include "core/settings/ChartSettingsInfo.h"
 #include "mainwindow/PlaceholderScreen.h"
 #include "mainwindow/api/ScreenTypes.h"
+#include "support/SoftAsserts.h"
 
 namespace {
+
+// Numbers that are no kind: the no-screen number, one past the last kind,
+// and far outside.
+const int kNoKinds[] = {-1, kNoScreenType, kScreenKindsEnd, 1000};
 
 class RegisteredScreen : public NSBaseViewController
 {
@@ -71,6 +80,18 @@ TEST(ScreenTypesTest, EveryTypeHasItsClassSizeLimitsMenuItemAndRecordRule)
     EXPECT_EQ(ScreenTypes::kHistoriesPerTab, 6);
 }
 
+TEST(ScreenTypesTest, EveryTypeIsNamedInBothStringTables)
+{
+    for (const char *table : {":/localizable-ja.strings", ":/localizable-en.strings"}) {
+        SCOPED_TRACE(table);
+        QFile file(QString::fromLatin1(table));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QHash<QString, QString> texts = StringsTable::parse(file.readAll());
+        for (const ScreenType &t : ScreenTypes::all())
+            EXPECT_FALSE(texts.value(t.titleKey).isEmpty()) << t.titleKey.toStdString();
+    }
+}
+
 TEST(ScreenTypesTest, TheMarginStatusSizeFollowsTheMenuFontSize)
 {
     const ScreenType *margin = ScreenTypes::find(5);
@@ -82,7 +103,7 @@ TEST(ScreenTypesTest, TheMarginStatusSizeFollowsTheMenuFontSize)
 
 TEST(ScreenTypesTest, NumbersThatAreNoScreenTypeMakeNothing)
 {
-    for (int type : {-1, 13, 15, 99}) {
+    for (int type : kNoKinds) {
         EXPECT_FALSE(ScreenTypes::isScreenType(type)) << type;
         EXPECT_EQ(ScreenTypes::make(type), nullptr) << type;
     }
@@ -115,6 +136,20 @@ TEST(ScreenTypesTest, APlaceholderStandsInUntilTheAreaRegistersItsScreen)
     ScreenTypes::unregisterScreenFactory(4);
     std::unique_ptr<NSBaseViewController> again(ScreenTypes::make(3));
     EXPECT_NE(dynamic_cast<PlaceholderScreen *>(again.get()), nullptr);
+}
+
+TEST(ScreenTypesTest, AFactoryForANumberWithNoRowIsABrokenContract)
+{
+    for (int type : kNoKinds) {
+        SCOPED_TRACE(type);
+        testsupport::SoftAssertScope asserts;
+        ScreenTypes::registerScreenFactory(type, [] { return new RegisteredScreen; });
+        ASSERT_EQ(asserts.messages().size(), 1);
+        EXPECT_TRUE(asserts.messages().first().contains(QLatin1String("ScreenTypes.cpp")))
+            << asserts.messages().first().toStdString();
+        EXPECT_FALSE(ScreenTypes::hasRegisteredFactory(type));
+        EXPECT_EQ(ScreenTypes::make(type), nullptr);
+    }
 }
 
 TEST(ScreenTypesTest, ChartSettingsReachAPlaceholderChartAsItsLocalSetting)

@@ -58,7 +58,7 @@ class ChartViewCtr : public NSBaseViewController,
 {
     Q_OBJECT
 public:
-    static constexpr int kScreenType = 2;
+    static constexpr int kScreenType = int(ScreenKind::Chart);
     static constexpr int kTickTag = ChartScreenToolbar::kTickTag;
     using Popup = ChartScreenToolbar::Popup;
 

@@ -53,6 +53,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include "core/ScreenKind.h"
 #include "platform/KeyedArchive.h"
 #include "ui/kit/PushReceiverHooks.h"
 
@@ -71,7 +72,8 @@ public:
     // (each screen has its own), and its parent widget.
     explicit NSBaseViewController(const QString &nibName = QString(), QWidget *parent = nullptr);
     // A screen of a type of the screen-type table: its class name and its
-    // frame chrome are the type's.
+    // frame chrome are the type's. Such a screen names its type as
+    // `static constexpr int kScreenType = int(ScreenKind::...);`.
     explicit NSBaseViewController(int screenType, QWidget *parent = nullptr);
     ~NSBaseViewController() override;
 

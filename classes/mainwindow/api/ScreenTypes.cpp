@@ -2,7 +2,10 @@
 
 #include <QHash>
 #include <QMutex>
+#include "core/Log.h"
+#include "core/ScreenKind.h"
 #include "mainwindow/PlaceholderScreen.h"
+#include "platform/Assert.h"
 
 namespace {
 
@@ -22,13 +25,15 @@ ScreenType::Chrome chrome(bool gear, bool paint, int orderSettingsPage, int desi
     return c;
 }
 
-ScreenType entry(int type, const char *className, const char *titleKey, QSize size, int perTab, int menuTag,
-                 int itemTag)
+// A row with its class name, one default size for every menu font size,
+// its per-tab limit and the menu item its open command updates. Its name in
+// the string tables is "MW_screen_" and its number.
+ScreenType entry(ScreenKind kind, const char *className, QSize size, int perTab, int menuTag, int itemTag)
 {
     ScreenType t;
-    t.type = type;
+    t.type = int(kind);
     t.className = QString::fromLatin1(className);
-    t.titleKey = QString::fromLatin1(titleKey);
+    t.titleKey = QStringLiteral("MW_screen_%1").arg(t.type);
     for (QSize &s : t.defaultSizes)
         s = size;
     t.perTab = perTab;
@@ -37,82 +42,117 @@ ScreenType entry(int type, const char *className, const char *titleKey, QSize si
     return t;
 }
 
+// The history screens share the tab's limit of histories (group 6).
+ScreenType history(ScreenKind kind, const char *className)
+{
+    ScreenType t = entry(kind, className, {785, 356}, 0, 0, 0);
+    t.group = 6;
+    t.keptRecord = KR::Kept;
+    t.isHistory = true;
+    // The gear menu prints the list; the screen sets the gear's tooltip.
+    t.chrome = chrome(true, false, -1, -1, true);
+    return t;
+}
+
+// The information screens (news, swap points, trading conditions).
+ScreenType information(ScreenKind kind, const char *className, QSize size, int itemTag)
+{
+    ScreenType t = entry(kind, className, size, 1, 533, itemTag);
+    t.opening = Op::RememberedWhenZooming;
+    t.addWithSelectedTabValue = true;
+    // The swap-point list and the trading conditions print from their
+    // gear menus, whose tooltips they set.
+    if (kind != ScreenKind::News)
+        t.chrome = chrome(true, false, -1, -1, true);
+    return t;
+}
+
+// The row of every kind. The switch names each kind once and has no
+// default, so a kind without its row does not build.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic error "-Wswitch"
+ScreenType row(ScreenKind kind)
+{
+    switch (kind) {
+    case ScreenKind::OrderList: {
+        // The list screens' gear menus hold their own items (printing),
+        // their paint menus open the list screens' colours (page 3).
+        ScreenType t = entry(kind, "OrderListViewCtr", {670, 148}, 1, 533, 5332);
+        t.chrome = chrome(true, true, -1, 3, true);
+        return t;
+    }
+    case ScreenKind::PositionAndOrderList: {
+        ScreenType t = entry(kind, "PositionAndOrderListCtr", {670, 221}, 1, 0, 0);
+        t.keptRecord = KR::Kept;
+        t.chrome = chrome(true, true, -1, 3, true);
+        return t;
+    }
+    case ScreenKind::Chart: {
+        ScreenType t = entry(kind, "ChartViewCtr", {616, 392}, ScreenTypes::kChartsPerTab, 0, 0);
+        t.allTabs = ScreenTypes::kChartsInAllTabs;
+        // The chart's gear menu is its settings menu, its paint menu opens
+        // its design; the screen sets the gear's tooltip.
+        t.chrome = chrome(true, true, -1, -1, true);
+        return t;
+    }
+    case ScreenKind::RateList: {
+        ScreenType t = entry(kind, "RateListViewCtr", {354, 202}, 1, 533, 5331);
+        t.keptRecord = KR::Kept;
+        t.chrome = chrome(true, true, 1, 3);
+        return t;
+    }
+    case ScreenKind::RatePanel: {
+        ScreenType t = entry(kind, "RatePanelViewCtr", {565, 435}, 1, 533, 5330);
+        t.opening = Op::RememberedFloating;
+        t.chrome = chrome(true, true, 2, 0);
+        return t;
+    }
+    case ScreenKind::MarginStatus: {
+        ScreenType t = entry(kind, "MarginStatusViewCtrl", {800, 300}, 1, 533, 5335);
+        t.defaultSizes[1] = {880, 336};
+        t.defaultSizes[2] = {980, 367};
+        t.defaultSizes[3] = {1080, 411};
+        t.defaultSizes[4] = {1330, 486};
+        t.opening = Op::RememberedWhenZooming;
+        t.addWithSelectedTabValue = true;
+        t.chrome = chrome(true, false, -1, -1, true, true);
+        return t;
+    }
+    case ScreenKind::DealingHistory:
+        return history(kind, "DealingHistoryViewCtrl");
+    case ScreenKind::OrderHistory:
+        return history(kind, "OrderHistoryCtrl");
+    case ScreenKind::TransferHistory:
+        return history(kind, "TransferHistoryViewCtr");
+    case ScreenKind::PositionSummary: {
+        ScreenType t = entry(kind, "PositionGatherWinCtr", {354, 167}, 1, 533, 5334);
+        t.keptRecord = KR::Kept;
+        t.chrome = chrome(true, true, -1, 3, true);
+        return t;
+    }
+    case ScreenKind::News:
+        return information(kind, "NewsListViewCtr", {584, 436}, 5336);
+    case ScreenKind::SwapPointList:
+        return information(kind, "OperationCalendarViewCtrl", {368, 388}, 5338);
+    case ScreenKind::TradingConditions:
+        return information(kind, "TradeConditionListViewCtr", {613, 496}, 5339);
+    case ScreenKind::DealingAuto: {
+        ScreenType t = entry(kind, "DealingHistoryAutoViewCtrl", {785, 356}, 1, 577, 5778);
+        t.keptRecord = KR::Kept;
+        t.menuUpdateWhenRefocused = false;
+        t.chrome = chrome(true, false, -1, -1, true);
+        return t;
+    }
+    }
+    return ScreenType(); // no kind: never asked
+}
+#pragma GCC diagnostic pop
+
 QList<ScreenType> makeTable()
 {
     QList<ScreenType> table;
-    // The list screens' gear menus hold their own items (printing), their
-    // paint menus open the list screens' colours (page 3).
-    ScreenType orders = entry(0, "OrderListViewCtr", "MW_screen_0", {670, 148}, 1, 533, 5332);
-    orders.chrome = chrome(true, true, -1, 3, true);
-    table.append(orders);
-    ScreenType positions = entry(1, "PositionAndOrderListCtr", "MW_screen_1", {670, 221}, 1, 0, 0);
-    positions.keptRecord = KR::Kept;
-    positions.chrome = chrome(true, true, -1, 3, true);
-    table.append(positions);
-    ScreenType chart = entry(2, "ChartViewCtr", "MW_screen_2", {616, 392}, ScreenTypes::kChartsPerTab, 0, 0);
-    chart.allTabs = ScreenTypes::kChartsInAllTabs;
-    // The chart's gear menu is its settings menu, its paint menu opens its
-    // design; the screen sets the gear's tooltip.
-    chart.chrome = chrome(true, true, -1, -1, true);
-    table.append(chart);
-    ScreenType rateList = entry(3, "RateListViewCtr", "MW_screen_3", {354, 202}, 1, 533, 5331);
-    rateList.keptRecord = KR::Kept;
-    rateList.chrome = chrome(true, true, 1, 3);
-    table.append(rateList);
-    ScreenType ratePanel = entry(4, "RatePanelViewCtr", "MW_screen_4", {565, 435}, 1, 533, 5330);
-    ratePanel.opening = Op::RememberedFloating;
-    ratePanel.chrome = chrome(true, true, 2, 0);
-    table.append(ratePanel);
-    ScreenType margin = entry(5, "MarginStatusViewCtrl", "MW_screen_5", {800, 300}, 1, 533, 5335);
-    margin.defaultSizes[1] = {880, 336};
-    margin.defaultSizes[2] = {980, 367};
-    margin.defaultSizes[3] = {1080, 411};
-    margin.defaultSizes[4] = {1330, 486};
-    margin.opening = Op::RememberedWhenZooming;
-    margin.addWithSelectedTabValue = true;
-    margin.chrome = chrome(true, false, -1, -1, true, true);
-    table.append(margin);
-    const char *histories[][2] = {{"DealingHistoryViewCtrl", "MW_screen_6"},
-                                  {"OrderHistoryCtrl", "MW_screen_7"},
-                                  {"TransferHistoryViewCtr", "MW_screen_8"}};
-    for (int i = 0; i < 3; ++i) {
-        ScreenType history = entry(6 + i, histories[i][0], histories[i][1], {785, 356}, 0, 0, 0);
-        history.group = 6;
-        history.keptRecord = KR::Kept;
-        history.isHistory = true;
-        // The gear menu prints the list; the screen sets the gear's tooltip.
-        history.chrome = chrome(true, false, -1, -1, true);
-        table.append(history);
-    }
-    ScreenType summary = entry(9, "PositionGatherWinCtr", "MW_screen_9", {354, 167}, 1, 533, 5334);
-    summary.keptRecord = KR::Kept;
-    summary.chrome = chrome(true, true, -1, 3, true);
-    table.append(summary);
-    const struct
-    {
-        int type;
-        const char *className;
-        QSize size;
-        int itemTag;
-    } infos[] = {{10, "NewsListViewCtr", {584, 436}, 5336},
-                 {11, "OperationCalendarViewCtrl", {368, 388}, 5338},
-                 {12, "TradeConditionListViewCtr", {613, 496}, 5339}};
-    for (const auto &info : infos) {
-        ScreenType t = entry(info.type, info.className, qPrintable(QStringLiteral("MW_screen_%1").arg(info.type)),
-                             info.size, 1, 533, info.itemTag);
-        t.opening = Op::RememberedWhenZooming;
-        t.addWithSelectedTabValue = true;
-        // The swap-point list and the trading conditions print from their
-        // gear menus, whose tooltips they set.
-        if (info.type != 10)
-            t.chrome = chrome(true, false, -1, -1, true);
-        table.append(t);
-    }
-    ScreenType dealingAuto = entry(14, "DealingHistoryAutoViewCtrl", "MW_screen_14", {785, 356}, 1, 577, 5778);
-    dealingAuto.keptRecord = KR::Kept;
-    dealingAuto.menuUpdateWhenRefocused = false;
-    dealingAuto.chrome = chrome(true, false, -1, -1, true);
-    table.append(dealingAuto);
+    for (ScreenKind kind : kScreenKinds)
+        table.append(row(kind));
     return table;
 }
 
@@ -170,8 +210,14 @@ NSBaseViewController *ScreenTypes::make(int type)
 
 void ScreenTypes::registerScreenFactory(int type, Factory factory)
 {
-    if (!isScreenType(type))
-        return;
+    // A factory for a number with no row would never be asked: its screen
+    // would open as a placeholder, or not at all.
+    if (!isScreenType(type)) {
+        writeLog(QStringLiteral("[ScreenTypes]"),
+                 QStringLiteral("a screen factory for type %1, which has no row in the screen-type table").arg(type),
+                 true);
+        CVN_ASSERT(isScreenType(type), return );
+    }
     Registrations &r = registrations();
     QMutexLocker l(&r.mutex);
     r.factories.insert(type, std::move(factory));

@@ -12,17 +12,25 @@
 // (NSBaseViewController(type)) gives them to its frame; the screen adds only
 // its own items to the menus.
 //
-// Every type has an entry from the start. Until the area of a type registers
-// its screen (registerScreenFactory, from the application delegate, which
-// knows every area), the entry makes a PlaceholderScreen that names the type,
-// so a layout holding any type opens, saves and restores.
+// The rows come from the kinds of core/ScreenKind.h: every kind has its
+// row (the table's switch does not build without one), and no number has a
+// row that is not a kind. Until the area of a type registers its screen
+// (registerScreenFactory, from the application delegate, which knows every
+// area), the entry makes a PlaceholderScreen that names the type, so a
+// layout holding any type opens, saves and restores. In the program every
+// area registers its screens at start-up (AppDelegate::registerScreenTypes
+// checks that every kind has its factory); the placeholders serve the tests
+// of the main window without the window areas, and a factory that makes
+// nothing.
 //
 // How an area adds its screen (app/AppDelegate.cpp, once at start-up):
 //
-//     ScreenTypes::registerScreenFactory(3, [] { return new RateListViewCtr(); });
+//     ScreenTypes::registerScreenFactory(RateListViewCtr::kScreenType, [] { return new RateListViewCtr(); });
 //
 // The factory gets nothing and returns a new NSBaseViewController subclass
-// (owned by the caller). For charts (type 2) the factory is the one
+// (owned by the caller). A factory for a number that has no row is a
+// broken contract (an assert, fatal in the tests, and a line in the log) and
+// is not kept. For charts (type 2) the factory is the one
 // initChartWithDefaultSetting uses; setChartSettingsApplier gives the chart
 // its settings (addChartWithSetting).
 //
@@ -114,7 +122,7 @@ public:
     static constexpr int kHistoriesPerTab = 6;
 
     // The entry of a type, or null for a number that is no screen type
-    // (13, negative, above 14).
+    // (no ScreenKind: 13, negative, above the last kind).
     static const ScreenType *find(int type);
     // Every entry, by type.
     static const QList<ScreenType> &all();
@@ -124,7 +132,8 @@ public:
     // A new screen of the type: the registered factory's, else a placeholder.
     // Null for a number that is no screen type.
     static NSBaseViewController *make(int type);
-    // The area's screen takes the place of the placeholder.
+    // The area's screen takes the place of the placeholder. A type that
+    // has no row fails (assert and log) and registers nothing.
     static void registerScreenFactory(int type, Factory factory);
     // Back to the placeholder (tests).
     static void unregisterScreenFactory(int type);
