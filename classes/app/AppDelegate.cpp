@@ -57,7 +57,7 @@
 #include "platform/MainThread.h"
 #include "platform/NotificationCenter.h"
 #include "platform/Sound.h"
-#include "positions/PositionScreens.h"
+#include "positions/answer/PositionScreens.h"
 #include "push/PushManager.h"
 #include "quickorder/QuickOrderWinCtrl.h"
 #include "rates/RateListViewCtr.h"

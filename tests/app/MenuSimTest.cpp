@@ -30,7 +30,7 @@
 #include "menu/SessionEndConfirmDlg.h"
 #include "mainwindow/HoverButton.h"
 #include "mainwindow/MainWinAnswers.h"
-#include "positions/PackageOrderWinCtrl.h"
+#include "positions/package/PackageOrderWinCtrl.h"
 #include "quickorder/QuickOrderLargeWinCtrl.h"
 #include "support/TestOutput.h"
 #include "support/TextFit.h"

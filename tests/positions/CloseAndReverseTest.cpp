@@ -16,8 +16,8 @@
 #include "core/LocalizedText.h"
 #include "mainwindow/api/SessionServices.h"
 #include "platform/Format.h"
-#include "positions/DealWait.h"
-#include "positions/PositionListCtrl.h"
+#include "positions/common/DealWait.h"
+#include "positions/positionlist/PositionListCtrl.h"
 #include "push/DataProvider.h"
 #include "support/LoopbackHttpServer.h"
 

@@ -17,7 +17,7 @@
 #include "core/LocalizedText.h"
 #include "core/SettingInfo.h"
 #include "platform/TextEncoding.h"
-#include "positions/PositionListCtrl.h"
+#include "positions/positionlist/PositionListCtrl.h"
 #include "push/DataProvider.h"
 #include "WebService/dto/AccountMarginInfoDto.h"
 #include "WebService/dto/PriceAndQuotationDtos.h"

@@ -10,10 +10,10 @@
 
 #include "PositionsTestSupport.h"
 #include "core/CodeTables.h"
-#include "positions/ListTableView.h"
-#include "positions/OrderCancelConfirmDlg.h"
-#include "positions/OrderListCtrl.h"
-#include "positions/OrderListViewCtr.h"
+#include "positions/common/ListTableView.h"
+#include "positions/orderlist/OrderCancelConfirmDlg.h"
+#include "positions/orderlist/OrderListCtrl.h"
+#include "positions/orderlist/OrderListViewCtr.h"
 #include "push/DataProvider.h"
 
 using namespace positionstest;

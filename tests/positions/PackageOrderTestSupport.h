@@ -15,7 +15,7 @@
 #include "core/settings/OrderSettingTableData.h"
 #include "core/settings/OrderSettings.h"
 #include "core/settings/PackageOrderSetting.h"
-#include "positions/PackageOrderData.h"
+#include "positions/package/PackageOrderData.h"
 #include "push/DataProvider.h"
 #include "support/OrderSettingsEdit.h"
 

@@ -16,9 +16,9 @@
 #include "WebService/dto/PositionSummaryDto.h"
 #include "core/LocalizedText.h"
 #include "core/SettingInfo.h"
-#include "positions/AmountGivenWinCtrl.h"
-#include "positions/ListTableView.h"
-#include "positions/PositionGatherWinCtr.h"
+#include "positions/autosettle/AmountGivenWinCtrl.h"
+#include "positions/common/ListTableView.h"
+#include "positions/summary/PositionGatherWinCtr.h"
 #include "push/DataProvider.h"
 
 using namespace positionstest;
