@@ -42,10 +42,10 @@
 #include "calculation/CalculationServices.h"
 #include "calculation/CalculationShared.h"
 #include "calculation/CalculationSummary.h"
-#include "push/DataProvider.h"
-#include "push/DealtingNotificationData.h"
-#include "push/PushCalculation.h"
-#include "push/RatePushData.h"
+#include "push/cache/DataProvider.h"
+#include "push/records/DealtingNotificationData.h"
+#include "push/cache/PushCalculation.h"
+#include "push/records/RatePushData.h"
 
 class Calculation final : public PushCalculation
 {

@@ -13,7 +13,7 @@
 #include <QHash>
 #include <QList>
 #include "calculation/CalculationShared.h"
-#include "push/ChartSeriesMemo.h"
+#include "push/memos/ChartSeriesMemo.h"
 
 namespace calc {
 

@@ -17,7 +17,7 @@
 #include "platform/MainThread.h"
 #include "positions/FilterPopup.h"
 #include "positions/ListTableView.h"
-#include "push/DataProvider.h"
+#include "push/cache/DataProvider.h"
 #include "ui/kit/KeyedSortFilterProxy.h"
 #include "ui/kit/ListPrinter.h"
 #include "ui/kit/TooltipSetting.h"

@@ -30,7 +30,7 @@
 #include "positions/ExecutePackageOrder.h"
 #include "positions/ListCellDelegate.h"
 #include "positions/PackageOrderTableModel.h"
-#include "push/DataProvider.h"
+#include "push/cache/DataProvider.h"
 #include "ui/design/DesignSettingData.h"
 #include "ui/dialogs/AlertDlgCtrl.h"
 #include "ui/formatters/ValidateWithCustomeFormat.h"

@@ -21,7 +21,7 @@
 #include "positions/AmountGivenWinCtrl.h"
 #include "positions/ListTableView.h"
 #include "positions/PositionGatherWinCtr.h"
-#include "push/DataProvider.h"
+#include "push/cache/DataProvider.h"
 #include "ui/dialogs/AlertDlgCtrl.h"
 #include "ui/kit/ChildWindows.h"
 #include "ui/kit/ListWindowUtils.h"

@@ -43,7 +43,7 @@
 #include "positions/OrderListViewCtr.h"
 #include "positions/PositionAndOrderListCtr.h"
 #include "positions/PositionGatherWinCtr.h"
-#include "push/DataProvider.h"
+#include "push/cache/DataProvider.h"
 #include "rates/MyAnimateBevelView.h"
 #include "rates/MyCellView.h"
 #include "rates/RateListViewCtr.h"

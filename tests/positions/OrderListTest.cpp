@@ -14,7 +14,7 @@
 #include "positions/OrderCancelConfirmDlg.h"
 #include "positions/OrderListCtrl.h"
 #include "positions/OrderListViewCtr.h"
-#include "push/DataProvider.h"
+#include "push/cache/DataProvider.h"
 
 using namespace positionstest;
 

@@ -19,7 +19,7 @@
 #include "positions/AmountGivenWinCtrl.h"
 #include "positions/ListTableView.h"
 #include "positions/PositionGatherWinCtr.h"
-#include "push/DataProvider.h"
+#include "push/cache/DataProvider.h"
 
 using namespace positionstest;
 

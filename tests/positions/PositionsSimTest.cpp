@@ -29,7 +29,7 @@
 #include "positions/PositionAndOrderListCtr.h"
 #include "positions/PositionGatherWinCtr.h"
 #include "positions/PositionListCtrl.h"
-#include "push/OrdersAndPositionsSearch.h"
+#include "push/cache/OrdersAndPositionsSearch.h"
 #include "settlement/single/CloseOrderDlgCtrl.h"
 #include "settlement/answer/SettlementWindows.h"
 #include "ui/theme/WidgetColors.h"

@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <string>
 #include <vector>
-#include "push/TextScans.h"
+#include "push/lines/TextScans.h"
 
 namespace {
 

@@ -46,8 +46,8 @@
 #include <optional>
 #include "core/OrderDialogsSetting.h"
 #include "core/WindowRegistry.h"
-#include "push/PushReceivers.h"
-#include "push/RatePacer.h"
+#include "push/receivers/PushReceivers.h"
+#include "push/stream/RatePacer.h"
 #include "ui/kit/PushReceiverHooks.h"
 
 class PushReceiverAdapterWatch;

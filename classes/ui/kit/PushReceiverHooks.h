@@ -6,7 +6,7 @@
 #include <QList>
 #include <QString>
 #include <optional>
-#include "push/PushRecords.h"
+#include "push/records/PushRecords.h"
 
 // What a window shows of the pushed data. Every hook runs on the GUI thread,
 // only while the window is open; the defaults do nothing.
