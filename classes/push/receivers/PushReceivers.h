@@ -20,7 +20,8 @@
 #include "push/records/PushOrderDetail.h"
 #include "push/records/PushRecords.h"
 
-// The records the receivers take (push/PushRecords.h) are the data cache's.
+// The records the receivers take (push/records/PushRecords.h) are the
+// data cache's.
 static_assert(std::is_same_v<push::RateRow, DataProvider::RateRow>);
 static_assert(std::is_same_v<push::OrderList, DataProvider::OrderList>);
 static_assert(std::is_same_v<push::PositionList, DataProvider::PositionList>);

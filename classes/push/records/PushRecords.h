@@ -3,8 +3,8 @@
 // only: the rows are shared pointers and lists of service records that this
 // header declares and does not define, so a header that passes them on
 // (a screen base, a receiver's hooks) need not include the records
-// themselves. push/PushReceivers.h checks that they are the data cache's
-// own types.
+// themselves. push/receivers/PushReceivers.h checks that they are the data
+// cache's own types.
 #include <QList>
 #include <memory>
 #include <optional>
