@@ -67,7 +67,7 @@
 #include "mainwindow/TabContentView.h"
 #include "mainwindow/api/NSBaseViewController.h"
 #include "platform/SerialQueue.h"
-#include "push/DataProvider.h"
+#include "push/cache/DataProvider.h"
 #include "rates/MyCellView.h"
 #include "rates/RateListViewCtr.h"
 #include "rates/RatePanelViewCtr.h"

@@ -41,12 +41,12 @@
 #include "mainwindow/api/SessionServices.h"
 #include "platform/SerialQueue.h"
 #include "calculation/Calculation.h"
-#include "push/DataProvider.h"
-#include "push/DealtingNotificationData.h"
-#include "push/EventNotificationPushData.h"
-#include "push/RatePushData.h"
-#include "push/PushManager.h"
-#include "push/PushReceiverRegistry.h"
+#include "push/cache/DataProvider.h"
+#include "push/records/DealtingNotificationData.h"
+#include "push/records/EventNotificationPushData.h"
+#include "push/records/RatePushData.h"
+#include "push/dispatch/PushManager.h"
+#include "push/receivers/PushReceiverRegistry.h"
 
 namespace {
 

@@ -22,7 +22,7 @@
 #include "platform/Assert.h"
 #include "platform/MainThread.h"
 #include "platform/NotificationCenter.h"
-#include "push/DataProvider.h"
+#include "push/cache/DataProvider.h"
 #include "ui/design/DesignSettingData.h"
 #include "ui/dialogs/AlertDlgCtrl.h"
 #include "ui/kit/ListWindowUtils.h"

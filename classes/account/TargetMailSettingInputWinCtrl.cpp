@@ -22,7 +22,7 @@
 #include "core/NumberText.h"
 #include "core/Utils.h"
 #include "platform/Format.h"
-#include "push/DataProvider.h"
+#include "push/cache/DataProvider.h"
 #include "ui/calendar/PopupDatePicker.h"
 #include "ui/dialogs/AlertDlgCtrl.h"
 #include "ui/formatters/ValidateWithCustomeFormat.h"

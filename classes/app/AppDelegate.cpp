@@ -58,7 +58,7 @@
 #include "platform/NotificationCenter.h"
 #include "platform/Sound.h"
 #include "positions/answer/PositionScreens.h"
-#include "push/PushManager.h"
+#include "push/dispatch/PushManager.h"
 #include "quickorder/QuickOrderWinCtrl.h"
 #include "rates/RateListViewCtr.h"
 #include "rates/RatePanelViewCtr.h"

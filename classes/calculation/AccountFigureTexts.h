@@ -7,7 +7,7 @@
 // account record's lock (inside the calculation's edit, or in apply).
 #include <array>
 #include <optional>
-#include "push/DataProvider.h"
+#include "push/cache/DataProvider.h"
 
 namespace calc {
 

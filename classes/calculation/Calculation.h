@@ -42,10 +42,10 @@
 #include "calculation/CalculationServices.h"
 #include "calculation/CalculationShared.h"
 #include "calculation/CalculationSummary.h"
-#include "push/DataProvider.h"
-#include "push/DealtingNotificationData.h"
-#include "push/PushCalculation.h"
-#include "push/RatePushData.h"
+#include "push/cache/DataProvider.h"
+#include "push/records/DealtingNotificationData.h"
+#include "push/cache/PushCalculation.h"
+#include "push/records/RatePushData.h"
 
 class Calculation final : public PushCalculation
 {
@@ -65,7 +65,7 @@ public:
     // ---- Whole chains, each under the calculation lock ----
 
     // The whole rate chain of one pushed rate and the whole batch of one
-    // pushed execution (push/PushCalculation.h tells what they do).
+    // pushed execution (push/cache/PushCalculation.h tells what they do).
     RateRow calculatingRateChain(const RatePushData &rate, bool replay, RateRow *oldRow = nullptr,
                                  const DataProvider::MarketConditionRow *pairRecord = nullptr) override;
     ExecutionBatchResult calculatingExecutionBatch(const DealtingNotificationData &execution,

@@ -2,7 +2,7 @@
 #include "calculation/CalculationBars.h"
 #include "core/HeldText.h"
 #include "calculation/CalculationSupport.h"
-#include "push/ChartFeed.h"
+#include "push/chart/ChartFeed.h"
 
 namespace calc {
 

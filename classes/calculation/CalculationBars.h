@@ -1,8 +1,8 @@
 #pragma once
 // The bars a pushed rate moves: the pair's day bar in the data cache (its
 // high, low and close prices and time) and the bar series of the loaded
-// charts (through the installed chart feed, push/ChartFeed.h). The day bar
-// reads the pushed prices as read (and reads them itself); the chart step
+// charts (through the installed chart feed, push/chart/ChartFeed.h). The day
+// bar reads the pushed prices as read (and reads them itself); the chart step
 // the rate row the chain wrote and its slot (ChainState).
 //
 // Owns the first slot of each code in the bar list with the figures read
@@ -13,7 +13,7 @@
 #include <QHash>
 #include <QList>
 #include "calculation/CalculationShared.h"
-#include "push/ChartSeriesMemo.h"
+#include "push/memos/ChartSeriesMemo.h"
 
 namespace calc {
 

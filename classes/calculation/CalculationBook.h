@@ -16,7 +16,7 @@
 #include <unordered_map>
 #include <vector>
 #include "calculation/CalculationSupport.h"
-#include "push/DataProvider.h"
+#include "push/cache/DataProvider.h"
 
 namespace calc {
 

@@ -13,7 +13,7 @@
 #include "calculation/CalculationPositions.h"
 #include "calculation/CalculationShared.h"
 #include "calculation/CalculationSummary.h"
-#include "push/DealtingNotificationData.h"
+#include "push/records/DealtingNotificationData.h"
 
 namespace calc {
 

@@ -13,7 +13,7 @@
 #include <QHash>
 #include <vector>
 #include "calculation/CalculationShared.h"
-#include "push/RateRowPool.h"
+#include "push/cache/RateRowPool.h"
 
 namespace calc {
 

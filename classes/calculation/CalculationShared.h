@@ -20,8 +20,8 @@
 #include "calculation/CalculationFacts.h"
 #include "calculation/CalculationServices.h"
 #include "calculation/CalculationSupport.h"
-#include "push/DataProvider.h"
-#include "push/RatePushData.h"
+#include "push/cache/DataProvider.h"
+#include "push/records/RatePushData.h"
 
 namespace calc {
 

@@ -10,7 +10,7 @@
 #include "WebService/dto/MarketConditionDtos.h"
 #include "core/NumberText.h"
 #include "core/PlainDecimalScan.h"
-#include "push/DataProvider.h"
+#include "push/cache/DataProvider.h"
 
 namespace calc {
 

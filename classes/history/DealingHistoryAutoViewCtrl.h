@@ -4,10 +4,10 @@
 // day's six profit-and-loss figures. It reads the day's executions once
 // from the service and then follows the executions pushed over the push
 // connection, which the push layer merges into the data cache's dealing
-// list (push/PushManager.h: the list is kept while a today's-dealings
-// screen is open; pushed executions are held back while the first load
-// runs). The day starts at 00:00 (the calendar base) or at the trading-day
-// start, one choice shared with the margin status bar
+// list (push/dispatch/PushManager.h: the list is kept while a
+// today's-dealings screen is open; pushed executions are held back while the
+// first load runs). The day starts at 00:00 (the calendar base) or at the
+// trading-day start, one choice shared with the margin status bar
 // (MarginStatusBarSetting::isCalendarBase), which the order settings tell
 // with NOTIFICATION_CHANGE_CALENDAR_BASE.
 //

@@ -6,7 +6,7 @@
 // - OrderHistoryModel: one order of the order history;
 // - DealingHistoryRowModel: one execution of the dealing history and of
 //   today's dealings (the push layer keeps the plain record,
-//   push/DealingHistoryModel.h; this is its display form);
+//   push/cache/DealingHistoryModel.h; this is its display form);
 // - TransferHistoryModel: one deposit, withdrawal or transfer;
 // - OrderHistoryConfirmModel: an order as it stood after one change.
 // The pairs' texts and decimals come from the process-wide pair lookup

@@ -15,7 +15,7 @@
 #include "core/settings/MarketCondition.h"
 #include "history/HistoryPeriod.h"
 #include "platform/NotificationCenter.h"
-#include "push/DataProvider.h"
+#include "push/cache/DataProvider.h"
 #include "ui/calendar/PopupDatePicker.h"
 #include "ui/dialogs/WarningSmallBox.h"
 #include "ui/kit/ModalWindow.h"

@@ -22,7 +22,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
-#include "push/PushReceivers.h"
+#include "push/receivers/PushReceivers.h"
 #include "ui/dialogs/AlertDlgCtrl.h"
 #include "ui/dialogs/DialogDelegates.h"
 

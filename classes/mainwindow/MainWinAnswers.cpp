@@ -119,7 +119,7 @@ WindowRegistry &registryOf(WindowRegistry *registry)
 #include "mainwindow/api/ShellRequests.h"
 #include "mainwindow/TabContentView.h"
 #include "platform/MainThread.h"
-#include "push/DataProvider.h"
+#include "push/cache/DataProvider.h"
 #include "ui/theme/ThemeUtils.h"
 #include "platform/Assert.h"
 

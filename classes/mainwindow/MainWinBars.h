@@ -15,7 +15,7 @@
 #include <QList>
 #include <QString>
 #include "platform/Types.h"
-#include "push/PushReceivers.h"
+#include "push/receivers/PushReceivers.h"
 
 class HoverButton;
 class MainWinCtr;

@@ -40,7 +40,7 @@
 #include "platform/MainThread.h"
 #include "platform/NotificationCenter.h"
 #include "session/LoginWinCtrl.h"
-#include "push/DataProvider.h"
+#include "push/cache/DataProvider.h"
 #include "ui/dialogs/AlertDlgCtrl.h"
 #include "ui/kit/ModalWindow.h"
 #include "ui/kit/UiSettingsHooks.h"

@@ -54,7 +54,7 @@
 #include "mainwindow/MainWinLayoutStore.h"
 #include "mainwindow/MainWinTabs.h"
 #include "platform/KeyedArchive.h"
-#include "push/PushReceivers.h"
+#include "push/receivers/PushReceivers.h"
 #include "session/MainWinCtrHandle.h"
 #include "session/MainWindowHandOver.h"
 

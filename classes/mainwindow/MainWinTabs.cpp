@@ -50,7 +50,7 @@
 #include "mainwindow/api/ShellRequests.h"
 #include "mainwindow/TabContentView.h"
 #include "platform/MainThread.h"
-#include "push/DataProvider.h"
+#include "push/cache/DataProvider.h"
 #include "ui/theme/ThemeUtils.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "core/settings/MenuSetting.h"
 #include "core/settings/OrderSettings.h"
 #include "mainwindow/api/SettingsRequests.h"
-#include "push/DataProvider.h"
+#include "push/cache/DataProvider.h"
 #include "ui/design/DesignSettingData.h"
 #include "platform/Assert.h"
 #include "platform/MainThread.h"

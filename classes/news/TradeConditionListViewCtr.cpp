@@ -13,7 +13,7 @@
 #include "mainwindow/api/MDIDelegate.h"
 #include "mainwindow/api/SessionServices.h"
 #include "news/MarketListSupport.h"
-#include "push/DataProvider.h"
+#include "push/cache/DataProvider.h"
 #include "ui/kit/ColumnCatalogue.h"
 #include "ui/kit/ListWindowUtils.h"
 #include "ui/kit/TooltipSetting.h"

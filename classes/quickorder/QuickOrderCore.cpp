@@ -10,7 +10,7 @@
 #include "core/settings/OrderSettings.h"
 #include "platform/Format.h"
 #include "platform/MainThread.h"
-#include "push/PushOrderDetail.h"
+#include "push/records/PushOrderDetail.h"
 #include "quickorder/QuickOrderFigures.h"
 #include "ui/widgets/StepperValue.h"
 

@@ -44,7 +44,7 @@
 #include "WebService/dto/InputOrderDto.h"
 #include "WebService/dto/OtcPositionSummaryDtos.h"
 #include "platform/SerialQueue.h"
-#include "push/PushRecords.h"
+#include "push/records/PushRecords.h"
 #include "quickorder/QuickOrderPolicy.h"
 #include "quickorder/QuickOrderService.h"
 

@@ -8,7 +8,7 @@
 #include <optional>
 #include "WebService/dto/OtcPositionSummaryDtos.h"
 #include "platform/Types.h"
-#include "push/PushRecords.h"
+#include "push/records/PushRecords.h"
 
 namespace quickorder {
 

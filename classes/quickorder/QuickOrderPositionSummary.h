@@ -10,7 +10,7 @@
 // GUI thread.
 #include <optional>
 #include "WebService/dto/OtcPositionSummaryDtos.h"
-#include "push/PushRecords.h"
+#include "push/records/PushRecords.h"
 
 class MyBevelView;
 class QuickOrderWindow;

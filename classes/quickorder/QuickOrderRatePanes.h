@@ -8,7 +8,7 @@
 // through the window's public face. GUI thread.
 #include <QStringList>
 #include <array>
-#include "push/PushRecords.h"
+#include "push/records/PushRecords.h"
 
 class QColor;
 class QLabel;

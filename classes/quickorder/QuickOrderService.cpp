@@ -4,8 +4,8 @@
 #include "core/NumberText.h"
 #include "core/settings/MarketCondition.h"
 #include "mainwindow/api/SessionServices.h"
-#include "push/CommonUtils.h"
-#include "push/DataProvider.h"
+#include "push/cache/CommonUtils.h"
+#include "push/cache/DataProvider.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "WebService/dto/OtcPositionSummaryDtos.h"
 #include "WebService/dto/PriceAndQuotationDtos.h"
 #include "platform/Types.h"
-#include "push/PushRecords.h"
+#include "push/records/PushRecords.h"
 
 class QuickOrderService
 {

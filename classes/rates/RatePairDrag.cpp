@@ -6,7 +6,7 @@
 #include "core/settings/MarketCondition.h"
 #include "mainwindow/api/NSBaseViewController.h"
 #include "mainwindow/api/ScreenRequests.h"
-#include "push/DataProvider.h"
+#include "push/cache/DataProvider.h"
 #include "ui/kit/ChildWindows.h"
 
 namespace {

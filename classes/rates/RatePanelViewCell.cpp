@@ -11,7 +11,7 @@
 #include "core/SettingInfo.h"
 #include "core/Utils.h"
 #include "mainwindow/api/ChartRequests.h"
-#include "push/CommonUtils.h"
+#include "push/cache/CommonUtils.h"
 #include "rates/LotFormatter.h"
 #include "rates/MyAnimateBevelView.h"
 #include "rates/RateOrderMethod.h"

@@ -7,8 +7,8 @@
 #include "core/settings/OrderSettings.h"
 #include "platform/Lock.h"
 #include "calculation/Calculation.h"
-#include "push/DataProvider.h"
-#include "push/OrdersAndPositionsSearch.h"
+#include "push/cache/DataProvider.h"
+#include "push/cache/OrdersAndPositionsSearch.h"
 
 namespace dealfigures {
 

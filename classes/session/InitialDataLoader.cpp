@@ -21,8 +21,8 @@
 #include "platform/Format.h"
 #include "platform/MainThread.h"
 #include "calculation/Calculation.h"
-#include "push/DataProvider.h"
-#include "push/OrdersAndPositionsSearch.h"
+#include "push/cache/DataProvider.h"
+#include "push/cache/OrdersAndPositionsSearch.h"
 #include "session/DealFigures.h"
 #include "session/NoticePoll.h"
 

@@ -8,8 +8,8 @@
 #include "platform/MainThread.h"
 #include "platform/NetworkMonitor.h"
 #include "platform/SystemConsole.h"
-#include "push/DataProvider.h"
-#include "push/PushService.h"
+#include "push/cache/DataProvider.h"
+#include "push/stream/PushService.h"
 
 PushStarter::PushStarter(WebService *service, PushService *push, DataProvider *cache, Hooks hooks)
     : m_service(service), m_push(push), m_cache(cache), m_hooks(std::move(hooks))

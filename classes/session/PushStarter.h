@@ -19,7 +19,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
-#include "push/PushRecordHandler.h"
+#include "push/records/PushRecordHandler.h"
 
 class DataProvider;
 class PushService;

@@ -17,7 +17,7 @@
 #include "mainwindow/api/ShellRequests.h"
 #include "platform/MainThread.h"
 #include "platform/NotificationCenter.h"
-#include "push/DataProvider.h"
+#include "push/cache/DataProvider.h"
 #include "settings/ChoiceSettingViewCtrl.h"
 #include "settings/DeleteMenuSettingTrendLineViewCtrl.h"
 #include "settings/InitValueSettingViewCtrl.h"

@@ -9,7 +9,7 @@
 #include "core/AppState.h"
 #include "core/LocalizedText.h"
 #include "mainwindow/api/SessionServices.h"
-#include "push/DataProvider.h"
+#include "push/cache/DataProvider.h"
 #include "settings/OrderSettingTableView.h"
 #include "settings/SettingsPageKit.h"
 #include "ui/design/DesignSettingData.h"

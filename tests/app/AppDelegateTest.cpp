@@ -9,7 +9,7 @@
 #include "mainwindow/api/SessionServices.h"
 #include "mainwindow/api/ShellRequests.h"
 #include "orders/window/OrderWinCtrl.h"
-#include "push/ChartFeed.h"
+#include "push/chart/ChartFeed.h"
 #include "session/AppTestSupport.h"
 
 using namespace apptest;

@@ -56,7 +56,7 @@
 #include "orders/inputs/OrderRateViewCtrl.h"
 #include "orders/repeat/RepeatDesignatedOrderWinCtrl.h"
 #include "orders/repeat/RepeatDesignatedTimedViewCtrl.h"
-#include "push/DataProvider.h"
+#include "push/cache/DataProvider.h"
 #include "support/Wait.h"
 #include "ui/widgets/RadioMatrix.h"
 

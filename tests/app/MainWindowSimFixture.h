@@ -21,7 +21,7 @@
 #include "mainwindow/MovableViewCtr.h"
 #include "mainwindow/TabContentView.h"
 #include "mainwindow/api/NSBaseViewController.h"
-#include "push/DataProvider.h"
+#include "push/cache/DataProvider.h"
 #include "ui/theme/ColorDataBases.h"
 
 namespace apptest {

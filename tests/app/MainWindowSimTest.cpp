@@ -43,7 +43,7 @@
 #include "positions/orderlist/OrderListViewCtr.h"
 #include "positions/combined/PositionAndOrderListCtr.h"
 #include "positions/summary/PositionGatherWinCtr.h"
-#include "push/DataProvider.h"
+#include "push/cache/DataProvider.h"
 #include "rates/MyAnimateBevelView.h"
 #include "rates/MyCellView.h"
 #include "rates/RateListViewCtr.h"

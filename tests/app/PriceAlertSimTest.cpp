@@ -11,7 +11,7 @@
 #include "chartmodel/drawn/ChartAlertData.h"
 #include "core/AppState.h"
 #include "mainwindow/MainWinAlerts.h"
-#include "push/DataProvider.h"
+#include "push/cache/DataProvider.h"
 #include "support/Wait.h"
 #include "ui/dialogs/AlertDlgCtrl.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 #include "calculation/CalculationFixture.h"
-#include "push/PushFastPaths.h"
+#include "push/cache/PushFastPaths.h"
 
 namespace {
 

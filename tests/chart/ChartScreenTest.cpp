@@ -48,7 +48,7 @@
 #include "platform/Assert.h"
 #include "platform/KeyedArchive.h"
 #include "platform/NotificationCenter.h"
-#include "push/DataProvider.h"
+#include "push/cache/DataProvider.h"
 #include "support/TestOutput.h"
 #include "support/TextFit.h"
 #include "core/SettingInfo.h"

@@ -23,7 +23,7 @@
 #include "core/settings/MarketCondition.h"
 #include "platform/KeyedArchive.h"
 #include "platform/NotificationCenter.h"
-#include "push/DataProvider.h"
+#include "push/cache/DataProvider.h"
 #include "ui/kit/ChildWindows.h"
 #include "ui/widgets/ArrowStepper.h"
 

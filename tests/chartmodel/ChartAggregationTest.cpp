@@ -10,7 +10,7 @@
 #include "chartmodel/common/ChartUtils.h"
 #include "chartmodel/ChartTestSupport.h"
 #include "calculation/Calculation.h"
-#include "push/ChartFeed.h"
+#include "push/chart/ChartFeed.h"
 
 namespace {
 

@@ -20,7 +20,7 @@
 #include "chartmodel/ChartTestSupport.h"
 #include "core/NumberText.h"
 #include "calculation/Calculation.h"
-#include "push/DataProvider.h"
+#include "push/cache/DataProvider.h"
 #include "support/SimSessionTest.h"
 #include "support/Wait.h"
 

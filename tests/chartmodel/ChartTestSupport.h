@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 #include <QString>
 #include "chartmodel/bars/ChartTime.h"
-#include "push/ChartSavedData.h"
+#include "push/chart/ChartSavedData.h"
 
 inline ChartTime tokyo(const char *text)
 {

@@ -4,8 +4,8 @@
 // the input taken as one line and for each line the stream's splitter cuts
 // from it; a line the scan reads must be an "MKT" object to the JSON reader.
 #include "FuzzSupport.h"
-#include "push/PushLineSplitter.h"
-#include "push/PushRecord.h"
+#include "push/lines/PushLineSplitter.h"
+#include "push/records/PushRecord.h"
 #include "support/PushLineAgreement.h"
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)

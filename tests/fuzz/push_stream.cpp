@@ -4,8 +4,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include "FuzzSupport.h"
-#include "push/PushLineSplitter.h"
-#include "push/PushRecord.h"
+#include "push/lines/PushLineSplitter.h"
+#include "push/records/PushRecord.h"
 #include "support/FakePairLookup.h"
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)

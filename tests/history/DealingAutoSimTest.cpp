@@ -14,7 +14,7 @@
 #include "history/HistorySearchRunner.h"
 #include "history/HistoryTotalsBox.h"
 #include "platform/NotificationCenter.h"
-#include "push/DealingHistoryModel.h"
+#include "push/cache/DealingHistoryModel.h"
 #include "ui/widgets/RadioMatrix.h"
 
 namespace {

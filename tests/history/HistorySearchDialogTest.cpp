@@ -11,7 +11,7 @@
 #include "core/settings/MarketCondition.h"
 #include "history/HistoryPeriod.h"
 #include "history/HistorySearchConditionInputDlgCtrl.h"
-#include "push/DataProvider.h"
+#include "push/cache/DataProvider.h"
 #include "support/FakePairLookup.h"
 #include "ui/calendar/PopupDatePicker.h"
 

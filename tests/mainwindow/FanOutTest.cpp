@@ -22,10 +22,10 @@
 #include "platform/SerialQueue.h"
 #include "calculation/Calculation.h"
 #include "calculation/CalculationFixture.h"
-#include "push/EventNotificationPushData.h"
-#include "push/PushManager.h"
+#include "push/records/EventNotificationPushData.h"
+#include "push/dispatch/PushManager.h"
 #include "push/PushReceiverFakes.h"
-#include "push/PushReceiverRegistry.h"
+#include "push/receivers/PushReceiverRegistry.h"
 #include "support/Wait.h"
 #include "ui/kit/PushReceiverAdapter.h"
 

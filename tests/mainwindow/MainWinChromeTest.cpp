@@ -26,7 +26,7 @@
 #include "mainwindow/api/OrderRequests.h"
 #include "mainwindow/api/PositionRequests.h"
 #include "mainwindow/api/QuickOrderRequests.h"
-#include "push/DataProvider.h"
+#include "push/cache/DataProvider.h"
 #include "core/SettingInfo.h"
 #include "support/Overlap.h"
 #include "support/RecordingBrowser.h"

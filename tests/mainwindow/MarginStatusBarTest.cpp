@@ -16,7 +16,7 @@
 #include "mainwindow/MainWinCtr.h"
 #include "mainwindow/MarginStatusBar.h"
 #include "mainwindow/api/SettingsRequests.h"
-#include "push/PushReceiverRegistry.h"
+#include "push/receivers/PushReceiverRegistry.h"
 #include "core/WindowRegistry.h"
 #include "ui/design/DesignSettingData.h"
 #include "MainWindowFixture.h"

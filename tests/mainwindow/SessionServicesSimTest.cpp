@@ -10,7 +10,7 @@
 #include "WebService/dto/InputOrderDto.h"
 #include "WebService/dto/PositionSummaryDto.h"
 #include "mainwindow/api/SessionServices.h"
-#include "push/OrdersAndPositionsSearch.h"
+#include "push/cache/OrdersAndPositionsSearch.h"
 #include "session/DealFigures.h"
 #include "support/TradingSimSession.h"
 #include "support/Wait.h"

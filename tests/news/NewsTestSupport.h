@@ -21,7 +21,7 @@
 #include "mainwindow/api/SessionServices.h"
 #include "mainwindow/api/ShellRequests.h"
 #include "platform/Bundle.h"
-#include "push/DataProvider.h"
+#include "push/cache/DataProvider.h"
 #include "support/RecordingBrowser.h"
 #include "support/SimProcess.h"
 #include "support/TradingSimSession.h"

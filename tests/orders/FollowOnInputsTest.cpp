@@ -12,7 +12,7 @@
 #include "orders/inputs/ActivatePriceOpenOrderVC.h"
 #include "orders/inputs/OrderRateView2Ctrl.h"
 #include "orders/inputs/RateTrailOpenOrderVC.h"
-#include "push/PriceConversions.h"
+#include "push/cache/PriceConversions.h"
 #include "ui/widgets/ArrowStepper.h"
 #include "ui/widgets/RadioMatrix.h"
 

@@ -17,7 +17,7 @@
 #include "orders/window/OrderTypeTabStrip.h"
 #include "orders/inputs/RateTrailOpenOrderVC.h"
 #include "orders/inputs/StatisticViewController.h"
-#include "push/CommonUtils.h"
+#include "push/cache/CommonUtils.h"
 #include "ui/theme/ColorDataBases.h"
 #include "ui/widgets/CustomOrderTypeView.h"
 #include "ui/calendar/PopupDatePicker.h"

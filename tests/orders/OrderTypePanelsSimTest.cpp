@@ -28,7 +28,7 @@
 #include "orders/pages/SettlementLegsBox.h"
 #include "orders/pages/StreamingOrderTypeViewCtrl.h"
 #include "orders/pages/TimedOrderTypeViewCtrl.h"
-#include "push/PushOrderDetail.h"
+#include "push/records/PushOrderDetail.h"
 #include "ui/calendar/PopupDatePicker.h"
 #include "ui/widgets/CustomClickButton.h"
 #include "ui/widgets/CustomFocusTextField.h"

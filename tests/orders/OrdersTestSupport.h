@@ -17,7 +17,7 @@
 #include "core/settings/OrderSettingTableData.h"
 #include "core/settings/PipOrderSettingTableData.h"
 #include "orders/pages/BaseOrderTypeViewCtrl.h"
-#include "push/DataProvider.h"
+#include "push/cache/DataProvider.h"
 
 class ActivatePriceOpenOrderVC;
 class OrderRateView2Ctrl;

@@ -18,7 +18,7 @@
 #include "platform/Format.h"
 #include "positions/common/DealWait.h"
 #include "positions/positionlist/PositionListCtrl.h"
-#include "push/DataProvider.h"
+#include "push/cache/DataProvider.h"
 #include "support/LoopbackHttpServer.h"
 
 using namespace positionstest;

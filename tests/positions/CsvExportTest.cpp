@@ -18,7 +18,7 @@
 #include "core/SettingInfo.h"
 #include "platform/TextEncoding.h"
 #include "positions/positionlist/PositionListCtrl.h"
-#include "push/DataProvider.h"
+#include "push/cache/DataProvider.h"
 #include "WebService/dto/AccountMarginInfoDto.h"
 #include "WebService/dto/PriceAndQuotationDtos.h"
 

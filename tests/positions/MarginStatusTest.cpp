@@ -17,7 +17,7 @@
 #include "support/FontSizeChoice.h"
 #include "positions/common/ListCellDelegate.h"
 #include "positions/margin/MarginStatusViewCtrl.h"
-#include "push/DataProvider.h"
+#include "push/cache/DataProvider.h"
 #include "support/TestOutput.h"
 #include "ui/kit/ListPrinter.h"
 #include "ui/widgets/CustomColorsNSView.h"

@@ -14,7 +14,7 @@
 #include "positions/orderlist/OrderCancelConfirmDlg.h"
 #include "positions/orderlist/OrderListCtrl.h"
 #include "positions/orderlist/OrderListViewCtr.h"
-#include "push/DataProvider.h"
+#include "push/cache/DataProvider.h"
 
 using namespace positionstest;
 

@@ -33,7 +33,7 @@
 #include "positions/package/PackageOrderWinCtrl.h"
 #include "positions/answer/PositionScreens.h"
 #include "platform/Format.h"
-#include "push/OrdersAndPositionsSearch.h"
+#include "push/cache/OrdersAndPositionsSearch.h"
 #include "support/Contrast.h"
 #include "support/LostReplyTurns.h"
 #include "support/TextFit.h"

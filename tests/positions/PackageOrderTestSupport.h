@@ -16,7 +16,7 @@
 #include "core/settings/OrderSettings.h"
 #include "core/settings/PackageOrderSetting.h"
 #include "positions/package/PackageOrderData.h"
-#include "push/DataProvider.h"
+#include "push/cache/DataProvider.h"
 #include "support/OrderSettingsEdit.h"
 
 namespace packagetest {

@@ -30,7 +30,7 @@
 #include "positions/combined/PositionAndOrderListCtr.h"
 #include "positions/positionlist/PositionListCtrl.h"
 #include "platform/NotificationCenter.h"
-#include "push/DataProvider.h"
+#include "push/cache/DataProvider.h"
 #include "support/FontSizeChoice.h"
 #include "support/TextFit.h"
 #include "support/Wait.h"

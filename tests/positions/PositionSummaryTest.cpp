@@ -19,7 +19,7 @@
 #include "positions/autosettle/AmountGivenWinCtrl.h"
 #include "positions/common/ListTableView.h"
 #include "positions/summary/PositionGatherWinCtr.h"
-#include "push/DataProvider.h"
+#include "push/cache/DataProvider.h"
 
 using namespace positionstest;
 

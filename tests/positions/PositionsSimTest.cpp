@@ -29,7 +29,7 @@
 #include "positions/combined/PositionAndOrderListCtr.h"
 #include "positions/summary/PositionGatherWinCtr.h"
 #include "positions/positionlist/PositionListCtrl.h"
-#include "push/OrdersAndPositionsSearch.h"
+#include "push/cache/OrdersAndPositionsSearch.h"
 #include "settlement/single/CloseOrderDlgCtrl.h"
 #include "settlement/answer/SettlementWindows.h"
 #include "ui/theme/WidgetColors.h"

@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 #include <mutex>
 #include "calculation/Calculation.h"
-#include "push/ChartFeed.h"
-#include "push/ChartSeriesMemo.h"
+#include "push/chart/ChartFeed.h"
+#include "push/memos/ChartSeriesMemo.h"
 
 namespace {
 

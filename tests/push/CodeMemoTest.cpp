@@ -4,7 +4,7 @@
 // its plain twin does.
 #include <gtest/gtest.h>
 #include <QStringList>
-#include "push/CodeMemo.h"
+#include "push/memos/CodeMemo.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include "core/SettingInfo.h"
 #include "core/settings/OrderSettings.h"
 #include "platform/Bundle.h"
-#include "push/CommonUtils.h"
-#include "push/CoreSettingsBridge.h"
-#include "push/DataProvider.h"
+#include "push/cache/CommonUtils.h"
+#include "push/cache/CoreSettingsBridge.h"
+#include "push/cache/DataProvider.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include <functional>
 #include <string>
 #include "support/FakePairLookup.h"
-#include "push/CommonUtils.h"
-#include "push/DataProvider.h"
-#include "push/PriceConversions.h"
-#include "push/PushOrderPositionData.h"
+#include "push/cache/CommonUtils.h"
+#include "push/cache/DataProvider.h"
+#include "push/cache/PriceConversions.h"
+#include "push/dispatch/PushOrderPositionData.h"
 
 namespace {
 

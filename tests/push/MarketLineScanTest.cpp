@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
-#include "push/PushLineSplitter.h"
-#include "push/PushRecord.h"
+#include "push/lines/PushLineSplitter.h"
+#include "push/records/PushRecord.h"
 #include "support/PushLineAgreement.h"
 
 namespace {

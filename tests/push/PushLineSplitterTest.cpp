@@ -1,7 +1,7 @@
 // Cutting push frames into whole lines, with the carry between frames.
 #include <gtest/gtest.h>
 #include "support/FakePairLookup.h"
-#include "push/PushLineSplitter.h"
+#include "push/lines/PushLineSplitter.h"
 
 namespace {
 

@@ -3,15 +3,15 @@
 // windows that wait for deals and the deal sound, and an "ERR" line ends the
 // session with one box once the main window exists.
 #include "calculation/Calculation.h"
-#include "push/PushManager.h"
-#include "push/PushService.h"
+#include "push/dispatch/PushManager.h"
+#include "push/stream/PushService.h"
 
 #include "calculation/CalculationFixture.h"
 #include "PushReceiverFakes.h"
 #include "WebService/ConnectionTestSupport.h"
 #include "WebService/NSCustomResult.h"
 #include "core/SharedRequestState.h"
-#include "push/PushReceiverRegistry.h"
+#include "push/receivers/PushReceiverRegistry.h"
 #include "support/SimProcess.h"
 #include "support/SimPushSession.h"
 

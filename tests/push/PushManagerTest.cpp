@@ -2,14 +2,14 @@
 // record on which named queue, order per window, closed windows, replayed
 // records, the timers, events, today's dealings and the delayed summary.
 #include "calculation/Calculation.h"
-#include "push/PushManager.h"
+#include "push/dispatch/PushManager.h"
 
 #include "calculation/CalculationFixture.h"
 #include "PushReceiverFakes.h"
 #include "platform/SerialQueue.h"
-#include "push/EventNotificationPushData.h"
-#include "push/PushFastPaths.h"
-#include "push/PushReceiverRegistry.h"
+#include "push/records/EventNotificationPushData.h"
+#include "push/cache/PushFastPaths.h"
+#include "push/receivers/PushReceiverRegistry.h"
 
 #include <QElapsedTimer>
 #include <QJsonDocument>

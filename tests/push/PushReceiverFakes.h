@@ -10,7 +10,7 @@
 #include <pthread.h>
 #include "core/AppDelegateInterface.h"
 #include "platform/MainThread.h"
-#include "push/PushReceivers.h"
+#include "push/receivers/PushReceivers.h"
 #include "support/Wait.h"
 
 using testsupport::waitFor;

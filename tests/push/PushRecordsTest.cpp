@@ -2,10 +2,10 @@
 #include <gtest/gtest.h>
 #include <QLocale>
 #include "support/FakePairLookup.h"
-#include "push/DealtingNotificationData.h"
-#include "push/EventNotificationPushData.h"
-#include "push/PushRecord.h"
-#include "push/RatePushData.h"
+#include "push/records/DealtingNotificationData.h"
+#include "push/records/EventNotificationPushData.h"
+#include "push/records/PushRecord.h"
+#include "push/records/RatePushData.h"
 
 namespace {
 

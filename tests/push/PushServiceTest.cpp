@@ -2,8 +2,8 @@
 // control calls and their cookie cycle, the authenticated stream, records on
 // their receive queues, the hold-back during the initial load, the beacon
 // check and what happens when the beacon or the stream is lost.
-#include "push/PushService.h"
-#include "push/RatePacer.h"
+#include "push/stream/PushService.h"
+#include "push/stream/RatePacer.h"
 
 #include "WebService/ConnectionTestSupport.h"
 #include "WebService/NSCustomResult.h"
@@ -12,7 +12,7 @@
 #include "core/SharedRequestState.h"
 #include "platform/Bundle.h"
 #include "platform/MainThread.h"
-#include "push/PushLineSplitter.h"
+#include "push/lines/PushLineSplitter.h"
 #include "support/SimProcess.h"
 #include "support/SimPushSession.h"
 #include "support/Wait.h"

@@ -12,7 +12,7 @@
 #include <random>
 #include <span>
 #include <thread>
-#include "push/RateBatches.h"
+#include "push/receivers/RateBatches.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 #include <set>
 #include <thread>
-#include "push/RateRowPool.h"
+#include "push/cache/RateRowPool.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The fast scans of pushed rate texts against their plain twins
-// (push/TextScans.h): for every text of a table and every place a scan may
-// start, the fast path finds what the loop over the characters one by one
+// (push/lines/TextScans.h): for every text of a table and every place a scan
+// may start, the fast path finds what the loop over the characters one by one
 // finds. The texts are of every length around the eight and sixteen the
 // fast paths take at once, with the characters they must stop at (or not)
 // put in at every place, one or two of them.
@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <string>
 #include <vector>
-#include "push/TextScans.h"
+#include "push/lines/TextScans.h"
 
 namespace {
 

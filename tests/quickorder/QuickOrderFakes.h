@@ -16,7 +16,7 @@
 #include "WebService/dto/MarketConditionDtos.h"
 #include "WebService/dto/PriceAndQuotationDtos.h"
 #include "core/settings/OrderSettings.h"
-#include "push/PushOrderDetail.h"
+#include "push/records/PushOrderDetail.h"
 #include "quickorder/QuickOrderCore.h"
 
 namespace qotest {

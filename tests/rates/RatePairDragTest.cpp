@@ -14,7 +14,7 @@
 #include "mainwindow/MainWindowFixture.h"
 #include "mainwindow/api/ScreenRequests.h"
 #include "platform/KeyedArchive.h"
-#include "push/CommonUtils.h"
+#include "push/cache/CommonUtils.h"
 #include "rates/MyAnimateBevelView.h"
 #include "rates/MyCellView.h"
 #include "rates/RateListViewCtr.h"

@@ -20,7 +20,7 @@
 #include "core/Configuration.h"
 #include "core/LocalizedText.h"
 #include "core/SettingInfo.h"
-#include "push/CommonUtils.h"
+#include "push/cache/CommonUtils.h"
 #include "core/settings/OrderSettingTableData.h"
 #include "core/settings/OrderSettings.h"
 #include "core/settings/RateSetting.h"

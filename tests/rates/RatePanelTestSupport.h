@@ -8,7 +8,7 @@
 #include "WebService/dto/MarketConditionDtos.h"
 #include "WebService/dto/PriceAndQuotationDtos.h"
 #include "core/settings/MarketCondition.h"
-#include "push/DataProvider.h"
+#include "push/cache/DataProvider.h"
 #include "rates/RatePanelViewCellModel.h"
 
 namespace ratepaneltest {

@@ -9,7 +9,7 @@
 #include "core/settings/OrderInitialSettings.h"
 #include "core/settings/OrderOperationSettings.h"
 #include "core/settings/OrderSettings.h"
-#include "push/DataProvider.h"
+#include "push/cache/DataProvider.h"
 #include "session/MainWindowHandOver.h"
 #include "ui/calendar/CalendarThemeManager.h"
 #include "ui/theme/ColorDataBases.h"

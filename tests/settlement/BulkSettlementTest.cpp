@@ -19,7 +19,7 @@
 #include "core/settings/OrderSettings.h"
 #include "platform/Bundle.h"
 #include "platform/Format.h"
-#include "push/DataProvider.h"
+#include "push/cache/DataProvider.h"
 #include "settlement/bulk/AllCloseOrderDlgCtrl.h"
 #include "settlement/bulk/PackageCloseOrderConfirmCtrl.h"
 #include "settlement/bulk/PackageCloseOrderPositionListCtr.h"

@@ -13,7 +13,7 @@
 #include "core/settings/OrderSettingTableData.h"
 #include "core/settings/OrderSettings.h"
 #include "platform/Bundle.h"
-#include "push/DataProvider.h"
+#include "push/cache/DataProvider.h"
 #include "support/FakePairLookup.h"
 
 class SettlementViewsFixture : public ::testing::Test

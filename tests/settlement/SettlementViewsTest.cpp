@@ -18,7 +18,7 @@
 #include "core/settings/OrderSettingTableData.h"
 #include "core/settings/OrderSettings.h"
 #include "platform/Bundle.h"
-#include "push/DataProvider.h"
+#include "push/cache/DataProvider.h"
 #include "settlement/views/CloseLotViewCtrl.h"
 #include "settlement/views/CloseOrderConfirmCtrl.h"
 #include "settlement/views/CloseOrderListCtrl.h"

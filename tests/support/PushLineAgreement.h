@@ -3,7 +3,7 @@
 // line (readPushLine) against the JSON reader alone (readPushLineAsJson).
 // Shared by the scan's tests and its fuzz program.
 #include <QString>
-#include "push/PushRecord.h"
+#include "push/records/PushRecord.h"
 
 namespace testsupport {
 

@@ -9,7 +9,7 @@
 
 #include "WebService/ConnectionTestSupport.h"
 #include "WebService/NSCustomResult.h"
-#include "push/PushService.h"
+#include "push/stream/PushService.h"
 #include "support/Wait.h"
 
 // The control calls; false with the failing call's result in *failed.

@@ -1,7 +1,7 @@
 // The wait for a market order's execution on its own: the matching rule,
 // the buffer's states and bound, the time-out, and the texts of the outcome.
 #include <gtest/gtest.h>
-#include "push/PushOrderDetail.h"
+#include "push/records/PushOrderDetail.h"
 #include "core/LocalizedText.h"
 #include "ui/kit/ExecutionWait.h"
 #include "support/Wait.h"

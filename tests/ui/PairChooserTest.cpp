@@ -10,7 +10,7 @@
 #include "core/Notifications.h"
 #include "core/settings/MarketCondition.h"
 #include "platform/NotificationCenter.h"
-#include "push/DataProvider.h"
+#include "push/cache/DataProvider.h"
 #include "ui/dialogs/MyCurrencyPairSettingDlgCtr.h"
 
 namespace {

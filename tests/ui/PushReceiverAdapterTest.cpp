@@ -23,11 +23,11 @@
 #include "platform/MainThread.h"
 #include "calculation/Calculation.h"
 #include "calculation/CalculationFixture.h"
-#include "push/EventNotificationPushData.h"
-#include "push/PushManager.h"
-#include "push/PushReceiverRegistry.h"
-#include "push/PushService.h"
-#include "push/RatePacer.h"
+#include "push/records/EventNotificationPushData.h"
+#include "push/dispatch/PushManager.h"
+#include "push/receivers/PushReceiverRegistry.h"
+#include "push/stream/PushService.h"
+#include "push/stream/RatePacer.h"
 #include "support/Wait.h"
 
 namespace {

@@ -11,8 +11,8 @@
 #include <gtest/gtest.h>
 #include <optional>
 
-#include "push/PushRecord.h"
-#include "push/RatePushData.h"
+#include "push/records/PushRecord.h"
+#include "push/records/RatePushData.h"
 
 namespace {
 

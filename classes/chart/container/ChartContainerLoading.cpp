@@ -17,7 +17,7 @@
 #include "core/LocalizedText.h"
 #include "platform/MainThread.h"
 #include "platform/SerialQueue.h"
-#include "push/DataProvider.h"
+#include "push/cache/DataProvider.h"
 #include "ui/widgets/SliderCustom.h"
 
 namespace {

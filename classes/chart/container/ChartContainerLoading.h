@@ -22,7 +22,7 @@
 #include "chartmodel/bars/OpenHighLowClose.h"
 #include "chartmodel/calc/ChartCalc.h"
 #include "platform/Types.h"
-#include "push/PushReceivers.h"
+#include "push/receivers/PushReceivers.h"
 
 class ChartLoadState;
 class ChartViewContainer;

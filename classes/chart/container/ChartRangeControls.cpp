@@ -19,7 +19,7 @@
 #include "chart/container/ChartViewContainer.h"
 #include "chart/container/ChartViewContainer_p.h"
 #include "core/LocalizedText.h"
-#include "push/DataProvider.h"
+#include "push/cache/DataProvider.h"
 #include "appearance/UiSettingsHooks.h"
 #include "ui/theme/ThemeUtils.h"
 #include "ui/widgets/SliderCustom.h"

@@ -40,7 +40,7 @@
 #include "chart/container/ChartRangeControls.h"
 #include "chart/pane/ChartViewDelegate.h"
 #include "chartmodel/drawn/TrendlineData.h"
-#include "push/PushReceivers.h"
+#include "push/receivers/PushReceivers.h"
 
 class ChartView;
 class ChartViewContainerDelegate;

@@ -15,7 +15,7 @@
 #include "chart/container/ChartViewContainer.h"
 #include "chart/container/ChartViewContainer_p.h"
 #include "core/LocalizedText.h"
-#include "push/DataProvider.h"
+#include "push/cache/DataProvider.h"
 #include "appearance/UiSettingsHooks.h"
 #include "ui/widgets/CVNSplitView.h"
 #include "ui/widgets/SliderCustom.h"

@@ -20,7 +20,7 @@
 #include "chartmodel/bars/ChartDataRequester.h"
 #include "chartmodel/series/ChartViewData.h"
 #include "chartmodel/bars/OpenHighLowClose.h"
-#include "push/PushReceivers.h"
+#include "push/receivers/PushReceivers.h"
 
 class ChartViewContainer;
 

@@ -24,7 +24,7 @@
 #include "chart/pane/ChartViewDelegate.h"
 #include "core/CodeTables.h"
 #include "core/LocalizedText.h"
-#include "push/DataProvider.h"
+#include "push/cache/DataProvider.h"
 #include "appearance/UiSettingsHooks.h"
 
 using chartcolors::colorOf;

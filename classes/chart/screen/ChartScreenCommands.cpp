@@ -23,7 +23,7 @@
 #include "mainwindow/api/QuickOrderRequests.h"
 #include "mainwindow/api/SettingsRequests.h"
 #include "platform/NotificationCenter.h"
-#include "push/DataProvider.h"
+#include "push/cache/DataProvider.h"
 #include "WebService/dto/OrderSearchDtos.h"
 #include "platform/Assert.h"
 #include "platform/MainThread.h"

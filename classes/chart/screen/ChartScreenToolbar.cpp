@@ -27,7 +27,7 @@
 #include "mainwindow/api/MDIDelegate.h"
 #include "mainwindow/api/QuickOrderRequests.h"
 #include "platform/NotificationCenter.h"
-#include "push/DataProvider.h"
+#include "push/cache/DataProvider.h"
 #include "ui/calendar/PopupDatePicker.h"
 #include "ui/dialogs/AlertDlgCtrl.h"
 #include "ui/kit/TooltipSetting.h"

@@ -26,8 +26,8 @@
 #include "WebService/dto/ChartDtos.h"
 #include "WebService/dto/TickDtos.h"
 #include "platform/Lock.h"
-#include "push/ChartFeed.h"
-#include "push/ChartSavedData.h"
+#include "push/chart/ChartFeed.h"
+#include "push/chart/ChartSavedData.h"
 
 class ChartDataRequester;
 struct NSCustomResult;

@@ -10,7 +10,7 @@
 #include <QString>
 #include <optional>
 #include "platform/Types.h"
-#include "push/CandleData.h"
+#include "push/chart/CandleData.h"
 
 struct ChartWallClock
 {

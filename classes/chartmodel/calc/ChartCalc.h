@@ -25,7 +25,7 @@
 #include <memory>
 #include <optional>
 #include <vector>
-#include "push/CandleData.h"
+#include "push/chart/CandleData.h"
 
 // One slot of a chart's list: a bar, or empty.
 using ChartSlot = std::optional<CandleData>;

@@ -17,7 +17,7 @@
 #include <functional>
 #include "platform/Lock.h"
 #include "platform/Types.h"
-#include "push/ChartSavedData.h"
+#include "push/chart/ChartSavedData.h"
 
 class ChartContext;
 class QPainter;

@@ -1,7 +1,7 @@
 #pragma once
 // Start-up of the chart model, and the chart model as the push calculation
 // sees it.
-#include "push/ChartFeed.h"
+#include "push/chart/ChartFeed.h"
 
 class WebService;
 

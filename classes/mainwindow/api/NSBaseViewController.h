@@ -57,7 +57,7 @@
 #include "platform/KeyedArchive.h"
 #include "ui/kit/PushReceiverHooks.h"
 
-// The push records are only named here (push/PushRecords.h): a screen
+// The push records are only named here (push/records/PushRecords.h): a screen
 // includes what it reads of them.
 class MDIDelegate;
 class PushReceiverAdapter;

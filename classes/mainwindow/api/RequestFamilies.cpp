@@ -17,7 +17,7 @@
 #include "mainwindow/api/SettingsRequests.h"
 #include "mainwindow/api/SettlementRequests.h"
 #include "mainwindow/api/ShellRequests.h"
-#include "push/DataProvider.h"
+#include "push/cache/DataProvider.h"
 #include "session/DealFigures.h"
 #include "ui/kit/WindowOrder.h"
 

@@ -12,7 +12,7 @@
 #include "mainwindow/api/ShellRequests.h"
 #include "platform/Assert.h"
 #include "platform/MainThread.h"
-#include "push/CommonUtils.h"
+#include "push/cache/CommonUtils.h"
 #include "ui/dialogs/AlertDlgCtrl.h"
 
 namespace changeorder {

@@ -26,7 +26,7 @@
 #include "platform/Assert.h"
 #include "platform/Format.h"
 #include "platform/MainThread.h"
-#include "push/CommonUtils.h"
+#include "push/cache/CommonUtils.h"
 #include "ui/dialogs/AlertDlgCtrl.h"
 #include "ui/theme/ColorDataBases.h"
 #include "ui/widgets/CustomClickButton.h"

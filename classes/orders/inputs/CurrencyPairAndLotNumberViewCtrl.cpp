@@ -20,7 +20,7 @@
 #include "core/settings/OrderSettings.h"
 #include "platform/Format.h"
 #include "platform/NotificationCenter.h"
-#include "push/DataProvider.h"
+#include "push/cache/DataProvider.h"
 #include "ui/widgets/ArrowStepper.h"
 #include "ui/theme/ColorDataBases.h"
 #include "ui/widgets/ContainerViewBackGround.h"

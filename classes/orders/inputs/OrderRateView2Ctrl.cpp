@@ -17,7 +17,7 @@
 #include "core/OrderRateRules.h"
 #include "orders/inputs/RateInputRows.h"
 #include "platform/Format.h"
-#include "push/PriceConversions.h"
+#include "push/cache/PriceConversions.h"
 #include "ui/widgets/ArrowStepper.h"
 #include "ui/theme/ColorDataBases.h"
 #include "ui/formatters/CustomNSFormatter.h"

@@ -19,7 +19,7 @@
 #include "core/LocalizedText.h"
 #include "core/TextHelpers.h"
 #include "mainwindow/api/ChartRequests.h"
-#include "push/CommonUtils.h"
+#include "push/cache/CommonUtils.h"
 #include "ui/theme/ApplicationFont.h"
 #include "ui/theme/ColorDataBases.h"
 #include "ui/formatters/CustomNSFormatter.h"

@@ -18,7 +18,7 @@
 #include "platform/Assert.h"
 #include "platform/Format.h"
 #include "platform/MainThread.h"
-#include "push/PushReceiverRegistry.h"
+#include "push/receivers/PushReceiverRegistry.h"
 #include "ui/dialogs/AlertDlgCtrl.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include "WebService/NSCustomResult.h"
 #include "platform/SerialQueue.h"
 #include "platform/Types.h"
-#include "push/PushOrderDetail.h"
+#include "push/records/PushOrderDetail.h"
 
 class ExecutionWait;
 class QWidget;

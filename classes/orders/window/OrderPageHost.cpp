@@ -23,7 +23,7 @@
 #include "orders/inputs/RateTrailOpenOrderVC.h"
 #include "orders/pages/StreamingOrderTypeViewCtrl.h"
 #include "platform/Format.h"
-#include "push/CommonUtils.h"
+#include "push/cache/CommonUtils.h"
 #include "ui/dialogs/AlertDlgCtrl.h"
 #include "ui/theme/ColorDataBases.h"
 #include "ui/widgets/CustomClickButton.h"

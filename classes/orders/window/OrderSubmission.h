@@ -21,7 +21,7 @@
 #include "WebService/NSCustomResult.h"
 #include "WebService/dto/InputOrderDto.h"
 #include "platform/SerialQueue.h"
-#include "push/PushOrderDetail.h"
+#include "push/records/PushOrderDetail.h"
 #include "ui/dialogs/AlertDlgCtrl.h"
 
 class BaseOrderTypeViewCtrl;

@@ -39,7 +39,7 @@
 #include "platform/Format.h"
 #include "platform/MainThread.h"
 #include "platform/NotificationCenter.h"
-#include "push/CommonUtils.h"
+#include "push/cache/CommonUtils.h"
 #include "ui/theme/ApplicationFont.h"
 #include "ui/theme/ColorDataBases.h"
 #include "ui/widgets/CustomClickButton.h"

@@ -19,7 +19,7 @@
 #include "mainwindow/api/SessionServices.h"
 #include "platform/Format.h"
 #include "positions/autosettle/AmountConfirmWinCtrl.h"
-#include "push/DataProvider.h"
+#include "push/cache/DataProvider.h"
 #include "ui/calendar/PopupDatePicker.h"
 #include "ui/dialogs/AlertDlgCtrl.h"
 #include "ui/formatters/ValidatePositiveIntergerFrom0To23.h"

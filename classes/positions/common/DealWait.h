@@ -14,8 +14,8 @@
 #include <QTimer>
 #include <functional>
 #include <optional>
-#include "push/PushOrderDetail.h"
-#include "push/PushRecords.h"
+#include "push/records/PushOrderDetail.h"
+#include "push/records/PushRecords.h"
 
 class DealWait : public QObject
 {

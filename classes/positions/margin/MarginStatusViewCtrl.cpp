@@ -13,7 +13,7 @@
 #include "platform/Assert.h"
 #include "platform/MainThread.h"
 #include "positions/common/ListCellDelegate.h"
-#include "push/DataProvider.h"
+#include "push/cache/DataProvider.h"
 #include "ui/design/DesignSettingData.h"
 #include "ui/kit/ListPrinter.h"
 #include "ui/kit/TooltipSetting.h"

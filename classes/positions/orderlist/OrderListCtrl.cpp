@@ -5,7 +5,7 @@
 #include "WebService/dto/OrderSearchDtos.h"
 #include "core/NumberText.h"
 #include "positions/common/ListTableView.h"
-#include "push/DataProvider.h"
+#include "push/cache/DataProvider.h"
 
 namespace {
 

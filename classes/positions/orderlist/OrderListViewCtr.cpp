@@ -17,7 +17,7 @@
 #include "platform/MainThread.h"
 #include "positions/common/FilterPopup.h"
 #include "positions/common/ListTableView.h"
-#include "push/DataProvider.h"
+#include "push/cache/DataProvider.h"
 #include "ui/kit/KeyedSortFilterProxy.h"
 #include "ui/kit/ListPrinter.h"
 #include "ui/kit/TooltipSetting.h"

@@ -22,7 +22,7 @@
 #include "platform/MainThread.h"
 #include "platform/NotificationCenter.h"
 #include "positions/package/PackageOrderSendingNote.h"
-#include "push/PushReceiverRegistry.h"
+#include "push/receivers/PushReceiverRegistry.h"
 #include "ui/dialogs/AlertDlgCtrl.h"
 #include "ui/kit/BoxStacking.h"
 #include "ui/kit/ExecutionWait.h"

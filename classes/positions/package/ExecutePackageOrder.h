@@ -36,7 +36,7 @@
 #include "WebService/dto/InputOrderDto.h"
 #include "platform/SerialQueue.h"
 #include "positions/package/PackageOrderData.h"
-#include "push/PushOrderDetail.h"
+#include "push/records/PushOrderDetail.h"
 #include "core/Notifications.h"
 
 class PackageOrderSendingNote;

@@ -11,7 +11,7 @@
 #include "core/settings/OrderSettings.h"
 #include "core/settings/PackageOrderSetting.h"
 #include "platform/Format.h"
-#include "push/DataProvider.h"
+#include "push/cache/DataProvider.h"
 #include "ui/kit/RateFlashClock.h"
 #include "ui/theme/RatePanelThemeManager.h"
 

@@ -20,7 +20,7 @@
 #include <QString>
 #include <memory>
 #include "platform/Types.h"
-#include "push/PushRecords.h"
+#include "push/records/PushRecords.h"
 #include "ui/theme/AlphaAnimation.h"
 
 class PackageOrderData;

@@ -30,7 +30,7 @@
 #include "positions/package/ExecutePackageOrder.h"
 #include "positions/common/ListCellDelegate.h"
 #include "positions/package/PackageOrderTableModel.h"
-#include "push/DataProvider.h"
+#include "push/cache/DataProvider.h"
 #include "ui/design/DesignSettingData.h"
 #include "ui/dialogs/AlertDlgCtrl.h"
 #include "ui/formatters/ValidateWithCustomeFormat.h"

@@ -27,7 +27,7 @@
 #include "positions/common/ListCellDelegate.h"
 #include "positions/common/ListTableView.h"
 #include "platform/SerialQueue.h"
-#include "push/DataProvider.h"
+#include "push/cache/DataProvider.h"
 #include "ui/design/DesignSettingData.h"
 #include "ui/kit/ColumnBinding.h"
 #include "ui/kit/ColumnCatalogue.h"

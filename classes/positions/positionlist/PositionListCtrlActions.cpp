@@ -16,7 +16,7 @@
 #include "mainwindow/api/SettlementRequests.h"
 #include "positions/common/ListTableView.h"
 #include "positions/positionlist/PositionListCtrl.h"
-#include "push/DataProvider.h"
+#include "push/cache/DataProvider.h"
 #include "ui/dialogs/AlertDlgCtrl.h"
 #include "ui/dialogs/ConfirmDlgCtrl.h"
 #include "ui/kit/ModalWindow.h"

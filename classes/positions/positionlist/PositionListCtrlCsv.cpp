@@ -13,7 +13,7 @@
 #include "core/NumberText.h"
 #include "core/TextHelpers.h"
 #include "positions/positionlist/PositionListCtrl.h"
-#include "push/DataProvider.h"
+#include "push/cache/DataProvider.h"
 #include "ui/dialogs/AlertDlgCtrl.h"
 #include "ui/kit/CsvExportPanel.h"
 #include "ui/kit/CsvWriter.h"

@@ -25,7 +25,7 @@
 #include "positions/autosettle/AmountGivenWinCtrl.h"
 #include "positions/common/ListCellDelegate.h"
 #include "positions/common/ListTableView.h"
-#include "push/DataProvider.h"
+#include "push/cache/DataProvider.h"
 #include "ui/design/DesignSettingData.h"
 #include "ui/kit/ColumnBinding.h"
 #include "ui/kit/ColumnCatalogue.h"

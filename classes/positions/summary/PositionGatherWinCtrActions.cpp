@@ -21,7 +21,7 @@
 #include "positions/autosettle/AmountGivenWinCtrl.h"
 #include "positions/common/ListTableView.h"
 #include "positions/summary/PositionGatherWinCtr.h"
-#include "push/DataProvider.h"
+#include "push/cache/DataProvider.h"
 #include "ui/dialogs/AlertDlgCtrl.h"
 #include "ui/kit/ChildWindows.h"
 #include "ui/kit/ListWindowUtils.h"

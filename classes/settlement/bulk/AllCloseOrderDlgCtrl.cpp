@@ -20,7 +20,7 @@
 #include "mainwindow/api/SessionServices.h"
 #include "platform/Assert.h"
 #include "platform/MainThread.h"
-#include "push/DataProvider.h"
+#include "push/cache/DataProvider.h"
 #include "settlement/common/SettlementUi.h"
 #include "ui/dialogs/AlertDlgCtrl.h"
 #include "ui/kit/ColumnCatalogue.h"

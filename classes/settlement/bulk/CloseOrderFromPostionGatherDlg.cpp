@@ -15,7 +15,7 @@
 #include "mainwindow/api/SessionServices.h"
 #include "platform/Assert.h"
 #include "platform/MainThread.h"
-#include "push/DataProvider.h"
+#include "push/cache/DataProvider.h"
 #include "settlement/bulk/CloseOrderFromPostionGatherConfirmDlg.h"
 #include "settlement/common/SettlementUi.h"
 #include "ui/dialogs/AlertDlgCtrl.h"

@@ -20,7 +20,7 @@
 #include "platform/Assert.h"
 #include "platform/Format.h"
 #include "platform/MainThread.h"
-#include "push/PushOrderDetail.h"
+#include "push/records/PushOrderDetail.h"
 #include "settlement/bulk/PackageCloseOrderConfirmCtrl.h"
 #include "settlement/bulk/PackageCloseOrderPositionListCtr.h"
 #include "settlement/views/RatePanelCtrl.h"

@@ -16,7 +16,7 @@
 #include "platform/Format.h"
 #include "platform/MainThread.h"
 #include "platform/NotificationCenter.h"
-#include "push/DataProvider.h"
+#include "push/cache/DataProvider.h"
 #include "settlement/common/SettlementUi.h"
 #include "ui/design/DesignSettingData.h"
 #include "ui/formatters/ValidateIntFrom0To999999999.h"

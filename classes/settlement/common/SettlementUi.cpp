@@ -21,7 +21,7 @@
 #include "core/settings/OrderSettings.h"
 #include "mainwindow/api/SessionServices.h"
 #include "platform/Format.h"
-#include "push/CommonUtils.h"
+#include "push/cache/CommonUtils.h"
 #include "ui/calendar/PopupDatePicker.h"
 #include "platform/MainThread.h"
 #include "platform/NotificationCenter.h"

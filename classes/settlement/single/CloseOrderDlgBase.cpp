@@ -19,7 +19,7 @@
 #include "platform/Assert.h"
 #include "platform/MainThread.h"
 #include "platform/NotificationCenter.h"
-#include "push/DataProvider.h"
+#include "push/cache/DataProvider.h"
 #include "settlement/views/CloseExpireViewCtrl.h"
 #include "settlement/single/CloseOrderBaseViewCtrl.h"
 #include "settlement/views/CloseOrderConfirmCtrl.h"

@@ -18,7 +18,7 @@
 #include "platform/Assert.h"
 #include "platform/MainThread.h"
 #include "platform/SerialQueue.h"
-#include "push/PushOrderDetail.h"
+#include "push/records/PushOrderDetail.h"
 #include "settlement/single/CloseOrderBaseViewCtrl.h"
 #include "settlement/views/CloseOrderConfirmCtrl.h"
 #include "settlement/single/CloseOrderNormalViewCtrl.h"

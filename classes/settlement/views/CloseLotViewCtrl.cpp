@@ -7,7 +7,7 @@
 #include "core/NumberText.h"
 #include "core/Utils.h"
 #include "platform/Format.h"
-#include "push/PriceConversions.h"
+#include "push/cache/PriceConversions.h"
 #include "settlement/views/CloseOrderViewDelegate.h"
 #include "settlement/common/SettlementUi.h"
 #include "ui/design/DesignSettingData.h"

@@ -10,7 +10,7 @@
 #include "core/NumberText.h"
 #include "core/Utils.h"
 #include "platform/MainThread.h"
-#include "push/DataProvider.h"
+#include "push/cache/DataProvider.h"
 #include "settlement/common/SettlementUi.h"
 #include "ui/design/DesignSettingData.h"
 #include "ui/kit/ListWindowUtils.h"

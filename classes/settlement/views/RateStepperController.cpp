@@ -11,7 +11,7 @@
 #include "core/settings/OrderSettingTableData.h"
 #include "core/settings/OrderSettings.h"
 #include "platform/Format.h"
-#include "push/PriceConversions.h"
+#include "push/cache/PriceConversions.h"
 #include "settlement/common/NSCustomTextField.h"
 #include "settlement/common/SettlementUi.h"
 #include "ui/formatters/ValidateWithCustomeFormat.h"

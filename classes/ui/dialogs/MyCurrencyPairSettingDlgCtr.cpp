@@ -17,7 +17,7 @@
 #include "core/Notifications.h"
 #include "core/settings/MarketCondition.h"
 #include "platform/NotificationCenter.h"
-#include "push/DataProvider.h"
+#include "push/cache/DataProvider.h"
 #include "ui/theme/ApplicationFont.h"
 #include "ui/dialogs/ChooserLists.h"
 #include "appearance/ColorDataBases.h"

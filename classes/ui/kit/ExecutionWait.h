@@ -27,7 +27,7 @@
 #include <functional>
 #include <optional>
 #include "platform/Types.h"
-#include "push/PushOrderDetail.h"
+#include "push/records/PushOrderDetail.h"
 
 class ExecutionWait : public QObject
 {

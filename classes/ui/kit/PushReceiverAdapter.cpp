@@ -5,7 +5,7 @@
 #include <QWidget>
 #include "platform/Assert.h"
 #include "platform/MainThread.h"
-#include "push/RatePacer.h"
+#include "push/stream/RatePacer.h"
 
 void PushReceiverHooks::onRatesUpdated(const QList<push::RateRow> &rates)
 {

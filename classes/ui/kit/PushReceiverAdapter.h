@@ -5,8 +5,8 @@
 // overriding only what it shows, and opens a PushReceiverAdapter for itself.
 // The adapter is what the window registry holds and what the push layer
 // calls: it implements the receiver interface of the window's class
-// (push/PushReceivers.h) on the push threads and hands the data to the
-// window's hooks on the GUI thread. So a window never runs code on a push
+// (push/receivers/PushReceivers.h) on the push threads and hands the data to
+// the window's hooks on the GUI thread. So a window never runs code on a push
 // thread, and the push layer never touches a widget.
 //
 // - The state queries of the push layer (isDisplaying, currencyPair,
@@ -14,9 +14,9 @@
 //   copy the adapter keeps under its own lock: whether the window is shown
 //   (followed by itself) and the pair the window sets (setCurrencyPair).
 // - Rates are coalesced per pair: the push threads only note the newest row
-//   of each pair, and one tick on the GUI thread (push/RatePacer.h) hands the
-//   window the rows of every pair that moved (onRatesUpdated), at most
-//   rateTickMs after the first of them came.
+//   of each pair, and one tick on the GUI thread (push/stream/RatePacer.h)
+//   hands the window the rows of every pair that moved (onRatesUpdated), at
+//   most rateTickMs after the first of them came.
 // - Everything else is handed over one call at a time, in order.
 //
 // A window that closes calls close() (in its close path; the adapter closes
@@ -46,8 +46,8 @@
 #include <optional>
 #include "core/OrderDialogsSetting.h"
 #include "core/WindowRegistry.h"
-#include "push/PushReceivers.h"
-#include "push/RatePacer.h"
+#include "push/receivers/PushReceivers.h"
+#include "push/stream/RatePacer.h"
 #include "ui/kit/PushReceiverHooks.h"
 
 class PushReceiverAdapterWatch;

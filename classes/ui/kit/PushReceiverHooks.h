@@ -1,12 +1,12 @@
 #pragma once
 // What a window or a screen shows of the pushed data: the hooks its push
 // receiver adapter (ui/kit/PushReceiverAdapter.h) calls on the GUI thread.
-// It names the push records only (push/PushRecords.h), so a window's header
-// that derives from it needs none of the records' own headers.
+// It names the push records only (push/records/PushRecords.h), so a window's
+// header that derives from it needs none of the records' own headers.
 #include <QList>
 #include <QString>
 #include <optional>
-#include "push/PushRecords.h"
+#include "push/records/PushRecords.h"
 
 // What a window shows of the pushed data. Every hook runs on the GUI thread,
 // only while the window is open; the defaults do nothing.
