@@ -276,23 +276,40 @@ TEST_F(CancelSimTest, ARefusalReadsAsTheServiceWroteIt)
 }
 
 // Cancelled at the service, its answer lost on the way: never sent again;
-// the dialog goes and a box says that the outcome is not known, once the
-// list shows what the service holds (here without the push of the
-// cancellation, which is kept back: only what is read again shows it).
+// the dialog goes. The service client's box and then the box that says
+// that the outcome is not known come one after the other, each alone, in
+// front and taking a click; the word comes while the lists still wait to be
+// read again, and the list then shows what the service holds (here without
+// the push of the cancellation, which is kept back: only what is read
+// again shows it).
 TEST_F(CancelSimTest, AReplyLostIsNotSentAgainAndTheListShowsTheOrderGone)
 {
-    session.setExecutions(QStringLiteral("holdExecutions"));
     const auto live = qScopeGuard([&] { session.setExecutions(QStringLiteral("live")); });
-    const int reloads = session.services.reloads;
-    session.fault(kDelete, QStringLiteral("lost"));
-    QPointer<OrderCancelConfirmDlg> dialog = cancel();
-    const QString told = localizedString(QStringLiteral("ORDER_DELETE_No_Reply"));
-    ASSERT_TRUE(testsupport::waitFor([&] { return watcher.messages.contains(told); }));
-    EXPECT_FALSE(dialog && dialog->isVisible());
-    EXPECT_EQ(session.countOf(kDelete), 1);
-    EXPECT_EQ(session.services.reloads - reloads, 1);
-    EXPECT_FALSE(session.delegate.boxesOf(QStringLiteral("parse")).isEmpty());
-    EXPECT_TRUE(testsupport::waitFor([&] { return !listed(); }));
+    watcher.setAction([](QDialog *) {});
+    testsupport::ServiceErrorBoxes errors(session.delegate, orders->window());
+    for (const bool rereadsHeld : {false, true}) {
+        SCOPED_TRACE(rereadsHeld ? "the re-reads held" : "the re-reads answered");
+        session.setExecutions(QStringLiteral("live"));
+        if (!listed()) {
+            id = place(kNormal, {{QStringLiteral("inputOrderDto"), newLeg("1", "2", "price", "1.000")}});
+            ASSERT_TRUE(testsupport::waitFor([&] { return listed(); }));
+        }
+        session.setExecutions(QStringLiteral("holdExecutions"));
+        const int reloads = session.services.reloads;
+        const int sent = session.countOf(kDelete);
+        testsupport::OneBoxAtATime turns(errors, session.services.rereadGate, rereadsHeld);
+        turns.start();
+        session.fault(kDelete, QStringLiteral("lost"));
+        QPointer<OrderCancelConfirmDlg> dialog = cancel();
+        ASSERT_TRUE(testsupport::waitFor([&] { return turns.done(); }, 60000));
+        EXPECT_EQ(turns.told(),
+                  localizedString(QStringLiteral("ORDER_DELETE_WARNING_WINDOW_TITLE")) + u'\n'
+                      + localizedString(QStringLiteral("ORDER_DELETE_No_Reply")));
+        EXPECT_FALSE(dialog && dialog->isVisible());
+        EXPECT_EQ(session.countOf(kDelete), sent + 1);
+        ASSERT_TRUE(testsupport::waitFor([&] { return session.services.reloads == reloads + 1; }));
+        EXPECT_TRUE(testsupport::waitFor([&] { return !listed(); }));
+    }
 }
 
 TEST_F(PositionsSimTest, LockAndUnlockReachTheServiceAndTheRows)
