@@ -145,7 +145,10 @@ inline void clickOk(AlertDlgCtrl *box)
 // and released then. A step not reached in time is a failure, and from
 // then on the boxes are closed so that the test goes on. done() once it is
 // over (or failed);
-// told() the title and message of the window's word.
+// told() the title and message of the window's word. A box that runs after
+// the word has gone, while this lives, is a failure too, and is closed: it
+// would otherwise hold the test for good (it runs its own loop inside the
+// test's wait, whose time then never runs out).
 class OneBoxAtATime
 {
 public:
@@ -189,6 +192,18 @@ private:
     }
     void step()
     {
+        if (m_step == Step::Done && !m_failed) {
+            for (QWidget *w : visibleMessageBoxes(true)) {
+                auto *alert = qobject_cast<AlertDlgCtrl *>(w);
+                ADD_FAILURE() << "a box came after the window's word: \"" << w->windowTitle().toStdString() << "\" "
+                              << (alert ? alert->lcAlertMesage().toStdString() : std::string());
+                if (alert)
+                    alert->actOk();
+                else
+                    w->close();
+            }
+            return;
+        }
         if (m_failed) {
             for (QWidget *w : visibleMessageBoxes())
                 if (auto *alert = qobject_cast<AlertDlgCtrl *>(w))
@@ -245,8 +260,9 @@ private:
             return;
         }
         case Step::WordClosed:
+            // From then on only a box that should not come is looked for.
             if (visibleMessageBoxes().isEmpty()) {
-                m_timer.stop();
+                m_timer.setInterval(50);
                 m_step = Step::Done;
             }
             return;
