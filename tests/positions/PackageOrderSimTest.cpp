@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTableView>
+#include <QTimer>
+#include <memory>
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
@@ -402,6 +404,45 @@ TEST(LostReplyTurnsTest, ABoxAfterTheWordFailsTheTestInsteadOfHoldingIt)
     EXPECT_NE(std::string(failures.GetTestPartResult(0).message()).find("a box came after the window's word"),
               std::string::npos)
         << failures.GetTestPartResult(0).message();
+}
+
+// The click on the service client's OK lets events through: the window's
+// word, its turn come as that box goes, may open right then, inside the
+// click. It is watched and answered all the same (it was not while the
+// click ran inside the watch's own timer call, which never fired again:
+// the test program hung, now and then, on a loaded machine).
+TEST(LostReplyTurnsTest, AWordThatOpensDuringTheClickIsAnsweredToo)
+{
+    RecordingDelegate delegate;
+    QWidget window;
+    window.show();
+    testsupport::ServiceErrorBoxes errors(delegate, &window);
+    testsupport::RereadGate gate;
+    testsupport::OneBoxAtATime turns(errors, gate, false);
+    // Once the service client's box is up, the word waits its turn; it
+    // opens during the click on that box's OK, once the box has gone.
+    auto waiting = std::make_unique<QObject>();
+    const auto showWord = [&] {
+        AlertDlgCtrl word(QStringLiteral("word"), QStringLiteral("not known"));
+        word.showAlertWindow(&window);
+    };
+    QTimer hook;
+    QObject::connect(&hook, &QTimer::timeout, [&] {
+        if (AlertDlgCtrl *box = errors.current()) {
+            hook.stop();
+            showBoxInTurn(waiting.get(), [] {});
+            QObject::connect(box->btnOk(), &QPushButton::clicked, &window, [&] {
+                waiting.reset();
+                showBoxInTurn(&window, showWord);
+            });
+        }
+    });
+    hook.start(1);
+    turns.start();
+    QMetaObject::invokeMethod(
+        qApp, [&] { delegate.showParseJsonError(QStringLiteral("timed out")); }, Qt::QueuedConnection);
+    ASSERT_TRUE(testsupport::waitFor([&] { return turns.done(); }, 30000));
+    EXPECT_EQ(turns.told(), QStringLiteral("word\nnot known"));
 }
 
 // With deal acceptance on, each order has its own box as its execution

@@ -190,6 +190,15 @@ private:
         m_failed = true;
         m_step = Step::Done;
     }
+    // The click runs from the event loop, not inside this timer's own call:
+    // it lets events through, and a box that opens then (the window's word,
+    // its turn come once the service client's box has gone) runs its loop
+    // there. Inside the call it would wait for good, since a timer never
+    // fires again while its own call runs.
+    static void clickLater(AlertDlgCtrl *box)
+    {
+        QTimer::singleShot(0, box, [box] { clickOk(box); });
+    }
     void step()
     {
         if (m_step == Step::Done && !m_failed) {
@@ -233,7 +242,7 @@ private:
                 return;
             }
             EXPECT_TRUE(aloneAndInFront(m_error)) << "while the service client's box is up";
-            clickOk(m_error);
+            clickLater(m_error);
             next(Step::ErrorBoxClosed);
             return;
         case Step::ErrorBoxClosed:
@@ -255,7 +264,7 @@ private:
             }
             m_told = word->windowTitle() + u'\n' + word->lcAlertMesage();
             m_gate.release();
-            clickOk(word);
+            clickLater(word);
             next(Step::WordClosed);
             return;
         }
