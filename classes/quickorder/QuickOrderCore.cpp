@@ -12,6 +12,7 @@
 #include "platform/MainThread.h"
 #include "push/records/PushOrderDetail.h"
 #include "quickorder/QuickOrderFigures.h"
+#include "ui/kit/BoxStacking.h"
 #include "ui/widgets/StepperValue.h"
 
 namespace {
@@ -39,13 +40,19 @@ QString acceptedWithoutExecutionText()
     return text("ORD_Confirm_message_not_normal_1") + u'\n' + text("ORD_Confirm_message_not_normal_2");
 }
 
-// A request whose reply was lost is never sent again: on the queue, before
-// the reply is handled, what a deal changes is read again, so the lists and
-// the position summary show what the service holds.
-void rereadWhenLost(QuickOrderService &service, const NSCustomResult &envelope)
+// The envelope of a request's result (none for a query that has none).
+const NSCustomResult *envelopeOf(const NSCustomResult &envelope)
 {
-    if (!envelope.result)
-        service.reloadOrdersAndPositions();
+    return &envelope;
+}
+template <class T>
+const NSCustomResult *envelopeOf(const std::pair<NSCustomResult, T> &result)
+{
+    return &result.first;
+}
+const NSCustomResult *envelopeOf(const SettlementState &)
+{
+    return nullptr;
 }
 
 } // namespace
@@ -170,6 +177,14 @@ void QuickOrderCore::send(std::function<Result(QuickOrderService &)> call, std::
             done(result);
             context->requestHandled();
         });
+        // A request whose reply was lost is never sent again: the window
+        // has been handed the reply (it tells the user at once), and what
+        // a deal changes is read again after it on the queue, so the lists
+        // and the position summary show what the service holds once it
+        // has answered.
+        const NSCustomResult *envelope = envelopeOf(result);
+        if (envelope && !envelope->result)
+            service->reloadOrdersAndPositions();
     });
 }
 
@@ -351,7 +366,6 @@ void QuickOrderCore::sendOrder(bool isNewDoten)
             OptionalText orderId = composite
                 ? service.executeCompositOrder(legs.first, legs.second, legs.third, envelope, tag)
                 : service.executeNormalOrder(order, envelope, tag);
-            rereadWhenLost(service, envelope);
             return Result{envelope, orderId};
         },
         [this, isNewDoten](const Result &r) { processAfterOrder(r.first, r.second, isNewDoten); });
@@ -387,8 +401,8 @@ void QuickOrderCore::processAfterOrder(const NSCustomResult &envelope, const Opt
         return;
     }
     // No usable reply (the service client has told the user): whether the
-    // order went through is not known; the lists show what the service holds.
-    showDealOnMainThread(-1, text("QORDER_No_Reply"));
+    // order went through is not known.
+    tellLostReply([this] { orderConfirmResultMsg(-1, text("QORDER_No_Reply"), false); });
 }
 
 // ---------------------------------------------------------------- the execution wait
@@ -485,6 +499,16 @@ void QuickOrderCore::showDealOnMainThread(int resultType, const QString &message
     });
 }
 
+void QuickOrderCore::tellLostReply(std::function<void()> show)
+{
+    // In turn: after the box in which the service client reports the
+    // failure, so that the two never run together.
+    showBoxInTurn(this, [this, show = std::move(show)] {
+        if (!m_shutDown)
+            show();
+    });
+}
+
 void QuickOrderCore::orderConfirmResultMsg(int resultType, const QString &message, bool success)
 {
     const bool wasVisible = m_view && m_view->isWindowVisible();
@@ -576,7 +600,6 @@ void QuickOrderCore::executeAllCloseOrder(int side)
         [code, buySellType, tag](QuickOrderService &service) {
             NSCustomResult envelope;
             service.executeAllSettlement(code, buySellType, envelope, tag);
-            rereadWhenLost(service, envelope);
             return envelope;
         },
         [this](const NSCustomResult &envelope) {
@@ -593,8 +616,15 @@ void QuickOrderCore::executeAllCloseOrder(int side)
             } else if (m_view) {
                 // A refusal, or no reply (its outcome not known).
                 const QString message = envelope.result ? refusalText(envelope) : text("QORDER_No_Reply");
-                emit resultShown(-1, message);
-                m_view->showAlert(text("ACO_DLG_WD_NG_Title"), message, false);
+                const auto show = [this, message] {
+                    emit resultShown(-1, message);
+                    if (m_view)
+                        m_view->showAlert(text("ACO_DLG_WD_NG_Title"), message, false);
+                };
+                if (envelope.result)
+                    show();
+                else
+                    tellLostReply(show);
             }
         });
 }
@@ -708,7 +738,6 @@ void QuickOrderCore::executeAllCloseFOK(int side, bool isDoten)
         [request, tag](QuickOrderService &service) {
             NSCustomResult envelope;
             std::optional<QStringList> ids = service.executeAllSettlementFOK(request, envelope, tag);
-            rereadWhenLost(service, envelope);
             return Result{envelope, ids};
         },
         [this, isDoten](const Result &r) {
@@ -740,7 +769,10 @@ void QuickOrderCore::executeAllCloseFOK(int side, bool isDoten)
             }
             // A refusal ("WCDA_ORDER_0084" too): the service's message. No
             // reply: its outcome is not known.
-            showDealOnMainThread(-1, envelope.result ? refusalText(envelope) : text("QORDER_No_Reply"));
+            if (envelope.result)
+                showDealOnMainThread(-1, refusalText(envelope));
+            else
+                tellLostReply([this] { orderConfirmResultMsg(-1, text("QORDER_No_Reply"), false); });
         });
 }
 

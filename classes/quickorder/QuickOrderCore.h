@@ -29,9 +29,10 @@
 // Every outcome of a click, a fill-or-kill settle-all and a doten ends the
 // busy state (at the latest when its result box closes); a refusal of the
 // service always shows the service's message. A request whose reply was
-// lost is never sent again: its queue reads again what a deal changes
-// (QuickOrderService::reloadOrdersAndPositions) before the reply is
-// handled, and the window says that the outcome is not known.
+// lost is never sent again: the window says at once that the outcome is not
+// known, in turn (after the service client's own box of the failure), and
+// its queue reads again what a deal changes
+// (QuickOrderService::reloadOrdersAndPositions) after handing the reply over.
 //
 // GUI thread.
 #include <QObject>
@@ -208,6 +209,9 @@ private:
     void release();
     // The result box as a later call on the GUI thread, then release.
     void showDealOnMainThread(int resultType, const QString &message, bool success = false);
+    // The word on a request whose reply was lost (`show` opens it), in turn
+    // (showBoxInTurn); dropped once the window has closed.
+    void tellLostReply(std::function<void()> show);
     void orderConfirmResultMsg(int resultType, const QString &message, bool success);
     // The text of a refusal: the service's message (its code when it has none).
     static QString refusalText(const NSCustomResult &envelope);

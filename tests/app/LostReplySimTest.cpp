@@ -151,7 +151,7 @@ TEST_F(LostReplySimTest, AChangeWhoseReplyIsLostShowsTheRateTheServiceHoldsUnder
         QString rate;
     } cases[] = {
         {"the service client's report", text("ERR_PROCCESS_TITLE"), QStringLiteral("51.250")},
-        {"the window's own", text("ORD_Change_No_Reply_Reloaded"), QStringLiteral("52.500")},
+        {"the window's own", text("ORD_Change_No_Reply_Reading"), QStringLiteral("52.500")},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.box);

@@ -265,7 +265,7 @@ TEST_F(ChangeOrderWindowSimTest, AnOrderCancelledMeanwhileSaysWhatHappenedAndThe
 {
     const QList<ReplyOnAGoneOrder> replies = {
         {"refused", false, QStringLiteral("訂正できない注文です。")},
-        {"lost", true, text("ORD_Change_No_Reply_Order_Gone")},
+        {"lost", true, text("ORD_Change_No_Reply_Reading")},
     };
     for (const ReplyOnAGoneOrder &reply : replies) {
         SCOPED_TRACE(reply.name);
@@ -301,10 +301,10 @@ TEST_F(ChangeOrderWindowSimTest, AChangeWhoseReplyIsLostIsNeverSentAgain)
     order(w);
     EXPECT_EQ(session.countOf(kCorrect), 1);
     EXPECT_FALSE(session.delegate.boxesOf(QStringLiteral("parse")).isEmpty());
-    // The orders were read again: the window is back with the order as the
-    // service holds it (the change went through), nothing left to send, and
-    // says so (the service client's box is the delegate's).
-    EXPECT_EQ(boxes.messages(), QStringList({text("ORD_Change_No_Reply_Reloaded")}));
+    // The window says so, the orders are read again, and the window is back
+    // with the order as the service holds it (the change went through),
+    // nothing left to send (the service client's box is the delegate's).
+    EXPECT_EQ(boxes.messages(), QStringList({text("ORD_Change_No_Reply_Reading")}));
     EXPECT_GE(session.services.reloads.load(), 1);
     ASSERT_TRUE(w && w->isVisible());
     EXPECT_FALSE(w->contentIsModified());
@@ -313,8 +313,52 @@ TEST_F(ChangeOrderWindowSimTest, AChangeWhoseReplyIsLostIsNeverSentAgain)
     EXPECT_FALSE(w->checkContentIsModified());
     order(w);
     EXPECT_EQ(boxes.messages(),
-              QStringList({text("ORD_Change_No_Reply_Reloaded"), text("ORD_Confirm_change_message_not_change")}));
+              QStringList({text("ORD_Change_No_Reply_Reading"), text("ORD_Confirm_change_message_not_change")}));
     EXPECT_EQ(session.countOf(kCorrect), 1);
+}
+
+// After a lost change the service client's box (floating above every
+// window) and the window's word come one after the other, each alone, in
+// front and taking a click, and the word comes at once, while the orders
+// still wait to be read again. Once both are done the window is back with
+// the order as the service holds it, or stays closed when it is gone.
+TEST_F(ChangeOrderWindowSimTest, ALostChangeIsToldOneBoxAtATimeBeforeTheOrderIsReadAgain)
+{
+    boxes.setHolding(true);
+    testsupport::ServiceErrorBoxes errors(session.delegate, &mainWindow);
+    for (const bool gone : {false, true})
+        for (const bool rereadsHeld : {false, true}) {
+            SCOPED_TRACE(std::string(gone ? "the order gone" : "the order changed")
+                         + (rereadsHeld ? ", the re-reads held" : ""));
+            const QString id = placeLimitBuy(price(bid() - 1));
+            const QString changed = price(bid() - 1.5);
+            QPointer<ChangeOrderWinCtrl> w = open(id);
+            ASSERT_TRUE(w);
+            typeInto(rateField(w), changed);
+            if (gone)
+                cancelAtService(id);
+            const int reloads = session.services.reloads;
+            testsupport::OneBoxAtATime turns(errors, session.services.rereadGate, rereadsHeld);
+            turns.start();
+            session.fault(kCorrect, QStringLiteral("lost"));
+            const int sent = session.countOf(kCorrect);
+            w->controls().btnOrder->click();
+            ASSERT_TRUE(testsupport::waitFor([&] { return turns.done(); }, 60000));
+            EXPECT_EQ(turns.told(),
+                      text("ORD_result_order_success_title") + u'\n' + text("ORD_Change_No_Reply_Reading"));
+            ASSERT_TRUE(testsupport::waitFor([&] { return !w || !w->isBusyToOrder(); }));
+            EXPECT_EQ(session.services.reloads, reloads + 1);
+            EXPECT_EQ(session.countOf(kCorrect), sent + 1) << "sent once";
+            if (gone) {
+                ASSERT_TRUE(testsupport::waitFor([&] { return !w; }));
+                continue;
+            }
+            ASSERT_TRUE(w && w->isVisible());
+            EXPECT_EQ(rateField(w)->text(), changed) << "as the service holds it";
+            EXPECT_FALSE(w->checkContentIsModified());
+            w->close();
+            ASSERT_TRUE(testsupport::waitFor([&] { return !w; }));
+        }
 }
 
 // A row the list still shows, of an order that has left it.

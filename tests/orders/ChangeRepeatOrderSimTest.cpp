@@ -441,7 +441,7 @@ TEST_F(ChangeRepeatOrderSimTest, ARefusalOrALostReplyReadsTheOrderAgainAndIsNeve
     // The user is told that the window now shows the service's order.
     ASSERT_TRUE(testsupport::waitFor([&] { return !boxes.boxes().isEmpty() && w && w->isVisible(); }));
     processMainEvents(50); // (no second box)
-    EXPECT_EQ(boxes.messages(), QStringList({text("ORD_Change_No_Reply_Reloaded")}));
+    EXPECT_EQ(boxes.messages(), QStringList({text("ORD_Change_No_Reply_Reading")}));
     EXPECT_EQ(session.countOf(kCorrect), before + 1);
     EXPECT_GE(session.services.reloads.load(), reloads + 1);
     ChangeRepeatDesignatedSpecifyViewCtrl *panel = panelOf(w);

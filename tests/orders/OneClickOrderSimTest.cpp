@@ -368,7 +368,13 @@ TEST_F(OneClickOrderSimTest, RefusalSpreadAndNoReply)
     // No reply: not sent again, nothing said about the order, the lists read once.
     const int searches = session.countOf(QStringLiteral("orderSearchService/getOrderInfomationByCondition"));
     session.fault(kNormal, QStringLiteral("lost"));
+    // The order ends at once: the lists are read again after, here held.
+    session.services.rereadGate.hold();
     oneClick(QStringLiteral("1"), QStringLiteral("1"), 3);
+    EXPECT_TRUE(testsupport::waitFor([&] {
+        return !OneClickOrders::isOneClickOrderInFlight() && session.services.rereadGate.waiting() == 1;
+    })) << "ended while the lists wait for the service";
+    session.services.rereadGate.release();
     waitDone();
     EXPECT_EQ(session.countOf(kNormal), 4);
     EXPECT_EQ(session.services.reloads.load(), 1);

@@ -237,7 +237,12 @@ TEST_F(OrderWinCtrlSimTest, NoReplyIsNeverSentAgainAndSaysNothingOfTheOrder)
     QPointer<OrderWinCtrl> w = openMarket(false, false);
     ASSERT_TRUE(w);
     session.fault(kNormal, QStringLiteral("lost"));
+    // Back at once: the lists are read again after, here held.
+    session.services.rereadGate.hold();
     order(w);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(session.services.rereadGate.waiting(), 1) << "back while the lists wait for the service";
+    session.services.rereadGate.release();
     w->submission().placeOrderQueue().drain();
     processMainEvents(20);
     EXPECT_EQ(session.countOf(kNormal), 1);

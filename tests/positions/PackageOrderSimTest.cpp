@@ -14,6 +14,9 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTableView>
+#include <QTimer>
+#include <memory>
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include "../ui/RenderCheck.h"
@@ -38,6 +41,7 @@
 #include "support/LostReplyTurns.h"
 #include "support/TextFit.h"
 #include "ui/dialogs/DisplayCurrencyPairChangeDlgCtr.h"
+#include "ui/kit/BoxStacking.h"
 #include "ui/kit/ColumnBinding.h"
 #include "ui/kit/ExecutionWait.h"
 #include "ui/widgets/TextStepperViewForOrderSetting.h"
@@ -361,6 +365,84 @@ TEST_F(PackageOrderSimTest, ALostReplyUnderTheNoteIsToldOneBoxAtATime)
         ASSERT_TRUE(testsupport::waitFor([&] { return session.services.reloads == reloads + 1; }));
     }
     session.setExecutions(QStringLiteral("live"));
+}
+
+// The watch of a lost reply's boxes (support/LostReplyTurns.h) ends a test
+// that a box would hold: one that runs after the window's word has gone
+// (the service client's report of a re-read that timed out on a loaded
+// machine, say) is a failure and is closed. Left up, it ran its own loop
+// inside the test's next wait, whose time then never ran out.
+TEST(LostReplyTurnsTest, ABoxAfterTheWordFailsTheTestInsteadOfHoldingIt)
+{
+    RecordingDelegate delegate;
+    QWidget window;
+    window.show();
+    testsupport::ServiceErrorBoxes errors(delegate, &window);
+    testsupport::RereadGate gate;
+    testsupport::OneBoxAtATime turns(errors, gate, false);
+    turns.start();
+    // A lost reply: the service client's box, then the window's word in turn.
+    QMetaObject::invokeMethod(
+        qApp, [&] { delegate.showParseJsonError(QStringLiteral("timed out")); }, Qt::QueuedConnection);
+    showBoxInTurn(&window, [&] {
+        AlertDlgCtrl word(QStringLiteral("word"), QStringLiteral("not known"));
+        word.showAlertWindow(&window);
+    });
+    ASSERT_TRUE(testsupport::waitFor([&] { return turns.done(); }));
+    EXPECT_EQ(turns.told(), QStringLiteral("word\nnot known"));
+    ::testing::TestPartResultArray failures;
+    bool closed = false;
+    {
+        ::testing::ScopedFakeTestPartResultReporter reporter(
+            ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures);
+        QMetaObject::invokeMethod(
+            qApp, [&] { delegate.showParseJsonError(QStringLiteral("late")); }, Qt::QueuedConnection);
+        closed = bool(testsupport::waitFor([&] { return failures.size() == 1 && !errors.current(); }));
+    }
+    EXPECT_TRUE(closed);
+    ASSERT_EQ(failures.size(), 1);
+    EXPECT_NE(std::string(failures.GetTestPartResult(0).message()).find("a box came after the window's word"),
+              std::string::npos)
+        << failures.GetTestPartResult(0).message();
+}
+
+// The click on the service client's OK lets events through: the window's
+// word, its turn come as that box goes, may open right then, inside the
+// click. It is watched and answered all the same (it was not while the
+// click ran inside the watch's own timer call, which never fired again:
+// the test program hung, now and then, on a loaded machine).
+TEST(LostReplyTurnsTest, AWordThatOpensDuringTheClickIsAnsweredToo)
+{
+    RecordingDelegate delegate;
+    QWidget window;
+    window.show();
+    testsupport::ServiceErrorBoxes errors(delegate, &window);
+    testsupport::RereadGate gate;
+    testsupport::OneBoxAtATime turns(errors, gate, false);
+    // Once the service client's box is up, the word waits its turn; it
+    // opens during the click on that box's OK, once the box has gone.
+    auto waiting = std::make_unique<QObject>();
+    const auto showWord = [&] {
+        AlertDlgCtrl word(QStringLiteral("word"), QStringLiteral("not known"));
+        word.showAlertWindow(&window);
+    };
+    QTimer hook;
+    QObject::connect(&hook, &QTimer::timeout, [&] {
+        if (AlertDlgCtrl *box = errors.current()) {
+            hook.stop();
+            showBoxInTurn(waiting.get(), [] {});
+            QObject::connect(box->btnOk(), &QPushButton::clicked, &window, [&] {
+                waiting.reset();
+                showBoxInTurn(&window, showWord);
+            });
+        }
+    });
+    hook.start(1);
+    turns.start();
+    QMetaObject::invokeMethod(
+        qApp, [&] { delegate.showParseJsonError(QStringLiteral("timed out")); }, Qt::QueuedConnection);
+    ASSERT_TRUE(testsupport::waitFor([&] { return turns.done(); }, 30000));
+    EXPECT_EQ(turns.told(), QStringLiteral("word\nnot known"));
 }
 
 // With deal acceptance on, each order has its own box as its execution

@@ -276,23 +276,40 @@ TEST_F(CancelSimTest, ARefusalReadsAsTheServiceWroteIt)
 }
 
 // Cancelled at the service, its answer lost on the way: never sent again;
-// the dialog goes and a box says that the outcome is not known, once the
-// list shows what the service holds (here without the push of the
-// cancellation, which is kept back: only what is read again shows it).
+// the dialog goes. The service client's box and then the box that says
+// that the outcome is not known come one after the other, each alone, in
+// front and taking a click; the word comes while the lists still wait to be
+// read again, and the list then shows what the service holds (here without
+// the push of the cancellation, which is kept back: only what is read
+// again shows it).
 TEST_F(CancelSimTest, AReplyLostIsNotSentAgainAndTheListShowsTheOrderGone)
 {
-    session.setExecutions(QStringLiteral("holdExecutions"));
     const auto live = qScopeGuard([&] { session.setExecutions(QStringLiteral("live")); });
-    const int reloads = session.services.reloads;
-    session.fault(kDelete, QStringLiteral("lost"));
-    QPointer<OrderCancelConfirmDlg> dialog = cancel();
-    const QString told = localizedString(QStringLiteral("ORDER_DELETE_No_Reply"));
-    ASSERT_TRUE(testsupport::waitFor([&] { return watcher.messages.contains(told); }));
-    EXPECT_FALSE(dialog && dialog->isVisible());
-    EXPECT_EQ(session.countOf(kDelete), 1);
-    EXPECT_EQ(session.services.reloads - reloads, 1);
-    EXPECT_FALSE(session.delegate.boxesOf(QStringLiteral("parse")).isEmpty());
-    EXPECT_TRUE(testsupport::waitFor([&] { return !listed(); }));
+    watcher.setAction([](QDialog *) {});
+    testsupport::ServiceErrorBoxes errors(session.delegate, orders->window());
+    for (const bool rereadsHeld : {false, true}) {
+        SCOPED_TRACE(rereadsHeld ? "the re-reads held" : "the re-reads answered");
+        session.setExecutions(QStringLiteral("live"));
+        if (!listed()) {
+            id = place(kNormal, {{QStringLiteral("inputOrderDto"), newLeg("1", "2", "price", "1.000")}});
+            ASSERT_TRUE(testsupport::waitFor([&] { return listed(); }));
+        }
+        session.setExecutions(QStringLiteral("holdExecutions"));
+        const int reloads = session.services.reloads;
+        const int sent = session.countOf(kDelete);
+        testsupport::OneBoxAtATime turns(errors, session.services.rereadGate, rereadsHeld);
+        turns.start();
+        session.fault(kDelete, QStringLiteral("lost"));
+        QPointer<OrderCancelConfirmDlg> dialog = cancel();
+        ASSERT_TRUE(testsupport::waitFor([&] { return turns.done(); }, 60000));
+        EXPECT_EQ(turns.told(),
+                  localizedString(QStringLiteral("ORDER_DELETE_WARNING_WINDOW_TITLE")) + u'\n'
+                      + localizedString(QStringLiteral("ORDER_DELETE_No_Reply")));
+        EXPECT_FALSE(dialog && dialog->isVisible());
+        EXPECT_EQ(session.countOf(kDelete), sent + 1);
+        ASSERT_TRUE(testsupport::waitFor([&] { return session.services.reloads == reloads + 1; }));
+        EXPECT_TRUE(testsupport::waitFor([&] { return !listed(); }));
+    }
 }
 
 TEST_F(PositionsSimTest, LockAndUnlockReachTheServiceAndTheRows)
@@ -426,6 +443,63 @@ TEST_F(PositionsSimTest, ACloseAndReverseWhoseSettlementIsDealtLateOrNeverOpensN
         EXPECT_TRUE(idle());
     }
     EXPECT_TRUE(sim->holdSettlementDeals(-1));
+}
+
+// A one-click settlement whose reply is lost, from the position list (a
+// settlement, a close-and-reverse) and from the position summary (the
+// pair's settlement): never sent again, and no reverse order follows. The
+// service client's box, then the word that the outcome is not known, come
+// one after the other, each alone, in front and taking a click; the word
+// comes while the lists still wait to be read again.
+TEST_F(PositionsSimTest, AOneClickSettlementWhoseReplyIsLostIsToldOneBoxAtATime)
+{
+    auto *combined = open<PositionAndOrderListCtr>(PositionAndOrderListCtr::kScreenType);
+    PositionListCtrl &positions = *combined->positionList();
+    auto *summary = open<PositionGatherWinCtr>(PositionGatherWinCtr::kScreenType);
+    ASSERT_TRUE(testsupport::waitFor([&] { return positions.dataList().size() == 2; }));
+    watcher.setAction([](QDialog *) {});
+    testsupport::ServiceErrorBoxes errors(session.delegate, combined->window());
+    struct Case
+    {
+        const char *name;
+        QString path;
+        std::function<void()> click;
+        const char *titleKey;
+        const char *messageKey;
+    };
+    const Case cases[] = {
+        {"a settlement", kExit, [&] { positions.onButtonClick(rowOf(positions, "1", "1")); }, "PLS_alertTitle",
+         "CLO_NO_REPLY_LISTS_READ_AGAIN"},
+        {"a close-and-reverse", kExit, [&] { positions.onButtonOneClickDotenOrderClick(rowOf(positions, "1", "1")); },
+         "PLS_alertTitle", "PLS_Doten_No_Reply"},
+        {"the summary's settlement of a pair", kAll, [&] { summary->execExitOrder(QStringLiteral("1")); },
+         "PSU_alertTitle", "CLO_NO_REPLY_LISTS_READ_AGAIN"},
+    };
+    for (const Case &c : cases)
+        for (const bool rereadsHeld : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (rereadsHeld ? ", the re-reads held" : ""));
+            // A USD/JPY buy to settle.
+            if (rowOf(positions, "1", "1") < 0) {
+                place(kNormal, {{QStringLiteral("inputOrderDto"), newLeg("1", "1", "price", "")}});
+                ASSERT_TRUE(testsupport::waitFor([&] { return rowOf(positions, "1", "1") >= 0; }));
+            }
+            const int sent = session.countOf(c.path);
+            const int orders = session.countOf(kNormal);
+            const int reloads = session.services.reloads;
+            testsupport::OneBoxAtATime turns(errors, session.services.rereadGate, rereadsHeld);
+            turns.start();
+            session.fault(c.path, QStringLiteral("lost"));
+            c.click();
+            ASSERT_TRUE(testsupport::waitFor([&] { return turns.done(); }, 60000));
+            EXPECT_EQ(turns.told(),
+                      localizedString(QLatin1String(c.titleKey)) + u'\n'
+                          + localizedString(QLatin1String(c.messageKey)));
+            ASSERT_TRUE(testsupport::waitFor([&] { return session.services.reloads == reloads + 1 && idle(); }));
+            EXPECT_EQ(session.countOf(c.path), sent + 1) << "sent once";
+            EXPECT_EQ(session.countOf(kNormal), orders) << "no reverse order";
+            // The list shows what the service holds: the position settled.
+            ASSERT_TRUE(testsupport::waitFor([&] { return rowOf(positions, "1", "1") < 0; }));
+        }
 }
 
 TEST_F(PositionsSimTest, TheSummarySettlesAPairAndTheAutomaticSettlementIsSet)

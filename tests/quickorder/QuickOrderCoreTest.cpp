@@ -3,6 +3,7 @@
 // the wait for the pushed execution (pushed before the reply, after it,
 // never), settle-all and the close-and-reverse with its two waits.
 #include <QApplication>
+#include <QDialog>
 #include <gtest/gtest.h>
 
 #include "QuickOrderFakes.h"
@@ -12,6 +13,7 @@
 #include "core/settings/OrderSettings.h"
 #include "platform/Format.h"
 #include "support/Wait.h"
+#include "ui/kit/BoxStacking.h"
 #include "ui/widgets/StepperValue.h"
 
 using namespace qotest;
@@ -657,9 +659,10 @@ TEST_F(QuickOrderDotenTest, TheOppositeOrderGoesOutOnlyOnceThePositionsAreGone)
     }
 }
 
-// A request whose reply is lost: its queue reads again what a deal changes
-// right after it, nothing is sent again, and the window says that the
-// outcome is not known.
+// A request whose reply is lost: nothing is sent again; the window says
+// that the outcome is not known in its turn (not while another box runs:
+// the service client reports the failure in one of its own) and at once,
+// while its queue still reads again what a deal changes.
 TEST_F(QuickOrderDotenTest, ALostReplyIsReadAgainAndToldAsNotKnown)
 {
     Reply lost;
@@ -722,9 +725,22 @@ TEST_F(QuickOrderDotenTest, ALostReplyIsReadAgainAndToldAsNotKnown)
         QuickOrderCore &q = makeWithSellPositions();
         for (const Reply &r : c.replies)
             service.queueReply(r);
+        service.rereadGate.hold();
+        // A box of another window is up, as the service client's is.
+        QDialog above;
+        above.setWindowModality(Qt::ApplicationModal);
+        above.show();
         c.start(q);
-        ASSERT_TRUE(testsupport::waitFor([&] { return view.log.contains(c.shown) && idle(); }))
+        ASSERT_TRUE(testsupport::waitFor([&] { return service.rereadGate.waiting() == 1; }));
+        ASSERT_TRUE(testsupport::waitFor([&] { return boxesWaitingTheirTurn() == 1; }))
+            << "the word waits its turn, not the re-read";
+        EXPECT_FALSE(view.log.contains(c.shown)) << "told while another box is up";
+        above.close();
+        ASSERT_TRUE(testsupport::waitFor([&] { return view.log.contains(c.shown); }))
             << view.log.join(u'|').toStdString();
+        EXPECT_EQ(service.rereadGate.waiting(), 1) << "told while the re-read waits for the service";
+        service.rereadGate.release();
+        ASSERT_TRUE(testsupport::waitFor([&] { return idle() && service.rereadGate.waiting() == 0; }));
         QStringList paths;
         for (const Request &r : service.requests())
             paths.append(r.path);

@@ -1,7 +1,8 @@
 #pragma once
 // Fakes of what a quick-order window's order machine asks of the program:
 // the service (requests written down, replies as the test gives them, a
-// gate that holds a request until the test lets it go), the market (pair
+// gate that holds a request until the test lets it go, another that holds
+// the re-reading after a lost reply), the market (pair
 // records and rates of two pairs) and the window (boxes written down and
 // answered at once).
 #include <QMutex>
@@ -18,6 +19,7 @@
 #include "core/settings/OrderSettings.h"
 #include "push/records/PushOrderDetail.h"
 #include "quickorder/QuickOrderCore.h"
+#include "support/LostReplyTurns.h"
 
 namespace qotest {
 
@@ -57,6 +59,7 @@ public:
     void reset()
     {
         release();
+        rereadGate.release();
         QMutexLocker l(&m_mutex);
         m_requests.clear();
         m_replies.clear();
@@ -137,14 +140,18 @@ public:
         r.scope = scope;
         return take(r).settlement;
     }
-    // Written down; takes no reply.
+    // Written down; takes no reply. Waits at the gate while it is held.
     void reloadOrdersAndPositions() override
     {
         Request r;
         r.path = QStringLiteral("reread");
-        QMutexLocker l(&m_mutex);
-        m_requests.append(r);
+        {
+            QMutexLocker l(&m_mutex);
+            m_requests.append(r);
+        }
+        rereadGate.pass();
     }
+    testsupport::RereadGate rereadGate;
 
 private:
     Reply take(const Request &r)

@@ -4,7 +4,8 @@
 // prices, a data cache of its own, and the push stream feeding the
 // process-wide window registry through a push dispatcher, as after the
 // initial load. The quick-order windows reach the client through the
-// installed session services and see the fake shell and menu families.
+// installed session services and see the fake shell and menu families; the
+// re-reading after a lost reply is counted and can be held.
 // Boxes the windows show are written down and answered at once.
 #include <QApplication>
 #include <QTest>
@@ -36,6 +37,7 @@
 #include "mainwindow/api/QuickOrderRequests.h"
 #include "quickorder/QuickOrderWinCtrl.h"
 #include "quickorder/QuickOrderWindow.h"
+#include "support/LostReplyTurns.h"
 #include "support/OrderSettingsEdit.h"
 #include "support/TradingSimSession.h"
 #include "support/SimProcess.h"
@@ -51,6 +53,15 @@ class TestQuickOrderServices : public SessionServices, public ShellRequests, pub
 public:
     WebService *service() override { return client; }
     Calculation *calculation() override { return dispatch ? dispatchCalculation : nullptr; }
+    // Counted, and held at the gate while it is held.
+    void reloadOrdersAndPositions() override
+    {
+        rereadGate.pass();
+        ++reloads;
+        SessionServices::reloadOrdersAndPositions();
+    }
+    testsupport::RereadGate rereadGate;
+    std::atomic<int> reloads{0};
 
     QWidget *window() override { return mainWindowShown; }
     bool isFullscreenMode() override { return fullscreen; }

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QScreen>
 #include <functional>
 #include <gtest/gtest.h>
@@ -238,6 +239,48 @@ TEST_F(QuickOrderWindowSimTest, ClosingWhileTheReplyIsOnItsWayDropsIt)
     processMainEvents(50);
     EXPECT_TRUE(session.services.boxes.isEmpty());
     session.setExecutions(QStringLiteral("live"));
+}
+
+// An order whose reply is lost, in each layout: the service client's box
+// (floating above every window) and the window's word that the outcome is
+// not known come one after the other, each alone, in front and taking a
+// click, and the word comes while the re-reading of what a deal changes
+// still waits for the service. Never sent again; the lists read once.
+TEST_F(QuickOrderWindowSimTest, ALostReplyIsToldOneBoxAtATimeInEveryLayout)
+{
+    QuickOrderWindow::setBoxAnswerForTesting({});
+    const auto recordAgain = qScopeGuard([&] { TestQuickOrderServices::install(&session.services); });
+    testsupport::ServiceErrorBoxes errors(session.delegate, &mainWindow);
+    struct Case
+    {
+        const char *name;
+        std::function<QuickOrderWindow *()> open;
+    };
+    const Case cases[] = {
+        {"standard", [&] { return openWindow<QuickOrderWinCtrl>(QStringLiteral("USD/JPY"), 1); }},
+        {"horizontal", [&] { return openWindow<QuickOrderHorizontalWinCtrl>(QStringLiteral("USD/JPY"), 1); }},
+        {"large", [&] { return openWindow<QuickOrderLargeWinCtrl>(QStringLiteral("USD/JPY"), 1); }},
+    };
+    const QString kNormal = QStringLiteral("normalOrderService/executeNormalOrder");
+    for (const Case &c : cases)
+        for (const bool rereadsHeld : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (rereadsHeld ? ", the re-reads held" : ""));
+            QPointer<QuickOrderWindow> w = c.open();
+            ASSERT_TRUE(w);
+            const int sent = session.countOf(kNormal);
+            const int reloads = session.services.reloads;
+            testsupport::OneBoxAtATime turns(errors, session.services.rereadGate, rereadsHeld);
+            turns.start();
+            session.fault(kNormal, QStringLiteral("lost"));
+            w->mouseLeftClick(w->controls().rightFlashView);
+            ASSERT_TRUE(testsupport::waitFor([&] { return turns.done(); }, 60000));
+            EXPECT_EQ(turns.told(), text("ORD_result_order_success_title") + u'\n' + text("QORDER_No_Reply"));
+            ASSERT_TRUE(testsupport::waitFor([&] { return w && !w->core().isBusyToOrder(); }));
+            ASSERT_TRUE(testsupport::waitFor([&] { return session.services.reloads == reloads + 1; }));
+            EXPECT_EQ(session.countOf(kNormal), sent + 1) << "sent once";
+            w->close();
+            ASSERT_TRUE(testsupport::waitFor([&] { return !w; }));
+        }
 }
 
 // ---------------------------------------------------------------- settle-all and doten

@@ -363,6 +363,37 @@ TEST_F(ChangeCloseOrderSimTest, AnOcoOrderSendsBothLegsUnderOneOrderId)
     ASSERT_TRUE(testsupport::waitFor([&] { return !w; }));
 }
 
+// A change whose reply is lost may have been carried out: never sent
+// again. The service client's box, then the word that the outcome is not
+// known, come one after the other, each alone, in front and taking a
+// click; the word comes while the lists still wait to be read again, and
+// its OK closes the window.
+TEST_F(ChangeCloseOrderSimTest, ALostChangeIsToldOneBoxAtATimeAndTheListsAreReadAgain)
+{
+    boxes.setHolding(true);
+    testsupport::ServiceErrorBoxes errors(session.delegate, &mainWindow);
+    const QString id = place(limitLeg(price(bid() + 1)));
+    for (const bool rereadsHeld : {false, true}) {
+        SCOPED_TRACE(rereadsHeld ? "the re-reads held" : "the re-reads answered");
+        QPointer<ChangeCloseOrderDlgCtrl> w = open(id);
+        ASSERT_TRUE(w);
+        auto *page = dynamic_cast<ChangeCloseOrderNormalViewCtrl *>(w->currentCloseViewCtrl());
+        ASSERT_TRUE(page);
+        typeInto(page->profitLimitStoplossCtrl()->controls().txtRateValue, price(bid() + (rereadsHeld ? 3 : 2)));
+        const int sent = session.countOf(kCorrect);
+        const int reloads = session.services.reloads.load();
+        testsupport::OneBoxAtATime turns(errors, session.services.rereadGate, rereadsHeld);
+        turns.start();
+        session.fault(kCorrect, "lost");
+        w->btnOrder()->click();
+        ASSERT_TRUE(testsupport::waitFor([&] { return turns.done(); }, 60000));
+        EXPECT_EQ(turns.told(), text("ORDER_RESULT_BOX_TITLE") + u'\n' + text("CLO_NO_REPLY_CHANGE_LISTS_READ_AGAIN"));
+        ASSERT_TRUE(testsupport::waitFor([&] { return !w; }));
+        ASSERT_TRUE(testsupport::waitFor([&] { return session.services.reloads.load() == reloads + 1; }));
+        EXPECT_EQ(session.countOf(kCorrect), sent + 1) << "sent once";
+    }
+}
+
 TEST_F(ChangeCloseOrderSimTest, RefusalsAndTheOneWindowRule)
 {
     const QString id = place(limitLeg(price(bid() + 1)));

@@ -145,7 +145,10 @@ inline void clickOk(AlertDlgCtrl *box)
 // and released then. A step not reached in time is a failure, and from
 // then on the boxes are closed so that the test goes on. done() once it is
 // over (or failed);
-// told() the title and message of the window's word.
+// told() the title and message of the window's word. A box that runs after
+// the word has gone, while this lives, is a failure too, and is closed: it
+// would otherwise hold the test for good (it runs its own loop inside the
+// test's wait, whose time then never runs out).
 class OneBoxAtATime
 {
 public:
@@ -187,8 +190,29 @@ private:
         m_failed = true;
         m_step = Step::Done;
     }
+    // The click runs from the event loop, not inside this timer's own call:
+    // it lets events through, and a box that opens then (the window's word,
+    // its turn come once the service client's box has gone) runs its loop
+    // there. Inside the call it would wait for good, since a timer never
+    // fires again while its own call runs.
+    static void clickLater(AlertDlgCtrl *box)
+    {
+        QTimer::singleShot(0, box, [box] { clickOk(box); });
+    }
     void step()
     {
+        if (m_step == Step::Done && !m_failed) {
+            for (QWidget *w : visibleMessageBoxes(true)) {
+                auto *alert = qobject_cast<AlertDlgCtrl *>(w);
+                ADD_FAILURE() << "a box came after the window's word: \"" << w->windowTitle().toStdString() << "\" "
+                              << (alert ? alert->lcAlertMesage().toStdString() : std::string());
+                if (alert)
+                    alert->actOk();
+                else
+                    w->close();
+            }
+            return;
+        }
         if (m_failed) {
             for (QWidget *w : visibleMessageBoxes())
                 if (auto *alert = qobject_cast<AlertDlgCtrl *>(w))
@@ -218,7 +242,7 @@ private:
                 return;
             }
             EXPECT_TRUE(aloneAndInFront(m_error)) << "while the service client's box is up";
-            clickOk(m_error);
+            clickLater(m_error);
             next(Step::ErrorBoxClosed);
             return;
         case Step::ErrorBoxClosed:
@@ -240,13 +264,14 @@ private:
             }
             m_told = word->windowTitle() + u'\n' + word->lcAlertMesage();
             m_gate.release();
-            clickOk(word);
+            clickLater(word);
             next(Step::WordClosed);
             return;
         }
         case Step::WordClosed:
+            // From then on only a box that should not come is looked for.
             if (visibleMessageBoxes().isEmpty()) {
-                m_timer.stop();
+                m_timer.setInterval(50);
                 m_step = Step::Done;
             }
             return;

@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <memory>
+#include <optional>
 
 #include "WebService/MarketConditionLookup.h"
 #include "WebService/WebService.h"
@@ -28,6 +30,7 @@
 #include "platform/MainThread.h"
 #include "push/cache/CommonUtils.h"
 #include "ui/dialogs/AlertDlgCtrl.h"
+#include "ui/kit/BoxStacking.h"
 #include "ui/theme/ColorDataBases.h"
 #include "ui/widgets/CustomClickButton.h"
 #include "ui/widgets/CustomOrderTypeView.h"
@@ -395,25 +398,59 @@ void ChangeOrderWinCtrl::sendChange()
     const QString refusal = textOrEmpty(result.message).isEmpty()
         ? localizedString(QStringLiteral("CLO_ERR_CHANGE_NOT_ACCEPTED"))
         : textOrEmpty(result.message);
-    rereadOrder([this, noReply, refusal](const QList<OrderRow> &rows) {
-        if (noReply) {
-            // The service client has told of the failure. Whether the change
-            // went through is the service's to say: it is never sent again,
-            // and the window shows the order as the service has it, saying
-            // so, since what the user entered is gone from it.
-            if (rows.isEmpty() || !canChange(rows)) {
-                submission().refusalThenClose(localizedString(QStringLiteral("ORD_Change_No_Reply_Order_Gone")));
-                return;
-            }
-            showOrder(rows);
-            submission().orderConfirmResultMsg(0, localizedString(QStringLiteral("ORD_Change_No_Reply_Reloaded")));
-            return;
-        }
+    if (noReply) {
+        tellLostReply();
+        return;
+    }
+    rereadOrder([this, refusal](const QList<OrderRow> &rows) {
         if (rows.isEmpty())
             submission().refusalThenClose(refusal);
         else
             submission().orderConfirmResultMsg(-1, refusal);
     });
+}
+
+void ChangeOrderWinCtrl::tellLostReply()
+{
+    // The service client has told of the failure. Whether the change went
+    // through is the service's to say: it is never sent again. The user is
+    // told so at once, in turn, while the orders are read again; the
+    // window, hidden and busy until then, comes back once both are done,
+    // with the order as the service holds it (what the user entered is gone
+    // from it), or stays closed when the order is gone.
+    struct Turn
+    {
+        bool told = false;
+        std::optional<QList<OrderRow>> rows;
+    };
+    const auto turn = std::make_shared<Turn>();
+    const QPointer<ChangeOrderWinCtrl> self(this);
+    showBoxInTurn(this, [self, turn] {
+        self->submission().showResultBox(localizedString(QStringLiteral("ORD_Change_No_Reply_Reading")), false);
+        if (!self)
+            return;
+        turn->told = true;
+        if (turn->rows)
+            self->comeBackAfterLostReply(*turn->rows);
+    });
+    rereadOrder([this, turn](const QList<OrderRow> &rows) {
+        turn->rows = rows;
+        if (turn->told)
+            comeBackAfterLostReply(rows);
+        else
+            setIsBusyToOrder(true); // until the word has closed
+    });
+}
+
+void ChangeOrderWinCtrl::comeBackAfterLostReply(const QList<OrderRow> &rows)
+{
+    setIsBusyToOrder(false);
+    if (rows.isEmpty() || !canChange(rows)) {
+        close();
+        return;
+    }
+    showOrder(rows);
+    bringToFront(!controls().remainOrder->isChecked());
 }
 
 void ChangeOrderWinCtrl::rereadOrder(std::function<void(const QList<OrderRow> &)> then)

@@ -20,10 +20,10 @@
 // window's queue, the window hidden and busy meanwhile), then the service's
 // message: the window comes back with the user's inputs, or closes when the
 // order is gone (dealt or cancelled meanwhile). No reply:
-// the change is never sent again; the orders are read again and the window
-// comes back with the order as the service has it, after a box that says
-// so ("ORD_Change_No_Reply_Reloaded"); when the order is gone, that box
-// ("ORD_Change_No_Reply_Order_Gone") and the window closes.
+// the change is never sent again; a box says so at once, in turn after the
+// service client's own ("ORD_Change_No_Reply_Reading"), while the orders are
+// read again; once both are done the window comes back with the order as
+// the service has it, or closes when the order is gone.
 //
 // Windows of the class are in the window registry (no limit, no menu
 // entry) and in the order-dialog memory (kind 1, never reopened); only one
@@ -129,6 +129,10 @@ private:
     // service off the GUI thread, then the order's rows as it now holds
     // them (none: it is gone) handed to `then` on the GUI thread.
     void rereadOrder(std::function<void(const QList<OrderRow> &)> then);
+    // After a lost reply: the word in turn, the orders read again, then
+    // the window as the service holds the order (comeBackAfterLostReply).
+    void tellLostReply();
+    void comeBackAfterLostReply(const QList<OrderRow> &rows);
     // The order as read again: its legs, copies and panel anew.
     void showOrder(const QList<OrderRow> &rows);
 

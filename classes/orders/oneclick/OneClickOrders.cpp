@@ -157,7 +157,9 @@ void awaitExecution(const QString &orderId, QWidget *parentWindow)
 
 // Sends on the class-level queue; the result reaches the GUI thread, where
 // `done` runs. A request that got no reply makes the lists read the orders
-// and positions again.
+// and positions again, after the result has been handed over, so that the
+// outcome is handled at once, not after queries a frozen service may keep
+// waiting for their time-out.
 template <class Send>
 void sendOnQueue(Send send, std::function<void(const NSCustomResult &, const OptionalText &)> done)
 {
@@ -167,9 +169,9 @@ void sendOnQueue(Send send, std::function<void(const NSCustomResult &, const Opt
         OptionalText orderId;
         if (WebService *service = sessionServices().service())
             orderId = send(*service, errorMsg);
+        platform::runOnMain(context, [done, errorMsg, orderId] { done(errorMsg, orderId); });
         if (!errorMsg.result)
             sessionServices().reloadOrdersAndPositions();
-        platform::runOnMain(context, [done, errorMsg, orderId] { done(errorMsg, orderId); });
     });
 }
 

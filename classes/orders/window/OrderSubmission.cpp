@@ -169,12 +169,13 @@ void OrderSubmission::orderProcessing()
     m_placeOrderQueue.async([request, submission] {
         NSCustomResult errorMsg;
         const OptionalText orderId = doExecuteOrder(request, errorMsg);
-        // No reply: whether the order went through is unknown. It is never
-        // sent again; the lists read the orders and positions once more.
-        if (!errorMsg.result)
-            sessionServices().reloadOrdersAndPositions();
         platform::runOnMain(submission,
                             [submission, errorMsg, orderId] { submission->processAfterOrder(errorMsg, orderId); });
+        // No reply: whether the order went through is unknown. It is never
+        // sent again; the window comes back at once, and the lists read the
+        // orders and positions once more after it.
+        if (!errorMsg.result)
+            sessionServices().reloadOrdersAndPositions();
     });
 }
 

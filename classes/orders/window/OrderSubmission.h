@@ -78,6 +78,10 @@ public:
     // A refusal's box, after which the window closes (nothing is left to
     // send: the order is gone).
     void refusalThenClose(const QString &contentMsg);
+    // The result of the order in its box (run modally over the window; it
+    // returns once the box has closed): a success (dealt or accepted) with
+    // the information icon, a refusal with the warning icon.
+    void showResultBox(const QString &text, bool success);
 
     // ---- The execution wait ----
     bool processGetPriceFromOrderId(const QString &orderId);
@@ -101,9 +105,6 @@ private:
     // The order waits for its execution (market by page and condition).
     bool isMarketOrderOfPage() const;
     void finishQuietly();
-    // The result of the order in its box: a success (dealt or accepted) with
-    // the information icon, a refusal with the warning icon.
-    void showResultBox(const QString &text, bool success);
 
     OrderWinCtrl &m_window;
     std::unique_ptr<OrderConfirmDlg> m_orderConfirmDlg;

@@ -14,11 +14,10 @@
 #include "core/LocalizedText.h"
 #include "core/Utils.h"
 #include "core/settings/OrderSettings.h"
+#include "mainwindow/api/LostReply.h"
 #include "mainwindow/api/SessionServices.h"
 #include "mainwindow/api/ShellRequests.h"
-#include "platform/MainThread.h"
 #include "platform/NotificationCenter.h"
-#include "platform/SerialQueue.h"
 #include "positions/common/ListCellDelegate.h"
 #include "positions/orderlist/OrderTableColumns.h"
 #include "ui/design/DesignSettingData.h"
@@ -230,8 +229,8 @@ void OrderCancelConfirmDlg::doOK()
     if (service && !errorMsg.result) {
         // No reply (the service client has told the user): whether the
         // orders were cancelled is not known, so the cancellation is never
-        // sent again. The dialog goes; the lists read again what the
-        // service holds, and a box says so.
+        // sent again. The dialog goes; a box says so, and the lists read
+        // again what the service holds.
         tellLostReply(customParentWindow());
         close();
         return;
@@ -251,14 +250,13 @@ void OrderCancelConfirmDlg::doOK()
 
 void OrderCancelConfirmDlg::tellLostReply(QWidget *parent)
 {
+    // The dialog goes: the box needs only the opener's window (else the
+    // main window's).
     QPointer<QWidget> over(parent);
-    platform::SerialQueue::named(QStringLiteral("Corvane.OrderCancel.Reread")).async([over] {
-        sessionServices().reloadOrdersAndPositions();
-        platform::runOnMain(qApp, [over] {
-            AlertDlgCtrl box(localizedString(QStringLiteral("ORDER_DELETE_WARNING_WINDOW_TITLE")),
-                             localizedString(QStringLiteral("ORDER_DELETE_No_Reply")));
-            box.showAlertWindow(over ? over.data() : shellRequests().window());
-        });
+    lostreply::tellThenReread(qApp, [over] {
+        AlertDlgCtrl box(localizedString(QStringLiteral("ORDER_DELETE_WARNING_WINDOW_TITLE")),
+                         localizedString(QStringLiteral("ORDER_DELETE_No_Reply")));
+        box.showAlertWindow(over ? over.data() : shellRequests().window());
     });
 }
 

@@ -7,9 +7,11 @@
 // deal-acceptance setting is on) and tells the delegate; a refusal shows
 // the service's message (decoded) and brings the dialog back for another
 // try. A cancellation whose reply is lost is never sent again: the dialog
-// closes, the orders and positions are read again from the service off the
-// GUI thread, and then a box over the opener's window says that the
-// outcome is not known and the list shows what the service holds.
+// closes, a box over the opener's window says at once that the outcome is
+// not known (in turn, after the service client's own box), and the orders
+// and positions are read again from the service off the GUI thread
+// (lostreply::tellThenReread); the list shows what the service holds once
+// it has answered.
 //
 // A floating window of the opener's window (attached at level 3, or
 // detached through the title bar's switcher, kept in front or not), closed
@@ -79,7 +81,7 @@ private:
     void setLanguageText();
     void changeDesignSetting();
     void orderCancelWillClose();
-    // After a lost reply: the lists read again, then the box over the window.
+    // After a lost reply: the box over the window, in turn; the lists read again.
     static void tellLostReply(QWidget *parent);
 
     QList<OrderModel::Ptr> m_dataList;

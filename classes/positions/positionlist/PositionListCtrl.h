@@ -249,7 +249,11 @@ private:
     void showWarningBox(const DealWait::Note &note);
 
     // One click.
-    bool execExitOrder(const PositionListModel::Ptr &row, const QString &selector, QStringList *orderIds);
+    // The settlement of the row at market, sent synchronously: true once
+    // accepted (its order ids); a refusal's message, or after a lost reply
+    // the word of lostReplyKey, in a box.
+    bool execExitOrder(const PositionListModel::Ptr &row, const QString &selector, QStringList *orderIds,
+                       const QString &lostReplyKey);
     void showDealOnMainThread(const DealWait::Note &note);
     void doAfterOneClickClose(const DealWait::Note &note);
     void doAfterOneClickDotenOrder(const DealWait::Note &note);

@@ -3,6 +3,11 @@
 // execution (DealWait), the result box, and for a close-and-reverse the
 // opening order on the other side through the order family.
 //
+// A settlement whose reply was lost is never sent again, and no reverse
+// order follows it: the user is told at once that the outcome is not known
+// (in turn, after the service client's own box), and everything a deal
+// changes is read again (lostreply::tellThenReread).
+//
 // A close-and-reverse never opens a position against one that is still
 // open: after a priced execution, or when none came within 3.0 s, the
 // position is read again from the service (on a queue of its own, never on
@@ -21,6 +26,7 @@
 #include "core/PullErrorTable.h"
 #include "core/Utils.h"
 #include "core/settings/OrderSettings.h"
+#include "mainwindow/api/LostReply.h"
 #include "mainwindow/api/OrderRequests.h"
 #include "mainwindow/api/SessionServices.h"
 #include "platform/Assert.h"
@@ -80,7 +86,8 @@ void PositionListCtrl::endOneClick()
     setPositionListOneClickBusy(false);
 }
 
-bool PositionListCtrl::execExitOrder(const PositionListModel::Ptr &row, const QString &selector, QStringList *orderIds)
+bool PositionListCtrl::execExitOrder(const PositionListModel::Ptr &row, const QString &selector, QStringList *orderIds,
+                                     const QString &lostReplyKey)
 {
     WebService *service = sessionServices().service();
     if (!row || !service)
@@ -96,14 +103,16 @@ bool PositionListCtrl::execExitOrder(const PositionListModel::Ptr &row, const QS
         return true;
     }
     m_dealWait->requestFailed();
-    if (!isHandledServerError(errMsg.result) && !textOrEmpty(errMsg.message).isEmpty()) {
-        if (m_warningBox && m_warningBox->isVisible())
-            m_warningBox->close();
-        auto *box = new AlertDlgCtrl(localizedString(QStringLiteral("PLS_alertTitle")), errMsg.message);
-        box->setAttribute(Qt::WA_DeleteOnClose);
-        m_warningBox = box;
-        box->showAlertWindow(dialogParent());
+    if (!errMsg.result) {
+        // No reply (the service client has told the user): whether the
+        // position was settled is not known, and nothing is sent again.
+        lostreply::tellThenReread(this, [this, lostReplyKey] {
+            showWarningBoxWithoutCond(localizedString(lostReplyKey), QStringLiteral("PLS_alertTitle"));
+        });
+        return false;
     }
+    if (!isHandledServerError(errMsg.result) && !textOrEmpty(errMsg.message).isEmpty())
+        showWarningBoxWithoutCond(textOrEmpty(errMsg.message), QStringLiteral("PLS_alertTitle"));
     return false;
 }
 
@@ -117,7 +126,7 @@ void PositionListCtrl::onButtonClick(int rowNumber)
     m_ownsOneClick = true;
     setPositionListOneClickBusy(true);
     QStringList ids;
-    if (!execExitOrder(row, QStringLiteral("execExitOrder:"), &ids)) {
+    if (!execExitOrder(row, QStringLiteral("execExitOrder:"), &ids, QStringLiteral("CLO_NO_REPLY_LISTS_READ_AGAIN"))) {
         endOneClick();
         return;
     }
@@ -135,7 +144,8 @@ void PositionListCtrl::onButtonOneClickDotenOrderClick(int rowNumber)
     m_ownsOneClick = true;
     setPositionListOneClickBusy(true);
     QStringList ids;
-    const bool sent = execExitOrder(row, QStringLiteral("onButtonOneClickDotenOrderClick:"), &ids);
+    const bool sent = execExitOrder(row, QStringLiteral("onButtonOneClickDotenOrderClick:"), &ids,
+                                    QStringLiteral("PLS_Doten_No_Reply"));
     if (!sent) {
         m_orderIDNeedOpenAfterClose.reset();
         m_positionNeedOpenAfterClose.reset();

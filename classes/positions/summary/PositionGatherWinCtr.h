@@ -94,6 +94,9 @@ public:
     void hideButtonTable();
     void hidedButton();
     void onButtonClick(int rowNumber) override;
+    // The pair's positions settled at market (the service's all-settlement),
+    // sent synchronously; a refusal's message, or after a lost reply the
+    // word that the outcome is not known (in turn), in the window's box.
     void execExitOrder(const QString &symbolCode);
     DealWait *dealWait() const { return m_dealWait; }
 
@@ -136,6 +139,8 @@ private:
     void showDealOnMainThread(const DealWait::Note &note);
     // The box of a deal note (shown only with deal acceptance on).
     void showWarningBox(const DealWait::Note &note);
+    // A refusal's or a lost reply's box ("PSU_alertTitle"), the window's one.
+    void showAlertBox(const QString &message);
     QWidget *dialogParent() const;
 
     Model *m_model = nullptr;

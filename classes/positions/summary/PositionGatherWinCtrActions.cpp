@@ -14,6 +14,7 @@
 #include "core/PullErrorTable.h"
 #include "core/Utils.h"
 #include "core/settings/OrderSettings.h"
+#include "mainwindow/api/LostReply.h"
 #include "mainwindow/api/SessionServices.h"
 #include "mainwindow/api/SettlementRequests.h"
 #include "platform/Assert.h"
@@ -263,14 +264,25 @@ void PositionGatherWinCtr::execExitOrder(const QString &symbolCode)
         return;
     }
     m_dealWait->requestFailed();
-    if (!isHandledServerError(errorMsg.result) && !textOrEmpty(errorMsg.message).isEmpty()) {
-        if (m_warningBox && m_warningBox->isVisible())
-            m_warningBox->close();
-        auto *box = new AlertDlgCtrl(localizedString(QStringLiteral("PSU_alertTitle")), errorMsg.message);
-        box->setAttribute(Qt::WA_DeleteOnClose);
-        m_warningBox = box;
-        box->showAlertWindow(dialogParent());
+    if (!errorMsg.result) {
+        // No reply (the service client has told the user): whether the
+        // positions were settled is not known, and nothing is sent again.
+        lostreply::tellThenReread(
+            this, [this] { showAlertBox(localizedString(QStringLiteral("CLO_NO_REPLY_LISTS_READ_AGAIN"))); });
+        return;
     }
+    if (!isHandledServerError(errorMsg.result) && !textOrEmpty(errorMsg.message).isEmpty())
+        showAlertBox(textOrEmpty(errorMsg.message));
+}
+
+void PositionGatherWinCtr::showAlertBox(const QString &message)
+{
+    if (m_warningBox && m_warningBox->isVisible())
+        m_warningBox->close();
+    auto *box = new AlertDlgCtrl(localizedString(QStringLiteral("PSU_alertTitle")), message);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    m_warningBox = box;
+    box->showAlertWindow(dialogParent());
 }
 
 void PositionGatherWinCtr::showDealtMessage(const push::OrderDetails &details)

@@ -10,6 +10,7 @@
 #include "core/Utils.h"
 #include "core/settings/OrderOperationSettings.h"
 #include "core/settings/OrderSettings.h"
+#include "mainwindow/api/LostReply.h"
 #include "mainwindow/api/SessionServices.h"
 #include "mainwindow/api/ShellRequests.h"
 #include "settlement/change/ChangeCloseOrderBaseViewCtrl.h"
@@ -19,6 +20,7 @@
 #include "settlement/views/CloseExpireViewCtrl.h"
 #include "settlement/views/CloseOrderConfirmCtrl.h"
 #include "settlement/views/CloseProfitLimitStopLossViewCtrl.h"
+#include "settlement/common/SettlementRequest.h"
 #include "settlement/common/SettlementUi.h"
 #include "ui/dialogs/AlertDlgCtrl.h"
 #include "ui/theme/ColorDataBases.h"
@@ -435,6 +437,18 @@ void ChangeCloseOrderDlgCtrl::closeOrder()
                            Outcome::Succeeded);
         else
             actOkClickedOnAlertDlgCtrl();
+        return;
+    }
+    if (settlementrequest::isLostReply(result)) {
+        // The service client has told of the failure; whether the change
+        // went through is not known, and it is never sent again. The window
+        // closes after the word, which comes in turn; the lists are read
+        // again meanwhile.
+        setApiStatus(ApiClose);
+        lostreply::tellThenReread(this, [this] {
+            if (!isClosed())
+                showWarningBox(text("CLO_NO_REPLY_CHANGE_LISTS_READ_AGAIN"), QStringLiteral("ORDER_RESULT_BOX_TITLE"));
+        });
         return;
     }
     setApiStatus(ApiReshow);

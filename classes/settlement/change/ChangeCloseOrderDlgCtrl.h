@@ -7,7 +7,10 @@
 // changed sends nothing), optionally confirms, hides the window and sends
 // the change of the order's legs in one synchronous request; an accepted
 // change closes the window (after its box with deal acceptance on), a
-// refused one brings the window back with the user's values. No execution
+// refused one brings the window back with the user's values; one whose
+// reply was lost is never sent again: the window closes after a word, in
+// turn, that the outcome is not known, and the lists are read again
+// (lostreply::tellThenReread). No execution
 // is awaited. One window of the class exists at a time (class level). GUI
 // thread.
 #include <QList>
