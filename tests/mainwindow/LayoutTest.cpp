@@ -215,8 +215,8 @@ TEST(LayoutTest, RecordsOfTypesThatAreNoScreenAreSkippedAndTheRestBuilt)
     auto layout = emptyLayout();
     auto hidden = screenRecord(4);
     hidden->isShow = false;
-    layout->arrayTab[0]->arrayScreen = {screenRecord(0), screenRecord(13), screenRecord(3), screenRecord(15),
-                                        screenRecord(-1), hidden, screenRecord(3), screenRecord(14)};
+    layout->arrayTab[0]->arrayScreen = {screenRecord(0),  screenRecord(13), screenRecord(3), screenRecord(15),
+                                        screenRecord(-1), hidden,           screenRecord(3), screenRecord(14)};
     // A damaged record naming slot 0 twice: the first tab of the slot counts.
     layout->arrayTab.append(tabRecord(0, QStringLiteral("again"), {screenRecord(5)}));
     layout->arrayTab.append(tabRecord(9, QStringLiteral("no slot"), {screenRecord(5)}));
