@@ -33,19 +33,34 @@ QString lockPathFor(const QString &folder)
     return QDir(folder).filePath(QStringLiteral(".corvane.lock"));
 }
 
+// The holder a lock file names: its process id (0 when it names none, the
+// file empty or garbled) and its machine.
+struct Holder
+{
+    qint64 pid = 0;
+    QString host;
+};
+
+Holder holderNamedBy(const QLockFile &lock)
+{
+    Holder holder;
+    QString application;
+    if (!lock.getLockInfo(&holder.pid, &holder.host, &application) || holder.pid <= 0)
+        return {};
+    return holder;
+}
+
 // A lock a process of this machine left that runs no more: the lock file
 // would have taken it over, but could not write what that takes (the disk
 // full, the folder read-only).
 bool leftByAProcessThatIsGone(const QLockFile &lock)
 {
-    qint64 pid = 0;
-    QString host;
-    QString application;
-    if (!lock.getLockInfo(&pid, &host, &application) || pid <= 0)
+    const Holder holder = holderNamedBy(lock);
+    if (holder.pid <= 0)
         return false;
-    if (!host.isEmpty() && host != QSysInfo::machineHostName())
+    if (!holder.host.isEmpty() && holder.host != QSysInfo::machineHostName())
         return false;
-    return ::kill(pid_t(pid), 0) != 0 && errno == ESRCH;
+    return ::kill(pid_t(holder.pid), 0) != 0 && errno == ESRCH;
 }
 
 // A holder makes the lock file, locks it (flock) and writes its process id
@@ -53,12 +68,11 @@ bool leftByAProcessThatIsGone(const QLockFile &lock)
 // is a start's that never finished, once it is older than this.
 constexpr std::chrono::seconds kStartingTime{5};
 
-bool namesAHolder(const QLockFile &lock)
+using FileStatus = struct stat;
+
+QString systemWords(int error)
 {
-    qint64 pid = 0;
-    QString host;
-    QString application;
-    return lock.getLockInfo(&pid, &host, &application) && pid > 0;
+    return QString::fromLocal8Bit(std::strerror(error));
 }
 
 // A lock file whose contents name no holder (empty, cut short, garbled):
@@ -72,12 +86,12 @@ enum class NoHolder { Held, Removed, NotWritable, Broken };
 NoHolder removeIfNobodysLock(const QString &path, QString *trouble)
 {
     const QByteArray name = QFile::encodeName(path);
-    struct stat atPath
-    {};
+    FileStatus atPath{};
     if (::lstat(name.constData(), &atPath) != 0) {
-        if (errno == ENOENT)
+        const int error = errno;
+        if (error == ENOENT)
             return NoHolder::Removed; // gone meanwhile: take it
-        *trouble = QStringLiteral("cannot be looked at (%1)").arg(QString::fromLocal8Bit(std::strerror(errno)));
+        *trouble = QStringLiteral("cannot be looked at (%1)").arg(systemWords(error));
         return NoHolder::Broken;
     }
     if (!S_ISREG(atPath.st_mode)) {
@@ -86,9 +100,10 @@ NoHolder removeIfNobodysLock(const QString &path, QString *trouble)
     }
     const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
     if (fd < 0) {
-        if (errno == ENOENT)
+        const int error = errno;
+        if (error == ENOENT)
             return NoHolder::Removed;
-        *trouble = QStringLiteral("cannot be read (%1)").arg(QString::fromLocal8Bit(std::strerror(errno)));
+        *trouble = QStringLiteral("cannot be read (%1)").arg(systemWords(error));
         return NoHolder::Broken;
     }
     const auto done = [fd](NoHolder outcome) {
@@ -99,17 +114,15 @@ NoHolder removeIfNobodysLock(const QString &path, QString *trouble)
     // for all this process can tell.
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0)
         return done(NoHolder::Held);
-    struct stat opened
-    {};
+    FileStatus opened{};
     if (::fstat(fd, &opened) != 0 || opened.st_ino != atPath.st_ino || opened.st_dev != atPath.st_dev)
         return done(NoHolder::Held); // another file took its place meanwhile
-    const qint64 ageMs = qAbs(QDateTime::currentMSecsSinceEpoch() - qint64(opened.st_mtim.tv_sec) * 1000
-                              - qint64(opened.st_mtim.tv_nsec) / 1000000);
-    if (ageMs < std::chrono::milliseconds(kStartingTime).count())
+    const qint64 madeMs = qint64(opened.st_mtim.tv_sec) * 1000 + qint64(opened.st_mtim.tv_nsec) / 1000000;
+    if (qAbs(QDateTime::currentMSecsSinceEpoch() - madeMs) < std::chrono::milliseconds(kStartingTime).count())
         return done(NoHolder::Held);
     if (::unlink(name.constData()) != 0) {
         const int error = errno;
-        *trouble = QStringLiteral("cannot be removed (%1)").arg(QString::fromLocal8Bit(std::strerror(error)));
+        *trouble = QStringLiteral("cannot be removed (%1)").arg(systemWords(error));
         return done(error == EACCES || error == EPERM || error == EROFS ? NoHolder::NotWritable : NoHolder::Broken);
     }
     return done(NoHolder::Removed);
@@ -126,7 +139,7 @@ SingleInstance::SingleInstance(const QString &folder)
     m_lock.setStaleLockTime(0);
     QDir().mkpath(m_folder);
     m_first = m_lock.tryLock(0);
-    if (!m_first && m_lock.error() == QLockFile::LockFailedError && !namesAHolder(m_lock)) {
+    if (!m_first && m_lock.error() == QLockFile::LockFailedError && holderNamedBy(m_lock).pid <= 0) {
         switch (removeIfNobodysLock(m_lock.fileName(), &m_trouble)) {
         case NoHolder::Removed:
             m_first = m_lock.tryLock(0);
