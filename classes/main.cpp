@@ -152,6 +152,11 @@ int main(int argc, char **argv)
     }
     if (instance.isFirst())
         instance.onShowRequested(showRunningWindows);
+    else if (instance.isLockBroken())
+        std::fprintf(stderr,
+                     "corvane: the lock file %s %s and cannot be replaced; no client holds it. Remove it and start "
+                     "again; not started.\n",
+                     qPrintable(instance.lockPath()), qPrintable(instance.lockTrouble()));
     else
         std::fprintf(stderr, "corvane: the settings folder %s cannot be written to (is the disk full?); not started.\n",
                      qPrintable(folder));
@@ -160,11 +165,16 @@ int main(int argc, char **argv)
     {
         AppDelegate delegate;
         setAppDelegate(&delegate);
+        const QString trouble =
+            QStringLiteral("the lock file %1 %2")
+                .arg(instance.lockPath(),
+                     instance.lockTrouble().isEmpty() ? QStringLiteral("cannot be written") : instance.lockTrouble());
         if (instance.isFirst())
             delegate.applicationWillFinishLaunching();
+        else if (instance.isLockBroken())
+            delegate.settingsLockBroken(instance.lockPath(), trouble);
         else
-            delegate.settingsFolderNotWritable(
-                QStringLiteral("the lock file %1 cannot be written").arg(instance.lockPath()));
+            delegate.settingsFolderNotWritable(trouble);
         status = CVNApplication::exec();
         delegate.applicationWillTerminate();
         // The lines queued so far are written while the delegate that let

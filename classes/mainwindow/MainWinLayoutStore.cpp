@@ -124,7 +124,7 @@ void MainWinLayoutStore::quitApplication(bool saveSettings, std::function<void()
     // Settings that were to be saved and could not be: the user stays (to
     // free space and quit again) unless they choose to quit without them.
     const std::optional<QFileDevice::FileError> failure = saveMainWinSetting(saveSettings);
-    if (saveSettings && failure && !quitWithoutSaving(*failure))
+    if (saveSettings && failure && !endWithoutSaving(*failure, Ending::Quit))
         return;
     w.performLogOut();
     // The window goes at once; the push session stops with it.
@@ -294,21 +294,31 @@ void MainWinLayoutStore::showSaveFailure(QFileDevice::FileError kind)
     box.showAlertWindow(&w);
 }
 
-bool MainWinLayoutStore::quitWithoutSaving(QFileDevice::FileError kind)
+bool MainWinLayoutStore::endWithoutSaving(QFileDevice::FileError kind, Ending ending)
 {
-    ConfirmDlgCtrl box(localizedString(QStringLiteral("ERR_TITLE")),
-                       saveFailureText(kind) + QStringLiteral("\n\n")
-                           + localizedString(QStringLiteral("ERR_SETTING_QUIT_WITHOUT_SAVING")),
-                       localizedString(QStringLiteral("ERR_SETTING_QUIT_WITHOUT_SAVING_OK")),
-                       localizedString(QStringLiteral("ERR_SETTING_QUIT_WITHOUT_SAVING_STAY")));
+    struct Words
+    {
+        const char *question;
+        const char *go;
+        const char *stay;
+        const char *wentLog;
+        const char *stayedLog;
+    };
+    const Words words = ending == Ending::Quit
+        ? Words{"ERR_SETTING_QUIT_WITHOUT_SAVING", "ERR_SETTING_QUIT_WITHOUT_SAVING_OK",
+                "ERR_SETTING_QUIT_WITHOUT_SAVING_STAY", "quit without saving", "not quit, to save again"}
+        : Words{"ERR_SETTING_LOGOUT_WITHOUT_SAVING", "ERR_SETTING_LOGOUT_WITHOUT_SAVING_OK",
+                "ERR_SETTING_LOGOUT_WITHOUT_SAVING_STAY", "logged out without saving", "not logged out, to save again"};
+    const auto text = [](const char *key) { return localizedString(QString::fromLatin1(key)); };
+    ConfirmDlgCtrl box(text("ERR_TITLE"), saveFailureText(kind) + QStringLiteral("\n\n") + text(words.question),
+                       text(words.go), text(words.stay));
     // Staying is what keeps the settings: a Return or Escape stays.
     box.setFirstFocusControl(ConfirmDlgCtrl::FocusCancel);
     box.loadWindow();
     box.showConfirmWindow(&w);
-    const bool quit = box.buttonResult() == ConfirmDlgCtrl::AnsweredOk;
-    writeLog(QStringLiteral("Save error: "),
-             quit ? QStringLiteral("quit without saving") : QStringLiteral("not quit, to save again"), true);
-    return quit;
+    const bool go = box.buttonResult() == ConfirmDlgCtrl::AnsweredOk;
+    writeLog(QStringLiteral("Save error: "), QString::fromLatin1(go ? words.wentLog : words.stayedLog), true);
+    return go;
 }
 
 void MainWinLayoutStore::logOutThen(int timeoutMs, std::function<void()> then)
@@ -359,13 +369,35 @@ void MainWinLayoutStore::closeAndRestart()
 
 void MainWinLayoutStore::logoutConfirmDlgDoneWithSaving(bool save)
 {
-    w.performLogOut();
-    if (SettingInfo *store = SettingInfo::existingSettingInfo()) {
+    // The logout's marks go into the file with the save; put back if the
+    // user stays.
+    SettingInfo *store = SettingInfo::existingSettingInfo();
+    struct Marks
+    {
+        bool autoLogin = false;
+        bool dataWasBackup = false;
+        bool saveTmpUserPass = false;
+    };
+    Marks before;
+    if (store) {
+        before = {store->isAutoLogin(), store->dataWasBackup(), store->isSaveTmpUserPass()};
         store->setIsAutoLogin(false);
         store->setDataWasBackup(false);
         store->setIsSaveTmpUserPass(false);
     }
-    updateMainWinSetting(save);
+    // Saved before the logout goes out: settings that were to be saved and
+    // could not be let the user stay logged in (to free space and log out
+    // again) unless they choose to log out without them.
+    const std::optional<QFileDevice::FileError> failure = saveMainWinSetting(save);
+    if (save && failure && !endWithoutSaving(*failure, Ending::Logout)) {
+        if (store) {
+            store->setIsAutoLogin(before.autoLogin);
+            store->setDataWasBackup(before.dataWasBackup);
+            store->setIsSaveTmpUserPass(before.saveTmpUserPass);
+        }
+        return;
+    }
+    w.performLogOut();
     closeAndRestart();
 }
 

@@ -75,6 +75,10 @@ public:
 
     // ---- Logout, reset, quit ----
     void resetToDefaultSetting();
+    // The user logs out, with save all settings saved first: a save that
+    // could not be written is told and the user may stay logged in as
+    // before; then the logout at the service and a start again at the login
+    // window.
     void logoutConfirmDlgDoneWithSaving(bool save);
     // Logs the session out at the service on "Corvane.LogOut" and returns at
     // once; once a session (later calls do nothing). Any thread.
@@ -103,9 +107,11 @@ private:
     // "ERR_SETTING_FILE_NOT_SAVED" with the reason of a failure of the kind.
     static QString saveFailureText(QFileDevice::FileError kind);
     void showSaveFailure(QFileDevice::FileError kind);
-    // The settings were to be saved at a quit and could not be: whether the
-    // user chose to quit all the same (else they stay, the window as it was).
-    bool quitWithoutSaving(QFileDevice::FileError kind);
+    // The settings were to be saved at a quit or a logout and could not be:
+    // whether the user chose to go all the same (else they stay, the window
+    // and the session as they were). One box, in the words of the way out.
+    enum class Ending { Quit, Logout };
+    bool endWithoutSaving(QFileDevice::FileError kind, Ending ending);
     // The main window closes and the program starts again (logout, reset)
     // once the logout has ended, or after kLogOutWaitMs.
     void closeAndRestart();

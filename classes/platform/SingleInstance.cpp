@@ -1,17 +1,26 @@
 #include "platform/SingleInstance.h"
 
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QStandardPaths>
 #include <QSysInfo>
 #include <QThread>
+#include <QtGlobal>
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace platform {
 
@@ -24,19 +33,99 @@ QString lockPathFor(const QString &folder)
     return QDir(folder).filePath(QStringLiteral(".corvane.lock"));
 }
 
+// The holder a lock file names: its process id (0 when it names none, the
+// file empty or garbled) and its machine.
+struct Holder
+{
+    qint64 pid = 0;
+    QString host;
+};
+
+Holder holderNamedBy(const QLockFile &lock)
+{
+    Holder holder;
+    QString application;
+    if (!lock.getLockInfo(&holder.pid, &holder.host, &application) || holder.pid <= 0)
+        return {};
+    return holder;
+}
+
 // A lock a process of this machine left that runs no more: the lock file
 // would have taken it over, but could not write what that takes (the disk
 // full, the folder read-only).
 bool leftByAProcessThatIsGone(const QLockFile &lock)
 {
-    qint64 pid = 0;
-    QString host;
-    QString application;
-    if (!lock.getLockInfo(&pid, &host, &application) || pid <= 0)
+    const Holder holder = holderNamedBy(lock);
+    if (holder.pid <= 0)
         return false;
-    if (!host.isEmpty() && host != QSysInfo::machineHostName())
+    if (!holder.host.isEmpty() && holder.host != QSysInfo::machineHostName())
         return false;
-    return ::kill(pid_t(pid), 0) != 0 && errno == ESRCH;
+    return ::kill(pid_t(holder.pid), 0) != 0 && errno == ESRCH;
+}
+
+// A holder makes the lock file, locks it (flock) and writes its process id
+// into it at once: a file that reads as no holder's and that nobody locks
+// is a start's that never finished, once it is older than this.
+constexpr std::chrono::seconds kStartingTime{5};
+
+using FileStatus = struct stat;
+
+QString systemWords(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+// A lock file whose contents name no holder (empty, cut short, garbled):
+// QLockFile takes it for a live lock until it is older than the stale time,
+// which is never here. It is removed when no process locks it and it was
+// not made just now (a client that is starting may not have written its
+// contents yet); the lock is held while it goes, so that a start that
+// locks it meanwhile keeps it.
+enum class NoHolder { Held, Removed, NotWritable, Broken };
+
+NoHolder removeIfNobodysLock(const QString &path, QString *trouble)
+{
+    const QByteArray name = QFile::encodeName(path);
+    FileStatus atPath{};
+    if (::lstat(name.constData(), &atPath) != 0) {
+        const int error = errno;
+        if (error == ENOENT)
+            return NoHolder::Removed; // gone meanwhile: take it
+        *trouble = QStringLiteral("cannot be looked at (%1)").arg(systemWords(error));
+        return NoHolder::Broken;
+    }
+    if (!S_ISREG(atPath.st_mode)) {
+        *trouble = QStringLiteral("is not a file");
+        return NoHolder::Broken;
+    }
+    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0) {
+        const int error = errno;
+        if (error == ENOENT)
+            return NoHolder::Removed;
+        *trouble = QStringLiteral("cannot be read (%1)").arg(systemWords(error));
+        return NoHolder::Broken;
+    }
+    const auto done = [fd](NoHolder outcome) {
+        ::close(fd); // (lets the flock go)
+        return outcome;
+    };
+    // Locked by a live holder; or a lock that cannot be tried: a holder's,
+    // for all this process can tell.
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0)
+        return done(NoHolder::Held);
+    FileStatus opened{};
+    if (::fstat(fd, &opened) != 0 || opened.st_ino != atPath.st_ino || opened.st_dev != atPath.st_dev)
+        return done(NoHolder::Held); // another file took its place meanwhile
+    const qint64 madeMs = qint64(opened.st_mtim.tv_sec) * 1000 + qint64(opened.st_mtim.tv_nsec) / 1000000;
+    if (qAbs(QDateTime::currentMSecsSinceEpoch() - madeMs) < std::chrono::milliseconds(kStartingTime).count())
+        return done(NoHolder::Held);
+    if (::unlink(name.constData()) != 0) {
+        const int error = errno;
+        *trouble = QStringLiteral("cannot be removed (%1)").arg(systemWords(error));
+        return done(error == EACCES || error == EPERM || error == EROFS ? NoHolder::NotWritable : NoHolder::Broken);
+    }
+    return done(NoHolder::Removed);
 }
 
 } // namespace
@@ -50,10 +139,26 @@ SingleInstance::SingleInstance(const QString &folder)
     m_lock.setStaleLockTime(0);
     QDir().mkpath(m_folder);
     m_first = m_lock.tryLock(0);
+    if (!m_first && m_lock.error() == QLockFile::LockFailedError && holderNamedBy(m_lock).pid <= 0) {
+        switch (removeIfNobodysLock(m_lock.fileName(), &m_trouble)) {
+        case NoHolder::Removed:
+            m_first = m_lock.tryLock(0);
+            break;
+        case NoHolder::Held:
+            break;
+        case NoHolder::NotWritable:
+            m_notWritable = true;
+            break;
+        case NoHolder::Broken:
+            m_broken = true;
+            break;
+        }
+    }
     if (!m_first) {
         // Any other failure: the lock file cannot be made or written, and
         // no client holds it (one that did would have its file there).
-        m_heldElsewhere = m_lock.error() == QLockFile::LockFailedError && !leftByAProcessThatIsGone(m_lock);
+        m_heldElsewhere = !m_notWritable && !m_broken && m_lock.error() == QLockFile::LockFailedError
+            && !leftByAProcessThatIsGone(m_lock);
         return;
     }
     m_server = std::make_unique<QLocalServer>();

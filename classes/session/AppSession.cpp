@@ -359,12 +359,33 @@ void AppSession::waitUntilStartupComplete()
         m_startupDone.wait(&m_startupMutex);
 }
 
+namespace {
+
+// The language the settings file names (opened for that alone), when that
+// much of it reads.
+int languageOfTheSettingsFile()
+{
+    const SettingInfo *store = SettingInfo::getSettingInfo();
+    return store ? store->languageType() : SettingInfo::openErrorLanguageType();
+}
+
+} // namespace
+
 void AppSession::settingsFolderNotWritable(const QString &detail)
 {
-    // Opened for the language it names alone.
-    const SettingInfo *store = SettingInfo::getSettingInfo();
-    startupFailed(SettingInfo::OpenError::FolderNotWritable,
-                  store ? store->languageType() : SettingInfo::openErrorLanguageType(), detail);
+    startupFailed(SettingInfo::OpenError::FolderNotWritable, languageOfTheSettingsFile(), detail);
+    markStartupComplete();
+}
+
+void AppSession::settingsLockBroken(const QString &lockPath, const QString &detail)
+{
+    const int language = languageOfTheSettingsFile();
+    // It would be found again at the next start.
+    m_quitInsteadOfRelaunch = true;
+    writeLog(QStringLiteral("Load: "), detail, true);
+    showStartupFailure(
+        language,
+        platform::format(localizedStringForLanguage(QStringLiteral("ERR_SETTING_LOCK_BROKEN"), language), lockPath));
     markStartupComplete();
 }
 
@@ -400,6 +421,14 @@ void AppSession::startupFailed(SettingInfo::OpenError why, int language, const Q
             message = platform::format(text("ERR_SETTING_FOLDER_NOT_WRITABLE"), folder.isEmpty() ? path : folder);
         writeLog(QStringLiteral("Load: "), detail, true);
     }
+    showStartupFailure(language, message);
+}
+
+void AppSession::showStartupFailure(int language, const QString &message)
+{
+    const auto text = [language](const char *key) {
+        return localizedStringForLanguage(QString::fromLatin1(key), language);
+    };
     m_errorBox = std::make_unique<AlertDlgCtrl>(text("ERR_TITLE"), message, text("TITLE_OK"), false);
     m_errorBox->setDelegate(this);
     // Centred on the screen, without a modal session.

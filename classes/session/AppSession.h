@@ -97,6 +97,11 @@ public:
     // the log): the box that says so, in the language of the settings file
     // when it reads; closing it quits.
     void settingsFolderNotWritable(const QString &detail);
+    // In place of the start-up when the one-client lock file, no client's,
+    // is no file that can be used and cannot be replaced (detail says how,
+    // for the log): the box that names it, in the language of the settings
+    // file when it reads; closing it quits.
+    void settingsLockBroken(const QString &lockPath, const QString &detail);
     void showLogin(bool automatic);
     void loadAppVersion();
     void writeAppInfoToFile();
@@ -238,6 +243,9 @@ private:
     // The box of a store that could not be opened (why, in the language
     // given, the log told of detail), which quits or relaunches when closed.
     void startupFailed(SettingInfo::OpenError why, int language, const QString &detail);
+    // The box of a start that cannot go on, in the language; closing it
+    // quits or starts again (m_quitInsteadOfRelaunch).
+    void showStartupFailure(int language, const QString &message);
     void markStartupComplete();
     void createPushAndLoad(const QUrl &pushUrl);
     // The delegate's flag and the push start's, which the network monitor reads.

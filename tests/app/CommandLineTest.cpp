@@ -1,7 +1,9 @@
 // The client's command line: --help, --version and the refusal of anything
 // else answer without a window system, before a window or a settings file
 // exists; the window system's own options are let through.
+#include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QProcess>
 #include <QSysInfo>
@@ -47,6 +49,19 @@ ClientRun runClient(const QStringList &arguments, const QString &home, bool disp
     run.out = QString::fromLocal8Bit(client.readAllStandardOutput());
     run.err = QString::fromLocal8Bit(client.readAllStandardError());
     return run;
+}
+
+// The environment of a client with a home of its own (settings, runtime
+// folder and all) and the offscreen window system.
+QProcessEnvironment offscreenEnvironment(const QString &home)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME",
+                             "XDG_STATE_HOME", "XDG_RUNTIME_DIR"})
+        env.remove(QString::fromLatin1(name));
+    env.insert(QStringLiteral("HOME"), home);
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    return env;
 }
 
 } // namespace
@@ -136,12 +151,7 @@ TEST(CommandLineTest, ASecondStartShowsTheRunningClientAndEnds)
 {
     QTemporaryDir home;
     ASSERT_TRUE(home.isValid());
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME",
-                             "XDG_STATE_HOME", "XDG_RUNTIME_DIR"})
-        env.remove(QString::fromLatin1(name));
-    env.insert(QStringLiteral("HOME"), home.path());
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    const QProcessEnvironment env = offscreenEnvironment(home.path());
     const QString lock = QDir(home.path()).filePath(QStringLiteral(".config/Corvane/.corvane.lock"));
     const auto startFirst = [&](QProcess &first) {
         first.setProcessEnvironment(env);
@@ -201,14 +211,8 @@ TEST(CommandLineTest, ALockThatCannotBeWrittenIsToldAsSuchNotAsARunningClient)
             ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
             lock.write(QByteArray::number(pid) + "\ncorvane\n" + QSysInfo::machineHostName().toUtf8() + '\n');
         }
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME",
-                                 "XDG_STATE_HOME", "XDG_RUNTIME_DIR"})
-            env.remove(QString::fromLatin1(name));
-        env.insert(QStringLiteral("HOME"), home.path());
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         QProcess client;
-        client.setProcessEnvironment(env);
+        client.setProcessEnvironment(offscreenEnvironment(home.path()));
         client.setChildProcessModifier([] {
             std::signal(SIGXFSZ, SIG_IGN);
             const rlimit full{8, 8}; // bytes: no lock's content fits
@@ -228,6 +232,63 @@ TEST(CommandLineTest, ALockThatCannotBeWrittenIsToldAsSuchNotAsARunningClient)
             << err.toStdString();
         EXPECT_FALSE(err.contains(QStringLiteral("already running"))) << err.toStdString();
         EXPECT_EQ(client.state(), QProcess::Running) << "ended instead of showing its box";
+        client.kill();
+        client.waitForFinished(10000);
+    }
+}
+
+// A lock file that no running client holds and that names no holder: left
+// empty long ago (a start that died before it wrote into the file), it is
+// taken over and the client starts; something that is no file in its
+// place (a folder) cannot be, and the client says so plainly, not that
+// another client runs, and stays to show its box.
+TEST(CommandLineTest, ALockNamingNoHolderIsTakenOverOrToldAsWhatItIs)
+{
+    for (const bool folderInItsPlace : {false, true}) {
+        SCOPED_TRACE(folderInItsPlace ? "a folder in its place" : "left empty long ago");
+        QTemporaryDir home;
+        ASSERT_TRUE(home.isValid());
+        const QString folder = QDir(home.path()).filePath(QStringLiteral(".config/Corvane"));
+        const QString path = QDir(folder).filePath(QStringLiteral(".corvane.lock"));
+        ASSERT_TRUE(QDir().mkpath(folder));
+        if (folderInItsPlace) {
+            ASSERT_TRUE(QDir().mkpath(path));
+        } else {
+            QFile lock(path);
+            ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+            ASSERT_TRUE(lock.setFileTime(QDateTime::currentDateTime().addDays(-1), QFileDevice::FileModificationTime));
+        }
+        QProcess client;
+        client.setProcessEnvironment(offscreenEnvironment(home.path()));
+        client.start(QStringLiteral(CVN_CLIENT_BINARY), {});
+        ASSERT_TRUE(client.waitForStarted(10000));
+        QString err;
+        const auto readErr = [&] { err += QString::fromLocal8Bit(client.readAllStandardError()); };
+        if (folderInItsPlace) {
+            EXPECT_TRUE(testsupport::waitFor(
+                [&] {
+                    readErr();
+                    return err.contains(QStringLiteral("not started")) || client.state() != QProcess::Running;
+                },
+                20000));
+            EXPECT_TRUE(err.contains(QStringLiteral("the lock file %1 is not a file and cannot be replaced").arg(path)))
+                << err.toStdString();
+            EXPECT_TRUE(QFileInfo(path).isDir());
+        } else {
+            EXPECT_TRUE(testsupport::waitFor(
+                [&] {
+                    readErr();
+                    QFile lock(path);
+                    return (lock.open(QIODevice::ReadOnly)
+                            && lock.readLine().trimmed() == QByteArray::number(client.processId()))
+                        || client.state() != QProcess::Running;
+                },
+                20000))
+                << "the client did not take the lock over";
+        }
+        readErr();
+        EXPECT_FALSE(err.contains(QStringLiteral("already running"))) << err.toStdString();
+        EXPECT_EQ(client.state(), QProcess::Running) << "ended instead of starting or showing its box";
         client.kill();
         client.waitForFinished(10000);
     }

@@ -472,26 +472,60 @@ private:
     void (*m_oldHandler)(int) = SIG_DFL;
 };
 
-// A save at quit that cannot be written (the disk full, the settings folder
-// gone): the user is told while the main window is still up and chooses.
-// Staying keeps the window and the session as they were (no logout), and
-// once the disk has room again the next quit saves; quitting without saving
-// quits, and the settings file keeps what it held. The box's texts fit
-// (looked at in both languages and both themes).
+// A save at quit or at logout that cannot be written (the disk full, the
+// settings folder gone): the user is told, in a box that lets them choose,
+// while the main window is still up. Staying keeps the window and the
+// session as they were (no logout, no start again), and once the disk has
+// room again the next quit or logout saves; going without saving quits (or
+// logs out and starts again at the login window), and the settings file
+// keeps what it held. The box's texts fit (looked at in both languages and
+// both themes).
+enum class Ending { Quit, Logout };
+
 struct FailedSave
 {
+    Ending ending;
     bool diskFull;
     bool stay;
     int theme;
     int language;
 };
 
-class FailedSaveSimTest : public QuitSimTest, public ::testing::WithParamInterface<FailedSave>
-{};
+void PrintTo(const FailedSave &c, std::ostream *out)
+{
+    *out << (c.ending == Ending::Quit ? "quit" : "logout") << (c.diskFull ? ", disk full" : ", folder gone")
+         << (c.stay ? ", stay" : ", go") << ", theme " << c.theme << ", language " << c.language;
+}
 
-TEST_P(FailedSaveSimTest, AtQuitIsToldBeforeTheWindowGoesAndTheUserMayStay)
+class FailedSaveSimTest : public QuitSimTest, public ::testing::WithParamInterface<FailedSave>
+{
+protected:
+    // The user quits or logs out, saving, as the quit setting says.
+    void end(MainWinCtr *window, Ending ending)
+    {
+        if (ending == Ending::Quit) {
+            window->close();
+            return;
+        }
+        QAction *logout = app->mainMenuCtr()->itemWithTag(MainMenuCtr::kMenuSetting, 5118);
+        ASSERT_NE(logout, nullptr);
+        logout->trigger();
+    }
+    // The way out has run to its end: logged out once, and the program
+    // ended (its window gone) or started again.
+    bool ended(MainWinCtr *window, Ending ending)
+    {
+        return waitFor([&] {
+            return !window->isVisible() && logoutRequests() == 1 && !window->layoutStore().isLoggingOut()
+                && (ending == Ending::Quit || m_relauncher.launches().size() == 1);
+        });
+    }
+};
+
+TEST_P(FailedSaveSimTest, AtQuitOrLogoutIsToldBeforeTheWindowGoesAndTheUserMayStay)
 {
     const FailedSave c = GetParam();
+    const char *way = c.ending == Ending::Quit ? "quit" : "logout";
     MainWinCtr *window = logIn(c.theme, c.language);
     ASSERT_NE(window, nullptr);
     setQuit(false, true);
@@ -503,6 +537,8 @@ TEST_P(FailedSaveSimTest, AtQuitIsToldBeforeTheWindowGoesAndTheUserMayStay)
     QStringList findings;
     bool windowUpWhenTold = false;
     bool answered = false;
+    // A plain box that tells the failure and goes on is answered (and kept).
+    testsupport::BoxWatcher plainBoxes;
     {
         const FailingWrites failing(path, c.diskFull);
         whenDialogShown<ConfirmDlgCtrl>([&](ConfirmDlgCtrl *box) {
@@ -511,7 +547,7 @@ TEST_P(FailedSaveSimTest, AtQuitIsToldBeforeTheWindowGoesAndTheUserMayStay)
             // (Its picture cannot be written on the full disk.)
             if (!c.diskFull) {
                 for (const testsupport::LookFinding &f :
-                     testsupport::lookAt(box, QStringLiteral("quit-save-failed-%1").arg(c.stay ? "stay" : "quit")))
+                     testsupport::lookAt(box, QStringLiteral("%1-save-failed-%2").arg(way, c.stay ? "stay" : "go")))
                     findings.append(f.line());
             }
             // Staying is the default answer.
@@ -519,45 +555,49 @@ TEST_P(FailedSaveSimTest, AtQuitIsToldBeforeTheWindowGoesAndTheUserMayStay)
             (c.stay ? box->btnCancel() : box->btnOK())->click();
             answered = true;
         });
-        window->close();
+        end(window, c.ending);
         if (c.stay) {
-            // The box ran inside the close, which has returned by then.
+            // The box ran inside the close or the menu command, which has
+            // returned by then.
             ASSERT_TRUE(waitFor([&] { return answered; }));
             EXPECT_TRUE(window->isVisible()) << "the window went though the user stayed";
             EXPECT_FALSE(window->layoutStore().isClosing());
             EXPECT_EQ(logoutRequests(), 0) << "logged out though the user stayed";
+            EXPECT_EQ(m_relauncher.launches().size(), 0) << "started again though the user stayed";
         } else {
-            EXPECT_TRUE(waitFor([&] {
-                return !window->isVisible() && logoutRequests() == 1 && !window->layoutStore().isLoggingOut();
-            }));
+            EXPECT_TRUE(ended(window, c.ending));
         }
     }
 
+    EXPECT_TRUE(plainBoxes.messages().isEmpty()) << plainBoxes.messages().join(u'|').toStdString();
     const QString expected =
         localizedString(QStringLiteral("ERR_SETTING_FILE_NOT_SAVED")).section(QStringLiteral("%@"), 0, 0);
     EXPECT_TRUE(!expected.isEmpty() && told.startsWith(expected)) << told.toStdString();
-    EXPECT_TRUE(told.endsWith(localizedString(QStringLiteral("ERR_SETTING_QUIT_WITHOUT_SAVING"))))
-        << told.toStdString();
+    const QString question = c.ending == Ending::Quit ? QStringLiteral("ERR_SETTING_QUIT_WITHOUT_SAVING")
+                                                      : QStringLiteral("ERR_SETTING_LOGOUT_WITHOUT_SAVING");
+    EXPECT_TRUE(told.endsWith(localizedString(question))) << told.toStdString();
     EXPECT_TRUE(windowUpWhenTold) << "told after the window had gone";
     EXPECT_TRUE(findings.isEmpty()) << findings.join(u'\n').toStdString();
     EXPECT_EQ(fileBytes(path), before) << "the file the failed save left";
     if (c.stay) {
-        // Room on the disk again: the next quit saves and quits.
-        window->close();
-        EXPECT_TRUE(waitFor(
-            [&] { return !window->isVisible() && logoutRequests() == 1 && !window->layoutStore().isLoggingOut(); }));
-        EXPECT_NE(fileBytes(path), before) << "the settings were not saved at the second quit";
+        // Room on the disk again: the next quit or logout saves and goes.
+        end(window, c.ending);
+        EXPECT_TRUE(ended(window, c.ending));
+        EXPECT_NE(fileBytes(path), before) << "the settings were not saved the second time";
     }
     endSession();
 }
 
-INSTANTIATE_TEST_SUITE_P(WritesFail, FailedSaveSimTest,
-                         ::testing::Values(FailedSave{true, true, 1, 1}, FailedSave{true, false, 0, 0},
-                                           FailedSave{false, true, 1, 0}, FailedSave{false, false, 0, 1}),
-                         [](const ::testing::TestParamInfo<FailedSave> &variant) {
-                             return std::string(variant.param.diskFull ? "DiskFull" : "FolderGone")
-                                 + (variant.param.stay ? "Stay" : "QuitWithoutSaving");
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    WritesFail, FailedSaveSimTest,
+    ::testing::Values(FailedSave{Ending::Quit, true, true, 1, 1}, FailedSave{Ending::Quit, true, false, 0, 0},
+                      FailedSave{Ending::Quit, false, true, 1, 0}, FailedSave{Ending::Quit, false, false, 0, 1},
+                      FailedSave{Ending::Logout, true, true, 1, 0}, FailedSave{Ending::Logout, true, false, 0, 1},
+                      FailedSave{Ending::Logout, false, true, 0, 0}, FailedSave{Ending::Logout, false, false, 1, 1}),
+    [](const ::testing::TestParamInfo<FailedSave> &variant) {
+        return std::string(variant.param.ending == Ending::Quit ? "Quit" : "Logout")
+            + (variant.param.diskFull ? "DiskFull" : "FolderGone") + (variant.param.stay ? "Stay" : "GoWithoutSaving");
+    });
 
 // "Save all settings" of the menu, in either language, while the file cannot
 // be written, then once it can again: each save tells what happened to it,

@@ -1,7 +1,7 @@
 // The start-up sequence: the settings file of a first run, an unreadable
 // settings file (or one whose entries do not read), a folder that cannot be
-// written (also its one-client lock), a settings file that is a link, and
-// the automatic login flags.
+// written (also its one-client lock, and a lock that is no file), a settings
+// file that is a link, and the automatic login flags.
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -10,6 +10,8 @@
 #include "core/LocalizedText.h"
 #include "platform/Format.h"
 #include "platform/PropertyList.h"
+#include "platform/Bundle.h"
+#include "support/WindowLook.h"
 #include "ui/dialogs/AlertDlgCtrl.h"
 
 using namespace apptest;
@@ -280,36 +282,53 @@ TEST_F(StartupTest, ASettingsFileThatIsALinkIsSavedThroughAndOneLeadingNowhereIs
 }
 
 // The settings folder holds a settings file but its one-client lock cannot
-// be written (the disk full): no login window, and the box says that the
-// folder cannot be written, in the file's language; closing it quits.
-TEST_F(StartupTest, ASettingsFolderWhoseLockCannotBeWrittenIsToldInTheFilesLanguage)
+// be taken: it cannot be written (the disk full), or it is no file that can
+// be used (a folder in its place) and cannot be replaced. No login window,
+// and the box says which, in the file's language, and reads whole; closing
+// it quits.
+TEST_F(StartupTest, ALockThatCannotBeTakenIsToldInTheFilesLanguage)
 {
-    for (const int language : {0, 1}) {
-        SCOPED_TRACE(language);
-        SettingInfo *store = reopenStore();
-        ASSERT_NE(store, nullptr);
-        store->setLanguageType(language);
-        ASSERT_TRUE(store->saveSettingsToFile());
-        SettingInfo::resetSharedInstanceForTesting();
-        const int terminationsBefore = m_relauncher.terminations();
+    const QString lockPath =
+        QDir(platform::StandardFolders::preferencesFolder()).filePath(QStringLiteral(".corvane.lock"));
+    for (const bool broken : {false, true}) {
+        for (const int language : {0, 1}) {
+            SCOPED_TRACE(testing::Message() << (broken ? "broken" : "not writable") << ", language " << language);
+            SettingInfo *store = reopenStore();
+            ASSERT_NE(store, nullptr);
+            store->setLanguageType(language);
+            ASSERT_TRUE(store->saveSettingsToFile());
+            SettingInfo::resetSharedInstanceForTesting();
+            const int terminationsBefore = m_relauncher.terminations();
 
-        m_delegate = std::make_unique<AppSession>(options());
-        setAppDelegate(m_delegate.get());
-        m_delegate->settingsFolderNotWritable(QStringLiteral("the lock cannot be written"));
+            m_delegate = std::make_unique<AppSession>(options());
+            setAppDelegate(m_delegate.get());
+            if (broken)
+                m_delegate->settingsLockBroken(lockPath, QStringLiteral("the lock file is not a file"));
+            else
+                m_delegate->settingsFolderNotWritable(QStringLiteral("the lock cannot be written"));
 
-        EXPECT_TRUE(m_delegate->isStartupComplete());
-        EXPECT_EQ(m_delegate->loginWinCrl(), nullptr);
-        AlertDlgCtrl *box = m_delegate->errorBox();
-        ASSERT_NE(box, nullptr);
-        EXPECT_TRUE(box->isVisible());
-        EXPECT_EQ(
-            box->lcAlertMesage(),
-            platform::format(localizedStringForLanguage(QStringLiteral("ERR_SETTING_FOLDER_NOT_WRITABLE"), language),
-                             platform::StandardFolders::preferencesFolder()));
-        box->actOk();
-        EXPECT_EQ(m_relauncher.launches().size(), 0);
-        EXPECT_EQ(m_relauncher.terminations(), terminationsBefore + 1);
-        setAppDelegate(nullptr);
-        m_delegate.reset();
+            EXPECT_TRUE(m_delegate->isStartupComplete());
+            EXPECT_EQ(m_delegate->loginWinCrl(), nullptr);
+            AlertDlgCtrl *box = m_delegate->errorBox();
+            ASSERT_NE(box, nullptr);
+            EXPECT_TRUE(box->isVisible());
+            const QString expected = broken
+                ? platform::format(localizedStringForLanguage(QStringLiteral("ERR_SETTING_LOCK_BROKEN"), language),
+                                   lockPath)
+                : platform::format(
+                    localizedStringForLanguage(QStringLiteral("ERR_SETTING_FOLDER_NOT_WRITABLE"), language),
+                    platform::StandardFolders::preferencesFolder());
+            EXPECT_EQ(box->lcAlertMesage(), expected);
+            QStringList findings;
+            for (const testsupport::LookFinding &f : testsupport::lookAt(
+                     box, QStringLiteral("startup-lock-%1-%2").arg(broken ? "broken" : "not-writable").arg(language)))
+                findings.append(f.line());
+            EXPECT_TRUE(findings.isEmpty()) << findings.join(u'\n').toStdString();
+            box->actOk();
+            EXPECT_EQ(m_relauncher.launches().size(), 0);
+            EXPECT_EQ(m_relauncher.terminations(), terminationsBefore + 1);
+            setAppDelegate(nullptr);
+            m_delegate.reset();
+        }
     }
 }
