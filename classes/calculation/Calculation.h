@@ -391,6 +391,8 @@ private:
         std::vector<qsizetype> m_dirty; // apply's slots, in pair order
         // What the row's texts hold.
         std::vector<RowWritten> m_written;
+        // By slot, the row a write reuses once a screen lets it go (writableRow).
+        std::vector<DataProvider::PositionRow> m_spare;
     };
     // Per book code its positions' lots, prices and sides for the fixed-rate margins.
     struct MarginRow
