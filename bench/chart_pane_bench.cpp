@@ -481,7 +481,7 @@ void printGoals(const std::vector<CaseFigures> &cases, int rounds)
     const BenchGoal full100k{"the full redraw of 100,000 bars shown (a frame at 60 Hz)", GoalBound::AtMost, 16.7, "ms",
                              onTime};
     const BenchGoal passes{"the paint passes of a live refresh at 2,000 and 100,000 bars shown", GoalBound::AtMost, 1.0,
-                           "a refresh",
+                           "pass a refresh",
                            "the passes of ChartPaneDrawing::paintRegion counted over the refreshes, also with the "
                            "next rate recalculated between a refresh's region and its paint (a count)"};
     const char *const notRun = "its case did not run (one case alone, --full-only or --live)";

@@ -591,7 +591,9 @@ int main(int argc, char **argv)
             std::printf("\n");
         }
         const double residentMb = run == runs ? describeResidence() : -1;
+        // The growth a minute, judged once five minutes or more follow the first window.
         std::optional<double> growthMb;
+        double growthMinutes = 0;
         if (run == runs && runs > 1) {
             const double minutes = (double(sinceStart.nsecsElapsed()) / 1e9 - firstEndS) / 60.0;
             std::printf("growth a minute after the first window (%.1f min): resident %+.2f MB, heap in use %+.2f MB, "
@@ -602,6 +604,7 @@ int main(int argc, char **argv)
             growthMb =
                 std::max(memory.residentMb - firstMemory.residentMb, memory.heapInUseMb - firstMemory.heapInUseMb)
                 / minutes;
+            growthMinutes = minutes;
         }
         std::fflush(stdout);
         if (run < runs)
@@ -619,7 +622,7 @@ int main(int argc, char **argv)
         const BenchGoal growth{"no growth a minute after the first window with the default layout", GoalBound::AtMost,
                                0.1, "MB a minute",
                                "the larger of the resident size's and the heap in use's change from the first "
-                               "window's end to the last's, a minute"};
+                               "window's end to the last's, a minute, over five minutes or more"};
         if (defaultLayout && tickMs == 10)
             share.print(processShares[processShares.size() / 2]);
         else
@@ -628,10 +631,12 @@ int main(int argc, char **argv)
             resident.print(residentMb);
         else
             resident.printNotMeasured(defaultLayout ? "smaps not read" : notDefault);
-        if (defaultLayout && growthMb)
+        if (defaultLayout && growthMb && growthMinutes >= 5)
             growth.print(*growthMb);
         else
-            growth.printNotMeasured(defaultLayout ? "needs --runs 2 or more" : notDefault);
+            growth.printNotMeasured(defaultLayout ? "needs five minutes or more after the first window: --runs 7 "
+                                                    "--seconds 60, say"
+                                                  : notDefault);
     }
 
     setAppDelegate(nullptr);
