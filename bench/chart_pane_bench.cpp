@@ -37,10 +37,12 @@
 // pushed rate meets a picture of the bars it moves, as a pushed rate after
 // another does in the client.
 //
-// Last come the goals beside the figures of the cases they speak of: the
-// redraw after a pushed rate at most 0.5 ms of processor time at 2,000 bars
-// shown and 1 ms at 100,000 (the whole live step printed beside), the full
-// redraw of 100,000 at most 16.7 ms.
+// Last come the goals' verdicts beside the figures of the cases they speak
+// of: the redraw after a pushed rate at most 0.5 ms of processor time at
+// 2,000 bars shown and 1 ms at 100,000 (the whole live step printed beside),
+// the full redraw of 100,000 at most 16.7 ms (a frame at 60 Hz), and one
+// paint pass a live refresh. The times are the process's processor time on
+// the machine that runs the bench.
 //
 // "--full-only" times the full redraw alone (to profile it); "--live" only
 // the pushed rates (for a profile of the live path). "--recalc" the pushed
@@ -55,11 +57,13 @@
 #include <QPainter>
 #include <QRegion>
 #include <algorithm>
+#include <tuple>
 #include <cstdio>
 #include <cstring>
 #include <random>
 #include <time.h>
 #include <vector>
+#include "BenchGoals.h"
 #include "BenchOptions.h"
 #include "WebService/MarketConditionLookup.h"
 #include "WebService/dto/MarketConditionDtos.h"
@@ -264,6 +268,9 @@ struct CaseFigures
     double redrawMs = -1;
     // The whole live step (recompute, repaint, second pass), thread clocks.
     double liveStepMs = -1;
+    // Paint passes a live refresh, the more of the plain refreshes and of
+    // those with the next rate recalculated between region and paint.
+    double passesPerRefresh = -1;
 };
 
 CaseFigures runCase(const char *title, int held, int shown, int rounds, bool fullOnly = false, bool liveOnly = false,
@@ -437,9 +444,13 @@ CaseFigures runCase(const char *title, int held, int shown, int rounds, bool ful
     reportThread("live step", live);
     std::printf("  paint passes a refresh: %.2f (%d refreshes)", refreshes ? double(refreshPasses) / refreshes : 0.0,
                 refreshes);
-    if (racedRefreshes > 0)
+    if (refreshes > 0)
+        figures.passesPerRefresh = double(refreshPasses) / refreshes;
+    if (racedRefreshes > 0) {
         std::printf("; with the next rate recalculated between a region and its paint: %.2f (%d refreshes)",
                     double(racedPasses) / racedRefreshes, racedRefreshes);
+        figures.passesPerRefresh = std::max(figures.passesPerRefresh, double(racedPasses) / racedRefreshes);
+    }
     std::printf("\n");
     if (!liveOnly)
         report("paint only", paintOnly);
@@ -450,27 +461,49 @@ CaseFigures runCase(const char *title, int held, int shown, int rounds, bool ful
     return figures;
 }
 
-void printGoal(const char *goal, double limitMs, double ms)
+// The goals, each with the case it is judged on; a goal whose case did not
+// run (one case alone, --full-only, --live) says so.
+void printGoals(const std::vector<CaseFigures> &cases, int rounds)
 {
-    std::printf("goal: %s at most %.1f ms cpu (p50): %.2f ms (%s)\n", goal, limitMs, ms,
-                ms <= limitMs ? "met" : "not met");
-}
-
-// The goals whose cases ran.
-void printGoals(const std::vector<CaseFigures> &cases)
-{
-    for (const CaseFigures &c : cases) {
-        if (c.shown == 2000 && c.redrawMs >= 0)
-            printGoal("the redraw after a pushed rate at 2,000 bars shown", 0.5, c.redrawMs);
-        if (c.shown == 100000 && c.redrawMs >= 0)
-            printGoal("the redraw after a pushed rate at 100,000 bars shown", 1.0, c.redrawMs);
-        if (c.liveStepMs >= 0)
-            std::printf("      beside it, the whole live step at %d bars shown (recompute, repaint, second pass; "
-                        "thread cpu p50): %.2f ms\n",
-                        c.shown, c.liveStepMs);
-        if (c.shown == 100000 && c.fullMs >= 0)
-            printGoal("the full redraw of 100,000 bars shown", 16.7, c.fullMs);
+    const auto caseOf = [&](int shown, double CaseFigures::*figure) -> const CaseFigures * {
+        for (const CaseFigures &c : cases)
+            if (c.shown == shown && c.*figure >= 0)
+                return &c;
+        return nullptr;
+    };
+    char onTime[160];
+    std::snprintf(onTime, sizeof onTime,
+                  "the process's processor time, the median of %d rounds, on the machine that ran it (a time)", rounds);
+    const BenchGoal redraw2k{"the redraw after a pushed rate at 2,000 bars shown", GoalBound::AtMost, 0.5, "ms",
+                             onTime};
+    const BenchGoal redraw100k{"the redraw after a pushed rate at 100,000 bars shown", GoalBound::AtMost, 1.0, "ms",
+                               onTime};
+    const BenchGoal full100k{"the full redraw of 100,000 bars shown (a frame at 60 Hz)", GoalBound::AtMost, 16.7, "ms",
+                             onTime};
+    const BenchGoal passes{"the paint passes of a live refresh at 2,000 and 100,000 bars shown", GoalBound::AtMost, 1.0,
+                           "pass a refresh",
+                           "the passes of ChartPaneDrawing::paintRegion counted over the refreshes, also with the "
+                           "next rate recalculated between a refresh's region and its paint (a count)"};
+    const char *const notRun = "its case did not run (one case alone, --full-only or --live)";
+    for (const auto &[goal, shown, figure] :
+         {std::tuple{&redraw2k, 2000, &CaseFigures::redrawMs}, std::tuple{&redraw100k, 100000, &CaseFigures::redrawMs},
+          std::tuple{&full100k, 100000, &CaseFigures::fullMs}}) {
+        if (const CaseFigures *c = caseOf(shown, figure))
+            goal->print(c->*figure);
+        else
+            goal->printNotMeasured(notRun);
+        if (figure == &CaseFigures::redrawMs)
+            if (const CaseFigures *c = caseOf(shown, &CaseFigures::liveStepMs))
+                std::printf("      beside it, the whole live step at %d bars shown (recompute, repaint, second pass; "
+                            "thread cpu p50): %.2f ms\n",
+                            c->shown, c->liveStepMs);
     }
+    const CaseFigures *small = caseOf(2000, &CaseFigures::passesPerRefresh);
+    const CaseFigures *large = caseOf(100000, &CaseFigures::passesPerRefresh);
+    if (small && large)
+        passes.print(std::max(small->passesPerRefresh, large->passesPerRefresh));
+    else
+        passes.printNotMeasured(notRun);
 }
 
 } // namespace
@@ -521,12 +554,14 @@ int main(int argc, char **argv)
         const int h = held > 0 ? held : 2000;
         const QByteArray title = QByteArray::number(h) + " bars";
         printGoals({runCase(title.constData(), h, shown > 0 ? std::min(shown, h) : std::min(2000, h), rounds, fullOnly,
-                            liveOnly, save, recalcOnly)});
+                            liveOnly, save, recalcOnly)},
+                   rounds);
         return 0;
     }
     if (recalcOnly) {
         runCase("2,000 bars", 2000, 2000, rounds, false, true, nullptr, true);
         runCase("100,000 bars", 100000, 100000, rounds, false, true, nullptr, true);
+        printGoals({}, rounds);
         return 0;
     }
     std::vector<CaseFigures> cases;
@@ -535,6 +570,6 @@ int main(int argc, char **argv)
     runCase("20,000 bars, 200 shown", 20000, 200, rounds, fullOnly, liveOnly);
     runCase("2,000 bars, 200 shown", 2000, 200, rounds, fullOnly, liveOnly);
     cases.push_back(runCase("100,000 bars", 100000, 100000, rounds, fullOnly, liveOnly));
-    printGoals(cases);
+    printGoals(cases, rounds);
     return 0;
 }

@@ -54,6 +54,7 @@
 #include <unistd.h>
 
 #include "BenchFixtures.h"
+#include "BenchGoals.h"
 #include "BenchOptions.h"
 #include "app/AppDelegate.h"
 #include "app/CVNApplication.h"
@@ -368,14 +369,14 @@ void describeLayout(MainWinCtr &window)
 
 // What the process holds in memory: its resident size (VmRSS) and the
 // mapped files and kinds of memory holding most of it (from smaps), and
-// whether any of the web engine or an OpenGL driver is mapped; beside it,
-// the goal of at most 100 MB with the default layout.
-void describeResidence()
+// whether any of the web engine or an OpenGL driver is mapped. Answers the
+// resident size (MB).
+double describeResidence()
 {
     QFile smaps(QStringLiteral("/proc/self/smaps"));
     if (!smaps.open(QIODevice::ReadOnly)) {
         std::printf("resident: /proc/self/smaps cannot be read\n");
-        return;
+        return -1;
     }
     std::map<QString, qint64> kbByName;
     QString name;
@@ -405,8 +406,7 @@ void describeResidence()
     for (size_t i = 0; i < bySize.size() && i < 12; ++i)
         std::printf(" %s %.1f", qPrintable(bySize[i].second), double(bySize[i].first) / 1024.0);
     std::printf(" (MB)\n");
-    std::printf("goal: resident at most 100 MB with the default layout: %.1f MB (%s)\n", double(totalKb) / 1024.0,
-                totalKb <= 100 * 1024 ? "met" : "not met");
+    return double(totalKb) / 1024.0;
 }
 
 // The process's memory now: resident (VmRSS) and the heap (mallinfo2,
@@ -552,6 +552,10 @@ int main(int argc, char **argv)
                 "heap MB", "held MB", "threads (% of one core)");
     Memory firstMemory;
     double firstEndS = 0;
+    // The goals: the default layout at 1,400 rates/s (every pair each 10 ms).
+    const bool defaultLayout = charts == 0 && !noTicker;
+    const char *const notDefault = "not the default layout (--charts or --no-ticker)";
+    std::vector<double> processShares;
     QElapsedTimer sinceStart;
     sinceStart.start();
     for (int run = 1; run <= runs; ++run) {
@@ -573,6 +577,7 @@ int main(int argc, char **argv)
         runEventLoopFor(seconds * 1000);
         const double wallNs = double(wall.nsecsElapsed());
         const double process = double(processCpuNs() - processBefore) / wallNs * 100;
+        processShares.push_back(process);
         const double gui = double(guiThreadCpuNs() - guiBefore) / wallNs * 100;
         const double serviceShare = double(processTicksNs(service.pid()) - serviceBefore) / wallNs * 100;
         const double rates = double(newestRateNumber() - firstRate) / (wallNs / 1e9);
@@ -623,8 +628,10 @@ int main(int argc, char **argv)
                     std::printf(" %s %.1f", qPrintable(name), count * perSecond);
             std::printf("\n");
         }
-        if (run == runs)
-            describeResidence();
+        const double residentMb = run == runs ? describeResidence() : -1;
+        // The growth a minute, judged once five minutes or more follow the first window.
+        std::optional<double> growthMb;
+        double growthMinutes = 0;
         if (run == runs && runs > 1) {
             const double minutes = (double(sinceStart.nsecsElapsed()) / 1e9 - firstEndS) / 60.0;
             std::printf("growth a minute after the first window (%.1f min): resident %+.2f MB, heap in use %+.2f MB, "
@@ -632,14 +639,50 @@ int main(int argc, char **argv)
                         minutes, (memory.residentMb - firstMemory.residentMb) / minutes,
                         (memory.heapInUseMb - firstMemory.heapInUseMb) / minutes,
                         (memory.heapHeldMb - firstMemory.heapHeldMb) / minutes);
+            growthMb =
+                std::max(memory.residentMb - firstMemory.residentMb, memory.heapInUseMb - firstMemory.heapInUseMb)
+                / minutes;
+            growthMinutes = minutes;
         }
-        if (run == runs && paints)
-            std::printf("goal: no paint of the chrome while only rates move: %.1f a second (%s)\n",
-                        app.chromePaints / (wallNs / 1e9), app.chromePaints == 0 ? "met" : "not met");
-        if (run == runs)
-            std::printf("goal: under 6 %% of one core at 1,400 rates/s: %.2f %% at %.0f rates/s (%s)\n", process, rates,
-                        process < 6.0 ? "met" : "not met");
         std::fflush(stdout);
+        if (run < runs)
+            continue;
+        std::sort(processShares.begin(), processShares.end());
+        char onWindows[200];
+        std::snprintf(onWindows, sizeof onWindows,
+                      "the process's processor time over the wall time, the median of %d window%s of %d s, on the "
+                      "machine that ran it (a share; the service on the same machine is not in it)",
+                      runs, runs == 1 ? "" : "s", seconds);
+        const BenchGoal share{"the client at 1,400 rates/s with the default layout, a share of one core",
+                              GoalBound::Under, 6, "%", onWindows};
+        const BenchGoal resident{"the client resident with the default layout", GoalBound::AtMost, 100, "MB",
+                                 "the resident size (smaps) at the end of the last window"};
+        const BenchGoal growth{"no growth a minute after the first window with the default layout", GoalBound::AtMost,
+                               0.1, "MB a minute",
+                               "the larger of the resident size's and the heap in use's change from the first "
+                               "window's end to the last's, a minute, over five minutes or more"};
+        if (defaultLayout && tickMs == 10)
+            share.print(processShares[processShares.size() / 2]);
+        else
+            share.printNotMeasured(defaultLayout ? "--tick-ms other than 10" : notDefault);
+        if (defaultLayout && residentMb >= 0)
+            resident.print(residentMb);
+        else
+            resident.printNotMeasured(defaultLayout ? "smaps not read" : notDefault);
+        const BenchGoal chrome{"no paint of the window's chrome while only rates move", GoalBound::AtMost, 0,
+                               "paints a second",
+                               "the paints of the desktop background, the frames' borders and corners over the "
+                               "wall time of the last window (--paints)"};
+        if (paints)
+            chrome.print(app.chromePaints / (wallNs / 1e9));
+        else
+            chrome.printNotMeasured("needs --paints");
+        if (defaultLayout && growthMb && growthMinutes >= 5)
+            growth.print(*growthMb);
+        else
+            growth.printNotMeasured(defaultLayout ? "needs five minutes or more after the first window: --runs 7 "
+                                                    "--seconds 60, say"
+                                                  : notDefault);
     }
 
     setAppDelegate(nullptr);

@@ -28,6 +28,7 @@
 
 #include "BenchOptions.h"
 #include "BenchFixtures.h"
+#include "BenchGoals.h"
 #include "WebService/MarketConditionLookup.h"
 #include "WebService/dto/ContractSearchDtos.h"
 #include "WebService/dto/MarketConditionDtos.h"
@@ -134,8 +135,9 @@ ContractSearchDtos contractRecord(int n)
     return r;
 }
 
+// Answers the page shown's p99 of the GUI thread's processor time (ms).
 template <class Screen, class Make>
-void benchPages(const char *name, int pages, Make make)
+double benchPages(const char *name, int pages, Make make)
 {
     Open<Screen> screen;
     auto condition = std::make_shared<HistorySearchModel>();
@@ -144,7 +146,7 @@ void benchPages(const char *name, int pages, Make make)
     screen.resize(1400, 700);
     screen.show();
     QCoreApplication::processEvents();
-    std::vector<qint64> making, showing, painting;
+    std::vector<qint64> making, showing, painting, showingCpu;
     QElapsedTimer t;
     for (int page = 0; page < pages; ++page) {
         t.start();
@@ -153,17 +155,21 @@ void benchPages(const char *name, int pages, Make make)
         out.totalCount = QStringLiteral("2500");
         out.result.result = QStringLiteral("OK");
         t.start();
+        const qint64 cpu = guiThreadCpuNs();
         screen.updateGUI(out);
         const qint64 handed = t.nsecsElapsed();
         screen.repaint();
         showing.push_back(t.nsecsElapsed());
         painting.push_back(t.nsecsElapsed() - handed);
+        showingCpu.push_back(guiThreadCpuNs() - cpu);
     }
     std::printf("%-16s %6d pages | rows made (worker) p50 %6.2f ms p99 %6.2f ms | page shown (GUI) p50 %6.2f ms "
-                "p99 %6.2f ms max %6.2f ms, of it the repaint p50 %6.2f ms\n",
+                "p99 %6.2f ms max %6.2f ms, of it the repaint p50 %6.2f ms; processor time p50 %6.2f ms p99 %6.2f ms\n",
                 name, pages, percentileMs(making, 0.5), percentileMs(making, 0.99), percentileMs(showing, 0.5),
-                percentileMs(showing, 0.99), percentileMs(showing, 1.0), percentileMs(painting, 0.5));
+                percentileMs(showing, 0.99), percentileMs(showing, 1.0), percentileMs(painting, 0.5),
+                percentileMs(showingCpu, 0.5), percentileMs(showingCpu, 0.99));
     std::fflush(stdout);
+    return percentileMs(showingCpu, 0.99);
 }
 
 // One pushed execution: an opening of one lot.
@@ -225,13 +231,13 @@ int main(int argc, char **argv)
     cache.setSoftArrMarketConditionServerForCalculating(pairs);
 
     // ---- A page ----
-    benchPages<OrderHistoryCtrl>("order history", pages, [](int page) {
+    const double orderPageMs = benchPages<OrderHistoryCtrl>("order history", pages, [](int page) {
         HistoryListScreen::SearchOutput out;
         for (int r = 0; r < 100; ++r)
             out.rows.append(OrderHistoryModel::initWithDto(orderRecord(page * 100 + r)));
         return out;
     });
-    benchPages<DealingHistoryViewCtrl>("dealing history", pages, [](int page) {
+    const double dealingPageMs = benchPages<DealingHistoryViewCtrl>("dealing history", pages, [](int page) {
         HistoryListScreen::SearchOutput out;
         for (int r = 0; r < 100; ++r)
             out.rows.append(DealingHistoryRowModel::initWithDto(contractRecord(page * 100 + r)));
@@ -239,6 +245,14 @@ int main(int argc, char **argv)
                                  QStringLiteral("2956"), QStringLiteral("-523194")};
         return out;
     });
+
+    char pagesOn[160];
+    std::snprintf(pagesOn, sizeof pagesOn,
+                  "the slower screen's p99 over %d pages of the GUI thread's processor time, on the machine that ran "
+                  "it (a time)",
+                  pages);
+    BenchGoal{"a page of 100 rows shown (order history, dealing history)", GoalBound::Under, 20, "ms", pagesOn}.print(
+        std::max(orderPageMs, dealingPageMs));
 
     // ---- Today's dealings under pushed executions ----
     WindowRegistry::shared().clear();
@@ -283,6 +297,14 @@ int main(int argc, char **argv)
         std::printf("today's dealings %d executions/s for %d s: %d pushed, %d listed, GUI thread busy %.1f%%\n",
                     perSecond, seconds, pushed.load(), today.contentTable()->rowCount(), share * 100.0);
         std::fflush(stdout);
+        char shareOn[160];
+        std::snprintf(shareOn, sizeof shareOn,
+                      "the GUI thread's processor time over the wall time over %d s, on the machine that ran it (a "
+                      "share)",
+                      seconds);
+        BenchGoal{"today's dealings at 200 executions a second: the GUI thread's share", GoalBound::Under, 25, "%",
+                  shareOn}
+            .print(share * 100.0);
         today.closeScreen();
     }
     setSessionServices(nullptr);

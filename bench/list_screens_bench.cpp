@@ -15,11 +15,13 @@
 // orders screen and of the order list, with the records each tick found
 // new, and on a line of its own what the tick's read of the data cache
 // costs the timers' thread, which hands both screens its copies (a tick's
-// p50 and max, the thread's processor time from one tick's copies to the
-// next; and the mean over the run, the start of the thread and its first
-// tick in it). That read values the positions the rates moved and copies
-// the rows a screen still holds: it grows with the rows whose figures
-// changed (--moving 1 against all pairs moving shows it). Each size
+// p50 from the third tick on and max, the thread's processor time from one
+// tick's copies to the next; and the mean over the run, the start of the
+// thread and its first ticks in it). That read values the positions the
+// rates moved and writes their figures, a moved row that a screen holds in
+// the row of two reads before (the first reads after a list is loaded
+// copy them): it grows with the rows whose figures changed (--moving 1
+// against all pairs moving shows it). Each size
 // runs twice in turn, alike: as the screen is (a tick makes the rows in
 // view) and, the reference, with every row made at each tick as it was
 // (PositionListCtrl::setEveryRowAtTick), and a line gives the two side by
@@ -28,7 +30,8 @@
 // beside the unsorted runs. By default
 // every pair's rate moves, and so nearly every position's figures at each
 // tick; --moving K moves K pairs only. Goal: at 10,000 positions and 1,000
-// orders a tick's refresh of each screen at most 3 ms.
+// orders a tick at most 3 ms: the timers' thread's read of the data cache
+// for the screens and the slower screen's refresh after it (the p50s added).
 //
 // See --help for the options.
 #include <QApplication>
@@ -45,6 +48,7 @@
 #include <time.h>
 
 #include "BenchFixtures.h"
+#include "BenchGoals.h"
 #include "BenchOptions.h"
 #include "WebService/MarketConditionLookup.h"
 #include "WebService/dto/OrderSearchDtos.h"
@@ -177,6 +181,13 @@ public:
 
     // The timers' thread's processor time a tick (from the second tick on).
     std::vector<qint64> timersTicks;
+    // The same from the third tick on: the first reads after a list is
+    // loaded copy every moved row (the rows a read writes again are those
+    // of two reads before, once the screens have let them go).
+    std::vector<qint64> steadyTimersTicks() const
+    {
+        return timersTicks.size() > 1 ? std::vector<qint64>(timersTicks.begin() + 1, timersTicks.end()) : timersTicks;
+    }
 
 private:
     push::PositionList m_seen;
@@ -280,7 +291,7 @@ int main(int argc, char **argv)
                          "second with N open positions and orders (by default N = 100, 1,000, 5,000 and 10,000\n"
                          "positions, as many orders up to 1,000); prints the GUI thread's share and the time of\n"
                          "one tick's refresh and repaint of each screen (the GUI thread's processor time).");
-    options.flag("--short", &shortRun, "3 s per size instead of 10");
+    options.flag("--short", &shortRun, "4 s per size instead of 10");
     options.count("--positions", &onlyPositions, 1, 10000, "this many open positions only");
     options.count("--orders", &orderCount, 1, 10000, "open orders (default: as many as positions, at most 1,000)");
     options.count("--seconds", &seconds, 1, 3600, "seconds per size (default: 10, or 3 with --short)");
@@ -290,14 +301,14 @@ int main(int argc, char **argv)
     bool sortedToo = false;
     options.flag("--sorted", &sortedToo,
                  "each size also with the position table sorted by the yen profit, descending (printed beside)");
-    options.note("Goal (a figure, not a test): at 10,000 positions and 1,000 orders a tick's refresh of each\n"
-                 "screen at most 3 ms.");
+    options.note("Goal (a figure, not a test): at 10,000 positions and 1,000 orders a tick at most 3 ms: the\n"
+                 "timers' thread's read of the data cache and the slower screen's refresh (p50s added).");
     if (const std::optional<int> exit = options.parse(argc, argv))
         return *exit;
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     if (seconds == 0)
-        seconds = shortRun ? 3 : 10;
+        seconds = shortRun ? 4 : 10;
     const int perSecond = 200;
 
     DataProvider cache;
@@ -351,7 +362,8 @@ int main(int argc, char **argv)
     std::vector<int> sizes{100, 1000, 5000, 10000};
     if (onlyPositions > 0)
         sizes = {onlyPositions};
-    double goalFigure = -1;
+    // The goal's figures: the slower screen's tick and the timers' read (p50s).
+    double goalTick = -1, goalRead = -1;
     std::vector<bool> sortings{false};
     if (sortedToo)
         sortings.push_back(true);
@@ -427,8 +439,10 @@ int main(int argc, char **argv)
                 manager.waitUntilScreenQueuesIdle();
                 QCoreApplication::processEvents();
                 const double tickP50 = std::max(percentileMs(combined.ticks, 0.5), percentileMs(list.ticks, 0.5));
-                if (n == 10000 && orderRows == 1000 && !everyRow && !sorted)
-                    goalFigure = tickP50;
+                if (n == 10000 && orderRows == 1000 && !everyRow && !sorted && moving == kPairs) {
+                    goalTick = tickP50;
+                    goalRead = combined.timersTicks.empty() ? -1 : percentileMs(combined.steadyTimersTicks(), 0.5);
+                }
                 (everyRow ? everyRowP50 : inViewP50) = tickP50;
                 const auto perTick = [](qint64 records, size_t ticks) {
                     return ticks ? double(records) / double(ticks) : 0.0;
@@ -446,10 +460,11 @@ int main(int argc, char **argv)
                 // a tick's p50 and max (from one tick's copies to the next),
                 // and the mean over the run.
                 if (timersStart >= 0 && timersEnd >= timersStart && !combined.ticks.empty())
-                    std::printf("%9s   the tick's read of the data cache (timers' thread, processor time): p50 %.2f ms, "
-                                "max %.2f ms a tick (%zu ticks); mean %.2f ms a tick over the run\n",
-                                "", percentileMs(combined.timersTicks, 0.5), percentileMs(combined.timersTicks, 1.0),
-                                combined.timersTicks.size(),
+                    std::printf("%9s   the tick's read of the data cache (timers' thread, processor time): p50 %.2f ms "
+                                "from the third tick on, max %.2f ms a tick (%zu ticks); mean %.2f ms a tick over the "
+                                "run\n",
+                                "", percentileMs(combined.steadyTimersTicks(), 0.5),
+                                percentileMs(combined.timersTicks, 1.0), combined.timersTicks.size(),
                                 double(timersEnd - timersStart) / 1e6 / double(combined.ticks.size()));
                 std::fflush(stdout);
                 combined.closeScreen();
@@ -463,10 +478,17 @@ int main(int argc, char **argv)
                     "", sorted ? "profit" : "default", inViewP50, everyRowP50, everyRowP50 / inViewP50);
         }
     }
-    if (goalFigure >= 0)
-        std::printf("goal: a tick at 10,000 positions and 1,000 orders at most 3 ms (p50 of the slower screen): "
-                    "%.2f ms (%s)\n",
-                    goalFigure, goalFigure <= 3.0 ? "met" : "not met");
+    const BenchGoal goal{"a tick at 10,000 positions and 1,000 orders, every pair moving: the timers' thread's read of "
+                         "the data cache and the slower screen's refresh",
+                         GoalBound::AtMost, 3.0, "ms",
+                         "the p50s of the two added (the threads' processor time), on the machine that ran it (a "
+                         "time)"};
+    if (goalTick >= 0 && goalRead >= 0) {
+        std::printf("      the read %.2f ms and the slower screen's refresh %.2f ms (p50s)\n", goalRead, goalTick);
+        goal.print(goalRead + goalTick);
+    } else {
+        goal.printNotMeasured("needs --positions 10000 with 1,000 orders, every pair moving, and a tick read");
+    }
     WindowRegistry::shared().clear();
     setMarketConditionLookup(nullptr);
     setDataProvider(nullptr);

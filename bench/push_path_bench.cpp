@@ -1,5 +1,5 @@
-// Pushed "MKT" lines beside the bare JSON parse of the same lines, measured
-// two ways:
+// Pushed "MKT" lines beside the floor of the same lines (the least any
+// reader of them must do, below), measured two ways:
 // - the whole path: from the text frame the WebSocket hands the push
 //   connection to the screens' hooks on the GUI thread. The frames are the
 //   service's: each step of its rates one line with the move of every pair
@@ -32,7 +32,11 @@
 //   chart bars, order margins, positions, summary and account.
 // Each prints the wall time and the processor time a rate side by side
 // (the processor time is the steadier figure on a shared machine), and the
-// ratio of each to the bare parse's.
+// ratio of each to the floor's. The floor: the line's rates text found in
+// the frame, split into its rates, and each rate's fields converted (the
+// code, the time's figures and the sequence number as whole numbers, the
+// prices as numbers), with no allocation, on the thread that reads the
+// frames and on the frames the path reads (floorOfFrames).
 //
 // The market: 40 pairs (half quoted in yen, half crosses quoted in USD),
 // 1,000 open orders, and 0, 100, 1,000 and 5,000 positions (half in
@@ -41,7 +45,7 @@
 // Instruction counts: valgrind --tool=callgrind --separate-threads=yes with
 // "--path --positions N" gives the path's threads apart (the rate receive
 // queue "Corvane.PushSe", the screen queues, and the main thread, whose
-// frame feeding is inclusive in feedFrames; the bare parse is parseLines).
+// frame feeding is inclusive in feedFrames; the floor is floorOfFrames).
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QEventLoop>
@@ -49,8 +53,6 @@
 #include <QWidget>
 #include <QDir>
 #include <QFile>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QUrl>
 #include <algorithm>
 #include <atomic>
@@ -62,10 +64,12 @@
 #include <cstring>
 #include <optional>
 #include <ctime>
+#include <map>
 #include <mutex>
 #include <numeric>
 #include "BenchOptions.h"
 #include "BenchFixtures.h"
+#include "BenchGoals.h"
 #include "WebService/MarketConditionLookup.h"
 #include "chartmodel/model/ChartModel.h"
 #include "chartmodel/bars/ChartTime.h"
@@ -269,13 +273,85 @@ qint64 readScreens(const Market &m)
         + (m.cache.getAccountDetailForUpdatingUI() ? 1 : 0);
 }
 
-// The bare parse the path is measured against: the JSON reader alone.
-[[gnu::noinline]] qint64 parseLines(const QList<QByteArray> &lines, qsizetype from, qsizetype to)
+// The floor's readers of a rate's fields: each reads its field from p on
+// and leaves p after the separator behind it (',' or ';').
+void skipSeparator(const char16_t *&p, const char16_t *end)
 {
-    qint64 sink = 0;
-    for (qsizetype i = from; i < to; ++i)
-        sink += QJsonDocument::fromJson(lines.at(i)).object().size();
+    if (p < end && (*p == u',' || *p == u';'))
+        ++p;
+}
+
+// Digits as a whole number; dots between them are passed over (the time
+// "2026.01.13.08.00.00" is the number 20260113080000).
+qint64 wholeField(const char16_t *&p, const char16_t *end)
+{
+    qint64 value = 0;
+    for (; p < end && ((*p >= u'0' && *p <= u'9') || *p == u'.'); ++p)
+        if (*p != u'.')
+            value = value * 10 + (*p - u'0');
+    skipSeparator(p, end);
+    return value;
+}
+
+// A price: its digits as a whole number over the power of ten of its
+// decimals (one division of two exact numbers: the nearest number).
+double priceField(const char16_t *&p, const char16_t *end)
+{
+    static constexpr double kPowers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                         1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    qint64 digits = 0;
+    int decimals = -1;
+    for (; p < end && ((*p >= u'0' && *p <= u'9') || *p == u'.'); ++p) {
+        if (*p == u'.') {
+            decimals = 0;
+            continue;
+        }
+        digits = digits * 10 + (*p - u'0');
+        if (decimals >= 0)
+            ++decimals;
+    }
+    skipSeparator(p, end);
+    return double(digits) / kPowers[std::clamp(decimals, 0, 15)];
+}
+
+// The floor the path is measured against, over frames [from, to): the least
+// any reader of the service's lines must do. In each frame the rates text
+// is found (after "r":"), split into its rates, and each rate's fields
+// converted: the code, the time's figures and the sequence number as whole
+// numbers, the two prices as numbers. Nothing is allocated, nothing kept.
+[[gnu::noinline]] double floorOfFrames(const QStringList &frames, qsizetype from, qsizetype to)
+{
+    static constexpr char16_t kRates[] = u"\"r\":\"";
+    constexpr size_t kRatesSize = std::size(kRates) - 1;
+    double sink = 0;
+    for (qsizetype i = from; i < to; ++i) {
+        const QString &frame = frames.at(i);
+        const char16_t *const begin = reinterpret_cast<const char16_t *>(frame.constData());
+        const char16_t *const end = begin + frame.size();
+        const char16_t *p = std::search(begin, end, kRates, kRates + kRatesSize);
+        if (p == end)
+            continue;
+        for (p += kRatesSize; p < end && *p != u'"';) {
+            const qint64 code = wholeField(p, end);
+            const qint64 time = wholeField(p, end);
+            const double ask = priceField(p, end);
+            const double bid = priceField(p, end);
+            const qint64 seq = wholeField(p, end);
+            sink += ask + bid + double(code ^ time ^ seq);
+        }
+    }
     return sink;
+}
+
+// The frames of the lines, as the WebSocket hands them: each with the line
+// feed the service ends a line with.
+QStringList framesOf(const QList<QByteArray> &lines)
+{
+    QStringList frames;
+    frames.reserve(lines.size());
+    for (const QByteArray &line : lines)
+        frames.append(QString::fromUtf8(line) + u'\n');
+    return frames;
 }
 
 // The rates of a line as the push connection reads them.
@@ -306,6 +382,19 @@ double threadCpuMicros()
     return cpuMicros(CLOCK_THREAD_CPUTIME_ID);
 }
 
+// The floor of frames [from, to) on this thread's clock, after an untimed
+// pass over them, so that it meets them in memory as the path after it
+// does: its processor and wall microseconds.
+std::pair<double, double> timeFloor(const QStringList &frames, qsizetype from, qsizetype to, double &sink)
+{
+    sink += floorOfFrames(frames, from, to);
+    const double cpu = threadCpuMicros();
+    const auto start = std::chrono::steady_clock::now();
+    sink += floorOfFrames(frames, from, to);
+    const double wall = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+    return {threadCpuMicros() - cpu, wall};
+}
+
 double median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
@@ -314,29 +403,29 @@ double median(std::vector<double> values)
 
 // The figures of one measurement over its rounds: per rate the wall and
 // processor time (the medians of the rounds), and each as a multiple of
-// the bare parse's (the median ratio, and its range over the rounds).
+// the floor's (the median ratio, and its range over the rounds).
 struct Figures
 {
-    std::vector<double> wallUs, cpuUs, parseCpuUs, wallRatio, cpuRatio;
-    void add(double wall, double cpu, double parseWall, double parseCpu, qsizetype count)
+    std::vector<double> wallUs, cpuUs, floorCpuUs, wallRatio, cpuRatio;
+    void add(double wall, double cpu, double floorWall, double floorCpu, qsizetype count)
     {
         wallUs.push_back(wall / double(count));
         cpuUs.push_back(cpu / double(count));
-        parseCpuUs.push_back(parseCpu / double(count));
-        wallRatio.push_back(wall / parseWall);
-        cpuRatio.push_back(cpu / parseCpu);
+        floorCpuUs.push_back(floorCpu / double(count));
+        wallRatio.push_back(wall / floorWall);
+        cpuRatio.push_back(cpu / floorCpu);
     }
     double cpuPerRate() const { return median(cpuUs); }
-    double cpuTimesParse() const { return median(cpuRatio); }
-    double parseCpuPerRate() const { return median(parseCpuUs); }
+    double cpuTimesFloor() const { return median(cpuRatio); }
+    double floorCpuPerRate() const { return median(floorCpuUs); }
     void print(const char *what, const Shape &shape, int positions, qsizetype rates, const char *extra) const
     {
         const auto [wallLow, wallHigh] = std::minmax_element(wallRatio.begin(), wallRatio.end());
         const auto [cpuLow, cpuHigh] = std::minmax_element(cpuRatio.begin(), cpuRatio.end());
-        std::printf("%-5s  pairs %4d  orders %5d  positions %6d  rates %6lld | wall %7.2f us %6.1fx parse "
-                    "(%.1f-%.1fx) | cpu %7.2f us %6.1fx parse (%.1f-%.1fx)%s\n",
+        std::printf("%-5s  pairs %4d  orders %5d  positions %6d  rates %6lld | wall %7.2f us %6.1fx floor "
+                    "(%.1f-%.1fx) | cpu %7.2f us %6.1fx floor (%.1f-%.1fx), the floor %.3f us%s\n",
                     what, shape.pairs, shape.orders, positions, (long long)rates, median(wallUs), median(wallRatio),
-                    *wallLow, *wallHigh, median(cpuUs), median(cpuRatio), *cpuLow, *cpuHigh, extra);
+                    *wallLow, *wallHigh, median(cpuUs), median(cpuRatio), *cpuLow, *cpuHigh, floorCpuPerRate(), extra);
         std::fflush(stdout);
     }
 };
@@ -389,9 +478,9 @@ void runSteps(const Shape &shape, int positions, int count)
     std::fflush(stdout);
 }
 
-// The bare parse and the whole chain over the same lines, in turn block by
+// The floor and the whole chain over the same lines, in turn block by
 // block, so that both meet the same machine: a shared machine's speed drifts
-// by up to twice within seconds, and timing all parses, then all chains,
+// by up to twice within seconds, and timing all floors, then all chains,
 // would compare two different machines. Later rounds push the same lines
 // again after one untimed pass. Every 1,000 lines the screens take their
 // copies, as the client's refresh does once a second. The chain runs on
@@ -400,6 +489,7 @@ Figures runChain(const Shape &shape, int positions, int count, int rounds)
 {
     Market m(shape, positions, true);
     const QList<QByteArray> lines = makeLines(m, count);
+    const QStringList frames = framesOf(lines);
     using Clock = std::chrono::steady_clock;
     auto micros = [](Clock::duration d) { return std::chrono::duration<double, std::micro>(d).count(); };
     // Blocks of about 200 rates, the screens' copies every 1,000 or so.
@@ -409,6 +499,7 @@ Figures runChain(const Shape &shape, int positions, int count, int rounds)
     Figures figures;
     std::vector<double> perRate;
     qint64 sink = 0;
+    double floorSink = 0;
     // One untimed pass first: what the chain builds once for a pair (its
     // walks, facts and slots) is built before the rounds.
     for (const QByteArray &line : lines) {
@@ -420,15 +511,13 @@ Figures runChain(const Shape &shape, int positions, int count, int rounds)
     }
     readScreens(m);
     for (int round = 0; round < rounds; ++round) {
-        double parseUs = 0, parseCpuUs = 0, chainUs = 0, chainCpuUs = 0;
+        double floorUs = 0, floorCpuUs = 0, chainUs = 0, chainCpuUs = 0;
         for (qsizetype from = 0; from < lines.size(); from += Block) {
             const qsizetype to = std::min(lines.size(), from + Block);
-            double cpu = threadCpuMicros();
-            const auto start = Clock::now();
-            sink += parseLines(lines, from, to);
-            parseUs += micros(Clock::now() - start);
-            parseCpuUs += threadCpuMicros() - cpu;
-            cpu = threadCpuMicros();
+            const auto [floorCpu, floorWall] = timeFloor(frames, from, to, floorSink);
+            floorCpuUs += floorCpu;
+            floorUs += floorWall;
+            const double cpu = threadCpuMicros();
             for (qsizetype i = from; i < to; ++i) {
                 const auto lineStart = Clock::now();
                 for (RatePushData rate : ratesOfLine(lines.at(i))) {
@@ -446,12 +535,13 @@ Figures runChain(const Shape &shape, int positions, int count, int rounds)
             }
             chainCpuUs += threadCpuMicros() - cpu;
         }
-        figures.add(chainUs, chainCpuUs, parseUs, parseCpuUs, ratesIn(m, lines));
+        figures.add(chainUs, chainCpuUs, floorUs, floorCpuUs, ratesIn(m, lines));
     }
     std::sort(perRate.begin(), perRate.end());
     char extra[96];
-    std::snprintf(extra, sizeof extra, " | a line's wall per rate p50 %.1f us, p99 %.1f us%s", perRate[perRate.size() / 2],
-                  perRate[std::min(perRate.size() - 1, perRate.size() * 99 / 100)], sink < 0 ? "!" : "");
+    std::snprintf(extra, sizeof extra, " | a line's wall per rate p50 %.1f us, p99 %.1f us%s",
+                  perRate[perRate.size() / 2], perRate[std::min(perRate.size() - 1, perRate.size() * 99 / 100)],
+                  sink < 0 || floorSink < 0 ? "!" : "");
     figures.print("chain", shape, positions, ratesIn(m, lines), extra);
     return figures;
 }
@@ -708,15 +798,16 @@ double threadsCpuMicros(const QByteArray &namePrefix)
     return total;
 }
 
-// The bare parse and the whole path over the same lines, in turn block by
+// The floor and the whole path over the same frames, in turn block by
 // block as for the chain. Each round pushes new lines (later times and
 // numbers, same prices) after one untimed pass; every 1,000 rates or so the
-// screens' lists take their copies, counted with the path. The bare parse
-// runs on this thread alone and is timed with this thread's clock, so that
-// what the path's threads still do while it runs is not charged to it; the
-// path's processor time is the whole process's over the round less the
-// parse's: every thread of the path, its work left over into a parse's
-// block included. The frames of a block come at the service's pace
+// screens' lists take their copies, counted with the path. The floor runs
+// on this thread, the GUI thread that reads the frames, over the frames the
+// path reads next, and is timed with this thread's clock, so that what the
+// path's threads still do while it runs is not charged to it; the path's
+// processor time is the whole process's over the round less the floor's
+// (its untimed pass included): every thread of the path, its work left
+// over into a floor's block included. The frames of a block come at the service's pace
 // (frameMs apart; the pacer gathers the screens' rates over its tick as in
 // the client) and the block ends when the pacer's tick has handed the
 // screens its last rates: its wall time is that pace and wait, no work
@@ -738,36 +829,33 @@ Figures runPath(const Shape &shape, int positions, int count, int rounds, int fr
     // receive queue; per rate.
     std::vector<double> guiCpuUs, receiveCpuUs;
     qint64 sink = 0;
+    double floorSink = 0;
     qsizetype rateCount = 0;
     for (int round = 0; round <= rounds; ++round) {
         const int firstFrame = round * framesPerRound;
         const QList<QByteArray> lines = makeLines(path.m, count, firstFrame);
         const qsizetype rates = ratesIn(path.m, lines);
         rateCount = rates;
-        QStringList frames;
-        frames.reserve(lines.size());
-        // The service ends each line with a line feed.
-        for (const QByteArray &line : lines)
-            frames.append(QString::fromUtf8(line) + u'\n');
+        const QStringList frames = framesOf(lines);
         const auto lastSeq = [&](qsizetype to) { return qint64(firstFrame + to) * shape.pairs - 1; };
         if (round == 0) { // the untimed pass
             path.feedFrames(frames, 0, frames.size(), lastSeq(frames.size()), 0);
             sink += readScreens(path.m);
             continue;
         }
-        double parseUs = 0, parseCpuUs = 0, pathUs = 0, guiUs = 0;
+        double floorUs = 0, floorCpuUs = 0, floorsCpuUs = 0, pathUs = 0, guiUs = 0;
         const double receiveBefore = threadsCpuMicros(kReceiveQueue);
         const double roundCpu = processCpuMicros();
         for (qsizetype from = 0; from < lines.size(); from += Block) {
             const qsizetype to = std::min(lines.size(), from + Block);
             double cpu = threadCpuMicros();
-            auto start = Clock::now();
-            sink += parseLines(lines, from, to);
-            parseUs += micros(Clock::now() - start);
-            parseCpuUs += threadCpuMicros() - cpu;
+            const auto [floorCpu, floorWall] = timeFloor(frames, from, to, floorSink);
+            floorCpuUs += floorCpu;
+            floorUs += floorWall;
+            floorsCpuUs += threadCpuMicros() - cpu;
 
             cpu = threadCpuMicros();
-            start = Clock::now();
+            const auto start = Clock::now();
             path.feedFrames(frames, from, to, lastSeq(to), frameMs);
             if (to / ScreenReads != from / ScreenReads)
                 sink += readScreens(path.m);
@@ -777,8 +865,8 @@ Figures runPath(const Shape &shape, int positions, int count, int rounds, int fr
         // What the screen queues still had to do once the last block's
         // screens had their rates is the path's as well.
         path.manager->waitUntilScreenQueuesIdle();
-        const double pathCpuUs = processCpuMicros() - roundCpu - parseCpuUs;
-        figures.add(pathUs, pathCpuUs, parseUs, parseCpuUs, rates);
+        const double pathCpuUs = processCpuMicros() - roundCpu - floorsCpuUs;
+        figures.add(pathUs, pathCpuUs, floorUs, floorCpuUs, rates);
         guiCpuUs.push_back(guiUs / double(rates));
         receiveCpuUs.push_back((threadsCpuMicros(kReceiveQueue) - receiveBefore) / double(rates));
     }
@@ -791,8 +879,8 @@ Figures runPath(const Shape &shape, int positions, int count, int rounds, int fr
     std::snprintf(extra, sizeof extra,
                   " | cpu: GUI thread %.2f us, receive queue %.2f us, the rest %.2f us | rows handed to the screens "
                   "%.2f a rate%s",
-                  gui, receive, figures.cpuPerRate() - gui - receive,
-                  double(rows) / double(rateCount * (rounds + 1)), sink < 0 ? "!" : "");
+                  gui, receive, figures.cpuPerRate() - gui - receive, double(rows) / double(rateCount * (rounds + 1)),
+                  sink < 0 || floorSink < 0 ? "!" : "");
     figures.print("path", shape, positions, rateCount, extra);
     return figures;
 }
@@ -808,8 +896,9 @@ int main(int argc, char **argv)
     int onlyPositions = -1;
     Shape shape;
     BenchOptions options("push_path_bench",
-                         "Times pushed rate lines through the push path against the bare JSON parse of the\n"
-                         "same lines, and prints wall and processor time per rate side by side.");
+                         "Times pushed rate lines through the push path against the floor of the same lines\n"
+                         "(split into their rates, each rate's fields converted), and prints wall and processor\n"
+                         "time per rate side by side.");
     options.flag("--path", &pathOnly, "the whole path only (frame to the windows' calls)");
     options.flag("--chain", &chainOnly, "the calculation chain only (on one thread)");
     options.flag("--steps", &steps, "the mean time of each step of the chain instead");
@@ -823,9 +912,10 @@ int main(int argc, char **argv)
     int frameMs = 10;
     options.count("--frame-ms", &frameMs, 0, 1000,
                   "the path: a frame every N ms, as the service sends them (0: each block's frames at once)");
-    options.note("Goals (figures, not tests): the whole path at most 10 times the bare parse in\n"
-                 "processor time at 1,000 positions and 1,000 orders, and linear in positions;\n"
-                 "there at most 1.5 us of processor time per rate.");
+    options.note("Goals (figures, not tests), with the frames handed at once (measured so for the goals\n"
+                 "whatever --frame-ms): at 1,000 positions and 1,000 orders at most 1.5 us of processor time\n"
+                 "a rate, and at most 10 times the floor; and linear in positions: what 1,000 positions\n"
+                 "more add a rate from 1,000 to 5,000 at most twice what they add from 0 to 1,000.");
     if (const std::optional<int> exit = options.parse(argc, argv))
         return *exit;
     if (pathOnly && chainOnly) {
@@ -843,7 +933,8 @@ int main(int argc, char **argv)
         onlyPositions >= 0 ? std::vector<int>{onlyPositions} : std::vector<int>{0, 100, 1000, 5000};
     const int rounds = brief ? 3 : 5;
     std::printf("push path: %d pairs, %d orders; per rate the wall and processor (cpu) time, and each as a multiple "
-                "of the bare JSON parse of the same lines (the median round, the range of the rounds)\n",
+                "of the floor of the same lines: split into their rates and each rate's fields converted (the median "
+                "round, the range of the rounds)\n",
                 shape.pairs, shape.orders);
     if (path && !steps)
         std::printf("path: the service's lines (every pair's move in one, %s) from the frame to the screens' push "
@@ -853,13 +944,15 @@ int main(int argc, char **argv)
                     frameMs > 0 ? QByteArray("one every " + QByteArray::number(frameMs) + " ms").constData()
                                 : "each block's at once");
     std::vector<std::pair<int, double>> pathCpu; // positions, cpu us per rate
-    double goalRatio = -1;
-    double goalUs = -1;
-    double goalParseUs = -1;
+    // The path with the frames at once, by positions: what the goals are judged on.
+    std::map<int, Figures> atOnce;
+    const bool goalShape = shape.pairs == 40 && shape.orders == 1000 && !shape.ownNames;
+    const auto countOf = [brief](int positions) {
+        const int count = brief ? 2000 : 20000;
+        return positions >= 5000 ? count / 4 : count;
+    };
     for (const int positions : sizes) {
-        int count = brief ? 2000 : 20000;
-        if (positions >= 5000)
-            count /= 4;
+        const int count = countOf(positions);
         if (steps) {
             runSteps(shape, positions, count);
             continue;
@@ -869,20 +962,51 @@ int main(int argc, char **argv)
         if (path) {
             const Figures f = runPath(shape, positions, count, rounds, frameMs);
             pathCpu.emplace_back(positions, f.cpuPerRate());
-            if (positions == 1000 && shape.orders == 1000) {
-                goalRatio = f.cpuTimesParse();
-                goalUs = f.cpuPerRate();
-                goalParseUs = f.parseCpuPerRate();
-            }
+            if (frameMs == 0)
+                atOnce.emplace(positions, f);
         }
     }
-    if (goalRatio >= 0)
-        std::printf("goal: whole path <= 10x the bare parse in cpu at 1,000 positions and 1,000 orders: %.1fx (%s)\n",
-                    goalRatio, goalRatio <= 10 ? "met" : "not met");
-    if (goalUs >= 0)
-        std::printf("goal: whole path at most 1.5 us cpu per rate at 1,000 positions and 1,000 orders: %.2f us, "
-                    "the bare parse %.2f us (%s)\n",
-                    goalUs, goalParseUs, goalUs <= 1.5 ? "met" : "not met");
+    if (steps)
+        return 0;
+    // The goals' runs the sizes did not give: 1,000 positions, and 0 and
+    // 5,000 beside it for the linear goal (all sizes asked).
+    std::vector<int> goalSizes;
+    if (path && goalShape && (onlyPositions < 0 || onlyPositions == 1000))
+        goalSizes.push_back(1000);
+    if (path && goalShape && onlyPositions < 0)
+        goalSizes.insert(goalSizes.end(), {0, 5000});
+    bool said = false;
+    for (const int positions : goalSizes) {
+        if (atOnce.count(positions))
+            continue;
+        if (!std::exchange(said, true))
+            std::printf("path with the frames at once, for the goals:\n");
+        atOnce.emplace(positions, runPath(shape, positions, countOf(positions), rounds, 0));
+    }
+    const BenchGoal perRate{"the whole path a rate at 1,000 positions and 1,000 orders, frames at once",
+                            GoalBound::AtMost, 1.5, "us",
+                            "the processor time of all its threads a rate, the median of the rounds, on the machine "
+                            "that ran it (a time)"};
+    const BenchGoal timesFloor{"the whole path at 1,000 positions and 1,000 orders, frames at once", GoalBound::AtMost,
+                               10, "times the floor",
+                               "the median round's ratio of its processor time to the floor's (the same frames split "
+                               "into their rates and the fields converted, in turn block by block, on the GUI "
+                               "thread's clock)"};
+    const BenchGoal linear{"linear in positions: what 1,000 positions more add to the whole path a rate from 1,000 to "
+                           "5,000, to what they add from 0 to 1,000, frames at once",
+                           GoalBound::AtMost, 2, "times",
+                           "the medians of the processor time a rate at 0, 1,000 and 5,000 positions (a gain from 0 "
+                           "to 1,000 under 0.05 us taken as 0.05 us: the rounds' spread)"};
+    const char *const why = !path ? "--chain"
+        : !goalShape              ? "another market than 40 pairs and 1,000 orders"
+                                  : "--positions";
+    if (const auto f = atOnce.find(1000); f != atOnce.end()) {
+        perRate.print(f->second.cpuPerRate());
+        timesFloor.print(f->second.cpuTimesFloor());
+    } else {
+        perRate.printNotMeasured(why);
+        timesFloor.printNotMeasured(why);
+    }
     if (pathCpu.size() > 1) {
         // Linear: every step of positions adds the same time per position.
         std::printf("linear in positions: whole path cpu added per rate per 1,000 positions more:");
@@ -894,6 +1018,15 @@ int main(int argc, char **argv)
                             (toUs - fromUs) / double(toPositions - fromPositions) * 1000.0);
         }
         std::printf("\n");
+    }
+    if (atOnce.count(0) && atOnce.count(1000) && atOnce.count(5000)) {
+        const double at0 = atOnce.at(0).cpuPerRate(), at1000 = atOnce.at(1000).cpuPerRate();
+        const double at5000 = atOnce.at(5000).cpuPerRate();
+        std::printf("      frames at once: %.2f us at 0 positions, %.2f at 1,000, %.2f at 5,000\n", at0, at1000,
+                    at5000);
+        linear.print((at5000 - at1000) / 4 / std::max(0.05, at1000 - at0));
+    } else {
+        linear.printNotMeasured(why);
     }
     return 0;
 }

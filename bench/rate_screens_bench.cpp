@@ -44,6 +44,7 @@
 
 #include "BenchOptions.h"
 #include "BenchFixtures.h"
+#include "BenchGoals.h"
 #include "WebService/MarketConditionLookup.h"
 #include "core/Configuration.h"
 #include "core/WindowRegistry.h"
@@ -329,6 +330,12 @@ int main(int argc, char **argv)
     std::vector<int> perSecondList{50, 200, 1000};
     if (onlyRate > 0)
         perSecondList = {onlyRate};
+    // The figures at 200 rates/s, which the goals are judged on.
+    struct GoalFigures
+    {
+        double guiBusy, lateP99, wireP99;
+    };
+    std::optional<GoalFigures> at200;
     for (int perSecond : perSecondList) {
         lateness.clear();
         wire.take();
@@ -379,6 +386,8 @@ int main(int argc, char **argv)
                     pushed.load(), share * 100.0, processShare * 100.0, lateness.size(), percentile(lateness, 0.5),
                     percentile(lateness, 0.99), percentile(lateness, 1.0), shown.size(), percentile(shown, 0.5),
                     percentile(shown, 0.99));
+        if (perSecond == 200)
+            at200 = GoalFigures{share * 100.0, percentile(lateness, 0.99), percentile(shown, 0.99)};
         if (paints) {
             std::vector<std::pair<int, std::string>> byCount;
             for (const auto &[name, count] : app.paintsByClass)
@@ -390,6 +399,25 @@ int main(int argc, char **argv)
             std::printf("\n");
         }
         std::fflush(stdout);
+    }
+    char run[96];
+    std::snprintf(run, sizeof run, "over %d s at 200 rates/s, on the machine that ran it", seconds);
+    const std::string busyOn = std::string("the GUI thread's processor time over the wall time ") + run + " (a share)";
+    const std::string lateOn = std::string("the 99th percentile of the ticks' lateness, wall time, ") + run
+        + " (a time: a wake the loaded machine makes late counts)";
+    const std::string wireOn = std::string("the 99th percentile over the rates shown, wall time, ") + run + " (a time)";
+    const BenchGoal goals[] = {
+        {"the GUI thread's share at 200 rates/s", GoalBound::Under, 15, "%", busyOn.c_str()},
+        {"the flash ticks' lateness after their due time at 200 rates/s (p99)", GoalBound::AtMost, 6, "ms",
+         lateOn.c_str()},
+        {"wire to pixel at 200 rates/s (p99)", GoalBound::Under, 70, "ms", wireOn.c_str()},
+    };
+    const double GoalFigures::*figures[] = {&GoalFigures::guiBusy, &GoalFigures::lateP99, &GoalFigures::wireP99};
+    for (size_t g = 0; g < std::size(goals); ++g) {
+        if (at200)
+            goals[g].print((*at200).*figures[g]);
+        else
+            goals[g].printNotMeasured("--rate other than 200");
     }
     app.afterPaint = nullptr;
     RateFlashClock::setGlobalLatenessObserver(nullptr);

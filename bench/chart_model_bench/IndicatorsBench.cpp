@@ -28,6 +28,7 @@
 #include <random>
 #include <string>
 #include <vector>
+#include "../BenchGoals.h"
 #include "BenchSection.h"
 #include "IndicatorReferences.h"
 #include "chartmodel/calc/ChartCalc.h"
@@ -427,9 +428,16 @@ void runDefaults(bool quick)
     std::sort(ratios.begin(), ratios.end());
     std::printf("ratio to the plain one-pass forms at %s bars: median %.2f, largest %.2f\n", top.c_str(),
                 ratios[ratios.size() / 2], ratios.back());
-    std::printf("goal: each at most 1.5x its plain form at %s bars, the Bollinger bands 2.0x; nearest its goal: %s "
-                "%.2fx of %.1fx (%s)\n",
-                top.c_str(), furthest, furthestRatio, furthestGoal, furthestRatio <= furthestGoal ? "met" : "not met");
+    // One verdict for all: the row nearest its goal, as a share of its goal.
+    char what[256];
+    std::snprintf(what, sizeof what,
+                  "each indicator at %s bars to its plain one-pass form, as a share of its goal (1.5 times, the "
+                  "Bollinger bands 2 times); nearest its goal: %s, %.2f times of %.1f",
+                  top.c_str(), furthest, furthestRatio, furthestGoal);
+    BenchGoal{what, GoalBound::AtMost, 1.0, "of its goal",
+              "the median run's ratio of the processor times (this thread's clock), the two run in turn on the same "
+              "bars (a ratio)"}
+        .print(furthestRatio / furthestGoal);
 }
 
 // The moving averages and the Bollinger bands over a series' columns
@@ -497,9 +505,14 @@ void runColumns(bool quick)
     for (size_t i = 0; i < sizes.size(); ++i)
         std::printf(" %8.1f", best(m, make, series[i], sizes[i]).processor);
     std::printf("\n");
-    for (size_t k = 0; k < std::size(indicators); ++k)
-        std::printf("goal: %s at most %.1fx the plain form at %s bars: %.2fx (%s)\n", indicators[k].name, goals[k],
-                    barsLabel(sizes.back()).c_str(), ratios[k], ratios[k] <= goals[k] ? "met" : "not met");
+    for (size_t k = 0; k < std::size(indicators); ++k) {
+        const std::string what =
+            std::string(indicators[k].name) + " over the columns at " + barsLabel(sizes.back()) + " bars";
+        BenchGoal{what.c_str(), GoalBound::AtMost, goals[k], "times its plain form",
+                  "the median run's ratio of the processor times (this thread's clock), the two run in turn on the "
+                  "same columns (a ratio)"}
+            .print(ratios[k]);
+    }
 }
 
 // One line of an indicator for a period.

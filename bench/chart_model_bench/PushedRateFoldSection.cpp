@@ -8,10 +8,11 @@
 #include <QHash>
 #include <QMutex>
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <random>
 #include <vector>
+#include <time.h>
+#include "../BenchGoals.h"
 #include "BenchSection.h"
 #include "chartmodel/model/ChartModel.h"
 #include "chartmodel/bars/ChartTime.h"
@@ -80,23 +81,32 @@ double microsecondsPerRate(const std::vector<int> &makingTypes, int rates)
         row->bidRate = QString::number(mid - 0.001, 'f', 3);
         rows.push_back(std::move(row));
     }
-    const auto begin = std::chrono::steady_clock::now();
+    // This thread's processor time (the steadier figure on a shared machine).
+    const auto threadMicros = [] {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return double(t.tv_sec) * 1e6 + double(t.tv_nsec) / 1e3;
+    };
+    const double begin = threadMicros();
     for (const auto &row : rows)
         calculation.calculatingRatePushForChart(row);
-    const auto end = std::chrono::steady_clock::now();
+    const double end = threadMicros();
     ChartFeed::install(nullptr);
     ChartUtils::setBusinessDayListProvider({});
-    return std::chrono::duration<double, std::micro>(end - begin).count() / rates;
+    return (end - begin) / rates;
 }
 
 void run(bool quick)
 {
     const int rates = quick ? 20000 : 400000; // 1.4 hours, or a day of server time
-    std::printf("fold one pushed rate, %d rates, 1,000-bar series of 14 intervals:\n", rates);
-    std::printf("  both sides (bid, ask; 28 series):      %8.2f us per rate (goal < 20)\n",
-                microsecondsPerRate({5, 4}, rates));
+    std::printf("fold one pushed rate, %d rates, 1,000-bar series of 14 intervals (processor time):\n", rates);
+    const double bothSides = microsecondsPerRate({5, 4}, rates);
+    std::printf("  both sides (bid, ask; 28 series):      %8.2f us per rate\n", bothSides);
     std::printf("  all making types (bid, ask, both; 42): %8.2f us per rate\n", microsecondsPerRate({5, 4, 9}, rates));
     std::fflush(stdout);
+    BenchGoal{"a pushed rate folded into the bars of both sides (28 series)", GoalBound::Under, 20, "us",
+              "this thread's processor time a rate, the mean over the rates, on the machine that ran it (a time)"}
+        .print(bothSides);
 }
 
 } // namespace

@@ -618,6 +618,7 @@ void Positions::PositionTexts::reset(const calc::PositionBook &book)
     }
     m_dirtyPairs.clear();
     m_written.assign(rows, RowWritten());
+    m_spare.assign(rows, nullptr);
 }
 
 void Positions::PositionTexts::valued(qsizetype code, const calc::PairValuation &prices, const QString &conversionBid,
@@ -765,7 +766,7 @@ void Positions::PositionTexts::apply(PositionList &rows)
                     && holdsText(held.evaluationPrice, evaluation))
                     continue;
             }
-            PositionSearchDtos &row = writableRow(rows[i]);
+            PositionSearchDtos &row = writableRow(rows[i], m_spare[slot]);
             if (!w.valid || !sameBits(w.pips, pips))
                 wholeTexts.set(row.pipProfitLoss, pips, writeWhole);
             shareText(row.yenConvertRate, conversion);

@@ -154,6 +154,8 @@ private:
         std::vector<qsizetype> m_dirty; // apply's slots, in pair order
         // What the row's texts hold.
         std::vector<RowWritten> m_written;
+        // By slot, the row a write reuses once a screen lets it go (writableRow).
+        std::vector<DataProvider::PositionRow> m_spare;
     };
     // What the valuation keeps between two rates.
     struct PositionState

@@ -5,6 +5,8 @@
 #include <random>
 #include "core/NumberText.h"
 #include "calculation/CalculationFixture.h"
+#include "push/cache/PushFastPaths.h"
+#include "support/PositionFields.h"
 
 namespace {
 
@@ -367,3 +369,72 @@ TEST(CalculationKeptTexts, RowsOfOneFigureShareTextsAndHeldRowsStayAsTaken)
 }
 
 } // namespace
+
+// A screen takes the positions at every read and holds them until the next,
+// as the lists' tick does, while rates move them and now and then a row is
+// put back changed. Each read gives, field by field, what the plain path
+// gives (every row a screen holds copied afresh when written), the rows a
+// screen holds keep what they showed, and a row the screen has let go is
+// written again at a later read instead of a new copy being made.
+TEST(CalculationKeptTexts, HeldReadsEqualFreshCopiesAndTheRowsLetGoAreWrittenAgain)
+{
+    MarketFixture reusing;
+    MarketFixture plain;
+    RateWalk walk(20261231u);
+    RateWalk twin(20261231u);
+    const auto asPlain = [](auto &&f) {
+        pushfastpaths::setEnabled(false);
+        f();
+        pushfastpaths::setEnabled(true);
+    };
+    DataProvider::PositionList held;
+    std::vector<std::string> heldFields;
+    // The rows of the read before the one held, let go since.
+    std::vector<std::weak_ptr<const PositionSearchDtos>> letGo;
+    int writtenAgain = 0;
+    for (int step = 0; step < 400; ++step) {
+        const RatePushData a = walk.next(reusing);
+        const RatePushData b = twin.next(plain);
+        reusing.calc->calculatingRateChain(a, false);
+        asPlain([&] { plain.calc->calculatingRateChain(b, false); });
+        const unsigned roll = walk.roll(8);
+        twin.roll(8);
+        if (roll == 0) { // a row put back with another swap and lot count
+            for (MarketFixture *m : {&reusing, &plain}) {
+                const auto stored = m->cache.getSoftArrPositionListForCalculating();
+                auto copy = std::make_shared<PositionSearchDtos>(*stored.at(step % stored.size()));
+                copy->openSwapProfitLoss = QString::number(step);
+                copy->exitPossibleQty = QString::number(1 + step % 3);
+                const auto put = [&] {
+                    m->cache.arrPositionListForCalculatingReplaceObjectAtIndex(step % stored.size(), copy);
+                };
+                if (m == &plain)
+                    asPlain(put);
+                else
+                    put();
+            }
+            continue;
+        }
+        if (roll > 3)
+            continue;
+        const DataProvider::PositionList now = reusing.cache.getSoftArrPositionListForUpdatingUI();
+        DataProvider::PositionList fresh;
+        asPlain([&] { fresh = plain.cache.getSoftArrPositionListForUpdatingUI(); });
+        ASSERT_EQ(now.size(), fresh.size());
+        for (qsizetype i = 0; i < now.size(); ++i)
+            ASSERT_EQ(positionFields(*now.at(i)), positionFields(*fresh.at(i))) << "step " << step << " row " << i;
+        for (size_t i = 0; i < heldFields.size(); ++i)
+            ASSERT_EQ(positionFields(*held.at(qsizetype(i))), heldFields[i]) << "step " << step << " row " << i;
+        for (const auto &row : now) {
+            const bool wasLetGo =
+                std::any_of(letGo.begin(), letGo.end(), [&](const auto &w) { return w.lock() == row; });
+            writtenAgain += wasLetGo && !held.contains(row);
+        }
+        letGo.assign(held.begin(), held.end());
+        held = now;
+        heldFields.clear();
+        for (const auto &row : held)
+            heldFields.push_back(positionFields(*row));
+    }
+    EXPECT_GT(writtenAgain, 0);
+}

@@ -8,6 +8,7 @@
 #include "push/cache/DataProvider.h"
 #include "push/cache/PriceConversions.h"
 #include "push/dispatch/PushOrderPositionData.h"
+#include "support/PositionFields.h"
 
 namespace {
 
@@ -114,6 +115,92 @@ TEST_F(DataCacheFixture, AnEditChangesARowInPlaceOnlyWhileNobodyElseHoldsIt)
     const quint64 edited = cache.positionListGeneration();
     cache.arrPositionListForCalculatingReplaceObjectAtIndex(0, position("P1", "1", "1", "1"));
     EXPECT_EQ(cache.positionListGeneration(), edited + 1);
+}
+
+// A row takes the fields of another that differ and keeps the storage of
+// those that are the same, whatever field: texts set, unset or other,
+// settlement arrays set, unset or other, the lock status and the unit.
+TEST(PositionRowFields, ARowTakesTheDifferingFieldsAndKeepsTheSameOnes)
+{
+    PositionSearchDtos from = *position("P1", "1", "1", "2", "150");
+    from.execDateTime = t("2026.12.27.09.00.00");
+    from.remainLot = t("2");
+    from.settleLimit = QJsonArray{QJsonObject{{QStringLiteral("orderId"), QStringLiteral("7")}}};
+    from.settleStop = QJsonArray{};
+    from.positionLockStatus = 1;
+    from.profitLossUnit = 1000;
+
+    PositionSearchDtos row = from;      // sharing every text and array
+    row.totalProfitLoss = t("-30");     // another text
+    row.pipProfitLoss = t("12");        // set where from's is unset
+    row.remainLot.reset();              // unset where from's is set
+    row.settleLimit = QJsonArray{1, 2}; // another array
+    row.settleStop.reset();
+    row.settleTrail = QJsonArray{3};
+    row.positionLockStatus = 2;
+    row.profitLossUnit = 100;
+    const QChar *id = row.positionId->constData();
+    const QChar *time = row.execDateTime->constData();
+    ASSERT_NE(positionFields(row), positionFields(from));
+
+    takeDifferingFields(row, from);
+    EXPECT_EQ(positionFields(row), positionFields(from));
+    EXPECT_EQ(row.positionId->constData(), id);
+    EXPECT_EQ(row.execDateTime->constData(), time);
+    EXPECT_EQ(row.totalProfitLoss->constData(), from.totalProfitLoss->constData());
+}
+
+// A write to a row that a screen holds: the slot's spare is reused once
+// nobody else holds it (taking the slot's fields), else the row is copied
+// and becomes the spare; a row nobody holds is written in place; the plain
+// path copies and keeps no spare. The row the screen holds never changes.
+TEST(PositionRowFields, AWriteReusesTheSpareOnceNobodyElseHoldsIt)
+{
+    DataProvider::PositionRow slot = position("P1", "1", "1", "2", "150");
+    DataProvider::PositionRow spare;
+    const PositionSearchDtos *alone = slot.get();
+    writableRow(slot, spare).totalProfitLoss = t("1");
+    EXPECT_EQ(slot.get(), alone); // nobody else held it: in place
+    EXPECT_FALSE(spare);
+
+    DataProvider::PositionRow screen = slot;
+    writableRow(slot, spare).totalProfitLoss = t("2");
+    EXPECT_NE(slot.get(), screen.get()); // held: copied, the held row kept as the spare
+    EXPECT_EQ(spare.get(), screen.get());
+    EXPECT_EQ(screen->totalProfitLoss, t("1"));
+
+    // The screen still holds the spare: copied again.
+    DataProvider::PositionRow second = slot;
+    writableRow(slot, spare).totalProfitLoss = t("3");
+    EXPECT_NE(slot.get(), screen.get());
+    EXPECT_NE(slot.get(), second.get());
+    EXPECT_EQ(spare.get(), second.get());
+
+    // The screen lets the older rows go: the spare is reused, with the
+    // fields of the row it replaces in the slot.
+    screen.reset();
+    second.reset();
+    const PositionSearchDtos *reused = spare.get();
+    auto changed = std::make_shared<PositionSearchDtos>(*slot);
+    changed->exitPossibleQty = t("1"); // a field the spare does not hold
+    slot = changed;
+    const DataProvider::PositionRow third = slot;
+    writableRow(slot, spare).totalProfitLoss = t("4");
+    EXPECT_EQ(slot.get(), reused);
+    EXPECT_EQ(spare.get(), third.get());
+    PositionSearchDtos expected = *third;
+    expected.totalProfitLoss = t("4");
+    EXPECT_EQ(positionFields(*slot), positionFields(expected));
+    EXPECT_EQ(third->totalProfitLoss, t("3"));
+
+    // The plain path copies and lets the spare go.
+    pushfastpaths::setEnabled(false);
+    DataProvider::PositionRow fourth = slot;
+    writableRow(slot, spare).totalProfitLoss = t("5");
+    pushfastpaths::setEnabled(true);
+    EXPECT_NE(slot.get(), fourth.get());
+    EXPECT_FALSE(spare);
+    EXPECT_EQ(fourth->totalProfitLoss, t("4"));
 }
 
 TEST_F(DataCacheFixture, RateDictionaryHandsOutSharedRowsOrCopies)

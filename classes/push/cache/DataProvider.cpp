@@ -1,6 +1,8 @@
 #include "push/cache/DataProvider.h"
+#include "core/HeldText.h"
 #include "core/Notifications.h"
 #include <atomic>
+#include <cstring>
 
 namespace {
 
@@ -95,6 +97,38 @@ bool removeByKey(List &list, const Element &element, Same same)
 }
 
 } // namespace
+
+void takeDifferingFields(PositionSearchDtos &row, const PositionSearchDtos &from)
+{
+    // Every field of the record: one added there is to be taken here too.
+    static_assert(sizeof(PositionSearchDtos)
+                      == 8 + 17 * sizeof(OptionalText) + 3 * sizeof(std::optional<QJsonArray>) + sizeof(double),
+                  "takeDifferingFields must take every field of PositionSearchDtos");
+    static constexpr OptionalText PositionSearchDtos::*texts[] = {
+        &PositionSearchDtos::entryCiOrderid,      &PositionSearchDtos::positionQty,
+        &PositionSearchDtos::openSwapProfitLoss,  &PositionSearchDtos::totalProfitLoss,
+        &PositionSearchDtos::checkSettlementFlag, &PositionSearchDtos::pipProfitLoss,
+        &PositionSearchDtos::positionId,          &PositionSearchDtos::version,
+        &PositionSearchDtos::symbolCode,          &PositionSearchDtos::side,
+        &PositionSearchDtos::execDateTime,        &PositionSearchDtos::exitPossibleQty,
+        &PositionSearchDtos::remainLot,           &PositionSearchDtos::execPrice,
+        &PositionSearchDtos::evaluationPrice,     &PositionSearchDtos::unfixedYenProfitLoss,
+        &PositionSearchDtos::yenConvertRate};
+    for (OptionalText PositionSearchDtos::*text : texts) {
+        if (!holdsSameText(row.*text, from.*text))
+            assignHeldText(row.*text, from.*text);
+    }
+    // An array is one pointer to its shared data: the same pointer, the same array.
+    static_assert(sizeof(QJsonArray) == sizeof(void *));
+    for (std::optional<QJsonArray> PositionSearchDtos::*array :
+         {&PositionSearchDtos::settleLimit, &PositionSearchDtos::settleStop, &PositionSearchDtos::settleTrail}) {
+        const std::optional<QJsonArray> &a = row.*array, &b = from.*array;
+        if (a.has_value() != b.has_value() || (a && std::memcmp(&*a, &*b, sizeof(QJsonArray)) != 0))
+            row.*array = b;
+    }
+    row.positionLockStatus = from.positionLockStatus;
+    row.profitLossUnit = from.profitLossUnit;
+}
 
 DataProvider::DataProvider() = default;
 DataProvider::~DataProvider() = default;

@@ -29,6 +29,7 @@
 #include "WebService/dto/ProfitLossSummaryResultDto.h"
 #include "platform/Lock.h"
 #include "push/cache/DealingHistoryModel.h"
+#include "push/cache/PushFastPaths.h"
 
 // The user's stored pair record, defined with the settings records. Its
 // elements are edited by the pair-selection dialog, so they are held mutable.
@@ -53,6 +54,45 @@ inline T &writableRow(std::shared_ptr<const T> &slot)
 {
     if (slot.use_count() != 1)
         copyRowForWriting(slot);
+    return const_cast<T &>(*slot);
+}
+
+// Sets each field of the row that differs from from's to from's (a text
+// whose characters lie elsewhere, holdsSameText): the row then holds what
+// from holds, field by field, and a field that was the same is left as it
+// is (its text's count untouched).
+void takeDifferingFields(PositionSearchDtos &row, const PositionSearchDtos &from);
+
+// writableRow for a slot whose writer keeps a spare row for it. A row that
+// somebody else holds is not copied afresh while the spare is held by
+// nobody else: the spare takes the fields of the slot's row that differ
+// and goes in the slot, and the slot's row becomes the spare, reused once
+// its holders let it go. A row the screens take at every read is so
+// written in the row of two reads before, and a write costs the fields
+// that changed since, not a whole row made and freed. The spare is
+// touched only under the set's lock. The plain path (pushfastpaths off)
+// copies as writableRow does and keeps no spare.
+template <class T>
+inline T &writableRow(std::shared_ptr<const T> &slot, std::shared_ptr<const T> &spare)
+{
+    if (slot.use_count() == 1)
+        return const_cast<T &>(*slot);
+    if (!pushfastpaths::enabled()) {
+        spare.reset();
+        copyRowForWriting(slot);
+        return const_cast<T &>(*slot);
+    }
+    if (spare && spare.use_count() == 1) {
+        // Its last holder let it go, maybe on another thread: what that
+        // holder did with the row comes before these writes.
+        std::atomic_thread_fence(std::memory_order_acquire);
+        T &row = const_cast<T &>(*spare);
+        takeDifferingFields(row, *slot);
+        slot.swap(spare);
+        return row;
+    }
+    spare = slot;
+    copyRowForWriting(slot);
     return const_cast<T &>(*slot);
 }
 
