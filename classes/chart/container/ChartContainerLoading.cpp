@@ -153,18 +153,76 @@ void ChartLoadState::resetLocalVariable()
 
 void ChartLoadState::handOverOrders(const std::optional<push::ChartRefreshData> &data, bool needRedraw)
 {
+    if (!platform::isMainThread()) {
+        if (takeHandOverPermit())
+            handOverWithPermit(data, needRedraw);
+        return;
+    }
+    // The GUI thread hands over at once when the permit is free and no
+    // hand-over it left before still waits (so that the newest lists win);
+    // otherwise a worker waits for the permit in its stead.
+    {
+        QMutexLocker lock(&handOverMutex);
+        if (handOverQueued) {
+            waitingHandOver = WaitingHandOver{data};
+            return;
+        }
+        if (!semaphore.tryAcquire(1)) {
+            waitingHandOver = WaitingHandOver{data};
+            handOverQueued = true;
+            lock.unlock();
+            chartRefreshQueue().addOperation([self = shared_from_this()] { self->runWaitingHandOver(); });
+            return;
+        }
+    }
+    handOverWithPermit(data, needRedraw);
+}
+
+bool ChartLoadState::handOverWaits() const
+{
+    QMutexLocker lock(&handOverMutex);
+    return handOverQueued;
+}
+
+bool ChartLoadState::takeHandOverPermit()
+{
     // At most 30 s for the hand-over before. One that waited that long hands
     // nothing over: the pane keeps what it has, and the next refresh brings
     // the lists again.
-    if (!semaphore.tryAcquire(1, handOverWaitMs.load())) {
-        QString symbol;
-        {
-            platform::Locker lock(*synchronizedCandleArr);
-            symbol = code;
-        }
-        qWarning("chart %s: order and position hand-over skipped, the one before still runs", qPrintable(symbol));
+    if (semaphore.tryAcquire(1, handOverWaitMs.load()))
+        return true;
+    QString symbol;
+    {
+        platform::Locker lock(*synchronizedCandleArr);
+        symbol = code;
+    }
+    qWarning("chart %s: order and position hand-over skipped, the one before still runs", qPrintable(symbol));
+    return false;
+}
+
+void ChartLoadState::runWaitingHandOver()
+{
+    const bool permit = takeHandOverPermit();
+    // Taken with the permit held, so that a later call of the GUI thread
+    // waits for this hand-over, not runs before it.
+    std::optional<WaitingHandOver> next;
+    {
+        QMutexLocker lock(&handOverMutex);
+        next.swap(waitingHandOver);
+        handOverQueued = false;
+    }
+    if (!permit)
+        return;
+    if (!next) {
+        semaphore.release();
         return;
     }
+    // The caller went on without the lists: the pane is drawn again with them.
+    handOverWithPermit(next->data, true);
+}
+
+void ChartLoadState::handOverWithPermit(const std::optional<push::ChartRefreshData> &data, bool needRedraw)
+{
     ChartViewData::OrderList orders;
     ChartViewData::PositionList positions;
     if (data) {
@@ -591,6 +649,11 @@ void ChartContainerLoading::waitForRefreshesForTesting()
 void ChartContainerLoading::setHandOverWaitForTesting(int milliseconds)
 {
     ChartLoadState::handOverWaitMs = milliseconds > 0 ? milliseconds : 30000;
+}
+
+bool ChartContainerLoading::handOverWaitsForTesting() const
+{
+    return m_load->handOverWaits();
 }
 
 int ChartContainerLoading::pendingLoadsForTesting() const

@@ -72,7 +72,9 @@ public:
     // fetched and every pane recomputed off the GUI thread.
     void redrawChartWithNewData(const QString &symbolCode);
     // The order and position lists for the price pane's icons; nothing: the
-    // data cache's lists for the screens.
+    // data cache's lists for the screens. On the GUI thread it never waits
+    // for a hand-over that holds the permit: a worker hands the lists over
+    // after it (ChartLoadState::handOverOrders).
     void notificationDataUpdateAndRedraw(bool needRedraw, const std::optional<push::ChartRefreshData> &lists);
 
     // ---- The GUI side of a load ----
@@ -96,6 +98,8 @@ public:
     // a hand-over held (true: the permit taken; false: given back).
     static void setHandOverWaitForTesting(int milliseconds);
     bool holdHandOverForTesting(bool hold);
+    // Tests: a hand-over the GUI thread left to a worker has not run yet.
+    bool handOverWaitsForTesting() const;
     // Tests: the loads queued or running whose end has not been counted yet.
     int pendingLoadsForTesting() const;
     // Tests: called on the loading or refresh thread between the fetch of a
