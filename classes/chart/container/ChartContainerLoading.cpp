@@ -132,6 +132,7 @@ void ChartLoadState::resetLocalVariable()
     {
         platform::Locker lock(*synchronizedCandleArr);
         candleArr.clear();
+        installedKey.clear();
         validDataCount = 0;
         gapDistance = unitCount - 10;
         unitStart = std::max(unitCount - 20, 0);
@@ -331,6 +332,7 @@ void ChartLoadState::drawChartWithData(ChartSlots bars, bool live, const std::op
         validDataCount = count;
         recorrectChartDataCount(bars, false);
         candleArr = bars;
+        installedKey = fetchedFor ? *fetchedFor : requestKey(code, ashi, ask, bid, searchDate);
         const int making = ChartContainerLoading::askbidToMakeingType(ask, bid);
         price->bars().setCandleArr(bars);
         price->setMakingType(making);
@@ -359,6 +361,13 @@ double ChartLoadState::newestClose() const
     platform::Locker lock(*synchronizedCandleArr);
     const qsizetype newest = candleArr.size() - validDataCount;
     return newest >= 0 && newest < candleArr.size() && candleArr[newest] ? candleArr[newest]->close : 0;
+}
+
+bool ChartLoadState::showsSeriesOfChartKey() const
+{
+    platform::Locker lock(*synchronizedCandleArr);
+    return validDataCount > 0 && !installedKey.isEmpty()
+        && installedKey == requestKey(code, ashi, ask, bid, searchDate);
 }
 
 void ChartLoadState::calculateGapDistance()
@@ -479,11 +488,21 @@ void ChartContainerLoading::startThread()
     // Bars of an earlier load may still be cleared by this one: the chart is
     // not loaded again until this load has ended.
     m_load->firstLoaded = false;
+    ++m_loadsQueued;
     auto ticket = std::make_shared<ChartLoadState::Ticket>(m_load);
     m_queueGetDataFromServer->addOperation([ticket] {
         ticket->state->resetLocalVariable();
         ticket->state->drawChartWithNewData();
     });
+}
+
+void ChartContainerLoading::startThreadUnlessLoaded()
+{
+    // A queued or running load fetches the series of the chart's key as it
+    // stands when it runs.
+    if (m_load->pendingLoads > 0 || m_load->showsSeriesOfChartKey())
+        return;
+    startThread();
 }
 
 void ChartContainerLoading::stopThread()

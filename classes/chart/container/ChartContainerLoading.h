@@ -49,6 +49,10 @@ public:
     // ---- Loads ----
     // Shows the cover and queues one load.
     void startThread();
+    // The same, unless the load would fetch what the chart has or will have:
+    // a load is queued or running, or the bars shown are the series of the
+    // chart's pair, interval, sides and date as they stand.
+    void startThreadUnlessLoaded();
     // Cancels the queued loads (one already running finishes).
     void stopThread();
     // A load again: the bars are cleared and loaded anew.
@@ -100,8 +104,10 @@ public:
     bool holdHandOverForTesting(bool hold);
     // Tests: a hand-over the GUI thread left to a worker has not run yet.
     bool handOverWaitsForTesting() const;
-    // Tests: the loads queued or running whose end has not been counted yet.
+    // Tests: the loads queued or running whose end has not been counted yet,
+    // and the loads queued since the container was made.
     int pendingLoadsForTesting() const;
+    int loadsQueuedForTesting() const { return m_loadsQueued; }
     // Tests: called on the loading or refresh thread between the fetch of a
     // series (with the key it was fetched for) and its install; and the wait
     // for every refresh queued to end.
@@ -122,4 +128,5 @@ private:
     std::shared_ptr<platform::OperationQueue> m_queueGetDataFromServer;
     NSViewWithoutMouseEvent *m_loadingView = nullptr;
     QLabel *m_loadingText = nullptr;
+    int m_loadsQueued = 0;
 };

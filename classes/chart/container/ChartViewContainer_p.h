@@ -94,6 +94,9 @@ public:
     // caller does with it runs without the lock (a command may open a modal
     // window, and loads must not wait).
     double newestClose() const;
+    // The bars shown are the series of the chart's key as it stands (under
+    // the lock).
+    bool showsSeriesOfChartKey() const;
 
     // ---- The loading queue's operations ----
     // A ticket per queued load: the loading has ended when the last one
@@ -125,6 +128,8 @@ public:
     bool printMode = false;
     OpenHighLowClose OHLC;
     QString lastPosition;
+    // The key the bars shown were fetched for (empty while there are none).
+    QString installedKey;
 
     std::atomic<bool> isResetData{false};
     std::atomic<bool> needCachingRate{false};
