@@ -7,17 +7,14 @@
 #include <QScrollArea>
 #include <algorithm>
 
-#include "WebService/WebService.h"
-#include "WebService/dto/ProfitLossSummaryResultDto.h"
 #include "core/SettingInfo.h"
 #include "core/WindowRegistry.h"
 #include "core/settings/OrderSettings.h"
 #include "mainwindow/api/ScreenRequests.h"
 #include "mainwindow/api/SessionServices.h"
 #include "mainwindow/api/ShellRequests.h"
-#include "platform/MainThread.h"
 #include "platform/NotificationCenter.h"
-#include "push/cache/DataProvider.h"
+#include "push/dispatch/PushManager.h"
 #include "settings/ChoiceSettingViewCtrl.h"
 #include "settings/DeleteMenuSettingTrendLineViewCtrl.h"
 #include "settings/InitValueSettingViewCtrl.h"
@@ -272,20 +269,15 @@ void MainOrderSettingViewCtrl::pushOKButton()
 
 void MainOrderSettingViewCtrl::requestProfitLossSummary()
 {
-    WebService *service = sessionServices().service();
-    if (!service)
+    // On the push dispatch's summary queue with the period the shared
+    // settings now hold; the GUI thread goes on at once (the window closes
+    // while the service answers). The reply, empty on failure, replaces the
+    // cache's summary on the GUI thread, and the bar shows it; nothing of the
+    // window is touched by then.
+    PushManager *push = sessionServices().pushManager();
+    if (!push)
         return;
-    const auto shared = OrderSettings::getOrderSettings()->marginStatusBarSetting();
-    NSCustomResult errorMsg;
-    // Synchronous, as the OK of this window asks for it; the reply (empty
-    // on failure) replaces the cache's summary once OK has returned.
-    const ProfitLossSummaryResultDto summary =
-        service->getProfitLossSummaryServiceWithCalendarBase(shared && shared->isCalendarBase, errorMsg);
-    platform::runOnMain([summary] {
-        if (DataProvider *cache = dataProvider())
-            cache->setProfitlossSummary(summary);
-        shellRequests().refreshMarginStatusBar();
-    });
+    push->queueProfitLossSummary([] { shellRequests().refreshMarginStatusBar(); });
 }
 
 void MainOrderSettingViewCtrl::pushCancelButton()

@@ -14,8 +14,8 @@
 // lock switches changed), refreshes the margin status bar and the login
 // line, posts the notifications (OrderSettingNotifications), asks the
 // service for the day's profit and loss when no today's dealings screen is
-// open (synchronously; the reply reaches the data cache after OK has
-// returned), closes, and tells the user when order windows are open that
+// open (on the push dispatch's summary queue, never on the GUI thread; the
+// reply reaches the data cache and the bar later), closes, and tells the user when order windows are open that
 // they keep their old values. Cancel, or closing the window, drops the
 // copy; what the pages applied elsewhere meanwhile (the margin bar's
 // colours, the foreground notifications) stays. The window writes no file:

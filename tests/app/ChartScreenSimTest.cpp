@@ -2,8 +2,9 @@
 // chart opened from the menu loads its bars, two linked charts follow each
 // other, a pair dragged from the rate list lands on a chart, an order at a
 // clicked price opens the order window with that price, and the charts come
-// back after a restart with their pair and interval; a chart's set-up kept
-// as a template goes through the template windows and lasts over a restart.
+// back after a restart with their pair and interval, their bars loaded once;
+// a chart's set-up kept as a template goes through the template windows and
+// lasts over a restart.
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -13,8 +14,10 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include "app/MainWindowSimFixture.h"
+#include "chartmodel/bars/ChartDataProvider.h"
 #include "chartmodel/settings/ChartSettings.h"
 #include "chart/pane/ChartView.h"
+#include "chart/container/ChartContainerLoading.h"
 #include "chart/container/ChartViewContainer.h"
 #include "chart/screen/ChartViewCtr.h"
 #include "chart/settings/ChartSettingRootWinCtrl.h"
@@ -51,6 +54,17 @@ protected:
             if (auto *order = qobject_cast<OrderWinCtrl *>(w); order && order->isVisible())
                 return order;
         return nullptr;
+    }
+    // The requests of the bars of a pair and chart type the service got.
+    static int barRequestsOf(const QString &pair, const QString &chartType)
+    {
+        int n = 0;
+        for (const QJsonObject &body : sim->requestsTo(QStringLiteral("chartLogService/getChartLog")))
+            for (const QJsonValue &item : body.value(QStringLiteral("chartDataDtos")).toArray())
+                if (item[QStringLiteral("symbolCode")].toString() == pair
+                    && item[QStringLiteral("chartType")].toString() == chartType)
+                    ++n;
+        return n;
     }
     static void pick(ChartViewCtr *chart, ChartViewCtr::Popup popup, QComboBox *box, const QVariant &data)
     {
@@ -186,7 +200,11 @@ TEST_F(ChartScreenSimTest, AChartComesBackWithItsPanesAtItsNewestBars)
     ASSERT_EQ(chart->chartView()->stack().stackedTechCharts().size(), 1);
 
     window->layoutStore().updateMainWinSetting(true);
+    const QString pair = chart->chartView()->code();
     endSession();
+    // The restart of a new process: no bars kept.
+    ChartDataProvider::getDataProvider()->forgetStoredSeriesForTesting();
+    const int barRequestsBefore = barRequestsOf(pair, QStringLiteral("6"));
     MainWinCtr *again = logIn(0, 1);
     ASSERT_NE(again, nullptr);
     ASSERT_TRUE(waitFor([&] { return (charts = chartsOf(again)).size() == 1; }, 10000));
@@ -203,9 +221,7 @@ TEST_F(ChartScreenSimTest, AChartComesBackWithItsPanesAtItsNewestBars)
     EXPECT_TRUE(panes.at(0)->isVisible());
     EXPECT_GT(panes.at(0)->height(), 20);
     // The newest bar with its empty slots at the right edge, in every pane
-    // and on the slider. The saved pane layout, applied once the first bars
-    // are in, loads them again: the window is judged once that load is done
-    // (while it runs, the slider stands at 0).
+    // and on the slider.
     const auto atNewestBars = [&] {
         const int start = view->range().unitStart();
         const SliderCustom *slider = view->range().slider();
@@ -219,6 +235,13 @@ TEST_F(ChartScreenSimTest, AChartComesBackWithItsPanesAtItsNewestBars)
     EXPECT_EQ(panes.at(0)->unitStart(), view->range().unitStart());
     EXPECT_EQ(view->range().slider()->maximum() - view->range().slider()->value(), view->range().unitStart());
     EXPECT_TRUE(waitFor([view] { return !view->isResetData(); }, 30000));
+    // The saved pane layout, applied at the chart's first drawing, found the
+    // bars of its pair and interval there (or on their way): they were
+    // loaded once, and asked for once.
+    EXPECT_FALSE(view->stack().savedLayoutWaits());
+    EXPECT_EQ(view->loading().pendingLoadsForTesting(), 0);
+    EXPECT_EQ(view->loading().loadsQueuedForTesting(), 1);
+    EXPECT_EQ(barRequestsOf(pair, QStringLiteral("6")) - barRequestsBefore, 1);
 }
 
 // With the link setting 2 a quick-order window takes part in the pair link:

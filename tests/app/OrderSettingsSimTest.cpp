@@ -3,10 +3,12 @@
 // menus, an order window's gear menu, a double click on the margin status
 // bar), what OK changes is seen at once elsewhere (what a click on the rate
 // panel's price does, the margin bar's items, an order window's lot
-// presets), the settings are there at the next start, and a save that
-// cannot be written tells the user and leaves the file as it was.
+// presets), the settings are there at the next start, a save that cannot
+// be written tells the user and leaves the file as it was, and OK's reading
+// of the day's profit and loss waits for no slow service.
 #include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -261,5 +263,41 @@ TEST_F(OrderSettingsSimTest, TheSettingsAreThereAtTheNextStartAndAFailedSaveKeep
     MainWinCtr *again = logIn();
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(OrderSettings::getOrderSettings()->alertSetting()->alertMethod, AlertSetting::SoundOnly);
+    endSession();
+}
+
+// With no today's dealings screen open, OK asks the service for the day's
+// profit and loss. The window closes and the program goes on while the
+// service takes its time; the answer reaches the data cache when it comes.
+TEST_F(OrderSettingsSimTest, OkAsksForTheDaysProfitAndLossWithoutWaitingForTheService)
+{
+    MainWinCtr *window = logIn();
+    ASSERT_NE(window, nullptr);
+    DataProvider *cache = app->dataProvider();
+    ASSERT_TRUE(testsupport::waitFor([cache] { return cache->getProfitLossSummary().has_value(); }, 15000))
+        << "the initial load reads the summary";
+    cache->setProfitlossSummary(std::nullopt);
+    const QString summaryPath = QStringLiteral("profitLossSummarySearchService/getProfitLossPeriodSummary");
+    const int before = requestsTo(summaryPath);
+    constexpr int kServiceMs = 3000;
+    SimProcess::FaultSpec slow;
+    slow.delayMs = kServiceMs;
+    ASSERT_TRUE(sim->armFault(summaryPath, QStringLiteral("delay"), slow));
+
+    QAction *item = app->mainMenuCtr()->itemWithTag(MainMenuCtr::kMenuSetting, 5110);
+    ASSERT_NE(item, nullptr);
+    qint64 okMs = -1;
+    withSettingsWindow([item] { item->trigger(); },
+                       [&okMs](MainOrderSettingViewCtrl *w) {
+                           QElapsedTimer ok;
+                           ok.start();
+                           w->pushOKButton();
+                           okMs = ok.elapsed();
+                       });
+    EXPECT_GE(okMs, 0);
+    EXPECT_LT(okMs, kServiceMs / 2) << "OK waited for the service";
+    EXPECT_FALSE(cache->getProfitLossSummary().has_value()) << "the answer is still on its way";
+    EXPECT_TRUE(testsupport::waitFor(
+        [&] { return requestsTo(summaryPath) == before + 1 && cache->getProfitLossSummary().has_value(); }, 20000));
     endSession();
 }

@@ -326,9 +326,6 @@ TEST_F(ChartFrameSimTest, AnEndedLoadDoesNotFinishTheLoadQueuedAfterIt)
     // The series in the cache, so that the next chart's load ends at once.
     openFrame();
     frame.reset();
-    // Saved pane fractions: the chart lays its panes out from them once and
-    // loads again (what a chart closed before leaves in shared settings).
-    settings->setPercentArray(QList<double>{0.6, 0.4});
     auto container = std::make_unique<ChartViewContainer>(QRectF(0, 0, 900, 600), settings);
     // The GUI thread serves no event until the first load has ended on its
     // thread: the end is then posted to it, not yet handled.
@@ -340,9 +337,10 @@ TEST_F(ChartFrameSimTest, AnEndedLoadDoesNotFinishTheLoadQueuedAfterIt)
     ASSERT_GT(container->range().validDataCount(), 100);
     EXPECT_FALSE(container->firstLoaded());
 
-    // The second load clears the bars and is held before it fetches them.
+    // A second load (as a new pair, interval or settings queue one) clears
+    // the bars and is held before it fetches them.
     ASSERT_TRUE(container->loading().holdHandOverForTesting(true));
-    container->stack().drawChart();
+    container->loading().startThread();
     ASSERT_EQ(container->loading().pendingLoadsForTesting(), 1);
     spun.restart();
     while (container->range().validDataCount() > 0 && spun.elapsed() < 10000)
@@ -357,6 +355,35 @@ TEST_F(ChartFrameSimTest, AnEndedLoadDoesNotFinishTheLoadQueuedAfterIt)
     ASSERT_TRUE(waitFor([&] { return container->firstLoaded(); }, 20000));
     EXPECT_GT(container->range().validDataCount(), 100);
     EXPECT_FALSE(container->isLoadingViewShown());
+}
+
+// A chart made on saved pane fractions (a chart coming back after a restart)
+// lays its panes out from them at its first drawing. The bars it has by then,
+// or is loading, are those of its pair and interval: the layout loads them
+// no second time, and the panes it stacks show them.
+TEST_F(ChartFrameSimTest, ASavedPaneLayoutLoadsNoBarsTheChartHasOrIsLoading)
+{
+    settings->setPercentArray(QList<double>{0.6, 0.4});
+    for (const bool drawnAfterTheLoad : {false, true}) {
+        SCOPED_TRACE(drawnAfterTheLoad ? "drawn after the load" : "drawn while it loads");
+        auto container = std::make_unique<ChartViewContainer>(QRectF(0, 0, 900, 600), settings->copyWithZone());
+        ASSERT_TRUE(container->stack().savedLayoutWaits());
+        if (drawnAfterTheLoad) {
+            ASSERT_TRUE(waitFor([&] { return container->firstLoaded(); }, 20000));
+        }
+        container->stack().drawChart();
+        EXPECT_FALSE(container->stack().savedLayoutWaits());
+        EXPECT_EQ(container->loading().loadsQueuedForTesting(), 1);
+        ASSERT_TRUE(
+            waitFor([&] { return container->firstLoaded() && container->range().validDataCount() > 100; }, 20000));
+        EXPECT_EQ(container->loading().loadsQueuedForTesting(), 1);
+        const QList<ChartView *> panes = container->stack().stackedTechCharts();
+        ASSERT_EQ(panes.size(), 2);
+        for (ChartView *pane : panes) {
+            platform::Locker lock(*pane->synchronizedCandleArr());
+            EXPECT_EQ(pane->data()->bars().validDataCount(), container->range().validDataCount());
+        }
+    }
 }
 
 // Loads and refreshes of one chart run at once. A fetch of the key the chart

@@ -3,10 +3,12 @@
 // context commands reach the order window and the change and cancel of an
 // order, a saved chart comes back with its pair, interval, type, indicators
 // and trend lines, a dropped pair changes the chart, and the order hand-over
-// that waited too long leaves the pane as it was.
+// never holds up the GUI thread and, when it waited too long, leaves the pane
+// as it was.
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QCheckBox>
 #include <QMenu>
@@ -736,10 +738,16 @@ TEST_F(ChartScreenTest, ADroppedPairChangesTheChart)
     EXPECT_EQ(other->chartView()->code(), QStringLiteral("3"));
 }
 
-TEST_F(ChartScreenTest, AHandOverThatWaitedTooLongLeavesThePaneAsItWas)
+// The order and position lists reach the price pane one hand-over at a
+// time; the push fan-out calls the screen on the GUI thread, which never
+// waits for a hand-over that holds the permit (a load takes it at its start).
+// A worker hands the newest lists over after it, or, when it held the permit
+// too long, nothing: the pane keeps what it has.
+TEST_F(ChartScreenTest, TheGuiThreadNeverWaitsForAHandOverAndOneThatWaitedTooLongLeavesThePane)
 {
     ChartViewCtr *screen = makeScreen();
     ChartViewContainer *chart = screen->chartView();
+    ASSERT_TRUE(waitFor([chart] { return chart->loading().pendingLoadsForTesting() == 0; }));
     auto order = std::make_shared<OrderSearchDtos>();
     order->orderId = QStringLiteral("1");
     order->symbolCode = QStringLiteral("1");
@@ -751,21 +759,38 @@ TEST_F(ChartScreenTest, AHandOverThatWaitedTooLongLeavesThePaneAsItWas)
         platform::Locker lock(*pane->synchronizedCandleArr());
         return pane->data()->icons().arrOrderShapeObject.size();
     };
-    push::ChartRefreshData first;
-    first.orderList = {order};
-    screen->refreshUIWithData(first);
-    ASSERT_EQ(shown(), 1);
+    const auto waits = [chart] { return chart->loading().handOverWaitsForTesting(); };
+    push::ChartRefreshData withOrder;
+    withOrder.orderList = {order};
+    const push::ChartRefreshData none;
+    screen->refreshUIWithData(withOrder);
+    EXPECT_EQ(shown(), 1) << "a free permit: handed over at once";
 
+    // Held for longer than the GUI thread may stand still.
+    ChartContainerLoading::setHandOverWaitForTesting(5000);
+    ASSERT_TRUE(chart->loading().holdHandOverForTesting(true));
+    QElapsedTimer gui;
+    gui.start();
+    screen->refreshUIWithData(none);
+    screen->refreshUIWithData(withOrder);
+    screen->refreshUIWithData(none);
+    EXPECT_LT(gui.elapsed(), 1000) << "the GUI thread waited for the permit";
+    EXPECT_EQ(shown(), 1);
+    EXPECT_TRUE(waits());
+    chart->loading().holdHandOverForTesting(false);
+    EXPECT_TRUE(waitFor([&] { return !waits() && shown() == 0; })) << "the newest lists, after the one before";
+
+    // Held past the worker's limit: it hands nothing over.
     ChartContainerLoading::setHandOverWaitForTesting(50);
     ASSERT_TRUE(chart->loading().holdHandOverForTesting(true));
-    push::ChartRefreshData second; // no orders
-    screen->refreshUIWithData(second);
-    EXPECT_EQ(shown(), 1);
+    screen->refreshUIWithData(withOrder);
+    EXPECT_TRUE(waitFor([&] { return !waits(); })) << "the worker gave up";
+    EXPECT_EQ(shown(), 0);
     chart->loading().holdHandOverForTesting(false);
     ChartContainerLoading::setHandOverWaitForTesting(0);
-    // The permit is back once: the next hand-over goes through.
-    screen->refreshUIWithData(second);
-    EXPECT_EQ(shown(), 0);
+    // The permit is back once: the next hand-over goes through at once.
+    screen->refreshUIWithData(withOrder);
+    EXPECT_EQ(shown(), 1);
 }
 
 // The chart area answers the quick-order windows' question for the pair of

@@ -132,6 +132,7 @@ void ChartLoadState::resetLocalVariable()
     {
         platform::Locker lock(*synchronizedCandleArr);
         candleArr.clear();
+        installedKey.clear();
         validDataCount = 0;
         gapDistance = unitCount - 10;
         unitStart = std::max(unitCount - 20, 0);
@@ -153,18 +154,76 @@ void ChartLoadState::resetLocalVariable()
 
 void ChartLoadState::handOverOrders(const std::optional<push::ChartRefreshData> &data, bool needRedraw)
 {
+    if (!platform::isMainThread()) {
+        if (takeHandOverPermit())
+            handOverWithPermit(data, needRedraw);
+        return;
+    }
+    // The GUI thread hands over at once when the permit is free and no
+    // hand-over it left before still waits (so that the newest lists win);
+    // otherwise a worker waits for the permit in its stead.
+    {
+        QMutexLocker lock(&handOverMutex);
+        if (handOverQueued) {
+            waitingHandOver = WaitingHandOver{data};
+            return;
+        }
+        if (!semaphore.tryAcquire(1)) {
+            waitingHandOver = WaitingHandOver{data};
+            handOverQueued = true;
+            lock.unlock();
+            chartRefreshQueue().addOperation([self = shared_from_this()] { self->runWaitingHandOver(); });
+            return;
+        }
+    }
+    handOverWithPermit(data, needRedraw);
+}
+
+bool ChartLoadState::handOverWaits() const
+{
+    QMutexLocker lock(&handOverMutex);
+    return handOverQueued;
+}
+
+bool ChartLoadState::takeHandOverPermit()
+{
     // At most 30 s for the hand-over before. One that waited that long hands
     // nothing over: the pane keeps what it has, and the next refresh brings
     // the lists again.
-    if (!semaphore.tryAcquire(1, handOverWaitMs.load())) {
-        QString symbol;
-        {
-            platform::Locker lock(*synchronizedCandleArr);
-            symbol = code;
-        }
-        qWarning("chart %s: order and position hand-over skipped, the one before still runs", qPrintable(symbol));
+    if (semaphore.tryAcquire(1, handOverWaitMs.load()))
+        return true;
+    QString symbol;
+    {
+        platform::Locker lock(*synchronizedCandleArr);
+        symbol = code;
+    }
+    qWarning("chart %s: order and position hand-over skipped, the one before still runs", qPrintable(symbol));
+    return false;
+}
+
+void ChartLoadState::runWaitingHandOver()
+{
+    const bool permit = takeHandOverPermit();
+    // Taken with the permit held, so that a later call of the GUI thread
+    // waits for this hand-over, not runs before it.
+    std::optional<WaitingHandOver> next;
+    {
+        QMutexLocker lock(&handOverMutex);
+        next.swap(waitingHandOver);
+        handOverQueued = false;
+    }
+    if (!permit)
+        return;
+    if (!next) {
+        semaphore.release();
         return;
     }
+    // The caller went on without the lists: the pane is drawn again with them.
+    handOverWithPermit(next->data, true);
+}
+
+void ChartLoadState::handOverWithPermit(const std::optional<push::ChartRefreshData> &data, bool needRedraw)
+{
     ChartViewData::OrderList orders;
     ChartViewData::PositionList positions;
     if (data) {
@@ -273,6 +332,7 @@ void ChartLoadState::drawChartWithData(ChartSlots bars, bool live, const std::op
         validDataCount = count;
         recorrectChartDataCount(bars, false);
         candleArr = bars;
+        installedKey = fetchedFor ? *fetchedFor : requestKey(code, ashi, ask, bid, searchDate);
         const int making = ChartContainerLoading::askbidToMakeingType(ask, bid);
         price->bars().setCandleArr(bars);
         price->setMakingType(making);
@@ -301,6 +361,13 @@ double ChartLoadState::newestClose() const
     platform::Locker lock(*synchronizedCandleArr);
     const qsizetype newest = candleArr.size() - validDataCount;
     return newest >= 0 && newest < candleArr.size() && candleArr[newest] ? candleArr[newest]->close : 0;
+}
+
+bool ChartLoadState::showsSeriesOfChartKey() const
+{
+    platform::Locker lock(*synchronizedCandleArr);
+    return validDataCount > 0 && !installedKey.isEmpty()
+        && installedKey == requestKey(code, ashi, ask, bid, searchDate);
 }
 
 void ChartLoadState::calculateGapDistance()
@@ -421,11 +488,21 @@ void ChartContainerLoading::startThread()
     // Bars of an earlier load may still be cleared by this one: the chart is
     // not loaded again until this load has ended.
     m_load->firstLoaded = false;
+    ++m_loadsQueued;
     auto ticket = std::make_shared<ChartLoadState::Ticket>(m_load);
     m_queueGetDataFromServer->addOperation([ticket] {
         ticket->state->resetLocalVariable();
         ticket->state->drawChartWithNewData();
     });
+}
+
+void ChartContainerLoading::startThreadUnlessLoaded()
+{
+    // A queued or running load fetches the series of the chart's key as it
+    // stands when it runs.
+    if (m_load->pendingLoads > 0 || m_load->showsSeriesOfChartKey())
+        return;
+    startThread();
 }
 
 void ChartContainerLoading::stopThread()
@@ -591,6 +668,11 @@ void ChartContainerLoading::waitForRefreshesForTesting()
 void ChartContainerLoading::setHandOverWaitForTesting(int milliseconds)
 {
     ChartLoadState::handOverWaitMs = milliseconds > 0 ? milliseconds : 30000;
+}
+
+bool ChartContainerLoading::handOverWaitsForTesting() const
+{
+    return m_load->handOverWaits();
 }
 
 int ChartContainerLoading::pendingLoadsForTesting() const

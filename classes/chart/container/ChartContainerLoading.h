@@ -49,6 +49,10 @@ public:
     // ---- Loads ----
     // Shows the cover and queues one load.
     void startThread();
+    // The same, unless the load would fetch what the chart has or will have:
+    // a load is queued or running, or the bars shown are the series of the
+    // chart's pair, interval, sides and date as they stand.
+    void startThreadUnlessLoaded();
     // Cancels the queued loads (one already running finishes).
     void stopThread();
     // A load again: the bars are cleared and loaded anew.
@@ -72,7 +76,9 @@ public:
     // fetched and every pane recomputed off the GUI thread.
     void redrawChartWithNewData(const QString &symbolCode);
     // The order and position lists for the price pane's icons; nothing: the
-    // data cache's lists for the screens.
+    // data cache's lists for the screens. On the GUI thread it never waits
+    // for a hand-over that holds the permit: a worker hands the lists over
+    // after it (ChartLoadState::handOverOrders).
     void notificationDataUpdateAndRedraw(bool needRedraw, const std::optional<push::ChartRefreshData> &lists);
 
     // ---- The GUI side of a load ----
@@ -96,8 +102,12 @@ public:
     // a hand-over held (true: the permit taken; false: given back).
     static void setHandOverWaitForTesting(int milliseconds);
     bool holdHandOverForTesting(bool hold);
-    // Tests: the loads queued or running whose end has not been counted yet.
+    // Tests: a hand-over the GUI thread left to a worker has not run yet.
+    bool handOverWaitsForTesting() const;
+    // Tests: the loads queued or running whose end has not been counted yet,
+    // and the loads queued since the container was made.
     int pendingLoadsForTesting() const;
+    int loadsQueuedForTesting() const { return m_loadsQueued; }
     // Tests: called on the loading or refresh thread between the fetch of a
     // series (with the key it was fetched for) and its install; and the wait
     // for every refresh queued to end.
@@ -118,4 +128,5 @@ private:
     std::shared_ptr<platform::OperationQueue> m_queueGetDataFromServer;
     NSViewWithoutMouseEvent *m_loadingView = nullptr;
     QLabel *m_loadingText = nullptr;
+    int m_loadsQueued = 0;
 };

@@ -350,9 +350,12 @@ void ChartPaneStack::drawChart()
     }
     const int n = m_numberOfTechChart;
     if (savedLayoutWaits()) {
+        // The panes that join the stack get the bars there are
+        // (addPaneToLoad): the bars are loaded again only when they are not
+        // the chart's series (nor a load under way that fetches it).
         m_isLoadedFromSetting = true;
         stackFromSavedFractions();
-        m_container.loading().startThread();
+        m_container.loading().startThreadUnlessLoaded();
         return;
     }
 

@@ -7,7 +7,8 @@
 // added or removed, keeps the fractions when the window is resized, records
 // new ones when the user drags a divider, and stores them in the chart's
 // settings so that a chart reopens with the same layout. A saved layout
-// waits for the container's first drawing.
+// waits for the container's first drawing; it loads the bars again only
+// when the chart has not got (or is not loading) its series by then.
 //
 // It also keeps the price pane's icons current: the comment, alert, position
 // and order notifications reach the price pane through it.

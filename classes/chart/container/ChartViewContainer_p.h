@@ -74,7 +74,13 @@ public:
     void fetchAndInstall(bool live);
     void updateOHLCData();
     // The price pane's order and position icons, one hand-over at a time.
+    // A worker waits for the one before (at most handOverWaitMs); the GUI
+    // thread never does: while the permit is taken, or a hand-over it left
+    // before still waits, it leaves this one to the chart refresh queue,
+    // which hands over the newest lists asked for and redraws the pane.
     void handOverOrders(const std::optional<push::ChartRefreshData> &data, bool needRedraw);
+    // Whether a hand-over the GUI thread left to a worker has not run yet.
+    bool handOverWaits() const;
 
     // ---- The bar window (under the lock) ----
     void calculateGapDistance();
@@ -88,6 +94,9 @@ public:
     // caller does with it runs without the lock (a command may open a modal
     // window, and loads must not wait).
     double newestClose() const;
+    // The bars shown are the series of the chart's key as it stands (under
+    // the lock).
+    bool showsSeriesOfChartKey() const;
 
     // ---- The loading queue's operations ----
     // A ticket per queued load: the loading has ended when the last one
@@ -119,6 +128,8 @@ public:
     bool printMode = false;
     OpenHighLowClose OHLC;
     QString lastPosition;
+    // The key the bars shown were fetched for (empty while there are none).
+    QString installedKey;
 
     std::atomic<bool> isResetData{false};
     std::atomic<bool> needCachingRate{false};
@@ -126,8 +137,23 @@ public:
     std::atomic<bool> closed{false};
     std::atomic<bool> refreshQueued{false};
     QSemaphore semaphore{1};
+    // The hand-over left to a worker by the GUI thread (the newest lists
+    // asked for) and whether that worker is queued; under handOverMutex.
+    struct WaitingHandOver
+    {
+        std::optional<push::ChartRefreshData> data;
+    };
+    mutable QMutex handOverMutex;
+    std::optional<WaitingHandOver> waitingHandOver;
+    bool handOverQueued = false;
     // How long a hand-over waits for the one before (tests shorten it).
     static inline std::atomic<int> handOverWaitMs{30000};
     // Tests: called between the fetch of a load or refresh and its install.
     platform::Atomic<std::function<void(const QString &key, bool live)>> afterFetch;
+
+private:
+    bool takeHandOverPermit();
+    // Hands the lists over with the permit taken, and gives it back.
+    void handOverWithPermit(const std::optional<push::ChartRefreshData> &data, bool needRedraw);
+    void runWaitingHandOver();
 };

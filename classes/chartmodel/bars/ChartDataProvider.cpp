@@ -562,6 +562,14 @@ void ChartDataProvider::setBeforeStoreForTesting(std::function<void(const QStrin
     m_beforeStore.set(std::move(hook));
 }
 
+void ChartDataProvider::forgetStoredSeriesForTesting()
+{
+    platform::Locker locker(m_dataStorageLock);
+    m_dataStorage.clear();
+    m_pocketsBySymbol.clear();
+    m_seriesChanges.fetch_add(1, std::memory_order_acq_rel);
+}
+
 void ChartDataProvider::setLoadTimeLimit(double seconds)
 {
     m_loadTimeLimit.store(seconds);

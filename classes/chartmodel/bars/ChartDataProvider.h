@@ -110,6 +110,9 @@ public:
     // Tests: called on the loading thread with the key of a loaded series
     // just before it is stored (empty: nothing is called).
     void setBeforeStoreForTesting(std::function<void(const QString &key)> hook);
+    // Tests: the cache as a new process finds it (no series stored); only
+    // while no load runs and no push calculation reads it.
+    void forgetStoredSeriesForTesting();
 
 private:
     ChartDataProvider() = default;

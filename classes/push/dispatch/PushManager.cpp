@@ -8,6 +8,7 @@
 #include "core/NumberText.h"
 #include "core/SameText.h"
 #include "core/settings/OrderSettings.h"
+#include "platform/Assert.h"
 #include "platform/MainThread.h"
 #include "platform/SystemConsole.h"
 #include "push/cache/PushFastPaths.h"
@@ -139,6 +140,10 @@ PushManager::RateRow PushManager::getLastPriceAndQuotationDtos(const QString &sy
 void PushManager::updateMagrinInquiry(bool replay) { d->updateMagrinInquiry(replay); }
 void PushManager::onUpdatedMargin(bool replay) { d->onUpdatedMargin(replay); }
 void PushManager::startRequestProfitLossSummary() { d->startRequestProfitLossSummary(); }
+void PushManager::queueProfitLossSummary(std::function<void()> afterStored)
+{
+    d->queueProfitLossSummary(std::move(afterStored));
+}
 void PushManager::showMaintenanceFinishedBox() { d->showMaintenanceFinishedBox(); }
 void PushManager::startPullDealingAuto() { d->startPullDealingAuto(); }
 void PushManager::endPullDealingAuto() { d->endPullDealingAuto(); }
@@ -936,14 +941,18 @@ PushManagerPrivate::DealingList PushManagerPrivate::tempArrDealingList() const
 // ---------------------------------------------------------------------------
 // Profit-and-loss summary and margin
 
-void PushManagerPrivate::requestProfitLossSummary(const Services &services)
+void PushManagerPrivate::requestProfitLossSummary(const Services &services, std::function<void()> afterStored)
 {
     if (!services.getProfitLossSummary)
         return;
     const bool calendarBase = services.isCalendarBase ? services.isCalendarBase() : false;
     const std::optional<ProfitLossSummaryResultDto> summary = services.getProfitLossSummary(calendarBase);
     DataProvider *cache = m_cache;
-    platform::runOnMain(m_mainThread->get(), [cache, summary] { cache->setProfitlossSummary(summary); });
+    platform::runOnMain(m_mainThread->get(), [cache, summary, afterStored = std::move(afterStored)] {
+        cache->setProfitlossSummary(summary);
+        if (afterStored)
+            afterStored();
+    });
 }
 
 PushManagerPrivate::Services PushManagerPrivate::services() const
@@ -972,6 +981,14 @@ void PushManagerPrivate::scheduleProfitLossSummary(qsizetype detailCount)
 void PushManagerPrivate::startRequestProfitLossSummary()
 {
     requestProfitLossSummary(services());
+}
+
+void PushManagerPrivate::queueProfitLossSummary(std::function<void()> afterStored)
+{
+    CVN_ASSERT(platform::isMainThread(), return );
+    m_summaryQueue->addOperation([this, services = services(), afterStored = std::move(afterStored)] {
+        requestProfitLossSummary(services, afterStored);
+    });
 }
 
 void PushManagerPrivate::updateMagrinInquiry(bool replay)

@@ -110,6 +110,11 @@ public:
     // the GUI thread while the dispatcher exists. The delayed requests run on
     // the queue "Corvane.PushManager.ProfitLossSummary".
     void startRequestProfitLossSummary();
+    // The same request queued on "Corvane.PushManager.ProfitLossSummary"
+    // (GUI thread; it never waits for the service): once the result is
+    // stored, afterStored runs on the GUI thread. Both are dropped when the
+    // dispatcher goes first.
+    void queueProfitLossSummary(std::function<void()> afterStored = {});
     // The box after a maintenance; waits for the GUI thread.
     void showMaintenanceFinishedBox();
 

@@ -67,6 +67,7 @@ public:
     void updateMagrinInquiry(bool replay = false);
     void onUpdatedMargin(bool replay = false);
     void startRequestProfitLossSummary();
+    void queueProfitLossSummary(std::function<void()> afterStored);
     void showMaintenanceFinishedBox();
 
     void startPullDealingAuto();
@@ -205,7 +206,7 @@ private:
     void onOrderListUpdated(const push::OrderDetails &details, const std::optional<push::OrderList> &changed);
     void processingPushDealingHistory(const std::optional<DealingList> &rows, qsizetype detailCount, bool isOpen, bool replay);
     void scheduleProfitLossSummary(qsizetype detailCount);
-    void requestProfitLossSummary(const Services &services);
+    void requestProfitLossSummary(const Services &services, std::function<void()> afterStored = {});
     Services services() const;
     void markOpeningDeals(QList<PushOrderDetail> &details) const;
     std::shared_ptr<const RatePushData> rateForAccountFigures();
