@@ -183,3 +183,24 @@ TEST(SoundEffectBackendTest, AskingTheSystemForAnOutputIsQuiet)
     QCoreApplication::processEvents();
     EXPECT_EQ(counter.messages(), 0);
 }
+
+// A play asked for on another thread runs on the GUI thread later; when the
+// backend has gone by then (the program or a session ending) the sound ends
+// and nothing of the backend is asked.
+TEST(SoundEffectBackendTest, APlayThatOutlivesItsBackendEndsQuietly)
+{
+    auto probes = std::make_shared<std::atomic<int>>(0);
+    auto backend = std::make_unique<SoundEffectBackend>([probes] {
+        ++*probes;
+        return false;
+    });
+    const platform::SoundPtr sound = backend->soundNamed(QStringLiteral("alert"));
+    ASSERT_NE(sound, nullptr);
+    std::thread worker([&] { sound->play(); });
+    worker.join();
+    ASSERT_TRUE(sound->isPlaying()) << "the play waits for the GUI thread";
+    backend.reset();
+    EXPECT_TRUE(testsupport::waitFor([&] { return !sound->isPlaying(); }, 5000));
+    EXPECT_EQ(probes->load(), 0) << "the gone backend's probe was called";
+    EXPECT_FALSE(sound->play()) << "no backend, no play";
+}

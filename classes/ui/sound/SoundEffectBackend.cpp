@@ -23,6 +23,34 @@
 #pragma GCC diagnostic ignored "-Wstringop-overflow"
 #endif
 
+struct AudioOutputProbe
+{
+    explicit AudioOutputProbe(std::function<bool()> p)
+        : probe(std::move(p))
+    {
+    }
+    // Asked on the GUI thread at the first use, kept after; another thread
+    // is told "yes" until then (the GUI thread asks when it plays).
+    bool ask()
+    {
+        const int known = output.load();
+        if (known >= 0)
+            return known == 1;
+        if (!platform::isMainThread())
+            return true;
+        const bool present = probe();
+        output = present ? 1 : 0;
+        writeLog(QStringLiteral("Sound: "),
+                 present ? QStringLiteral("audio output found") : QStringLiteral("no audio output; sounds stay silent"),
+                 true);
+        return present;
+    }
+    bool knownAbsent() const { return output.load() == 0; }
+
+    const std::function<bool()> probe;
+    std::atomic<int> output{-1}; // -1 not asked yet, 0 none, 1 present
+};
+
 namespace {
 
 // Sound files larger than this are refused rather than read into memory.
@@ -63,12 +91,12 @@ void reportEnd(const std::shared_ptr<SoundState> &state, quint64 generation, boo
 class EffectSound : public platform::Sound
 {
 public:
-    EffectSound(SoundEffectBackend *backend, QString name, QUrl source, std::shared_ptr<QTemporaryFile> file)
-        : m_backend(backend)
-        , m_name(std::move(name))
-        , m_source(std::move(source))
-        , m_file(std::move(file))
-        , m_state(std::make_shared<SoundState>())
+    EffectSound(std::weak_ptr<AudioOutputProbe> output, QString name, QUrl source, std::shared_ptr<QTemporaryFile> file)
+        : m_output(std::move(output)),
+          m_name(std::move(name)),
+          m_source(std::move(source)),
+          m_file(std::move(file)),
+          m_state(std::make_shared<SoundState>())
     {
     }
 
@@ -97,11 +125,13 @@ public:
             m_state->playing = true;
         }
         std::shared_ptr<SoundState> state = m_state;
-        SoundEffectBackend *backend = m_backend;
+        std::weak_ptr<AudioOutputProbe> output = m_output;
         const QUrl source = m_source;
         const QString name = m_name;
-        auto start = [state, backend, source, name, generation] {
-            if (!backend->hasAudioOutput()) {
+        auto start = [state, output, source, name, generation] {
+            // A backend gone meanwhile (the program ending) plays nothing.
+            const std::shared_ptr<AudioOutputProbe> probe = output.lock();
+            if (!probe || !probe->ask()) {
                 QMutexLocker l(&state->mutex);
                 if (state->generation == generation)
                     state->playing = false;
@@ -153,9 +183,10 @@ public:
                 state->effect->stop();
             state->effect->play();
         };
-        if (platform::isMainThread())
-            backend->hasAudioOutput(); // asked once, here
-        if (backend->hasOutputKnownAbsent()) {
+        const std::shared_ptr<AudioOutputProbe> probe = m_output.lock();
+        if (probe && platform::isMainThread())
+            probe->ask(); // asked once, here
+        if (!probe || probe->knownAbsent()) {
             QMutexLocker l(&m_state->mutex);
             if (m_state->generation == generation)
                 m_state->playing = false;
@@ -207,7 +238,7 @@ public:
     }
 
 private:
-    SoundEffectBackend *m_backend;
+    std::weak_ptr<AudioOutputProbe> m_output;
     QString m_name;
     QUrl m_source;
     std::shared_ptr<QTemporaryFile> m_file;
@@ -255,7 +286,8 @@ bool systemHasAudioOutput()
 } // namespace
 
 SoundEffectBackend::SoundEffectBackend(std::function<bool()> hasAudioOutput)
-    : m_probe(hasAudioOutput ? std::move(hasAudioOutput) : std::function<bool()>(systemHasAudioOutput))
+    : m_output(std::make_shared<AudioOutputProbe>(hasAudioOutput ? std::move(hasAudioOutput)
+                                                                 : std::function<bool()>(systemHasAudioOutput)))
 {
 }
 
@@ -263,21 +295,12 @@ SoundEffectBackend::~SoundEffectBackend() = default;
 
 bool SoundEffectBackend::hasAudioOutput()
 {
-    const int known = m_output.load();
-    if (known >= 0)
-        return known == 1;
-    if (!platform::isMainThread())
-        return true; // not asked yet: the GUI thread asks when it plays
-    const bool present = m_probe();
-    m_output = present ? 1 : 0;
-    writeLog(QStringLiteral("Sound: "),
-             present ? QStringLiteral("audio output found") : QStringLiteral("no audio output; sounds stay silent"), true);
-    return present;
+    return m_output->ask();
 }
 
 bool SoundEffectBackend::hasOutputKnownAbsent() const
 {
-    return m_output.load() == 0;
+    return m_output->knownAbsent();
 }
 
 platform::SoundPtr SoundEffectBackend::soundNamed(const QString &name)
@@ -295,7 +318,7 @@ platform::SoundPtr SoundEffectBackend::soundNamed(const QString &name)
     const auto bytes = readSoundFile(path);
     if (!bytes || !isPlayableWav(*bytes))
         return nullptr;
-    auto sound = std::make_shared<EffectSound>(this, name, sourceUrl(path), nullptr);
+    auto sound = std::make_shared<EffectSound>(m_output, name, sourceUrl(path), nullptr);
     QMutexLocker l(&m_mutex);
     auto &slot = m_named[name];
     if (!slot)
@@ -308,7 +331,7 @@ platform::SoundPtr SoundEffectBackend::soundWithContentsOfFile(const QString &pa
     const auto bytes = readSoundFile(path);
     if (!bytes || !isPlayableWav(*bytes))
         return nullptr;
-    return std::make_shared<EffectSound>(this, path, sourceUrl(path), nullptr);
+    return std::make_shared<EffectSound>(m_output, path, sourceUrl(path), nullptr);
 }
 
 platform::SoundPtr SoundEffectBackend::soundWithData(const QByteArray &data, const QString &name)
@@ -323,7 +346,7 @@ platform::SoundPtr SoundEffectBackend::soundWithData(const QByteArray &data, con
         return nullptr;
     const QString path = file->fileName();
     file->close();
-    return std::make_shared<EffectSound>(this, name, QUrl::fromLocalFile(path), std::move(file));
+    return std::make_shared<EffectSound>(m_output, name, QUrl::fromLocalFile(path), std::move(file));
 }
 
 platform::SoundTrackPtr SoundEffectBackend::trackNamed(const QString &name)
@@ -334,7 +357,10 @@ platform::SoundTrackPtr SoundEffectBackend::trackNamed(const QString &name)
     const auto bytes = path.isEmpty() ? std::nullopt : readSoundFile(path);
     if (!bytes)
         return nullptr;
-    return PcmSoundTrack::fromWav(*bytes, name, [this] { return hasAudioOutput(); });
+    return PcmSoundTrack::fromWav(*bytes, name, [output = std::weak_ptr<AudioOutputProbe>(m_output)] {
+        const std::shared_ptr<AudioOutputProbe> probe = output.lock();
+        return probe && probe->ask();
+    });
 }
 
 bool SoundEffectBackend::isPlayableWav(const QByteArray &bytes)

@@ -17,9 +17,13 @@
 // the log.
 #include <QHash>
 #include <QMutex>
-#include <atomic>
 #include <functional>
+#include <memory>
 #include "platform/Sound.h"
+
+// Whether the machine has an audio output, shared by the backend and its
+// sounds: a play posted to the GUI thread can run after the backend is gone.
+struct AudioOutputProbe;
 
 class SoundEffectBackend : public platform::SoundBackend
 {
@@ -46,8 +50,7 @@ public:
     bool hasOutputKnownAbsent() const;
 
 private:
-    std::function<bool()> m_probe;
-    std::atomic<int> m_output{-1}; // -1 not asked yet, 0 none, 1 present
+    std::shared_ptr<AudioOutputProbe> m_output;
     QMutex m_mutex;
     QHash<QString, platform::SoundPtr> m_named;
 };
