@@ -475,7 +475,7 @@ void MainWinLayoutStore::placeDefaultScreens(const std::shared_ptr<TabSetting> &
             continue;
         }
         record->rectMDI = *rect;
-        if (NSBaseViewController *screen = w.tabs().newScreen(type))
+        if (NSBaseViewController *screen = w.tabs().makeScreen(type))
             w.tabs().addChildScreen(screen, slot, record);
     }
     // The fractions are the same at every font size; the lists' rows are not.
