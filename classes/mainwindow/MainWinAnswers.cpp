@@ -202,7 +202,7 @@ void MainWinAnswers::openScreenOfType(ScreenKind kind)
     const ScreenType *type = ScreenTypes::find(screenType);
     if (!type)
         return;
-    if (screenType == 2) {
+    if (type->isChart) {
         addChartNormal();
         return;
     }
@@ -218,7 +218,9 @@ void MainWinAnswers::openScreenOfType(ScreenKind kind)
                                 type->addWithSelectedTabValue ? MainWinCtr::kSelectedTab : quint64(selected),
                                 recordForOpening(screenType));
     }
-    if (type->menuTag && (!refocused || type->menuUpdateWhenRefocused))
+    const bool updatesItem = type->menuUpdate == ScreenType::MenuUpdate::Always
+        || (type->menuUpdate == ScreenType::MenuUpdate::WhenAdded && !refocused);
+    if (type->menuTag && updatesItem)
         menuRequests().updateMenuTag(type->menuTag, type->itemTag);
 }
 
@@ -287,7 +289,7 @@ void MainWinAnswers::addChartWithSetting(const std::shared_ptr<platform::Archive
 void MainWinAnswers::addChartWithTemplate()
 {
     const int selected = w.tabs().indexOfSelectedTabViewItem();
-    if (selected < 0 || w.tabs().checkExistEnoughScreen(2, quint64(selected)))
+    if (selected < 0 || w.tabs().checkExistEnoughScreen(int(ScreenKind::Chart), quint64(selected)))
         return;
     chartRequests().addChartWithTemplate();
 }

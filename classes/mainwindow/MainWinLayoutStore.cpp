@@ -12,6 +12,7 @@
 #include "core/LocalizedText.h"
 #include "core/Log.h"
 #include "core/OrderDialogsSetting.h"
+#include "core/ScreenKind.h"
 #include "core/SettingInfo.h"
 #include "core/TextHelpers.h"
 #include "core/settings/ChartSettingsInfo.h"
@@ -40,15 +41,16 @@
 namespace {
 
 // A tab record of default screens of these types, in this order.
-std::shared_ptr<TabSetting> tabWithScreens(quint64 tabIndex, const QString &name, std::initializer_list<int> types)
+std::shared_ptr<TabSetting> tabWithScreens(quint64 tabIndex, const QString &name,
+                                           std::initializer_list<ScreenKind> kinds)
 {
     auto tab = TabSetting::initWithDefault();
     tab->tabIndex = tabIndex;
     tab->tabName = name;
     tab->arrayScreen.clear();
-    for (int type : types) {
+    for (ScreenKind kind : kinds) {
         auto screen = SettingScreen::initWithDefault();
-        screen->screenType = type;
+        screen->screenType = int(kind);
         tab->arrayScreen.append(screen);
     }
     return tab;
@@ -441,18 +443,22 @@ MainWinLayoutStore::DefaultLayout MainWinLayoutStore::defaultLayoutOfFirm(const 
 
 std::shared_ptr<MainWinSetting> MainWinLayoutStore::defaultMainWinSetting(DefaultLayout layout)
 {
+    using K = ScreenKind;
     auto setting = MainWinSetting::initWithDefault();
     const QString name = localizedString(QStringLiteral("MW_tabDefault"));
     switch (layout) {
     case DefaultLayout::Standard:
         break;
     case DefaultLayout::ZRM:
-        setting->arrayTab = {tabWithScreens(0, name, {4, 2, 0, 1, 9})};
+        setting->arrayTab = {tabWithScreens(
+            0, name, {K::RatePanel, K::Chart, K::OrderList, K::PositionAndOrderList, K::PositionSummary})};
         break;
     case DefaultLayout::Brisvel: {
         const QString second = nextCopyName(name);
-        setting->arrayTab = {tabWithScreens(0, name, {4, 1, 9, 2, 10}), tabWithScreens(1, second, {1, 9, 0, 5}),
-                             tabWithScreens(2, nextCopyName(second), {3, 2, 2, 2})};
+        setting->arrayTab = {
+            tabWithScreens(0, name, {K::RatePanel, K::PositionAndOrderList, K::PositionSummary, K::Chart, K::News}),
+            tabWithScreens(1, second, {K::PositionAndOrderList, K::PositionSummary, K::OrderList, K::MarginStatus}),
+            tabWithScreens(2, nextCopyName(second), {K::RateList, K::Chart, K::Chart, K::Chart})};
         break;
     }
     }
@@ -501,7 +507,7 @@ void MainWinLayoutStore::placeDefaultScreens(const std::shared_ptr<TabSetting> &
             continue;
         }
         record->rectMDI = *rect;
-        if (NSBaseViewController *screen = w.tabs().newScreen(type))
+        if (NSBaseViewController *screen = w.tabs().makeScreen(type))
             w.tabs().addChildScreen(screen, slot, record);
     }
     // The fractions are the same at every font size; the lists' rows are not.
@@ -523,18 +529,18 @@ void MainWinLayoutStore::initSubScreenFromDefault()
         placeDefaultScreens(
             tab,
             [W, H](SettingScreen &record) -> std::optional<QRectF> {
-                switch (record.screenType) {
-                case 4:
+                switch (ScreenKind(record.screenType)) {
+                case ScreenKind::RatePanel:
                     return QRectF(0, 0, W, 0.4f * H);
-                case 0:
+                case ScreenKind::OrderList:
                     return QRectF(0, 0.4f * H, 0.55f * W, 0.22f * H);
-                case 1:
+                case ScreenKind::PositionAndOrderList:
                     return QRectF(0, 0.4f * H + 0.22f * H, 0.55f * W, 0.38f * H);
-                case 3:
+                case ScreenKind::RateList:
                     return QRectF(0.55f * W, 0.4f * H, 0.45f * W, 0.35f * H);
-                case 9:
+                case ScreenKind::PositionSummary:
                     return QRectF(0.55f * W, 0.4f * H + 0.35f * H, 0.45f * W, 0.25f * H);
-                case 2:
+                case ScreenKind::Chart:
                     // No chart is made; the record gets a default chart setting.
                     record.localSetting = ChartSettingsInfo::initWithDefault();
                     return std::nullopt;
@@ -564,16 +570,16 @@ void MainWinLayoutStore::initSubScreenForZRM(const std::shared_ptr<TabSetting> &
     placeDefaultScreens(
         tab,
         [W, H](SettingScreen &record) -> std::optional<QRectF> {
-            switch (record.screenType) {
-            case 4:
+            switch (ScreenKind(record.screenType)) {
+            case ScreenKind::RatePanel:
                 return QRectF(0, 0, 0.48f * W, 0.6f * H);
-            case 2:
+            case ScreenKind::Chart:
                 return QRectF(0, 0.6f * H, 0.48f * W, 0.4f * H);
-            case 0:
+            case ScreenKind::OrderList:
                 return QRectF(0.48f * W, 0, 0.52f * W, 0.25f * H);
-            case 1:
+            case ScreenKind::PositionAndOrderList:
                 return QRectF(0.48f * W, 0.25f * H, 0.52f * W, 0.5f * H);
-            case 9:
+            case ScreenKind::PositionSummary:
                 return QRectF(0.48f * W, 0.25f * H + 0.5f * H, 0.52f * W, 0.25f * H);
             default:
                 return std::nullopt;
@@ -612,16 +618,16 @@ void MainWinLayoutStore::initSubScreen1ForBrisvel(const std::shared_ptr<TabSetti
     placeDefaultScreens(
         tab,
         [w2, H](SettingScreen &record) -> std::optional<QRectF> {
-            switch (record.screenType) {
-            case 4:
+            switch (ScreenKind(record.screenType)) {
+            case ScreenKind::RatePanel:
                 return QRectF(0, 0, w2, 0.4f * H);
-            case 1:
+            case ScreenKind::PositionAndOrderList:
                 return QRectF(0, 0.4f * H, w2, 0.35f * H);
-            case 9:
+            case ScreenKind::PositionSummary:
                 return QRectF(0, 0.4f * H + 0.35f * H, w2, 0.25f * H);
-            case 2:
+            case ScreenKind::Chart:
                 return QRectF(w2, 0, w2, 0.55f * H);
-            case 10:
+            case ScreenKind::News:
                 return QRectF(w2, 0.55f * H, w2, 0.45f * H);
             default:
                 return std::nullopt;
@@ -637,14 +643,14 @@ void MainWinLayoutStore::initSubScreen2ForBrisvel(const std::shared_ptr<TabSetti
     placeDefaultScreens(
         tab,
         [w2, W, H](SettingScreen &record) -> std::optional<QRectF> {
-            switch (record.screenType) {
-            case 1:
+            switch (ScreenKind(record.screenType)) {
+            case ScreenKind::PositionAndOrderList:
                 return QRectF(0, 0, W, 0.45f * H);
-            case 9:
+            case ScreenKind::PositionSummary:
                 return QRectF(0, 0.45f * H, w2, 0.3f * H);
-            case 0:
+            case ScreenKind::OrderList:
                 return QRectF(0, 0.45f * H + 0.3f * H, w2, 0.25f * H);
-            case 5:
+            case ScreenKind::MarginStatus:
                 return QRectF(w2, 0.45f * H, w2, 0.55f * H);
             default:
                 return std::nullopt;
@@ -663,9 +669,9 @@ void MainWinLayoutStore::initSubScreen3ForBrisvel(const std::shared_ptr<TabSetti
     placeDefaultScreens(
         tab,
         [&charts, w2, H](SettingScreen &record) -> std::optional<QRectF> {
-            if (record.screenType == 3)
+            if (record.screenType == int(ScreenKind::RateList))
                 return QRectF(0, 0, w2, 0.46f * H);
-            if (record.screenType != 2)
+            if (record.screenType != int(ScreenKind::Chart))
                 return std::nullopt;
             switch (charts++) {
             case 0:

@@ -136,11 +136,6 @@ std::shared_ptr<TabSetting> MainWinTabs::collectTab(quint64 tabIndex) const
     return tab;
 }
 
-NSBaseViewController *MainWinTabs::newScreen(int screenType) const
-{
-    return screenType == 2 ? initChartWithDefaultSetting() : makeScreen(screenType);
-}
-
 void MainWinTabs::buildScreens(const std::shared_ptr<TabSetting> &tab, quint64 tabIndex)
 {
     if (!tab)
@@ -155,7 +150,7 @@ void MainWinTabs::buildScreens(const std::shared_ptr<TabSetting> &tab, quint64 t
             refocusedScreen(type, tabIndex);
             continue;
         }
-        if (NSBaseViewController *screen = newScreen(type))
+        if (NSBaseViewController *screen = makeScreen(type))
             addChildScreen(screen, tabIndex, record);
     }
 }
@@ -461,7 +456,7 @@ ScreenInfo *MainWinTabs::getScreenInfoAtTabContent(TabContentView *tabContent, i
 
 NSBaseViewController *MainWinTabs::makeScreen(int screenType) const
 {
-    if (screenType == 2)
+    if (const ScreenType *type = ScreenTypes::find(screenType); type && type->isChart)
         return initChartWithDefaultSetting();
     return ScreenTypes::make(screenType);
 }
@@ -511,13 +506,13 @@ void MainWinTabs::addChildScreen(NSBaseViewController *screen, quint64 tabIndex,
 NSBaseViewController *MainWinTabs::initChartWithDefaultSetting() const
 {
     // The chart area's factory reads the default template itself.
-    return ScreenTypes::make(2);
+    return ScreenTypes::make(int(ScreenKind::Chart));
 }
 
 void MainWinTabs::addChartWithSetting(const platform::ObjectPtr &chartSettings)
 {
     const int selected = indexOfSelectedTabViewItem();
-    if (selected < 0 || checkExistEnoughScreen(2, quint64(selected)))
+    if (selected < 0 || checkExistEnoughScreen(int(ScreenKind::Chart), quint64(selected)))
         return;
     NSBaseViewController *chart = initChartWithDefaultSetting();
     if (chartSettings)
@@ -537,7 +532,8 @@ int MainWinTabs::getNumberOfChartAtTabIndex(qint64 position) const
         return 0;
     int count = 0;
     for (const ScreenInfoPtr &info : tab->arrScreenInfo())
-        if (TabContentView::checkNotNullScreenInfo(info.get()) && info->screen->screenSetting()->screenType == 2)
+        if (TabContentView::checkNotNullScreenInfo(info.get())
+            && info->screen->screenSetting()->screenType == int(ScreenKind::Chart))
             ++count;
     return count;
 }

@@ -104,7 +104,8 @@ public:
     // a new default one at the type's default size, cascaded).
     void addChildScreen(NSBaseViewController *screen, quint64 tabIndex, std::shared_ptr<SettingScreen> setting);
     // A new screen of the type from the screen-type table (a placeholder
-    // when its area has not registered it), or null for a type that is none.
+    // when its area has not registered it; the chart with the default
+    // template's settings), or null for a type that is none.
     NSBaseViewController *makeScreen(int screenType) const;
     // A new chart screen with the default template's settings.
     NSBaseViewController *initChartWithDefaultSetting() const;
@@ -125,8 +126,6 @@ public:
     // Builds the shown records of registered types into the slot (a screen
     // the tab may not take brings the one it has forward instead).
     void buildScreens(const std::shared_ptr<TabSetting> &tab, quint64 tabIndex);
-    // A new screen of the type (charts with the default template's settings).
-    NSBaseViewController *newScreen(int screenType) const;
     // Every tab content area as large as the tab view (the hidden ones too).
     void sizeTabContentsToTabView() const;
     // Every tab's frames fitted to their lists (TabContentView), after a

@@ -18,6 +18,7 @@
 #include "mainwindow/SwitcherWindowCtr.h"
 #include "mainwindow/TabarView.h"
 #include "mainwindow/api/MenuRequests.h"
+#include "mainwindow/api/ScreenTypes.h"
 #include "platform/Assert.h"
 #include "platform/MainThread.h"
 #include "platform/NotificationCenter.h"
@@ -454,20 +455,8 @@ void MovableViewCtr::mainViewResizing()
 
 std::pair<int, int> MovableViewCtr::windowMenuTagsOfScreenType(int screenType)
 {
-    switch (screenType) {
-    case 0: return {533, 5332};
-    case 1: return {533, 5333};
-    case 2: return {544, 5440};
-    case 3: return {533, 5331};
-    case 4: return {533, 5330};
-    case 5: return {533, 5335};
-    case 9: return {533, 5334};
-    case 10: return {533, 5336};
-    case 11: return {533, 5338};
-    case 12: return {533, 5339};
-    case 14: return {577, 5778};
-    default: return {0, 0};
-    }
+    const ScreenType *type = ScreenTypes::find(screenType);
+    return type ? std::make_pair(type->menuTag, type->itemTag) : std::make_pair(0, 0);
 }
 
 void MovableViewCtr::closeBtnClick()

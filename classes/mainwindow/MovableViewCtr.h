@@ -205,8 +205,8 @@ public:
     // close item).
     void closeBtnClick();
     void closeMDIWindow();
-    // The Window-menu item of a screen type that closing removes (menu tag,
-    // item tag; 0, 0 for a type outside 0 to 14).
+    // The Window-menu item of a screen type that closing removes: its row's
+    // menu item (menu tag, item tag; 0, 0 for a number that is no type).
     static std::pair<int, int> windowMenuTagsOfScreenType(int screenType);
     void viewWillAppear();
     void viewWillDisappear();

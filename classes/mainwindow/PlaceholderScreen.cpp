@@ -41,5 +41,11 @@ void PlaceholderScreen::viewWillAppear()
 bool PlaceholderScreen::isSavedAfterClose() const
 {
     // The screens of every type but the chart keep their record.
-    return m_screenType != 2;
+    return !isChartViewCtrl();
+}
+
+bool PlaceholderScreen::isChartViewCtrl() const
+{
+    const ScreenType *type = ScreenTypes::find(m_screenType);
+    return type && type->isChart;
 }

@@ -17,7 +17,7 @@ public:
     QString text() const;
     // It keeps its record like the screen it stands for would.
     bool isSavedAfterClose() const override;
-    bool isChartViewCtrl() const override { return m_screenType == 2; }
+    bool isChartViewCtrl() const override;
     // Its frame's title is the screen type's name.
     void viewWillAppear() override;
 

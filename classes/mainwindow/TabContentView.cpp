@@ -24,18 +24,14 @@
 
 namespace {
 
-constexpr int kChartType = 2;
 constexpr double kMinimisedHeight = 30.0;
 
-// Closed screens whose records replace the tab's earlier record of their
-// type; the others (rate panel, margin status, news, swap points, trading
-// conditions) pile up, one record per close.
+// A closed screen's record takes the place of the tab's earlier records of
+// its type when its row says so; otherwise they pile up, one per close.
 bool replacesRecordOfItsType(int type)
 {
-    switch (type) {
-    case 0: case 1: case 3: case 6: case 7: case 8: case 9: case 14: return true;
-    default: return false;
-    }
+    const ScreenType *row = ScreenTypes::find(type);
+    return row && row->closeReplacesRecord;
 }
 
 void removeRecordsOfType(SettingScreenList &list, int type)
@@ -68,6 +64,18 @@ bool TabContentView::checkNotNullScreenInfo(const ScreenInfo *info)
 }
 
 int TabContentView::typeOf(const ScreenInfo &info) { return info.screen->screenSetting()->screenType; }
+
+bool TabContentView::isHistoryType(int type)
+{
+    const ScreenType *row = ScreenTypes::find(type);
+    return row && row->isHistory;
+}
+
+bool TabContentView::isChartType(int type)
+{
+    const ScreenType *row = ScreenTypes::find(type);
+    return row && row->isChart;
+}
 
 ScreenInfoPtr TabContentView::firstUsableEntryOf(const MovableViewCtr *frame) const
 {
@@ -115,7 +123,7 @@ void TabContentView::customAddChildView(const std::shared_ptr<MovableViewCtr> &f
         frame->setScreenSetting(setting);
 
         const int type = setting->screenType;
-        if (type == kChartType) {
+        if (isChartType(type)) {
             const bool tabFull = m_numberOfChart >= quint64(ScreenTypes::kChartsPerTab);
             if (tabFull
                 || (m_mainWin && m_mainWin->tabs().getNumberOfChartAllTabs() >= ScreenTypes::kChartsInAllTabs)) {
@@ -221,14 +229,14 @@ bool TabContentView::checkExistEnoughScreen(int type)
         }
         return false;
     }
-    if (type == kChartType && m_mainWin
+    if (isChartType(type) && m_mainWin
         && m_mainWin->tabs().getNumberOfChartAllTabs() >= ScreenTypes::kChartsInAllTabs) {
         alertAddOver64Chart();
         return true;
     }
     if (!firstUsableEntryOfType(type))
         return false; // the first chart of a tab meets only the 64 limit
-    if (type != kChartType)
+    if (!isChartType(type))
         return true; // one screen of each other type per tab
     if (m_numberOfChart >= quint64(ScreenTypes::kChartsPerTab)) {
         alertOverChart();
@@ -300,7 +308,7 @@ bool TabContentView::checkExistScreen(int type) const { return firstUsableEntryO
 
 void TabContentView::refocusedScreen(int type)
 {
-    if (type == kChartType)
+    if (isChartType(type))
         return;
     const ScreenInfoPtr info = firstUsableEntryOfType(type);
     if (!info)
@@ -572,7 +580,7 @@ void TabContentView::closeView(MovableViewCtr *frame)
     if (found) {
         const int type = typeOf(*found);
         MenuRequests *menu = m_mainWin ? &menuRequests() : nullptr;
-        if (type == kChartType && m_numberOfChart != 0) {
+        if (isChartType(type) && m_numberOfChart != 0) {
             --m_numberOfChart;
             if (menu)
                 menu->deleteSubMenuScreen(found.get());

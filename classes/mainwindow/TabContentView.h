@@ -160,7 +160,9 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    static bool isHistoryType(int type) { return type == 6 || type == 7 || type == 8; }
+    // The row's isHistory and isChart (false for a number that is no type).
+    static bool isHistoryType(int type);
+    static bool isChartType(int type);
     static int typeOf(const ScreenInfo &info);
     ScreenInfoPtr firstUsableEntryOf(const MovableViewCtr *frame) const;
     ScreenInfoPtr firstUsableEntryOfType(int type) const;

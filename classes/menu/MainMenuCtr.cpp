@@ -18,6 +18,7 @@
 #include "mainwindow/api/MainMenuDelegate.h"
 #include "mainwindow/api/SettingsRequests.h"
 #include "mainwindow/api/SettlementRequests.h"
+#include "mainwindow/api/ScreenTypes.h"
 #include "mainwindow/api/ShellRequests.h"
 #include "mainwindow/api/TabScreen.h"
 #include "menu/ExitConfirmDlg.h"
@@ -759,11 +760,9 @@ bool MainMenuCtr::showExitConfirm()
 
 const MainMenuCtr::Row *MainMenuCtr::informationRowOf(qint64 tag) const
 {
-    if (tag == 5778)
-        return rowOf(kMenuSearchReport, 5778);
-    if (MainMenuScreenEntries::screenTypeOfHolderTag(tag) < 0)
-        return nullptr;
-    return rowOf(kMenuInformation, tag);
+    // The item in the menu the screen type's row names.
+    const ScreenType *type = ScreenTypes::find(MainMenuScreenEntries::screenTypeOfHolderTag(tag));
+    return type ? rowOf(type->menuTag, tag) : nullptr;
 }
 
 // ---------------------------------------------------------------------------

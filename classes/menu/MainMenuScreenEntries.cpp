@@ -42,7 +42,22 @@ QString entryTitle(const TabScreen &info)
 
 bool isHistoryType(int type)
 {
-    return type == 6 || type == 7 || type == 8;
+    const ScreenType *row = ScreenTypes::find(type);
+    return row && row->isHistory;
+}
+
+bool isChartType(int type)
+{
+    const ScreenType *row = ScreenTypes::find(type);
+    return row && row->isChart;
+}
+
+// The row of a type whose screen ticks an item of the menu (the chart's
+// item is its "add", its screens having entries of their own), or null.
+const ScreenType *rowWithItem(int type)
+{
+    const ScreenType *row = ScreenTypes::find(type);
+    return row && row->itemTag != 0 && !row->isChart ? row : nullptr;
 }
 
 // Removes the item (and its state submenu) from its menu.
@@ -127,7 +142,7 @@ QMenu *MainMenuScreenEntries::entryMenuOf(const TabScreen *screenInfo, bool &cha
     if (!isListable(screenInfo))
         return nullptr;
     const int type = screenTypeOf(*screenInfo);
-    chart = type == 2;
+    chart = isChartType(type);
     if (!chart && !isHistoryType(type))
         return nullptr;
     return w.menuWithTag(chart ? kMenuChart : kMenuSearchReport);
@@ -232,7 +247,7 @@ QList<TabScreenPtr> MainMenuScreenEntries::getArrayInitSubMenuScreen() const
             }
         }
     };
-    takeInSavedOrder(w.menuSetting()->arrChartTag, [](int type) { return type == 2; });
+    takeInSavedOrder(w.menuSetting()->arrChartTag, [](int type) { return isChartType(type); });
     takeInSavedOrder(w.menuSetting()->arrHistoryTag, [](int type) { return isHistoryType(type); });
     return result;
 }
@@ -265,65 +280,35 @@ void MainMenuScreenEntries::updateMenu(QWidget *tabContentView)
     w.clearShowingFlags();
     const QList<TabScreenPtr> screens = tab->tabScreens();
     w.windowEntries().resetMenu();
-    bool showsTodaysDealings = false;
-    QSet<qint64> shownItems;
+    QSet<int> shownTypes;
     for (const TabScreenPtr &entry : screens) {
         if (!isListable(entry.get()))
             continue;
         const int type = screenTypeOf(*entry);
-        if (type == 14) {
-            showsTodaysDealings = true;
+        const ScreenType *row = rowWithItem(type);
+        if (!row)
             continue;
-        }
-        const qint64 itemTag = informationItemOfScreenType(type);
-        if (w.markShowing(itemTag)) {
-            shownItems.insert(itemTag);
-            w.windowEntries().updateMenuTag(kMenuInformation, int(itemTag));
-        }
+        shownTypes.insert(type);
+        w.markShowing(row->itemTag);
+        w.windowEntries().updateMenuTag(row->menuTag, row->itemTag);
     }
-    if (showsTodaysDealings)
-        w.windowEntries().updateMenuTag(kMenuSearchReport, 5778);
-    else
-        w.windowEntries().removeStateSubmenuInTag(kMenuSearchReport, 5778);
-    // The window-management entries of Information screens that the tab no
-    // longer shows go too (a screen closed or a tab left).
-    for (qint64 itemTag : {5330, 5331, 5332, 5333, 5334, 5335, 5336, 5338, 5339})
-        if (!shownItems.contains(itemTag))
-            w.windowEntries().removeStateSubmenuFromWindowManagementItemTag(itemTag);
+    // The items of the screens the tab no longer shows lose their state
+    // submenus and window-management entries (a screen closed or a tab left).
+    for (const ScreenType &row : ScreenTypes::all())
+        if (rowWithItem(row.type) && !shownTypes.contains(row.type))
+            w.windowEntries().removeStateSubmenuInTag(row.menuTag, row.itemTag);
 }
 
 qint64 MainMenuScreenEntries::informationItemOfScreenType(int screenType)
 {
-    switch (screenType) {
-    case 0:
-        return 5332;
-    case 1:
-        return 5333;
-    case 3:
-        return 5331;
-    case 4:
-        return 5330;
-    case 5:
-        return 5335;
-    case 9:
-        return 5334;
-    case 10:
-        return 5336;
-    case 11:
-        return 5338;
-    case 12:
-        return 5339;
-    case 14:
-        return 5778;
-    default:
-        return 0;
-    }
+    const ScreenType *row = rowWithItem(screenType);
+    return row ? row->itemTag : 0;
 }
 
 int MainMenuScreenEntries::screenTypeOfHolderTag(qint64 holderTag)
 {
-    for (int type : {0, 1, 3, 4, 5, 9, 10, 11, 12, 14})
-        if (informationItemOfScreenType(type) == holderTag)
-            return type;
+    for (const ScreenType &row : ScreenTypes::all())
+        if (holderTag != 0 && informationItemOfScreenType(row.type) == holderTag)
+            return row.type;
     return -1;
 }

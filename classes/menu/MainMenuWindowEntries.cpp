@@ -13,6 +13,7 @@
 #include "core/MenuManagedWindow.h"
 #include "core/WindowRegistry.h"
 #include "core/settings/SettingScreen.h"
+#include "mainwindow/api/ScreenTypes.h"
 #include "mainwindow/api/TabScreen.h"
 #include "menu/MainMenuWindowEntries.h"
 #include "menu/MainMenuCtr.h"
@@ -219,10 +220,11 @@ void MainMenuWindowEntries::updateMenuWindowManagementWithChildTag(qint64 tag, c
     } else if (MainMenuScreenEntries::isHistorySlot(tag)) {
         QList<qint64> order;
         if (const ScreenTab *tab = w.screenEntries().tabContent())
-            for (int type : {6, 7, 8})
-                for (const TabScreenPtr &info : tab->tabScreensInMenu())
-                    if (info && info->tabScreenType() == type)
-                        order.append(info->menuTag());
+            for (const ScreenType &type : ScreenTypes::all())
+                if (type.isHistory)
+                    for (const TabScreenPtr &info : tab->tabScreensInMenu())
+                        if (info && info->tabScreenType() == type.type)
+                            order.append(info->menuTag());
         regroup(MainMenuScreenEntries::isHistorySlot, order);
     }
     if (group.isEmpty())

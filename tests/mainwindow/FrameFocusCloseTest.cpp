@@ -121,7 +121,8 @@ TEST(FrameWindowMenu, EachScreenTypeClosesItsWindowMenuItem)
     const std::pair<int, int> expected[] = {{533, 5332}, {533, 5333}, {544, 5440}, {533, 5331}, {533, 5330},
                                             {533, 5335}, {0, 0},      {0, 0},      {0, 0},      {533, 5334},
                                             {533, 5336}, {533, 5338}, {533, 5339}, {0, 0},      {577, 5778}};
-    for (int type = 0; type <= 14; ++type)
+    ASSERT_EQ(std::size(expected), size_t(kScreenKindsEnd)) << "a line for every number up to the last kind";
+    for (int type = 0; type < kScreenKindsEnd; ++type)
         EXPECT_EQ(MovableViewCtr::windowMenuTagsOfScreenType(type), expected[type]) << type;
     EXPECT_EQ(MovableViewCtr::windowMenuTagsOfScreenType(kScreenKindsEnd), std::make_pair(0, 0));
     EXPECT_EQ(MovableViewCtr::windowMenuTagsOfScreenType(-1), std::make_pair(0, 0));

@@ -30,6 +30,9 @@ TEST(ScreenTypesTest, EveryTypeHasItsClassSizeLimitsMenuItemAndRecordRule)
 {
     using KR = ScreenType::KeptRecord;
     using Op = ScreenType::Opening;
+    using MU = ScreenType::MenuUpdate;
+    // replaces: a closed screen's record replaces the tab's earlier ones of
+    // its type; kind: H a history screen, C the chart.
     const struct
     {
         int type;
@@ -37,23 +40,32 @@ TEST(ScreenTypesTest, EveryTypeHasItsClassSizeLimitsMenuItemAndRecordRule)
         int width, height;
         int perTab, allTabs, group;
         int menuTag, itemTag;
+        MU menuUpdate;
         KR kept;
+        bool replaces;
         Op opening;
+        char kind;
     } cases[] = {
-        {0, "OrderListViewCtr", 670, 148, 1, 0, -1, 533, 5332, KR::UsedUp, Op::Remembered},
-        {1, "PositionAndOrderListCtr", 670, 221, 1, 0, -1, 0, 0, KR::Kept, Op::Remembered},
-        {2, "ChartViewCtr", 616, 392, 20, 64, -1, 0, 0, KR::UsedUp, Op::Remembered},
-        {3, "RateListViewCtr", 354, 202, 1, 0, -1, 533, 5331, KR::Kept, Op::Remembered},
-        {4, "RatePanelViewCtr", 565, 435, 1, 0, -1, 533, 5330, KR::UsedUp, Op::RememberedFloating},
-        {5, "MarginStatusViewCtrl", 800, 300, 1, 0, -1, 533, 5335, KR::UsedUp, Op::RememberedWhenZooming},
-        {6, "DealingHistoryViewCtrl", 785, 356, 0, 0, 6, 0, 0, KR::Kept, Op::Remembered},
-        {7, "OrderHistoryCtrl", 785, 356, 0, 0, 6, 0, 0, KR::Kept, Op::Remembered},
-        {8, "TransferHistoryViewCtr", 785, 356, 0, 0, 6, 0, 0, KR::Kept, Op::Remembered},
-        {9, "PositionGatherWinCtr", 354, 167, 1, 0, -1, 533, 5334, KR::Kept, Op::Remembered},
-        {10, "NewsListViewCtr", 584, 436, 1, 0, -1, 533, 5336, KR::UsedUp, Op::RememberedWhenZooming},
-        {11, "OperationCalendarViewCtrl", 368, 388, 1, 0, -1, 533, 5338, KR::UsedUp, Op::RememberedWhenZooming},
-        {12, "TradeConditionListViewCtr", 613, 496, 1, 0, -1, 533, 5339, KR::UsedUp, Op::RememberedWhenZooming},
-        {14, "DealingHistoryAutoViewCtrl", 785, 356, 1, 0, -1, 577, 5778, KR::Kept, Op::Remembered},
+        {0, "OrderListViewCtr", 670, 148, 1, 0, -1, 533, 5332, MU::Always, KR::UsedUp, true, Op::Remembered, ' '},
+        {1, "PositionAndOrderListCtr", 670, 221, 1, 0, -1, 533, 5333, MU::Never, KR::Kept, true, Op::Remembered, ' '},
+        {2, "ChartViewCtr", 616, 392, 20, 64, -1, 544, 5440, MU::Never, KR::UsedUp, false, Op::Remembered, 'C'},
+        {3, "RateListViewCtr", 354, 202, 1, 0, -1, 533, 5331, MU::Always, KR::Kept, true, Op::Remembered, ' '},
+        {4, "RatePanelViewCtr", 565, 435, 1, 0, -1, 533, 5330, MU::Always, KR::UsedUp, false, Op::RememberedFloating,
+         ' '},
+        {5, "MarginStatusViewCtrl", 800, 300, 1, 0, -1, 533, 5335, MU::Always, KR::UsedUp, false,
+         Op::RememberedWhenZooming, ' '},
+        {6, "DealingHistoryViewCtrl", 785, 356, 0, 0, 6, 0, 0, MU::Always, KR::Kept, true, Op::Remembered, 'H'},
+        {7, "OrderHistoryCtrl", 785, 356, 0, 0, 6, 0, 0, MU::Always, KR::Kept, true, Op::Remembered, 'H'},
+        {8, "TransferHistoryViewCtr", 785, 356, 0, 0, 6, 0, 0, MU::Always, KR::Kept, true, Op::Remembered, 'H'},
+        {9, "PositionGatherWinCtr", 354, 167, 1, 0, -1, 533, 5334, MU::Always, KR::Kept, true, Op::Remembered, ' '},
+        {10, "NewsListViewCtr", 584, 436, 1, 0, -1, 533, 5336, MU::Always, KR::UsedUp, false, Op::RememberedWhenZooming,
+         ' '},
+        {11, "OperationCalendarViewCtrl", 368, 388, 1, 0, -1, 533, 5338, MU::Always, KR::UsedUp, false,
+         Op::RememberedWhenZooming, ' '},
+        {12, "TradeConditionListViewCtr", 613, 496, 1, 0, -1, 533, 5339, MU::Always, KR::UsedUp, false,
+         Op::RememberedWhenZooming, ' '},
+        {14, "DealingHistoryAutoViewCtrl", 785, 356, 1, 0, -1, 577, 5778, MU::WhenAdded, KR::Kept, true, Op::Remembered,
+         ' '},
     };
     ASSERT_EQ(ScreenTypes::all().size(), qsizetype(std::size(cases)));
     for (const auto &c : cases) {
@@ -67,13 +79,15 @@ TEST(ScreenTypesTest, EveryTypeHasItsClassSizeLimitsMenuItemAndRecordRule)
         EXPECT_EQ(t->group, c.group);
         EXPECT_EQ(t->menuTag, c.menuTag);
         EXPECT_EQ(t->itemTag, c.itemTag);
+        EXPECT_EQ(t->menuUpdate, c.menuUpdate);
         EXPECT_EQ(t->keptRecord, c.kept);
+        EXPECT_EQ(t->closeReplacesRecord, c.replaces);
         EXPECT_EQ(t->opening, c.opening);
+        EXPECT_EQ(t->isHistory, c.kind == 'H');
+        EXPECT_EQ(t->isChart, c.kind == 'C');
     }
-    // Today's dealings brought forward leave the menu alone; the margin
-    // status and the information screens are added with the selected-tab value.
-    EXPECT_FALSE(ScreenTypes::find(14)->menuUpdateWhenRefocused);
-    EXPECT_TRUE(ScreenTypes::find(3)->menuUpdateWhenRefocused);
+    // The margin status and the information screens are added with the
+    // selected-tab value.
     for (int type : {5, 10, 11, 12})
         EXPECT_TRUE(ScreenTypes::find(type)->addWithSelectedTabValue) << type;
     EXPECT_EQ(ScreenTypes::kChartWarningFrom, 9);

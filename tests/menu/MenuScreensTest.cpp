@@ -3,6 +3,8 @@
 // screens get their entries and slot tags, the entries follow the current
 // tab, and the state submenus command the screens.
 #include <QTest>
+#include <map>
+#include "core/ScreenKind.h"
 #include "core/WindowRegistry.h"
 #include "core/MenuManagedWindow.h"
 #include "mainwindow/MainWindowFixture.h"
@@ -92,6 +94,7 @@ TEST_F(MenuScreensTest, EachScreenItemOpensItsScreenTypeThroughTheTable)
         EXPECT_EQ(screensOfType(0, c.screenType), 1) << "the placeholder of the type is open";
         if (c.screenType == 2) {
             EXPECT_EQ(entryTags(menu->menuWithTag(544)), (QList<qint64>{5444}));
+            EXPECT_EQ(item(544, 5440)->menu(), nullptr) << "the charts' entries hold their state submenus";
             continue;
         }
         if (c.menuTag == 533) {
@@ -107,6 +110,27 @@ TEST_F(MenuScreensTest, EachScreenItemOpensItsScreenTypeThroughTheTable)
     // Choosing it again brings it forward: still one.
     choose(533, 5331);
     EXPECT_EQ(screensOfType(0, 3), 1);
+}
+
+// The item each type's screen ticks and holds its state submenu in, both
+// ways; the chart and the history screens have entries instead.
+TEST(MenuScreenItems, EachScreenTypeHasItsItemBothWays)
+{
+    const std::map<int, qint64> cases = {
+        {0, 5332}, {1, 5333}, {2, 0},     {3, 5331},  {4, 5330},  {5, 5335}, {6, 0},     {7, 0},
+        {8, 0},    {9, 5334}, {10, 5336}, {11, 5338}, {12, 5339}, {13, 0},   {14, 5778}, {-1, 0},
+    };
+    for (ScreenKind kind : kScreenKinds)
+        EXPECT_TRUE(cases.count(int(kind))) << "a line for kind " << int(kind);
+    for (const auto &[type, itemTag] : cases) {
+        SCOPED_TRACE(type);
+        EXPECT_EQ(MainMenuScreenEntries::informationItemOfScreenType(type), itemTag);
+        if (itemTag != 0) {
+            EXPECT_EQ(MainMenuScreenEntries::screenTypeOfHolderTag(itemTag), type);
+        }
+    }
+    for (qint64 tag : {qint64(0), qint64(5440), qint64(5337), qint64(5444), qint64(5772)})
+        EXPECT_EQ(MainMenuScreenEntries::screenTypeOfHolderTag(tag), -1) << tag;
 }
 
 TEST_F(MenuScreensTest, ChartEntriesTakeTheFreeSlotsInOrder)

@@ -1,6 +1,7 @@
 #include "core/settings/TabSetting.h"
 
 #include "core/LocalizedText.h"
+#include "core/ScreenKind.h"
 #include "core/settings/NestedArchiveList.h"
 
 namespace {
@@ -14,9 +15,10 @@ std::shared_ptr<TabSetting> TabSetting::initWithDefault()
 {
     auto tab = std::make_shared<TabSetting>();
     tab->tabName = localizedString(QStringLiteral("MW_tabDefault"));
-    for (qint32 type : {0, 4, 1, 3, 9}) {
+    using K = ScreenKind;
+    for (ScreenKind kind : {K::OrderList, K::RatePanel, K::PositionAndOrderList, K::RateList, K::PositionSummary}) {
         auto screen = SettingScreen::initWithDefault();
-        screen->screenType = type;
+        screen->screenType = qint32(kind);
         tab->arrayScreen.append(screen);
     }
     return tab;

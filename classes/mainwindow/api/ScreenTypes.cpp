@@ -11,6 +11,7 @@ namespace {
 
 using KR = ScreenType::KeptRecord;
 using Op = ScreenType::Opening;
+using MU = ScreenType::MenuUpdate;
 
 ScreenType::Chrome chrome(bool gear, bool paint, int orderSettingsPage, int designSettingsPage,
                           bool ownGearTooltip = false, bool display = false)
@@ -26,8 +27,8 @@ ScreenType::Chrome chrome(bool gear, bool paint, int orderSettingsPage, int desi
 }
 
 // A row with its class name, one default size for every menu font size,
-// its per-tab limit and the menu item its open command updates. Its name in
-// the string tables is "MW_screen_" and its number.
+// its per-tab limit and its menu item. Its name in the string tables is
+// "MW_screen_" and its number.
 ScreenType entry(ScreenKind kind, const char *className, QSize size, int perTab, int menuTag, int itemTag)
 {
     ScreenType t;
@@ -42,12 +43,14 @@ ScreenType entry(ScreenKind kind, const char *className, QSize size, int perTab,
     return t;
 }
 
-// The history screens share the tab's limit of histories (group 6).
+// The history screens share the tab's limit of histories (their group is
+// the first history kind's number).
 ScreenType history(ScreenKind kind, const char *className)
 {
     ScreenType t = entry(kind, className, {785, 356}, 0, 0, 0);
-    t.group = 6;
+    t.group = int(ScreenKind::DealingHistory);
     t.keptRecord = KR::Kept;
+    t.closeReplacesRecord = true;
     t.isHistory = true;
     // The gear menu prints the list; the screen sets the gear's tooltip.
     t.chrome = chrome(true, false, -1, -1, true);
@@ -78,18 +81,25 @@ ScreenType row(ScreenKind kind)
         // The list screens' gear menus hold their own items (printing),
         // their paint menus open the list screens' colours (page 3).
         ScreenType t = entry(kind, "OrderListViewCtr", {670, 148}, 1, 533, 5332);
+        t.closeReplacesRecord = true;
         t.chrome = chrome(true, true, -1, 3, true);
         return t;
     }
     case ScreenKind::PositionAndOrderList: {
-        ScreenType t = entry(kind, "PositionAndOrderListCtr", {670, 221}, 1, 0, 0);
+        // Its open command leaves its item to the menu's update.
+        ScreenType t = entry(kind, "PositionAndOrderListCtr", {670, 221}, 1, 533, 5333);
+        t.menuUpdate = MU::Never;
         t.keptRecord = KR::Kept;
+        t.closeReplacesRecord = true;
         t.chrome = chrome(true, true, -1, 3, true);
         return t;
     }
     case ScreenKind::Chart: {
-        ScreenType t = entry(kind, "ChartViewCtr", {616, 392}, ScreenTypes::kChartsPerTab, 0, 0);
+        // Its item is the Chart menu's "add"; each chart has its own entry.
+        ScreenType t = entry(kind, "ChartViewCtr", {616, 392}, ScreenTypes::kChartsPerTab, 544, 5440);
         t.allTabs = ScreenTypes::kChartsInAllTabs;
+        t.menuUpdate = MU::Never;
+        t.isChart = true;
         // The chart's gear menu is its settings menu, its paint menu opens
         // its design; the screen sets the gear's tooltip.
         t.chrome = chrome(true, true, -1, -1, true);
@@ -98,6 +108,7 @@ ScreenType row(ScreenKind kind)
     case ScreenKind::RateList: {
         ScreenType t = entry(kind, "RateListViewCtr", {354, 202}, 1, 533, 5331);
         t.keptRecord = KR::Kept;
+        t.closeReplacesRecord = true;
         t.chrome = chrome(true, true, 1, 3);
         return t;
     }
@@ -127,6 +138,7 @@ ScreenType row(ScreenKind kind)
     case ScreenKind::PositionSummary: {
         ScreenType t = entry(kind, "PositionGatherWinCtr", {354, 167}, 1, 533, 5334);
         t.keptRecord = KR::Kept;
+        t.closeReplacesRecord = true;
         t.chrome = chrome(true, true, -1, 3, true);
         return t;
     }
@@ -139,7 +151,8 @@ ScreenType row(ScreenKind kind)
     case ScreenKind::DealingAuto: {
         ScreenType t = entry(kind, "DealingHistoryAutoViewCtrl", {785, 356}, 1, 577, 5778);
         t.keptRecord = KR::Kept;
-        t.menuUpdateWhenRefocused = false;
+        t.closeReplacesRecord = true;
+        t.menuUpdate = MU::WhenAdded;
         t.chrome = chrome(true, false, -1, -1, true);
         return t;
     }

@@ -1,10 +1,14 @@
 #pragma once
 // The screen types of the main window, as one table: for each screen-type
 // number the screen's class name, how a new screen is made, its default
-// size, how many may be open in a tab and in all tabs, the menu item its open
-// command updates, and what happens to the placement record a closed screen
-// leaves behind. The open commands, the layout builders, the tab content
-// areas' limits and the fan-out all read this table.
+// size, how many may be open in a tab and in all tabs (and whether it is a
+// history screen or the chart, which have limits and menu entries of their
+// own), its menu item (which its open command updates, its closed frame
+// takes away and the menu ticks while the tab shows it), and what happens to
+// the placement record a closed screen leaves behind. The open commands, the
+// layout builders, the tab content areas' limits and records, the frames,
+// the menu and the fan-out all read this table: what a kind does differently
+// is a field of its row, not a test of its number.
 //
 // The row also names the screen's frame chrome: which of the title-bar
 // buttons (gear, paint, menu, display) the frame shows and the standard items
@@ -30,7 +34,7 @@
 // The factory gets nothing and returns a new NSBaseViewController subclass
 // (owned by the caller). A factory for a number that has no row is a
 // broken contract (an assert, fatal in the tests, and a line in the log) and
-// is not kept. For charts (type 2) the factory is the one
+// is not kept. For the chart (isChart) the factory is the one
 // initChartWithDefaultSetting uses; setChartSettingsApplier gives the chart
 // its settings (addChartWithSetting).
 //
@@ -74,18 +78,38 @@ struct ScreenType
     int perTab = 1;
     int allTabs = 0;
     int group = -1;
-    // The menu item the open command updates (menu tag, item tag; 0: none),
-    // and whether it updates it also when the screen is brought forward.
+    // When the open command updates the type's menu item:
+    enum class MenuUpdate {
+        Always,    // when it adds a screen and when it brings one forward
+        WhenAdded, // only when it adds one
+        Never,     // the item is ticked by the menu's own update only
+    };
+
+    // The type's item in the application menu (menu tag, item tag; 0: none):
+    // the Information item (today's dealings: its Search/Report item) that
+    // holds the state submenu of the tab's screen of the type and that its
+    // closed frame takes away; the chart's is the Chart menu's "add" item,
+    // its screens having entries of their own (isChart).
     int menuTag = 0;
     int itemTag = 0;
-    bool menuUpdateWhenRefocused = true;
+    MenuUpdate menuUpdate = MenuUpdate::Always;
     KeptRecord keptRecord = KeptRecord::UsedUp;
+    // A closed screen's record takes the place of the tab's earlier records
+    // of the type; otherwise they pile up, one per close.
+    bool closeReplacesRecord = false;
     Opening opening = Opening::Remembered;
     // The open command adds the screen with kSelectedTab as its tab.
     bool addWithSelectedTabValue = false;
-    // A history screen: cascaded when opened even with a record, and the
-    // first to take a window position of its own when detached.
+    // A history screen: its tab takes kHistoriesPerTab of them (all history
+    // types together), each has its entry in the Search/Report menu; it is
+    // cascaded when opened even with a record, and is the first to take a
+    // window position of its own when detached.
     bool isHistory = false;
+    // The chart: its tab takes kChartsPerTab, all tabs kChartsInAllTabs,
+    // each has its entry in the Chart menu; it is opened by the chart
+    // commands (with the chart's settings) and, its placeholder too, keeps
+    // no record when closed.
+    bool isChart = false;
 
     // The frame's title-bar buttons and their menus' standard items.
     struct Chrome
