@@ -83,8 +83,9 @@ public:
     std::shared_ptr<ChartSavedData> getTickLog(ChartDataDtos &info, ChartDataRequester *chart);
     std::shared_ptr<ChartSavedData> getPastChartLog(const PastChartDataDtos &info, ChartDataRequester *chart);
 
-    // Keeps a pushed rate for the loading series of its pair (the charts'
-    // push queues call it while their load runs).
+    // Keeps a pushed rate for the loading series of its pair (a chart
+    // screen hands its pair's rates on the GUI thread, at the screens' rate
+    // tick, while its load runs).
     void cacheRateUpdated(const ChartRateRow &rate);
 
     // ---- Turning points (ChartTurningPoints.cpp) ----
