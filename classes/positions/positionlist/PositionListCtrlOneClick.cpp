@@ -25,7 +25,6 @@
 #include "core/NumberText.h"
 #include "core/PullErrorTable.h"
 #include "core/Utils.h"
-#include "core/settings/OrderSettings.h"
 #include "mainwindow/api/LostReply.h"
 #include "mainwindow/api/OrderRequests.h"
 #include "mainwindow/api/SessionServices.h"
@@ -242,15 +241,5 @@ void PositionListCtrl::doAfterHaveResultOpen()
 
 void PositionListCtrl::showWarningBox(const DealWait::Note &note)
 {
-    const auto operation = OrderSettings::getOrderSettings()->orderOperation();
-    if (!operation || !operation->dealAcceptance)
-        return;
-    if (m_warningBox && m_warningBox->isVisible())
-        m_warningBox->close();
-    auto *box = new AlertDlgCtrl(localizedString(note.title), note.msg, QStringLiteral("OK"));
-    // Every note tells of an order dealt or accepted: a success.
-    box->setImageIcon(AlertDlgCtrl::informationIcon());
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    m_warningBox = box;
-    box->showAlertWindow(dialogParent());
+    showDealNoteBox(note, m_warningBox, dialogParent());
 }
