@@ -77,6 +77,18 @@ void PositionListCtrl::setPositionListOneClickBusy(bool busy)
     orderRequests().setOneClickCloseInProgress(busy);
 }
 
+PositionListModel::Ptr PositionListCtrl::beginOneClick(int rowNumber)
+{
+    if (positionListOneClickBusy())
+        return nullptr;
+    const PositionListModel::Ptr row = rowAt(rowNumber);
+    if (!row || row->isLocked())
+        return nullptr;
+    m_ownsOneClick = true;
+    setPositionListOneClickBusy(true);
+    return row;
+}
+
 void PositionListCtrl::endOneClick()
 {
     if (!m_ownsOneClick)
@@ -117,13 +129,9 @@ bool PositionListCtrl::execExitOrder(const PositionListModel::Ptr &row, const QS
 
 void PositionListCtrl::onButtonClick(int rowNumber)
 {
-    if (positionListOneClickBusy())
+    const PositionListModel::Ptr row = beginOneClick(rowNumber);
+    if (!row)
         return;
-    const PositionListModel::Ptr row = rowAt(rowNumber);
-    if (!row || row->isLocked())
-        return;
-    m_ownsOneClick = true;
-    setPositionListOneClickBusy(true);
     QStringList ids;
     if (!execExitOrder(row, QStringLiteral("execExitOrder:"), &ids, QStringLiteral("CLO_NO_REPLY_LISTS_READ_AGAIN"))) {
         endOneClick();
@@ -135,13 +143,11 @@ void PositionListCtrl::onButtonClick(int rowNumber)
 
 void PositionListCtrl::onButtonOneClickDotenOrderClick(int rowNumber)
 {
-    if ((m_orderIDNeedOpenAfterClose && m_positionNeedOpenAfterClose) || positionListOneClickBusy())
+    if (m_orderIDNeedOpenAfterClose && m_positionNeedOpenAfterClose)
         return;
-    const PositionListModel::Ptr row = rowAt(rowNumber);
-    if (!row || row->isLocked())
+    const PositionListModel::Ptr row = beginOneClick(rowNumber);
+    if (!row)
         return;
-    m_ownsOneClick = true;
-    setPositionListOneClickBusy(true);
     QStringList ids;
     const bool sent = execExitOrder(row, QStringLiteral("onButtonOneClickDotenOrderClick:"), &ids,
                                     QStringLiteral("PLS_Doten_No_Reply"));

@@ -113,6 +113,8 @@ private:
     void toScreens(Queue queue, F call);
     template <class R, class F>
     void toScreensInSelectedTab(Queue queue, F call);
+    template <class R, class F>
+    void toScreensOf(Queue queue, bool selectedTabOnly, F call);
     // The charts of every tab that show the pair (asked when the call runs).
     template <class F>
     void toChartsShowing(const QString &symbolCode, F call);
@@ -302,25 +304,30 @@ inline PushManagerPrivate::FanOut PushManagerPrivate::fanOutReceivers()
 
 // ---- Queued calls (used by the dispatch and the timers) ----
 
-// The screens of the kind are looked up when the operation runs.
+// The screens of the kind (of every tab, or of the selected one) are looked
+// up when the operation runs.
 template <class R, class F>
-inline void PushManagerPrivate::toScreens(Queue queue, F call)
+inline void PushManagerPrivate::toScreensOf(Queue queue, bool selectedTabOnly, F call)
 {
     PushReceiverRegistry *receivers = m_receivers;
-    add(queue, [receivers, call = std::move(call)] {
-        for (const std::shared_ptr<R> &screen : receivers->screens<R>())
+    add(queue, [receivers, selectedTabOnly, call = std::move(call)] {
+        const QList<std::shared_ptr<R>> screens =
+            selectedTabOnly ? receivers->screensInSelectedTab<R>() : receivers->screens<R>();
+        for (const std::shared_ptr<R> &screen : screens)
             call(*screen);
     });
 }
 
 template <class R, class F>
+inline void PushManagerPrivate::toScreens(Queue queue, F call)
+{
+    toScreensOf<R>(queue, false, std::move(call));
+}
+
+template <class R, class F>
 inline void PushManagerPrivate::toScreensInSelectedTab(Queue queue, F call)
 {
-    PushReceiverRegistry *receivers = m_receivers;
-    add(queue, [receivers, call = std::move(call)] {
-        for (const std::shared_ptr<R> &screen : receivers->screensInSelectedTab<R>())
-            call(*screen);
-    });
+    toScreensOf<R>(queue, true, std::move(call));
 }
 
 template <class F>
