@@ -132,9 +132,10 @@ TEST(QtDialogs, AFileDialogListsSizesAndDatesInTheLanguage)
                 [&] { return list->columnWidth(column) >= list->fontMetrics().horizontalAdvance(text); }));
         }
     };
-    {
-        SCOPED_TRACE("run by the client");
-        QFileDialog dialog(&window, QString(), folder.path());
+    // A file dialog of the folder over `parent`, in the detail view, run by
+    // `run`: its list checked while it runs.
+    const auto checkDialogOver = [&](QWidget *parent, const std::function<void(QFileDialog &)> &run) {
+        QFileDialog dialog(parent, QString(), folder.path());
         dialog.setViewMode(QFileDialog::Detail);
         whileModal(
             &dialog,
@@ -142,7 +143,11 @@ TEST(QtDialogs, AFileDialogListsSizesAndDatesInTheLanguage)
                 checkList(dialog);
                 dialog.reject();
             },
-            [&] { QtDialogs::runModal(&dialog, &window); });
+            [&] { run(dialog); });
+    };
+    {
+        SCOPED_TRACE("run by the client");
+        checkDialogOver(&window, [&](QFileDialog &dialog) { QtDialogs::runModal(&dialog, &window); });
     }
     {
         SCOPED_TRACE("opened by Qt");
@@ -150,15 +155,7 @@ TEST(QtDialogs, AFileDialogListsSizesAndDatesInTheLanguage)
         whileModal(
             &print,
             [&] {
-                QFileDialog dialog(&print, QString(), folder.path());
-                dialog.setViewMode(QFileDialog::Detail);
-                whileModal(
-                    &dialog,
-                    [&] {
-                        checkList(dialog);
-                        dialog.reject();
-                    },
-                    [&] { dialog.exec(); });
+                checkDialogOver(&print, [](QFileDialog &dialog) { dialog.exec(); });
                 print.reject();
             },
             [&] { QtDialogs::runModal(&print, &window); });
