@@ -18,7 +18,7 @@ Calculation::~Calculation()
 
 bool Calculation::isOpenOrderStatus(const OptionalText &orderStatus)
 {
-    return calc::isOpenOrderStatus(orderStatus);
+    return ::isOpenOrderStatus(orderStatus);
 }
 
 Calculation::RateRow Calculation::calculatingRateChain(const RatePushData &rate, bool replay, RateRow *oldRow,

@@ -309,21 +309,6 @@ void localZoneChanged()
     localZoneChanges.fetch_add(1, std::memory_order_acq_rel);
 }
 
-bool isOpenOrderStatus(const OptionalText &orderStatus)
-{
-    switch (leadingInt(orderStatus)) {
-    case 3:
-    case 9:
-    case 23:
-    case 24:
-    case 25:
-    case 26:
-        return true;
-    default:
-        return false;
-    }
-}
-
 bool isReadableServerTime(const OptionalText &text)
 {
     if (const auto w = wallTime(text); w && steadyDay(w->day))

@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 #include "WebService/dto/MarketConditionDtos.h"
+#include "core/CodeTables.h"
 #include "core/NumberText.h"
 #include "core/PlainDecimalScan.h"
 #include "push/cache/DataProvider.h"
@@ -253,9 +254,6 @@ private:
     std::array<Entry, 128> m_entries{};
     quint64 m_layout = 1;
 };
-
-// An order is open while its status is 3, 9, 23, 24, 25 or 26.
-bool isOpenOrderStatus(const OptionalText &orderStatus);
 
 // Both prices of a rate row present and not empty.
 inline bool hasPrices(const DataProvider::RateRow &row)

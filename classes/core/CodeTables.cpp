@@ -162,6 +162,22 @@ OptionalText chartOrderTypeText(const OptionalText &code)
 OptionalText orderSubIdText(const OptionalText &code) { return lookup(code, kOrderSubId); }
 OptionalText orderDivisionText(const OptionalText &code) { return lookup(code, kOrderDivision); }
 OptionalText orderStatusText(const OptionalText &code) { return lookup(code, kOrderStatus); }
+
+bool isOpenOrderStatus(const OptionalText &orderStatus)
+{
+    switch (leadingInt(orderStatus)) {
+    case 3:
+    case 9:
+    case 23:
+    case 24:
+    case 25:
+    case 26:
+        return true;
+    default:
+        return false;
+    }
+}
+
 OptionalText expiryTypeText(const OptionalText &code) { return lookup(code, kExpiryType); }
 OptionalText executionKindText(const OptionalText &code) { return lookup(code, kExecutionKind); }
 OptionalText yesNoText(const OptionalText &code) { return lookup(code, kYesNo); }

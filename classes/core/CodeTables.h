@@ -24,6 +24,9 @@ OptionalText chartOrderTypeText(const OptionalText &code);
 OptionalText orderSubIdText(const OptionalText &code);
 OptionalText orderDivisionText(const OptionalText &code);
 OptionalText orderStatusText(const OptionalText &code);
+// An order is open (still working: counted in the margins, drawn on the
+// charts) while its status is 3, 9, 23, 24, 25 or 26.
+bool isOpenOrderStatus(const OptionalText &orderStatus);
 OptionalText expiryTypeText(const OptionalText &code);
 OptionalText executionKindText(const OptionalText &code);
 OptionalText yesNoText(const OptionalText &code);

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <functional>
 
 #include "AccountTestSupport.h"
 #include "account/AccountListTable.h"
@@ -336,42 +337,50 @@ TEST_F(PaymentDlgSimTest, AfterALostReplyOneBoxAtATimeAndTheWordBeforeTheReReads
     boxes.setHolding(true);
     testsupport::ServiceErrorBoxes errors(session.delegate, list.get());
     const QString title = localizedString(QStringLiteral("PDLG_WarningTitle")) + u'\n';
+    struct Case
+    {
+        const char *name;
+        QString path;
+        // Asks for it, with the answer of its confirmation.
+        std::function<void()> ask;
+        const char *noReplyKey;
+        // How the list's rows change once it went through.
+        int rowChange;
+        const char *shown;
+    };
+    const Case cases[] = {
+        {"a request", kExecute,
+         [&] {
+             typeAmount(QStringLiteral("20000"));
+             answers.on<PaymentInputConfirmDlgCtrl>(
+                 [](PaymentInputConfirmDlgCtrl *d) { QTimer::singleShot(0, d, [d] { d->actBtnTransferRequest(); }); });
+             list->btnRequest()->click();
+         },
+         "PDLG_NoReply_Request", +1, "the list shows that it went through"},
+        {"a cancellation", kCancel,
+         [&] {
+             list->contentTable()->selectRow(0);
+             answers.on<PaymentCancelConfirmDlgCtrl>(
+                 [](PaymentCancelConfirmDlgCtrl *d) { QTimer::singleShot(0, d, [d] { d->actConfirmClicked(); }); });
+             list->btnCancelTransfer()->click();
+         },
+         "PDLG_NoReply_Cancel", -1, "the list shows that it was cancelled"},
+    };
     for (const bool rereadsHeld : {false, true}) {
         SCOPED_TRACE(rereadsHeld ? "the re-reads held" : "the re-reads answered");
-        {
-            SCOPED_TRACE("a request");
+        for (const Case &c : cases) {
+            SCOPED_TRACE(c.name);
             const int reloads = session.services.reloads;
             const qsizetype rows = list->dataList().size();
             testsupport::OneBoxAtATime turns(errors, session.services.rereadGate, rereadsHeld);
             turns.start();
-            session.fault(kExecute, QStringLiteral("lost"));
-            typeAmount(QStringLiteral("20000"));
-            answers.on<PaymentInputConfirmDlgCtrl>(
-                [](PaymentInputConfirmDlgCtrl *d) { QTimer::singleShot(0, d, [d] { d->actBtnTransferRequest(); }); });
-            list->btnRequest()->click();
+            session.fault(c.path, QStringLiteral("lost"));
+            c.ask();
             ASSERT_TRUE(waitFor([&] { return turns.done(); }, 60000));
-            EXPECT_EQ(turns.told(), title + localizedString(QStringLiteral("PDLG_NoReply_Request")));
+            EXPECT_EQ(turns.told(), title + localizedString(QLatin1String(c.noReplyKey)));
             ASSERT_TRUE(waitFor([&] { return session.services.reloads == reloads + 1; }));
-            ASSERT_TRUE(waitFor([&] { return !list->isBusy() && list->dataList().size() == rows + 1; }))
-                << "the list shows that it went through";
-            answers.clear();
-        }
-        {
-            SCOPED_TRACE("a cancellation");
-            const int reloads = session.services.reloads;
-            const qsizetype rows = list->dataList().size();
-            testsupport::OneBoxAtATime turns(errors, session.services.rereadGate, rereadsHeld);
-            turns.start();
-            session.fault(kCancel, QStringLiteral("lost"));
-            list->contentTable()->selectRow(0);
-            answers.on<PaymentCancelConfirmDlgCtrl>(
-                [](PaymentCancelConfirmDlgCtrl *d) { QTimer::singleShot(0, d, [d] { d->actConfirmClicked(); }); });
-            list->btnCancelTransfer()->click();
-            ASSERT_TRUE(waitFor([&] { return turns.done(); }, 60000));
-            EXPECT_EQ(turns.told(), title + localizedString(QStringLiteral("PDLG_NoReply_Cancel")));
-            ASSERT_TRUE(waitFor([&] { return session.services.reloads == reloads + 1; }));
-            ASSERT_TRUE(waitFor([&] { return !list->isBusy() && list->dataList().size() == rows - 1; }))
-                << "the list shows that it was cancelled";
+            ASSERT_TRUE(waitFor([&] { return !list->isBusy() && list->dataList().size() == rows + c.rowChange; }))
+                << c.shown;
             answers.clear();
         }
     }

@@ -9,6 +9,7 @@
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <csignal>
+#include <functional>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include "BuildConfig.h"
@@ -64,6 +65,55 @@ QProcessEnvironment offscreenEnvironment(const QString &home)
     return env;
 }
 
+// The answer of a run asked for the version: the name and version alone.
+void expectTheVersion(const ClientRun &run)
+{
+    ASSERT_TRUE(run.finished);
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out.trimmed(),
+              QStringLiteral("Corvane %1").arg(QString::fromLatin1(BuildConfig::shortVersionString)));
+}
+
+// A client started with a home of its own (the offscreen window system),
+// its error output gathered as it comes; killed when it goes.
+struct WatchedClient
+{
+    QProcess process;
+    QString err;
+
+    explicit WatchedClient(const QString &home, const std::function<void()> &childSetUp = {})
+    {
+        process.setProcessEnvironment(offscreenEnvironment(home));
+        if (childSetUp)
+            process.setChildProcessModifier(childSetUp);
+        process.start(QStringLiteral(CVN_CLIENT_BINARY), {});
+    }
+    ~WatchedClient()
+    {
+        process.kill();
+        process.waitForFinished(10000);
+    }
+    void readErr() { err += QString::fromLocal8Bit(process.readAllStandardError()); }
+    // Reads the error output until `done` holds or the client has ended.
+    bool waitUntil(const std::function<bool()> &done)
+    {
+        return testsupport::waitFor(
+            [&] {
+                readErr();
+                return done() || process.state() != QProcess::Running;
+            },
+            20000);
+    }
+    // Nothing said of another client running, and the client stays (to
+    // start, or to show its box).
+    void expectNoOtherClientToldAndStillRunning(const char *ended)
+    {
+        readErr();
+        EXPECT_FALSE(err.contains(QStringLiteral("already running"))) << err.toStdString();
+        EXPECT_EQ(process.state(), QProcess::Running) << ended;
+    }
+};
+
 } // namespace
 
 TEST(CommandLineTest, HelpAndVersionAnswerWithoutAWindowSystem)
@@ -81,10 +131,7 @@ TEST(CommandLineTest, HelpAndVersionAnswerWithoutAWindowSystem)
     }
     for (const char *option : {"--version", "-v"}) {
         SCOPED_TRACE(option);
-        const ClientRun run = runClient({QString::fromLatin1(option)}, home.path(), false);
-        ASSERT_TRUE(run.finished);
-        EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
-        EXPECT_EQ(run.out.trimmed(), QStringLiteral("Corvane %1").arg(QString::fromLatin1(BuildConfig::shortVersionString)));
+        expectTheVersion(runClient({QString::fromLatin1(option)}, home.path(), false));
     }
     // Nothing was written for the user: no settings, no log.
     EXPECT_TRUE(QDir(home.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
@@ -136,11 +183,7 @@ TEST(CommandLineTest, TheWindowSystemsOwnOptionsAreLetThrough)
     };
     for (const QStringList &options : windowSystemOptions) {
         SCOPED_TRACE(options.join(u' ').toStdString());
-        const ClientRun run = runClient(options + QStringList{QStringLiteral("--version")}, home.path(), false);
-        ASSERT_TRUE(run.finished);
-        EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
-        EXPECT_EQ(run.out.trimmed(),
-                  QStringLiteral("Corvane %1").arg(QString::fromLatin1(BuildConfig::shortVersionString)));
+        expectTheVersion(runClient(options + QStringList{QStringLiteral("--version")}, home.path(), false));
     }
 }
 
@@ -211,29 +254,16 @@ TEST(CommandLineTest, ALockThatCannotBeWrittenIsToldAsSuchNotAsARunningClient)
             ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
             lock.write(QByteArray::number(pid) + "\ncorvane\n" + QSysInfo::machineHostName().toUtf8() + '\n');
         }
-        QProcess client;
-        client.setProcessEnvironment(offscreenEnvironment(home.path()));
-        client.setChildProcessModifier([] {
+        WatchedClient client(home.path(), [] {
             std::signal(SIGXFSZ, SIG_IGN);
             const rlimit full{8, 8}; // bytes: no lock's content fits
             setrlimit(RLIMIT_FSIZE, &full);
         });
-        client.start(QStringLiteral(CVN_CLIENT_BINARY), {});
-        ASSERT_TRUE(client.waitForStarted(10000));
-        QString err;
-        const bool told = testsupport::waitFor(
-            [&] {
-                err += QString::fromLocal8Bit(client.readAllStandardError());
-                return err.contains(QStringLiteral("cannot be written")) || client.state() != QProcess::Running;
-            },
-            20000);
-        EXPECT_TRUE(told);
-        EXPECT_TRUE(err.contains(QStringLiteral("the settings folder %1 cannot be written").arg(folder)))
-            << err.toStdString();
-        EXPECT_FALSE(err.contains(QStringLiteral("already running"))) << err.toStdString();
-        EXPECT_EQ(client.state(), QProcess::Running) << "ended instead of showing its box";
-        client.kill();
-        client.waitForFinished(10000);
+        ASSERT_TRUE(client.process.waitForStarted(10000));
+        EXPECT_TRUE(client.waitUntil([&] { return client.err.contains(QStringLiteral("cannot be written")); }));
+        EXPECT_TRUE(client.err.contains(QStringLiteral("the settings folder %1 cannot be written").arg(folder)))
+            << client.err.toStdString();
+        client.expectNoOtherClientToldAndStillRunning("ended instead of showing its box");
     }
 }
 
@@ -258,38 +288,21 @@ TEST(CommandLineTest, ALockNamingNoHolderIsTakenOverOrToldAsWhatItIs)
             ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
             ASSERT_TRUE(lock.setFileTime(QDateTime::currentDateTime().addDays(-1), QFileDevice::FileModificationTime));
         }
-        QProcess client;
-        client.setProcessEnvironment(offscreenEnvironment(home.path()));
-        client.start(QStringLiteral(CVN_CLIENT_BINARY), {});
-        ASSERT_TRUE(client.waitForStarted(10000));
-        QString err;
-        const auto readErr = [&] { err += QString::fromLocal8Bit(client.readAllStandardError()); };
+        WatchedClient client(home.path());
+        ASSERT_TRUE(client.process.waitForStarted(10000));
         if (folderInItsPlace) {
-            EXPECT_TRUE(testsupport::waitFor(
-                [&] {
-                    readErr();
-                    return err.contains(QStringLiteral("not started")) || client.state() != QProcess::Running;
-                },
-                20000));
-            EXPECT_TRUE(err.contains(QStringLiteral("the lock file %1 is not a file and cannot be replaced").arg(path)))
-                << err.toStdString();
+            EXPECT_TRUE(client.waitUntil([&] { return client.err.contains(QStringLiteral("not started")); }));
+            EXPECT_TRUE(
+                client.err.contains(QStringLiteral("the lock file %1 is not a file and cannot be replaced").arg(path)))
+                << client.err.toStdString();
             EXPECT_TRUE(QFileInfo(path).isDir());
         } else {
-            EXPECT_TRUE(testsupport::waitFor(
-                [&] {
-                    readErr();
-                    QFile lock(path);
-                    return (lock.open(QIODevice::ReadOnly)
-                            && lock.readLine().trimmed() == QByteArray::number(client.processId()))
-                        || client.state() != QProcess::Running;
-                },
-                20000))
-                << "the client did not take the lock over";
+            EXPECT_TRUE(client.waitUntil([&] {
+                QFile lock(path);
+                return lock.open(QIODevice::ReadOnly)
+                    && lock.readLine().trimmed() == QByteArray::number(client.process.processId());
+            })) << "the client did not take the lock over";
         }
-        readErr();
-        EXPECT_FALSE(err.contains(QStringLiteral("already running"))) << err.toStdString();
-        EXPECT_EQ(client.state(), QProcess::Running) << "ended instead of starting or showing its box";
-        client.kill();
-        client.waitForFinished(10000);
+        client.expectNoOtherClientToldAndStillRunning("ended instead of starting or showing its box");
     }
 }

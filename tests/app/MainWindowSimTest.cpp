@@ -14,7 +14,6 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QMouseEvent>
-#include <QPaintEvent>
 #include <QStackedWidget>
 #include <QLabel>
 #include <QMenu>
@@ -376,16 +375,7 @@ TEST_F(MainWindowSimTest, WhileOnlyRatesMoveTheRatePanelsFramePaintsNothing)
         if (w != panel && !panel->isAncestorOf(w))
             chrome.watch(w);
     // The tab's background: what it draws under the frame.
-    struct PaintedRegion : QObject
-    {
-        QRegion region;
-        bool eventFilter(QObject *, QEvent *event) override
-        {
-            if (event->type() == QEvent::Paint)
-                region += static_cast<QPaintEvent *>(event)->region();
-            return false;
-        }
-    } background;
+    testsupport::PaintedRegion background;
     const QList<DesktopBackgroundView *> backgrounds = tab->findChildren<DesktopBackgroundView *>();
     ASSERT_EQ(backgrounds.size(), 1);
     backgrounds.first()->installEventFilter(&background);

@@ -367,19 +367,31 @@ TEST_F(PackageOrderSimTest, ALostReplyUnderTheNoteIsToldOneBoxAtATime)
     session.setExecutions(QStringLiteral("live"));
 }
 
+namespace {
+
+// A shown window, the service client's boxes over it, and the watch of
+// the boxes of a lost reply, the re-reads answered.
+class LostReplyTurnsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { window.show(); }
+
+    RecordingDelegate delegate;
+    QWidget window;
+    testsupport::ServiceErrorBoxes errors{delegate, &window};
+    testsupport::RereadGate gate;
+    testsupport::OneBoxAtATime turns{errors, gate, false};
+};
+
+} // namespace
+
 // The watch of a lost reply's boxes (support/LostReplyTurns.h) ends a test
 // that a box would hold: one that runs after the window's word has gone
 // (the service client's report of a re-read that timed out on a loaded
 // machine, say) is a failure and is closed. Left up, it ran its own loop
 // inside the test's next wait, whose time then never ran out.
-TEST(LostReplyTurnsTest, ABoxAfterTheWordFailsTheTestInsteadOfHoldingIt)
+TEST_F(LostReplyTurnsTest, ABoxAfterTheWordFailsTheTestInsteadOfHoldingIt)
 {
-    RecordingDelegate delegate;
-    QWidget window;
-    window.show();
-    testsupport::ServiceErrorBoxes errors(delegate, &window);
-    testsupport::RereadGate gate;
-    testsupport::OneBoxAtATime turns(errors, gate, false);
     turns.start();
     // A lost reply: the service client's box, then the window's word in turn.
     QMetaObject::invokeMethod(
@@ -411,14 +423,8 @@ TEST(LostReplyTurnsTest, ABoxAfterTheWordFailsTheTestInsteadOfHoldingIt)
 // click. It is watched and answered all the same (it was not while the
 // click ran inside the watch's own timer call, which never fired again:
 // the test program hung, now and then, on a loaded machine).
-TEST(LostReplyTurnsTest, AWordThatOpensDuringTheClickIsAnsweredToo)
+TEST_F(LostReplyTurnsTest, AWordThatOpensDuringTheClickIsAnsweredToo)
 {
-    RecordingDelegate delegate;
-    QWidget window;
-    window.show();
-    testsupport::ServiceErrorBoxes errors(delegate, &window);
-    testsupport::RereadGate gate;
-    testsupport::OneBoxAtATime turns(errors, gate, false);
     // Once the service client's box is up, the word waits its turn; it
     // opens during the click on that box's OK, once the box has gone.
     auto waiting = std::make_unique<QObject>();

@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <functional>
 #include <gtest/gtest.h>
+#include <vector>
 
 #include "QuickOrderSimSession.h"
 #include "core/LocalizedText.h"
@@ -45,6 +46,21 @@ protected:
     {
         return horizontal ? static_cast<QuickOrderWindow *>(openWindow<QuickOrderHorizontalWinCtrl>(pair, lot))
                           : openWindow<QuickOrderWinCtrl>(pair, lot);
+    }
+    // Every layout by its name, with the opening of a window of it on
+    // USD/JPY.
+    struct Layout
+    {
+        const char *name;
+        std::function<QuickOrderWindow *()> open;
+    };
+    std::vector<Layout> everyLayout()
+    {
+        return {
+            {"standard", [this] { return openWindow<QuickOrderWinCtrl>(QStringLiteral("USD/JPY"), 1); }},
+            {"horizontal", [this] { return openWindow<QuickOrderHorizontalWinCtrl>(QStringLiteral("USD/JPY"), 1); }},
+            {"large", [this] { return openWindow<QuickOrderLargeWinCtrl>(QStringLiteral("USD/JPY"), 1); }},
+        };
     }
 };
 
@@ -251,18 +267,8 @@ TEST_F(QuickOrderWindowSimTest, ALostReplyIsToldOneBoxAtATimeInEveryLayout)
     QuickOrderWindow::setBoxAnswerForTesting({});
     const auto recordAgain = qScopeGuard([&] { TestQuickOrderServices::install(&session.services); });
     testsupport::ServiceErrorBoxes errors(session.delegate, &mainWindow);
-    struct Case
-    {
-        const char *name;
-        std::function<QuickOrderWindow *()> open;
-    };
-    const Case cases[] = {
-        {"standard", [&] { return openWindow<QuickOrderWinCtrl>(QStringLiteral("USD/JPY"), 1); }},
-        {"horizontal", [&] { return openWindow<QuickOrderHorizontalWinCtrl>(QStringLiteral("USD/JPY"), 1); }},
-        {"large", [&] { return openWindow<QuickOrderLargeWinCtrl>(QStringLiteral("USD/JPY"), 1); }},
-    };
     const QString kNormal = QStringLiteral("normalOrderService/executeNormalOrder");
-    for (const Case &c : cases)
+    for (const Layout &c : everyLayout())
         for (const bool rereadsHeld : {false, true}) {
             SCOPED_TRACE(std::string(c.name) + (rereadsHeld ? ", the re-reads held" : ""));
             QPointer<QuickOrderWindow> w = c.open();
@@ -450,17 +456,7 @@ namespace {
 // every layout, and a click in it switches the window.
 TEST_F(QuickOrderWindowSimTest, ThePairButtonOpensTheWholeGridInEveryLayout)
 {
-    struct Case
-    {
-        const char *name;
-        std::function<QuickOrderWindow *()> open;
-    };
-    const Case cases[] = {
-        {"standard", [&] { return openWindow<QuickOrderWinCtrl>(QStringLiteral("USD/JPY"), 1); }},
-        {"horizontal", [&] { return openWindow<QuickOrderHorizontalWinCtrl>(QStringLiteral("USD/JPY"), 1); }},
-        {"large", [&] { return openWindow<QuickOrderLargeWinCtrl>(QStringLiteral("USD/JPY"), 1); }},
-    };
-    for (const Case &c : cases) {
+    for (const Layout &c : everyLayout()) {
         SCOPED_TRACE(c.name);
         QuickOrderWindow *w = c.open();
         ASSERT_TRUE(w);

@@ -4,7 +4,6 @@
 #include <QAction>
 #include <QHeaderView>
 #include <QMenu>
-#include <QPaintEvent>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QStandardItemModel>
@@ -29,6 +28,7 @@
 #include "rates/RatePairDrag.h"
 #include "rates/TableCustom.h"
 #include "support/FontSizeChoice.h"
+#include "support/PaintCounter.h"
 #include "support/Contrast.h"
 #include "support/TestOutput.h"
 #include "support/Wait.h"
@@ -356,20 +356,6 @@ TEST_F(RateListViewTest, APushedRateFlashesByWhatChangedAndTheCellsTakeTheRiseAn
     }
 }
 
-namespace {
-// The region the viewport was asked to draw, merged over its paints.
-struct PaintedRegion : QObject
-{
-    QRegion region;
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            region += static_cast<QPaintEvent *>(event)->region();
-        return false;
-    }
-};
-} // namespace
-
 TEST_F(RateListViewTest, TheFlashFadesOverTwelveFramesAndANewRateStartsItOver)
 {
     RateListViewCtr &list = open();
@@ -387,7 +373,7 @@ TEST_F(RateListViewTest, TheFlashFadesOverTwelveFramesAndANewRateStartsItOver)
     // Each frame redraws the cells it colours.
     TableCustom *table = list.idTableView();
     QCoreApplication::processEvents();
-    PaintedRegion painted;
+    testsupport::PaintedRegion painted;
     table->viewport()->installEventFilter(&painted);
     tick();
     const auto cellRect = [&](const char *id) { return table->visualRect(table->model()->index(0, column(id))); };
@@ -419,7 +405,7 @@ TEST_F(RateListViewTest, APushedRateRedrawsOnlyTheCellsItChanged)
     RateListViewCtr &list = open();
     TableCustom *table = list.idTableView();
     QCoreApplication::processEvents();
-    PaintedRegion painted;
+    testsupport::PaintedRegion painted;
     table->viewport()->installEventFilter(&painted);
     push(rate("EURJPY", "160.250", "160.260"));
     const auto cellRect = [&](int row, const char *id) {
@@ -1135,7 +1121,7 @@ TEST(RateListTableTest, AChangeOfSeveralRowsRedrawsThoseRowsAndNoOthers)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        PaintedRegion painted;
+        testsupport::PaintedRegion painted;
         table.viewport()->installEventFilter(&painted);
         emit model.dataChanged(c.topLeft, c.bottomRight);
         ASSERT_TRUE(QTest::qWaitFor([&] { return !painted.region.isEmpty(); }));
@@ -1169,7 +1155,7 @@ TEST(RateListTableTest, RowsOutOfViewRedrawNothingAndShowTheirNewTextsWhenScroll
     ASSERT_GT(lastShown, 0);
     ASSERT_LT(lastShown, 30);
 
-    PaintedRegion painted;
+    testsupport::PaintedRegion painted;
     table.viewport()->installEventFilter(&painted);
     // The texts change quietly; the changes are told as ranges.
     model.blockSignals(true);

@@ -4,7 +4,6 @@
 // others kept on screen; boxes kept in front of their windows.
 #include <QDialog>
 #include <QGuiApplication>
-#include <QHash>
 #include <QMainWindow>
 #include <QPointer>
 #include <QPushButton>
@@ -13,9 +12,9 @@
 #include <gtest/gtest.h>
 #include <functional>
 #include <memory>
-#include <utility>
 
 #include "DialogTestHelpers.h"
+#include "support/FrontLog.h"
 #include "support/Wait.h"
 #include "ui/dialogs/AlertCbDlgCtrl.h"
 #include "ui/dialogs/AlertDlgCtrl.h"
@@ -212,52 +211,6 @@ TEST(ModalWindow, AWindowKeptOnScreenComesBackOnItWhenShownOrResized)
     EXPECT_EQ(tool.frameGeometry().topLeft(), QPoint(area.left(), area.top() + 5));
 }
 
-namespace {
-
-// The top-level windows in the order they were asked to come to the front:
-// raised, or shown for the first time since the log was made (a new window
-// goes on the screen in front of the others, but one shown again goes back
-// to where it stood in the stack). Made once the boxes are open, it then
-// hears of a raise before a box brought forward by that raise.
-class RaiseLog : public QObject
-{
-public:
-    RaiseLog() { qApp->installEventFilter(this); }
-    ~RaiseLog() override { qApp->removeEventFilter(this); }
-    QList<QPointer<QWidget>> raised;
-    // `box` was brought to the front after `window` last was.
-    bool inFront(const QWidget *box, const QWidget *window) const
-    {
-        const qsizetype w = lastOf(window);
-        return w >= 0 && lastOf(box) > w;
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (!watched->isWidgetType() || !static_cast<QWidget *>(watched)->isWindow())
-            return false;
-        auto *window = static_cast<QWidget *>(watched);
-        if (event->type() == QEvent::ZOrderChange
-            || (event->type() == QEvent::Show && !std::exchange(shownOnce[window], true)))
-            raised.append(window);
-        return false;
-    }
-
-private:
-    QHash<const QWidget *, bool> shownOnce;
-
-    qsizetype lastOf(const QWidget *w) const
-    {
-        for (qsizetype i = raised.size() - 1; i >= 0; --i)
-            if (raised.at(i) == w)
-                return i;
-        return -1;
-    }
-};
-
-} // namespace
-
 // Without a window manager nothing keeps a box in front of its window: a
 // window that comes to the front while its box is open (an order reply that
 // brings it forward while the time-out box of that request waits) must
@@ -293,7 +246,7 @@ TEST(ModalWindow, BoxesComeToTheFrontAfterTheirWindow)
         // Brings the window (or another one) forward, then checks that the
         // open boxes came after it, the newest last.
         const auto forwardAndCheck = [&](const QList<QWidget *> &boxes) {
-            const auto log = std::make_unique<RaiseLog>();
+            const auto log = std::make_unique<testsupport::FrontLog>();
             QWidget *front = &window;
             switch (c.forward) {
             case Forward::Raised:
@@ -356,7 +309,7 @@ TEST(ModalWindow, BoxesComeToTheFrontAfterTheirWindow)
 // comes in front of it again.
 TEST(ModalWindow, ABoxShownAgainForItsModalRunComesInFrontOfItsWindow)
 {
-    const auto log = std::make_unique<RaiseLog>();
+    const auto log = std::make_unique<testsupport::FrontLog>();
     QWidget window;
     window.setGeometry(100, 100, 500, 400);
     window.show();

@@ -6,20 +6,19 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileSystemModel>
-#include <QHash>
 #include <QListView>
-#include <QPointer>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeView>
 #include <QWindow>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
+#include <functional>
 #include <memory>
-#include <utility>
 
 #include "DialogTestHelpers.h"
 #include "UiTestDoubles.h"
+#include "support/FrontLog.h"
 #include "support/Wait.h"
 #include "ui/dialogs/AlphaColorPanel.h"
 #include "ui/kit/ModalWindow.h"
@@ -29,45 +28,6 @@
 using dialogtest::whileModal;
 
 namespace {
-
-// The top-level windows in the order they came to the front (raised, or
-// shown for the first time), as ModalWindowTest keeps it.
-class FrontLog : public QObject
-{
-public:
-    FrontLog() { qApp->installEventFilter(this); }
-    ~FrontLog() override { qApp->removeEventFilter(this); }
-    // `box` came to the front after `window` last did.
-    bool inFront(const QWidget *box, const QWidget *window) const
-    {
-        const qsizetype w = lastOf(window);
-        return w >= 0 && lastOf(box) > w;
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (!watched->isWidgetType() || !static_cast<QWidget *>(watched)->isWindow())
-            return false;
-        auto *window = static_cast<QWidget *>(watched);
-        if (event->type() == QEvent::ZOrderChange
-            || (event->type() == QEvent::Show && !std::exchange(m_shownOnce[window], true)))
-            m_raised.append(window);
-        return false;
-    }
-
-private:
-    QList<QPointer<QWidget>> m_raised;
-    QHash<const QWidget *, bool> m_shownOnce;
-
-    qsizetype lastOf(const QWidget *w) const
-    {
-        for (qsizetype i = m_raised.size() - 1; i >= 0; --i)
-            if (m_raised.at(i) == w)
-                return i;
-        return -1;
-    }
-};
 
 // The language's locale made the default for a test, the one before put
 // back after it.
@@ -100,7 +60,7 @@ TEST(QtDialogs, TheColourChooserStaysInFrontOfTheModalWindowOfItsWell)
     well->setGeometry(20, 20, 44, 20);
     well->setColor(QColor(0x20, 0x80, 0xc0));
     AlphaColorPanel *picker = AlphaColorPanel::sharedColorPicker();
-    const auto log = std::make_unique<FrontLog>();
+    const auto log = std::make_unique<testsupport::FrontLog>();
     whileModal(
         &design,
         [&] {
@@ -172,9 +132,10 @@ TEST(QtDialogs, AFileDialogListsSizesAndDatesInTheLanguage)
                 [&] { return list->columnWidth(column) >= list->fontMetrics().horizontalAdvance(text); }));
         }
     };
-    {
-        SCOPED_TRACE("run by the client");
-        QFileDialog dialog(&window, QString(), folder.path());
+    // A file dialog of the folder over `parent`, in the detail view, run by
+    // `run`: its list checked while it runs.
+    const auto checkDialogOver = [&](QWidget *parent, const std::function<void(QFileDialog &)> &run) {
+        QFileDialog dialog(parent, QString(), folder.path());
         dialog.setViewMode(QFileDialog::Detail);
         whileModal(
             &dialog,
@@ -182,7 +143,11 @@ TEST(QtDialogs, AFileDialogListsSizesAndDatesInTheLanguage)
                 checkList(dialog);
                 dialog.reject();
             },
-            [&] { QtDialogs::runModal(&dialog, &window); });
+            [&] { run(dialog); });
+    };
+    {
+        SCOPED_TRACE("run by the client");
+        checkDialogOver(&window, [&](QFileDialog &dialog) { QtDialogs::runModal(&dialog, &window); });
     }
     {
         SCOPED_TRACE("opened by Qt");
@@ -190,15 +155,7 @@ TEST(QtDialogs, AFileDialogListsSizesAndDatesInTheLanguage)
         whileModal(
             &print,
             [&] {
-                QFileDialog dialog(&print, QString(), folder.path());
-                dialog.setViewMode(QFileDialog::Detail);
-                whileModal(
-                    &dialog,
-                    [&] {
-                        checkList(dialog);
-                        dialog.reject();
-                    },
-                    [&] { dialog.exec(); });
+                checkDialogOver(&print, [](QFileDialog &dialog) { dialog.exec(); });
                 print.reject();
             },
             [&] { QtDialogs::runModal(&print, &window); });

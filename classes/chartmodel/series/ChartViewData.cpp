@@ -13,6 +13,7 @@
 #include "chartmodel/drawn/OrderTriggerShapeObject.h"
 #include "chartmodel/drawn/PositionShapeObject.h"
 #include "chartmodel/series/ChartIndicators.h"
+#include "core/CodeTables.h"
 #include "core/NumberText.h"
 
 namespace {
@@ -30,21 +31,6 @@ bool numericLess(const OptionalText &a, const OptionalText &b)
 bool numericEqual(const OptionalText &a, const OptionalText &b)
 {
     return text(a).toDouble() == text(b).toDouble();
-}
-
-bool isShownStatus(const OptionalText &status)
-{
-    switch (leadingInt(status)) {
-    case 3:
-    case 9:
-    case 23:
-    case 24:
-    case 25:
-    case 26:
-        return true;
-    default:
-        return false;
-    }
 }
 
 } // namespace
@@ -203,7 +189,7 @@ void ChartViewData::setOrderList(const OrderList &orders, const PositionList &po
     QList<std::shared_ptr<OrderShapeObject>> orderShapes;
     QList<std::shared_ptr<OrderTriggerShapeObject>> triggerShapes;
     for (const auto &order : sortedOrders) {
-        if (text(order->symbolCode) != m_view.code || !isShownStatus(order->orderStatus))
+        if (text(order->symbolCode) != m_view.code || !isOpenOrderStatus(order->orderStatus))
             continue;
         const int div = leadingInt(order->orderDiv);
         bool openType;

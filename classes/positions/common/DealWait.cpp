@@ -1,7 +1,9 @@
 #include "positions/common/DealWait.h"
 
 #include "core/LocalizedText.h"
+#include "core/settings/OrderSettings.h"
 #include "platform/Format.h"
+#include "ui/dialogs/AlertDlgCtrl.h"
 
 DealWait::DealWait(QObject *parent)
     : QObject(parent)
@@ -123,4 +125,19 @@ void DealWait::report(const Note &note)
 {
     if (m_handler)
         m_handler(note);
+}
+
+void showDealNoteBox(const DealWait::Note &note, QPointer<AlertDlgCtrl> &shown, QWidget *parent)
+{
+    const auto operation = OrderSettings::getOrderSettings()->orderOperation();
+    if (!operation || !operation->dealAcceptance)
+        return;
+    if (shown && shown->isVisible())
+        shown->close();
+    auto *box = new AlertDlgCtrl(localizedString(note.title), note.msg, QStringLiteral("OK"));
+    // Every note tells of an order dealt or accepted: a success.
+    box->setImageIcon(AlertDlgCtrl::informationIcon());
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    shown = box;
+    box->showAlertWindow(parent);
 }

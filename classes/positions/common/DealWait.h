@@ -10,12 +10,16 @@
 // push adapters), so the kept records, the awaited ids and the waiting flag
 // are never touched by two threads.
 #include <QObject>
+#include <QPointer>
 #include <QStringList>
 #include <QTimer>
 #include <functional>
 #include <optional>
 #include "push/records/PushOrderDetail.h"
 #include "push/records/PushRecords.h"
+
+class AlertDlgCtrl;
+class QWidget;
 
 class DealWait : public QObject
 {
@@ -82,3 +86,8 @@ private:
     QTimer m_timer;
     NoteHandler m_handler;
 };
+
+// The box of a note, shown over `parent` when the deal-acceptance setting is
+// on (else nothing): the box `shown` still holds is closed, and `shown`
+// holds the new one.
+void showDealNoteBox(const DealWait::Note &note, QPointer<AlertDlgCtrl> &shown, QWidget *parent);

@@ -261,6 +261,10 @@ private:
     // box that nothing was reversed.
     void confirmSettlementBeforeReverse(const DealWait::Note &note);
     void placeReverseOrder(const DealWait::Note &note);
+    // The row of a one-click button, the list's one-click under way from
+    // now on; none (nothing begun) while a one-click is under way (here or
+    // in another list) or for a row that is gone or locked.
+    PositionListModel::Ptr beginOneClick(int rowNumber);
     void endOneClick();
     static void setPositionListOneClickBusy(bool busy);
 

@@ -25,7 +25,6 @@
 #include "core/NumberText.h"
 #include "core/PullErrorTable.h"
 #include "core/Utils.h"
-#include "core/settings/OrderSettings.h"
 #include "mainwindow/api/LostReply.h"
 #include "mainwindow/api/OrderRequests.h"
 #include "mainwindow/api/SessionServices.h"
@@ -78,6 +77,18 @@ void PositionListCtrl::setPositionListOneClickBusy(bool busy)
     orderRequests().setOneClickCloseInProgress(busy);
 }
 
+PositionListModel::Ptr PositionListCtrl::beginOneClick(int rowNumber)
+{
+    if (positionListOneClickBusy())
+        return nullptr;
+    const PositionListModel::Ptr row = rowAt(rowNumber);
+    if (!row || row->isLocked())
+        return nullptr;
+    m_ownsOneClick = true;
+    setPositionListOneClickBusy(true);
+    return row;
+}
+
 void PositionListCtrl::endOneClick()
 {
     if (!m_ownsOneClick)
@@ -118,13 +129,9 @@ bool PositionListCtrl::execExitOrder(const PositionListModel::Ptr &row, const QS
 
 void PositionListCtrl::onButtonClick(int rowNumber)
 {
-    if (positionListOneClickBusy())
+    const PositionListModel::Ptr row = beginOneClick(rowNumber);
+    if (!row)
         return;
-    const PositionListModel::Ptr row = rowAt(rowNumber);
-    if (!row || row->isLocked())
-        return;
-    m_ownsOneClick = true;
-    setPositionListOneClickBusy(true);
     QStringList ids;
     if (!execExitOrder(row, QStringLiteral("execExitOrder:"), &ids, QStringLiteral("CLO_NO_REPLY_LISTS_READ_AGAIN"))) {
         endOneClick();
@@ -136,13 +143,11 @@ void PositionListCtrl::onButtonClick(int rowNumber)
 
 void PositionListCtrl::onButtonOneClickDotenOrderClick(int rowNumber)
 {
-    if ((m_orderIDNeedOpenAfterClose && m_positionNeedOpenAfterClose) || positionListOneClickBusy())
+    if (m_orderIDNeedOpenAfterClose && m_positionNeedOpenAfterClose)
         return;
-    const PositionListModel::Ptr row = rowAt(rowNumber);
-    if (!row || row->isLocked())
+    const PositionListModel::Ptr row = beginOneClick(rowNumber);
+    if (!row)
         return;
-    m_ownsOneClick = true;
-    setPositionListOneClickBusy(true);
     QStringList ids;
     const bool sent = execExitOrder(row, QStringLiteral("onButtonOneClickDotenOrderClick:"), &ids,
                                     QStringLiteral("PLS_Doten_No_Reply"));
@@ -242,15 +247,5 @@ void PositionListCtrl::doAfterHaveResultOpen()
 
 void PositionListCtrl::showWarningBox(const DealWait::Note &note)
 {
-    const auto operation = OrderSettings::getOrderSettings()->orderOperation();
-    if (!operation || !operation->dealAcceptance)
-        return;
-    if (m_warningBox && m_warningBox->isVisible())
-        m_warningBox->close();
-    auto *box = new AlertDlgCtrl(localizedString(note.title), note.msg, QStringLiteral("OK"));
-    // Every note tells of an order dealt or accepted: a success.
-    box->setImageIcon(AlertDlgCtrl::informationIcon());
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    m_warningBox = box;
-    box->showAlertWindow(dialogParent());
+    showDealNoteBox(note, m_warningBox, dialogParent());
 }

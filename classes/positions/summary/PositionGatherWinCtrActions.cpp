@@ -298,17 +298,7 @@ void PositionGatherWinCtr::showDealOnMainThread(const DealWait::Note &note)
 
 void PositionGatherWinCtr::showWarningBox(const DealWait::Note &note)
 {
-    const auto op = OrderSettings::getOrderSettings()->orderOperation();
-    if (!op || !op->dealAcceptance)
-        return;
-    if (m_warningBox && m_warningBox->isVisible())
-        m_warningBox->close();
-    auto *box = new AlertDlgCtrl(localizedString(note.title), note.msg, QStringLiteral("OK"));
-    // Every note tells of an order dealt or accepted: a success.
-    box->setImageIcon(AlertDlgCtrl::informationIcon());
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    m_warningBox = box;
-    box->showAlertWindow(dialogParent());
+    showDealNoteBox(note, m_warningBox, dialogParent());
 }
 
 // ---------------------------------------------------------------- tooltips

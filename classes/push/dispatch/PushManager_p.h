@@ -113,6 +113,8 @@ private:
     void toScreens(Queue queue, F call);
     template <class R, class F>
     void toScreensInSelectedTab(Queue queue, F call);
+    template <class R, class F>
+    void toScreensOf(Queue queue, bool selectedTabOnly, F call);
     // The charts of every tab that show the pair (asked when the call runs).
     template <class F>
     void toChartsShowing(const QString &symbolCode, F call);
@@ -121,6 +123,8 @@ private:
                        F call);
     template <class F>
     void toQuickOrderWindow(const std::weak_ptr<QuickOrderPushReceiver> &window, F call);
+    template <class W, class Holds, class F>
+    void toWindowOnOrderLane(const std::weak_ptr<W> &window, Holds holds, F call);
     template <class R, class F>
     void toDialog(Queue queue, F call);
 
@@ -302,25 +306,30 @@ inline PushManagerPrivate::FanOut PushManagerPrivate::fanOutReceivers()
 
 // ---- Queued calls (used by the dispatch and the timers) ----
 
-// The screens of the kind are looked up when the operation runs.
+// The screens of the kind (of every tab, or of the selected one) are looked
+// up when the operation runs.
 template <class R, class F>
-inline void PushManagerPrivate::toScreens(Queue queue, F call)
+inline void PushManagerPrivate::toScreensOf(Queue queue, bool selectedTabOnly, F call)
 {
     PushReceiverRegistry *receivers = m_receivers;
-    add(queue, [receivers, call = std::move(call)] {
-        for (const std::shared_ptr<R> &screen : receivers->screens<R>())
+    add(queue, [receivers, selectedTabOnly, call = std::move(call)] {
+        const QList<std::shared_ptr<R>> screens =
+            selectedTabOnly ? receivers->screensInSelectedTab<R>() : receivers->screens<R>();
+        for (const std::shared_ptr<R> &screen : screens)
             call(*screen);
     });
 }
 
 template <class R, class F>
+inline void PushManagerPrivate::toScreens(Queue queue, F call)
+{
+    toScreensOf<R>(queue, false, std::move(call));
+}
+
+template <class R, class F>
 inline void PushManagerPrivate::toScreensInSelectedTab(Queue queue, F call)
 {
-    PushReceiverRegistry *receivers = m_receivers;
-    add(queue, [receivers, call = std::move(call)] {
-        for (const std::shared_ptr<R> &screen : receivers->screensInSelectedTab<R>())
-            call(*screen);
-    });
+    toScreensOf<R>(queue, true, std::move(call));
 }
 
 template <class F>
@@ -333,42 +342,42 @@ inline void PushManagerPrivate::toChartsShowing(const QString &symbolCode, F cal
     });
 }
 
-// A window closed between queuing and running gets nothing.
-template <class F>
-inline void PushManagerPrivate::toOrderWindow(PushReceiverRegistry::OrderWindowList list,
-                                              const std::weak_ptr<OrderWindowPushReceiver> &window, F call)
+// A window closed between queuing and running, or no longer held by the
+// registry (`holds`), gets nothing.
+template <class W, class Holds, class F>
+inline void PushManagerPrivate::toWindowOnOrderLane(const std::weak_ptr<W> &window, Holds holds, F call)
 {
-    const std::shared_ptr<OrderWindowPushReceiver> held = window.lock();
+    const std::shared_ptr<W> held = window.lock();
     if (!held)
         return;
-    PushReceiverRegistry *receivers = m_receivers;
     m_rateBatches.close(held.get());
     m_orderQueue.addOperation(
         held.get(),
-        [receivers, list, window, call = std::move(call)] {
-            const std::shared_ptr<OrderWindowPushReceiver> w = window.lock();
-            if (w && receivers->containsOrderWindow(list, w.get()))
+        [window, holds = std::move(holds), call = std::move(call)] {
+            const std::shared_ptr<W> w = window.lock();
+            if (w && holds(w.get()))
                 call(*w);
         },
         !t_inTimerTick);
 }
 
 template <class F>
+inline void PushManagerPrivate::toOrderWindow(PushReceiverRegistry::OrderWindowList list,
+                                              const std::weak_ptr<OrderWindowPushReceiver> &window, F call)
+{
+    PushReceiverRegistry *receivers = m_receivers;
+    toWindowOnOrderLane(
+        window, [receivers, list](OrderWindowPushReceiver *w) { return receivers->containsOrderWindow(list, w); },
+        std::move(call));
+}
+
+template <class F>
 inline void PushManagerPrivate::toQuickOrderWindow(const std::weak_ptr<QuickOrderPushReceiver> &window, F call)
 {
-    const std::shared_ptr<QuickOrderPushReceiver> held = window.lock();
-    if (!held)
-        return;
     PushReceiverRegistry *receivers = m_receivers;
-    m_rateBatches.close(held.get());
-    m_orderQueue.addOperation(
-        held.get(),
-        [receivers, window, call = std::move(call)] {
-            const std::shared_ptr<QuickOrderPushReceiver> w = window.lock();
-            if (w && receivers->containsQuickOrderWindow(w.get()))
-                call(*w);
-        },
-        !t_inTimerTick);
+    toWindowOnOrderLane(
+        window, [receivers](QuickOrderPushReceiver *w) { return receivers->containsQuickOrderWindow(w); },
+        std::move(call));
 }
 
 // The dialog is asked for again when the operation runs.
