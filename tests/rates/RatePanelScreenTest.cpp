@@ -589,6 +589,45 @@ TEST_F(RatePanelScreenTest, APriceCopiedFromItsPictureShowsTheGlyphsPixels)
     EXPECT_GT(MyAnimateBevelView::textPicturesDrawn() - drawnBefore, 100);
 }
 
+// The pictures of one panel's prices serve it again after a panel of another
+// size drew (the same faces in other sizes, at other places within the
+// pixel), and its buttons drawn afresh then show what the pictures show:
+// the large pips look the same whatever was drawn before them.
+TEST_F(RatePanelScreenTest, PricesLookTheSameAfterAPanelOfAnotherSizeDrew)
+{
+    auto panel = makePanel();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(panel.get()));
+    QList<MyAnimateBevelView *> buttons;
+    for (MyCellView *cell : panel->cellViews())
+        buttons << cell->cell()->bidView() << cell->cell()->askView();
+    const auto windowPixels = [&] {
+        QCoreApplication::processEvents();
+        return panel->screen()->grabWindow(panel->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    const auto repaintButtons = [&] {
+        for (MyAnimateBevelView *button : std::as_const(buttons))
+            button->repaint();
+    };
+    MyAnimateBevelView::forgetTextPictures();
+    repaintButtons();
+    const QImage before = windowPixels();
+    for (const QSize size : {QSize(523, 311), QSize(300, 108), QSize(900, 640)}) {
+        SCOPED_TRACE(testing::Message() << size.width() << " x " << size.height());
+        {
+            auto other = makePanel(size);
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(other.get()));
+            other->repaint();
+        }
+        const int copiedBefore = MyAnimateBevelView::textPicturesDrawn();
+        repaintButtons();
+        EXPECT_EQ(MyAnimateBevelView::textPicturesDrawn() - copiedBefore, 4 * buttons.size()) << "copied";
+        EXPECT_TRUE(windowPixels() == before) << "copied";
+        MyAnimateBevelView::forgetTextPictures();
+        repaintButtons();
+        EXPECT_TRUE(windowPixels() == before) << "drawn afresh";
+    }
+}
+
 // A text first drawn in a redraw of its changed characters alone (the
 // pips "13" becoming "14": the "1" is not drawn again) is pictured too, and
 // a whole redraw that shows it again on that face copies it from its

@@ -60,9 +60,10 @@ const Colours kColours[] = {{QColor(255, 255, 255), QColor(0, 40, 80)},
                             {QColor(0, 0, 0), QColor(255, 255, 255)},
                             {QColor(200, 30, 30), QColor(242, 242, 242)}};
 
-QImage paint(const QFont &font, const Colours &colours, const std::function<void(QPainter &)> &draw)
+QImage paint(const QFont &font, const Colours &colours, const std::function<void(QPainter &)> &draw,
+             QSize size = QSize(420, 90))
 {
-    QImage image(420, 90, QImage::Format_ARGB32_Premultiplied);
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(colours.background);
     QPainter painter(&image);
     painter.setFont(font);
@@ -229,6 +230,65 @@ TEST(NumericGlyphs, AFontThatKernsThesePairsKeepsTheShaper)
     QFont underlined = fontOf(kFonts[2]);
     underlined.setUnderline(true);
     EXPECT_EQ(NumericGlyphs::forFont(underlined, &probe), nullptr);
+}
+
+namespace {
+
+// The largest difference of a colour channel between two pictures.
+int largestDifference(const QImage &a, const QImage &b)
+{
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            largest = std::max(
+                {largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q))});
+        }
+    return largest;
+}
+
+} // namespace
+
+// A line in a font too large for the raster engine's glyph images (the rate
+// panel's pips) gives the same pixels whatever was drawn before it: other
+// sizes of its face, at places within the pixel, between two drawings of
+// it. They are the shaper's pixels, but for the hair by which the engine's
+// own drawing of such a font moves with what was drawn before.
+TEST(NumericGlyphs, ALargeLineLooksTheSameWhateverWasDrawnBefore)
+{
+    const Colours colours = kColours[0];
+    const QString text = QStringLiteral("110.125");
+    const QPointF at(12.3, 7.6);
+    double smallSize = 9.25;
+    for (const bool bold : {false, true}) {
+        SCOPED_TRACE(bold ? "bold" : "regular");
+        QFont large(QStringLiteral("DejaVu Sans"));
+        large.setBold(bold);
+        large.setPointSizeF(60);
+        const auto drawn = [&](const std::function<void(QPainter &)> &draw) {
+            return paint(large, colours, draw, QSize(420, 120));
+        };
+        const QImage probe(4, 4, QImage::Format_ARGB32_Premultiplied);
+        ASSERT_GT(QFontInfo(QFont(large, &probe)).pixelSize(), 64);
+        CachedTextLine line;
+        const QImage first = drawn([&](QPainter &p) { line.draw(p, at, text); });
+        QStaticText shaped = shapedLine(text);
+        const QImage shaper = drawn([&](QPainter &p) {
+            shaped.prepare(QTransform(), p.font());
+            p.drawStaticText(at, shaped);
+        });
+        EXPECT_LE(largestDifference(first, shaper), 16);
+        for (const double place : {3.3, 5.75, 8.5}) {
+            SCOPED_TRACE(place);
+            // A size of the face not drawn before: its glyphs are made now.
+            QFont small(large);
+            small.setPointSizeF(smallSize += 0.75);
+            paint(small, colours, [&](QPainter &p) { p.drawText(QPointF(place, 20), kTexts[14]); });
+            EXPECT_TRUE(drawn([&](QPainter &p) { line.draw(p, at, text); }) == first);
+            TextLineCache cache;
+            EXPECT_TRUE(drawn([&](QPainter &p) { cache.draw(p, at, text); }) == first);
+        }
+    }
 }
 
 TEST(NumericGlyphs, ElidedAndOtherTextsAreDrawnAsBefore)

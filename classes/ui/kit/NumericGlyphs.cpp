@@ -44,6 +44,18 @@ Shaped shape(const QString &text, const QFont &font)
     return {layout.glyphRuns(), layout.boundingRect()};
 }
 
+// Whether the raster engine draws a font's glyphs from their outlines: past
+// the size of the glyph images it keeps (in pixels, as an untransformed
+// painter draws them).
+bool drawnFromOutlines(const QRawFont &font)
+{
+    static const int largestImage = [] {
+        const int set = qEnvironmentVariableIntValue("QT_MAX_CACHED_GLYPH_SIZE");
+        return set > 0 ? set : 64;
+    }();
+    return font.pixelSize() > largestImage;
+}
+
 } // namespace
 
 int NumericGlyphs::slotOf(QChar ch)
@@ -161,6 +173,12 @@ std::shared_ptr<const NumericGlyphs> NumericGlyphs::build(const QFont &font)
                 return nullptr;
         }
     }
+    // The outlines as the face gives them now, kept for every drawing.
+    if (drawnFromOutlines(table->m_rawFont) && !(font.styleStrategy() & QFont::NoAntialias)) {
+        table->m_outlined = true;
+        for (int i = 0; i < kCount; ++i)
+            table->m_outlines[i] = table->m_rawFont.pathForGlyph(table->m_glyphs[i]);
+    }
     return table;
 }
 
@@ -213,11 +231,17 @@ bool NumericGlyphs::layOut(QStringView text, Line &line) const
     glyphs.reserve(text.size());
     places.reserve(text.size());
     const double baseline = toReal(m_baseline);
+    line.outlined = m_outlined;
+    line.outline = QPainterPath();
+    // As the engine fills a text's outlines.
+    line.outline.setFillRule(Qt::WindingFill);
     int x = 0;
     for (const QChar ch : text) {
         const int slot = slotOf(ch);
         glyphs.append(m_glyphs[slot]);
         places.append(QPointF(toReal(x), baseline));
+        if (m_outlined)
+            line.outline.addPath(m_outlines[slot].translated(places.constLast()));
         x += m_advances[slot];
     }
     line.glyphs = QGlyphRun();
@@ -233,4 +257,24 @@ bool NumericGlyphs::paintsLikeStaticText(const QPainter &painter)
     const QPaintEngine *engine = painter.paintEngine();
     return engine && engine->type() == QPaintEngine::Raster
         && painter.deviceTransform().type() <= QTransform::TxTranslate;
+}
+
+void NumericGlyphs::draw(QPainter &painter, const QPointF &topLeft, const Line &line)
+{
+    if (!line.outlined) {
+        painter.drawGlyphRun(topLeft, line.glyphs);
+        return;
+    }
+    // The glyphs where a glyph run puts them (at whole 1/64 pixels: the
+    // line's places are), antialiased as the engine antialiases a text
+    // drawn from outlines.
+    const QPointF at(std::round(topLeft.x() * 64) / 64, std::round(topLeft.y() * 64) / 64);
+    const QTransform transform = painter.transform();
+    const bool antialiased = painter.testRenderHint(QPainter::Antialiasing);
+    if (!antialiased && painter.testRenderHint(QPainter::TextAntialiasing))
+        painter.setRenderHint(QPainter::Antialiasing);
+    painter.translate(at);
+    painter.fillPath(line.outline, painter.pen().brush());
+    painter.setTransform(transform);
+    painter.setRenderHint(QPainter::Antialiasing, antialiased);
 }

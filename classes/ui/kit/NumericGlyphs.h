@@ -12,11 +12,21 @@
 // keep the shaper. The glyphs are then the shaper's glyphs at its places,
 // so they give the same pixels.
 //
+// Glyphs larger than the raster engine keeps as images (64 pixels, or
+// QT_MAX_CACHED_GLYPH_SIZE) are drawn from outlines the engine asks the font
+// face for at every drawing, and those move by a hair with the place within
+// the pixel at which the face last made a glyph image of any size: the same
+// line drawn again after a smaller text of that face gives other pixels. A
+// table of such a font keeps its glyphs' outlines, taken once, and its lines
+// are filled from them: a line gives the same pixels whatever was drawn
+// before (the shaper's, but for that hair).
+//
 // Tables are shared per font and resolution; the least recently asked for
 // go past a few dozen. GUI thread.
 #include <QFont>
 #include <QGlyphRun>
 #include <QList>
+#include <QPainterPath>
 #include <QRawFont>
 #include <QRect>
 #include <QRectF>
@@ -60,11 +70,14 @@ public:
     // origin (the baseline at the line's ascent), as QStaticText lays it out
     // and draws it; its size is the static text's size. A text ending in a
     // space is not laid out (a line's size leaves out its trailing spaces):
-    // false.
+    // false. A font drawn from outlines also gives the line's outlines, from
+    // the same origin.
     struct Line
     {
         QGlyphRun glyphs;
         QSizeF size;
+        bool outlined = false;
+        QPainterPath outline;
     };
     bool layOut(QStringView text, Line &line) const;
 
@@ -72,6 +85,11 @@ public:
     // raster engine and a transformation that moves by whole glyph places
     // only (a translation).
     static bool paintsLikeStaticText(const QPainter &painter);
+    // A line with its top-left corner at `topLeft` in the painter's pen, on
+    // a painter that paints like a static text: its outlines filled as the
+    // raster engine fills a text's (its glyph places are whole 1/64 pixels,
+    // antialiased as text), or its glyph run.
+    static void draw(QPainter &painter, const QPointF &topLeft, const Line &line);
 
     NumericGlyphs() = default;
 
@@ -88,6 +106,10 @@ private:
     std::array<int, kCount> m_lastOverhang{};
     // Each glyph's outline box from the start of its baseline, 1/64 pixel.
     std::array<QRect, kCount> m_boxes{};
+    // A font too large for the engine's glyph images: each glyph's outline
+    // from the start of its baseline.
+    bool m_outlined = false;
+    std::array<QPainterPath, kCount> m_outlines;
     int m_baseline = 0;
     double m_lineHeight = 0;
 };

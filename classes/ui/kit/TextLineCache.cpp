@@ -22,12 +22,12 @@ void LaidOutLine::layOut(const QString &source, const QFont &font, const Numeric
     hasGlyphs = table && NumericGlyphs::covers(source) && table->layOut(source, line);
     prepared = !hasGlyphs;
     if (hasGlyphs) {
-        glyphs = std::move(line.glyphs);
         width = line.size.width();
         height = line.size.height();
+        glyphs = std::move(line);
         return;
     }
-    glyphs = QGlyphRun();
+    glyphs = NumericGlyphs::Line();
     text.prepare(QTransform(), font);
     width = text.size().width();
     height = text.size().height();
@@ -37,7 +37,7 @@ void LaidOutLine::draw(QPainter &painter, const QPointF &topLeft, const QFont &f
 {
     if (hasGlyphs && NumericGlyphs::paintsLikeStaticText(painter)) {
         if (painter.pen().style() != Qt::NoPen)
-            painter.drawGlyphRun(topLeft, glyphs);
+            NumericGlyphs::draw(painter, topLeft, glyphs);
         return;
     }
     if (!prepared) {

@@ -27,7 +27,7 @@ class QPainter;
 struct LaidOutLine
 {
     QStaticText text;
-    QGlyphRun glyphs;
+    NumericGlyphs::Line glyphs;
     bool hasGlyphs = false;
     bool prepared = false;
     // The static text's size.
