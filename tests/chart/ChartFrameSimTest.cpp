@@ -360,29 +360,68 @@ TEST_F(ChartFrameSimTest, AnEndedLoadDoesNotFinishTheLoadQueuedAfterIt)
 // A chart made on saved pane fractions (a chart coming back after a restart)
 // lays its panes out from them at its first drawing. The bars it has by then,
 // or is loading, are those of its pair and interval: the layout loads them
-// no second time, and the panes it stacks show them.
+// no second time, and the panes it stacks show them, at the window of bars
+// the chart shows, also when they join after a load cleared the bars and
+// before it installs the new ones.
 TEST_F(ChartFrameSimTest, ASavedPaneLayoutLoadsNoBarsTheChartHasOrIsLoading)
 {
     settings->setPercentArray(QList<double>{0.6, 0.4});
-    for (const bool drawnAfterTheLoad : {false, true}) {
-        SCOPED_TRACE(drawnAfterTheLoad ? "drawn after the load" : "drawn while it loads");
+    enum class Drawn { WhileItLoads, AfterTheLoad, BetweenAClearAndItsInstall };
+    for (const Drawn drawn : {Drawn::WhileItLoads, Drawn::AfterTheLoad, Drawn::BetweenAClearAndItsInstall}) {
+        SCOPED_TRACE(drawn == Drawn::WhileItLoads       ? "drawn while it loads"
+                         : drawn == Drawn::AfterTheLoad ? "drawn after the load"
+                                                        : "drawn between a load's clear and its install");
         auto container = std::make_unique<ChartViewContainer>(QRectF(0, 0, 900, 600), settings->copyWithZone());
         ASSERT_TRUE(container->stack().savedLayoutWaits());
-        if (drawnAfterTheLoad) {
+        std::mutex lock;
+        std::condition_variable released;
+        bool release = false;
+        std::atomic<bool> held{false};
+        const auto releaseHeld = qScopeGuard([&] {
+            {
+                std::lock_guard<std::mutex> l(lock);
+                release = true;
+            }
+            released.notify_all();
+        });
+        int loads = 1;
+        if (drawn != Drawn::WhileItLoads) {
             ASSERT_TRUE(waitFor([&] { return container->firstLoaded(); }, 20000));
+        }
+        if (drawn == Drawn::BetweenAClearAndItsInstall) {
+            // A second load (a new interval, say) clears the bars and is held
+            // after its fetch.
+            container->loading().setAfterFetchForTesting([&](const QString &, bool live) {
+                if (live || held.exchange(true))
+                    return;
+                std::unique_lock<std::mutex> l(lock);
+                released.wait_for(l, std::chrono::seconds(20), [&] { return release; });
+            });
+            container->loading().startThread();
+            ++loads;
+            ASSERT_TRUE(waitFor([&] { return held.load(); }, 20000));
+            ASSERT_EQ(container->range().validDataCount(), 0);
         }
         container->stack().drawChart();
         EXPECT_FALSE(container->stack().savedLayoutWaits());
-        EXPECT_EQ(container->loading().loadsQueuedForTesting(), 1);
+        EXPECT_EQ(container->loading().loadsQueuedForTesting(), loads);
+        {
+            std::lock_guard<std::mutex> l(lock);
+            release = true;
+        }
+        released.notify_all();
         ASSERT_TRUE(
             waitFor([&] { return container->firstLoaded() && container->range().validDataCount() > 100; }, 20000));
-        EXPECT_EQ(container->loading().loadsQueuedForTesting(), 1);
+        EXPECT_EQ(container->loading().loadsQueuedForTesting(), loads);
         const QList<ChartView *> panes = container->stack().stackedTechCharts();
         ASSERT_EQ(panes.size(), 2);
         for (ChartView *pane : panes) {
-            platform::Locker lock(*pane->synchronizedCandleArr());
+            platform::Locker l(*pane->synchronizedCandleArr());
             EXPECT_EQ(pane->data()->bars().validDataCount(), container->range().validDataCount());
+            EXPECT_EQ(pane->data()->bars().unitStart(), container->range().unitStart());
+            EXPECT_EQ(pane->data()->bars().unitCount(), container->range().unitCount());
         }
+        container->loading().setAfterFetchForTesting({});
     }
 }
 

@@ -190,18 +190,22 @@ void ChartPaneStack::createIfNotExistChart(int slot, int type, bool isInfoHidden
 void ChartPaneStack::addPaneToLoad()
 {
     // The loads recompute the panes of the lower split view. A pane that
-    // joins after the bars came gets them now, with the window, so that the
-    // next recomputation (a print copy's page, a scroll) finds them.
+    // joins takes the chart's window of bars at once (a load under way sets
+    // it again only where it moves), and the bars when they came already,
+    // so that the next recomputation (a print copy's page, a scroll) finds
+    // them.
     platform::Locker l(*m_load->synchronizedCandleArr);
     const QList<std::shared_ptr<ChartViewData>> before = m_load->technical;
     m_load->technical.clear();
     for (ChartView *shown : stackedTechCharts()) {
         const std::shared_ptr<ChartViewData> &v = shown->data();
+        if (!before.contains(v)) {
+            v->bars().setUnitStart(m_load->unitStart);
+            v->bars().setUnitCount(m_load->unitCount);
+        }
         if (!before.contains(v) && m_load->validDataCount > 0) {
             v->bars().setCandleArr(m_load->candleArr);
             v->bars().setValidDataCount(m_load->validDataCount);
-            v->bars().setUnitStart(m_load->unitStart);
-            v->bars().setUnitCount(m_load->unitCount);
             v->recalc();
         }
         m_load->technical.append(v);
