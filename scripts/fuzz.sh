@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the fuzz programs into build-fuzz/ (or $CVN_FUZZ_BUILD_DIR) and runs
 # each for the given number of seconds (default 30), starting from its seeds
-# in tests/fuzz/corpus/<target>/. Fails on the first finding; the input that
+# in tests/fuzz/corpus/<target>/, side by side. Fails on a finding; the input that
 # caused it is left in build-fuzz/fuzz-findings/<target>/.
 #   scripts/fuzz.sh [seconds-per-target] [target-name...]
 set -euo pipefail
@@ -33,20 +33,38 @@ symbolizer=$(command -v llvm-symbolizer-19 || true)
 # Leaks count as findings; undefined behaviour already aborts.
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
-failed=()
-for name in "${targets[@]}"; do
-    program="$build/fuzz/fuzz_$name"
-    seeds="$root/tests/fuzz/corpus/$name"
-    work="$build/fuzz-corpus/$name"      # what the run finds; the seeds stay as they are
-    findings="$build/fuzz-findings/$name"
+# The programs run side by side, at most $jobs at once (each is one thread),
+# and are reported in name order.
+run_one() {
+    local name=$1
+    local program="$build/fuzz/fuzz_$name"
+    local seeds="$root/tests/fuzz/corpus/$name"
+    local work="$build/fuzz-corpus/$name"      # what the run finds; the seeds stay as they are
+    local findings="$build/fuzz-findings/$name"
     mkdir -p "$work" "$findings" "$seeds"
-    echo "== fuzz_$name for ${seconds}s"
     if "$program" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=65536 \
             -print_final_stats=1 -artifact_prefix="$findings/" "$work" "$seeds" \
             >"$build/fuzz-$name.log" 2>&1; then
+        echo 0 >"$build/fuzz-$name.rc"
+    else
+        echo 1 >"$build/fuzz-$name.rc"
+    fi
+}
+for name in "${targets[@]}"; do
+    rm -f "$build/fuzz-$name.rc"
+    while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do
+        wait -n || true
+    done
+    run_one "$name" &
+done
+wait
+failed=()
+for name in "${targets[@]}"; do
+    echo "== fuzz_$name for ${seconds}s"
+    if [ "$(cat "$build/fuzz-$name.rc" 2>/dev/null)" = 0 ]; then
         grep -aE '^stat::number_of_executed_units' "$build/fuzz-$name.log" | sed "s/^/   /" || true
     else
-        echo "   FINDING in fuzz_$name (see $build/fuzz-$name.log and $findings/)"
+        echo "   FINDING in fuzz_$name (see $build/fuzz-$name.log and $build/fuzz-findings/$name/)"
         tail -40 "$build/fuzz-$name.log"
         failed+=("$name")
     fi
