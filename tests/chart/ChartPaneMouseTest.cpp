@@ -1,5 +1,6 @@
 // The mouse on a pane: dragging the chart, drawing a trend line and moving
-// and turning it with the select tool, dragging an order icon.
+// and turning it with the select tool, dragging an order icon (also one
+// handed over again and not yet painted).
 #include <gtest/gtest.h>
 #include "ChartViewTestSupport.h"
 #include "chartmodel/common/ChartUtils.h"
@@ -214,6 +215,46 @@ TEST_F(ChartPaneMouseTest, DraggingAnOrderIconAsksForTheChangeOnce)
         dragThrough(*pane, {again, again + QPointF(-3, 0), again + QPointF(-40, 0)});
         EXPECT_EQ(icons.changedOrders.size(), 1);
     }
+}
+
+// The lists come again every second; the pane paints nothing for lists it
+// draws as before, so their new icons stay where the last paint put the old
+// ones: the mouse grabs the order there, and the change asked for carries
+// the newest record.
+TEST_F(ChartPaneMouseTest, AnOrderIconHandedOverAgainIsGrabbedWhereItWasDrawn)
+{
+    settings->displayDlgSettings()->displayOpenOrder = true;
+    const ChartSlots bars = makeBars(200, 150, 60, kNewest);
+    RecordingPaneOwner icons;
+    auto pane = makePane();
+    pane->setDelegate(&icons);
+    loadPane(*pane, bars, 0, 50);
+    const auto order = [&](const char *version) {
+        auto o = std::make_shared<OrderSearchDtos>();
+        o->orderId = QStringLiteral("100");
+        o->orderSubId = QStringLiteral("1");
+        o->version = QString::fromLatin1(version);
+        o->symbolCode = QStringLiteral("1");
+        o->orderStatus = QStringLiteral("3");
+        o->orderDiv = QStringLiteral("1");
+        o->orderType = QStringLiteral("2");
+        o->orderPrice = QString::number(ChartUtils::round(bars[0]->close, 3), 'f', 3);
+        o->correctableFlag = QStringLiteral("1");
+        return o;
+    };
+    pane->setOrderList({order("1")}, {}, false);
+    paneImage(*pane);
+    const ChartViewData &v = *pane->data();
+    ASSERT_EQ(v.icons().arrOrderShapeObject.size(), 1);
+    const QRectF drawn = v.icons().arrOrderShapeObject[0]->rect;
+    ASSERT_FALSE(drawn.isEmpty());
+
+    pane->setOrderList({order("2")}, {}, false);
+    EXPECT_EQ(v.icons().arrOrderShapeObject[0]->rect, drawn);
+    const QPointF icon = drawn.center();
+    dragThrough(*pane, {icon, icon + QPointF(0, 3), icon + QPointF(0, 30)});
+    ASSERT_EQ(icons.changedOrders.size(), 1);
+    EXPECT_EQ(icons.changedOrders[0]->version, QStringLiteral("2"));
 }
 
 // The cross line's date box shows the bar under it in the interval's

@@ -183,7 +183,8 @@ public:
 
     // ---- Order, position, alert and comment icons (price pane) ----
     // Prunes stale placements once, rebuilds the icons; with needRedraw the
-    // pane redraws on the GUI thread. Any thread.
+    // pane redraws on the GUI thread when it pruned or draws the icons
+    // differently now. Any thread.
     void setOrderList(const ChartViewData::OrderList &orders, const ChartViewData::PositionList &positions,
                       bool needRedraw);
     // The one pruning of stale saved placements of the pane's life (GUI

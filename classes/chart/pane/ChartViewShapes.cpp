@@ -41,8 +41,8 @@ void ChartView::setOrderList(const ChartViewData::OrderList &orders, const Chart
             });
         }
     }
-    d->setOrderList(orders, positions);
-    if (needRedraw) {
+    const bool marksChanged = d->setOrderList(orders, positions);
+    if (needRedraw && (prune || marksChanged)) {
         QPointer<ChartView> self(this);
         platform::runOnMain(this, [self] {
             if (self) {

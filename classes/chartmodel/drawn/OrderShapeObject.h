@@ -18,6 +18,13 @@ public:
     // A fresh marker with a copy of the order, the same openType and the
     // same linked leg; no textInfo and no position.
     std::shared_ptr<ShapeObject> copyWithZone() const override;
+    // Also the link line drawn and the text beside the icon.
+    void takePaneStateOf(const OrderShapeObject &other)
+    {
+        ShapeObject::takePaneStateOf(other);
+        lineLinkDrawed = other.lineLinkDrawed;
+        textInfo = other.textInfo;
+    }
 
     // The vertical line joining the two legs of one order, in the context's
     // current width and dash, at full opacity, without antialiasing.

@@ -32,6 +32,10 @@ public:
     double getXChart() const { return xChart; }
     double getWChart() const { return wChart; }
     bool isPlaced() const;
+    // Takes what the pane gave the other marker (placement, hit area,
+    // highlight, opacity): a marker built again for a record drawn the same
+    // stays where the last paint put it until the next paint.
+    void takePaneStateOf(const ShapeObject &other) { ShapeObject::operator=(other); }
 
     // The point lies in `rect` (lower and left edges included); a point that
     // is not a number, and a null or empty rectangle, never.

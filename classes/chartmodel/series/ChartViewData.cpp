@@ -33,6 +33,45 @@ bool numericEqual(const OptionalText &a, const OptionalText &b)
     return text(a).toDouble() == text(b).toDouble();
 }
 
+// What the pane draws of an order's icon (ChartShapesPainter and the icons'
+// draw): its kind, prices, activation, side and quantity, and the ids its
+// placement, its linked leg and its position are found by.
+bool drawnAlike(const OrderShapeObject &a, const OrderShapeObject &b)
+{
+    if (a.openType != b.openType || !a.orderData || !b.orderData)
+        return a.openType == b.openType && a.orderData == b.orderData;
+    const OrderSearchDtos &x = *a.orderData, &y = *b.orderData;
+    return x.orderId == y.orderId && x.orderSubId == y.orderSubId && x.positionId == y.positionId
+        && x.symbolCode == y.symbolCode && x.orderType == y.orderType && x.buySellType == y.buySellType
+        && x.orderQty == y.orderQty && x.orderPrice == y.orderPrice && x.activatePrice == y.activatePrice
+        && x.activateDateTime == y.activateDateTime;
+}
+
+bool drawnAlike(const PositionShapeObject &a, const PositionShapeObject &b)
+{
+    if (!a.posData || !b.posData)
+        return a.posData == b.posData;
+    const PositionSearchDtos &x = *a.posData, &y = *b.posData;
+    return x.positionId == y.positionId && x.symbolCode == y.symbolCode && x.side == y.side
+        && x.execPrice == y.execPrice && x.execDateTime == y.execDateTime && x.exitPossibleQty == y.exitPossibleQty;
+}
+
+// The icons drawn alike one by one, in drawing order (the links between
+// them follow from the ids compared).
+template <typename Shape>
+bool drawnAlike(const QList<std::shared_ptr<Shape>> &a, const QList<std::shared_ptr<Shape>> &b)
+{
+    return std::equal(a.cbegin(), a.cend(), b.cbegin(), b.cend(),
+                      [](const auto &x, const auto &y) { return x && y && drawnAlike(*x, *y); });
+}
+
+template <typename Shape>
+void takePaneState(const QList<std::shared_ptr<Shape>> &from, const QList<std::shared_ptr<Shape>> &to)
+{
+    for (qsizetype i = 0; i < to.size(); ++i)
+        to[i]->takePaneStateOf(*from[i]);
+}
+
 } // namespace
 
 ChartViewData::ChartViewData(int kind, std::shared_ptr<platform::LockObject> lock)
@@ -160,11 +199,11 @@ void ChartViewData::removeAlertShapes(const std::shared_ptr<AlertShapeObject> &s
 
 // ---- Orders and positions ---------------------------------------------------
 
-void ChartViewData::setOrderList(const OrderList &orders, const PositionList &positions)
+bool ChartViewData::setOrderList(const OrderList &orders, const PositionList &positions)
 {
     platform::Locker lock(*synchronizedCandleArr);
     if (chartView != PricePane)
-        return;
+        return false;
 
     // Own copies: an order without a price takes its trigger price.
     QList<std::shared_ptr<OrderSearchDtos>> sortedOrders;
@@ -241,9 +280,20 @@ void ChartViewData::setOrderList(const OrderList &orders, const PositionList &po
         }
         positionShapes.append(shape);
     }
+    // New icons even when drawn alike: those the mouse reads carry the
+    // newest records.
+    const bool alike = drawnAlike(m_icons.arrOrderShapeObject, orderShapes)
+        && drawnAlike(m_icons.arrOrderTriggerShapeObject, triggerShapes)
+        && drawnAlike(m_icons.arrPositionShapeObject, positionShapes);
+    if (alike) {
+        takePaneState(m_icons.arrOrderShapeObject, orderShapes);
+        takePaneState(m_icons.arrOrderTriggerShapeObject, triggerShapes);
+        takePaneState(m_icons.arrPositionShapeObject, positionShapes);
+    }
     m_icons.arrOrderShapeObject = orderShapes;
     m_icons.arrPositionShapeObject = positionShapes;
     m_icons.arrOrderTriggerShapeObject = triggerShapes;
+    return !alike;
 }
 
 void ChartViewData::resetPositionData(const PositionList &positions)

@@ -144,8 +144,10 @@ public:
     }
 
     // ---- Order, position, alert and comment icons (price pane only) ----
-    // Prunes stale placements (once), rebuilds the three icon lists.
-    void setOrderList(const OrderList &orders, const PositionList &positions);
+    // Rebuilds the three icon lists; answers whether the pane draws them
+    // differently from the lists before (otherwise the new icons keep where
+    // the last paint put the old ones).
+    bool setOrderList(const OrderList &orders, const PositionList &positions);
     void resetOrderData(const OrderList &orders);
     void resetPositionData(const PositionList &positions);
     void updateOrderData();
