@@ -4,14 +4,18 @@
 // order, a saved chart comes back with its pair, interval, type, indicators
 // and trend lines, a dropped pair changes the chart, and the order hand-over
 // never holds up the GUI thread and, when it waited too long, leaves the pane
-// as it was.
+// as it was, and paints the pane again only for lists it draws differently.
 #include <gtest/gtest.h>
+#include <array>
+#include <functional>
+#include <optional>
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QCheckBox>
 #include <QMenu>
+#include <QPaintEvent>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -25,6 +29,7 @@
 #include "ui/calendar/PopupDatePicker.h"
 #include "ChartViewTestSupport.h"
 #include "chartmodel/drawn/ChartCommentData.h"
+#include "chartmodel/drawn/OrderShapeObject.h"
 #include "chartmodel/records/ChartSettingDisplayDlg.h"
 #include "chart/container/ChartPrinting.h"
 #include "chartmodel/records/ChartSettingsGeneral.h"
@@ -49,6 +54,7 @@
 #include "mainwindow/api/ShellRequests.h"
 #include "platform/Assert.h"
 #include "platform/KeyedArchive.h"
+#include "platform/MainThread.h"
 #include "platform/NotificationCenter.h"
 #include "push/cache/DataProvider.h"
 #include "support/TestOutput.h"
@@ -791,6 +797,238 @@ TEST_F(ChartScreenTest, TheGuiThreadNeverWaitsForAHandOverAndOneThatWaitedTooLon
     // The permit is back once: the next hand-over goes through at once.
     screen->refreshUIWithData(withOrder);
     EXPECT_EQ(shown(), 1);
+}
+
+// The lists the push path hands over every second, each time new records:
+// an opening order waiting for its activation price, a settlement order of
+// the position and the position.
+struct MarkLists
+{
+    QList<OrderSearchDtos> orders;
+    QList<PositionSearchDtos> positions;
+
+    static MarkLists standard()
+    {
+        MarkLists m;
+        OrderSearchDtos open;
+        open.orderId = QStringLiteral("11");
+        open.orderSubId = QStringLiteral("1");
+        open.orderReceivedDate = QStringLiteral("2026.01.13 09:00:00");
+        open.symbolCode = QStringLiteral("1");
+        open.orderStatus = QStringLiteral("3");
+        open.orderDiv = QStringLiteral("1");
+        open.orderType = QStringLiteral("3");
+        open.buySellType = QStringLiteral("1");
+        open.orderQty = QStringLiteral("1000");
+        open.orderPrice = QStringLiteral("150.200");
+        open.activatePrice = QStringLiteral("150.400");
+        open.correctableFlag = QStringLiteral("1");
+        OrderSearchDtos close = open;
+        close.orderId = QStringLiteral("12");
+        close.orderReceivedDate = QStringLiteral("2026.01.13 09:30:00");
+        close.orderDiv = QStringLiteral("2");
+        close.orderType = QStringLiteral("1");
+        close.buySellType = QStringLiteral("2");
+        close.orderPrice = QStringLiteral("149.800");
+        close.activatePrice.reset();
+        close.positionId = QStringLiteral("21");
+        PositionSearchDtos position;
+        position.positionId = QStringLiteral("21");
+        position.symbolCode = QStringLiteral("1");
+        position.side = QStringLiteral("1");
+        position.execPrice = QStringLiteral("150.000");
+        position.execDateTime = QStringLiteral("2026.01.13 08:00:00");
+        position.exitPossibleQty = QStringLiteral("1000");
+        position.evaluationPrice = QStringLiteral("150.010");
+        m.orders = {open, close};
+        m.positions = {position};
+        return m;
+    }
+    push::ChartRefreshData handedOver() const
+    {
+        push::ChartRefreshData data;
+        for (const OrderSearchDtos &o : orders)
+            data.orderList.append(std::make_shared<OrderSearchDtos>(o));
+        for (const PositionSearchDtos &p : positions)
+            data.positionList.append(std::make_shared<PositionSearchDtos>(p));
+        return data;
+    }
+};
+
+// What the price pane paints for the call. Every update asked for before a
+// marker update is painted by the first paint after the marker was asked
+// for at the latest: one such marker before the call ends the paints owed
+// before it, one after the call those the call asked for.
+QRegion paintedFor(ChartView *pane, const std::function<void()> &call)
+{
+    struct Paints : QObject
+    {
+        int count = 0;
+        bool recording = false;
+        QRegion region;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (event->type() == QEvent::Paint) {
+                ++count;
+                if (recording)
+                    region += static_cast<QPaintEvent *>(event)->region();
+            }
+            return false;
+        }
+    } paints;
+    pane->installEventFilter(&paints);
+    const auto paintMarker = [&] {
+        std::optional<int> askedAt;
+        platform::runOnMain([&] {
+            pane->update(QRect(0, 0, 2, 2));
+            askedAt = paints.count;
+        });
+        EXPECT_TRUE(waitFor([&] { return askedAt && paints.count > *askedAt; }));
+    };
+    paintMarker();
+    paints.recording = true;
+    call();
+    paintMarker();
+    pane->removeEventFilter(&paints);
+    return paints.region;
+}
+
+class ChartScreenMarksTest : public ChartScreenTest
+{
+protected:
+    void SetUp() override
+    {
+        ChartScreenTest::SetUp();
+        screen = makeScreen();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(screen));
+        ASSERT_TRUE(waitFor([this] { return screen->chartView()->loading().pendingLoadsForTesting() == 0; }));
+        pane = screen->chartView()->getPrimaryChart();
+        // The first lists prune the saved placements and paint.
+        handOver(MarkLists::standard());
+        ASSERT_EQ(shapes(), (std::array<qsizetype, 3>{2, 1, 1}));
+    }
+    QRegion handOver(const MarkLists &lists)
+    {
+        return paintedFor(pane, [&] { screen->refreshUIWithData(lists.handedOver()); });
+    }
+    // Orders, triggers, positions drawn.
+    std::array<qsizetype, 3> shapes() const
+    {
+        platform::Locker lock(*pane->synchronizedCandleArr());
+        const ChartPaneIcons &icons = pane->data()->icons();
+        return {icons.arrOrderShapeObject.size(), icons.arrOrderTriggerShapeObject.size(),
+                icons.arrPositionShapeObject.size()};
+    }
+    bool wholePane(const QRegion &region) const { return QRegion(pane->rect()).subtracted(region).isEmpty(); }
+
+    ChartViewCtr *screen = nullptr;
+    ChartView *pane = nullptr;
+};
+
+// The lists come again every second: when the pane would draw them as it
+// did, it paints nothing again, and the icons take the new records (what
+// the mouse and the order windows read of them, here whether the order can
+// be changed).
+TEST_F(ChartScreenMarksTest, ListsDrawnAsBeforePaintNothingAgain)
+{
+    const auto correctable = [this](const char *id) {
+        platform::Locker lock(*pane->synchronizedCandleArr());
+        for (const auto &shape : pane->data()->icons().arrOrderShapeObject)
+            if (shape->orderData->orderId == QString::fromLatin1(id))
+                return shape->orderData->correctableFlag;
+        return OptionalText();
+    };
+    const struct
+    {
+        const char *name;
+        std::function<void(MarkLists &)> change;
+    } cases[] = {
+        {"the same lists", [](MarkLists &) {}},
+        {"the same lists in another order", [](MarkLists &m) { std::reverse(m.orders.begin(), m.orders.end()); }},
+        {"a position of another pair added",
+         [](MarkLists &m) {
+             m.positions.prepend(m.positions.first());
+             m.positions.first().positionId = QStringLiteral("20");
+             m.positions.first().symbolCode = QStringLiteral("2");
+         }},
+        {"values not drawn changed",
+         [](MarkLists &m) {
+             m.positions.first().evaluationPrice = QStringLiteral("150.370");
+             m.positions.first().totalProfitLoss = QStringLiteral("3700");
+             m.orders.first().correctableFlag = QStringLiteral("0");
+             m.orders.first().orderExpireDate = QStringLiteral("2026.01.14");
+         }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        MarkLists lists = MarkLists::standard();
+        c.change(lists);
+        EXPECT_FALSE(wholePane(handOver(lists))) << "the whole pane painted again";
+        EXPECT_EQ(shapes(), (std::array<qsizetype, 3>{2, 1, 1}));
+        const OrderSearchDtos &first = lists.orders.first();
+        EXPECT_EQ(correctable(qPrintable(*first.orderId)), first.correctableFlag);
+    }
+}
+
+// Each change the user sees among the marks paints the pane again.
+TEST_F(ChartScreenMarksTest, EachChangeOfTheMarksPaintsThePaneAgain)
+{
+    const auto order = [](MarkLists &m, const char *id) -> OrderSearchDtos & {
+        return *std::find_if(m.orders.begin(), m.orders.end(),
+                             [&](const auto &o) { return o.orderId == QString::fromLatin1(id); });
+    };
+    const struct
+    {
+        const char *name;
+        std::function<void(MarkLists &)> change;
+        std::array<qsizetype, 3> shapes;
+    } cases[] = {
+        {"an order added",
+         [&](MarkLists &m) {
+             m.orders.append(order(m, "12"));
+             m.orders.last().orderId = QStringLiteral("13");
+             m.orders.last().orderPrice = QStringLiteral("149.600");
+         },
+         {3, 1, 1}},
+        {"an order's price changed",
+         [&](MarkLists &m) { order(m, "12").orderPrice = QStringLiteral("149.700"); },
+         {2, 1, 1}},
+        {"an order's quantity changed",
+         [&](MarkLists &m) { order(m, "12").orderQty = QStringLiteral("2000"); },
+         {2, 1, 1}},
+        {"an order's side changed", [&](MarkLists &m) { order(m, "11").buySellType = QStringLiteral("2"); }, {2, 1, 1}},
+        {"an activation price changed",
+         [&](MarkLists &m) { order(m, "11").activatePrice = QStringLiteral("150.5"); },
+         {2, 1, 1}},
+        {"an order activated",
+         [&](MarkLists &m) { order(m, "11").activateDateTime = QStringLiteral("2026.01.13 10:00:00"); },
+         {2, 0, 1}},
+        {"an order gone", [](MarkLists &m) { m.orders.removeLast(); }, {1, 1, 1}},
+        {"an order done", [&](MarkLists &m) { order(m, "11").orderStatus = QStringLiteral("5"); }, {1, 0, 1}},
+        {"a position added",
+         [](MarkLists &m) {
+             m.positions.append(m.positions.first());
+             m.positions.last().positionId = QStringLiteral("22");
+             m.positions.last().execPrice = QStringLiteral("150.300");
+         },
+         {2, 1, 2}},
+        {"a position's price changed",
+         [](MarkLists &m) { m.positions.first().execPrice = QStringLiteral("150.1"); },
+         {2, 1, 1}},
+        {"a position's quantity changed",
+         [](MarkLists &m) { m.positions.first().exitPossibleQty = QStringLiteral("500"); },
+         {2, 1, 1}},
+        {"a position settled", [](MarkLists &m) { m.positions.clear(); }, {2, 1, 0}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        MarkLists lists = MarkLists::standard();
+        c.change(lists);
+        EXPECT_TRUE(wholePane(handOver(lists))) << "the marks not painted again";
+        EXPECT_EQ(shapes(), c.shapes);
+        // Back to the lists before: painted again too.
+        EXPECT_TRUE(wholePane(handOver(MarkLists::standard())));
+    }
 }
 
 // The chart area answers the quick-order windows' question for the pair of

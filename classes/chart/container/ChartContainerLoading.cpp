@@ -240,8 +240,10 @@ void ChartLoadState::handOverWithPermit(const std::optional<push::ChartRefreshDa
     }
     if (prune)
         onOwner([orders, positions](ChartViewContainer &c) { c.chart()->prunePlacementsOnce(orders, positions); });
-    price->setOrderList(orders, positions);
-    if (needRedraw)
+    // Lists drawn as before (the push path hands them over every second)
+    // leave the pane unpainted.
+    const bool marksChanged = price->setOrderList(orders, positions);
+    if (needRedraw && (prune || marksChanged))
         onOwner([](ChartViewContainer &c) { c.chart()->redraw(); });
     semaphore.release();
 }
