@@ -673,10 +673,10 @@ int main(int argc, char **argv)
                                "paints a second",
                                "the paints of the desktop background, the frames' borders and corners over the "
                                "wall time of the last window (--paints)"};
-        if (paints)
+        if (paints && defaultLayout)
             chrome.print(app.chromePaints / (wallNs / 1e9));
         else
-            chrome.printNotMeasured("needs --paints");
+            chrome.printNotMeasured(defaultLayout ? "needs --paints" : notDefault);
         if (defaultLayout && growthMb && growthMinutes >= 5)
             growth.print(*growthMb);
         else
