@@ -16,11 +16,6 @@ Calculation::~Calculation()
     m_shared.cache.stopLateValuation(m_lateValuation);
 }
 
-bool Calculation::isOpenOrderStatus(const OptionalText &orderStatus)
-{
-    return ::isOpenOrderStatus(orderStatus);
-}
-
 Calculation::RateRow Calculation::calculatingRateChain(const RatePushData &rate, bool replay, RateRow *oldRow,
                                                        const DataProvider::MarketConditionRow *pairRecord)
 {

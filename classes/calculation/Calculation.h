@@ -128,9 +128,6 @@ public:
     void calculatingRatePushForChart(const RateRow &row);
     void proccessChartWithRate(const RateRow &row);
 
-    // An order is open while its status is 3, 9, 23, 24, 25 or 26.
-    static bool isOpenOrderStatus(const OptionalText &orderStatus);
-
 private:
     // The rates kept since the positions, summary and account were last
     // valued, valued (under the calculation lock).
