@@ -33,8 +33,13 @@ symbolizer=$(command -v llvm-symbolizer-19 || true)
 # Leaks count as findings; undefined behaviour already aborts.
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
-# The programs run side by side, at most $jobs at once (each is one thread),
-# and are reported in name order.
+# The programs run side by side, at most $jobs at once (each is one thread)
+# and no more than the memory holds at their limit of 2 GB each, and are
+# reported in name order.
+memory_gb=$(awk '/^MemAvailable:/ { print int($2 / 1048576) }' /proc/meminfo 2>/dev/null || echo 0)
+side_by_side=$(( memory_gb / 2 ))
+[ "$side_by_side" -ge 1 ] || side_by_side=1
+[ "$side_by_side" -le "$jobs" ] || side_by_side=$jobs
 run_one() {
     local name=$1
     local program="$build/fuzz/fuzz_$name"
@@ -52,7 +57,7 @@ run_one() {
 }
 for name in "${targets[@]}"; do
     rm -f "$build/fuzz-$name.rc"
-    while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do
+    while [ "$(jobs -rp | wc -l)" -ge "$side_by_side" ]; do
         wait -n || true
     done
     run_one "$name" &
