@@ -1306,11 +1306,11 @@ bool DemoAccount::settleAll(SimUser &u, const QString &symbolCode, const QString
                             SimError *e)
 {
     // No pair names every pair, no side both sides (the settle-all window).
-    // Locked positions are settled too: a lock keeps a position out of the
-    // automatic settlements only.
+    // A locked position stays open until it is unlocked, as the client
+    // tells the user.
     QStringList targets;
     for (const SimPosition &p : std::as_const(u.positions))
-        if ((symbolCode.isEmpty() || p.symbolCode == symbolCode) && (side.isEmpty() || p.side == side))
+        if ((symbolCode.isEmpty() || p.symbolCode == symbolCode) && (side.isEmpty() || p.side == side) && p.lock != 1)
             targets.append(p.positionId);
     if (targets.isEmpty()) {
         *e = err("WCDA_ORDER_0041", "決済対象の建玉がありません。");

@@ -53,11 +53,11 @@ void OrderHandlers::install(ServiceRouter &router)
         const QString code = text(c.body, "symbolCode");
         const QString side = text(c.body, "buySellType");
         if (text(c.body, "checkQtyFlg") == u"1") {
-            // Every position of the pair and side counts, locked ones too:
-            // the all-settlement settles them all.
+            // The lots the all-settlement settles: those of the unlocked
+            // positions of the pair and side.
             qint64 held = 0;
             for (const SimPosition &p : std::as_const(c.user->positions))
-                if (p.symbolCode == code && (side.isEmpty() || p.side == side))
+                if (p.symbolCode == code && (side.isEmpty() || p.side == side) && p.lock != 1)
                     held += p.exitPossible();
             if (held != toInt(text(c.body, "allSettlementQty")))
                 return ServiceReply::fail({QStringLiteral("WCDA_ORDER_0042"),

@@ -160,11 +160,33 @@ OptionalText SettingInfo::moveUnreadableFileAside()
     const QString path = settingFilePathForUser();
     if (path.isEmpty() || !QFileInfo::exists(path))
         return std::nullopt;
-    const QString base = path + QStringLiteral(".broken-")
-                         + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddHHmmss"));
+    // The file the saves write: a link's target.
+    const QString file = platform::PropertyList::savedFileOf(path).value_or(path);
+    const QString base =
+        file + QStringLiteral(".broken-") + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddHHmmss"));
     QString target = base;
     for (int n = 1; QFileInfo::exists(target); ++n)
         target = base + QLatin1Char('-') + QString::number(n);
+    if (file != path) {
+        // The link stays and leads to a fresh file, so that the next start
+        // and its saves still reach the linked folder; the target is kept
+        // as a copy beside it, and stays as it is when no fresh file can
+        // be written.
+        if (!QFile::copy(file, target)) {
+            writeLog(QStringLiteral("Save error: "), QStringLiteral("%1 could not be copied aside").arg(file), true);
+            return std::nullopt;
+        }
+        QString error;
+        if (!platform::PropertyList::writeFile(path, QVariantMap(), &error, kFilePermissions)) {
+            writeLog(QStringLiteral("Save error: "),
+                     QStringLiteral("%1 could not be written afresh: %2").arg(path, error), true);
+            QFile::remove(target);
+            return std::nullopt;
+        }
+        writeLog(QStringLiteral("Load: "), QStringLiteral("%1 copied aside to %2, written afresh").arg(file, target),
+                 true);
+        return target;
+    }
     if (!QFile::rename(path, target)) {
         writeLog(QStringLiteral("Save error: "), QStringLiteral("%1 could not be moved aside").arg(path), true);
         return std::nullopt;

@@ -81,8 +81,12 @@ public:
     // a null QString when there is no preferences folder.
     static QString settingFilePathForUser();
     // Renames an unreadable settings file to "<name>.plist.broken-<yyyyMMddHHmmss>"
-    // so that nothing is lost and the next start creates a new one. Answers
-    // the new path, or nothing when there was no file or it could not be moved.
+    // so that nothing is lost and the next start creates a new one. A file
+    // that is a symbolic link stays: the file it leads to is copied beside
+    // that file under the same kind of name and replaced by a fresh, empty
+    // one written through the link. Answers the path of what was kept, or
+    // nothing when there was no file or it could not be kept aside (the
+    // file then stays as it was).
     static OptionalText moveUnreadableFileAside();
 
     // Tests only: forgets the shared store so that the next getSettingInfo()

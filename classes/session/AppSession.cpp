@@ -401,7 +401,7 @@ void AppSession::startupFailed(SettingInfo::OpenError why, int language, const Q
         // Kept aside rather than deleted, so that nothing is lost.
         const OptionalText movedTo = SettingInfo::moveUnreadableFileAside();
         if (movedTo) {
-            writeLog(QStringLiteral("Load: "), QStringLiteral("unreadable settings file moved to ") + *movedTo, true);
+            writeLog(QStringLiteral("Load: "), QStringLiteral("unreadable settings file kept as ") + *movedTo, true);
             message += QLatin1Char('\n') + platform::format(text("ERR_SETTING_FILE_KEPT"), *movedTo);
         } else if (QFile::exists(SettingInfo::settingFilePathForUser())) {
             // It would be found again at the next start: do not relaunch

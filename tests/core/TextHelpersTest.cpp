@@ -45,8 +45,11 @@ TEST(TextHelpers, RoundToDigitsRoundsHalvesAwayFromZeroOnTheBinaryValue)
         double expected;
     };
     const Case cases[] = {
-        // 1.005 is stored just below itself, 2.345 just above itself.
-        {-0.0, 2, 0.0}, {1.005, 2, 1.0}, {2.345, 2, 2.35}, {0.125, 2, 0.13}, {-0.125, 2, -0.13}, {2.5, 0, 3.0}, {-0.001, 2, 0.0},
+        // The doubles stored: 1.005 as 1.00499999999999989…, just below
+        // itself; 2.345 as 2.34500000000000019…, just above itself (times
+        // 100: 234.50000000000003); 0.125 exactly.
+        {-0.0, 2, 0.0},     {1.005, 2, 1.0}, {2.345, 2, 2.35}, {0.125, 2, 0.13},
+        {-0.125, 2, -0.13}, {2.5, 0, 3.0},   {-0.001, 2, 0.0},
     };
     for (const Case &c : cases) {
         const double r = roundToDigits(c.x, c.digits);

@@ -328,6 +328,44 @@ TEST_F(QuickOrderWindowSimTest, SettlesAllAndReverses)
     EXPECT_FALSE(w->controls().btnSellAllCloseOrder->isEnabled());
 }
 
+// A locked position stays open until it is unlocked: the reverse of its
+// side sends the side's whole lots, the service refuses them, the window
+// shows the service's message and no opposite order goes out.
+TEST_F(QuickOrderWindowSimTest, AReverseOfASideHoldingALockedPositionShowsTheServicesRefusal)
+{
+    QuickOrderWindow *w = open(QStringLiteral("USD/JPY"), 1);
+    ASSERT_TRUE(w);
+    ASSERT_TRUE(testsupport::waitFor([&] { return w->controls().lblBuyRemainLot->text() == u"2"; }));
+    QList<PositionSearchDtos> buys;
+    for (const auto &p : session.cache.getSoftArrPositionListForCalculating())
+        if (p && p->symbolCode == u"1" && p->side == u"1")
+            buys.append(*p);
+    ASSERT_EQ(buys.size(), 1);
+    const bool locked = runOnWorker([&] {
+        NSCustomResult r;
+        session.client->positionLockService(buys, QStringLiteral("1"), r, QStringLiteral("test"));
+        return r.isOK();
+    });
+    ASSERT_TRUE(locked);
+
+    w->core().setNeedConfirmDoten(false);
+    w->core().onClickBuyDotenButton();
+    ASSERT_TRUE(testsupport::waitFor([&] { return !w->core().isBusyToOrder(); }, 20000));
+    const auto fok = session.requestsTo(QStringLiteral("allSettlementService/executeAllSettlementFOK"));
+    ASSERT_EQ(fok.size(), 1);
+    EXPECT_EQ(fok.first().value(QStringLiteral("allSettlementQty")).toString(), u"2");
+    EXPECT_EQ(session.services.messages(),
+              QStringList{QStringLiteral("決済数量が建玉数量と一致しないため、注文は受け付けられませんでした。")});
+    EXPECT_TRUE(normalOrders().isEmpty());
+    const OrdersAndPositionsSearch held = runOnWorker([&] {
+        NSCustomResult r;
+        return OrdersAndPositionsSearch::search(*session.client, r);
+    });
+    ASSERT_EQ(held.positions.size(), 2);
+    for (const auto &p : held.positions)
+        EXPECT_EQ(p->positionLockStatus, p->symbolCode == u"1" ? 1 : 2) << textOrEmpty(p->symbolCode).toStdString();
+}
+
 TEST_F(QuickOrderWindowSimTest, AReverseWhoseSettlementIsPushedLateOpensOnlyOnceThePositionIsGone)
 {
     QuickOrderWindow *w = open(QStringLiteral("USD/JPY"), 1);

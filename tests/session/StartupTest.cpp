@@ -18,6 +18,18 @@ using namespace apptest;
 
 class StartupTest : public AppFixture
 {
+protected:
+    // The settings file made a symbolic link to "kept/settings.plist" in the
+    // test's folder, which is not created; answers the link's target (the
+    // empty text when the link could not be made).
+    QString linkTheSettingsFile()
+    {
+        const QString path = SettingInfo::settingFilePathForUser();
+        const QString target = m_dir.path() + QStringLiteral("/kept/settings.plist");
+        const bool linked = QDir().mkpath(QFileInfo(target).absolutePath())
+            && QDir().mkpath(QFileInfo(path).absolutePath()) && QFile::link(target, path);
+        return linked ? target : QString();
+    }
 };
 
 namespace {
@@ -245,10 +257,8 @@ TEST_F(StartupTest, LoadThreadsWaitUntilTheStartUpHasFinished)
 TEST_F(StartupTest, ASettingsFileThatIsALinkIsSavedThroughAndOneLeadingNowhereIsTold)
 {
     const QString path = SettingInfo::settingFilePathForUser();
-    const QString target = m_dir.path() + QStringLiteral("/kept/settings.plist");
-    ASSERT_TRUE(QDir().mkpath(QFileInfo(target).absolutePath()));
-    ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
-    ASSERT_TRUE(QFile::link(target, path));
+    const QString target = linkTheSettingsFile();
+    ASSERT_FALSE(target.isEmpty());
 
     {
         SCOPED_TRACE("a link to a file");
@@ -279,6 +289,55 @@ TEST_F(StartupTest, ASettingsFileThatIsALinkIsSavedThroughAndOneLeadingNowhereIs
     box->actOk();
     EXPECT_EQ(m_relauncher.launches().size(), 0);
     EXPECT_EQ(m_relauncher.terminations(), 1);
+}
+
+// A settings file that is a link to a file cut short: the torn file is kept
+// beside itself, the link stays and leads to a fresh file, and the next
+// start saves through it.
+TEST_F(StartupTest, ATornFileBehindASettingsLinkIsKeptBesideItAndTheLinkStays)
+{
+    const QString path = SettingInfo::settingFilePathForUser();
+    const QString target = linkTheSettingsFile();
+    ASSERT_FALSE(target.isEmpty());
+    QVariantMap saved;
+    saved.insert(SettingInfo::keyText(SettingInfo::kFlagDeployed), SettingInfo::encryptText(QStringLiteral("1")));
+    const QByteArray whole = platform::PropertyList::write(saved);
+    const QByteArray torn = whole.left(whole.size() / 2);
+    {
+        QFile file(target);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(torn), torn.size());
+    }
+
+    AppSession &app = start();
+    EXPECT_EQ(SettingInfo::existingSettingInfo(), nullptr);
+    AlertDlgCtrl *box = app.errorBox();
+    ASSERT_NE(box, nullptr);
+    const QStringList copies = brokenFiles(target);
+    ASSERT_EQ(copies.size(), 1);
+    const QString copy = QFileInfo(target).absolutePath() + u'/' + copies.first();
+    EXPECT_EQ(box->lcAlertMesage(),
+              kUnreadableText + u'\n'
+                  + platform::format(localizedStringForLanguage(QStringLiteral("ERR_SETTING_FILE_KEPT"), 0), copy));
+    {
+        QFile file(copy);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), torn);
+    }
+    EXPECT_TRUE(brokenFiles(path).isEmpty()) << "the link was moved aside";
+    ASSERT_TRUE(QFileInfo(path).isSymLink()) << "the link was replaced";
+    EXPECT_EQ(QFileInfo(path).symLinkTarget(), target);
+    EXPECT_EQ(platform::PropertyList::readFile(target), QVariant(QVariantMap()));
+    box->actOk();
+    EXPECT_EQ(m_relauncher.launches().size(), 1);
+
+    // The next start opens the fresh file, and its saves reach the linked folder.
+    SettingInfo *store = reopenStore();
+    ASSERT_NE(store, nullptr);
+    store->setLanguageType(1);
+    ASSERT_TRUE(store->saveSettingsToFile());
+    EXPECT_TRUE(QFileInfo(path).isSymLink());
+    EXPECT_EQ(platform::PropertyList::readFile(target), QVariant(store->settingDatabases()));
 }
 
 // The settings folder holds a settings file but its one-client lock cannot

@@ -455,6 +455,51 @@ TEST_F(BulkSettlementSimTest, SettleAllNamesNoPairNorSideAndOnlyItsOkSends)
     ASSERT_TRUE(testsupport::waitFor([&] { return session.cache.getSoftArrPositionListForCalculating().isEmpty(); }));
 }
 
+// A locked position stays open until it is unlocked: the window lists its
+// lots with the others', the service settles the others, and with only the
+// locked one left the window shows the service's answer that there is
+// nothing to settle.
+TEST_F(BulkSettlementSimTest, SettleAllLeavesALockedPositionOpenAndShowsWhatTheServiceSaid)
+{
+    SettlementSimSession::setOperation([](OrderOperationSettings &o) { o.dealAcceptance = true; });
+    const auto usdJpy = session.position(kUsdJpy, QStringLiteral("1"));
+    ASSERT_TRUE(usdJpy);
+    const bool locked = runOnWorker([&] {
+        NSCustomResult e;
+        session.client->positionLockService({*usdJpy}, QStringLiteral("1"), e, QStringLiteral("test"));
+        return e.isOK();
+    });
+    ASSERT_TRUE(locked);
+    ASSERT_TRUE(session.reload());
+    const auto held = [this] {
+        QStringList ids;
+        for (const auto &p : session.cache.getSoftArrPositionListForCalculating())
+            if (p)
+                ids.append(textOrEmpty(p->positionId));
+        return ids;
+    };
+
+    QPointer<AllCloseOrderDlgCtrl> w = openAll();
+    ASSERT_TRUE(w);
+    ASSERT_TRUE(testsupport::waitFor([&] { return w->arrayDataLoad().size() == 2; }));
+    w->btnOrder()->click();
+    ASSERT_TRUE(testsupport::waitFor([&] { return !w; }));
+    EXPECT_EQ(boxes.messages(), QStringList{text("ACO_DLG_LBL_OK_Message")});
+    ASSERT_TRUE(session.reload());
+    EXPECT_EQ(held(), QStringList{textOrEmpty(usdJpy->positionId)});
+
+    boxes.clear();
+    w = openAll();
+    ASSERT_TRUE(w);
+    ASSERT_TRUE(testsupport::waitFor([&] { return w->arrayDataLoad().size() == 1; }));
+    w->btnOrder()->click();
+    ASSERT_TRUE(testsupport::waitFor([&] { return !boxes.boxes().isEmpty(); }));
+    EXPECT_EQ(boxes.messages(), QStringList{QStringLiteral("決済対象の建玉がありません。")});
+    ASSERT_TRUE(testsupport::waitFor([&] { return w && w->isVisible() && !w->isBusy(); }));
+    ASSERT_TRUE(session.reload());
+    EXPECT_EQ(held(), QStringList{textOrEmpty(usdJpy->positionId)});
+}
+
 TEST_F(BulkSettlementSimTest, TheSettleAllWindowOpenAtTheEndComesBackAsItWas)
 {
     session.windows.registerOrderDialogs();

@@ -176,8 +176,8 @@ TEST_F(SettlementViewsTest, TheLotBlockKeepsToTheRemainingLotsAndCutsItsProfit)
     lot.setupViewWithSellBuyType(1, QStringLiteral("1"), QStringLiteral("3"));
     lot.updateExpectedProfitLossWithPositionSearchDtos(record);
     EXPECT_EQ(lot.lblExpectedProfitLossValue()->text(), QStringLiteral("-333"));
-    // Grouped in thousands, as the position table above it shows the total.
-    for (const auto &[total, shown] : {std::pair{"16839", "5,613"}, std::pair{"-16839", "-5,613"}}) {
+    // Whole, with no thousands mark (the table's total above it has one).
+    for (const auto &[total, shown] : {std::pair{"16839", "5613"}, std::pair{"-16839", "-5613"}}) {
         record.totalProfitLoss = QString::fromLatin1(total);
         lot.updateExpectedProfitLossWithPositionSearchDtos(record);
         EXPECT_EQ(lot.lblExpectedProfitLossValue()->text(), QString::fromLatin1(shown));

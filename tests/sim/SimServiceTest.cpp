@@ -444,19 +444,21 @@ TEST_F(SimServiceTest, ASettlementAtMarketCanBeDealtLateOrOnlyWhenReleased)
               400);
 }
 
-// A lock keeps a position out of the automatic settlements only: the
-// settle-all settles it, and the reverse's quantity check counts it.
-TEST_F(SimServiceTest, SettleAllAndItsQuantityCheckCountLockedPositions)
+// A locked position stays open until it is unlocked: the settle-all settles
+// the others and leaves it, and the reverse's quantity check counts only
+// what the settle-all would settle, so one that counts the locked lots is
+// refused and settles nothing.
+TEST_F(SimServiceTest, SettleAllAndItsQuantityCheckLeaveLockedPositions)
 {
     const QString s = sim->login();
-    const auto lock = [&](const QJsonObject &pos) {
-        const QJsonObject item{{QStringLiteral("positionId"), str(pos, "positionId")},
+    const auto lock = [&](const QString &positionId) {
+        const QJsonObject item{{QStringLiteral("positionId"), positionId},
                                {QStringLiteral("positionLockStatus"), QStringLiteral("1")}};
         return str(call(QStringLiteral("positionLockService/update"),
                         {{QStringLiteral("positionLockDtos"), QJsonArray{item}}}, s),
                    "result");
     };
-    const auto reverseCheck = [&](const QString &qty) {
+    const auto reverse = [&](const QString &qty) {
         QJsonObject body;
         for (const char *k : {"price", "slippagePrice", "acceptSpread", "clientTickId", "clientTickCalcDateTime"})
             body.insert(QLatin1String(k), QString());
@@ -464,30 +466,57 @@ TEST_F(SimServiceTest, SettleAllAndItsQuantityCheckCountLockedPositions)
         body.insert(QStringLiteral("buySellType"), QStringLiteral("1"));
         body.insert(QStringLiteral("checkQtyFlg"), QStringLiteral("1"));
         body.insert(QStringLiteral("allSettlementQty"), qty);
-        return str(call(QStringLiteral("allSettlementService/executeAllSettlementFOK"), body, s), "result");
+        return call(QStringLiteral("allSettlementService/executeAllSettlementFOK"), body, s);
     };
-    // demo01 holds USD/JPY bought (2 lots) and EUR/USD sold (1 lot).
+    const auto settleAll = [&] {
+        return str(call(QStringLiteral("allSettlementService/executeAllSettlement"),
+                        {{QStringLiteral("symbolCode"), QString()}, {QStringLiteral("buySellType"), QString()}}, s),
+                   "result");
+    };
+    const auto sorted = [](QStringList ids) {
+        ids.sort();
+        return ids;
+    };
+    const auto heldIds = [&] {
+        QStringList ids;
+        for (const QJsonValue &v : positions(s))
+            ids.append(str(v.toObject(), "positionId"));
+        return sorted(ids);
+    };
+    // demo01 holds USD/JPY bought (2 lots) and EUR/USD sold (1 lot); one
+    // more USD/JPY lot bought.
     const QJsonArray held = positions(s);
     ASSERT_EQ(held.size(), 2);
-    std::optional<QJsonObject> usdJpy, eurUsd;
+    QString lockedId, eurUsdId;
     for (const QJsonValue &v : held)
-        (str(v.toObject(), "symbolCode") == u"1" ? usdJpy : eurUsd) = v.toObject();
-    ASSERT_TRUE(usdJpy && eurUsd);
-    ASSERT_EQ(str(*usdJpy, "exitPossibleQty"), u"2");
-
-    // The USD/JPY buy locked: a reverse of the side sends all its 2 lots.
-    ASSERT_EQ(lock(*usdJpy), u"OK");
-    EXPECT_EQ(reverseCheck(QStringLiteral("1")), u"WCDA_ORDER_0042") << "not all the side's lots";
-    EXPECT_EQ(reverseCheck(QStringLiteral("2")), u"OK");
-    EXPECT_TRUE(testsupport::waitFor([&] { return positions(s).size() == 1; }));
-
-    // The EUR/USD sell locked too: the settle-all settles it.
-    ASSERT_EQ(lock(*eurUsd), u"OK");
-    EXPECT_EQ(str(call(QStringLiteral("allSettlementService/executeAllSettlement"),
-                       {{QStringLiteral("symbolCode"), QString()}, {QStringLiteral("buySellType"), QString()}}, s),
+        (str(v.toObject(), "symbolCode") == u"1" ? lockedId : eurUsdId) = str(v.toObject(), "positionId");
+    ASSERT_FALSE(lockedId.isEmpty() || eurUsdId.isEmpty());
+    ASSERT_EQ(str(call(QStringLiteral("normalOrderService/executeNormalOrder"),
+                       {{QStringLiteral("inputOrderDto"), newOrderLeg("1", "1")}}, s),
                   "result"),
               u"OK");
-    EXPECT_TRUE(testsupport::waitFor([&] { return positions(s).isEmpty(); }));
+    const QStringList all = heldIds();
+    ASSERT_EQ(all.size(), 3);
+
+    // The 2-lot USD/JPY buy locked: a reverse of the side that sends all 3
+    // lots is refused with the quantity's message, and settles nothing.
+    ASSERT_EQ(lock(lockedId), u"OK");
+    const QJsonObject counted = reverse(QStringLiteral("3"));
+    EXPECT_EQ(str(counted, "result"), u"WCDA_ORDER_0042");
+    EXPECT_TRUE(QUrl::fromPercentEncoding(str(counted, "message").toUtf8()).contains(QStringLiteral("決済数量")));
+    EXPECT_EQ(heldIds(), all);
+    // Its unlocked lot alone is what the check takes.
+    EXPECT_EQ(str(reverse(QStringLiteral("1")), "result"), u"OK");
+    EXPECT_TRUE(testsupport::waitFor([&] { return heldIds() == sorted({lockedId, eurUsdId}); }));
+
+    // The settle-all settles the EUR/USD sell and leaves the locked buy.
+    EXPECT_EQ(settleAll(), u"OK");
+    EXPECT_TRUE(testsupport::waitFor([&] { return heldIds() == QStringList{lockedId}; }));
+    EXPECT_EQ(str(positions(s)[0].toObject(), "exitPossibleQty"), u"2");
+    // With only locked positions left there is nothing to settle.
+    EXPECT_EQ(settleAll(), u"WCDA_ORDER_0041");
+    EXPECT_EQ(str(reverse(QStringLiteral("2")), "result"), u"WCDA_ORDER_0042");
+    EXPECT_EQ(heldIds(), QStringList{lockedId});
 }
 
 TEST_F(SimServiceTest, RefusedOrdersAnswerTheirCodeAndChangeNothing)

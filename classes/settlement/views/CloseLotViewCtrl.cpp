@@ -5,7 +5,6 @@
 
 #include "core/LocalizedText.h"
 #include "core/NumberText.h"
-#include "core/Utils.h"
 #include "platform/Format.h"
 #include "push/cache/PriceConversions.h"
 #include "settlement/views/CloseOrderViewDelegate.h"
@@ -140,8 +139,7 @@ void CloseLotViewCtrl::refreshExpectedProfitLoss()
         return;
     const double lots = settlementui::textValue(m_lotNumberStr);
     const qint64 value = m_currentDtos ? proportionalProfitLoss(*m_currentDtos, lots) : 0;
-    // Grouped in thousands, as the position's total in the window's table.
-    m_lblExpectedProfitLossValue->setText(groupedIntegerText(QString::number(value)));
+    m_lblExpectedProfitLossValue->setText(platform::format(QStringLiteral("%.0f"), double(value)));
     const auto design = DesignSettingData::getDesignSettingData();
     if (!design)
         return;
