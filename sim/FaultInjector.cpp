@@ -14,7 +14,7 @@ QString FaultInjector::normalise(const QString &path)
 
 bool FaultInjector::add(const QJsonObject &spec, QString *error)
 {
-    static const QStringList modes = {"result", "broken", "empty", "delay", "lost"};
+    static const QStringList modes = {"result", "broken", "empty", "delay", "hold", "lost"};
     Fault f;
     f.path = normalise(simutil::text(spec, "path"));
     f.mode = simutil::text(spec, "mode");
@@ -34,7 +34,7 @@ bool FaultInjector::add(const QJsonObject &spec, QString *error)
         return false;
     }
     if (!modes.contains(f.mode)) {
-        *error = QStringLiteral("mode must be one of result, broken, empty, delay, lost");
+        *error = QStringLiteral("mode must be one of result, broken, empty, delay, hold, lost");
         return false;
     }
     if (f.mode == u"result" && f.result.isEmpty()) {

@@ -1,6 +1,7 @@
 // Faults that the test controls arm for a service path: answer a given
-// result code, send a body that is not JSON, send nothing, answer late, or
-// perform the operation and lose its answer.
+// result code, send a body that is not JSON, send nothing, answer late,
+// answer when the test releases the answer, or perform the operation and
+// lose its answer.
 #pragma once
 
 #include <QJsonArray>
@@ -12,7 +13,7 @@
 
 struct Fault {
     QString path;           // normalised service path, or "*" for every path
-    QString mode;           // "result", "broken", "empty", "delay", "lost"
+    QString mode;           // "result", "broken", "empty", "delay", "hold", "lost"
     QString result;         // mode "result": the result code
     QString message;        // mode "result": the message (optional)
     int delayMs = 0;        // mode "delay"

@@ -193,7 +193,7 @@ bool SimServer::isWebSocketUpgrade(const QHttpServerRequest &request)
 void SimServer::answer(QHttpServerResponder &&responder, const Reply &reply, QTcpSocket *socket)
 {
     const bool known = socket != nullptr;
-    if (reply.holdable && m_parts.push.holdsReplies()) {
+    if (reply.held || (reply.holdable && m_parts.push.holdsReplies())) {
         // Kept back until the test releases it (its executions go out meanwhile).
         auto held = std::make_shared<QHttpServerResponder>(std::move(responder));
         QPointer<QTcpSocket> guard(socket);
@@ -326,6 +326,7 @@ SimServer::Reply SimServer::serve(const QHttpServerRequest &request)
     }
     if (fault && fault->mode == u"delay")
         r.delayMs = fault->delayMs;
+    r.held = fault && fault->mode == u"hold";
     return r;
 }
 

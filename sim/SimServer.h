@@ -69,6 +69,9 @@ private:
         int delayMs = 0;
         // The reply of an order operation: kept back while the push side holds replies.
         bool holdable = false;
+        // Kept back with the held replies whatever the push side does (the
+        // "hold" fault).
+        bool held = false;
     };
 
     static bool isOrderOperation(const QString &servicePath);

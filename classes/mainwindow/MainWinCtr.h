@@ -226,6 +226,11 @@ public:
     // session until its own end, and what had not come back by then is
     // known at the next login.
     static constexpr int kLogOutWaitMs = 1000;
+    // The logout's wait, for tests: held, it ends when the test reaches it
+    // (reachLogOutWaitForTesting) rather than after kLogOutWaitMs, so that it
+    // is kept on a clock the test controls.
+    static void holdLogOutWaitForTesting(bool hold);
+    static void reachLogOutWaitForTesting();
     // The user quits: the settings are saved as chosen (a save that fails
     // is told, and the user stays unless they choose to quit without it),
     // the session logs out, the window closes (the push session

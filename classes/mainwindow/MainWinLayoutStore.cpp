@@ -1,6 +1,7 @@
 // The main window's layout: building every tab's screens from the layout
 // record at start (or the default layout), collecting the record again, the
 // central save of all settings, logout and the reset to defaults.
+#include <QPointer>
 #include <QSet>
 #include <QStackedWidget>
 #include <QTimer>
@@ -39,6 +40,14 @@
 #include <QWindow>
 
 namespace {
+
+// The logout's waits under way (GUI thread), and whether a test holds them.
+bool g_logOutWaitHeld = false;
+QList<QPointer<QTimer>> &logOutWaits()
+{
+    static QList<QPointer<QTimer>> waits;
+    return waits;
+}
 
 // A tab record of default screens of these types, in this order.
 std::shared_ptr<TabSetting> tabWithScreens(quint64 tabIndex, const QString &name,
@@ -332,7 +341,10 @@ void MainWinLayoutStore::logOutThen(int timeoutMs, std::function<void()> then)
         return;
     }
     m_afterLogout.append(std::move(then));
-    QTimer::singleShot(qMax(0, timeoutMs), &w, [this] {
+    auto *wait = new QTimer(&w);
+    wait->setSingleShot(true);
+    QObject::connect(wait, &QTimer::timeout, &w, [this, wait] {
+        wait->deleteLater();
         if (m_afterLogout.isEmpty())
             return;
         writeLog(QStringLiteral("Logout: "), QStringLiteral("no answer from the service; not waited for"), true);
@@ -340,6 +352,22 @@ void MainWinLayoutStore::logOutThen(int timeoutMs, std::function<void()> then)
         m_logoutStop.request_stop();
         logoutFinished();
     });
+    logOutWaits().removeAll(nullptr);
+    logOutWaits().append(wait);
+    if (!g_logOutWaitHeld)
+        wait->start(qMax(0, timeoutMs));
+}
+
+void MainWinCtr::holdLogOutWaitForTesting(bool hold)
+{
+    g_logOutWaitHeld = hold;
+}
+
+void MainWinCtr::reachLogOutWaitForTesting()
+{
+    for (const QPointer<QTimer> &wait : std::exchange(logOutWaits(), {}))
+        if (wait)
+            wait->start(0);
 }
 
 bool MainWinLayoutStore::isLoggingOut() const

@@ -23,6 +23,10 @@ using Request = LoopbackHttpServer::Request;
 
 const QString kMethod = QStringLiteral("WebService\\getMarketCondition:");
 const QString kScreen = QStringLiteral("OrderWinCtrl\\placeOrder");
+// A slow answer of the tests of a 1 s time-out: far after it (however
+// loaded the machine, the time-out comes first) and before the default
+// time-out (a call that ignored its own would get the answer).
+constexpr int kAnswerBeforeTheDefaultTimeOutMs = ConnectionUtils::defaultInterval * 1000 * 2 / 3;
 
 QJsonObject object(const char *json)
 {
@@ -343,9 +347,11 @@ TEST_F(ConnectionUtilsTest, TimeOutMarksAndBoxesDependOnTheScreenTag)
         {"notice poll", ConnectionUtils::heartBeatRequestId, false},
         {"news ticker", ConnectionUtils::newTelopRequestId, false},
     };
+    // The answer comes long after the call's own time-out of 1 s and before
+    // the default one: a call that waited for another time-out gets it.
     LoopbackHttpServer server(LoopbackHttpServer::Mode::plain, [](const Request &) {
         Response r = LoopbackHttpServer::json(R"({"result":"OK"})");
-        r.delayMs = 3000;
+        r.delayMs = kAnswerBeforeTheDefaultTimeOutMs;
         return r;
     });
     for (const Case &c : cases) {
@@ -353,10 +359,7 @@ TEST_F(ConnectionUtilsTest, TimeOutMarksAndBoxesDependOnTheScreenTag)
         RecordingDelegate fresh;
         setAppDelegate(&fresh);
         LogRecorder caseLog;
-        QElapsedTimer clock;
-        clock.start();
         EXPECT_FALSE(postFromWorker(server.url("svc"), {}, c.screenId, 1));
-        EXPECT_LT(clock.elapsed(), 2800) << "the call ends at its own time-out";
         EXPECT_EQ(NSCustomResult::fromReply(std::nullopt), NSCustomResult());
 
         const auto boxes = fresh.boxes();
@@ -593,17 +596,14 @@ TEST_F(ConnectionUtilsTest, CallFromTheGuiThreadDoesNotBlockHandOffs)
         connection.post(server.url("ending"), QJsonObject(), kMethod, kScreen);
         otherDone = true;
     });
-    QElapsedTimer clock;
-    clock.start();
-    const auto reply = connection.post(server.url("slow"), QJsonObject(), kMethod, QStringLiteral("CloseOrderDlgCtrl\\ok"));
-    const qint64 elapsed = clock.elapsed();
+    const auto reply =
+        connection.post(server.url("slow"), QJsonObject(), kMethod, QStringLiteral("CloseOrderDlgCtrl\\ok"));
     const bool otherFinishedWhileWaiting = otherDone.load();
     EXPECT_TRUE(testsupport::waitFor([&] { return otherDone.load(); }));
     other.join();
 
     ASSERT_TRUE(reply);
     EXPECT_EQ(reply->value("result").toString(), "OK");
-    EXPECT_LT(elapsed, 5000);
     const auto boxes = delegate.boxesOf("pull");
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_TRUE(boxes[0].onMainThread);
@@ -614,13 +614,10 @@ TEST_F(ConnectionUtilsTest, TimeOutFromTheGuiThreadReturns)
 {
     LoopbackHttpServer server(LoopbackHttpServer::Mode::plain, [](const Request &) {
         Response resp = LoopbackHttpServer::json(R"({"result":"OK"})");
-        resp.delayMs = 4000;
+        resp.delayMs = kAnswerBeforeTheDefaultTimeOutMs;
         return resp;
     });
-    QElapsedTimer clock;
-    clock.start();
     EXPECT_FALSE(connection.post(server.url("slow"), QJsonObject(), 1, kMethod, kScreen));
-    EXPECT_LT(clock.elapsed(), 3500);
     EXPECT_EQ(delegate.state.timeOutMark(kScreen), OptionalText("TimeOut"));
 }
 

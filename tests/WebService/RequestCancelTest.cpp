@@ -5,7 +5,6 @@
 // either the whole reply or the cancellation.
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
 #include <QNetworkRequest>
 #include <QTimer>
 #include <atomic>
@@ -28,10 +27,11 @@ using Request = LoopbackHttpServer::Request;
 using testsupport::waitFor;
 
 // The exchange's own time-out; the server's slow answers come later still.
+// A caller the stop releases is told it was cancelled: one that waited for
+// the time-out would be told of the time-out, so no test measures how soon
+// a release comes on a machine that may be loaded.
 constexpr int kTimeoutMs = 30000;
 constexpr int kSlowMs = 60000;
-// A released caller returns long before any time-out.
-constexpr qint64 kReleasedWithinMs = 5000;
 const QString kMethod = QStringLiteral("WebService\\searchInformation:");
 
 QNetworkRequest requestTo(const QUrl &url)
@@ -84,8 +84,6 @@ TEST(RequestCancelTest, AStopReleasesTheWaitingCallerAtOnceOnAWorkerAndOnTheGuiT
             stop.request_stop();
         });
         UrlSessionResponse response;
-        QElapsedTimer clock;
-        clock.start();
         if (onGuiThread) {
             // The local loop serves timers: one of them watches the server.
             QTimer watch;
@@ -103,7 +101,6 @@ TEST(RequestCancelTest, AStopReleasesTheWaitingCallerAtOnceOnAWorkerAndOnTheGuiT
             response = call.get();
         }
         stopper.join();
-        EXPECT_LT(clock.elapsed(), kReleasedWithinMs);
         expectCancelled(response);
     }
 
@@ -147,11 +144,8 @@ TEST(RequestCancelTest, ARequestInACancelScopeEndsWithoutAReplyABoxOrATimeOutMar
         return out;
     });
     EXPECT_TRUE(waitFor([&] { return requestsTo(server, "slow") > 0; }));
-    QElapsedTimer clock;
-    clock.start();
     stop.request_stop();
     const Outcome out = call.get();
-    EXPECT_LT(clock.elapsed(), kReleasedWithinMs);
     processMainEvents(30); // boxes are queued without waiting
 
     EXPECT_FALSE(out.cancelled.has_value());
@@ -188,16 +182,13 @@ TEST(RequestCancelTest, EndingTheRequestsReleasesEveryWaitingCallerAndSendsNoMor
         EXPECT_TRUE(waitFor([&] { return requestsTo(server, "slow-gui") > 0; }));
         connection.endRequests();
     });
-    QElapsedTimer clock;
-    clock.start();
     const ConnectionUtils::Reply onGui =
         connection.post(server.url("slow-gui"), QJsonObject{{"a", 2}}, kMethod, screen);
     ender.join();
     const ConnectionUtils::Reply onWorker = worker.get();
-    EXPECT_LT(clock.elapsed(), kReleasedWithinMs);
     EXPECT_FALSE(onGui.has_value());
     EXPECT_FALSE(onWorker.has_value());
-    EXPECT_TRUE(connection.waitUntilNoRequestRuns(kReleasedWithinMs));
+    EXPECT_TRUE(connection.waitUntilNoRequestRuns(kTimeoutMs));
 
     const ConnectionUtils::Reply later = runOnWorker([&] {
         return connection.post(server.url("later"), QJsonObject{{"a", 3}}, kMethod, screen);

@@ -34,6 +34,7 @@
 #include "WebService/dto/OtcPositionSummaryDtos.h"
 #include "WebService/dto/PositionSearchDtos.h"
 #include "core/NumberText.h"
+#include "core/ScreenKind.h"
 #include "core/OrderRateRules.h"
 #include "app/ControlWalk.h"
 #include "app/MainWindowSimFixture.h"
@@ -149,32 +150,39 @@ void prepareChart(QWidget *screen)
         chart->openTrendLine();
 }
 
-// The screens, one row each. The rows' own buttons (the one-click columns
-// of the position lists) settle positions at once and have their tests in
-// the positions area; the walk presses the screens' bars and menus.
-const ScreenCase kScreens[] = {
-    {0, "OrderList", {}},
-    {1, "PositionsAndOrders", {}, &choosePositionWithOrder},
-    {2, "Chart", {}, &prepareChart},
-    {3, "RateList", {}},
-    // The order window's rate header offers a rate alert on a right click;
-    // the quick-order window's pair button shows the pairs to choose from.
-    {4,
-     "RatePanel",
-     {},
-     nullptr,
-     {QStringLiteral("OrderWinCtrl Context:StatisticViewControllerSpread/Add rate alert: opened ChartAlertDlgCtrl"),
-      QStringLiteral("QuickOrderWinCtrl CustomButtonLoop:btnCurrencyPair: opened CurrencyPairPopover")}},
-    {5, "MarginStatus", {}},
-    {6, "DealingHistory", {}},
-    {7, "OrderHistory", {}},
-    {8, "TransferHistory", {}},
-    {9, "PositionSummary", {}},
-    {10, "News", {}},
-    {11, "SwapPoints", {}},
-    {12, "TradingConditions", {}},
-    {14, "TodaysDealings", {}},
-};
+// The screens: one row each kind of the screen-kind table, named as the
+// kind, so that a new kind is walked too. The rows' own buttons (the
+// one-click columns of the position lists) settle positions at once and
+// have their tests in the positions area; the walk presses the screens'
+// bars and menus.
+ScreenCase screenCase(ScreenKind kind, const char *name)
+{
+    ScreenCase c{int(kind), name, {}};
+    switch (kind) {
+    case ScreenKind::PositionAndOrderList:
+        c.prepare = &choosePositionWithOrder;
+        break;
+    case ScreenKind::Chart:
+        c.prepare = &prepareChart;
+        break;
+    case ScreenKind::RatePanel:
+        // The order window's rate header offers a rate alert on a right
+        // click; the quick-order window's pair button shows the pairs to
+        // choose from.
+        c.expected = {
+            QStringLiteral(
+                "OrderWinCtrl Context:StatisticViewControllerSpread/Add rate alert: opened ChartAlertDlgCtrl"),
+            QStringLiteral("QuickOrderWinCtrl CustomButtonLoop:btnCurrencyPair: opened CurrencyPairPopover")};
+        break;
+    default:
+        break;
+    }
+    return c;
+}
+
+#define CVN_WALK_SCREEN_CASE(name, number) screenCase(ScreenKind::name, #name),
+const ScreenCase kScreens[] = {CVN_SCREEN_KINDS(CVN_WALK_SCREEN_CASE)};
+#undef CVN_WALK_SCREEN_CASE
 
 // What the walk does not press in the windows the screens open: the buttons
 // that carry out what the window was opened for on the account (cancel the

@@ -8,7 +8,6 @@
 // of the day's profit and loss waits for no slow service.
 #include <QApplication>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -279,24 +278,21 @@ TEST_F(OrderSettingsSimTest, OkAsksForTheDaysProfitAndLossWithoutWaitingForTheSe
     cache->setProfitlossSummary(std::nullopt);
     const QString summaryPath = QStringLiteral("profitLossSummarySearchService/getProfitLossPeriodSummary");
     const int before = requestsTo(summaryPath);
-    constexpr int kServiceMs = 3000;
-    SimProcess::FaultSpec slow;
-    slow.delayMs = kServiceMs;
-    ASSERT_TRUE(sim->armFault(summaryPath, QStringLiteral("delay"), slow));
+    // The service holds the answer until the test lets it go.
+    ASSERT_TRUE(sim->armFault(summaryPath, QStringLiteral("hold"), SimProcess::FaultSpec()));
 
     QAction *item = app->mainMenuCtr()->itemWithTag(MainMenuCtr::kMenuSetting, 5110);
     ASSERT_NE(item, nullptr);
-    qint64 okMs = -1;
+    bool okReturned = false;
     withSettingsWindow([item] { item->trigger(); },
-                       [&okMs](MainOrderSettingViewCtrl *w) {
-                           QElapsedTimer ok;
-                           ok.start();
+                       [&okReturned](MainOrderSettingViewCtrl *w) {
                            w->pushOKButton();
-                           okMs = ok.elapsed();
+                           okReturned = true;
                        });
-    EXPECT_GE(okMs, 0);
-    EXPECT_LT(okMs, kServiceMs / 2) << "OK waited for the service";
+    EXPECT_TRUE(okReturned);
+    ASSERT_TRUE(testsupport::waitFor([&] { return sim->heldReplies() == 1; })) << "the summary was asked for";
     EXPECT_FALSE(cache->getProfitLossSummary().has_value()) << "the answer is still on its way";
+    sim->releaseHeldExecutions();
     EXPECT_TRUE(testsupport::waitFor(
         [&] { return requestsTo(summaryPath) == before + 1 && cache->getProfitLossSummary().has_value(); }, 20000));
     endSession();

@@ -10,11 +10,11 @@
 // stay, and the settings file keeps what it held; a request that changes
 // orders or money still under way is told in the quit confirmation.
 #include <QCheckBox>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QMenuBar>
 #include <QTest>
+#include <QScopeGuard>
 #include <QTimer>
 #include <QLabel>
 #include <algorithm>
@@ -198,14 +198,15 @@ INSTANTIATE_TEST_SUITE_P(EveryWayOut, QuitWaysSimTest,
                                            Way::Relaunch),
                          [](const ::testing::TestParamInfo<Way> &way) { return nameOf(way.param); });
 
-// The service takes the logout and never answers (delayed beyond the
-// request's time-out, or the service process stopped), maybe with a request
-// of a window still waiting on a worker (an order sent just before): the
-// program has ended, as its entry point ends it, within two seconds of the
-// user's word, the window goes at once, the settings are on disk before the
-// logout goes out, and the GUI thread never stops serving events. The
-// request still under way is told in the log as one whose outcome is not
-// known.
+// The service takes the logout and never answers (it holds the answer, or
+// the service process stopped), maybe with a request of a window still
+// waiting on a worker (an order sent just before): the window goes at once,
+// the settings are on disk before the logout goes out, the GUI thread
+// serves events while the logout is waited for, and the program ends, as
+// its entry point ends it, once the logout's wait is over (held here until
+// the test ends it, the clock the test controls), without waiting for the
+// service. The request still under way is told in the log as one whose
+// outcome is not known.
 struct SilentService
 {
     const char *name;
@@ -221,7 +222,7 @@ void PrintTo(const SilentService &c, std::ostream *out)
 class SilentServiceSimTest : public QuitSimTest, public ::testing::WithParamInterface<SilentService>
 {};
 
-TEST_P(SilentServiceSimTest, QuittingEndsWithinTwoSecondsAndNeverHoldsTheGuiThread)
+TEST_P(SilentServiceSimTest, QuittingEndsAtTheLogoutsWaitAndNeverHoldsTheGuiThread)
 {
     const SilentService c = GetParam();
     MainWinCtr *window = logInWithRatesFlowing();
@@ -229,15 +230,14 @@ TEST_P(SilentServiceSimTest, QuittingEndsWithinTwoSecondsAndNeverHoldsTheGuiThre
     setQuit(true, true);
     const QString path = settingFilePath();
     const QByteArray before = fileBytes(path);
-    const auto delayEveryRequest = [](const char *servicePath) {
+    const auto holdEveryAnswer = [](const char *servicePath) {
         const QJsonObject fault{{QStringLiteral("path"), QString::fromLatin1(servicePath)},
-                                {QStringLiteral("mode"), QStringLiteral("delay")},
-                                {QStringLiteral("delayMs"), 120000},
+                                {QStringLiteral("mode"), QStringLiteral("hold")},
                                 {QStringLiteral("count"), 0}};
         return sim->post(QStringLiteral("sim/fault"), fault).status == 200;
     };
     if (!c.stopped) {
-        ASSERT_TRUE(delayEveryRequest("loginService/logout"));
+        ASSERT_TRUE(holdEveryAnswer("loginService/logout"));
     }
     // The order goes on a named queue, as the package order's do; the end
     // of the program runs what those queues hold.
@@ -247,7 +247,7 @@ TEST_P(SilentServiceSimTest, QuittingEndsWithinTwoSecondsAndNeverHoldsTheGuiThre
         if (c.stopped) {
             ASSERT_TRUE(sim->pause());
         } else {
-            ASSERT_TRUE(delayEveryRequest("normalOrderService/executeNormalOrder"));
+            ASSERT_TRUE(holdEveryAnswer("normalOrderService/executeNormalOrder"));
         }
         WebService *client = app->service();
         platform::SerialQueue::named(QStringLiteral("Test.Quit.Order")).async([client, &sending, &answered] {
@@ -259,52 +259,55 @@ TEST_P(SilentServiceSimTest, QuittingEndsWithinTwoSecondsAndNeverHoldsTheGuiThre
         ASSERT_TRUE(waitFor([&] { return sending.load(); }));
     }
 
-    // The GUI thread's pulse while the logout is waited for: the longest
-    // pause between two ticks.
-    QElapsedTimer pulse;
-    qint64 longestPause = 0;
-    QTimer ticker;
-    ticker.setInterval(20);
-    QObject::connect(&ticker, &QTimer::timeout, [&] { longestPause = qMax(longestPause, pulse.restart()); });
-    QElapsedTimer sinceConfirmed;
+    MainWinCtr::holdLogOutWaitForTesting(true);
+    const auto unhold = qScopeGuard([] { MainWinCtr::holdLogOutWaitForTesting(false); });
     bool hiddenAtOnce = false;
     whenDialogShown<ExitConfirmDlg>([&](ExitConfirmDlg *dialog) {
         EXPECT_TRUE(dialog->saveCell()->isChecked());
         if (c.stopped && !c.requestUnderWay) {
             ASSERT_TRUE(sim->pause());
         }
-        sinceConfirmed.start();
         dialog->okBtnClick(); // the save runs in here, before the wait
         hiddenAtOnce = !window->isVisible();
-        pulse.start();
-        ticker.start();
     });
     window->close();
+    // The logout is waited for, the GUI thread serving events meanwhile.
+    bool served = false;
+    QTimer::singleShot(0, [&served] { served = true; });
+    EXPECT_TRUE(waitFor([&] { return served; })) << "the GUI thread was held";
+    EXPECT_EQ(m_relauncher.terminations(), 0) << "the logout was not given its time";
+    if (!c.stopped) {
+        EXPECT_TRUE(waitFor([&] { return sim->heldReplies() == (c.requestUnderWay ? 2 : 1); }))
+            << "the service holds the logout (and the order)";
+    }
+    // The wait is over: the program ends without the service's answer.
+    MainWinCtr::reachLogOutWaitForTesting();
     EXPECT_TRUE(waitFor([this] { return m_relauncher.terminations() == 1; }, 20000));
-    const qint64 toTheLoopsEnd = sinceConfirmed.elapsed();
-    ticker.stop();
     // What the entry point does once the event loop has returned.
     app->applicationWillTerminate();
     flushLogQueue();
     endSession();
     flushLogQueue();
     platform::SerialQueue::shutdownAll();
-    const qint64 toTheEnd = sinceConfirmed.elapsed();
     platform::SerialQueue::reopenAllForTesting();
 
     EXPECT_TRUE(hiddenAtOnce) << "the window went when the user confirmed";
-    EXPECT_GE(toTheLoopsEnd, MainWinCtr::kLogOutWaitMs * 9 / 10) << "the logout was not given its time";
-    EXPECT_LT(toTheEnd, 2000) << "waited for the service";
-    EXPECT_LT(longestPause, 1000) << "the GUI thread was held";
+    const QStringList log = todaysMainLogLines();
+    const auto told = [&log](const char *prefix, const char *what) {
+        return std::any_of(log.cbegin(), log.cend(), [&](const QString &line) {
+            return line.contains(QLatin1String(prefix)) && line.contains(QLatin1String(what));
+        });
+    };
+    // Ended by its wait, not by an answer or a time-out of the logout, which
+    // the end gives up.
+    EXPECT_TRUE(told("Logout: ", "not waited for"));
+    EXPECT_TRUE(told("Pull abandoned: ", "loginService/logout")) << "the end waited for the logout";
+    if (!c.stopped) {
+        EXPECT_EQ(sim->heldReplies(), c.requestUnderWay ? 2 : 1) << "an answer went out";
+    }
     EXPECT_NE(fileBytes(path), before) << "the settings were saved";
     if (c.requestUnderWay) {
         EXPECT_FALSE(answered.load()) << "the order came back";
-        const QStringList log = todaysMainLogLines();
-        const auto told = [&log](const char *prefix, const char *servicePath) {
-            return std::any_of(log.cbegin(), log.cend(), [&](const QString &line) {
-                return line.contains(QLatin1String(prefix)) && line.contains(QLatin1String(servicePath));
-            });
-        };
         EXPECT_TRUE(told("Pull abandoned: ", "normalOrderService/executeNormalOrder"))
             << "the order whose outcome is not known is not in the log";
     }
@@ -312,6 +315,7 @@ TEST_P(SilentServiceSimTest, QuittingEndsWithinTwoSecondsAndNeverHoldsTheGuiThre
         ASSERT_TRUE(sim->resume());
     } else {
         EXPECT_EQ(logoutRequests(), 1) << "the logout went out";
+        sim->releaseHeldExecutions();
     }
 }
 

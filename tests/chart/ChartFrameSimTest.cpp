@@ -128,6 +128,11 @@ protected:
                   1);
     }
     void arm(const QJsonObject &fault) { ASSERT_EQ(sim->post(QStringLiteral("sim/fault"), fault).status, 200); }
+    // The answers the service holds ("hold" faults) go out.
+    static void releaseHeld()
+    {
+        ASSERT_EQ(sim->post(QStringLiteral("sim/executions/release"), QJsonObject()).status, 200);
+    }
 
     // The frame on screen (off screen under the offscreen platform), loaded.
     void openFrame(bool showOnScreen = false)
@@ -263,8 +268,9 @@ TEST_F(ChartFrameSimTest, ChartClosedWhileItsLoadRunsIsLeftAloneByTheLoad)
     EXPECT_GE(container->range().unitStart(), 0);
     ASSERT_TRUE(waitFor([&] { return container->firstLoaded(); }, 20000));
 
-    // A reload of another interval, held back by the service.
-    arm({{"path", kChartLog}, {"mode", "delay"}, {"delayMs", 4000}});
+    // A reload of another interval, held back by the service until the test
+    // lets it go.
+    arm({{"path", kChartLog}, {"mode", "hold"}});
     const QString before = container->loading().chartKey();
     container->setInterval(QStringLiteral("15"), true);
     QString key;
@@ -284,6 +290,7 @@ TEST_F(ChartFrameSimTest, ChartClosedWhileItsLoadRunsIsLeftAloneByTheLoad)
     container.reset();
     EXPECT_TRUE(ChartDataProvider::getDataProvider()->checkDataIsLoading(key));
     // The load ends later and finds nothing of the chart to touch.
+    releaseHeld();
     ASSERT_TRUE(waitFor([&] { return !ChartDataProvider::getDataProvider()->checkDataIsLoading(key); }, 20000));
     processMainEvents(200);
 
@@ -550,10 +557,11 @@ TEST_F(ChartFrameSimTest, PrintsTheChartToAPdfFile)
 
 TEST_F(ChartFrameSimTest, ThePrintCopysFirstLoadIsAwaitedAtMostItsLimit)
 {
-    // A series the service holds back: the print copy waits for the same load.
-    // No other test loads it, so the provider keeps none of it yet.
+    // A series the service holds back until the test lets it go: the print
+    // copy waits for the same load. No other test loads it, so the provider
+    // keeps none of it yet.
     settings->setAshi(QStringLiteral("10"));
-    arm({{"path", kChartLog}, {"mode", "delay"}, {"delayMs", 6000}});
+    arm({{"path", kChartLog}, {"mode", "hold"}});
     auto container = std::make_unique<ChartViewContainer>(QRectF(0, 0, 900, 600), settings);
     container->setAttribute(Qt::WA_DontShowOnScreen);
     container->show();
@@ -561,7 +569,10 @@ TEST_F(ChartFrameSimTest, ThePrintCopysFirstLoadIsAwaitedAtMostItsLimit)
     ASSERT_TRUE(waitFor([&] { return ChartDataProvider::getDataProvider()->checkDataIsLoading(key); }));
     bool panelRan = false;
     setPrintPanelForTesting([&](QPrinter &, const std::function<void(QPrinter &)> &) { return panelRan = true; });
-    ChartPrinting::setFirstLoadLimitForTesting(300);
+    ASSERT_TRUE(waitFor([] { return sim->heldReplies() == 1; }));
+    // The limit is reached when the test says so, however long the machine
+    // takes meanwhile.
+    ChartPrinting::setFirstLoadLimitForTesting(-1);
     // The error box is closed as soon as it shows.
     bool boxShown = false;
     QTimer closer;
@@ -578,7 +589,8 @@ TEST_F(ChartFrameSimTest, ThePrintCopysFirstLoadIsAwaitedAtMostItsLimit)
     // The GUI thread goes on while the copy loads.
     EXPECT_FALSE(printed.has_value());
     // The print gives up at its limit, while the service still holds the load.
-    ASSERT_TRUE(waitFor([&] { return printed.has_value(); }, 10000));
+    ChartPrinting::reachFirstLoadLimitsForTesting();
+    ASSERT_TRUE(waitFor([&] { return printed.has_value(); }));
     EXPECT_FALSE(*printed);
     EXPECT_TRUE(ChartDataProvider::getDataProvider()->checkDataIsLoading(key));
     EXPECT_FALSE(panelRan);
@@ -592,6 +604,7 @@ TEST_F(ChartFrameSimTest, ThePrintCopysFirstLoadIsAwaitedAtMostItsLimit)
                 return false;
         return true;
     }));
+    releaseHeld();
     ASSERT_TRUE(waitFor([&] { return container->firstLoaded(); }, 20000));
     EXPECT_GT(container->range().validDataCount(), 100);
 }

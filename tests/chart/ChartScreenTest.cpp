@@ -11,7 +11,6 @@
 #include <optional>
 #include <QApplication>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QCheckBox>
 #include <QMenu>
@@ -772,15 +771,15 @@ TEST_F(ChartScreenTest, TheGuiThreadNeverWaitsForAHandOverAndOneThatWaitedTooLon
     screen->refreshUIWithData(withOrder);
     EXPECT_EQ(shown(), 1) << "a free permit: handed over at once";
 
-    // Held for longer than the GUI thread may stand still.
-    ChartContainerLoading::setHandOverWaitForTesting(5000);
+    // Held until the test lets it go, the worker's limit far beyond the
+    // test's own steps. The GUI thread leaves the hand-over to the refresh
+    // queue (waits): had it waited for the permit itself, up to the limit,
+    // nothing would be queued, however long the machine took.
+    ChartContainerLoading::setHandOverWaitForTesting(120000);
     ASSERT_TRUE(chart->loading().holdHandOverForTesting(true));
-    QElapsedTimer gui;
-    gui.start();
     screen->refreshUIWithData(none);
     screen->refreshUIWithData(withOrder);
     screen->refreshUIWithData(none);
-    EXPECT_LT(gui.elapsed(), 1000) << "the GUI thread waited for the permit";
     EXPECT_EQ(shown(), 1);
     EXPECT_TRUE(waits());
     chart->loading().holdHandOverForTesting(false);

@@ -167,11 +167,18 @@ TEST(ServerTime, MaxSelectableDateIsHundredDaysAfterTheServerDateTime)
 TEST(ServerTime, ServerTimeTextAddsTheWholeSecondsOfTheOffset)
 {
     setServerTimeOffsetSource([] { return 3600.9; });
+    // The text is of a moment between these two, however long the machine
+    // takes over it.
+    QDateTime before = QDateTime::currentDateTime();
     const QString text = serverNowText();
+    const QDateTime after = QDateTime::currentDateTime();
     setServerTimeOffsetSource({});
     // Read as the service's wall time, whatever the machine's zone.
     QDateTime read = QDateTime::fromString(text, QStringLiteral("yy/MM/dd HH:mm:ss")).addYears(100);
     ASSERT_TRUE(read.isValid()) << text.toStdString();
     read = QDateTime(read.date(), read.time(), serverTimeZone());
-    EXPECT_NEAR(double(QDateTime::currentDateTime().secsTo(read)), 3600.0, 2.0);
+    // Whole seconds: the text drops the moment's milliseconds.
+    before = before.addMSecs(-before.time().msec());
+    EXPECT_GE(read, before.addSecs(3600)) << text.toStdString();
+    EXPECT_LE(read, after.addSecs(3600)) << text.toStdString();
 }

@@ -3,7 +3,6 @@
 // notices changes nothing, a failed poll leaves the held lists and the
 // button as they were, and a poll the session stops while it waits stores
 // nothing.
-#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QPushButton>
 #include <QTest>
@@ -118,6 +117,7 @@ TEST_F(NoticePollSimTest, APollStoppedWhileWaitingStoresAndShowsNothing)
             n += r.toObject().value(QStringLiteral("path")).toString().endsWith(personal);
         return n;
     };
+    LogRecorder log;
     std::stop_source stop;
     WorkerCall<bool> call([&] {
         const platform::CancelScope scope(stop.get_token());
@@ -126,11 +126,12 @@ TEST_F(NoticePollSimTest, APollStoppedWhileWaitingStoresAndShowsNothing)
     });
     // (The stop below also ends the call when the wait fails.)
     EXPECT_TRUE(testsupport::waitFor([&] { return personalRequests() == 1; }));
-    QElapsedTimer clock;
-    clock.start();
     stop.request_stop();
     EXPECT_TRUE(call.get());
-    EXPECT_LT(clock.elapsed(), 5000);
+    // Released by the stop, not by the request's time-out, however long the
+    // machine took.
+    EXPECT_EQ(log.withPrefix(QStringLiteral("Pull cancelled: ")).size(), 1) << log.allText().toStdString();
+    EXPECT_TRUE(log.withPrefix(QStringLiteral("Pull Exception: ")).isEmpty()) << log.allText().toStdString();
     processMainEvents(50);
     EXPECT_EQ(stores, 0);
     EXPECT_FALSE(held.first.has_value());

@@ -7,8 +7,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include <map>
 #include <vector>
 #include "core/LocalizedText.h"
+#include "core/ScreenKind.h"
+#include "mainwindow/api/ScreenTypes.h"
 #include "menu/ExitConfirmDlg.h"
 #include "menu/LogoutConfirmDlgCtrl.h"
 #include "menu/MenuTestSupport.h"
@@ -86,26 +89,43 @@ TEST_F(MenuCommandsTest, TheTooltipSwitchRelabelsAndTellsTheWindows)
     EXPECT_EQ(ownTooltip(item(511, 5118)), localizedString(QStringLiteral("MenuLogoutConfirmTooltip")));
 }
 
+// Every screen type with a menu item, from the screen-type table: its item
+// sends its command, and an Information item is ticked from then on, also
+// when it is chosen again (Qt flips a checkable action by itself).
 TEST_F(MenuCommandsTest, ScreenItemsTickTheirScreenAndOpenItInTheMainWindow)
 {
-    const QList<std::pair<qint64, QString>> screens = {
-        {5330, "openRatePanelScreen"},       {5331, "openRateListScreen"},
-        {5332, "openOrderListScreen"},       {5333, "openPositionListScreen"},
-        {5334, "openTotalizePositionScreen"}, {5335, "openMarginStatusReferenceScreen"},
-        {5336, "openNewsScreen"},            {5338, "openOperationCalendarScreen"},
-        {5339, "openTradeConditionListScreen"},
+    const std::map<ScreenKind, QString> calls = {
+        {ScreenKind::OrderList, "openOrderListScreen"},
+        {ScreenKind::PositionAndOrderList, "openPositionListScreen"},
+        {ScreenKind::Chart, "addChartNormal"},
+        {ScreenKind::RateList, "openRateListScreen"},
+        {ScreenKind::RatePanel, "openRatePanelScreen"},
+        {ScreenKind::MarginStatus, "openMarginStatusReferenceScreen"},
+        {ScreenKind::PositionSummary, "openTotalizePositionScreen"},
+        {ScreenKind::News, "openNewsScreen"},
+        {ScreenKind::SwapPointList, "openOperationCalendarScreen"},
+        {ScreenKind::TradingConditions, "openTradeConditionListScreen"},
+        {ScreenKind::DealingAuto, "openHistoryDealingAutoScreen"},
     };
-    for (const auto &[tag, call] : screens) {
-        SCOPED_TRACE(tag);
-        EXPECT_FALSE(checkedWhenShown(533, tag));
-        choose(533, tag);
-        EXPECT_EQ(delegate.calls.last(), call);
-        EXPECT_TRUE(checkedWhenShown(533, tag));
+    int items = 0;
+    for (const ScreenType &t : ScreenTypes::all()) {
+        if (t.menuTag == 0)
+            continue;
+        SCOPED_TRACE(t.itemTag);
+        ++items;
+        const auto call = calls.find(ScreenKind(t.type));
+        ASSERT_NE(call, calls.end()) << "a line for kind " << t.type;
+        const bool ticks = t.menuTag == MainMenuCtr::kMenuInformation;
+        EXPECT_FALSE(checkedWhenShown(t.menuTag, t.itemTag));
+        for (int time = 1; time <= 2; ++time) {
+            SCOPED_TRACE(time);
+            delegate.calls.clear();
+            choose(t.menuTag, t.itemTag);
+            EXPECT_EQ(delegate.calls, QStringList{call->second});
+            EXPECT_EQ(checkedWhenShown(t.menuTag, t.itemTag), ticks);
+        }
     }
-    choose(544, 5440);
-    EXPECT_EQ(delegate.calls.last(), "addChartNormal");
-    choose(577, 5778);
-    EXPECT_EQ(delegate.calls.last(), "openHistoryDealingAutoScreen");
+    EXPECT_EQ(items, int(calls.size())) << "a line for a kind without its item";
     // A new menu setting clears the ticks.
     menu->updateSetting(MenuSetting::initWithDefault());
     EXPECT_FALSE(checkedWhenShown(533, 5330));

@@ -5,6 +5,7 @@
 #include <QTest>
 #include <map>
 #include "core/ScreenKind.h"
+#include "mainwindow/api/ScreenTypes.h"
 #include "core/WindowRegistry.h"
 #include "core/MenuManagedWindow.h"
 #include "mainwindow/MainWindowFixture.h"
@@ -75,34 +76,40 @@ protected:
     std::unique_ptr<tabtest::MainWindowFixture> main;
 };
 
+namespace {
+
+// The screen types that have a menu item, from the screen-type table.
+QList<const ScreenType *> typesWithAnItem()
+{
+    QList<const ScreenType *> types;
+    for (const ScreenType &type : ScreenTypes::all())
+        if (type.menuTag != 0)
+            types << &type;
+    return types;
+}
+
+} // namespace
+
 TEST_F(MenuScreensTest, EachScreenItemOpensItsScreenTypeThroughTheTable)
 {
-    struct Case
-    {
-        qint64 menuTag;
-        qint64 itemTag;
-        int screenType;
-    };
-    const QList<Case> cases = {
-        {533, 5330, 4},  {533, 5331, 3},  {533, 5332, 0},  {533, 5333, 1}, {533, 5334, 9}, {533, 5335, 5},
-        {533, 5336, 10}, {533, 5338, 11}, {533, 5339, 12}, {577, 5778, 14}, {544, 5440, 2},
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.itemTag);
-        EXPECT_EQ(screensOfType(0, c.screenType), 0);
-        choose(c.menuTag, c.itemTag);
-        EXPECT_EQ(screensOfType(0, c.screenType), 1) << "the placeholder of the type is open";
-        if (c.screenType == 2) {
+    const QList<const ScreenType *> types = typesWithAnItem();
+    ASSERT_FALSE(types.isEmpty());
+    for (const ScreenType *t : types) {
+        SCOPED_TRACE(t->itemTag);
+        EXPECT_EQ(screensOfType(0, t->type), 0);
+        choose(t->menuTag, t->itemTag);
+        EXPECT_EQ(screensOfType(0, t->type), 1) << "the placeholder of the type is open";
+        if (t->isChart) {
             EXPECT_EQ(entryTags(menu->menuWithTag(544)), (QList<qint64>{5444}));
             EXPECT_EQ(item(544, 5440)->menu(), nullptr) << "the charts' entries hold their state submenus";
             continue;
         }
-        if (c.menuTag == 533) {
-            EXPECT_TRUE(checkedWhenShown(533, c.itemTag));
+        if (t->menuTag == MainMenuCtr::kMenuInformation) {
+            EXPECT_TRUE(checkedWhenShown(t->menuTag, t->itemTag));
         }
-        QAction *holder = item(c.menuTag, c.itemTag);
+        QAction *holder = item(t->menuTag, t->itemTag);
         EXPECT_NE(holder->menu(), nullptr) << "the open screen's item holds its state submenu";
-        QAction *entry = menu->itemWithTag(621, c.itemTag);
+        QAction *entry = menu->itemWithTag(621, t->itemTag);
         ASSERT_NE(entry, nullptr) << "listed in the window-management menu";
         menu->validateMenuItem(entry);
         EXPECT_FALSE(entry->isChecked());
@@ -110,6 +117,31 @@ TEST_F(MenuScreensTest, EachScreenItemOpensItsScreenTypeThroughTheTable)
     // Choosing it again brings it forward: still one.
     choose(533, 5331);
     EXPECT_EQ(screensOfType(0, 3), 1);
+}
+
+// The menu ticks an Information item while the tab shows its screen, and no
+// other screen item: chosen while its screen shows, the item keeps its tick
+// (Qt flips a checkable action by itself when it is chosen), and the tick
+// goes with the closed frame.
+TEST_F(MenuScreensTest, EachScreenItemsTickIsAsItsFrameIsWhenChosenAgainAndClosed)
+{
+    for (const ScreenType *t : typesWithAnItem()) {
+        if (t->isChart)
+            continue; // the Chart menu's "add": each chart has its entry
+        SCOPED_TRACE(t->itemTag);
+        const bool ticks = t->menuTag == MainMenuCtr::kMenuInformation;
+        choose(t->menuTag, t->itemTag);
+        ASSERT_NE(main->frameOf(0, t->type), nullptr);
+        EXPECT_EQ(checkedWhenShown(t->menuTag, t->itemTag), ticks) << "shown";
+        choose(t->menuTag, t->itemTag);
+        ASSERT_EQ(screensOfType(0, t->type), 1);
+        EXPECT_EQ(checkedWhenShown(t->menuTag, t->itemTag), ticks) << "chosen again, still shown";
+        main->frameOf(0, t->type)->closeBtnClick();
+        ASSERT_EQ(screensOfType(0, t->type), 0);
+        EXPECT_FALSE(checkedWhenShown(t->menuTag, t->itemTag)) << "closed";
+        choose(t->menuTag, t->itemTag);
+        EXPECT_EQ(checkedWhenShown(t->menuTag, t->itemTag), ticks) << "shown again";
+    }
 }
 
 // The item each type's screen ticks and holds its state submenu in, both

@@ -20,7 +20,6 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -932,24 +931,36 @@ TEST_F(PushServiceSimTest, LineCutAcrossFramesGivesOneRecord)
 TEST_F(PushServiceSimTest, BeaconsKeepTheSessionAndTheirEndTimesOut)
 {
     makeService();
-    // 25 checks of 20 ms: the time-out half a second after the last beacon.
-    service->setBeaconTimings({20, 100, 25});
-    startStreaming();
+    // 25 missed checks end the stream; the checks come when the test asks
+    // for them, however long the machine takes between them. Our own
+    // beacon goes out every 100 ms; the service sends none but the test's.
+    constexpr int kLimit = 25;
+    service->setBeaconTimings({20, 100, kLimit});
+    service->holdBeaconChecksForTesting(true);
     pushFault(QStringLiteral("stopBeacons"));
+    startStreaming();
+    ASSERT_TRUE(waitFor([&] { return service->isCheckingBeacon(); }));
 
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < 1500) {
+    // A beacon sets the missed checks back: the limit reached three times
+    // over, a beacon after each, and no time-out.
+    for (int round = 1; round <= 3; ++round) {
+        SCOPED_TRACE(round);
+        service->runBeaconChecksForTesting(kLimit);
+        ASSERT_TRUE(waitFor([&] { return service->countHBT() == kLimit; }));
         push(QStringLiteral("{\"kind\":\"BCN\"}"));
-        processMainEvents(100);
+        ASSERT_TRUE(waitFor([&] { return service->countHBT() == 0; }));
     }
     EXPECT_EQ(delegate.count(QStringLiteral("heartbeat")), 0) << "timed out while beacons arrived";
     EXPECT_TRUE(service->isCheckingBeacon());
-    EXPECT_GE(clientBeaconsSent(), 5) << "our own beacon was not sent every 100 ms";
+    EXPECT_TRUE(waitFor([&] { return clientBeaconsSent() >= 5; })) << "our own beacon is not sent";
 
-    // No more beacons.
-    ASSERT_TRUE(waitFor([&] { return delegate.count(QStringLiteral("heartbeat")) > 0; }, 3000));
-    EXPECT_TRUE(waitFor([&] { return !service->isCheckingBeacon(); }, 1000));
+    // No more beacons: one check past the limit ends the stream.
+    service->runBeaconChecksForTesting(kLimit);
+    ASSERT_TRUE(waitFor([&] { return service->countHBT() == kLimit; }));
+    EXPECT_EQ(delegate.count(QStringLiteral("heartbeat")), 0) << "timed out at the limit";
+    service->runBeaconChecksForTesting(1);
+    ASSERT_TRUE(waitFor([&] { return delegate.count(QStringLiteral("heartbeat")) > 0; }));
+    EXPECT_TRUE(waitFor([&] { return !service->isCheckingBeacon(); }));
     // The dead stream is closed, though this delegate shows no box that
     // would stop the service.
     EXPECT_TRUE(waitFor([&] { return openStreams() == 0; }, 3000));

@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -562,13 +561,12 @@ TEST_F(InitialLoadSimTest, StoppingTheSessionEndsAPollThatIsWaitingForTheService
     ASSERT_TRUE(waitFor([&] { return requestPaths().count(noticePath) > loadsSearch; }))
         << "the poll's fetch reached the service";
 
-    QElapsedTimer clock;
-    clock.start();
     starter->stopService();
     ASSERT_TRUE(waitFor([&] { return loader->state() == InitialDataLoader::State::Finished; }, 20000));
-    EXPECT_LT(clock.elapsed(), 5000) << "ended well before the request's time-out";
     EXPECT_EQ(fetch->count.load(), 1);
     EXPECT_FALSE(fetch->ok.load());
+    // Cancelled by the stop, not ended by the request's time-out (which
+    // would say so), however long the machine took.
     EXPECT_EQ(fetch->failure, OptionalText(TransportError::description(TransportError::cancelled)));
 }
 

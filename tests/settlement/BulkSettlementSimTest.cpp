@@ -8,7 +8,6 @@
 // nothing sent, and a day that ends with no position left.
 #include <QCheckBox>
 #include <QDialog>
-#include <QElapsedTimer>
 #include <QComboBox>
 #include <QPushButton>
 #include <QTableWidget>
@@ -733,11 +732,11 @@ TEST_F(BulkSettlementSimTest, TakenBackTheRequestsThatWaitEndAtOnce)
     session.setExecutions(QStringLiteral("holdReplies"));
     w->btnOrder()->click();
     ASSERT_TRUE(testsupport::waitFor([&] { return session.heldReplies() == 1; }));
-    QElapsedTimer clock;
-    clock.start();
     SettlementWindows::takeBack();
-    EXPECT_LT(clock.elapsed(), 2000);
     EXPECT_EQ(settlementrequest::activeCount(), 0);
+    // The reply is still held: the request ended without it, and without a
+    // time-out (which would have told so in a box).
+    EXPECT_EQ(session.heldReplies(), 1);
     processMainEvents(50);
     EXPECT_TRUE(boxes.boxes().isEmpty());
     EXPECT_EQ(session.services.reloads.load(), 0);

@@ -12,6 +12,7 @@
 #include <QTimeZone>
 #include <QUrl>
 #include <optional>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -628,6 +629,30 @@ TEST_F(SimServiceTest, FaultModesShapeTheNextReplyOnly)
     EXPECT_EQ(sim->post(QStringLiteral("sim/fault"), {{QStringLiteral("path"), path}, {QStringLiteral("mode"), QStringLiteral("explode")}}).status, 400);
     EXPECT_EQ(sim->post(QStringLiteral("sim/fault"), {{QStringLiteral("path"), path}, {QStringLiteral("mode"), QStringLiteral("result")}}).status, 400);
     EXPECT_EQ(sim->post(QStringLiteral("sim/fault"), {{QStringLiteral("mode"), QStringLiteral("empty")}}).status, 400);
+}
+
+// A held answer goes out when the test releases it, not before, whatever
+// the executions' mode; a reset answers what is still held.
+TEST_F(SimServiceTest, AHeldAnswerWaitsForItsRelease)
+{
+    const QString s = sim->login();
+    const QString path = QStringLiteral("accountReferenceService/getAccountInfo");
+    for (const char *end : {"sim/executions/release", "sim/reset"}) {
+        SCOPED_TRACE(end);
+        ASSERT_EQ(sim->post(QStringLiteral("sim/fault"), {{"path", path}, {"mode", "hold"}}).status, 200);
+        std::optional<SimHttpReply> held;
+        std::thread caller([&] { held = sim->post(QStringLiteral("fx/") + path, {{QStringLiteral("sessionId"), s}}); });
+        ASSERT_TRUE(testsupport::waitFor([&] { return sim->heldReplies() == 1; }));
+        // Held: the other requests of the path are answered meanwhile.
+        EXPECT_EQ(str(call(path, {}, s), "result"), u"OK");
+        EXPECT_EQ(sim->heldReplies(), 1);
+        ASSERT_EQ(sim->post(QString::fromLatin1(end), QJsonObject()).status, 200);
+        caller.join();
+        ASSERT_TRUE(held.has_value());
+        EXPECT_EQ(held->status, 200);
+        EXPECT_EQ(str(held->json, "result"), u"OK");
+        EXPECT_EQ(sim->heldReplies(), 0);
+    }
 }
 
 TEST_F(SimServiceTest, AFaultAfterSomeRequestsTakesTheOneInTheMiddle)

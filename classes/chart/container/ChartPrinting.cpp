@@ -2,8 +2,10 @@
 
 #include <QPageLayout>
 #include <QPainter>
+#include <QPointer>
 #include <QPrinter>
 #include <QTimer>
+#include <utility>
 #include "chart/pane/ChartView.h"
 #include "chart/container/ChartViewContainer.h"
 #include "core/LocalizedText.h"
@@ -15,9 +17,12 @@ namespace ChartPrinting {
 
 namespace {
 
-// How long the print copy's first load is awaited.
+// How long the print copy's first load is awaited (negative: until a test
+// reaches the limit).
 constexpr int kFirstLoadLimitMs = 30000;
 int g_firstLoadLimitMs = kFirstLoadLimitMs;
+// The limits of the copies waiting now (GUI thread).
+QList<QPointer<QTimer>> g_waitingLimits;
 
 void setShowUpFill(ChartSettings &settings, bool show)
 {
@@ -98,10 +103,12 @@ void openPrintDlg(ChartViewContainer &shown, std::function<void(bool)> done)
         &copy->loading(), &ChartContainerLoading::firstLoadFinished, copy,
         [copy, limit, unitStart, done] {
             limit->stop();
+            g_waitingLimits.removeAll(limit);
             QTimer::singleShot(0, copy, [copy, unitStart, done] { printCopy(copy, unitStart, done); });
         },
         Qt::SingleShotConnection);
-    QObject::connect(limit, &QTimer::timeout, copy, [copy, done] {
+    QObject::connect(limit, &QTimer::timeout, copy, [copy, limit, done] {
+        g_waitingLimits.removeAll(limit);
         QObject::disconnect(&copy->loading(), &ChartContainerLoading::firstLoadFinished, nullptr, nullptr);
         copy->stopThread();
         copy->deleteLater();
@@ -111,12 +118,22 @@ void openPrintDlg(ChartViewContainer &shown, std::function<void(bool)> done)
         if (done)
             done(false);
     });
-    limit->start(g_firstLoadLimitMs);
+    g_waitingLimits.removeAll(nullptr);
+    g_waitingLimits.append(limit);
+    if (g_firstLoadLimitMs >= 0)
+        limit->start(g_firstLoadLimitMs);
 }
 
 void setFirstLoadLimitForTesting(int milliseconds)
 {
-    g_firstLoadLimitMs = milliseconds > 0 ? milliseconds : kFirstLoadLimitMs;
+    g_firstLoadLimitMs = milliseconds != 0 ? milliseconds : kFirstLoadLimitMs;
+}
+
+void reachFirstLoadLimitsForTesting()
+{
+    for (const QPointer<QTimer> &limit : std::exchange(g_waitingLimits, {}))
+        if (limit)
+            limit->start(0);
 }
 
 std::optional<QString> openCSVDlg(ChartViewContainer &shown, QWidget *parent)

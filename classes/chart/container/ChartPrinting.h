@@ -19,8 +19,13 @@ namespace ChartPrinting {
 // load is awaited at most 30 s without blocking the GUI thread; after that
 // the copy goes, the user is told and nothing prints.
 void openPrintDlg(ChartViewContainer &shown, std::function<void(bool printed)> done = {});
-// The wait for the copy's first load (0: the 30 s again). Tests.
+// The wait for the copy's first load, for tests: 0 the 30 s again; a
+// negative value keeps the limit from being reached until the test reaches
+// it (reachFirstLoadLimitsForTesting), so that it is kept on a clock the
+// test controls.
 void setFirstLoadLimitForTesting(int milliseconds);
+// The limits of the print copies waiting now are reached (tests).
+void reachFirstLoadLimitsForTesting();
 
 // YES for a printer that prints in shades of grey.
 bool isGrayscaleMode(const QPrinter &printer);

@@ -310,6 +310,11 @@ public:
 
 } // namespace
 
+// The page of every overlay kind. The switch names each kind once and has no
+// default, so a kind without its page does not build; the technical kinds'
+// pages are makeTechnicalPage's.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic error "-Wswitch"
 ChartSettingPageView *makeOverlayPage(ChartSettingPageKind kind, QWidget *parent)
 {
     ChartSettingPageView *page = nullptr;
@@ -350,9 +355,22 @@ ChartSettingPageView *makeOverlayPage(ChartSettingPageKind kind, QWidget *parent
     case ChartSettingPageKind::HLBand:
         page = new HLChartSetting(parent);
         break;
-    default:
+    case ChartSettingPageKind::Stochastics:
+    case ChartSettingPageKind::RSI:
+    case ChartSettingPageKind::RateDeviation:
+    case ChartSettingPageKind::Psychological:
+    case ChartSettingPageKind::DMI:
+    case ChartSettingPageKind::RCI:
+    case ChartSettingPageKind::ROC:
+    case ChartSettingPageKind::MACD:
+    case ChartSettingPageKind::Williams:
+    case ChartSettingPageKind::UltimateOscillator:
+    case ChartSettingPageKind::RVI:
+    case ChartSettingPageKind::HeikinAshi:
         return nullptr;
     }
-    page->arrangeTabOrder();
+    if (page)
+        page->arrangeTabOrder();
     return page;
 }
+#pragma GCC diagnostic pop

@@ -1,7 +1,7 @@
 #pragma once
-// The pages of the indicator settings window and what each edits: the ten
-// overlay pages (one record each) and the twelve technical pages (one record
-// per technical slot 1 to 8, one page serving all eight), their page codes,
+// The pages of the indicator settings window and what each edits: the
+// overlay pages (one record each) and the technical pages (one record per
+// technical slot 1 to 8, one page serving all eight), their page codes,
 // the chart-settings records behind them (all as the indicator table's rows
 // give them), and their deep copies through the records' archive form.
 //

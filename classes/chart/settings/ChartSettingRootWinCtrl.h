@@ -1,9 +1,9 @@
 #pragma once
 // The indicator settings window of one chart, run modally above the chart
 // screen that opened it. On the left an outline that is both the choice and
-// the index of the pages: a check box for each of the ten overlays drawn
-// over the price bars and, for each of the eight technical slots, a radio
-// choice among "none" and the twelve technical indicators. On the right the
+// the index of the pages: a check box for each overlay drawn over the
+// price bars and, for each of the eight technical slots, a radio choice
+// among "none" and the technical indicators. On the right the
 // page of the selected row, below the buttons Done, Cancel and Apply, the
 // template button and the check box that hides every technical pane.
 //

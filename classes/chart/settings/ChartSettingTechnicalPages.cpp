@@ -1,7 +1,7 @@
-// The twelve technical pages of the indicator settings window, each built
-// in code under the name of its layout (the five of three moving-average
-// lines by the three-line page, told their outlets). One page serves the eight slots;
-// the window fills it from the slot's working copy. Each page names its
+// The technical pages of the indicator settings window, each built in code
+// under the name of its layout (the five of three moving-average lines by
+// the three-line page, told their outlets). One page serves the eight
+// slots; the window fills it from the slot's working copy. Each page names its
 // first control (the focus when a slot is shown; the RVI and Heikin-Ashi
 // pages differ between odd and even slots), the control that ends the
 // editing before a read-back (none on the Heikin-Ashi page, which has no
@@ -266,40 +266,61 @@ const ThreeLinePageOutlets kThreeLinePages[] = {
 
 } // namespace
 
+// The page of every technical kind. The switch names each kind once and has
+// no default, so a kind without its page does not build; the overlays'
+// pages are makeOverlayPage's.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic error "-Wswitch"
 ChartSettingPageView *makeTechnicalPage(ChartSettingPageKind kind, QWidget *parent)
 {
+    using K = ChartSettingPageKind;
     ChartSettingPageView *page = nullptr;
-    for (const ThreeLinePageOutlets &o : kThreeLinePages)
-        if (o.kind == kind)
-            page = new ChartSettingThreeLinePage(o.layout(), o.pageName, o.boxName, o.titleKey, o.shortLine,
-                                                 o.mediumLine, o.longLine, parent);
-    if (!page) {
-        switch (kind) {
-        case ChartSettingPageKind::Stochastics:
-            page = new StochasticChartSetting(parent);
-            break;
-        case ChartSettingPageKind::Psychological:
-            page = new PsychologicalLineChartSetting(parent);
-            break;
-        case ChartSettingPageKind::DMI:
-            page = new DMIChartSetting(parent);
-            break;
-        case ChartSettingPageKind::MACD:
-            page = new MACDChartSetting(parent);
-            break;
-        case ChartSettingPageKind::UltimateOscillator:
-            page = new UltimateOsiChartSetting(parent);
-            break;
-        case ChartSettingPageKind::RVI:
-            page = new RVIChartSetting(parent);
-            break;
-        case ChartSettingPageKind::HeikinAshi:
-            page = new HekeinChartSetting(parent);
-            break;
-        default:
-            return nullptr;
-        }
+    switch (kind) {
+    case K::SMA:
+    case K::EMA:
+    case K::Ichimoku:
+    case K::Bollinger:
+    case K::Parabolic:
+    case K::Envelope:
+    case K::GMMA:
+    case K::Span:
+    case K::SuperBollinger:
+    case K::HLBand:
+        return nullptr;
+    case K::RSI:
+    case K::RateDeviation:
+    case K::RCI:
+    case K::ROC:
+    case K::Williams:
+        for (const ThreeLinePageOutlets &o : kThreeLinePages)
+            if (o.kind == kind)
+                page = new ChartSettingThreeLinePage(o.layout(), o.pageName, o.boxName, o.titleKey, o.shortLine,
+                                                     o.mediumLine, o.longLine, parent);
+        break;
+    case K::Stochastics:
+        page = new StochasticChartSetting(parent);
+        break;
+    case K::Psychological:
+        page = new PsychologicalLineChartSetting(parent);
+        break;
+    case K::DMI:
+        page = new DMIChartSetting(parent);
+        break;
+    case K::MACD:
+        page = new MACDChartSetting(parent);
+        break;
+    case K::UltimateOscillator:
+        page = new UltimateOsiChartSetting(parent);
+        break;
+    case K::RVI:
+        page = new RVIChartSetting(parent);
+        break;
+    case K::HeikinAshi:
+        page = new HekeinChartSetting(parent);
+        break;
     }
-    page->arrangeTabOrder();
+    if (page)
+        page->arrangeTabOrder();
     return page;
 }
+#pragma GCC diagnostic pop

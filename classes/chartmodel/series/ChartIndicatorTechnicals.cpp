@@ -1,4 +1,4 @@
-// The twelve indicators of a technical pane: one row each of the indicator
+// The indicators of a technical pane: one row each of the indicator
 // table, in the order of a slot's radio rows in the settings window.
 #include "chartmodel/series/ChartIndicatorRows_p.h"
 

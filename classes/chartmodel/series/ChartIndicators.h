@@ -1,7 +1,7 @@
 #pragma once
-// The one table of the indicators a chart shows: one row per kind, the ten
+// The one table of the indicators a chart shows: one row per kind, the
 // overlays of the price pane in the order of their stdType bits, then the
-// twelve indicators of a technical pane. A row gives the kind's code (its
+// indicators of a technical pane. A row gives the kind's code (its
 // stdType bit or techType), its title, the settings pages it is edited on
 // and its records (the chart settings' and the pane's), its kernel (the
 // series it computes into a pane's data), its share of the pane's vertical

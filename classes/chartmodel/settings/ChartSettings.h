@@ -76,9 +76,9 @@
       "TrendLineToolBarViewKey", Plain, Always)                                                                       \
     X(lastTrendLineSelected, LastTrendLineSelected, TrendLine, "LastTrendLineSelectedKey", None, Never)
 
-// The twelve indicators every technical slot keeps: base property, setter
-// suffix, class, base archive key, made fresh when empty after reading in
-// slots 1 and 2 too (slots 3 to 8 always are). Slot n > 1 appends n to the
+// The indicators every technical slot keeps: base property, setter suffix,
+// class, base archive key, made fresh when empty after reading in slots 1
+// and 2 too (slots 3 to 8 always are). Slot n > 1 appends n to the
 // property and the key (stoSettings3, "StoKey3").
 #define CVN_CHART_SETTINGS_TECH(X)                                              \
     X(stoSettings, StoSettings, ChartSettingsStochastic, "StoKey", false)       \

@@ -733,6 +733,24 @@ void PushService::setBeaconTimings(const BeaconTimings &timings)
     m_timings = timings;
 }
 
+void PushService::holdBeaconChecksForTesting(bool hold)
+{
+    {
+        std::lock_guard l(m_checkMutex);
+        m_checksHeld = hold;
+    }
+    m_checkWake.notify_all();
+}
+
+void PushService::runBeaconChecksForTesting(int count)
+{
+    {
+        std::lock_guard l(m_checkMutex);
+        m_checksAsked += std::max(0, count);
+    }
+    m_checkWake.notify_all();
+}
+
 bool PushService::isCheckingBeacon() const
 {
     std::lock_guard l(m_checkMutex);
@@ -753,11 +771,17 @@ void PushService::startCheckDisconnected(quint64 generation)
     auto nextCheck = Clock::now() + checkEvery;
     auto nextSend = Clock::now() + sendEvery;
     while (!stopped()) {
-        if (m_checkWake.wait_until(lock, std::min(nextCheck, nextSend), stopped))
+        m_checkWake.wait_until(lock, m_checksHeld ? nextSend : std::min(nextCheck, nextSend),
+                               [&] { return stopped() || m_checksAsked > 0; });
+        if (stopped())
             break;
         const auto now = Clock::now();
         bool timedOut = false;
-        if (now >= nextCheck) {
+        if (m_checksAsked > 0) {
+            for (; m_checksAsked > 0 && !timedOut; --m_checksAsked)
+                timedOut = checkBeacon();
+            m_checksAsked = 0;
+        } else if (!m_checksHeld && now >= nextCheck) {
             nextCheck += checkEvery;
             timedOut = checkBeacon();
         }

@@ -123,6 +123,14 @@ public:
 
     // Diagnostics and tests may change the pace; takes effect at the next "ARS".
     void setBeaconTimings(const BeaconTimings &timings);
+    // For tests: held, the beacon checks come only when the test asks for
+    // them (runBeaconChecksForTesting), not every checkIntervalMs, so that
+    // the time-out is kept on a clock the test controls; our own beacons
+    // keep their interval.
+    void holdBeaconChecksForTesting(bool hold);
+    // The running check makes that many checks, as if that many intervals
+    // had passed (countHBT tells how many were missed since the last beacon).
+    void runBeaconChecksForTesting(int count);
 
 private:
     bool controlCall(const QString &path, const QJsonObject &body, const OptionalText &authorHeader,
@@ -228,6 +236,8 @@ private:
     quint64 m_checkGeneration = 0;
     bool m_checkRunning = false;
     BeaconTimings m_timings;
+    bool m_checksHeld = false;
+    int m_checksAsked = 0;
     std::atomic<int> m_countHBT{0};
 
     // GUI thread only.
