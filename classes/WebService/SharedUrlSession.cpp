@@ -126,13 +126,10 @@ public:
         QNetworkReply *reply = ex->isGet ? m_manager.get(request) : m_manager.post(request, ex->body);
         ex->reply = reply;
 
-        auto *timer = new QTimer(reply);
-        timer->setSingleShot(true);
-        connect(timer, &QTimer::timeout, reply, [ex, reply] {
+        SharedUrlSession::startTimeOut(reply, ex->timeoutMs, [ex, reply] {
             ex->timedOut = true;
             reply->abort();
         });
-        timer->start(ex->timeoutMs);
 
         connect(reply, &QNetworkReply::sslErrors, reply, [ex](const QList<QSslError> &errors) {
             ex->sslErrors += errors; // never ignored: the handshake fails
@@ -301,6 +298,16 @@ SharedUrlSession::SharedUrlSession() : d(std::make_unique<SharedUrlSessionPrivat
 }
 
 SharedUrlSession::~SharedUrlSession() = default;
+
+QTimer *SharedUrlSession::startTimeOut(QObject *owner, int timeoutMs, std::function<void()> onTimeOut)
+{
+    auto *timer = new QTimer(owner);
+    timer->setSingleShot(true);
+    timer->setTimerType(Qt::PreciseTimer);
+    QObject::connect(timer, &QTimer::timeout, owner, std::move(onTimeOut));
+    timer->start(timeoutMs);
+    return timer;
+}
 
 void SharedUrlSession::get(const QNetworkRequest &request, qint64 maxBytes, int timeoutMs, QObject *context,
                            std::function<void(const UrlSessionResponse &)> done)

@@ -25,6 +25,9 @@
 #include <stop_token>
 #include "WebService/TransportError.h"
 
+class QObject;
+class QTimer;
+
 // What one exchange brought back.
 struct UrlSessionResponse
 {
@@ -57,6 +60,12 @@ public:
     // maxBytes ends the exchange with an error.
     void get(const QNetworkRequest &request, qint64 maxBytes, int timeoutMs, QObject *context,
              std::function<void(const UrlSessionResponse &)> done);
+
+    // The time-out of one exchange, started with its reply on the network
+    // thread and owned by `owner` (the reply): onTimeOut runs once,
+    // timeoutMs later, never sooner. A precise timer: a coarse one of 20 s
+    // or more keeps whole seconds only and fires up to half a second early.
+    static QTimer *startTimeOut(QObject *owner, int timeoutMs, std::function<void()> onTimeOut);
 
     ~SharedUrlSession();
     SharedUrlSession(const SharedUrlSession &) = delete;

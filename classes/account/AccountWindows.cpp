@@ -15,6 +15,7 @@
 #include "mainwindow/api/ShellRequests.h"
 #include "platform/Assert.h"
 #include "platform/MainThread.h"
+#include "ui/kit/BoxStacking.h"
 #include "ui/kit/ModalWindow.h"
 
 #include <QTimer>
@@ -224,7 +225,10 @@ void AccountWindows::btnDecideOnChangeMailCtrlClicked(const MailSettingDto &sent
 
 void AccountWindows::mailSettingUpdateLost()
 {
-    QTimer::singleShot(0, &m_guard, [this] { setNotificationMailAddress(); });
+    // Once the service client's box of the lost reply has been answered:
+    // the window, modal, would otherwise come over that box and keep it from
+    // the input.
+    showBoxInTurn(&m_guard, [this] { setNotificationMailAddress(); });
 }
 
 void AccountWindows::showSwapPointTransferDlg(const PositionList &positions, const QString &symbolCode,

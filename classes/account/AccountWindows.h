@@ -16,7 +16,8 @@
 // - 5114 the notification mails: the settings are asked for on a worker
 //   first, then ChangeMailCtrl opens with the reply (a second choice while
 //   they are asked for is ignored); a refused update opens it again with
-//   the record that was sent, a lost one loads the settings again;
+//   the record that was sent, a lost one loads the settings again (once the
+//   service client's box has been answered);
 // - 5115 the password change (PasswordChangeWinCtrl).
 // The account family's swap-point transfer (SwapPointTransferCtrl, from the
 // position list) is one window in the whole program: an opening while it

@@ -712,9 +712,9 @@ void PaymentDlgCtrl::rereadAccount()
 
 void PaymentDlgCtrl::tellLostReply(FlowCall call, PaymentDlgCtrl *over)
 {
-    // In turn, after the service client's own box; over the main window
-    // once the window has closed.
-    showBoxInTurn(qApp, [call, window = QPointer<PaymentDlgCtrl>(over)] {
+    // In turn, after the service client's own box: at once over the window
+    // (modal) while it is open, over the main window once it has closed.
+    showBoxInTurn(qApp, over, [call, window = QPointer<PaymentDlgCtrl>(over)] {
         AlertDlgCtrl alert(text("PDLG_WarningTitle"),
                            text(call == FlowCall::Execution ? "PDLG_NoReply_Request" : "PDLG_NoReply_Cancel"));
         if (window && !window->m_closed) {

@@ -7,11 +7,16 @@
 // and written down (BoxWatcher), the browser recorded, and the theme and
 // language of a look.
 #include <QApplication>
+#include <QComboBox>
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QHash>
 #include <QJsonArray>
+#include <QLineEdit>
 #include <QMutex>
 #include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -28,6 +33,7 @@
 #include "push/cache/DataProvider.h"
 #include "push/cache/OrdersAndPositionsSearch.h"
 #include "account/AccountServiceCall.h"
+#include "account/TargetMailSettingInputWinCtrl.h"
 #include "core/SettingInfo.h"
 #include "platform/Bundle.h"
 #include "support/BoxWatcher.h"
@@ -37,6 +43,7 @@
 #include "support/TradingSimSession.h"
 #include "support/Wait.h"
 #include "support/WindowAreaServices.h"
+#include "ui/calendar/PopupDatePicker.h"
 #include "ui/kit/BrowserUrl.h"
 #include "ui/kit/TooltipSetting.h"
 
@@ -256,6 +263,25 @@ private:
 inline QJsonObject inner(const QJsonObject &body, const char *key)
 {
     return body.value(QString::fromLatin1(key)).toObject();
+}
+
+// The choices of a target-rate mail setting in the input window; `price`
+// empty: the previous day's high.
+inline void fillTargetMailSetting(TargetMailSettingInputWinCtrl *d, const QString &price)
+{
+    d->popUp_Currency()->setCurrentText(QStringLiteral("USD/JPY"));
+    d->popUp_Currency_doActionChange();
+    QRadioButton *kind = price.isEmpty() ? d->radio_HighPreviousPrice() : d->radio_LimitOrderPrice();
+    kind->setChecked(true);
+    d->radio_doCheck(kind);
+    d->radio_IfAsAbove()->setChecked(true);
+    d->radio_doCheck(d->radio_IfAsAbove());
+    if (!price.isEmpty()) {
+        d->textField_LimitOrderPrice()->setText(price);
+        emit d->textField_LimitOrderPrice()->textEdited(price);
+    }
+    EXPECT_FALSE(d->btn_Decide()->isEnabled()) << "no expiry yet";
+    d->datePicker()->setDateValue(QDateTime(QDate::currentDate().addDays(5), QTime(0, 0)));
 }
 
 } // namespace accounttest

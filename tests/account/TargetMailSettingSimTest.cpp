@@ -51,31 +51,13 @@ protected:
         list.reset();
         AccountSimTest::TearDown();
     }
-    // The choices of a setting in the input window; `price` empty: the
-    // previous day's high.
-    static void fill(TargetMailSettingInputWinCtrl *d, const QString &price)
-    {
-        d->popUp_Currency()->setCurrentText(QStringLiteral("USD/JPY"));
-        d->popUp_Currency_doActionChange();
-        QRadioButton *kind = price.isEmpty() ? d->radio_HighPreviousPrice() : d->radio_LimitOrderPrice();
-        kind->setChecked(true);
-        d->radio_doCheck(kind);
-        d->radio_IfAsAbove()->setChecked(true);
-        d->radio_doCheck(d->radio_IfAsAbove());
-        if (!price.isEmpty()) {
-            d->textField_LimitOrderPrice()->setText(price);
-            emit d->textField_LimitOrderPrice()->textEdited(price);
-        }
-        EXPECT_FALSE(d->btn_Decide()->isEnabled()) << "no expiry yet";
-        d->datePicker()->setDateValue(QDateTime(QDate::currentDate().addDays(5), QTime(0, 0)));
-    }
     // Registers one setting through the window; `after` runs once the
     // input window has taken its answer.
     void registerOne(const QString &price, std::function<void(TargetMailSettingInputWinCtrl *)> after)
     {
         answers.on<TargetMailSettingInputWinCtrl>([price, after](TargetMailSettingInputWinCtrl *d) {
             QTimer::singleShot(0, d, [d, price, after] {
-                fill(d, price);
+                fillTargetMailSetting(d, price);
                 EXPECT_TRUE(d->btn_Decide()->isEnabled());
                 d->btn_doDecideClick();
                 auto poll = std::make_shared<std::function<void()>>();

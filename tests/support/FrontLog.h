@@ -26,6 +26,16 @@ public:
         const qsizetype w = lastOf(window);
         return w >= 0 && lastOf(box) > w;
     }
+    // The windows brought to the front after `box` last was (all that were,
+    // when it never was), each once, `box` not among them.
+    QList<QWidget *> broughtForwardAfter(const QWidget *box) const
+    {
+        QList<QWidget *> out;
+        for (qsizetype i = lastOf(box) + 1; i < m_raised.size(); ++i)
+            if (QWidget *w = m_raised.at(i); w && w != box && !out.contains(w))
+                out.append(w);
+        return out;
+    }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override

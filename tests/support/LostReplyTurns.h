@@ -2,8 +2,9 @@
 // A lost reply as a user meets it: the service client's own box (shown as
 // the application shows it: a stays-on-top alert run modally over the
 // window the user works in) and the window's word on the outcome, one after
-// the other, each alone, in front and taking clicks; and the word comes
-// while the re-reading of what a deal changes still waits for the service.
+// the other, each alone, in front (no window came forward after it but its
+// own boxes) and taking clicks; and the word comes while the re-reading of
+// what a deal changes still waits for the service.
 //
 // RereadGate holds that re-reading (a fake's reloadOrdersAndPositions
 // passes it first) until released; ServiceErrorBoxes makes the recording
@@ -15,13 +16,18 @@
 #include <QTimer>
 #include <QPointer>
 #include <QTest>
+#include <QWindow>
 #include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 #include <mutex>
+#include <optional>
 
 #include "WebService/ConnectionTestSupport.h"
 #include "core/LocalizedText.h"
+#include "support/FrontLog.h"
 #include "support/Wait.h"
 #include "ui/dialogs/AlertDlgCtrl.h"
 #include "ui/kit/BoxStacking.h"
@@ -128,6 +134,29 @@ inline ::testing::AssertionResult aloneAndInFront(QWidget *box)
     return ::testing::AssertionSuccess();
 }
 
+// The window is the box or one of its boxes (however deep).
+inline bool ownedBy(const QWidget *window, const QWidget *box)
+{
+    const QWindow *boxHandle = box->windowHandle();
+    for (const QWindow *w = window->windowHandle(); w; w = w->transientParent())
+        if (w == boxHandle)
+            return true;
+    return window == box;
+}
+
+// No window came to the front after the box but its own: a window raised
+// after it covers it (without a window manager nothing puts the box back),
+// though the box still runs.
+inline ::testing::AssertionResult inFrontOfEveryWindow(const QWidget *box, const FrontLog &front)
+{
+    for (const QWidget *w : front.broughtForwardAfter(box))
+        if (w->isVisible() && w->windowType() != Qt::ToolTip && w->windowType() != Qt::Popup && !ownedBy(w, box))
+            return ::testing::AssertionFailure()
+                << w->metaObject()->className() << " \"" << w->windowTitle().toStdString() << "\" came in front of \""
+                << box->windowTitle().toStdString() << "\"";
+    return ::testing::AssertionSuccess();
+}
+
 // Clicks the box's OK as a user does, through its window: a click that a
 // box running over it keeps from it.
 inline void clickOk(AlertDlgCtrl *box)
@@ -141,23 +170,39 @@ inline void clickOk(AlertDlgCtrl *box)
 // request goes: the service client's box comes, alone in front while the
 // window's word waits its turn, and a click on its OK closes it; then the
 // window's word comes, alone in front, and a click on its OK closes it.
-// With rereadsHeld the re-reading waits at the gate until the word is up
-// and released then. A step not reached in time is a failure, and from
-// then on the boxes are closed so that the test goes on. done() once it is
-// over (or failed);
-// told() the title and message of the window's word. A box that runs after
-// the word has gone, while this lives, is a failure too, and is closed: it
-// would otherwise hold the test for good (it runs its own loop inside the
-// test's wait, whose time then never runs out).
+// Each box is in front of every window when it is clicked. With
+// rereadsHeld the re-reading waits at the gate until the word is up and
+// released then. A step not reached in time is a failure, and from then on
+// the boxes are closed so that the test goes on. done() once it is over (or
+// failed); told() the title and message of the window's word, wordOver()
+// the window it was opened over. A box that runs after the word has gone,
+// while this lives, is a failure too, and is closed: it would otherwise
+// hold the test for good (it runs its own loop inside the test's wait,
+// whose time then never runs out).
+//
+// A window that says nothing of its own on a lost reply is watched as
+// Silent: its `heard` tells that it has taken the reply (and done at once
+// what it does then); from then on the service client's box is looked at
+// and clicked, and no box is to come after it.
 class OneBoxAtATime
 {
 public:
+    struct Silent
+    {
+        std::function<bool()> heard;
+    };
+
     OneBoxAtATime(ServiceErrorBoxes &errors, RereadGate &gate, bool rereadsHeld)
         : m_errors(errors),
           m_gate(gate),
           m_rereadsHeld(rereadsHeld)
     {
         QObject::connect(&m_timer, &QTimer::timeout, [this] { step(); });
+    }
+    OneBoxAtATime(ServiceErrorBoxes &errors, RereadGate &gate, Silent silent)
+        : OneBoxAtATime(errors, gate, false)
+    {
+        m_silent = std::move(silent);
     }
     ~OneBoxAtATime() { m_gate.release(); }
     OneBoxAtATime(const OneBoxAtATime &) = delete;
@@ -167,11 +212,13 @@ public:
     {
         if (m_rereadsHeld)
             m_gate.hold();
+        m_front = std::make_shared<FrontLog>();
         m_clock.start();
         m_timer.start(10);
     }
     bool done() const { return m_step == Step::Done; }
     const QString &told() const { return m_told; }
+    QWidget *wordOver() const { return m_wordOver; }
 
 private:
     enum class Step { ErrorBox, WordAsked, ErrorBoxClosed, Word, WordClosed, Done };
@@ -194,17 +241,23 @@ private:
     // it lets events through, and a box that opens then (the window's word,
     // its turn come once the service client's box has gone) runs its loop
     // there. Inside the call it would wait for good, since a timer never
-    // fires again while its own call runs.
-    static void clickLater(AlertDlgCtrl *box)
+    // fires again while its own call runs. Posted after the box was seen up,
+    // it comes after what its show brought to the front.
+    void clickLater(AlertDlgCtrl *box) const
     {
-        QTimer::singleShot(0, box, [box] { clickOk(box); });
+        QTimer::singleShot(0, box, [box, front = m_front] {
+            EXPECT_TRUE(inFrontOfEveryWindow(box, *front)) << "when its OK is clicked";
+            clickOk(box);
+        });
     }
     void step()
     {
         if (m_step == Step::Done && !m_failed) {
             for (QWidget *w : visibleMessageBoxes(true)) {
                 auto *alert = qobject_cast<AlertDlgCtrl *>(w);
-                ADD_FAILURE() << "a box came after the window's word: \"" << w->windowTitle().toStdString() << "\" "
+                ADD_FAILURE() << (m_silent ? "a box came after the service client's box: \""
+                                           : "a box came after the window's word: \"")
+                              << w->windowTitle().toStdString() << "\" "
                               << (alert ? alert->lcAlertMesage().toStdString() : std::string());
                 if (alert)
                     alert->actOk();
@@ -224,7 +277,8 @@ private:
                 "the service client's box did not come", "the window's word on the outcome did not come",
                 "a click on OK did not close the service client's box",
                 "the window's word did not come once that box had gone", "a click on OK did not close the word"};
-            fail(waitedFor[int(m_step)]);
+            fail(m_silent && m_step == Step::WordAsked ? "the window did not take the lost reply"
+                                                       : waitedFor[int(m_step)]);
             return;
         }
         switch (m_step) {
@@ -235,7 +289,7 @@ private:
         case Step::WordAsked:
             // The window has heard of the lost reply: its box is up, or
             // waits its turn.
-            if (boxesWaitingTheirTurn() == 0 && visibleMessageBoxes(true).size() < 2)
+            if (m_silent ? !m_silent->heard() : boxesWaitingTheirTurn() == 0 && visibleMessageBoxes(true).size() < 2)
                 return;
             if (!m_error) {
                 fail("the service client's box went by itself");
@@ -247,7 +301,7 @@ private:
             return;
         case Step::ErrorBoxClosed:
             if (!m_errors.current())
-                next(Step::Word);
+                next(m_silent ? Step::WordClosed : Step::Word);
             return;
         case Step::Word: {
             const QList<QWidget *> up = visibleMessageBoxes(true);
@@ -263,6 +317,10 @@ private:
                 EXPECT_EQ(m_gate.waiting(), 1) << "told while the re-reads wait for the service";
             }
             m_told = word->windowTitle() + u'\n' + word->lcAlertMesage();
+            if (const QWindow *over = word->windowHandle()->transientParent())
+                for (QWidget *w : QApplication::topLevelWidgets())
+                    if (w->windowHandle() == over)
+                        m_wordOver = w;
             m_gate.release();
             clickLater(word);
             next(Step::WordClosed);
@@ -283,12 +341,15 @@ private:
     ServiceErrorBoxes &m_errors;
     RereadGate &m_gate;
     const bool m_rereadsHeld;
+    std::optional<Silent> m_silent;
+    std::shared_ptr<FrontLog> m_front;
     QTimer m_timer;
     QElapsedTimer m_clock;
     Step m_step = Step::ErrorBox;
     bool m_failed = false;
     QPointer<AlertDlgCtrl> m_error;
     QString m_told;
+    QPointer<QWidget> m_wordOver;
 };
 
 } // namespace testsupport

@@ -2,6 +2,7 @@
 // screen, or on the primary screen, and always wholly on screen; where a
 // window restored from its saved frame comes back; windows placed beside
 // others kept on screen; boxes kept in front of their windows.
+#include <QApplication>
 #include <QDialog>
 #include <QGuiApplication>
 #include <QMainWindow>
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "DialogTestHelpers.h"
 #include "support/FrontLog.h"
@@ -19,9 +21,24 @@
 #include "ui/dialogs/AlertCbDlgCtrl.h"
 #include "ui/dialogs/AlertDlgCtrl.h"
 #include "ui/dialogs/ConfirmDlgCtrl.h"
+#include "ui/kit/BoxStacking.h"
 #include "ui/kit/ModalWindow.h"
 
 using dialogtest::whileModal;
+
+namespace {
+
+// The action runs from the event loop while the dialog runs modally over
+// the window, as a menu command runs a window of its own.
+void whileModalOver(QDialog *dialog, QWidget *window, std::function<void()> action)
+{
+    whileModal(dialog, std::move(action), [&] {
+        centerWindowOnWindow(dialog, window);
+        showModalWindowAboveParent(dialog, window);
+    });
+}
+
+} // namespace
 
 TEST(CentredWindowOrigin, CentresOverTheParentAndStaysOnItsScreen)
 {
@@ -325,6 +342,90 @@ TEST(ModalWindow, ABoxShownAgainForItsModalRunComesInFrontOfItsWindow)
             box.accept();
         },
         [&] { showModalWindowAboveParent(&box, &window); });
+}
+
+// Without a window manager nothing says which window the user works in
+// once a dialog has closed: the service client's box, run modally over the
+// main window while a modal window of the main window runs (the withdrawal
+// window), is the box that takes the input, and no raise (its own as it
+// comes, the modal window's, the main window's) may put the modal window it
+// keeps from the input in front of it.
+TEST(ModalWindow, AModalBoxBesideARunningModalWindowStaysInFrontOfIt)
+{
+    const auto log = std::make_unique<testsupport::FrontLog>();
+    QWidget window;
+    window.setGeometry(100, 100, 600, 500);
+    window.show();
+    QDialog modal;
+    modal.resize(400, 300);
+    AlertDlgCtrl box(QString("Processing error"), QString("The server did not reply in time."));
+    whileModalOver(&modal, &window, [&] {
+        whileModal(
+            &box,
+            [&] {
+                for (QWidget *raised : {static_cast<QWidget *>(&box), static_cast<QWidget *>(&modal), &window}) {
+                    SCOPED_TRACE(raised->metaObject()->className());
+                    raised->raise();
+                    EXPECT_TRUE(testsupport::waitFor([&] { return log->inFront(&box, &modal); }, 2000));
+                }
+                box.btnOk()->click();
+            },
+            [&] { box.showAlertWindow(&window); });
+        modal.accept();
+    });
+}
+
+// A box in turn waits for no modal window that asks for it (by itself, by
+// one of its controls, or for it with a context that outlives it): it comes
+// at once over it, as the withdrawal window's word after a lost reply; a box
+// asked for by the window under the modal one waits until that has closed.
+TEST(ModalWindow, ABoxInTurnComesAtOnceOverTheModalWindowThatAsksForIt)
+{
+    enum class Asker { TheModalWindow, AControlOfIt, ALongerContextForIt };
+    const struct
+    {
+        const char *name;
+        Asker asker;
+    } cases[] = {
+        {"the modal window", Asker::TheModalWindow},
+        {"a control of the modal window", Asker::AControlOfIt},
+        {"a context that outlives the modal window, for it", Asker::ALongerContextForIt},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QWidget window;
+        window.setGeometry(100, 100, 600, 500);
+        window.show();
+        QObject longer;
+        QDialog modal;
+        modal.resize(400, 300);
+        auto *control = new QPushButton(&modal);
+        // The modal box that ran when each box's turn came (null: none).
+        std::optional<const QWidget *> overRan;
+        std::optional<const QWidget *> underRan;
+        whileModalOver(&modal, &window, [&] {
+            showBoxInTurn(&window, [&] { underRan = QApplication::activeModalWidget(); });
+            const auto over = [&] { overRan = QApplication::activeModalWidget(); };
+            switch (c.asker) {
+            case Asker::TheModalWindow:
+                showBoxInTurn(&modal, over);
+                break;
+            case Asker::AControlOfIt:
+                showBoxInTurn(control, over);
+                break;
+            case Asker::ALongerContextForIt:
+                showBoxInTurn(&longer, &modal, over);
+                break;
+            }
+            EXPECT_TRUE(testsupport::waitFor([&] { return overRan.has_value(); }, 2000));
+            EXPECT_EQ(overRan.value_or(nullptr), &modal) << "at once, while the modal window runs";
+            // Its turn was looked at first.
+            EXPECT_FALSE(underRan.has_value()) << "a box of the window under it waits";
+            modal.accept();
+        });
+        EXPECT_TRUE(testsupport::waitFor([&] { return underRan.has_value(); }, 2000));
+        EXPECT_EQ(underRan.value_or(&window), nullptr);
+    }
 }
 
 // A box outlives the window it was opened over when that window closes

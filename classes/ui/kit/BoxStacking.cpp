@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
+#include <memory>
 
 #include "platform/Assert.h"
 #include "platform/MainThread.h"
@@ -121,7 +122,11 @@ private:
     }
 
     // The window's boxes (and the running modal boxes it is not one of),
-    // with itself first when `itself`.
+    // with itself first when `itself`. The modal box that takes the input
+    // (the newest), or a box of its own, comes to the front with its boxes
+    // alone: a modal box it keeps from the input (a modal window it was
+    // opened over, or beside, such as the service client's box over the
+    // main window while a modal window runs) stays behind it.
     void raiseBoxesOf(QWidget *window, bool itself)
     {
         if (!window->isVisible())
@@ -130,11 +135,13 @@ private:
         if (itself)
             order.append(window);
         appendBoxesOf(window, order);
-        for (QWidget *modal : runningModalBoxes())
-            if (!belongsTo(window, modal) && !order.contains(modal)) {
-                order.append(modal);
-                appendBoxesOf(modal, order);
-            }
+        const QWidget *answered = QApplication::activeModalWidget();
+        if (!answered || !belongsTo(window, answered))
+            for (QWidget *modal : runningModalBoxes())
+                if (!belongsTo(window, modal) && !order.contains(modal)) {
+                    order.append(modal);
+                    appendBoxesOf(modal, order);
+                }
         if (order.isEmpty())
             return;
         // The raises below come back here as z-order changes of their own.
@@ -148,25 +155,49 @@ private:
     qulonglong m_sequence = 0;
 };
 
+// A box waiting its turn: shown while `context` lives, over `window` while
+// that is open.
+struct Turn
+{
+    QPointer<const QObject> context;
+    QPointer<const QWidget> window;
+    std::function<void()> show;
+};
+
+// No application-modal box runs, or the one that runs (the newest, the one
+// that takes the input) is the window that asked or a window it is a box of:
+// a box over it takes clicks.
+bool isTurnOf(const QWidget *window)
+{
+    const QWidget *answered = QApplication::activeModalWidget();
+    return !answered || (window && window->isVisible() && belongsTo(window->window(), answered));
+}
+
 // One look of a box waiting its turn; it counts as waiting until it runs or
 // its context has gone.
-void takeTurn(const QPointer<const QObject> &context, const std::function<void()> &show)
+void takeTurn(const std::shared_ptr<const Turn> &turn)
 {
-    if (!context) {
+    if (!turn->context) {
         --g_waitingTurns;
         return;
     }
-    if (QApplication::activeModalWidget()) {
-        QTimer::singleShot(kTurnPollMs, qApp, [context, show] { takeTurn(context, show); });
+    if (!isTurnOf(turn->window)) {
+        QTimer::singleShot(kTurnPollMs, qApp, [turn] { takeTurn(turn); });
         return;
     }
     --g_waitingTurns;
-    show();
+    turn->show();
 }
 
 } // namespace
 
 void showBoxInTurn(const QObject *context, std::function<void()> show)
+{
+    const QWidget *window = context && context->isWidgetType() ? static_cast<const QWidget *>(context) : nullptr;
+    showBoxInTurn(context, window, std::move(show));
+}
+
+void showBoxInTurn(const QObject *context, const QWidget *window, std::function<void()> show)
 {
     CVN_ASSERT(platform::isMainThread(), return );
     if (!context)
@@ -174,9 +205,9 @@ void showBoxInTurn(const QObject *context, std::function<void()> show)
     ++g_waitingTurns;
     // Posted, so that a box asked for before (the service client's report,
     // queued from the request's thread) runs first.
-    const QPointer<const QObject> alive(context);
+    auto turn = std::make_shared<const Turn>(Turn{context, window, std::move(show)});
     QMetaObject::invokeMethod(
-        qApp, [alive, show = std::move(show)] { takeTurn(alive, show); }, Qt::QueuedConnection);
+        qApp, [turn] { takeTurn(turn); }, Qt::QueuedConnection);
 }
 
 int boxesWaitingTheirTurn()

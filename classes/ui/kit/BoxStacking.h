@@ -23,17 +23,26 @@
 // above every window) at the same time as the window learns of it. Two
 // application-modal boxes at once leave the one in front dead to clicks
 // until the newer one under it is answered; in turn, one box is up at a
-// time, in front, and takes clicks.
+// time, in front, and takes clicks. A modal window that asks is no box in
+// the way of its own: its box comes over it at once.
 #include <functional>
 
 class QObject;
+class QWidget;
 
 void keepBoxesAboveTheirWindows();
 
 // Runs `show` (which opens the window's box) from the event loop, after
 // what the loop holds already (a box the service client asked for before),
-// once no application-modal box runs; until then it looks again every
-// 100 ms. Dropped when context is destroyed before. GUI thread.
+// once no application-modal box runs but the window that asks (context,
+// when it is a widget: its window), or one that window is a box of; until
+// then it looks again every 100 ms. Dropped when context is destroyed
+// before. GUI thread.
 void showBoxInTurn(const QObject *context, std::function<void()> show);
+// The same for a box shown over `window` while it is open and otherwise
+// elsewhere (context outlives it): its turn comes as for a box of the
+// window while the window is open, once no application-modal box runs
+// after.
+void showBoxInTurn(const QObject *context, const QWidget *window, std::function<void()> show);
 // How many boxes wait for their turn now.
 int boxesWaitingTheirTurn();
