@@ -461,7 +461,8 @@ int main(int argc, char **argv)
     options.count("--charts", &charts, 0, 8, "chart screens opened after the login (the menu's new chart)");
     options.note("Goals (figures, not tests): at 1,400 rates/s (--tick-ms 10) the client under 6 % of one core;\n"
                  "resident at most 100 MB with the default layout; no growth a minute after the first window;\n"
-                 "with --paints, no paint of the tabs' chrome (backgrounds, frames) while only rates move.\n"
+                 "with --paints, no paint of the tabs' chrome (backgrounds, frames) while only rates move, in\n"
+                 "any layout (--charts N, --no-ticker too).\n"
                  "The service runs on the same machine; its share is printed beside and is not the client's.");
     if (const std::optional<int> exit = options.parse(argc, argv))
         return *exit;
@@ -669,14 +670,16 @@ int main(int argc, char **argv)
             resident.print(residentMb);
         else
             resident.printNotMeasured(defaultLayout ? "smaps not read" : notDefault);
+        // Judged on every layout: the charts' one above all, which a trader
+        // almost always has open.
         const BenchGoal chrome{"no paint of the window's chrome while only rates move", GoalBound::AtMost, 0,
                                "paints a second",
                                "the paints of the desktop background, the frames' borders and corners over the "
-                               "wall time of the last window (--paints)"};
-        if (paints && defaultLayout)
+                               "wall time of the last window (--paints), in the layout the run shows"};
+        if (paints)
             chrome.print(app.chromePaints / (wallNs / 1e9));
         else
-            chrome.printNotMeasured(defaultLayout ? "needs --paints" : notDefault);
+            chrome.printNotMeasured("needs --paints");
         if (defaultLayout && growthMb && growthMinutes >= 5)
             growth.print(*growthMb);
         else

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Installs what the build, the tests, the demo and the package need from
 # Debian's packages: what the build links today (a Qt module comes in with
-# the code that uses it), and the checkers the test script and the package
-# run (formatting, desktop entry, package).
+# the code that uses it), the checkers the test script and the package
+# run (formatting, desktop entry, package), and an X server with a tool
+# that clicks on it (Xvfb, xdotool) for the tests and the benchmark that run
+# on X.
 # Generates a second locale (de_DE.UTF-8, whose numbers use a decimal comma)
 # so the tests can show that numbers ignore the process locale.
 # Does nothing when everything is already there.
@@ -16,6 +18,7 @@ packages=(
     libgl-dev libssl-dev libgtest-dev libgmock-dev
     dpkg-dev file desktop-file-utils lintian clang-format
     fonts-noto-cjk locales
+    xvfb xdotool
 )
 # The second locale: glibc lists it as de_DE.utf8.
 locale_line="de_DE.UTF-8 UTF-8"

@@ -37,6 +37,7 @@ echo "== The Debian package, checked by lintian"
     "$build/bin/list_screens_bench" --short
     "$build/bin/history_screens_bench" --short
     "$build/bin/client_stream_bench" --short
+    "$build/bin/ticker_bench" --short
     zones="UTC Asia/Tokyo"
     [ "${CVN_SKIP_SANITIZE:-0}" = 1 ] && zones="$zones America/New_York"
     for zone in $zones; do

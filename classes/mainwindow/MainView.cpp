@@ -48,6 +48,7 @@ MainView::~MainView() = default;
 void MainView::setBackgroundColor(const QColor &color)
 {
     m_backgroundColor = color;
+    setAttribute(Qt::WA_OpaquePaintEvent, color.isValid() && color.alpha() == 255);
     update();
 }
 

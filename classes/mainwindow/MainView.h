@@ -1,7 +1,10 @@
 #pragma once
 // The root view of a screen frame (MovableViewCtr): it holds the title bar,
 // the edges, the corners and the content area, fills itself with the theme's
-// background and marks the active frame of its tab (selected).
+// background and marks the active frame of its tab (selected). With an
+// opaque background it paints all of itself (WA_OpaquePaintEvent): a change
+// in a widget beneath the frame then draws only what shows of that widget,
+// never the frame over it and the tab's background again.
 //
 // It follows its superview's size by its autoresizing mask, as the frames
 // of the desktop platform the design assumes do: 36 keeps it at the top-left

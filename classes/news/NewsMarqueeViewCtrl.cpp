@@ -61,6 +61,7 @@ NewsMarqueeViewCtrl::NewsMarqueeViewCtrl(QWidget *parent)
     m_timer60s.setInterval(kRefreshIntervalMs);
     connect(&m_timer60s, &QTimer::timeout, this, &NewsMarqueeViewCtrl::requestServiceNewsList);
     m_timer60s.start();
+    m_surface = TickerSurface::create();
 }
 
 NewsMarqueeViewCtrl::~NewsMarqueeViewCtrl()
@@ -87,6 +88,7 @@ void NewsMarqueeViewCtrl::cancelUpdate()
     m_arrayButtons.clear();
     m_pictures.clear();
     m_picturesValid = false;
+    leaveSurface();
     update();
     m_arrayNewsList.clear();
     m_arrayTempNewsList.clear();
@@ -262,6 +264,8 @@ void NewsMarqueeViewCtrl::hideEvent(QHideEvent *event)
 {
     QWidget::hideEvent(event);
     m_animation->setStepping(false);
+    if (m_surface)
+        m_surface->hide();
 }
 
 void NewsMarqueeViewCtrl::moveContentTo(int x)
@@ -275,11 +279,66 @@ void NewsMarqueeViewCtrl::moveContentTo(int x)
     // step needs no posted repaint and nothing beneath is drawn.
     const std::optional<QColor> colour = stripColour();
     setAttribute(Qt::WA_OpaquePaintEvent, colour.has_value());
+    if (colour && showOnSurface(*colour)) {
+        ++m_stepsMovedOnSurface;
+        return;
+    }
     const QRect moved = (before | contentRect(x)) & rect();
     if (!colour)
         update(moved);
     else if (!paintInWindow(moved, *colour))
         repaint(moved);
+}
+
+void NewsMarqueeViewCtrl::setSurfaceUsed(bool used)
+{
+    m_surfaceUsed = used;
+    if (!used)
+        leaveSurface();
+}
+
+bool NewsMarqueeViewCtrl::showOnSurface(const QColor &colour)
+{
+    if (!m_surface || !m_surfaceUsed)
+        return false;
+    QWidget *top = window();
+    const std::optional<QRect> shown =
+        isVisible() && updatesEnabled() && top->windowHandle() ? unoverlappedInWindow(rect()) : std::nullopt;
+    if (!shown || shown->isEmpty()) {
+        leaveSurface();
+        return false;
+    }
+    // The X server's windows are at most 32767 pixels wide.
+    if (contentRect(0).width() * devicePixelRatioF() > 32767) {
+        leaveSurface();
+        return false;
+    }
+    makePictures(colour);
+    m_surface->show(
+        top, *shown, colour, m_picturesMade, [&] { return surfaceContent(colour); }, mapTo(top, QPoint(m_contentX, 0)));
+    return true;
+}
+
+QImage NewsMarqueeViewCtrl::surfaceContent(const QColor &colour) const
+{
+    const QRect span = contentRect(0);
+    if (span.isEmpty() || m_pictures.size() != m_arrayButtons.size())
+        return QImage();
+    QImage content(span.size() * m_picturesRatio, QImage::Format_RGB32);
+    content.setDevicePixelRatio(m_picturesRatio);
+    content.fill(colour);
+    QPainter painter(&content);
+    for (int i = 0; i < m_arrayButtons.size(); ++i)
+        painter.drawImage(m_arrayButtons.at(i).frame.topLeft(), m_pictures.at(i));
+    return content;
+}
+
+void NewsMarqueeViewCtrl::leaveSurface()
+{
+    if (!m_surface || !m_surface->isShown())
+        return;
+    m_surface->hide();
+    update();
 }
 
 std::optional<QRect> NewsMarqueeViewCtrl::unoverlappedInWindow(const QRect &area) const

@@ -19,7 +19,10 @@
 // painter, no walk of the window's widgets), one round of the event loop a
 // step (50 steps a second). Where a widget lies over the strip, or the
 // window's buffer is of another kind of pixel, a step is an ordinary repaint
-// within the step.
+// within the step. Under X, where that copy would wait for the server at
+// every step, the strip shows instead in windows of its own that the server
+// moves (TickerSurface): a step moves them and draws nothing, unless a widget
+// lies over the strip.
 // A pass wakes the ticker once for each point it moves, and not at all while
 // the strip is hidden (the pass keeps its time and ends when due).
 //
@@ -37,6 +40,7 @@
 #include "WebService/dto/HeadLineDtos.h"
 #include "news/NewsDetailWinCtrl.h"
 #include "news/TickerPass.h"
+#include "news/TickerSurface.h"
 
 class QPainter;
 
@@ -97,6 +101,13 @@ public:
     int picturesMade() const { return m_picturesMade; }
     // How many steps were drawn straight into the window's buffer.
     int stepsPaintedInWindow() const { return m_stepsPaintedInWindow; }
+    // How many steps moved the headlines' own window (the X platform).
+    int stepsMovedOnSurface() const { return m_stepsMovedOnSurface; }
+    // Whether the strip shows in windows of its own (the X platform).
+    bool isShownOnSurface() const { return m_surface && m_surface->isShown(); }
+    // false draws every step into the window's buffer, as on a platform
+    // without the surface (benchmarks and tests compare the two).
+    void setSurfaceUsed(bool used);
     // The font the headlines are drawn in.
     QFont itemFont() const;
 
@@ -115,6 +126,15 @@ private:
     void moveContentTo(int x);
     // The headlines and the strip's colour (when it has one) in `area`.
     void paintStrip(QPainter &painter, const QRect &area, const std::optional<QColor> &colour);
+    // A step shown by moving the headlines' window of the surface, when the
+    // platform has one and no widget lies over the strip; false leaves it to
+    // the window's buffer.
+    bool showOnSurface(const QColor &colour);
+    // The headlines' pictures side by side over the strip's colour, as wide
+    // as they reach.
+    QImage surfaceContent(const QColor &colour) const;
+    // The surface hidden, and what it showed drawn in the window again.
+    void leaveSurface();
     // A step's area drawn straight into the window's buffer and shown, when
     // no widget lies over it; false leaves it to a repaint.
     bool paintInWindow(const QRect &area, const QColor &colour);
@@ -153,6 +173,9 @@ private:
     qreal m_picturesRatio = 0;
     int m_picturesMade = 0;
     int m_stepsPaintedInWindow = 0;
+    int m_stepsMovedOnSurface = 0;
+    std::unique_ptr<TickerSurface> m_surface;
+    bool m_surfaceUsed = true;
     QList<HeadLineDtos> m_arrayNewsList;
     QList<HeadLineDtos> m_arrayTempNewsList;
     QPointer<NewsDetailWinCtrl> m_newsDetailCtrl;

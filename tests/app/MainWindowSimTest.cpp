@@ -22,6 +22,8 @@
 #include <gtest/gtest.h>
 
 #include "app/MainWindowSimFixture.h"
+#include "chart/container/ChartViewContainer.h"
+#include "chart/screen/ChartViewCtr.h"
 #include "core/settings/MainWinSetting.h"
 #include "core/settings/OrderOperationSettings.h"
 #include "core/settings/OrderSettings.h"
@@ -98,6 +100,89 @@ protected:
             if (TabContentView::checkNotNullScreenInfo(info.get()))
                 out.append({info->screen->screenSetting()->screenType, info->screen->view()->geometry()});
         return out;
+    }
+
+    // Logged in, at the start's end: its last window, the service's
+    // notices, opened beside the main window, which has taken the focus back.
+    MainWinCtr *logInToTheStartsEnd()
+    {
+        MainWinCtr *window = logIn();
+        if (!window)
+            return nullptr;
+        const bool notices = testsupport::waitFor(
+            [] {
+                for (QWidget *w : QApplication::topLevelWidgets())
+                    if (qobject_cast<NotificationCtrl *>(w) && w->isVisible())
+                        return true;
+                return false;
+            },
+            20000);
+        EXPECT_TRUE(notices) << "no notices at the start";
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+        return notices ? window : nullptr;
+    }
+
+    // The tab's rate panel and its frame.
+    static std::pair<RatePanelViewCtr *, MovableViewCtr *> ratePanelOf(const TabContentView *tab)
+    {
+        for (const ScreenInfoPtr &info : tab->arrScreenInfo())
+            if (auto *p = dynamic_cast<RatePanelViewCtr *>(info->screen->contentCtr()))
+                return {p, info->screen.get()};
+        return {nullptr, nullptr};
+    }
+
+    // The price buttons of the panel's cells on screen.
+    static QList<MyAnimateBevelView *> pricesOnScreen(const RatePanelViewCtr *panel)
+    {
+        QList<MyAnimateBevelView *> out;
+        for (MyCellView *cell : panel->cellViews())
+            if (panel->isCellOnScreen(cell))
+                out << cell->cell()->bidView() << cell->cell()->askView();
+        return out;
+    }
+
+    // Counted from a first redraw of every one of the prices on until each
+    // has redrawn three times more, for the flashes of the rates that reach
+    // it: the frames' chrome (a frame's view and all in it outside its
+    // screen) paints nothing, nor does the tab's background beneath them.
+    static void expectNoChromePaintWhileThePricesRedraw(TabContentView *tab, const QList<MovableViewCtr *> &frames,
+                                                        const QList<MyAnimateBevelView *> &prices)
+    {
+        testsupport::PaintCounter chrome;
+        QRegion underFrames;
+        for (MovableViewCtr *frame : frames) {
+            QWidget *screen = frame->contentCtr();
+            chrome.watch(frame->view());
+            for (QWidget *w : frame->view()->findChildren<QWidget *>())
+                if (w != screen && !screen->isAncestorOf(w))
+                    chrome.watch(w);
+            underFrames += frame->view()->geometry();
+        }
+        // The tab's background: what it draws under the frames.
+        testsupport::PaintedRegion background;
+        const QList<DesktopBackgroundView *> backgrounds = tab->findChildren<DesktopBackgroundView *>();
+        ASSERT_EQ(backgrounds.size(), 1);
+        backgrounds.first()->installEventFilter(&background);
+        underFrames.translate(backgrounds.first()->mapFrom(tab, QPoint(0, 0)));
+
+        testsupport::PaintCounter redrawn;
+        for (MyAnimateBevelView *button : prices)
+            redrawn.watch(button);
+        const auto eachRedrew = [&](int times) {
+            for (MyAnimateBevelView *button : prices)
+                if (redrawn.paints.value(button) < times)
+                    return false;
+            return true;
+        };
+        ASSERT_TRUE(testsupport::waitFor([&] { return eachRedrew(1); }, 20000));
+        chrome.paints.clear();
+        redrawn.paints.clear();
+        background.region = QRegion();
+        ASSERT_TRUE(testsupport::waitFor([&] { return eachRedrew(3); }, 20000));
+        for (auto it = chrome.paints.cbegin(); it != chrome.paints.cend(); ++it)
+            EXPECT_EQ(it.value(), 0) << it.key()->metaObject()->className();
+        EXPECT_TRUE(background.region.intersected(underFrames).isEmpty())
+            << testing::PrintToString(background.region.intersected(underFrames).boundingRect());
     }
 };
 
@@ -335,73 +420,61 @@ TEST_F(MainWindowSimTest, AOneClickBuyAtTheRatePanelsAskBecomesAPosition)
 // cuts at its bottom, next to the frame's bottom edge and corner.
 TEST_F(MainWindowSimTest, WhileOnlyRatesMoveTheRatePanelsFramePaintsNothing)
 {
-    MainWinCtr *window = logIn();
+    MainWinCtr *window = logInToTheStartsEnd();
     ASSERT_NE(window, nullptr);
-    // The start's last window: the service's notices, opened beside the
-    // main window, which takes the focus back.
-    ASSERT_TRUE(testsupport::waitFor(
-        [] {
-            for (QWidget *w : QApplication::topLevelWidgets())
-                if (qobject_cast<NotificationCtrl *>(w) && w->isVisible())
-                    return true;
-            return false;
-        },
-        20000))
-        << "no notices at the start";
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     TabContentView *tab = window->tabs().getSelectedTabContent();
-    RatePanelViewCtr *panel = nullptr;
-    MovableViewCtr *frame = nullptr;
-    for (const ScreenInfoPtr &info : tab->arrScreenInfo())
-        if (auto *p = dynamic_cast<RatePanelViewCtr *>(info->screen->contentCtr())) {
-            panel = p;
-            frame = info->screen.get();
-        }
+    const auto [panel, frame] = ratePanelOf(tab);
     ASSERT_NE(panel, nullptr);
     ASSERT_TRUE(testsupport::waitFor([panel] { return !panel->cellViews().isEmpty(); }, 10000));
     // The price buttons shown in part: the panel's bottom cuts them.
     QList<MyAnimateBevelView *> cut;
-    for (MyCellView *cell : panel->cellViews())
-        for (MyAnimateBevelView *button : {cell->cell()->bidView(), cell->cell()->askView()}) {
-            const int top = button->mapTo(panel, QPoint(0, 0)).y();
-            if (panel->isCellOnScreen(cell) && top < panel->height() && top + button->height() > panel->height())
-                cut.append(button);
-        }
+    for (MyAnimateBevelView *button : pricesOnScreen(panel)) {
+        const int top = button->mapTo(panel, QPoint(0, 0)).y();
+        if (top < panel->height() && top + button->height() > panel->height())
+            cut.append(button);
+    }
     ASSERT_FALSE(cut.isEmpty()) << "the default layout shows no row cut at the rate panel's bottom";
+    expectNoChromePaintWhileThePricesRedraw(tab, {frame}, cut);
+}
 
-    testsupport::PaintCounter chrome;
-    chrome.watch(frame->view());
-    for (QWidget *w : frame->view()->findChildren<QWidget *>())
-        if (w != panel && !panel->isAncestorOf(w))
-            chrome.watch(w);
-    // The tab's background: what it draws under the frame.
-    testsupport::PaintedRegion background;
-    const QList<DesktopBackgroundView *> backgrounds = tab->findChildren<DesktopBackgroundView *>();
-    ASSERT_EQ(backgrounds.size(), 1);
-    backgrounds.first()->installEventFilter(&background);
-    const QRect underFrame(backgrounds.first()->mapFrom(tab, frame->view()->pos()), frame->view()->size());
-
-    testsupport::PaintCounter prices;
-    for (MyAnimateBevelView *button : std::as_const(cut))
-        prices.watch(button);
-    const auto eachCutPriceRedrew = [&](int times) {
-        for (MyAnimateBevelView *button : std::as_const(cut))
-            if (prices.paints.value(button) < times)
-                return false;
-        return true;
-    };
-    // Counted from a first redraw of every cut price on (what the start
-    // drew comes before it) until each has redrawn three times more, for
-    // the flashes of the rates that reach it.
-    ASSERT_TRUE(testsupport::waitFor([&] { return eachCutPriceRedrew(1); }, 20000));
-    chrome.paints.clear();
-    prices.paints.clear();
-    background.region = QRegion();
-    ASSERT_TRUE(testsupport::waitFor([&] { return eachCutPriceRedrew(3); }, 20000));
-    for (auto it = chrome.paints.cbegin(); it != chrome.paints.cend(); ++it)
-        EXPECT_EQ(it.value(), 0) << it.key()->metaObject()->className();
-    EXPECT_TRUE(background.region.intersected(underFrame).isEmpty())
-        << testing::PrintToString(background.region.intersected(underFrame).boundingRect());
+// A chart opened from the menu cascades its frame over the rate panel's
+// cells: the prices it covers in part redraw what shows of them, and
+// neither frame, nor the tab's background beneath them, paints.
+TEST_F(MainWindowSimTest, WhileOnlyRatesMoveAChartsFrameOverTheRatePanelPaintsNothing)
+{
+    MainWinCtr *window = logInToTheStartsEnd();
+    ASSERT_NE(window, nullptr);
+    TabContentView *tab = window->tabs().getSelectedTabContent();
+    const auto [panel, panelFrame] = ratePanelOf(tab);
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(testsupport::waitFor([panel] { return !panel->cellViews().isEmpty(); }, 10000));
+    window->answers().addChartNormal();
+    ChartViewCtr *chart = nullptr;
+    MovableViewCtr *chartFrame = nullptr;
+    ASSERT_TRUE(testsupport::waitFor(
+        [&] {
+            for (const ScreenInfoPtr &info : tab->arrScreenInfo())
+                if (auto *c = dynamic_cast<ChartViewCtr *>(info->screen->contentCtr())) {
+                    chart = c;
+                    chartFrame = info->screen.get();
+                }
+            return chart != nullptr;
+        },
+        10000));
+    ASSERT_TRUE(
+        testsupport::waitFor([chart] { return chart->isLoaded() && chart->chartView()->firstLoaded(); }, 30000));
+    ASSERT_TRUE(testsupport::settleLayouts(window));
+    // The prices the chart's frame covers in part.
+    const QRect chartRect = chartFrame->view()->geometry();
+    QList<MyAnimateBevelView *> covered;
+    for (MyAnimateBevelView *button : pricesOnScreen(panel)) {
+        const QRect at(button->mapTo(tab, QPoint(0, 0)), button->size());
+        if (at.intersects(chartRect) && !chartRect.contains(at))
+            covered.append(button);
+    }
+    ASSERT_FALSE(covered.isEmpty()) << "the chart's frame at " << testing::PrintToString(chartRect)
+                                    << " covers no price of the rate panel in part";
+    expectNoChromePaintWhileThePricesRedraw(tab, {panelFrame, chartFrame}, covered);
 }
 
 // A right click on a price of the rate panel while another screen has the

@@ -293,7 +293,8 @@ struct PaintedInStrip : QObject
 // On a strip of one colour (the main window's) a step of the ticker is drawn
 // within the step and with no paint event: the strip beneath is not drawn
 // again, no further round of the event loop is needed for it, and what the
-// window shows at once is what drawing it afresh shows.
+// window shows at once is what drawing it afresh shows. (On X the ticker
+// moves windows of its own instead: NewsTickerUnderXTest.)
 TEST_F(NewsScreenSimTest, OnAStripOfOneColourATickerStepIsDrawnWithinTheStep)
 {
     CustomColorsNSView strip;
@@ -301,6 +302,7 @@ TEST_F(NewsScreenSimTest, OnAStripOfOneColourATickerStepIsDrawnWithinTheStep)
     strip.enabledFillColor = true;
     strip.resize(900, NewsMarqueeViewCtrl::kStripHeight);
     auto *ticker = new NewsMarqueeViewCtrl(&strip);
+    ticker->setSurfaceUsed(false);
     ticker->setGeometry(strip.rect());
     strip.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&strip));

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "news/NewsMarqueeViewCtrl.h"
+#include "news/TickerHeadlines.h"
 #include "support/Wait.h"
 #include "ui/kit/TextLineCache.h"
 #include "ui/theme/ColorCorvane.h"
@@ -19,14 +20,7 @@
 
 namespace {
 
-HeadLineDtos headline(const QString &id, const QString &time, const QString &text)
-{
-    HeadLineDtos record;
-    record.newsId = id;
-    record.announceDate = QStringLiteral("2026/12/28 %1:00").arg(time);
-    record.headLine = text;
-    return record;
-}
+using newstest::headline;
 
 const QList<HeadLineDtos> kHeadlines = {
     headline(QStringLiteral("N1"), QStringLiteral("09.15"), QStringLiteral("Yen firmer as exporters sell dollars")),
@@ -100,13 +94,16 @@ QImage shownOnScreen(QWidget &strip)
     return testsupport::waitFor([&] { return shownOnScreen(strip) == drawnWithLabels(ticker, strip.fillColor); });
 }
 
-// A ticker of kHeadlines on a shown strip of one colour, its pass held.
+// A ticker of kHeadlines on a shown strip of one colour, its pass held. Its
+// steps are drawn into the window's buffer, on X too (where the ticker
+// moves windows of its own instead: NewsTickerUnderXTest).
 NewsMarqueeViewCtrl *startTicker(CustomColorsNSView &strip)
 {
     strip.fillColor = QColor(0x16, 0x22, 0x34);
     strip.enabledFillColor = true;
     strip.resize(700, NewsMarqueeViewCtrl::kStripHeight);
     auto *ticker = new NewsMarqueeViewCtrl(&strip);
+    ticker->setSurfaceUsed(false);
     ticker->setGeometry(strip.rect());
     strip.show();
     if (!QTest::qWaitForWindowExposed(&strip))
