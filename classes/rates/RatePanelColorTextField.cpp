@@ -5,6 +5,7 @@
 #include <QWheelEvent>
 
 #include "ui/kit/KeyLoopDelegate.h"
+#include "ui/kit/WheelFocusRule.h"
 #include "ui/theme/TextContrast.h"
 
 RatePanelColorTextField::RatePanelColorTextField(QWidget *parent)
@@ -12,6 +13,7 @@ RatePanelColorTextField::RatePanelColorTextField(QWidget *parent)
 {
     setFrame(QRect());
     QLineEdit::setFrame(false);
+    WheelFocusRule::stepsUnderTheWheel(this);
 }
 
 void RatePanelColorTextField::setBordered(bool bordered)

@@ -1,0 +1,69 @@
+#include "ui/kit/WheelFocusRule.h"
+
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QComboBox>
+#include <QEvent>
+
+namespace {
+
+constexpr char kStepsUnderTheWheel[] = "cvnStepsUnderTheWheel";
+
+bool inScrollingHolder(const QWidget *widget)
+{
+    for (const QWidget *w = widget->parentWidget(); w && !w->isWindow(); w = w->parentWidget())
+        if (qobject_cast<const QAbstractScrollArea *>(w))
+            return true;
+    return false;
+}
+
+// Whether the control changes a value under the wheel only with the focus.
+bool needsTheFocus(const QWidget *control)
+{
+    if (qobject_cast<const QComboBox *>(control))
+        return true;
+    return control->property(kStepsUnderTheWheel).toBool() && inScrollingHolder(control);
+}
+
+} // namespace
+
+WheelFocusRule::WheelFocusRule(QObject *parent)
+    : QObject(parent)
+{
+    qApp->installEventFilter(this);
+}
+
+WheelFocusRule::~WheelFocusRule()
+{
+    if (qApp)
+        qApp->removeEventFilter(this);
+}
+
+void WheelFocusRule::stepsUnderTheWheel(QWidget *field)
+{
+    field->setProperty(kStepsUnderTheWheel, true);
+}
+
+bool WheelFocusRule::eventFilter(QObject *watched, QEvent *event)
+{
+    if (!watched->isWidgetType())
+        return false;
+    auto *control = static_cast<QWidget *>(watched);
+    switch (event->type()) {
+    case QEvent::Polish:
+        // The focus is handed out before the wheel event reaches any filter:
+        // a pop-up that took it from the wheel would always have it.
+        if (qobject_cast<QComboBox *>(control) && control->focusPolicy() == Qt::WheelFocus)
+            control->setFocusPolicy(Qt::StrongFocus);
+        return false;
+    case QEvent::Wheel:
+        if (control->hasFocus() || !needsTheFocus(control))
+            return false;
+        // Not handled by the control and not accepted: the application
+        // passes it on to the control's parent, and so on up to the window.
+        event->ignore();
+        return true;
+    default:
+        return false;
+    }
+}
