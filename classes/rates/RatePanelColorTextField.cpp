@@ -5,7 +5,6 @@
 #include <QWheelEvent>
 
 #include "ui/kit/KeyLoopDelegate.h"
-#include "ui/kit/WheelFocusRule.h"
 #include "ui/theme/TextContrast.h"
 
 RatePanelColorTextField::RatePanelColorTextField(QWidget *parent)
@@ -13,7 +12,6 @@ RatePanelColorTextField::RatePanelColorTextField(QWidget *parent)
 {
     setFrame(QRect());
     QLineEdit::setFrame(false);
-    WheelFocusRule::stepsUnderTheWheel(this);
 }
 
 void RatePanelColorTextField::setBordered(bool bordered)

@@ -2,9 +2,8 @@
 // The lot field of a rate panel cell: its own border in its own colour, the
 // selection colour of the theme while edited, a report to its key delegate
 // when it takes the focus (its whole text then becomes selected), and
-// scroll-wheel steps handed to its target instead of scrolling the panel
-// (in the scrolling grid of panels only while it has the focus:
-// ui/kit/WheelFocusRule.h). A zero frame hides it. GUI thread.
+// scroll-wheel steps handed to its target instead of scrolling the panel.
+// A zero frame hides it. GUI thread.
 #include <QColor>
 #include <QLineEdit>
 #include <functional>

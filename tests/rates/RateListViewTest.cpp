@@ -854,10 +854,10 @@ TEST_F(RateListViewTest, OneClickSendsNothingForALotOfZeroOrWhileAnOrderIsInFlig
     Q_UNUSED(list);
 }
 
-// A wheel over a lot of a list that scrolls scrolls the list and leaves the
-// lot a one-click order would send; once the lot has the focus the wheel
-// steps it.
-TEST_F(RateListViewTest, AWheelOverALotScrollsTheListUnlessTheLotHasTheFocus)
+// The wheel is the lot's stepper: under the rule that keeps pop-ups from
+// the wheel, a wheel over a lot of a list that scrolls steps the lot, with
+// the focus or without it, and the list stays where it is.
+TEST_F(RateListViewTest, AWheelOverALotStepsItAndLeavesTheList)
 {
     const WheelFocusRule rule;
     RateListViewCtr &list = open();
@@ -872,14 +872,12 @@ TEST_F(RateListViewTest, AWheelOverALotScrollsTheListUnlessTheLotHasTheFocus)
     ASSERT_TRUE(lot->isVisible());
 
     testsupport::turnWheel(lot->textField(), -3);
-    EXPECT_EQ(lot->value(), QStringLiteral("2"));
-    EXPECT_EQ(bar->value(), bar->maximum());
-    EXPECT_FALSE(lot->textField()->hasFocus());
+    EXPECT_EQ(lot->value(), QStringLiteral("5"));
+    EXPECT_EQ(bar->value(), 0);
 
-    bar->setValue(0);
     lot->textField()->setFocus(Qt::TabFocusReason);
     testsupport::turnWheel(lot->textField(), -3);
-    EXPECT_EQ(lot->value(), QStringLiteral("5"));
+    EXPECT_EQ(lot->value(), QStringLiteral("8"));
     EXPECT_EQ(bar->value(), 0);
 }
 

@@ -867,9 +867,10 @@ TEST_F(RatePanelScreenTest, AChangedLotIsStoredInTheOrderSettingsForThePair)
     panel->valueChange(QStringLiteral("XXX/YYY"), QStringLiteral("5"));
 }
 
-// A wheel over a lot of a grid that scrolls scrolls the grid and leaves the
-// lot; once the lot has the focus the wheel steps it.
-TEST_F(RatePanelScreenTest, AWheelOverALotScrollsTheGridUnlessTheLotHasTheFocus)
+// The wheel is the lot's stepper: under the rule that keeps pop-ups from
+// the wheel, a wheel over a lot of a grid that scrolls steps the lot, with
+// the focus or without it, and the grid stays where it is.
+TEST_F(RatePanelScreenTest, AWheelOverALotStepsItAndLeavesTheGrid)
 {
     const WheelFocusRule rule;
     cache.setRates({rateRow("USDJPY", "110.120", "110.125"), rateRow("EURUSD", "1.23456", "1.23466"),
@@ -886,14 +887,13 @@ TEST_F(RatePanelScreenTest, AWheelOverALotScrollsTheGridUnlessTheLotHasTheFocus)
     const QString before = lot->text();
 
     testsupport::turnWheel(lot, -1);
-    EXPECT_EQ(lot->text(), before);
-    EXPECT_GT(bar->value(), 0);
-    EXPECT_FALSE(lot->hasFocus());
+    const QString stepped = lot->text();
+    EXPECT_NE(stepped, before);
+    EXPECT_EQ(bar->value(), 0);
 
-    bar->setValue(0);
     lot->setFocus(Qt::TabFocusReason);
     testsupport::turnWheel(lot, -1);
-    EXPECT_NE(lot->text(), before);
+    EXPECT_NE(lot->text(), stepped);
     EXPECT_EQ(bar->value(), 0);
 }
 

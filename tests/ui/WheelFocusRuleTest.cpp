@@ -1,8 +1,8 @@
 // The mouse wheel over a control that changes a value under it: without the
 // keyboard focus a pop-up leaves its choice and the focus alone and the
-// wheel scrolls what holds it (a table's cells, a scrolling page); so does a
-// number field that steps under the wheel, in a table or a scrolling page
-// only. With the focus the wheel changes the value.
+// wheel scrolls what holds it (a table's cells, a scrolling page); with the
+// focus the wheel changes the choice. A stepper's field steps under the
+// wheel wherever it is, focused or not, and what holds it stays.
 #include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
@@ -150,7 +150,7 @@ TEST(WheelFocusRule, WithoutTheFocusTheWheelScrollsTheHolderAndWithItChangesTheV
                 // Two notches towards the user: the choice but one after, a
                 // value two higher, or the page further down.
                 testsupport::turnWheel(w.looked.under, -2);
-                const bool changes = focused || (control == Control::StepperField && holder == Holder::PlainPage);
+                const bool changes = focused || control == Control::StepperField;
                 EXPECT_EQ(w.looked.value(), changes ? before + 2 : before);
                 EXPECT_EQ(w.looked.under->hasFocus(), focused) << "the wheel gives no focus";
                 if (w.bar && changes) {

@@ -1,31 +1,8 @@
 #include "ui/kit/WheelFocusRule.h"
 
-#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
-
-namespace {
-
-constexpr char kStepsUnderTheWheel[] = "cvnStepsUnderTheWheel";
-
-bool inScrollingHolder(const QWidget *widget)
-{
-    for (const QWidget *w = widget->parentWidget(); w && !w->isWindow(); w = w->parentWidget())
-        if (qobject_cast<const QAbstractScrollArea *>(w))
-            return true;
-    return false;
-}
-
-// Whether the control changes a value under the wheel only with the focus.
-bool needsTheFocus(const QWidget *control)
-{
-    if (qobject_cast<const QComboBox *>(control))
-        return true;
-    return control->property(kStepsUnderTheWheel).toBool() && inScrollingHolder(control);
-}
-
-} // namespace
 
 WheelFocusRule::WheelFocusRule(QObject *parent)
     : QObject(parent)
@@ -37,11 +14,6 @@ WheelFocusRule::~WheelFocusRule()
 {
     if (qApp)
         qApp->removeEventFilter(this);
-}
-
-void WheelFocusRule::stepsUnderTheWheel(QWidget *field)
-{
-    field->setProperty(kStepsUnderTheWheel, true);
 }
 
 bool WheelFocusRule::eventFilter(QObject *watched, QEvent *event)
@@ -57,7 +29,7 @@ bool WheelFocusRule::eventFilter(QObject *watched, QEvent *event)
             control->setFocusPolicy(Qt::StrongFocus);
         return false;
     case QEvent::Wheel:
-        if (control->hasFocus() || !needsTheFocus(control))
+        if (control->hasFocus() || !qobject_cast<QComboBox *>(control))
             return false;
         // Not handled by the control and not accepted: the application
         // passes it on to the control's parent, and so on up to the window.

@@ -3,12 +3,10 @@
 #include <QKeyEvent>
 #include <QTimer>
 #include <QWheelEvent>
-#include "ui/kit/WheelFocusRule.h"
 
 TextFieldCatchScrollWheel::TextFieldCatchScrollWheel(QWidget *parent)
     : QLineEdit(parent)
 {
-    WheelFocusRule::stepsUnderTheWheel(this);
     // textEdited comes before textChanged, so m_shownText still holds the
     // text before the edit when the first edit starts the editing.
     connect(this, &QLineEdit::textEdited, this, [this] {

@@ -1,9 +1,8 @@
 #pragma once
 // A text field that hands wheel events to its textFieldDelegate instead of
-// letting an enclosing scroll area scroll (in a table or a scrolling page
-// only while it has the focus: ui/kit/WheelFocusRule.h), selects all of its
-// text when it takes the focus, and offers its owner the editing commands
-// (arrow keys, Return, Tab) before handling them itself.
+// letting an enclosing scroll area scroll, selects all of its text when it
+// takes the focus, and offers its owner the editing commands (arrow keys,
+// Return, Tab) before handling them itself.
 //
 // Editing begins with the first edit by the user after the field took the
 // focus (editingBegan carries the text before that edit) and ends when the
