@@ -68,6 +68,7 @@
 #include "settings/SoundSettingDlg.h"
 #include "ui/kit/ListWindowUtils.h"
 #include "ui/sound/SoundEffectBackend.h"
+#include "ui/kit/WheelFocusRule.h"
 #include "ui/kit/WindowOrderedModal.h"
 
 namespace {
@@ -315,9 +316,10 @@ AppDelegate::AppDelegate()
 }
 
 AppDelegate::AppDelegate(Options options)
-    : AppSession(withAreas(std::move(options)))
-    , m_mainWindowPart(std::make_unique<MainWindowPart>(this))
-    , m_soundBackend(std::make_unique<SoundEffectBackend>())
+    : AppSession(withAreas(std::move(options))),
+      m_mainWindowPart(std::make_unique<MainWindowPart>(this)),
+      m_soundBackend(std::make_unique<SoundEffectBackend>()),
+      m_wheelFocusRule(std::make_unique<WheelFocusRule>())
 {
     platform::setSoundBackend(m_soundBackend.get());
     // The settings windows answer the settings family; the deal and alert

@@ -24,6 +24,7 @@ class MainMenuCtr;
 class MainWinCtr;
 class MenuSetting;
 class SoundEffectBackend;
+class WheelFocusRule;
 
 class AppDelegate : public AppSession, public MainWinDelegate
 {
@@ -79,4 +80,6 @@ private:
     std::unique_ptr<MainMenuCtr> m_mainMenuCtr;
     // The sounds of the session (installed while the delegate lives).
     std::unique_ptr<SoundEffectBackend> m_soundBackend;
+    // The wheel changes a pop-up only with the focus (while the delegate lives).
+    std::unique_ptr<WheelFocusRule> m_wheelFocusRule;
 };

@@ -317,17 +317,20 @@ void MainWinBars::layoutMarginStatusBar()
     }
     const int h = m_marginStatusBar->height();
     double x = 0;
+    bool moved = false;
     for (qsizetype i = 0; i < places; ++i) {
         QLabel *label = m_marginStatusLabels[i];
         const QRect frame(int(x), 0, int(x + labelWidths[i]) - int(x), h);
         if (frame != label->geometry()) {
             label->setGeometry(frame);
-            MarginStatusBar::setLabelText(label, MarginStatusBar::captionOf(label)); // the size for the new width
+            moved = true;
         }
         x += labelWidths[i];
         m_marginStatusValues[i]->setGeometry(int(x), 0, int(x + valueWidth) - int(x), h);
         x += valueWidth;
     }
+    if (moved)
+        MarginStatusBar::fitCaptions(m_marginStatusLabels); // the size for the new widths
 }
 // ---------------------------------------------------------------------------
 // The chrome
@@ -399,8 +402,8 @@ void MainWinBars::initStringDisplay()
     for (int i = 0; i < m_toolbarButtons.size(); ++i)
         m_toolbarButtons[i]->setText(localizedString(QString::fromLatin1(kToolbarButtons[i].titleKey)));
     for (int i = 0; i < m_marginStatusLabels.size(); ++i)
-        MarginStatusBar::setLabelText(m_marginStatusLabels[i],
-                                      localizedString(QString::fromLatin1(kMarginLabelKeys[i])));
+        MarginStatusBar::setCaption(m_marginStatusLabels[i], localizedString(QString::fromLatin1(kMarginLabelKeys[i])));
+    MarginStatusBar::fitCaptions(m_marginStatusLabels);
 }
 
 void MainWinBars::initThemeDisplay()

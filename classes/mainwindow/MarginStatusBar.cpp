@@ -221,18 +221,34 @@ double MarginStatusBar::widthOfString(const QString &text, const QFont &font)
     return QFontMetricsF(font).horizontalAdvance(text);
 }
 
-void MarginStatusBar::setLabelText(QLabel *label, const QString &text)
+void MarginStatusBar::setCaption(QLabel *label, const QString &text)
 {
     label->setProperty(kCaptionProperty, text);
-    QFont font = label->font();
-    font.setPointSizeF(12);
-    const int room = label->contentsRect().width();
-    if (widthOfString(text, font) > room)
-        font.setPointSizeF(kSmallLabelPointSize);
-    label->setFont(font);
-    // Right-aligned, a caption wider than its room would run into the
-    // figure before it: it ends in "…" instead.
-    label->setText(widthOfString(text, font) > room ? QFontMetrics(font).elidedText(text, Qt::ElideRight, room) : text);
+}
+
+void MarginStatusBar::fitCaptions(const QList<QLabel *> &labels)
+{
+    // One size for the bar: captions of two sizes side by side look amiss.
+    double size = 12;
+    for (const QLabel *label : labels) {
+        QFont font = label->font();
+        font.setPointSizeF(12);
+        if (!label->isHidden() && widthOfString(captionOf(label), font) > label->contentsRect().width())
+            size = kSmallLabelPointSize;
+    }
+    for (QLabel *label : labels) {
+        if (label->isHidden())
+            continue;
+        const QString text = captionOf(label);
+        QFont font = label->font();
+        font.setPointSizeF(size);
+        label->setFont(font);
+        // Right-aligned, a caption wider than its room would run into the
+        // figure before it: it ends in "…" instead.
+        const int room = label->contentsRect().width();
+        label->setText(widthOfString(text, font) > room ? QFontMetrics(font).elidedText(text, Qt::ElideRight, room)
+                                                        : text);
+    }
 }
 
 QString MarginStatusBar::captionOf(const QLabel *label)
@@ -275,11 +291,13 @@ void MarginStatusBar::changeMarginStatusBarDisplay(const MarginStatusBarSetting 
         account = m_deps.dataProvider->getAccountDetailForUpdatingUI();
     const std::optional<ProfitLossSummaryResultDto> summary =
         m_deps.dataProvider ? m_deps.dataProvider->getProfitLossSummary() : std::nullopt;
+    QList<QLabel *> labels;
     for (int i = 0; i < m_labels.size() && i < m_values.size(); ++i) {
         QLabel *label = m_labels[i];
         QLabel *value = m_values[i];
         if (!label || !value)
             continue;
+        labels.append(label);
         if (i >= setting.dataDisplay.size()) {
             label->hide();
             value->hide();
@@ -288,9 +306,10 @@ void MarginStatusBar::changeMarginStatusBarDisplay(const MarginStatusBarSetting 
         label->show();
         value->show();
         const QString &key = setting.dataDisplay[i];
-        setLabelText(label, localizedString(key));
+        setCaption(label, localizedString(key));
         showFigure(value, figureFor(key, account, summary));
     }
+    fitCaptions(labels);
 }
 
 void MarginStatusBar::clearMarginInfo()

@@ -77,11 +77,14 @@ public:
     void clearMarginInfo();
     // The width of the text drawn with the font.
     static double widthOfString(const QString &text, const QFont &font);
-    // The label's caption in its face at 12 points, or at 10 points when it
-    // is wider than the label's room at 12 (its contents, inside its
-    // margins), ended with "…" when it is wider still.
-    static void setLabelText(QLabel *label, const QString &text);
-    // The caption setLabelText was given (the label's text without one).
+    // The label's caption, drawn as fitCaptions sizes it.
+    static void setCaption(QLabel *label, const QString &text);
+    // The captions of the labels not hidden, in their face and one size: 12
+    // points when each is as wide as its label's room at 12 (its contents,
+    // inside its margins) or less, else 10 points for all of them; a caption
+    // wider than its room at that size ends with "…".
+    static void fitCaptions(const QList<QLabel *> &labels);
+    // The caption setCaption was given (the label's text without one).
     static QString captionOf(const QLabel *label);
     // The smallest size a label is drawn at.
     static constexpr double kSmallLabelPointSize = 10;

@@ -23,6 +23,7 @@
 #include "core/Utils.h"
 #include "mainwindow/api/MDIDelegate.h"
 #include "mainwindow/api/SessionServices.h"
+#include "news/MarketListSupport.h"
 #include "news/NewsListDistributionsDlg.h"
 #include "news/NewsLocalSetting.h"
 #include "news/NewsVendors.h"
@@ -38,6 +39,7 @@
 #include "ui/theme/ColorDataBases.h"
 #include "ui/theme/ThemeUtils.h"
 #include "ui/theme/WidgetColors.h"
+#include "ui/widgets/TableCellDelegate.h"
 
 namespace {
 
@@ -47,6 +49,24 @@ QString dateToString(const QDate &date)
 {
     return QLocale(QLocale::English, QLocale::UnitedStates).toString(date, QStringLiteral("yyyy.MM.dd"));
 }
+
+// The headlines in the theme's list colours: the even and odd rows and the
+// selected row, the texts in the design colour of list texts (read at each
+// drawing, as the design may change).
+class HeadlineCells final : public TableCellDelegate
+{
+public:
+    using TableCellDelegate::TableCellDelegate;
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        fillRowBackground(painter, option, index);
+        QStyleOptionViewItem cell(option);
+        cell.state &= ~QStyle::State_Selected;
+        cell.palette.setColor(QPalette::Text, marketlist::commonTextColor());
+        TableCellDelegate::paint(painter, cell, index);
+    }
+};
 
 struct LoadRequest
 {
@@ -144,6 +164,7 @@ void NewsListViewCtr::awakeFromNib()
                                           {"delivery", "NW_GridData_Delivery", 0},
                                           {"subject", "NW_GridData_subject", 0}});
     m_idTableView = new QTableWidget(this);
+    m_idTableView->setItemDelegate(new HeadlineCells(m_idTableView));
     setPlainTableDesignFont(m_idTableView);
     setTableColumns(m_idTableView, columns);
     m_idTableView->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -152,6 +173,7 @@ void NewsListViewCtr::awakeFromNib()
     m_idTableView->verticalHeader()->hide();
     m_idTableView->horizontalHeader()->setStretchLastSection(true);
     applyPlainTableFont(m_idTableView);
+    applyPlainTableBackground(m_idTableView);
     m_idTableView->setColumnHidden(1, true);
     m_newsDetailTxtView = new QTextEdit(this);
     m_newsDetailTxtView->setReadOnly(true);

@@ -4,12 +4,14 @@
 // update opens the window again with the record that was sent; a lost reply
 // is not sent again and the settings are loaded and shown again; the
 // addresses never reach the log; a click on an address's header lets it be
-// edited or deleted.
+// edited or deleted; a wheel over a choice scrolls the table unless the
+// choice has the focus.
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMutex>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -18,7 +20,11 @@
 #include "account/AccountListTable.h"
 #include "account/AccountWindows.h"
 #include "account/ChangeMailCtrl.h"
+#include "account/ChangeMailModel.h"
 #include "core/LocalizedText.h"
+#include "support/FontSizeChoice.h"
+#include "support/MouseWheel.h"
+#include "ui/kit/WheelFocusRule.h"
 
 using namespace accounttest;
 
@@ -235,4 +241,48 @@ TEST_F(ChangeMailSimTest, AClickOnAnAddressHeaderLetsThatAddressBeEditedOrDelete
     EXPECT_EQ(sent.value(QStringLiteral("mailAddress")).toString(), QStringLiteral("demo01@example.com"));
     EXPECT_EQ(sent.value(QStringLiteral("mobileMailAddress")).toString(), QString()) << "deleted";
     EXPECT_TRUE(typed->isEmpty());
+}
+
+// At the largest font the table shows half of its rows: a wheel over a
+// choice scrolls the table and leaves every choice as loaded; once the
+// choice has the focus the wheel changes it, and the table stays.
+TEST_F(ChangeMailSimTest, AWheelOverAChoiceScrollsTheTableUnlessTheChoiceHasTheFocus)
+{
+    const WheelFocusRule rule;
+    testsupport::FontSizeChoice fontSize(4);
+    const int deposit = 4;
+    bool looked = false;
+    steps({[&](ChangeMailCtrl *d) {
+        looked = true;
+        const auto choices = [d] {
+            QList<int> out;
+            for (int kind : changemail::arrMailKey())
+                out.append(d->choiceOf(kind, 1)->currentIndex());
+            return out;
+        };
+        d->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(d));
+        QScrollBar *bar = d->contentTable()->verticalScrollBar();
+        QComboBox *choice = d->choiceOf(deposit, 1);
+        ASSERT_GT(bar->maximum(), 0) << "the table scrolls";
+        ASSERT_EQ(bar->value(), 0);
+        ASSERT_TRUE(choice->isVisible());
+        const QList<int> loaded = choices();
+        ASSERT_EQ(loaded.at(changemail::arrMailKey().indexOf(deposit)), 0) << "demo01 gets deposit mails";
+
+        testsupport::turnWheel(choice, -10);
+        EXPECT_EQ(bar->value(), bar->maximum()) << "scrolled to the last row";
+        EXPECT_EQ(choices(), loaded);
+        EXPECT_FALSE(choice->hasFocus());
+
+        bar->setValue(0);
+        choice->setFocus(Qt::TabFocusReason);
+        testsupport::turnWheel(choice, -1);
+        EXPECT_EQ(choice->currentIndex(), 1) << "do not send";
+        EXPECT_EQ(bar->value(), 0);
+        d->actBtnCancelClicked();
+    }});
+    windows().setNotificationMailAddress();
+    ASSERT_TRUE(waitFor([&] { return looked && !windows().changeMailCtrl()->isVisible(); }));
+    EXPECT_EQ(session.countOf(kUpdate), 0);
 }

@@ -1,4 +1,6 @@
 // The application delegate adds the window areas to the session's start-up.
+#include <QComboBox>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include "app/AppDelegate.h"
@@ -11,6 +13,7 @@
 #include "orders/window/OrderWinCtrl.h"
 #include "push/chart/ChartFeed.h"
 #include "session/AppTestSupport.h"
+#include "support/MouseWheel.h"
 
 using namespace apptest;
 
@@ -75,4 +78,23 @@ TEST_F(AppDelegateTest, EveryKindOfScreenIsItsAreasOwn)
         EXPECT_EQ(QLatin1String(screen->metaObject()->className()), ScreenTypes::find(int(kind))->className);
         EXPECT_EQ(screen->screenType(), int(kind));
     }
+}
+
+// For the whole run a pop-up changes under the wheel only with the focus.
+TEST_F(AppDelegateTest, ThePopUpsOfTheRunTakeTheWheelOnlyWithTheFocus)
+{
+    m_delegate = std::make_unique<AppDelegate>(options());
+    QWidget window;
+    auto *popUp = new QComboBox(&window);
+    popUp->addItems({QStringLiteral("Send"), QStringLiteral("Do not send")});
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    window.setFocus(); // not on the pop-up, the first in the window's tab order
+    testsupport::turnWheel(popUp, -1);
+    EXPECT_EQ(popUp->currentIndex(), 0);
+    EXPECT_FALSE(popUp->hasFocus());
+    popUp->setFocus(Qt::TabFocusReason);
+    testsupport::turnWheel(popUp, -1);
+    EXPECT_EQ(popUp->currentIndex(), 1);
 }

@@ -48,7 +48,7 @@ public:
         button("zoom out", [this] { zoom(-1); });
         button("trend lines", [this] { chartSelectMenuTrendline(); });
         button("cross line", [this] { chartSelectMenuCrossline(!container->getCrosslineEnabled(), true); });
-        button("print", [this] { ChartPrinting::openPrintDlg(*container); });
+        button("print", [this] { ChartPrinting::openPrintDlg(*container, QString()); });
         button("csv", [this] { ChartPrinting::openCSVDlg(*container, this); });
         buttons->addStretch(1);
         column->addLayout(buttons);
@@ -87,7 +87,7 @@ public:
         container->setCrosslineEnabled(on, needRedraw);
         container->updateMenuCrossline(on);
     }
-    void chartSelectMenuPrint() override { ChartPrinting::openPrintDlg(*container); }
+    void chartSelectMenuPrint() override { ChartPrinting::openPrintDlg(*container, QString()); }
     void chartSelectMenuCSV() override { ChartPrinting::openCSVDlg(*container, this); }
     // The tool bar shown or hidden; while it shows, the tool draws and the
     // chart does not scroll by dragging.

@@ -543,7 +543,7 @@ TEST_F(ChartFrameSimTest, PrintsTheChartToAPdfFile)
         return true;
     });
     std::optional<bool> printed;
-    ChartPrinting::openPrintDlg(*frame->container, [&](bool done) { printed = done; });
+    ChartPrinting::openPrintDlg(*frame->container, QString(), [&](bool done) { printed = done; });
     ASSERT_TRUE(waitFor([&] { return printed.has_value(); }, 20000));
     setPrintPanelForTesting(nullptr);
     EXPECT_TRUE(*printed);
@@ -585,7 +585,7 @@ TEST_F(ChartFrameSimTest, ThePrintCopysFirstLoadIsAwaitedAtMostItsLimit)
     });
     closer.start(20);
     std::optional<bool> printed;
-    ChartPrinting::openPrintDlg(*container, [&](bool done) { printed = done; });
+    ChartPrinting::openPrintDlg(*container, QString(), [&](bool done) { printed = done; });
     // The GUI thread goes on while the copy loads.
     EXPECT_FALSE(printed.has_value());
     // The print gives up at its limit, while the service still holds the load.

@@ -1428,10 +1428,43 @@ TEST_F(ChartScreenTest, ThePrintedValueBarShowsTodaysValues)
         return true;
     });
     std::optional<bool> printed;
-    ChartPrinting::openPrintDlg(*screen.chartView(), [&](bool done) { printed = done; });
+    ChartPrinting::openPrintDlg(*screen.chartView(), QString(), [&](bool done) { printed = done; });
     ASSERT_TRUE(waitFor([&] { return printed.has_value(); }));
     setPrintPanelForTesting(nullptr);
     EXPECT_EQ(printedBar, shownBar->text());
+}
+
+// The print button's print is named after the chart's pair and interval, in
+// the language of the screen (the name a print to a file proposes, so
+// without the pair's "/").
+TEST_F(ChartScreenTest, ThePrintIsNamedAfterThePairAndInterval)
+{
+    SettingInfo *store = SettingInfo::getSettingInfo();
+    const struct
+    {
+        int language;
+        const char *name;
+    } cases[] = {{0, "USDJPY 1時間足"}, {1, "USDJPY 1 hour"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.language);
+        store->setLanguageType(c.language);
+        auto s = ChartSettings::initDefautValueWithBlackBG();
+        s->setCode(QStringLiteral("1"));
+        s->setAshi(QStringLiteral("60"));
+        ChartViewCtr *screen = makeScreen(s);
+        ASSERT_TRUE(waitFor([&] { return screen->chartView()->firstLoaded(); }));
+        QString name;
+        setPrintPanelForTesting([&](QPrinter &printer, const std::function<void(QPrinter &)> &) {
+            name = printer.docName();
+            return false;
+        });
+        std::optional<bool> printed;
+        screen->commands().openPrintDlg([&](bool done) { printed = done; });
+        ASSERT_TRUE(waitFor([&] { return printed.has_value(); }));
+        setPrintPanelForTesting(nullptr);
+        EXPECT_EQ(name, QString::fromUtf8(c.name));
+    }
+    store->setLanguageType(0);
 }
 
 // The chart screen docked (in a frame of the size of a main window's tab)

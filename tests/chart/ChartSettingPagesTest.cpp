@@ -2,11 +2,15 @@
 // edits and the record the chart gets back, the slots of one technical
 // page kept apart, numbers outside their range refused on the page, the
 // text-field rule and the formatters, line types, check states, the
-// opacity of the colours, and where the focus goes.
+// opacity of the colours, where the focus goes, and the wheel over the
+// pages' pop-ups.
 #include <QGroupBox>
 #include "chart/settings/ChartSettingPage.h"
 #include "chart/ChartSettingWindowTestSupport.h"
 #include "chartmodel/common/ChartUtils.h"
+#include "support/MouseWheel.h"
+#include "support/Wait.h"
+#include "ui/kit/WheelFocusRule.h"
 
 namespace {
 
@@ -653,4 +657,23 @@ TEST(ChartSettingControls, TheLineStylePopUpHasSixItems)
     EXPECT_EQ(ChartSettingControls::lineTypeOf(&popUp), 4);
     EXPECT_EQ(ChartUtils::lineTypeTextKey(4), QStringLiteral("CSCD_ComboDottedLineThick"));
     EXPECT_NE(popUp.itemText(0), QStringLiteral("CSCD_ComboNormalLineThin")); // the table has the text
+}
+
+// A wheel over a pop-up of a page (a line type, a price, a period kind) that
+// does not have the focus leaves its choice.
+TEST_F(ChartSettingPages_, AWheelOverAPopUpOfAPageLeavesItsChoice)
+{
+    const WheelFocusRule rule;
+    open();
+    int looked = 0;
+    for (int k = 0; k < ChartSettingPages::kKindCount; ++k) {
+        const auto kind = Kind(k);
+        SCOPED_TRACE(ChartSettingPages::titleKey(kind).toStdString());
+        select(rowOf(kind, 1));
+        ASSERT_NE(window->shownPage(), nullptr);
+        ASSERT_TRUE(testsupport::settleLayouts(window.get()));
+        looked += int(window->shownPage()->findChildren<QComboBox *>().size());
+        EXPECT_EQ(testsupport::popUpsTheWheelChanges(window.get()), QStringList());
+    }
+    EXPECT_GT(looked, 10);
 }

@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QStyleHints>
 #include <QScopeGuard>
+#include <QSet>
 #include <QPushButton>
 #include <QTest>
 #include <QWindow>
@@ -43,6 +44,17 @@ protected:
     void SetUp() override { OrderSettings::resetSharedInstanceForTesting(); }
     void TearDown() override { OrderSettings::resetSharedInstanceForTesting(); }
 };
+
+// The window 900 x 700 on screen, the margin bar's captions in the language
+// set and every figure seven digits long.
+void showMarginBar(MainWinCtr &window)
+{
+    window.bars().initStringDisplay();
+    for (QLabel *value : window.marginStatusValues())
+        value->setText(QStringLiteral("3,011,102"));
+    window.resize(900, 700);
+    window.show();
+}
 
 void click(QWidget *w, QEvent::Type type, QPoint at)
 {
@@ -345,11 +357,7 @@ TEST_F(MainWinChromeTest, TheMarginBarsFiguresNeverRunIntoTheCaptionsAfterThem)
     const auto restore = qScopeGuard([&] { store->setLanguageType(language); });
     store->setLanguageType(1);
     MainWinCtr window({});
-    window.bars().initStringDisplay();
-    for (QLabel *value : window.marginStatusValues())
-        value->setText(QStringLiteral("3,011,102"));
-    window.resize(900, 700);
-    window.show();
+    showMarginBar(window);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     for (int width = 900; width <= 1800; width += 9) {
         window.resize(width, 700);
@@ -365,5 +373,36 @@ TEST_F(MainWinChromeTest, TheMarginBarsFiguresNeverRunIntoTheCaptionsAfterThem)
             EXPECT_GE(figures.at(i)->x() - textEnd, MarginStatusBar::kCaptionGap)
                 << width << ": " << caption->text().toStdString();
         }
+    }
+}
+
+// The captions of the margin status bar in one size at every width of the
+// window, in both languages: 12 points while each fits its room, else 10.
+TEST_F(MainWinChromeTest, TheMarginBarsCaptionsShareOneSize)
+{
+    SettingInfo *store = SettingInfo::getSettingInfo();
+    const int language = store->languageType();
+    const auto restore = qScopeGuard([&] { store->setLanguageType(language); });
+    for (int shown : {1, 0}) {
+        SCOPED_TRACE(shown == 1 ? "English" : "Japanese");
+        store->setLanguageType(shown);
+        MainWinCtr window({});
+        showMarginBar(window);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        QSet<double> sizes;
+        for (int width = 900; width <= 1800; width += 25) {
+            window.resize(width, 700);
+            ASSERT_TRUE(testsupport::settleLayouts(&window));
+            QStringList captions;
+            QSet<double> here;
+            for (const QLabel *caption : window.marginStatusLabels()) {
+                here.insert(caption->font().pointSizeF());
+                captions.append(QStringLiteral("%1 (%2)").arg(caption->text()).arg(caption->font().pointSizeF()));
+            }
+            EXPECT_EQ(here.size(), 1) << width << ": " << captions.join(QStringLiteral(", ")).toStdString();
+            sizes += here;
+        }
+        // Wide enough, the captions come back to their full size.
+        EXPECT_TRUE(sizes.contains(12));
     }
 }

@@ -203,12 +203,18 @@ TEST_F(MarginStatusBarTest, TheSettingFillsTheSlotsInItsOrderAndClearingEmptiesT
         EXPECT_FALSE(labels[i]->isVisible()) << i;
         EXPECT_FALSE(values[i]->isVisible()) << i;
     }
-    // A label text too wide for its label at 12 points is drawn at 10.
+    // A label text too wide for its label at 12 points is drawn at 10, and
+    // so is every caption beside it; a hidden label's room counts for none.
     labels[0]->setFixedWidth(4);
     ctr->changeMarginStatusBarDisplay(setting({"MW_effectiveRateLabel"}), account());
     EXPECT_EQ(labels[0]->font().pointSizeF(), 10);
     labels[1]->setFixedWidth(2000);
     ctr->changeMarginStatusBarDisplay(setting({"MW_effectiveRateLabel", "MW_depositMarginLabel"}), account());
+    EXPECT_EQ(labels[1]->font().pointSizeF(), 10) << "one size for the bar";
+    labels[0]->setFixedWidth(2000);
+    labels[2]->setFixedWidth(4);
+    ctr->changeMarginStatusBarDisplay(setting({"MW_effectiveRateLabel", "MW_depositMarginLabel"}), account());
+    EXPECT_EQ(labels[0]->font().pointSizeF(), 12);
     EXPECT_EQ(labels[1]->font().pointSizeF(), 12);
 
     // The window's theme recolouring its labels leaves the figures' colours.

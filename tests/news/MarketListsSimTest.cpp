@@ -1,8 +1,8 @@
 // The swap-point list and the trading-conditions screen against the local
 // trading service: the rows of the reply and of the login's pair list in
 // their order, the day's limits, a refusal, saving and restoring the day,
-// and printing to PDF; and the gallery of every window of the area in both
-// themes.
+// and printing to PDF; the news list's colours; and the gallery of every
+// window of the area in both themes.
 #include <QCheckBox>
 #include <QLabel>
 #include <QDateEdit>
@@ -234,6 +234,43 @@ TEST_F(MarketListsSimTest, ThePlainTablesFollowTheFontSize)
     swaps.closeScreen();
     conditions.closeScreen();
     news.closeScreen();
+}
+
+// The headlines in the theme's list colours, as the other lists: the even
+// and odd rows, the selected row, and the design colour of list texts.
+TEST_F(MarketListsSimTest, TheNewsListShowsTheThemesListColours)
+{
+    for (int theme : {0, 1}) {
+        SCOPED_TRACE(theme == 0 ? "blue" : "white");
+        newstest::loadTheme(theme);
+        NewsListViewCtr news;
+        news.resize(700, 500);
+        news.show();
+        ASSERT_TRUE(testsupport::waitFor([&] { return news.loadsCompleted() == 1; }));
+        QTableWidget *table = news.idTableView();
+        ASSERT_GT(table->rowCount(), 3);
+        table->selectRow(1);
+        const QImage picture = table->viewport()->grab().toImage();
+        const auto shown = [&](int row) {
+            return testsupport::textColoursIn(picture, table->visualRect(table->model()->index(row, 2)));
+        };
+        const QColor even = ColorDataBases::colorRowOddEvenList(true).value_or(QColor());
+        const QColor odd = ColorDataBases::colorRowOddEvenList(false).value_or(QColor());
+        const QColor selected = ColorDataBases::colorHightLightOddEvenList().value_or(QColor());
+        const QColor text = marketlist::commonTextColor();
+        const struct
+        {
+            int row;
+            QColor background;
+        } rows[] = {{0, even}, {1, selected}, {2, even}, {3, odd}};
+        for (const auto &r : rows) {
+            SCOPED_TRACE(r.row);
+            const testsupport::TextColours colours = shown(r.row);
+            EXPECT_EQ(colours.background.name(), r.background.name());
+            EXPECT_EQ(colours.text.name(), text.name());
+        }
+        news.closeScreen();
+    }
 }
 
 TEST_F(MarketListsSimTest, GalleryOfTheAreaInBothThemes)

@@ -1,10 +1,12 @@
 // The rate list screen: rows and their flashes, clicks on prices by order
-// method, the context menu, the lot modes and columns with the saved
-// setting, dragging rows within the list and onto another window.
+// method, the context menu, the wheel over a lot, the lot modes and columns
+// with the saved setting, dragging rows within the list and onto another
+// window.
 #include <QAction>
 #include <QHeaderView>
 #include <QMenu>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTest>
@@ -28,11 +30,13 @@
 #include "rates/RatePairDrag.h"
 #include "rates/TableCustom.h"
 #include "support/FontSizeChoice.h"
+#include "support/MouseWheel.h"
 #include "support/PaintCounter.h"
 #include "support/Contrast.h"
 #include "support/TestOutput.h"
 #include "support/Wait.h"
 #include "ui/dialogs/AlertDlgCtrl.h"
+#include "ui/kit/WheelFocusRule.h"
 #include "ui/theme/ColorDataBases.h"
 #include "ui/widgets/TextStepperViewForOrderSetting.h"
 
@@ -848,6 +852,33 @@ TEST_F(RateListViewTest, OneClickSendsNothingForALotOfZeroOrWhileAnOrderIsInFlig
     doubleClick(1, QStringLiteral("bidRate"));
     EXPECT_EQ(requests.oneClicks.size(), 1);
     Q_UNUSED(list);
+}
+
+// The wheel is the lot's stepper: under the rule that keeps pop-ups from
+// the wheel, a wheel over a lot of a list that scrolls steps the lot, with
+// the focus or without it, and the list stays where it is.
+TEST_F(RateListViewTest, AWheelOverALotStepsItAndLeavesTheList)
+{
+    const WheelFocusRule rule;
+    RateListViewCtr &list = open();
+    screen->resize(900, 90);
+    screen->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(screen.get()));
+    screen->setFocus();
+    ASSERT_TRUE(testsupport::settleLayouts(screen.get()));
+    QScrollBar *bar = list.idTableView()->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0) << "the list scrolls";
+    TextStepperViewForOrderSetting *lot = list.stepperAt(0);
+    ASSERT_TRUE(lot->isVisible());
+
+    testsupport::turnWheel(lot->textField(), -3);
+    EXPECT_EQ(lot->value(), QStringLiteral("5"));
+    EXPECT_EQ(bar->value(), 0);
+
+    lot->textField()->setFocus(Qt::TabFocusReason);
+    testsupport::turnWheel(lot->textField(), -3);
+    EXPECT_EQ(lot->value(), QStringLiteral("8"));
+    EXPECT_EQ(bar->value(), 0);
 }
 
 TEST_F(RateListViewTest, TheContextMenuOfAPriceOpensTheOrderWindowWithTheConditionAndSide)

@@ -1,7 +1,8 @@
 // The rate panel screen: its grid, its cell models from the data cache and
 // the pushed rates, its menus (order method with the one-click
 // confirmation, display mode, animation), its settings through the screen
-// base, the shared lot, and the panel drawn in both themes.
+// base, the shared lot with the wheel over it, and the panel drawn in both
+// themes.
 #include <QAction>
 #include <QActionGroup>
 #include <QDir>
@@ -27,7 +28,9 @@
 #include "mainwindow/api/MDIDelegate.h"
 #include "rates/MyAnimateBevelView.h"
 #include "rates/MyCellView.h"
+#include "support/MouseWheel.h"
 #include "ui/kit/RateFlashClock.h"
+#include "ui/kit/WheelFocusRule.h"
 #include "rates/RatePanelBackgroundView.h"
 #include "rates/RatePanelColorTextField.h"
 #include "rates/RatePanelConfirmDialog.h"
@@ -862,6 +865,36 @@ TEST_F(RatePanelScreenTest, AChangedLotIsStoredInTheOrderSettingsForThePair)
     EXPECT_EQ(row->lotNum.value, cell->data()->lot);
     // A pair without a row stores nothing and does not fail.
     panel->valueChange(QStringLiteral("XXX/YYY"), QStringLiteral("5"));
+}
+
+// The wheel is the lot's stepper: under the rule that keeps pop-ups from
+// the wheel, a wheel over a lot of a grid that scrolls steps the lot, with
+// the focus or without it, and the grid stays where it is.
+TEST_F(RatePanelScreenTest, AWheelOverALotStepsItAndLeavesTheGrid)
+{
+    const WheelFocusRule rule;
+    cache.setRates({rateRow("USDJPY", "110.120", "110.125"), rateRow("EURUSD", "1.23456", "1.23466"),
+                    rateRow("GBPJPY", "150.120", "150.135")});
+    // One column of three cells, one of them in view.
+    auto panel = makePanel(QSize(300, 108));
+    panel->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(panel.get()));
+    panel->setFocus();
+    QScrollBar *bar = panel->scrollView()->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+    RatePanelColorTextField *lot = panel->cellViews()[0]->cell()->getLotView();
+    ASSERT_TRUE(lot->isVisible());
+    const QString before = lot->text();
+
+    testsupport::turnWheel(lot, -1);
+    const QString stepped = lot->text();
+    EXPECT_NE(stepped, before);
+    EXPECT_EQ(bar->value(), 0);
+
+    lot->setFocus(Qt::TabFocusReason);
+    testsupport::turnWheel(lot, -1);
+    EXPECT_NE(lot->text(), stepped);
+    EXPECT_EQ(bar->value(), 0);
 }
 
 TEST_F(RatePanelScreenTest, TabMovesTheFocusAroundTheLotFields)

@@ -1,11 +1,12 @@
 // The order settings window: pages loaded when first shown, the working
 // copy written when a page is left and at OK, what OK does elsewhere (the
 // shared settings, the re-layouts, the bar, the login line, the
-// notifications, the notice over open order windows), Cancel's nothing, and
-// the settings family's answer.
+// notifications, the notice over open order windows), Cancel's nothing, the
+// settings family's answer, and the wheel over a page's pop-ups.
 #include <QComboBox>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include "SettingsTestSupport.h"
@@ -20,7 +21,11 @@
 #include "settings/QuickOrderSettingViewCtrl.h"
 #include "settings/SettingsPageKit.h"
 #include "settings/SettingsWindows.h"
+#include "support/FontSizeChoice.h"
+#include "support/MouseWheel.h"
+#include "support/Wait.h"
 #include "ui/design/DesignSettingViewCustom.h"
+#include "ui/kit/WheelFocusRule.h"
 
 using namespace settingstest;
 using Row = OrderOperatorSettingViewCtrl::Row;
@@ -259,4 +264,25 @@ TEST_F(OrderSettingsWindow, AChartsCommandIsRefusedWhileANewOrderWindowIsOpenAnd
     answer.openOrderSettingScreenOverWindow(&chart);
     EXPECT_EQ(answers.seen().size(), 1);
     settlement.amountSpecifiedOpening = false;
+}
+
+// At the largest font the pages scroll: a wheel over a pop-up of a page
+// that does not have the focus leaves its choice (and scrolls the page).
+TEST_F(OrderSettingsWindow, AWheelOverAPopUpOfAPageLeavesItsChoice)
+{
+    const WheelFocusRule rule;
+    testsupport::FontSizeChoice fontSize(4);
+    ModalAnswerer boxes; // none opens
+    MainOrderSettingViewCtrl window(0);
+    window.QWidget::show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    int looked = 0;
+    for (int page = 0; page < MainOrderSettingViewCtrl::kPageCount; ++page) {
+        window.selectViewAtIndex(page);
+        ASSERT_TRUE(testsupport::settleLayouts(&window));
+        looked += int(window.currentViewController()->findChildren<QComboBox *>().size());
+        EXPECT_EQ(testsupport::popUpsTheWheelChanges(&window), QStringList()) << "page " << page;
+    }
+    EXPECT_GT(looked, 10);
 }

@@ -33,9 +33,10 @@ void setShowUpFill(ChartSettings &settings, bool show)
             heiken->showUpFill = show;
 }
 
-void printCopy(ChartViewContainer *copy, int unitStart, const std::function<void(bool)> &done)
+void printCopy(ChartViewContainer *copy, int unitStart, const QString &jobName, const std::function<void(bool)> &done)
 {
     QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(jobName);
     printer.setPageOrientation(QPageLayout::Landscape);
     printer.setPageMargins(QMarginsF(30, 30, 30, 35), QPageLayout::Point);
     const bool printed = printWithPanel(printer, [copy, unitStart](QPrinter &target) {
@@ -75,7 +76,7 @@ bool isGrayscaleMode(const QPrinter &printer)
     return printer.colorMode() == QPrinter::GrayScale;
 }
 
-void openPrintDlg(ChartViewContainer &shown, std::function<void(bool)> done)
+void openPrintDlg(ChartViewContainer &shown, const QString &jobName, std::function<void(bool)> done)
 {
     auto settings = shown.settings() ? shown.settings()->copyWithZone() : ChartSettings::initDefautValueWithBlackBG();
     auto *copy = new ChartViewContainer(QRectF(0, 0, 800, 500), settings, true);
@@ -91,7 +92,7 @@ void openPrintDlg(ChartViewContainer &shown, std::function<void(bool)> done)
     copy->stack().syncInfoIsHidden(shown.stack());
     const int unitStart = shown.range().unitStart();
     if (copy->firstLoaded()) {
-        printCopy(copy, unitStart, done);
+        printCopy(copy, unitStart, jobName, done);
         return;
     }
     // The first load of the copy is awaited without blocking: the print panel
@@ -101,10 +102,11 @@ void openPrintDlg(ChartViewContainer &shown, std::function<void(bool)> done)
     limit->setSingleShot(true);
     QObject::connect(
         &copy->loading(), &ChartContainerLoading::firstLoadFinished, copy,
-        [copy, limit, unitStart, done] {
+        [copy, limit, unitStart, jobName, done] {
             limit->stop();
             g_waitingLimits.removeAll(limit);
-            QTimer::singleShot(0, copy, [copy, unitStart, done] { printCopy(copy, unitStart, done); });
+            QTimer::singleShot(0, copy,
+                               [copy, unitStart, jobName, done] { printCopy(copy, unitStart, jobName, done); });
         },
         Qt::SingleShotConnection);
     QObject::connect(limit, &QTimer::timeout, copy, [copy, limit, done] {

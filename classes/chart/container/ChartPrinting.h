@@ -15,10 +15,11 @@ namespace ChartPrinting {
 // copy of its settings, its trend lines, bar count and legends, no cross
 // line), waits for the copy's first load, then runs the print panel (top,
 // bottom, left and right margins of 30, 35, 30 and 30 points, landscape)
-// and prints the copy on one page. `done` learns whether it printed. The
-// load is awaited at most 30 s without blocking the GUI thread; after that
-// the copy goes, the user is told and nothing prints.
-void openPrintDlg(ChartViewContainer &shown, std::function<void(bool printed)> done = {});
+// and prints the copy on one page, the print named `jobName` (the chart's
+// pair and interval; none: the default name). `done` learns whether it
+// printed. The load is awaited at most 30 s without blocking the GUI
+// thread; after that the copy goes, the user is told and nothing prints.
+void openPrintDlg(ChartViewContainer &shown, const QString &jobName, std::function<void(bool printed)> done = {});
 // The wait for the copy's first load, for tests: 0 the 30 s again; a
 // negative value keeps the limit from being reached until the test reaches
 // it (reachFirstLoadLimitsForTesting), so that it is kept on a clock the

@@ -275,7 +275,7 @@ void ChartScreenCommands::openChartDisplaySettingDlg()
 
 void ChartScreenCommands::openPrintDlg(std::function<void(bool)> done)
 {
-    ChartPrinting::openPrintDlg(*m_screen.chartView(), std::move(done));
+    ChartPrinting::openPrintDlg(*m_screen.chartView(), m_screen.toolbar().pairAndInterval(), std::move(done));
 }
 
 void ChartScreenCommands::openCSVDlg()

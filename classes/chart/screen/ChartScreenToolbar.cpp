@@ -622,9 +622,13 @@ void ChartScreenToolbar::intervalLinkChosen(int group)
 void ChartScreenToolbar::setChartTitle()
 {
     if (MDIDelegate *frame = m_screen.mdiDelegate())
-        frame->setScreenTitle(QStringLiteral("%1 : %2 %3")
-                                  .arg(localizedString(QStringLiteral("CMW_WINDOW_TITLE")),
-                                       m_ui.pubCurrencyPair->currentText(), m_ui.pubInterval->currentText()));
+        frame->setScreenTitle(
+            QStringLiteral("%1 : %2").arg(localizedString(QStringLiteral("CMW_WINDOW_TITLE")), pairAndInterval()));
+}
+
+QString ChartScreenToolbar::pairAndInterval() const
+{
+    return m_ui.pubCurrencyPair->currentText() + u' ' + m_ui.pubInterval->currentText();
 }
 
 // ---------------------------------------------------------------------------

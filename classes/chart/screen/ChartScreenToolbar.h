@@ -139,6 +139,8 @@ public:
     const QStringList &arrCurrencyPair() const { return m_arrCurrencyPair; }
     // The frame's title: the chart's pair and interval.
     void setChartTitle();
+    // The pair and the interval chosen ("USD/JPY 1 hour"): the print's name.
+    QString pairAndInterval() const;
 
     // ---- Links ----
     void linkForceChangeCurrencyPair(const QVariant &object);

@@ -139,6 +139,8 @@ bool printWithPanel(QPrinter &printer, const std::function<void(QPrinter &)> &pa
     // What a print to a file is named at first, in the user's language.
     if (printer.docName().isEmpty())
         printer.setDocName(localizedString(QStringLiteral("PRINT_Default_Document_Name")));
+    else if (printer.docName().contains(u'/'))
+        printer.setDocName(QString(printer.docName()).remove(u'/'));
     PrintPanel panel;
     {
         QMutexLocker l(&g_panelMutex);

@@ -42,9 +42,11 @@ QRectF fittedImageRect(const QSizeF &imageSize, const QSizeF &paperSize);
 bool printImageOnA4(const QImage &image, const QString &documentName = QString());
 
 // Runs the same print panel for a printer the caller has set up and lets
-// `paint` draw the pages (the panel may call it for a preview too). A
-// printer without a document name is given one in the user's language (the
-// name a print to a file proposes). Answers whether it printed.
+// `paint` draw the pages (the panel may call it for a preview too). The
+// document name is the name a print to a file proposes (<name>.pdf): a
+// printer without one is given one in the user's language, and a "/" of it
+// is left out (it would put the file in a folder of that name). Answers
+// whether it printed.
 bool printWithPanel(QPrinter &printer, const std::function<void(QPrinter &)> &paint);
 
 // The print panel: shows the printer's settings to the user and answers
