@@ -261,6 +261,9 @@ TrendlineData::TrendLines trendLines(const ChartSlots &bars, int shown)
     pane.drawing().drawWithPainter(painter);
 }
 
+// The rounds run untimed before a case's timed rounds.
+constexpr int kWarmRounds = 2;
+
 // A case's processor times in ms over its rounds, for the goals (none where
 // not timed), and the machine's other work over the rounds.
 struct CaseFigures
@@ -331,7 +334,11 @@ CaseFigures runCase(const char *title, int held, int shown, int rounds, bool ful
     int patches = 0, wholes = 0;
     double regionShare = 0;
     const MachineWatch machine;
-    for (int r = 0; r < rounds; ++r) {
+    // The first rounds meet the pictures and rooms still to be made (a
+    // redraw after the first rate ten times the later ones): they run
+    // untimed, and their samples are dropped below.
+    const int loops = rounds + kWarmRounds;
+    for (int r = 0; r < loops; ++r) {
         if (!liveOnly) {
             ChartSlots other = bars;
             other[held / 2]->close += 1e-6;
@@ -368,11 +375,11 @@ CaseFigures runCase(const char *title, int held, int shown, int rounds, bool ful
         Sample second{0, 0, 0};
         pushedPaint.push_back(measure([&] {
             const QRegion region = liveRepaint(pane, image, &second);
-            if (r == rounds - 1 && qEnvironmentVariableIsSet("CVN_BENCH_REGION"))
+            if (r == loops - 1 && qEnvironmentVariableIsSet("CVN_BENCH_REGION"))
                 for (const QRect &part : region)
                     std::printf("    region %d %d %d %d\n", part.x(), part.y(), part.width(), part.height());
             for (const QRect &part : region)
-                regionShare += double(part.width()) * part.height() / (1600.0 * 900.0) / rounds;
+                regionShare += double(part.width()) * part.height() / (1600.0 * 900.0) / loops;
         }));
         // The first pass alone, and the second pass apart.
         pushedPaint.back().wallMs -= second.wallMs;
@@ -386,6 +393,9 @@ CaseFigures runCase(const char *title, int held, int shown, int rounds, bool ful
         if (!liveOnly)
             paintOnly.push_back(measure([&] { paintUnchanged(pane, image); }));
     }
+    for (std::vector<Sample> *samples :
+         {&full, &fullRecompute, &newBars, &pushed, &pushedPaint, &paintOnly, &zoomed, &secondPasses})
+        samples->erase(samples->begin(), samples->begin() + std::min<qsizetype>(kWarmRounds, samples->size()));
     // Refreshes whose region is reckoned when the rate moved nothing drawn
     // (its recalc changed no value shown) and whose paint comes after the
     // next rate's recalc (on the refresh queue in the client), which moves
