@@ -547,7 +547,7 @@ void runSteps(const Shape &shape, int positions, int count)
 // block, so that both meet the same machine: a shared machine's speed drifts
 // by up to twice within seconds, and timing all floors, then all chains,
 // would compare two different machines. Later rounds push the same lines
-// again after one untimed pass. Every 1,000 lines the screens take their
+// again after one untimed pass. Every 1,000 rates the screens take their
 // copies, as the client's refresh does once a second. The chain runs on
 // this thread alone: its processor time is this thread's.
 Figures runChain(const Shape &shape, int positions, int count, int rounds)
@@ -933,15 +933,10 @@ BlockTime timeBlock(PushPath &path, const QStringList &frames, qsizetype from, q
 }
 
 // The floor and the whole path over the same frames, in turn block by
-// block as for the chain. Each round pushes new lines (later times and
-// numbers, same prices) after one untimed pass; every 1,000 rates or so the
-// screens' lists take their copies, counted with the path. The floor runs
-// on this thread, the GUI thread that reads the frames, over the frames the
-// path reads next, and is timed with this thread's clock, so that what the
-// path's threads still do while it runs is not charged to it; the path's
-// processor time is the whole process's over the round less the floor's
-// (its untimed pass included): every thread of the path, its work left
-// over into a floor's block included. The frames of a block come at the service's pace
+// block (timeBlock). Each round pushes new lines (later times and numbers,
+// same prices) after one untimed pass; a block that passes a thousandth
+// rate (every block of 2,000) has the screens' lists take their copies,
+// counted with the path. The frames of a block come at the service's pace
 // (frameMs apart; the pacer gathers the screens' rates over its tick as in
 // the client) and the block ends when the pacer's tick has handed the
 // screens its last rates: its wall time is that pace and wait, no work
@@ -1017,8 +1012,10 @@ Figures runPath(const Shape &shape, int positions, int count, int rounds, int fr
 // and 5,000 open positions in turn, block by block, so that the three sizes
 // meet the same threads and the same minute (runs of their own, one after
 // the other, met different machines and told nothing). At each change of
-// size the calculation reads the positions again and an untimed block runs;
-// then a block of the same rates at every size is timed beside its floor,
+// size the calculation reads the positions again and two untimed blocks
+// run, each with the screens' read (the first reads after a list is loaded
+// copy the rows); then a block of the same rates at every size is timed
+// beside its floor,
 // the screens' read of the data cache in it. Rounds go round the sizes, each
 // starting at the next size. The per-rate figures of each size are the
 // medians of its blocks; answers them by size, the rounds' own in order.
@@ -1048,6 +1045,9 @@ std::map<int, std::vector<double>> runPositionsInTurn(const Shape &shape, const 
             const int positions = sizes[(k + size_t(round)) % sizes.size()];
             path.m.setPositions(lists.at(positions));
             Market::prepare(*path.calculation);
+            // Two reads after the list is loaded (the rows a read writes
+            // again are those of two reads before), then the timed block.
+            block(false, positions);
             block(false, positions);
             block(round > 0, positions); // round 0: all untimed
         }
