@@ -88,8 +88,8 @@ public:
             return {};
         char text[200];
         std::snprintf(text, sizeof text,
-                      "other work kept %.0f %% of the %d processors busy over its rounds, and a short run judges a "
-                      "time only on a machine less busy",
+                      "other work kept %.0f %% of the %d processors busy while it was measured, and a short "
+                      "run judges a time only on a machine less busy",
                       share * 100, processors());
         return text;
     }
@@ -155,6 +155,19 @@ struct BenchGoal
         std::fflush(stdout);
     }
 
+    // A time (or a share of time) of a short run, the machine's other work
+    // over it beside it (MachineWatch::othersShare): not judged when the
+    // machine was loaded, else the verdict; answers whether it was judged.
+    bool printUnlessLoaded(double figure, double othersShare) const
+    {
+        const std::string loaded = MachineWatch::loadedWhy(othersShare);
+        if (loaded.empty()) {
+            print(figure);
+            return true;
+        }
+        printNotJudged(figure, loaded);
+        return false;
+    }
     // A figure over rounds: judged on the median when the middle half of the
     // rounds lies on one side of the limit, else printed with why it is
     // not judged. A time of a short run passes the machine's other work over
