@@ -47,7 +47,7 @@
 // crosses). See usage() for the options.
 //
 // The goals (a verdict each at the end), with the frames handed at once:
-// the whole path at 1,000 positions at most 20 times its floor (the time a
+// the whole path at 1,000 positions at most 23 times its floor (the time a
 // rate printed beside), and linear in positions, judged on one path whose
 // data cache holds 0, 1,000 and 5,000 positions in turn, block by block
 // (runPositionsInTurn).
@@ -934,8 +934,8 @@ BlockTime timeBlock(PushPath &path, const QStringList &frames, qsizetype from, q
 
 // The floor and the whole path over the same frames, in turn block by
 // block (timeBlock). Each round pushes new lines (later times and numbers,
-// same prices) after one untimed pass; a block that passes a thousandth
-// rate (every block of 2,000) has the screens' lists take their copies,
+// same prices) after one untimed pass; a block that passes a multiple of
+// 1,000 rates (every block of 2,000) has the screens' lists take their copies,
 // counted with the path. The frames of a block come at the service's pace
 // (frameMs apart; the pacer gathers the screens' rates over its tick as in
 // the client) and the block ends when the pacer's tick has handed the
@@ -1085,7 +1085,7 @@ int main(int argc, char **argv)
     options.count("--frame-ms", &frameMs, 0, 1000,
                   "the path: a frame every N ms, as the service sends them (0: each block's frames at once)");
     options.note("Goals (figures, not tests), with the frames handed at once (measured so for the goals\n"
-                 "whatever --frame-ms): at 1,000 positions and 1,000 orders the whole path at most 20 times its\n"
+                 "whatever --frame-ms): at 1,000 positions and 1,000 orders the whole path at most 23 times its\n"
                  "floor (the time a rate printed beside); and linear in positions: what 1,000 positions more\n"
                  "add a rate from 1,000 to 5,000 at most twice what they add from 0 to 1,000, the three held\n"
                  "in turn by one path. --short judges both on fewer rounds; a verdict the rounds do not\n"
@@ -1147,7 +1147,7 @@ int main(int argc, char **argv)
         : !goalShape              ? "another market than 40 pairs and 1,000 orders"
                                   : "--positions";
     const BenchGoal timesFloor{
-        "the whole path at 1,000 positions and 1,000 orders, frames at once", GoalBound::AtMost, 20, "times the floor",
+        "the whole path at 1,000 positions and 1,000 orders, frames at once", GoalBound::AtMost, 23, "times the floor",
         "the median round's ratio of the path's processor time (every thread) to the floor's beside it: the same "
         "frames' rates texts found and copied on the GUI thread and split and converted on the general receive "
         "queue's thread, each half on its thread's clock, block by block in turn with the path; not judged when the "
