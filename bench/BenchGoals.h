@@ -191,11 +191,12 @@ struct BenchGoal
 
 private:
     const char *boundText() const { return bound == GoalBound::AtMost ? "at most" : "under"; }
-    // Three figures, whole numbers from 100 on with one decimal.
+    // Three figures, their zeros kept (3.00 ms beside a limit of 3 is not
+    // 3), whole numbers from 100 on with one decimal.
     static std::string text(double figure)
     {
         char text[32];
-        std::snprintf(text, sizeof text, figure >= 100 || figure <= -100 ? "%.1f" : "%.3g", figure);
+        std::snprintf(text, sizeof text, figure >= 100 || figure <= -100 ? "%.1f" : "%#.3g", figure);
         return text;
     }
     void printLine(double figure, const char *verdict) const

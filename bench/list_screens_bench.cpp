@@ -495,8 +495,8 @@ int main(int argc, char **argv)
         if (goalReads < kTicksToJudge) {
             char why[160];
             std::snprintf(why, sizeof why,
-                          "%d ticks of the read are too few to judge a time (%d at least: 10 s or more "
-                          "a size)",
+                          "the read's ticks from the third on, %d, are too few to judge a time (%d at least: 10 s or "
+                          "more a size)",
                           goalReads, kTicksToJudge);
             goal.printNotJudged(goalRead + goalTick, why);
         } else {
