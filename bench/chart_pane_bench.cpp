@@ -58,6 +58,7 @@
 #include <QRegion>
 #include <algorithm>
 #include <tuple>
+#include <type_traits>
 #include <cstdio>
 #include <cstring>
 #include <random>
@@ -260,12 +261,17 @@ TrendlineData::TrendLines trendLines(const ChartSlots &bars, int shown)
     pane.drawing().drawWithPainter(painter);
 }
 
-// A case's processor medians in ms, for the goals; -1 where not timed.
+// The rounds run untimed before a case's timed rounds.
+constexpr int kWarmRounds = 2;
+
+// A case's processor times in ms over its rounds, for the goals (none where
+// not timed), and the machine's other work over the rounds.
 struct CaseFigures
 {
     int shown = 0;
-    double fullMs = -1;
-    double redrawMs = -1;
+    std::vector<double> fullMs;
+    std::vector<double> redrawMs;
+    double othersShare = -1;
     // The whole live step (recompute, repaint, second pass), thread clocks.
     double liveStepMs = -1;
     // Paint passes a live refresh, the more of the plain refreshes and of
@@ -327,7 +333,12 @@ CaseFigures runCase(const char *title, int held, int shown, int rounds, bool ful
     std::uniform_real_distribution<double> move(-0.01, 0.01);
     int patches = 0, wholes = 0;
     double regionShare = 0;
-    for (int r = 0; r < rounds; ++r) {
+    const MachineWatch machine;
+    // The first rounds meet the pictures and rooms still to be made (a
+    // redraw after the first rate ten times the later ones): they run
+    // untimed, and their samples are dropped below.
+    const int loops = rounds + kWarmRounds;
+    for (int r = 0; r < loops; ++r) {
         if (!liveOnly) {
             ChartSlots other = bars;
             other[held / 2]->close += 1e-6;
@@ -364,11 +375,11 @@ CaseFigures runCase(const char *title, int held, int shown, int rounds, bool ful
         Sample second{0, 0, 0};
         pushedPaint.push_back(measure([&] {
             const QRegion region = liveRepaint(pane, image, &second);
-            if (r == rounds - 1 && qEnvironmentVariableIsSet("CVN_BENCH_REGION"))
+            if (r == loops - 1 && qEnvironmentVariableIsSet("CVN_BENCH_REGION"))
                 for (const QRect &part : region)
                     std::printf("    region %d %d %d %d\n", part.x(), part.y(), part.width(), part.height());
             for (const QRect &part : region)
-                regionShare += double(part.width()) * part.height() / (1600.0 * 900.0) / rounds;
+                regionShare += double(part.width()) * part.height() / (1600.0 * 900.0) / loops;
         }));
         // The first pass alone, and the second pass apart.
         pushedPaint.back().wallMs -= second.wallMs;
@@ -382,6 +393,9 @@ CaseFigures runCase(const char *title, int held, int shown, int rounds, bool ful
         if (!liveOnly)
             paintOnly.push_back(measure([&] { paintUnchanged(pane, image); }));
     }
+    for (std::vector<Sample> *samples :
+         {&full, &fullRecompute, &newBars, &pushed, &pushedPaint, &paintOnly, &zoomed, &secondPasses})
+        samples->erase(samples->begin(), samples->begin() + std::min<qsizetype>(kWarmRounds, samples->size()));
     // Refreshes whose region is reckoned when the rate moved nothing drawn
     // (its recalc changed no value shown) and whose paint comes after the
     // next rate's recalc (on the refresh queue in the client), which moves
@@ -412,8 +426,16 @@ CaseFigures runCase(const char *title, int held, int shown, int rounds, bool ful
             racedPasses += pane.drawing().paintPasses() - before;
         }
     }
+    figures.othersShare = machine.othersShare();
+    const auto cpuOf = [](const std::vector<Sample> &samples) {
+        std::vector<double> cpu;
+        for (const Sample &s : samples)
+            cpu.push_back(s.cpuMs);
+        return cpu;
+    };
     if (!liveOnly) {
-        figures.fullMs = report("full redraw", full);
+        report("full redraw", full);
+        figures.fullMs = cpuOf(full);
         report("  recompute before it", fullRecompute);
         report("zoomed", zoomed);
         report("new bars", newBars);
@@ -435,7 +457,8 @@ CaseFigures runCase(const char *title, int held, int shown, int rounds, bool ful
         reportThread("  recompute", pushed);
         reportThread("  live repaint", pushedPaint);
     }
-    figures.redrawMs = report("  redraw", pushedPaint);
+    report("  redraw", pushedPaint);
+    figures.redrawMs = cpuOf(pushedPaint);
     report("  second pass", secondPasses);
     std::vector<double> liveThread;
     for (const Sample &l : live)
@@ -462,18 +485,27 @@ CaseFigures runCase(const char *title, int held, int shown, int rounds, bool ful
 }
 
 // The goals, each with the case it is judged on; a goal whose case did not
-// run (one case alone, --full-only, --live) says so.
-void printGoals(const std::vector<CaseFigures> &cases, int rounds)
+// run (one case alone, --full-only, --live) says so. A short run's few
+// rounds judge a time only where the machine was not loaded over the case
+// and the middle half of the rounds lies on one side of the limit.
+void printGoals(const std::vector<CaseFigures> &cases, int rounds, bool shortRun)
 {
-    const auto caseOf = [&](int shown, double CaseFigures::*figure) -> const CaseFigures * {
+    const auto timed = [](const auto &figure) {
+        if constexpr (std::is_same_v<std::decay_t<decltype(figure)>, double>)
+            return figure >= 0;
+        else
+            return !figure.empty();
+    };
+    const auto caseOf = [&](int shown, auto CaseFigures::*figure) -> const CaseFigures * {
         for (const CaseFigures &c : cases)
-            if (c.shown == shown && c.*figure >= 0)
+            if (c.shown == shown && timed(c.*figure))
                 return &c;
         return nullptr;
     };
-    char onTime[160];
+    char onTime[200];
     std::snprintf(onTime, sizeof onTime,
-                  "the process's processor time, the median of %d rounds, on the machine that ran it (a time)", rounds);
+                  "the process's processor time, the median of %d rounds, on the machine that ran it (a time%s)",
+                  rounds, shortRun ? "; not judged on a loaded machine or with rounds on both sides of the limit" : "");
     const BenchGoal redraw2k{"the redraw after a pushed rate at 2,000 bars shown", GoalBound::AtMost, 0.5, "ms",
                              onTime};
     const BenchGoal redraw100k{"the redraw after a pushed rate at 100,000 bars shown", GoalBound::AtMost, 1.0, "ms",
@@ -488,10 +520,15 @@ void printGoals(const std::vector<CaseFigures> &cases, int rounds)
     for (const auto &[goal, shown, figure] :
          {std::tuple{&redraw2k, 2000, &CaseFigures::redrawMs}, std::tuple{&redraw100k, 100000, &CaseFigures::redrawMs},
           std::tuple{&full100k, 100000, &CaseFigures::fullMs}}) {
-        if (const CaseFigures *c = caseOf(shown, figure))
-            goal->print(c->*figure);
-        else
+        if (const CaseFigures *c = caseOf(shown, figure)) {
+            const RoundsFigure times = RoundsFigure::of(c->*figure);
+            if (shortRun)
+                goal->printRounds(times, c->othersShare);
+            else
+                goal->print(times.median);
+        } else {
             goal->printNotMeasured(notRun);
+        }
         if (figure == &CaseFigures::redrawMs)
             if (const CaseFigures *c = caseOf(shown, &CaseFigures::liveStepMs))
                 std::printf("      beside it, the whole live step at %d bars shown (recompute, repaint, second pass; "
@@ -555,13 +592,13 @@ int main(int argc, char **argv)
         const QByteArray title = QByteArray::number(h) + " bars";
         printGoals({runCase(title.constData(), h, shown > 0 ? std::min(shown, h) : std::min(2000, h), rounds, fullOnly,
                             liveOnly, save, recalcOnly)},
-                   rounds);
+                   rounds, shortRun);
         return 0;
     }
     if (recalcOnly) {
         runCase("2,000 bars", 2000, 2000, rounds, false, true, nullptr, true);
         runCase("100,000 bars", 100000, 100000, rounds, false, true, nullptr, true);
-        printGoals({}, rounds);
+        printGoals({}, rounds, shortRun);
         return 0;
     }
     std::vector<CaseFigures> cases;
@@ -570,6 +607,6 @@ int main(int argc, char **argv)
     runCase("20,000 bars, 200 shown", 20000, 200, rounds, fullOnly, liveOnly);
     runCase("2,000 bars, 200 shown", 2000, 200, rounds, fullOnly, liveOnly);
     cases.push_back(runCase("100,000 bars", 100000, 100000, rounds, fullOnly, liveOnly));
-    printGoals(cases, rounds);
+    printGoals(cases, rounds, shortRun);
     return 0;
 }

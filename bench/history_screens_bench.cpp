@@ -231,6 +231,9 @@ int main(int argc, char **argv)
     cache.setSoftArrMarketConditionServerForCalculating(pairs);
 
     // ---- A page ----
+    // The machine's other work over the pages (a short run judges no time
+    // on a loaded machine).
+    const MachineWatch pagesMachine;
     const double orderPageMs = benchPages<OrderHistoryCtrl>("order history", pages, [](int page) {
         HistoryListScreen::SearchOutput out;
         for (int r = 0; r < 100; ++r)
@@ -251,8 +254,12 @@ int main(int argc, char **argv)
                   "the slower screen's p99 over %d pages of the GUI thread's processor time, on the machine that ran "
                   "it (a time)",
                   pages);
-    BenchGoal{"a page of 100 rows shown (order history, dealing history)", GoalBound::Under, 20, "ms", pagesOn}.print(
-        std::max(orderPageMs, dealingPageMs));
+    const BenchGoal page{"a page of 100 rows shown (order history, dealing history)", GoalBound::Under, 20, "ms",
+                         pagesOn};
+    if (shortRun)
+        page.printUnlessLoaded(std::max(orderPageMs, dealingPageMs), pagesMachine.othersShare());
+    else
+        page.print(std::max(orderPageMs, dealingPageMs));
 
     // ---- Today's dealings under pushed executions ----
     WindowRegistry::shared().clear();
@@ -288,7 +295,9 @@ int main(int argc, char **argv)
                 pushed.fetch_add(1);
             }
         });
+        const MachineWatch machine;
         const double share = guiThreadShareOver(seconds);
+        const double othersShare = machine.othersShare();
         stop.store(true);
         feeder.join();
         receive.sync([] {});
@@ -302,9 +311,12 @@ int main(int argc, char **argv)
                       "the GUI thread's processor time over the wall time over %d s, on the machine that ran it (a "
                       "share)",
                       seconds);
-        BenchGoal{"today's dealings at 200 executions a second: the GUI thread's share", GoalBound::Under, 25, "%",
-                  shareOn}
-            .print(share * 100.0);
+        const BenchGoal busy{"today's dealings at 200 executions a second: the GUI thread's share", GoalBound::Under,
+                             25, "%", shareOn};
+        if (shortRun)
+            busy.printUnlessLoaded(share * 100.0, othersShare);
+        else
+            busy.print(share * 100.0);
         today.closeScreen();
     }
     setSessionServices(nullptr);

@@ -75,6 +75,8 @@
 namespace {
 
 constexpr int kPairs = 14;
+// The ticks of the read (from the third on) the goal is judged on at least.
+constexpr int kTicksToJudge = 7;
 
 double percentileMs(std::vector<qint64> v, double p)
 {
@@ -294,7 +296,7 @@ int main(int argc, char **argv)
     options.flag("--short", &shortRun, "4 s per size instead of 10");
     options.count("--positions", &onlyPositions, 1, 10000, "this many open positions only");
     options.count("--orders", &orderCount, 1, 10000, "open orders (default: as many as positions, at most 1,000)");
-    options.count("--seconds", &seconds, 1, 3600, "seconds per size (default: 10, or 3 with --short)");
+    options.count("--seconds", &seconds, 1, 3600, "seconds per size (default: 10, or 4 with --short)");
     int moving = kPairs;
     options.count("--moving", &moving, 1, kPairs,
                   "pairs whose rates move (default: all 14); the others' positions keep their figures");
@@ -364,6 +366,7 @@ int main(int argc, char **argv)
         sizes = {onlyPositions};
     // The goal's figures: the slower screen's tick and the timers' read (p50s).
     double goalTick = -1, goalRead = -1;
+    int goalTicks = 0, goalReads = 0;
     std::vector<bool> sortings{false};
     if (sortedToo)
         sortings.push_back(true);
@@ -442,6 +445,8 @@ int main(int argc, char **argv)
                 if (n == 10000 && orderRows == 1000 && !everyRow && !sorted && moving == kPairs) {
                     goalTick = tickP50;
                     goalRead = combined.timersTicks.empty() ? -1 : percentileMs(combined.steadyTimersTicks(), 0.5);
+                    goalTicks = int(std::min(combined.ticks.size(), list.ticks.size()));
+                    goalReads = int(combined.steadyTimersTicks().size());
                 }
                 (everyRow ? everyRowP50 : inViewP50) = tickP50;
                 const auto perTick = [](qint64 records, size_t ticks) {
@@ -484,8 +489,19 @@ int main(int argc, char **argv)
                          "the p50s of the two added (the threads' processor time), on the machine that ran it (a "
                          "time)"};
     if (goalTick >= 0 && goalRead >= 0) {
-        std::printf("      the read %.2f ms and the slower screen's refresh %.2f ms (p50s)\n", goalRead, goalTick);
-        goal.print(goalRead + goalTick);
+        std::printf("      the read %.2f ms and the slower screen's refresh %.2f ms (p50s of %d and %d ticks)\n",
+                    goalRead, goalTick, goalReads, goalTicks);
+        // A tick a second: the p50 of a short run's few ticks judges nothing.
+        if (goalReads < kTicksToJudge) {
+            char why[160];
+            std::snprintf(why, sizeof why,
+                          "the read's ticks from the third on, %d, are too few to judge a time (%d at least: 10 s or "
+                          "more a size)",
+                          goalReads, kTicksToJudge);
+            goal.printNotJudged(goalRead + goalTick, why);
+        } else {
+            goal.print(goalRead + goalTick);
+        }
     } else {
         goal.printNotMeasured("needs --positions 10000 with 1,000 orders, every pair moving, and a tick read");
     }

@@ -336,6 +336,9 @@ int main(int argc, char **argv)
         double guiBusy, lateP99, wireP99;
     };
     std::optional<GoalFigures> at200;
+    // The machine's other work over the run at 200 rates/s (a short run
+    // judges no time on a loaded machine).
+    double othersShareAt200 = -1;
     for (int perSecond : perSecondList) {
         lateness.clear();
         wire.take();
@@ -367,6 +370,7 @@ int main(int argc, char **argv)
                 pushed.fetch_add(1);
             }
         });
+        const MachineWatch machine;
         const qint64 cpuStart = guiThreadCpuNs();
         const qint64 processStart = processCpuNs();
         QElapsedTimer run;
@@ -386,8 +390,10 @@ int main(int argc, char **argv)
                     pushed.load(), share * 100.0, processShare * 100.0, lateness.size(), percentile(lateness, 0.5),
                     percentile(lateness, 0.99), percentile(lateness, 1.0), shown.size(), percentile(shown, 0.5),
                     percentile(shown, 0.99));
-        if (perSecond == 200)
+        if (perSecond == 200) {
             at200 = GoalFigures{share * 100.0, percentile(lateness, 0.99), percentile(shown, 0.99)};
+            othersShareAt200 = machine.othersShare();
+        }
         if (paints) {
             std::vector<std::pair<int, std::string>> byCount;
             for (const auto &[name, count] : app.paintsByClass)
@@ -414,7 +420,9 @@ int main(int argc, char **argv)
     };
     const double GoalFigures::*figures[] = {&GoalFigures::guiBusy, &GoalFigures::lateP99, &GoalFigures::wireP99};
     for (size_t g = 0; g < std::size(goals); ++g) {
-        if (at200)
+        if (at200 && shortRun)
+            goals[g].printUnlessLoaded((*at200).*figures[g], othersShareAt200);
+        else if (at200)
             goals[g].print((*at200).*figures[g]);
         else
             goals[g].printNotMeasured("--rate other than 200");

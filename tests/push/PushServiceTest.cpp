@@ -338,6 +338,34 @@ TEST(PushServiceFrameTest, EveryLineOfTheFramesGivesItsRecordsInOrder)
     setAppDelegate(nullptr);
 }
 
+// A task run on the general receive queue runs there behind the records
+// queued before it, and the call returns once it has run.
+TEST(PushServiceFrameTest, ATaskOnTheGeneralReceiveQueueRunsBehindItsRecordsAndIsWaitedFor)
+{
+    PushDelegate delegate;
+    setAppDelegate(&delegate);
+    Collector collector;
+    {
+        PushService service(QUrl(QStringLiteral("https://127.0.0.1:1/")));
+        service.startWithFrameSource(collector.handler());
+        service.receiveFrame(eveLine(QStringLiteral("first")) + u'\n');
+        QStringList seen;
+        QString queue;
+        bool ran = false;
+        service.runOnGeneralReceiveQueue([&] {
+            seen = collector.whats();
+            queue = QThread::currentThread()->objectName();
+            ran = true;
+        });
+        EXPECT_TRUE(ran);
+        EXPECT_EQ(seen, QStringList{QStringLiteral("EVE:first")});
+        ASSERT_EQ(collector.size(), 1);
+        EXPECT_EQ(queue, collector.items().first().queue);
+        EXPECT_NE(queue, QThread::currentThread()->objectName());
+    }
+    setAppDelegate(nullptr);
+}
+
 // A line past the longest a message may be is refused unread, whole or cut
 // across frames, and told in the log once; the lines before and after it,
 // in its frames too, are read as usual.

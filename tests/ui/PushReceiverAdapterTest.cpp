@@ -721,6 +721,50 @@ TEST(PushReceiverAdapter, RatesArriveCoalescedPerPairInOneTickOnTheGuiThread)
     EXPECT_EQ(faults.offGuiThread.load(), 0);
 }
 
+// A tick hands each pair's newest row once, in the order the pairs first
+// came since the tick before, whatever the codes look like: codes of short
+// whole numbers (kept by number), one with a leading zero, a long one and
+// one of letters are each a pair of their own.
+TEST(PushReceiverAdapter, ATickHandsEachPairsNewestRowInTheOrderThePairsCame)
+{
+    class Ticks : public QWidget, public PushReceiverHooks
+    {
+    public:
+        void onRatesUpdated(const QList<push::RateRow> &rates) override
+        {
+            QStringList tick;
+            for (const push::RateRow &r : rates)
+                tick.append(r->symbolCode.value_or(QString()) + u'=' + r->bidRate.value_or(QString()));
+            ticks.append(tick.join(u' '));
+        }
+        QStringList ticks;
+    };
+    WindowRegistry windows;
+    Ticks w;
+    const auto adapter = PushReceiverAdapter::openScreen(&w, &w, ScreenKind::RateList, 0, windows);
+    const auto receiver = windows.snapshot()->screens<RateListPushReceiver>(int(ScreenKind::RateList), false).first();
+    const struct
+    {
+        QList<std::pair<const char *, const char *>> rates;
+        QString tick;
+    } bursts[] = {
+        {{{"12", "a"}, {"7", "b"}, {"012", "c"}, {"12", "d"}, {"EURJPY", "e"}, {"7", "f"}, {"123456", "g"}, {"0", "h"}},
+         QStringLiteral("12=d 7=f 012=c EURJPY=e 123456=g 0=h")},
+        // The places of the last tick are free again.
+        {{{"123456", "i"}, {"7", "j"}, {"012", "k"}, {"7", "l"}}, QStringLiteral("123456=i 7=l 012=k")},
+    };
+    for (const auto &burst : bursts) {
+        std::thread([&] {
+            for (const auto &[code, bid] : burst.rates)
+                receiver->onRateUpdated(rateRow(code, QString::fromLatin1(bid)));
+        }).join();
+        const qsizetype before = w.ticks.size();
+        ASSERT_TRUE(waitFor([&] { return w.ticks.size() > before; }));
+        EXPECT_EQ(w.ticks.last(), burst.tick);
+    }
+    adapter->close();
+}
+
 TEST(PushReceiverAdapter, AClassThatIsFullOpensNoMoreWindowsUntilOneCloses)
 {
     WindowRegistry windows;

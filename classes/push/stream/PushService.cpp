@@ -221,6 +221,12 @@ void PushService::startWithFrameSource(PushRecordHandler handler)
     m_isFinishedCalcualtingTemporaryData = false;
 }
 
+void PushService::runOnGeneralReceiveQueue(std::function<void()> task)
+{
+    m_operationQueue->addOperation(std::move(task));
+    m_operationQueue->waitUntilAllOperationsAreFinished();
+}
+
 void PushService::startWebSocket()
 {
     stopWebSocket();

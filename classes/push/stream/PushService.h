@@ -79,6 +79,11 @@ public:
     void startWithFrameSource(PushRecordHandler handler);
     // One text frame of such a stream, handled as the WebSocket's are. GUI thread.
     void receiveFrame(const QString &frame) { webSocketDidReceiveMessage(frame); }
+    // Runs the task on the general receive queue's thread behind what is
+    // queued there, and returns once it has run (the push-path benchmark
+    // times its floor on the threads the path runs on). Not on a receive
+    // queue.
+    void runOnGeneralReceiveQueue(std::function<void()> task);
     // The screens' rate tick (RatePacer) paces the live rates: before a frame's
     // records are handed on the connection tells the pacer (GUI thread),
     // and while the tick runs and is due later than RatePacer::RateHoldLeadMs

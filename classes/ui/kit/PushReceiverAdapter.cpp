@@ -175,8 +175,7 @@ void PushReceiverAdapter::close()
     m_registry->close(this);
     {
         QMutexLocker l(&m_rateMutex);
-        m_rates.clear();
-        m_rateOrder.clear();
+        takePendingRates();
     }
     // A check under way ends before the window may go; what it captured is
     // released here.
@@ -208,20 +207,50 @@ void PushReceiverAdapter::post(F call)
     });
 }
 
+namespace {
+
+// The number a pair's code stands for, when it is a short whole number
+// written without a leading zero (so that no two codes share one); else -1.
+int smallCodeNumber(const QString &code)
+{
+    constexpr qsizetype MaxDigits = 4;
+    const qsizetype n = code.size();
+    if (n == 0 || n > MaxDigits || (n > 1 && code.at(0) == u'0'))
+        return -1;
+    int number = 0;
+    for (const QChar c : code) {
+        if (c < u'0' || c > u'9')
+            return -1;
+        number = number * 10 + (c.unicode() - u'0');
+    }
+    return number;
+}
+
+} // namespace
+
 void PushReceiverAdapter::queueRate(const push::RateRow &rate)
 {
     if (!rate || m_closed.load())
         return;
-    const QString code = rate->symbolCode.value_or(QString());
+    static const QString noCode;
+    const QString &code = rate->symbolCode ? *rate->symbolCode : noCode;
+    const int number = smallCodeNumber(code);
     bool arm = false;
     {
         QMutexLocker l(&m_rateMutex);
-        auto it = m_rates.find(code);
-        if (it == m_rates.end()) {
-            m_rates.insert(code, rate);
-            m_rateOrder.append(code);
+        qsizetype *place = nullptr;
+        if (number >= 0) {
+            if (size_t(number) >= m_placeOfNumber.size())
+                m_placeOfNumber.resize(size_t(number) + 1, 0);
+            place = &m_placeOfNumber[size_t(number)];
         } else {
-            it.value() = rate;
+            place = &m_placeOfCode[code];
+        }
+        if (*place == 0) {
+            m_pendingRates.append(rate);
+            *place = m_pendingRates.size();
+        } else {
+            m_pendingRates[*place - 1] = rate;
         }
         arm = !std::exchange(m_rateTickArmed, true);
     }
@@ -231,16 +260,25 @@ void PushReceiverAdapter::queueRate(const push::RateRow &rate)
     RatePacer::shared().request(weak_from_this());
 }
 
+QList<push::RateRow> PushReceiverAdapter::takePendingRates()
+{
+    QList<push::RateRow> rates;
+    rates.swap(m_pendingRates);
+    for (const push::RateRow &rate : std::as_const(rates)) {
+        const int number = smallCodeNumber(rate->symbolCode.value_or(QString()));
+        if (number >= 0)
+            m_placeOfNumber[size_t(number)] = 0;
+    }
+    m_placeOfCode.clear();
+    return rates;
+}
+
 void PushReceiverAdapter::deliverRates()
 {
     QList<push::RateRow> rates;
     {
         QMutexLocker l(&m_rateMutex);
-        rates.reserve(m_rateOrder.size());
-        for (const QString &code : std::as_const(m_rateOrder))
-            rates.append(m_rates.value(code));
-        m_rateOrder.clear();
-        m_rates.clear();
+        rates = takePendingRates();
         m_rateTickArmed = false;
     }
     if (!rates.isEmpty() && isOpenOnGuiThread())

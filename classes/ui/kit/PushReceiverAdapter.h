@@ -44,6 +44,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 #include "core/OrderDialogsSetting.h"
 #include "core/WindowRegistry.h"
 #include "push/receivers/PushReceivers.h"
@@ -213,9 +214,15 @@ private:
     QRecursiveMutex m_rateCheckMutex;
     RateCheck m_rateCheck;
 
-    // Rates waiting for the next tick.
+    // Rates waiting for the next tick: the newest row of each pair, in the
+    // order the pairs came. A pair's place is found by its code: a code of
+    // a short whole number (the service's are) by that number, any other
+    // through the hash; both are emptied at the tick.
     QMutex m_rateMutex;
-    QList<QString> m_rateOrder;
-    QHash<QString, push::RateRow> m_rates;
+    QList<push::RateRow> m_pendingRates;
+    std::vector<qsizetype> m_placeOfNumber; // the place + 1, 0 for none
+    QHash<QString, qsizetype> m_placeOfCode;
     bool m_rateTickArmed = false;
+    // The rates waiting, and the places emptied (the rate lock held).
+    QList<push::RateRow> takePendingRates();
 };
