@@ -106,7 +106,8 @@ void MainWinLayoutStore::performLogOut()
     if (std::exchange(m_logoutQueued, true))
         return;
     if (!m_logoutQueue)
-        m_logoutQueue = std::make_unique<platform::SerialQueue>(QStringLiteral("Corvane.LogOut"));
+        m_logoutQueue = std::make_unique<platform::SerialQueue>(QStringLiteral("Corvane.LogOut"),
+                                                                platform::SerialQueue::Tasks::Requests);
     // The outcome is not looked at: the program goes on as if logged out.
     m_logoutQueue->async([this, service, stop = m_logoutStop.get_token()] {
         {
