@@ -27,6 +27,7 @@
 #include "mainwindow/MovableViewCtr.h"
 #include "mainwindow/SwitcherWindowCtr.h"
 #include "mainwindow/TabContentView.h"
+#include "mainwindow/api/PositionRequests.h"
 #include "platform/Cancellation.h"
 #include "platform/Format.h"
 #include "platform/MainThread.h"
@@ -256,6 +257,9 @@ std::optional<QFileDevice::FileError> MainWinLayoutStore::saveMainWinSetting(boo
         w.delegate()->updateLoginWinSetting(all);
     if (all) {
         checkWrite();
+        // Before the store is written: the automatic settlement's choice not
+        // to be warned again of locked positions, made in this run.
+        positionRequests().saveAmountSpecifiedSetting(true);
         saveSetting();
         OrderSettings::save();
         checkWrite();
