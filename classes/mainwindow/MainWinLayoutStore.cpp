@@ -28,6 +28,7 @@
 #include "mainwindow/MovableViewCtr.h"
 #include "mainwindow/SwitcherWindowCtr.h"
 #include "mainwindow/TabContentView.h"
+#include "mainwindow/api/PositionRequests.h"
 #include "platform/Cancellation.h"
 #include "platform/Format.h"
 #include "platform/MainThread.h"
@@ -115,7 +116,8 @@ void MainWinLayoutStore::performLogOut()
     if (std::exchange(m_logoutQueued, true))
         return;
     if (!m_logoutQueue)
-        m_logoutQueue = std::make_unique<platform::SerialQueue>(QStringLiteral("Corvane.LogOut"));
+        m_logoutQueue = std::make_unique<platform::SerialQueue>(QStringLiteral("Corvane.LogOut"),
+                                                                platform::SerialQueue::Tasks::Requests);
     // The outcome is not looked at: the program goes on as if logged out.
     m_logoutQueue->async([this, service, stop = m_logoutStop.get_token()] {
         {
@@ -264,6 +266,9 @@ std::optional<QFileDevice::FileError> MainWinLayoutStore::saveMainWinSetting(boo
         w.delegate()->updateLoginWinSetting(all);
     if (all) {
         checkWrite();
+        // Before the store is written: the automatic settlement's choice not
+        // to be warned again of locked positions, made in this run.
+        positionRequests().saveAmountSpecifiedSetting(true);
         saveSetting();
         OrderSettings::save();
         checkWrite();

@@ -16,12 +16,6 @@ public:
     // service and ends the application.
     void setQuitApplication(std::function<void(bool save)> quit) { m_quitApplication = std::move(quit); }
 
-    // A request that changes orders or money waits for its reply: the
-    // message says so first (quitting, its outcome will not be known here).
-    // Where the quit setting asks for no confirmation, the check box "do
-    // not ask again" starts ticked.
-    void tellChangeUnderWay();
-
     // The quit button / the cancel button.
     void okBtnClick() { confirm(); }
     void cancelBtnClick() { cancel(); }

@@ -3,8 +3,9 @@
 #include <QRadioButton>
 
 namespace {
-const SessionEndConfirmDlg::TextKeys kKeys{"LCD_WINDOW_TITLE",       "LCD_WINDOW_MSG", "LCD_LOGOUT",  "LCD_CANCEL",
-                                           "LCD_NOT_DISPLAY_SCREEN", "LCD_OPTION_1",   "LCD_OPTION_2"};
+const SessionEndConfirmDlg::TextKeys kKeys{"LCD_WINDOW_TITLE", "LCD_WINDOW_MSG",         "LCD_LOGOUT",
+                                           "LCD_CANCEL",       "LCD_NOT_DISPLAY_SCREEN", "LCD_OPTION_1",
+                                           "LCD_OPTION_2",     "LCD_request_under_way"};
 }
 
 LogoutConfirmDlgCtrl::LogoutConfirmDlgCtrl(QWidget *parent)
@@ -20,7 +21,6 @@ void LogoutConfirmDlgCtrl::cancelClick()
 
 void LogoutConfirmDlgCtrl::confirmed(bool save)
 {
-    saveAmountSpecifiedSetting(save);
     if (m_logoutDelegate)
         m_logoutDelegate->logoutConfirmDlgDoneWithSaving(save);
 }

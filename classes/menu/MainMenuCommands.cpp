@@ -49,6 +49,14 @@ QString text(const char *key)
     return key ? localizedString(QString::fromLatin1(key)) : QString();
 }
 
+// A request that changes orders or money waits for its reply (the logout
+// and the quit confirmations tell it).
+bool changeUnderWay()
+{
+    const WebService *service = sessionServices().service();
+    return service && service->isChangeUnderWay();
+}
+
 } // namespace
 
 using Row = MainMenuCtr::Row;
@@ -298,11 +306,14 @@ void MainMenuCommands::openHistoryDealingAutoScreen()
 void MainMenuCommands::openLogoutConfirmScreen()
 {
     const std::shared_ptr<QuitSetting> quit = SessionEndConfirmDlg::quitSetting();
-    if (!quit || quit->confirmQuit) {
+    // A request that changes orders or money still waiting for its reply is
+    // told in the confirmation, also where the user has it not asked.
+    const bool underWay = changeUnderWay();
+    if (!quit || quit->confirmQuit || underWay) {
         m_logoutDlg = std::make_unique<LogoutConfirmDlgCtrl>();
         m_logoutDlg->setLogoutDelegate(&w);
-        m_logoutDlg->setSaveAmountSpecifiedSetting(
-            [](bool save) { settlementRequests().saveAmountSpecifiedSetting(save); });
+        if (underWay)
+            m_logoutDlg->tellChangeUnderWay();
         runModal(m_logoutDlg.get());
         return;
     }
@@ -318,11 +329,9 @@ void MainMenuCommands::serverSavedSettingChanged()
 void MainMenuCommands::openExitConfirmScreen()
 {
     m_exitConfirmDlg = std::make_unique<ExitConfirmDlg>();
-    if (WebService *service = sessionServices().service(); service && service->isChangeUnderWay())
+    if (changeUnderWay())
         m_exitConfirmDlg->tellChangeUnderWay();
     m_exitConfirmDlg->setQuitApplication([](bool save) { shellRequests().quitApplication(save); });
-    m_exitConfirmDlg->setSaveAmountSpecifiedSetting(
-        [](bool save) { settlementRequests().saveAmountSpecifiedSetting(save); });
     runModal(m_exitConfirmDlg.get());
 }
 

@@ -26,7 +26,8 @@ QString text(const char *key)
 } // namespace
 
 SessionEndConfirmDlg::SessionEndConfirmDlg(const TextKeys &keys, QWidget *parent)
-    : QDialog(parent)
+    : QDialog(parent),
+      m_keys(keys)
 {
     setWindowTitle(text(keys.title));
     setModal(true);
@@ -154,8 +155,11 @@ void SessionEndConfirmDlg::cancel()
     reject();
 }
 
-void SessionEndConfirmDlg::saveAmountSpecifiedSetting(bool save) const
+void SessionEndConfirmDlg::tellChangeUnderWay()
 {
-    if (m_saveAmountSpecified)
-        m_saveAmountSpecified(save);
+    setMessage(text(m_keys.underWay) + QStringLiteral("\n\n") + text(m_keys.message));
+    // Shown for the request where the user asked not to be asked: confirming
+    // keeps that choice unless they untick it.
+    if (const std::shared_ptr<QuitSetting> quit = quitSetting(); quit && !quit->confirmQuit)
+        m_chkNotDisplayScreen->setChecked(true);
 }

@@ -4,7 +4,9 @@
 // check box and the confirm and cancel buttons, in the theme's colours.
 //
 // Opening reads the stored quit setting again: the save choice shows its
-// saveSetting; the check box is off. Confirming stores the choice in the
+// saveSetting; the check box is off. A request that changes orders or money
+// still waiting for its reply is told first (tellChangeUnderWay), in the
+// words of the way out. Confirming stores the choice in the
 // quit setting (saveSetting, and confirmQuit unless the check box is on),
 // closes and tells the concrete dialog (confirmed). Cancelling closes and
 // stores nothing. Run modally over the main window (showModalWindowAboveParent
@@ -33,14 +35,17 @@ public:
         const char *notDisplayScreen;
         const char *save;
         const char *notSave;
+        // Put before the message while a request is under way.
+        const char *underWay;
     };
 
     ~SessionEndConfirmDlg() override;
 
-    // Told the user's save choice before the session ends (the automatic
-    // settlement's pending choice of locked positions is kept or dropped
-    // with it); unset does nothing.
-    void setSaveAmountSpecifiedSetting(std::function<void(bool save)> step) { m_saveAmountSpecified = std::move(step); }
+    // A request that changes orders or money waits for its reply: the
+    // message says so first (ending the session now, its outcome will not
+    // be known here). Where the quit setting asks for no confirmation, the
+    // check box "do not ask again" starts ticked.
+    void tellChangeUnderWay();
 
     QLabel *messageLabel() const { return m_label; }
     // Cell 0 (save) and cell 1 (do not save).
@@ -69,7 +74,6 @@ protected:
     void setMessage(const QString &message);
     // What the concrete dialog does with the user's choice, once closed.
     virtual void confirmed(bool save) = 0;
-    void saveAmountSpecifiedSetting(bool save) const;
 
     void showEvent(QShowEvent *event) override;
 
@@ -83,5 +87,5 @@ private:
     QCheckBox *m_chkNotDisplayScreen = nullptr;
     QPushButton *m_confirmBtn = nullptr;
     QPushButton *m_cancelBtn = nullptr;
-    std::function<void(bool)> m_saveAmountSpecified;
+    const TextKeys m_keys;
 };

@@ -50,7 +50,8 @@ QTableWidget *makeTable(QWidget *parent)
 NotificationCtrl::NotificationCtrl(Dependencies dependencies, QWidget *parent)
     : QDialog(parent),
       m_deps(std::move(dependencies)),
-      m_queue(std::make_unique<platform::SerialQueue>(QStringLiteral("Corvane.NotificationList_Detail"))),
+      m_queue(std::make_unique<platform::SerialQueue>(QStringLiteral("Corvane.NotificationList_Detail"),
+                                                      platform::SerialQueue::Tasks::Requests)),
       m_generation(std::make_shared<int>(0))
 {
     setObjectName(QStringLiteral("NotificationCtrl"));

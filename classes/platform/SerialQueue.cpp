@@ -6,6 +6,7 @@
 #include <QDebug>
 #include <QThread>
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
@@ -99,6 +100,8 @@ public:
     explicit SerialQueueState(const QString &n) : name(n) {}
 
     const QString name;
+    // Its tasks send the session's requests (SerialQueue::Tasks).
+    std::atomic<bool> runsRequests{false};
     std::mutex mutex;
     std::condition_variable wake;     // the queue's thread waits here
     std::condition_variable progress; // callers of sync, drain and stop wait here
@@ -246,7 +249,42 @@ public:
         std::lock_guard lock(mutex);
         refusing = false;
     }
+
+    // Nothing waits or runs.
+    bool idle()
+    {
+        std::lock_guard lock(mutex);
+        return runningSeq == 0 && pending.empty();
+    }
 };
+
+std::mutex g_requestQueuesMutex;
+// The state of every queue whose tasks send requests, while something holds
+// it (the queue or its thread); never destroyed, as the named queues.
+std::vector<std::weak_ptr<SerialQueueState>> *g_requestQueues = nullptr;
+
+void markRequestQueue(const std::shared_ptr<SerialQueueState> &state)
+{
+    if (state->runsRequests.exchange(true))
+        return;
+    std::lock_guard lock(g_requestQueuesMutex);
+    if (!g_requestQueues)
+        g_requestQueues = new std::vector<std::weak_ptr<SerialQueueState>>;
+    std::erase_if(*g_requestQueues, [](const std::weak_ptr<SerialQueueState> &s) { return s.expired(); });
+    g_requestQueues->push_back(state);
+}
+
+// Those of them that live, but the one whose task the caller runs.
+std::vector<std::shared_ptr<SerialQueueState>> otherRequestQueues()
+{
+    std::vector<std::shared_ptr<SerialQueueState>> states;
+    std::lock_guard lock(g_requestQueuesMutex);
+    if (g_requestQueues)
+        for (const std::weak_ptr<SerialQueueState> &s : *g_requestQueues)
+            if (std::shared_ptr<SerialQueueState> state = s.lock(); state && t_currentQueue != state.get())
+                states.push_back(std::move(state));
+    return states;
+}
 
 } // namespace
 
@@ -256,9 +294,12 @@ public:
     std::shared_ptr<SerialQueueState> state;
 };
 
-SerialQueue::SerialQueue(const QString &name) : d(std::make_unique<SerialQueuePrivate>())
+SerialQueue::SerialQueue(const QString &name, Tasks tasks)
+    : d(std::make_unique<SerialQueuePrivate>())
 {
     d->state = std::make_shared<SerialQueueState>(name);
+    if (tasks == Tasks::Requests)
+        markRequestQueue(d->state);
 }
 
 SerialQueue::~SerialQueue()
@@ -340,7 +381,7 @@ void shutdownQueuesWithTheApplication()
 
 } // namespace
 
-SerialQueue &SerialQueue::named(const QString &name)
+SerialQueue &SerialQueue::named(const QString &name, Tasks tasks)
 {
     std::lock_guard lock(g_namedMutex);
     if (!g_named) {
@@ -356,6 +397,8 @@ SerialQueue &SerialQueue::named(const QString &name)
         it = g_named->emplace(name, new SerialQueue(name)).first;
         g_namedStates->push_back(it->second->d->state.get());
     }
+    if (tasks == Tasks::Requests)
+        markRequestQueue(it->second->d->state);
     return *it->second;
 }
 
@@ -363,6 +406,19 @@ void SerialQueue::shutdownAll()
 {
     for (SerialQueueState *state : namedQueueStates())
         state->shutdown();
+}
+
+void SerialQueue::drainRequestQueues()
+{
+    // A task may queue more on its own queue or on another (a request's
+    // queue hands the re-reading on): until a pass finds them all idle.
+    for (;;) {
+        for (const std::shared_ptr<SerialQueueState> &state : otherRequestQueues())
+            state->drain();
+        const std::vector<std::shared_ptr<SerialQueueState>> after = otherRequestQueues();
+        if (std::all_of(after.cbegin(), after.cend(), [](const auto &state) { return state->idle(); }))
+            return;
+    }
 }
 
 void SerialQueue::reopenAllForTesting()

@@ -13,7 +13,13 @@ namespace platform {
 class SerialQueue
 {
 public:
-    explicit SerialQueue(const QString &name);
+    // What a queue's tasks do: Requests, they send the session's service
+    // requests and go on with what the session holds (the data cache, the
+    // calculation) once the reply is in; a session's end waits for such a
+    // queue (drainRequestQueues) before it takes those away.
+    enum class Tasks { Other, Requests };
+
+    explicit SerialQueue(const QString &name, Tasks tasks = Tasks::Other);
     ~SerialQueue();                          // drains, then stops the thread
     SerialQueue(const SerialQueue &) = delete;
     SerialQueue &operator=(const SerialQueue &) = delete;
@@ -27,8 +33,9 @@ public:
     int pendingCount() const;                // tasks queued and not yet started
 
     // The process-wide queue of that name, created on first use and drained
-    // at shutdown (shutdownAll).
-    static SerialQueue &named(const QString &name);
+    // at shutdown (shutdownAll); one asked for with Requests is a requests
+    // queue from then on.
+    static SerialQueue &named(const QString &name, Tasks tasks = Tasks::Other);
     // Runs what every named queue holds and ends their threads; from then on
     // they take no more work (a task queued later is dropped unrun, a sync
     // returns at once), so no thread starts again while the process ends.
@@ -37,6 +44,13 @@ public:
     // otherwise. At exit a queue that was never shut down only drops what
     // has not started.
     static void shutdownAll();
+    // Waits until every requests queue, named or not, has run what it
+    // holds, and what their tasks queue meanwhile on such queues; they take
+    // work on afterwards. A session's end calls it once its requests have
+    // ended (their tasks then end promptly), so that no task goes on with
+    // what the session is about to take away. From a queue's task, that
+    // queue is not waited for.
+    static void drainRequestQueues();
     // Tests: the named queues take work again after shutdownAll.
     static void reopenAllForTesting();
 

@@ -1,5 +1,6 @@
 #include "platform/StoppableWorkers.h"
 
+#include <QList>
 #include <QMutex>
 #include <QThread>
 #include <QThreadPool>
@@ -24,6 +25,15 @@ public:
     }
 };
 
+namespace {
+
+QMutex g_poolsMutex;
+// Every pool while it lives; never destroyed (a pool may be a static that
+// goes at exit).
+QList<StoppableWorkers *> *g_pools = nullptr;
+
+} // namespace
+
 StoppableWorkers::StoppableWorkers(const QString &name, int maxThreads)
     : d(std::make_unique<StoppableWorkersPrivate>())
 {
@@ -31,11 +41,29 @@ StoppableWorkers::StoppableWorkers(const QString &name, int maxThreads)
     d->pool.setObjectName(name);
     d->pool.setMaxThreadCount(maxThreads);
     d->pool.setExpiryTimeout(10000);
+    QMutexLocker lock(&g_poolsMutex);
+    if (!g_pools)
+        g_pools = new QList<StoppableWorkers *>;
+    g_pools->append(this);
 }
 
 StoppableWorkers::~StoppableWorkers()
 {
+    {
+        QMutexLocker lock(&g_poolsMutex);
+        g_pools->removeOne(this);
+    }
     stopAll();
+}
+
+void StoppableWorkers::stopEveryPool()
+{
+    // Under the lock: no pool goes while it is stopped (the pools are made
+    // and destroyed off their own workers).
+    QMutexLocker lock(&g_poolsMutex);
+    if (g_pools)
+        for (StoppableWorkers *pool : std::as_const(*g_pools))
+            pool->stopAll();
 }
 
 void StoppableWorkers::start(std::function<void()> task, const QString &threadName)

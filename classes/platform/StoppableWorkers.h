@@ -32,6 +32,9 @@ public:
     // Cuts the running tasks short and waits until none runs. Any thread but
     // a worker's.
     void stopAll();
+    // stopAll of every pool there is (a session's end, once its requests
+    // have ended). Any thread but a worker's.
+    static void stopEveryPool();
     // Waits until no task runs (the workers never wait for the caller).
     void waitForIdle();
     int activeCount() const;

@@ -65,7 +65,8 @@ QuickOrderCore::QuickOrderCore(const QuickOrderPolicy &policy, QuickOrderView *v
       m_service(service ? service : &sessionQuickOrderService()),
       m_market(market ? market : &sessionQuickOrderMarket()),
       m_stepperValue(new StepperValue(this)),
-      m_placeOrderQueue(std::make_shared<platform::SerialQueue>(QStringLiteral("QuickOrder.PlaceOrder"))),
+      m_placeOrderQueue(std::make_shared<platform::SerialQueue>(QStringLiteral("QuickOrder.PlaceOrder"),
+                                                                platform::SerialQueue::Tasks::Requests)),
       m_inputOrderDto(emptyOrder())
 {
     m_dealMsg = dealAcceptance();

@@ -29,6 +29,8 @@
 #include "platform/Bundle.h"
 #include "platform/Format.h"
 #include "platform/MainThread.h"
+#include "platform/SerialQueue.h"
+#include "platform/StoppableWorkers.h"
 #include "platform/SystemConsole.h"
 #include "push/cache/CoreSettingsBridge.h"
 #include "push/cache/DataProvider.h"
@@ -514,16 +516,23 @@ void AppSession::endPushSession()
 
 void AppSession::endServiceRequests()
 {
-    if (!m_service)
-        return;
+    if (m_service && !endRequestsOf(*m_service))
+        writeLog(QStringLiteral("Pull Exception: "), QStringLiteral("a request still runs as the program ends"), true);
+}
+
+bool AppSession::endRequestsOf(WebService &service, int waitMs)
+{
     // Nothing waits for the service any more (every way out has waited for
     // the logout as long as it does): a request under way ends now, so that
     // no thread the end waits for holds it up to the request's time-out,
     // and none is sent from here on.
-    ConnectionUtils &requests = m_service->mConnector();
+    ConnectionUtils &requests = service.mConnector();
     requests.endRequests();
-    if (!requests.waitUntilNoRequestRuns(kRequestsEndWaitMs))
-        writeLog(QStringLiteral("Pull Exception: "), QStringLiteral("a request still runs as the program ends"), true);
+    // What the windows' tasks do after their requests, done with before
+    // anything they use goes.
+    platform::StoppableWorkers::stopEveryPool();
+    platform::SerialQueue::drainRequestQueues();
+    return requests.waitUntilNoRequestRuns(waitMs);
 }
 
 void AppSession::setAllowedStartService(bool allowed)

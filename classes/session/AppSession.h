@@ -162,8 +162,9 @@ public:
     // The program ends: the push session ends for good before any window
     // goes. The login thread and the load with its notice poll end; the
     // main window's part hears nothing more of the session (each way out
-    // has logged out already), and no request waits for the service any
-    // more (endServiceRequests); the stream, its beacon check, the network
+    // has logged out already), no request waits for the service any more
+    // and nothing runs on the windows' requests queues and worker pools
+    // (endServiceRequests); the stream, its beacon check, the network
     // monitor and the one-second UI timers stop; the receive queues drop
     // what waits and finish what runs, and then the screen queues run dry.
     // Nothing of the push layer reaches a window afterwards. GUI thread;
@@ -173,6 +174,15 @@ public:
     // How long the end waits for the requests it ended to leave the service
     // client (they end at once; a thread may first have to finish a step).
     static constexpr int kRequestsEndWaitMs = 1000;
+    // A session's requests end, whoever ends it (this session, a test's):
+    // every request under way through the client ends at once and none is
+    // sent any more; then the worker pools and the requests queues the
+    // windows send them on run dry (their tasks go on after a request: a
+    // lost reply is read again), while the client, the data cache and the
+    // calculation still stand; a request on a thread of its own leaves the
+    // client within waitMs. Answers whether none runs any more. GUI thread;
+    // called again, it only waits.
+    static bool endRequestsOf(WebService &service, int waitMs = kRequestsEndWaitMs);
     void setPushServiceStopper(std::function<void()> stopper) { m_pushServiceStopper = std::move(stopper); }
 
     // ---- AppDelegateInterface ----
@@ -250,9 +260,7 @@ private:
     void createPushAndLoad(const QUrl &pushUrl);
     // The delegate's flag and the push start's, which the network monitor reads.
     void setAllowedStartService(bool allowed);
-    // The program ends: every request under way through the service client
-    // ends, none is sent any more, and their threads are out of the client
-    // (at most kRequestsEndWaitMs). Called again, it only waits.
+    // The program ends: endRequestsOf the session's service client.
     void endServiceRequests();
 
     Options m_options;

@@ -8,7 +8,9 @@
 // longer than a few seconds, and the GUI thread serves events meanwhile; a
 // save that cannot be written is told before the window goes, the user may
 // stay, and the settings file keeps what it held; a request that changes
-// orders or money still under way is told in the quit confirmation.
+// orders or money still under way is told in the quit and the logout
+// confirmations; every save of all settings keeps the choice not to be
+// warned again of locked positions.
 #include <QCheckBox>
 #include <QFile>
 #include <QFileInfo>
@@ -34,6 +36,8 @@
 #include "menu/ExitConfirmDlg.h"
 #include "menu/MainMenuCtr.h"
 #include "menu/SessionEndConfirmDlg.h"
+#include "positions/autosettle/AmountGivenWinCtrl.h"
+#include "positions/autosettle/WarningInclucdeLockPosotion.h"
 #include "push/dispatch/PushManager.h"
 #include "push/receivers/PushReceiverRegistry.h"
 #include "push/stream/PushService.h"
@@ -49,6 +53,7 @@ using namespace apptest;
 namespace {
 
 enum class Way { CloseButton, QuitKey, ExitConfirmation, Logout, Relaunch };
+enum class Ending { Quit, Logout };
 
 std::string nameOf(Way way)
 {
@@ -102,6 +107,40 @@ protected:
         return window;
     }
     static QString settingFilePath() { return SettingInfo::existingSettingInfo()->settingFilePath(); }
+    // The user quits (the window's close button) or logs out (the menu's
+    // item), as the quit setting says.
+    void end(MainWinCtr *window, Ending ending)
+    {
+        if (ending == Ending::Quit) {
+            window->close();
+            return;
+        }
+        QAction *logout = app->mainMenuCtr()->itemWithTag(MainMenuCtr::kMenuSetting, 5118);
+        ASSERT_NE(logout, nullptr);
+        logout->trigger();
+    }
+    // The boxes one "Save all settings" raised, once its confirmation was
+    // answered and it has ended.
+    QList<testsupport::SeenBox> saveAllFromTheMenu()
+    {
+        testsupport::BoxWatcher boxes;
+        whenDialogShown<ConfirmDlgCtrl>([](ConfirmDlgCtrl *confirm) { confirm->btnOK()->click(); });
+        QAction *saveAll = app->mainMenuCtr()->itemWithTag(MainMenuCtr::kMenuSetting, 5112);
+        EXPECT_NE(saveAll, nullptr);
+        if (saveAll)
+            saveAll->trigger(); // returns once every box it raised is closed
+        processMainEvents(50);
+        return boxes.boxes();
+    }
+    // The way out has run to its end: logged out once, and the program
+    // ended (its window gone) or started again.
+    bool ended(MainWinCtr *window, Ending ending)
+    {
+        return waitFor([&] {
+            return !window->isVisible() && logoutRequests() == 1 && !window->layoutStore().isLoggingOut()
+                && (ending == Ending::Quit || m_relauncher.launches().size() == 1);
+        });
+    }
 };
 
 class QuitWaysSimTest : public QuitSimTest, public ::testing::WithParamInterface<Way>
@@ -329,18 +368,19 @@ INSTANTIATE_TEST_SUITE_P(LogoutUnanswered, SilentServiceSimTest,
                          });
 
 // A request that changes orders or money waits for its reply (the service
-// stopped) as the user quits, a bulk settlement of two positions or a
-// withdrawal: the quit confirmation says that a request is under way and
+// stopped) as the user quits or logs out, a bulk settlement of two positions
+// or a withdrawal: the confirmation says that a request is under way and
 // that its outcome will not be known, also where the quit setting asks for
 // no confirmation (its "do not ask again" then ticked, as the user chose),
-// and its text fits (both languages, both themes);
-// cancelling stays. Once the reply has come, the quit is as the quit
-// setting says again.
+// and its text fits (both languages, both themes); cancelling stays. Once
+// the reply has come, the quit or the logout is as the quit setting says
+// again.
 enum class Held { BulkSettlement, Withdrawal };
 
 struct HeldRequest
 {
     const char *name;
+    Ending ending;
     Held held;
     bool confirmQuit;
     int theme;
@@ -355,11 +395,17 @@ void PrintTo(const HeldRequest &c, std::ostream *out)
 class HeldRequestSimTest : public QuitSimTest, public ::testing::WithParamInterface<HeldRequest>
 {};
 
-TEST_P(HeldRequestSimTest, TheQuitConfirmationSaysItsOutcomeWillNotBeKnown)
+TEST_P(HeldRequestSimTest, TheConfirmationSaysItsOutcomeWillNotBeKnown)
 {
     const HeldRequest c = GetParam();
+    const bool quits = c.ending == Ending::Quit;
     MainWinCtr *window = logIn(c.theme, c.language);
     ASSERT_NE(window, nullptr);
+    // (In the language chosen at the login.)
+    const QString underWay =
+        localizedString(quits ? QStringLiteral("ECD_request_under_way") : QStringLiteral("LCD_request_under_way"));
+    const QString question =
+        localizedString(quits ? QStringLiteral("ECD_info_title") : QStringLiteral("LCD_WINDOW_MSG"));
     setQuit(c.confirmQuit, true);
     WebService *client = app->service();
     ASSERT_FALSE(client->isChangeUnderWay());
@@ -386,50 +432,57 @@ TEST_P(HeldRequestSimTest, TheQuitConfirmationSaysItsOutcomeWillNotBeKnown)
     QString told;
     QStringList findings;
     bool keepsNotAsking = false;
-    whenDialogShown<ExitConfirmDlg>([&](ExitConfirmDlg *dialog) {
+    whenDialogShown<SessionEndConfirmDlg>([&](SessionEndConfirmDlg *dialog) {
+        EXPECT_EQ(qobject_cast<ExitConfirmDlg *>(dialog) != nullptr, quits) << "the other way out's confirmation";
         told = dialog->messageLabel()->text();
         keepsNotAsking = dialog->chkNotDisplayScreen()->isChecked();
         for (const testsupport::LookFinding &f :
-             testsupport::lookAt(dialog, QStringLiteral("quit-request-under-way-%1").arg(QString::fromLatin1(c.name))))
+             testsupport::lookAt(dialog, QStringLiteral("request-under-way-%1").arg(QString::fromLatin1(c.name))))
             findings.append(f.line());
-        dialog->cancelBtnClick();
+        dialog->cancelBtn()->click();
     });
-    window->close();
+    end(window, c.ending);
     EXPECT_TRUE(waitFor([&] { return !told.isEmpty(); }));
-    EXPECT_TRUE(told.startsWith(localizedString(QStringLiteral("ECD_request_under_way")))) << told.toStdString();
-    EXPECT_TRUE(told.endsWith(localizedString(QStringLiteral("ECD_info_title")))) << told.toStdString();
+    EXPECT_TRUE(told.startsWith(underWay)) << told.toStdString();
+    EXPECT_TRUE(told.endsWith(question)) << told.toStdString();
     EXPECT_TRUE(findings.isEmpty()) << findings.join(u'\n').toStdString();
     EXPECT_EQ(keepsNotAsking, !c.confirmQuit) << "the check box undoes the quit setting";
     EXPECT_TRUE(window->isVisible()) << "cancelled, yet the window went";
 
     // (No assertion may leave the test before the thread is joined.)
     EXPECT_TRUE(sim->resume());
+    EXPECT_EQ(logoutRequests(), 0) << "cancelled, yet logged out";
     EXPECT_TRUE(waitFor([&] { return answered.load(); }, 20000));
     request.join();
     EXPECT_FALSE(client->isChangeUnderWay());
     if (c.confirmQuit) {
         told.clear();
-        whenDialogShown<ExitConfirmDlg>([&](ExitConfirmDlg *dialog) {
+        whenDialogShown<SessionEndConfirmDlg>([&](SessionEndConfirmDlg *dialog) {
             told = dialog->messageLabel()->text();
-            dialog->okBtnClick();
+            dialog->confirmButton()->click();
         });
-        window->close();
-        EXPECT_TRUE(waitFor([this] { return m_relauncher.terminations() == 1; }));
-        EXPECT_EQ(told, localizedString(QStringLiteral("ECD_info_title")));
+        end(window, c.ending);
+        EXPECT_TRUE(
+            waitFor([&] { return quits ? m_relauncher.terminations() == 1 : m_relauncher.launches().size() == 1; }));
+        EXPECT_EQ(told, question);
     } else {
-        window->close();
-        EXPECT_TRUE(waitFor(
-            [&] { return !window->isVisible() && logoutRequests() == 1 && !window->layoutStore().isLoggingOut(); }));
+        end(window, c.ending);
+        EXPECT_TRUE(ended(window, c.ending));
     }
     endSession();
 }
 
 INSTANTIATE_TEST_SUITE_P(
     OrdersAndMoney, HeldRequestSimTest,
-    ::testing::Values(HeldRequest{"BulkSettlementConfirmedBlueJa", Held::BulkSettlement, true, 0, 0},
-                      HeldRequest{"BulkSettlementNotAskedWhiteEn", Held::BulkSettlement, false, 1, 1},
-                      HeldRequest{"WithdrawalConfirmedBlueEn", Held::Withdrawal, true, 0, 1},
-                      HeldRequest{"WithdrawalNotAskedWhiteJa", Held::Withdrawal, false, 1, 0}),
+    ::testing::Values(
+        HeldRequest{"BulkSettlementConfirmedBlueJa", Ending::Quit, Held::BulkSettlement, true, 0, 0},
+        HeldRequest{"BulkSettlementNotAskedWhiteEn", Ending::Quit, Held::BulkSettlement, false, 1, 1},
+        HeldRequest{"WithdrawalConfirmedBlueEn", Ending::Quit, Held::Withdrawal, true, 0, 1},
+        HeldRequest{"WithdrawalNotAskedWhiteJa", Ending::Quit, Held::Withdrawal, false, 1, 0},
+        HeldRequest{"LogoutBulkSettlementNotAskedBlueJa", Ending::Logout, Held::BulkSettlement, false, 0, 0},
+        HeldRequest{"LogoutBulkSettlementConfirmedWhiteEn", Ending::Logout, Held::BulkSettlement, true, 1, 1},
+        HeldRequest{"LogoutWithdrawalNotAskedWhiteJa", Ending::Logout, Held::Withdrawal, false, 1, 0},
+        HeldRequest{"LogoutWithdrawalConfirmedBlueEn", Ending::Logout, Held::Withdrawal, true, 0, 1}),
     [](const ::testing::TestParamInfo<HeldRequest> &variant) { return std::string(variant.param.name); });
 
 // The settings file cannot be written while one of these stands: the disk
@@ -484,8 +537,6 @@ private:
 // logs out and starts again at the login window), and the settings file
 // keeps what it held. The box's texts fit (looked at in both languages and
 // both themes).
-enum class Ending { Quit, Logout };
-
 struct FailedSave
 {
     Ending ending;
@@ -502,29 +553,7 @@ void PrintTo(const FailedSave &c, std::ostream *out)
 }
 
 class FailedSaveSimTest : public QuitSimTest, public ::testing::WithParamInterface<FailedSave>
-{
-protected:
-    // The user quits or logs out, saving, as the quit setting says.
-    void end(MainWinCtr *window, Ending ending)
-    {
-        if (ending == Ending::Quit) {
-            window->close();
-            return;
-        }
-        QAction *logout = app->mainMenuCtr()->itemWithTag(MainMenuCtr::kMenuSetting, 5118);
-        ASSERT_NE(logout, nullptr);
-        logout->trigger();
-    }
-    // The way out has run to its end: logged out once, and the program
-    // ended (its window gone) or started again.
-    bool ended(MainWinCtr *window, Ending ending)
-    {
-        return waitFor([&] {
-            return !window->isVisible() && logoutRequests() == 1 && !window->layoutStore().isLoggingOut()
-                && (ending == Ending::Quit || m_relauncher.launches().size() == 1);
-        });
-    }
-};
+{};
 
 TEST_P(FailedSaveSimTest, AtQuitOrLogoutIsToldBeforeTheWindowGoesAndTheUserMayStay)
 {
@@ -608,22 +637,7 @@ INSTANTIATE_TEST_SUITE_P(
 // once, in the session's language (the reason in it too, never the system's
 // English words), and a good save after a failed one is told as saved.
 class SaveAllSimTest : public QuitSimTest, public ::testing::WithParamInterface<std::tuple<int, bool>>
-{
-protected:
-    // The boxes one "Save all settings" raised, once its confirmation was
-    // answered and it has ended.
-    QList<testsupport::SeenBox> saveAllFromTheMenu()
-    {
-        testsupport::BoxWatcher boxes;
-        whenDialogShown<ConfirmDlgCtrl>([](ConfirmDlgCtrl *confirm) { confirm->btnOK()->click(); });
-        QAction *saveAll = app->mainMenuCtr()->itemWithTag(MainMenuCtr::kMenuSetting, 5112);
-        EXPECT_NE(saveAll, nullptr);
-        if (saveAll)
-            saveAll->trigger(); // returns once every box it raised is closed
-        processMainEvents(50);
-        return boxes.boxes();
-    }
-};
+{};
 
 TEST_P(SaveAllSimTest, EachSaveTellsWhatHappenedOnceInTheSessionsLanguage)
 {
@@ -663,3 +677,77 @@ INSTANTIATE_TEST_SUITE_P(WritesFailThenWork, SaveAllSimTest,
                              return std::string(std::get<0>(variant.param) == 0 ? "Japanese" : "English")
                                  + (std::get<1>(variant.param) ? "DiskFull" : "FolderGone");
                          });
+
+// In the automatic settlement window the user ticks "include locked
+// positions" and, in the warning, chooses not to be warned again: every save
+// of all settings keeps that choice for the next run ("Save all settings" of
+// the menu, then a logout without saving; a quit or a logout that saves,
+// asked or not), and a way out without saving leaves it to this run.
+struct KeptChoice
+{
+    const char *name;
+    bool saveAllFirst; // "Save all settings" of the menu before the way out
+    Ending ending;
+    bool confirmQuit, saveSetting; // the quit setting (the box confirms its choice)
+    bool kept;
+};
+
+void PrintTo(const KeptChoice &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+class KeptChoiceSimTest : public QuitSimTest, public ::testing::WithParamInterface<KeptChoice>
+{};
+
+TEST_P(KeptChoiceSimTest, EverySaveKeepsTheChoiceNotToBeWarnedOfLockedPositions)
+{
+    const KeptChoice c = GetParam();
+    MainWinCtr *window = logIn();
+    ASSERT_NE(window, nullptr);
+    ASSERT_FALSE(SettingInfo::existingSettingInfo()->isSaveIncludeLockPosition());
+    AmountSpecifiedWinCtrl *amount = AmountSpecifiedWinCtrl::getInstance();
+    amount->showOver(window);
+    amount->judgementStandardCell(1)->click(); // locked positions count on this standard only
+    bool warned = false;
+    whenDialogShown<WarningInclucdeLockPosotion>([&warned](WarningInclucdeLockPosotion *warning) {
+        warned = true;
+        warning->alwayHideAlertInFuture()->setChecked(true);
+        warning->okButton()->click();
+    });
+    amount->includeLockPositionFlgCb()->click(); // returns once the warning has closed
+    EXPECT_TRUE(warned);
+    EXPECT_TRUE(amount->isOffWarningIncludeLockPosition());
+    amount->clickCancelBtn();
+    ASSERT_FALSE(AmountSpecifiedWinCtrl::isOpening());
+
+    setQuit(c.confirmQuit, c.saveSetting);
+    if (c.saveAllFirst) {
+        const QList<testsupport::SeenBox> saved = saveAllFromTheMenu();
+        ASSERT_EQ(saved.size(), 1);
+        EXPECT_EQ(saved.first().message, localizedString(QStringLiteral("MW_save_all_settings_alert_dlg_msg")));
+    }
+    if (c.confirmQuit) {
+        whenDialogShown<SessionEndConfirmDlg>([](SessionEndConfirmDlg *dialog) { dialog->confirmButton()->click(); });
+    }
+    end(window, c.ending);
+    EXPECT_TRUE(ended(window, c.ending));
+    endSession();
+
+    // The next run, as it reads the settings file.
+    const SettingInfo *next = reopenStore();
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(next->isSaveIncludeLockPosition(), c.kept);
+    EXPECT_EQ(next->isSaveTempIncludeLockPosition(), c.kept) << "what the window starts from";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WaysOut, KeptChoiceSimTest,
+    ::testing::Values(KeptChoice{"SaveAllThenLogoutWithoutSaving", true, Ending::Logout, false, false, true},
+                      KeptChoice{"QuitSavingNotAsked", false, Ending::Quit, false, true, true},
+                      KeptChoice{"LogoutSavingNotAsked", false, Ending::Logout, false, true, true},
+                      KeptChoice{"QuitSavingAsked", false, Ending::Quit, true, true, true},
+                      KeptChoice{"LogoutSavingAsked", false, Ending::Logout, true, true, true},
+                      KeptChoice{"QuitWithoutSaving", false, Ending::Quit, false, false, false},
+                      KeptChoice{"LogoutWithoutSavingAsked", false, Ending::Logout, true, false, false}),
+    [](const ::testing::TestParamInfo<KeptChoice> &variant) { return std::string(variant.param.name); });

@@ -198,10 +198,6 @@ TEST_F(MenuCommandsTest, TheDesignSettingsOpenOnTheirPageAndTheAboutBoxIsKept)
 // the stored choice; confirming stores the new one and passes it on.
 TEST_F(MenuCommandsTest, LogoutAsksAsTheQuitSettingSaysAndPassesTheChoiceOn)
 {
-    QList<bool> amountSpecified;
-    MenuFamilies families;
-    families.saveAmountSpecified = [&amountSpecified](bool save) { amountSpecified << save; };
-
     struct Case
     {
         const char *name;
@@ -226,7 +222,6 @@ TEST_F(MenuCommandsTest, LogoutAsksAsTheQuitSettingSaysAndPassesTheChoiceOn)
         SCOPED_TRACE(c.name);
         setQuit(c.confirmQuit, c.saveSetting);
         delegate.calls.clear();
-        amountSpecified.clear();
         bool shown = false;
         if (c.confirmQuit) {
             whenShown<LogoutConfirmDlgCtrl>([&](LogoutConfirmDlgCtrl *dialog) {
@@ -244,8 +239,6 @@ TEST_F(MenuCommandsTest, LogoutAsksAsTheQuitSettingSaysAndPassesTheChoiceOn)
         EXPECT_EQ(delegate.calls, c.calls);
         EXPECT_EQ(quit()->confirmQuit, c.confirmAfter);
         EXPECT_EQ(quit()->saveSetting, c.saveAfter);
-        EXPECT_EQ(testsupport::asVector(amountSpecified),
-                  c.confirmQuit && !c.cancel ? std::vector<bool>{!c.chooseNotSave} : std::vector<bool>{});
     }
 }
 
@@ -253,7 +246,6 @@ TEST_F(MenuCommandsTest, TheQuitConfirmationQuitsWithTheChoice)
 {
     QStringList steps;
     MenuFamilies families;
-    families.saveAmountSpecified = [&steps](bool save) { steps << QStringLiteral("amount %1").arg(save); };
     families.quit = [&steps](bool save) { steps << QStringLiteral("quit %1").arg(save); };
     for (bool notSave : {false, true}) {
         SCOPED_TRACE(notSave);
@@ -266,7 +258,7 @@ TEST_F(MenuCommandsTest, TheQuitConfirmationQuitsWithTheChoice)
             dialog->confirmButton()->click();
         });
         menu->commands().openExitConfirmScreen();
-        EXPECT_EQ(steps, (QStringList{QStringLiteral("amount %1").arg(!notSave), QStringLiteral("quit %1").arg(!notSave)}));
+        EXPECT_EQ(steps, QStringList{QStringLiteral("quit %1").arg(!notSave)});
         EXPECT_EQ(quit()->saveSetting, !notSave);
         EXPECT_TRUE(quit()->confirmQuit);
     }

@@ -177,7 +177,7 @@ protected:
 
 // Fakes of the families the menu asks beyond the main window's commands:
 // the settings family (the order settings window), the settlement family
-// (the automatic settlement window's state and setting) and the shell family
+// (whether the automatic settlement window is open) and the shell family
 // (quitting), each answering with the function set; installed while it lives.
 struct MenuFamilies : SettingsRequests, SettlementRequests, ShellRequests
 {
@@ -200,11 +200,6 @@ struct MenuFamilies : SettingsRequests, SettlementRequests, ShellRequests
     }
     bool canOpenOrderSettings() const override { return bool(openOrderSettingScreen); }
     bool isAmountSpecifiedOpening() override { return isAmountSpecified && isAmountSpecified(); }
-    void saveAmountSpecifiedSetting(bool save) override
-    {
-        if (saveAmountSpecified)
-            saveAmountSpecified(save);
-    }
     void quitApplication(bool save) override
     {
         if (quit)
@@ -213,7 +208,6 @@ struct MenuFamilies : SettingsRequests, SettlementRequests, ShellRequests
 
     std::function<void(int)> openOrderSettingScreen;
     std::function<bool()> isAmountSpecified;
-    std::function<void(bool)> saveAmountSpecified;
     std::function<void(bool)> quit;
 };
 

@@ -286,6 +286,49 @@ TEST(SerialQueue, MainThreadWaitingForATaskServesItsHandOffToTheMainThread)
     EXPECT_FALSE(ranOnMain);
 }
 
+// A session's end: every queue whose tasks send requests, named or owned,
+// runs what it holds and what its tasks queue meanwhile on such queues
+// (here each task needs the GUI thread first, so that none can have run
+// before the wait); a queue of other work is not waited for, nor the
+// requests queue whose task waits; all take work afterwards.
+TEST(SerialQueue, TheRequestsQueuesRunDryWhileOthersAreLeftAlone)
+{
+    ASSERT_TRUE(isMainThread());
+    SerialQueue owned(QStringLiteral("Test.Requests.Owned"), SerialQueue::Tasks::Requests);
+    SerialQueue &named = SerialQueue::named(QStringLiteral("Test.Requests.Named"), SerialQueue::Tasks::Requests);
+    SerialQueue other(QStringLiteral("Test.Requests.Other"));
+    std::atomic<int> ownedRan{0};
+    std::atomic<bool> handedOnRan{false};
+    for (int i = 0; i < 3; ++i)
+        owned.async([&] { runOnMainAndWait([&] { ++ownedRan; }); });
+    owned.async([&] {
+        runOnMainAndWait([] {});
+        named.async([&] { runOnMainAndWait([&] { handedOnRan = true; }); });
+    });
+    Gate gate;
+    other.async([&] { gate.wait(); });
+    SerialQueue::drainRequestQueues();
+    EXPECT_EQ(ownedRan.load(), 3);
+    EXPECT_TRUE(handedOnRan.load()) << "what a task handed on to another requests queue";
+
+    // Named later as one: from then on it is waited for too.
+    SerialQueue &late = SerialQueue::named(QStringLiteral("Test.Requests.Late"));
+    std::atomic<bool> lateRan{false};
+    late.async([&] { runOnMainAndWait([&] { lateRan = true; }); });
+    SerialQueue::named(QStringLiteral("Test.Requests.Late"), SerialQueue::Tasks::Requests);
+    SerialQueue::drainRequestQueues();
+    EXPECT_TRUE(lateRan.load());
+
+    bool fromATask = false;
+    owned.sync([&] {
+        SerialQueue::drainRequestQueues();
+        fromATask = true;
+    });
+    EXPECT_TRUE(fromATask);
+    gate.open();
+    other.drain();
+}
+
 TEST(OperationQueue, NeverRunsMoreThanItsWidth)
 {
     for (int width : {1, 3}) {

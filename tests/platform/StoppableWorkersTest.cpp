@@ -59,3 +59,29 @@ TEST(StoppableWorkers, StopAllCutsTheBlockedTasksAndLaterTasksRunUnstopped)
     EXPECT_FALSE(stoppedLater.load());
     EXPECT_EQ(threadName, QStringLiteral("Test.Named"));
 }
+
+// A session's end stops every pool there is: the blocked task of each is
+// cut, and each takes work again afterwards.
+TEST(StoppableWorkers, StopEveryPoolCutsTheTasksOfEachPool)
+{
+    StoppableWorkers first(QStringLiteral("Test.First"), 2);
+    StoppableWorkers second(QStringLiteral("Test.Second"), 2);
+    std::atomic<int> started{0};
+    std::atomic<int> cut{0};
+    for (StoppableWorkers *pool : {&first, &second})
+        pool->start([&] {
+            ++started;
+            if (waitUntilStopped())
+                ++cut;
+        });
+    while (started.load() < 2)
+        QThread::yieldCurrentThread();
+    StoppableWorkers::stopEveryPool();
+    EXPECT_EQ(cut.load(), 2);
+    for (StoppableWorkers *pool : {&first, &second}) {
+        std::atomic<bool> stopped{true};
+        pool->start([&] { stopped = StoppableWorkers::stopRequested(); });
+        pool->waitForIdle();
+        EXPECT_FALSE(stopped.load());
+    }
+}

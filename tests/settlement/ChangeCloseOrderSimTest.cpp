@@ -3,16 +3,20 @@
 // changed sends nothing; each field changed alone is sent; a confirmation
 // dismissed in between compares with the order's own expiry), the change
 // records the service receives for a normal and an OCO order, refusals,
-// and the one-window rule.
+// the one-window rule, and a lost change whose re-reading the session's
+// end waits for.
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <atomic>
 #include <gtest/gtest.h>
 
 #include "SettlementSimSession.h"
 #include "core/LocalizedText.h"
 #include "core/Utils.h"
+#include "platform/MainThread.h"
+#include "platform/SerialQueue.h"
 #include "settlement/change/ChangeCloseOrderDlgCtrl.h"
 #include "settlement/change/ChangeCloseOrderNormalViewCtrl.h"
 #include "settlement/change/ChangeCloseOrderOCOViewCtrl.h"
@@ -392,6 +396,38 @@ TEST_F(ChangeCloseOrderSimTest, ALostChangeIsToldOneBoxAtATimeAndTheListsAreRead
         ASSERT_TRUE(testsupport::waitFor([&] { return session.services.reloads.load() == reloads + 1; }));
         EXPECT_EQ(session.countOf(kCorrect), sent + 1) << "sent once";
     }
+}
+
+// The session ends while the service holds the re-reading of a lost
+// change (its first query waits for a reply): the end cuts the query short
+// and returns only once the re-read queue has run dry, what it holds behind
+// the re-reading too (here a task that waits for the GUI thread, as a
+// window's hand-over may), so that nothing there goes on with the client,
+// the data cache or the calculation once the session takes them away.
+TEST_F(ChangeCloseOrderSimTest, TheSessionsEndWaitsForTheRereadOfALostChange)
+{
+    const QString kOrderSearch = QStringLiteral("orderSearchService/getOrderInfomationByCondition");
+    const QString id = place(limitLeg(price(bid() + 1)));
+    QPointer<ChangeCloseOrderDlgCtrl> w = open(id);
+    ASSERT_TRUE(w);
+    auto *page = dynamic_cast<ChangeCloseOrderNormalViewCtrl *>(w->currentCloseViewCtrl());
+    ASSERT_TRUE(page);
+    typeInto(page->profitLimitStoplossCtrl()->controls().txtRateValue, price(bid() + 2));
+    const int searches = session.countOf(kOrderSearch);
+    session.fault(kCorrect, "lost");
+    SimProcess::FaultSpec held;
+    held.delayMs = 120000;
+    ASSERT_TRUE(session.sim().armFault(kOrderSearch, QStringLiteral("delay"), held));
+    w->btnOrder()->click();
+    ASSERT_TRUE(testsupport::waitFor([&] { return session.countOf(kOrderSearch) == searches + 1; }))
+        << "the re-reading did not ask the service";
+
+    std::atomic<bool> behind{false};
+    platform::SerialQueue::named(QStringLiteral("Corvane.LostReply.Reread")).async([&behind] {
+        platform::runOnMainAndWait([&behind] { behind = true; });
+    });
+    AppSession::endRequestsOf(*session.client);
+    EXPECT_TRUE(behind.load()) << "the session's end returned while the re-read queue still ran";
 }
 
 TEST_F(ChangeCloseOrderSimTest, RefusalsAndTheOneWindowRule)

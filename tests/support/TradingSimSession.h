@@ -35,6 +35,7 @@
 #include "push/dispatch/PushManager.h"
 #include "push/receivers/PushReceiverRegistry.h"
 #include "push/stream/PushService.h"
+#include "session/AppSession.h"
 #include "support/SimPushSession.h"
 #include "support/SimProcess.h"
 
@@ -116,6 +117,10 @@ public:
     {
         if (push)
             push->stopService();
+        // As the program's end: the requests end, and what the windows do
+        // after them is over, before anything of the session goes.
+        if (client)
+            AppSession::endRequestsOf(*client);
         beforeStop();
         processMainEvents(20);
         push.reset();

@@ -14,9 +14,8 @@ void tellThenReread(const QObject *context, std::function<void()> tell)
 {
     CVN_ASSERT(platform::isMainThread(), return );
     showBoxInTurn(context, std::move(tell));
-    platform::SerialQueue::named(QStringLiteral("Corvane.LostReply.Reread")).async([] {
-        sessionServices().reloadOrdersAndPositions();
-    });
+    platform::SerialQueue::named(QStringLiteral("Corvane.LostReply.Reread"), platform::SerialQueue::Tasks::Requests)
+        .async([] { sessionServices().reloadOrdersAndPositions(); });
 }
 
 } // namespace lostreply

@@ -33,9 +33,9 @@ public:
     // The automatic-settlement window is open (the order settings window is
     // then refused with a warning).
     virtual bool isAmountSpecifiedOpening() { return false; }
-    // The save of all settings, the logout and the quit tell it the user's
-    // choice: with true the pending choice not to be warned of locked
-    // positions again becomes the stored one.
+    // Every save of all settings (the menu's, and those of a logout or a
+    // quit that saves) tells it with true: the pending choice not to be
+    // warned of locked positions again becomes the stored one.
     virtual void saveAmountSpecifiedSetting(bool save) { (void)save; }
     // An order-cancel confirmation opened from an order list is on show.
     virtual bool checkOrderCancelIsShowing() { return false; }

@@ -98,10 +98,9 @@ public:
     virtual QWidget *changeCloseOrderDialog() { return nullptr; }
 
     // ---- Automatic settlement by amount or time ----
-    // Its window belongs to the positions area: both ask the positions
-    // family (PositionRequests), which answers them.
+    // Its window belongs to the positions area: this asks the positions
+    // family (PositionRequests), which answers it.
     virtual bool isAmountSpecifiedOpening() { return positionRequests().isAmountSpecifiedOpening(); }
-    virtual void saveAmountSpecifiedSetting(bool save) { positionRequests().saveAmountSpecifiedSetting(save); }
 };
 
 SettlementRequests &settlementRequests();

@@ -199,7 +199,8 @@ void sendCloseAndReverseOpening(const QString &symbolCode, const QString &side, 
 
 platform::SerialQueue &OneClickOrders::oneClickOrderQueue()
 {
-    return platform::SerialQueue::named(QStringLiteral("OneClickOrder.PlaceOrder"));
+    return platform::SerialQueue::named(QStringLiteral("OneClickOrder.PlaceOrder"),
+                                        platform::SerialQueue::Tasks::Requests);
 }
 
 const ExecutionWait &OneClickOrders::oneClickExecutionWait()

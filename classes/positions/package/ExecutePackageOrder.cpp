@@ -446,7 +446,7 @@ QString ExecutePackageOrder::screenId()
 
 platform::SerialQueue &ExecutePackageOrder::placePackgeOrderQueue()
 {
-    return platform::SerialQueue::named(QStringLiteral("PackageOrder.Place"));
+    return platform::SerialQueue::named(QStringLiteral("PackageOrder.Place"), platform::SerialQueue::Tasks::Requests);
 }
 
 // ---------------------------------------------------------------- the report

@@ -59,7 +59,8 @@ ExitOrderDtos exitOrderOf(const PositionListModel &row)
 
 platform::SerialQueue &confirmationQueue()
 {
-    return platform::SerialQueue::named(QStringLiteral("Corvane.PositionList.OneClick"));
+    return platform::SerialQueue::named(QStringLiteral("Corvane.PositionList.OneClick"),
+                                        platform::SerialQueue::Tasks::Requests);
 }
 
 } // namespace

@@ -150,15 +150,16 @@ void CloseOrderDlgCtrl::recheckAfterLostReply()
     // Hidden and busy until the user has read what the service holds of the
     // position; the lists are read again while the box is up.
     QPointer<CloseOrderDlgCtrl> self(this);
-    platform::SerialQueue::named(QStringLiteral("Corvane.CloseOrder.Recheck")).async([self, shown] {
-        const settlementrecheck::Held held =
-            shown ? settlementrecheck::readPositionAgain(*shown) : settlementrecheck::Held::Unread;
-        platform::runOnMain(self.data(), [self, held] {
-            if (self && !self->isClosed())
-                self->showHeldAfterLostReply(held);
+    platform::SerialQueue::named(QStringLiteral("Corvane.CloseOrder.Recheck"), platform::SerialQueue::Tasks::Requests)
+        .async([self, shown] {
+            const settlementrecheck::Held held =
+                shown ? settlementrecheck::readPositionAgain(*shown) : settlementrecheck::Held::Unread;
+            platform::runOnMain(self.data(), [self, held] {
+                if (self && !self->isClosed())
+                    self->showHeldAfterLostReply(held);
+            });
+            sessionServices().reloadOrdersAndPositions();
         });
-        sessionServices().reloadOrdersAndPositions();
-    });
 }
 
 void CloseOrderDlgCtrl::showHeldAfterLostReply(settlementrecheck::Held held)
