@@ -182,7 +182,7 @@ TEST_F(ConnectionUtilsTest, ProcessingErrorBoxesSpeakTheLanguageChosenAfterTheCl
         if (r.path.contains("unreadable"))
             return LoopbackHttpServer::json("");
         Response late = LoopbackHttpServer::json(R"({"result":"OK"})");
-        late.delayMs = 3000;
+        late.held = true; // never before the time-out
         return late;
     });
     struct Case
@@ -264,7 +264,7 @@ TEST_F(ConnectionUtilsTest, BoxesSpeakTheLanguageChosenAfterTheClientWasMade)
                                   [](const Request &) { return LoopbackHttpServer::json(""); });
     LoopbackHttpServer slow(LoopbackHttpServer::Mode::plain, [](const Request &) {
         Response r = LoopbackHttpServer::json(R"({"result":"OK"})");
-        r.delayMs = 3000;
+        r.held = true; // never before the time-out
         return r;
     });
     for (const int made : {0, 1}) {
@@ -382,17 +382,17 @@ TEST_F(ConnectionUtilsTest, TimeOutMarksAndBoxesDependOnTheScreenTag)
 
 TEST_F(ConnectionUtilsTest, MarkTellsWhetherTheLatestRequestOfTheScreenTimedOut)
 {
-    std::atomic<int> delay{3000};
+    std::atomic<bool> answered{false};
     LoopbackHttpServer server(LoopbackHttpServer::Mode::plain, [&](const Request &) {
         Response r = LoopbackHttpServer::json(R"({"result":"OK"})");
-        r.delayMs = delay.load();
+        r.held = !answered.load(); // never before the time-out
         return r;
     });
     delegate.state.updateTimeOutMark(QStringLiteral("OtherWin\\m"), true);
 
     EXPECT_FALSE(postFromWorker(server.url("svc"), {}, kScreen, 1));
     EXPECT_EQ(delegate.state.timeOutMark(kScreen), OptionalText("TimeOut"));
-    delay = 0;
+    answered = true;
     EXPECT_TRUE(postFromWorker(server.url("svc"), {}, kScreen, 1));
     EXPECT_FALSE(delegate.state.timeOutMark(kScreen));
     EXPECT_EQ(delegate.state.timeOutMark(QStringLiteral("OtherWin\\m")), OptionalText("TimeOut"))
@@ -481,14 +481,13 @@ TEST_F(ConnectionUtilsTest, BcpCookieCycle)
 
 TEST_F(ConnectionUtilsTest, RequestSentBeforeTheCycleDoesNotEndIt)
 {
+    // Both answers are held, so that the service request sent before the
+    // cycle is answered while the push call's cycle is on, before its reply.
     LoopbackHttpServer server(LoopbackHttpServer::Mode::plain, [](const Request &r) {
         Response resp = LoopbackHttpServer::json(R"({"result":"OK"})");
-        if (r.path.startsWith("/push/")) {
+        if (r.path.startsWith("/push/"))
             resp.headers.append(std::pair<QByteArray, QByteArray>("Set-Cookie", "bcp=pushed; Path=/"));
-            resp.delayMs = 800;
-        } else {
-            resp.delayMs = 400;
-        }
+        resp.held = true;
         return resp;
     });
     SharedRequestState &state = delegate.state;
@@ -499,8 +498,15 @@ TEST_F(ConnectionUtilsTest, RequestSentBeforeTheCycleDoesNotEndIt)
         std::thread service([&] { connection.post(server.url("svc"), QJsonObject(), kMethod); });
         EXPECT_TRUE(waitForRequest(server, "/svc"));
         state.setNeedCacheCookie(true);
-        auto reply = pushConnection.post(server.url("push/control/connect"), QJsonObject(), kMethod);
+        ConnectionUtils::Reply reply;
+        std::thread push(
+            [&] { reply = pushConnection.post(server.url("push/control/connect"), QJsonObject(), kMethod); });
+        EXPECT_TRUE(waitForRequest(server, "/push/"));
+        EXPECT_EQ(server.releaseHeld("/svc"), 1);
         service.join();
+        EXPECT_TRUE(state.needCacheCookie()) << "the reply of a request sent before the cycle ended it";
+        EXPECT_EQ(server.releaseHeld("/push/"), 1);
+        push.join();
         return reply;
     };
     ASSERT_TRUE(runOnWorker(pushCall));
@@ -510,15 +516,14 @@ TEST_F(ConnectionUtilsTest, RequestSentBeforeTheCycleDoesNotEndIt)
 
 TEST_F(ConnectionUtilsTest, LogoutFlagBelongsToTheLogoutRequestAlone)
 {
+    // The logout's answer is held until the other request has its own.
     LoopbackHttpServer server(LoopbackHttpServer::Mode::plain, [](const Request &r) {
         if (r.path.contains("logout")) {
             Response resp = LoopbackHttpServer::json(R"({"result":"E_AFTER_LOGOUT"})");
-            resp.delayMs = 700;
+            resp.held = true;
             return resp;
         }
-        Response resp = LoopbackHttpServer::json(R"({"result":"E_OTHER"})");
-        resp.delayMs = 200;
-        return resp;
+        return LoopbackHttpServer::json(R"({"result":"E_OTHER"})");
     });
     EXPECT_FALSE(connection.isLogedOut());
 
@@ -528,6 +533,7 @@ TEST_F(ConnectionUtilsTest, LogoutFlagBelongsToTheLogoutRequestAlone)
         });
         EXPECT_TRUE(waitForRequest(server, "logout"));
         connection.post(server.url("orderService/search"), QJsonObject(), kMethod, kScreen);
+        EXPECT_EQ(server.releaseHeld("logout"), 1);
         logout.join();
         return 0;
     });
@@ -582,12 +588,15 @@ TEST_F(ConnectionUtilsTest, ConcurrentCallsEachGetTheirOwnReply)
 }
 
 // A dialog may call from the GUI thread; meanwhile another request thread
-// needs the GUI thread for its session-end box.
+// needs the GUI thread for its session-end box. The dialog's answer is held
+// until the other thread is done, however long that takes: a GUI thread that
+// did not serve the other's box while it waited would wait until its own
+// time-out and get no answer.
 TEST_F(ConnectionUtilsTest, CallFromTheGuiThreadDoesNotBlockHandOffs)
 {
     LoopbackHttpServer server(LoopbackHttpServer::Mode::plain, [](const Request &r) {
         Response resp = LoopbackHttpServer::json(r.path.contains("ending") ? R"({"result":"E_END"})" : R"({"result":"OK"})");
-        resp.delayMs = r.path.contains("slow") ? 1500 : 0;
+        resp.held = r.path.contains("slow");
         return resp;
     });
     std::atomic<bool> otherDone{false};
@@ -595,6 +604,7 @@ TEST_F(ConnectionUtilsTest, CallFromTheGuiThreadDoesNotBlockHandOffs)
         EXPECT_TRUE(waitForRequest(server, "slow"));
         connection.post(server.url("ending"), QJsonObject(), kMethod, kScreen);
         otherDone = true;
+        EXPECT_EQ(server.releaseHeld("slow"), 1);
     });
     const auto reply =
         connection.post(server.url("slow"), QJsonObject(), kMethod, QStringLiteral("CloseOrderDlgCtrl\\ok"));
@@ -602,7 +612,7 @@ TEST_F(ConnectionUtilsTest, CallFromTheGuiThreadDoesNotBlockHandOffs)
     EXPECT_TRUE(testsupport::waitFor([&] { return otherDone.load(); }));
     other.join();
 
-    ASSERT_TRUE(reply);
+    ASSERT_TRUE(reply) << "the GUI thread's call waited for the other thread's box";
     EXPECT_EQ(reply->value("result").toString(), "OK");
     const auto boxes = delegate.boxesOf("pull");
     ASSERT_EQ(boxes.size(), 1);
@@ -678,7 +688,7 @@ TEST_F(ConnectionUtilsTest, HeartBeatFormIsQuietButKeepsTheCentralCheck)
     std::atomic<bool> slow{true};
     LoopbackHttpServer server(LoopbackHttpServer::Mode::plain, [&](const Request &) {
         Response resp = LoopbackHttpServer::json(R"({"result":"E_HB"})");
-        resp.delayMs = slow ? 3000 : 0;
+        resp.held = slow.load(); // never before the time-out
         return resp;
     });
     EXPECT_FALSE(runOnWorker([&] {

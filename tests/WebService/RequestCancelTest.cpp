@@ -26,12 +26,11 @@ using Response = LoopbackHttpServer::Response;
 using Request = LoopbackHttpServer::Request;
 using testsupport::waitFor;
 
-// The exchange's own time-out; the server's slow answers come later still.
+// The exchange's own time-out; the server holds its slow answers for good.
 // A caller the stop releases is told it was cancelled: one that waited for
 // the time-out would be told of the time-out, so no test measures how soon
 // a release comes on a machine that may be loaded.
 constexpr int kTimeoutMs = 30000;
-constexpr int kSlowMs = 60000;
 const QString kMethod = QStringLiteral("WebService\\searchInformation:");
 
 QNetworkRequest requestTo(const QUrl &url)
@@ -41,12 +40,11 @@ QNetworkRequest requestTo(const QUrl &url)
     return request;
 }
 
-// Answers "slow" paths after a minute, the others at once with their path.
+// Never answers "slow" paths, the others at once with their path.
 Response answer(const Request &r)
 {
     Response response = LoopbackHttpServer::json(R"({"result":"OK","path":")" + r.path + R"("})");
-    if (r.path.contains("slow"))
-        response.delayMs = kSlowMs;
+    response.held = r.path.contains("slow");
     return response;
 }
 

@@ -410,7 +410,8 @@ TEST_F(PaymentDlgSimTest, WhileARequestIsOutTheWindowSaysSoAndClosesAtOnce)
             open();
             boxes.clear();
         }
-        ASSERT_TRUE(sim->armFault(c.path, QStringLiteral("delay"), {QString(), QString(), 1, 1500, 0}));
+        // The answer is held until the window has closed.
+        ASSERT_TRUE(sim->armFault(c.path, QStringLiteral("hold"), {}));
         answers.clear();
         if (c.path == kExecute) {
             requestOnceThenBackOut(QStringLiteral("25000"));
@@ -431,6 +432,8 @@ TEST_F(PaymentDlgSimTest, WhileARequestIsOutTheWindowSaysSoAndClosesAtOnce)
         ASSERT_TRUE(list->btnClose()->isEnabled());
         QTest::mouseClick(list->btnClose(), Qt::LeftButton, Qt::NoModifier, list->btnClose()->rect().center());
         EXPECT_FALSE(list->isVisible()) << "closed at once";
+        EXPECT_TRUE(boxes.boxes().isEmpty());
+        sim->releaseHeldExecutions();
         ASSERT_TRUE(waitFor([&] { return !boxes.boxes().isEmpty(); }, 10000));
         EXPECT_EQ(boxes.boxes().first().title, localizedString(QLatin1String(c.answerTitleKey)));
         EXPECT_TRUE(boxes.boxes().first().informationIcon) << "a success, told over the main window";

@@ -32,9 +32,14 @@ namespace {
 
 // A window or pop-up narrower or lower than this shows a user nothing.
 constexpr int kSmallestSide = 12;
-// How long a window or pop-up that shows nothing yet is given to fill in
-// (a layout that comes late) before it is judged empty.
-constexpr int kFillInMs = 500;
+// A window or pop-up that shows nothing yet is judged once it shows
+// something (a layout or an answer of the service may come late): empty
+// only when it has not filled in after this long, a bound on one that
+// never does, far beyond what a loaded machine takes.
+constexpr int kFillInMs = 60000;
+// The same bound on what settles after a control: the windows its
+// dismissal brought up gone, its drawing done.
+constexpr int kSettleMs = 60000;
 // At most this many controls join a window's walk once an earlier control
 // enabled them.
 constexpr int kMostJoining = 200;
@@ -528,7 +533,7 @@ void Walker::dismissModalsAndPopups()
     dismiss(modal);
 }
 
-Outcome Walker::triggerOnce(QWidget *window, const Control &control, bool walkChildren)
+Outcome Walker::triggerOnce(QWidget *window, const Control &control, bool walkChildren, bool again)
 {
     Outcome outcome;
     outcome.window = classOf(window);
@@ -585,9 +590,18 @@ Outcome Walker::triggerOnce(QWidget *window, const Control &control, bool walkCh
         return !m_seen.isEmpty() || !m_seenEmpty.isEmpty() || !opened().isEmpty() || isGone(guard)
             || !sentSince().isEmpty() || picture(guard) != pictureBefore || checkMarks(guard) != marksBefore;
     };
-    if (!outcome.unreachable)
-        (void)testsupport::waitFor(effect, awaitsChild ? 4 * m_rules.effectTimeoutMs : m_rules.effectTimeoutMs);
-    // A window that came up is judged once it had a moment to fill in.
+    for (const QString &idle : m_rules.mayBeIdle.value(outcome.window))
+        outcome.idleAllowed = outcome.idleAllowed || control.key == idle || control.key.section(u':', 1) == idle;
+    if (!outcome.unreachable && (again || (outcome.idleAllowed && !awaitsChild))) {
+        // What may do nothing acts on the GUI thread alone: what it does is
+        // done once the GUI thread has served what it was handed meanwhile.
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    } else if (!outcome.unreachable) {
+        // Anything else does something: its effect is waited for.
+        (void)testsupport::waitFor(effect, m_rules.effectTimeoutMs);
+    }
+    // A window that came up is judged once it has filled in.
     (void)testsupport::waitFor(
         [&] {
             for (const QWidget *w : opened())
@@ -611,8 +625,6 @@ Outcome Walker::triggerOnce(QWidget *window, const Control &control, bool walkCh
     if (trace && !outcome.didSomething())
         std::fprintf(stderr, "idle: modal %s popup %s\n", qPrintable(classOf(QApplication::activeModalWidget())),
                      qPrintable(classOf(QApplication::activePopupWidget())));
-    for (const QString &idle : m_rules.mayBeIdle.value(outcome.window))
-        outcome.idleAllowed = outcome.idleAllowed || control.key == idle || control.key.section(u':', 1) == idle;
 
     // A window of its own that came up: walked once (a child of a child is
     // only closed), then closed.
@@ -631,14 +643,14 @@ Outcome Walker::triggerOnce(QWidget *window, const Control &control, bool walkCh
     closePopups();
     // What the dismissal brought up (a box asking to confirm a close), and
     // what the control still draws: settled before the next control.
-    (void)testsupport::waitFor([&] { return opened().isEmpty(); }, 2000);
+    (void)testsupport::waitFor([&] { return opened().isEmpty(); }, kSettleMs);
     QImage last = picture(guard);
     (void)testsupport::waitFor(
         [&] {
             const QImage now = picture(guard);
             return std::exchange(last, now) == now;
         },
-        1000);
+        kSettleMs);
     m_seen = seenBefore + m_seen;
     m_seenEmpty = emptyBefore + m_seenEmpty;
     return outcome;
@@ -809,7 +821,7 @@ QList<Outcome> Walker::walkChildOf(QWidget *window, const Control &c)
         int guardRounds = 0;
         while (!child.finished && child.walkedLastRound > 0 && ++guardRounds < 64 && window->isVisible()) {
             child.ran = false;
-            (void)triggerOnce(window, c, true);
+            (void)triggerOnce(window, c, true, true);
             if (!child.ran)
                 break;
         }

@@ -110,8 +110,11 @@ struct Rules
     // The windows, by class, whose table headers a user clicks to choose a
     // column (each section is a control there).
     QStringList headersIn;
-    // How long a control may take to show its effect.
-    int effectTimeoutMs = 4000;
+    // A control not allowed to do nothing is waited for until it shows its
+    // effect: this long at most, a bound on one that does nothing, far
+    // beyond what a loaded machine takes. (One that may do nothing is judged
+    // once the GUI thread has served what it was handed.)
+    int effectTimeoutMs = 60000;
 };
 
 // What a window or pop-up that came up shows a user: an empty text when it
@@ -142,7 +145,10 @@ public:
 
 private:
     struct ChildWalk;
-    Outcome triggerOnce(QWidget *window, const Control &control, bool walkChildren);
+    // Triggers the control and judges what it did. Pressed `again` to bring
+    // back the child it opened, it may do nothing now (an earlier control
+    // took its cause away): judged as one that may do nothing.
+    Outcome triggerOnce(QWidget *window, const Control &control, bool walkChildren, bool again = false);
     void dismissModalsAndPopups();
     // What came up while a control ran, judged before it goes.
     void note(const QWidget *window);

@@ -301,12 +301,12 @@ TEST_F(ChartFrameSimTest, ChartClosedWhileItsLoadRunsIsLeftAloneByTheLoad)
 // A new chart starts loading the pair of its settings; the chart screen
 // then puts it on the first pair it offers, without asking for a reload.
 // The load of the first pair, which the service has no bars of and which
-// would be asked again until its time limit, stops asking, and the chart
-// loads the pair it shows.
+// would be asked again until its time limit (never reached here), stops
+// asking, and the chart loads the pair it shows.
 TEST_F(ChartFrameSimTest, APairChosenBeforeTheFirstLoadEndedIsTheOneLoaded)
 {
     ChartDataProvider *provider = ChartDataProvider::getDataProvider();
-    provider->setLoadTimeLimit(120);
+    provider->setLoadTimeLimit(-1);
     const auto restore = qScopeGuard([provider] { provider->setLoadTimeLimit(15); });
     settings->setCode(QStringLiteral("2001")); // a pair the service does not list
     settings->setAshi(QStringLiteral("30"));   // a series no other test keeps

@@ -771,11 +771,11 @@ TEST_F(ChartScreenTest, TheGuiThreadNeverWaitsForAHandOverAndOneThatWaitedTooLon
     screen->refreshUIWithData(withOrder);
     EXPECT_EQ(shown(), 1) << "a free permit: handed over at once";
 
-    // Held until the test lets it go, the worker's limit far beyond the
-    // test's own steps. The GUI thread leaves the hand-over to the refresh
-    // queue (waits): had it waited for the permit itself, up to the limit,
-    // nothing would be queued, however long the machine took.
-    ChartContainerLoading::setHandOverWaitForTesting(120000);
+    // Held until the test lets it go, the worker waiting for it without a
+    // limit. The GUI thread leaves the hand-over to the refresh queue
+    // (waits): had it waited for the permit itself, nothing would be queued,
+    // however long the machine took.
+    ChartContainerLoading::setHandOverWaitForTesting(-1);
     ASSERT_TRUE(chart->loading().holdHandOverForTesting(true));
     screen->refreshUIWithData(none);
     screen->refreshUIWithData(withOrder);

@@ -6,6 +6,7 @@
 // The cache is one per process and keeps every series it stored, so each
 // test asks for keys of its own.
 #include <gtest/gtest.h>
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QMutex>
 #include <QScopeGuard>
@@ -128,7 +129,8 @@ const QString kChartLog = QStringLiteral("chartLogService/getChartLog");
 TEST_F(ChartDataProviderSimTest, TwoChartsAskingWhileItLoadsShareOneRequestAndGetCopiesOfTheirOwn)
 {
     const QString key = QStringLiteral("3 4 9");
-    arm({{"path", kChartLog}, {"mode", "delay"}, {"delayMs", 600}});
+    // The load's answer is held until the second chart waits for it.
+    arm({{"path", kChartLog}, {"mode", "hold"}});
     FakeChart first(key), second(key), later(key);
     WorkerCall<std::shared_ptr<ChartSavedData>> a([&] {
         ChartDataDtos info = request("3", "4", "9");
@@ -139,6 +141,8 @@ TEST_F(ChartDataProviderSimTest, TwoChartsAskingWhileItLoadsShareOneRequestAndGe
         ChartDataDtos info = request("3", "4", "9");
         return provider->chartDataWithInfo(info, &second);
     });
+    ASSERT_TRUE(waitFor([&] { return sim->heldReplies() == 1 && provider->waitersFor(key) == 1; }));
+    sim->releaseHeldExecutions();
     const auto copyA = a.get();
     const auto copyB = b.get();
     ASSERT_TRUE(copyA && copyB);
@@ -304,7 +308,8 @@ TEST_F(ChartDataProviderSimTest, TickSeriesHasNoLabelsAndOneSecondBars)
 TEST_F(ChartDataProviderSimTest, RatesKeptWhileLoadingAreHandedOverAndReplayedInOrder)
 {
     const QString key = QStringLiteral("5 6 5");
-    arm({{"path", kChartLog}, {"mode", "delay"}, {"delayMs", 800}});
+    // The load's answer is held until the rates below are kept.
+    arm({{"path", kChartLog}, {"mode", "hold"}});
     FakeChart chart(key);
     WorkerCall<std::shared_ptr<ChartSavedData>> loading([&] {
         ChartDataDtos info = request("5", "6", "5");
@@ -319,6 +324,8 @@ TEST_F(ChartDataProviderSimTest, RatesKeptWhileLoadingAreHandedOverAndReplayedIn
     keep("2026.01.13.10.17.30", 150.80); // older: not kept
     keep("2026.01.13.10.17.33", 150.30);
     keep("2026.01.13.10.17.34", 150.70, "6"); // another pair
+    ASSERT_TRUE(waitFor([] { return sim->heldReplies() == 1; }));
+    sim->releaseHeldExecutions();
     const auto series = loading.get();
     ASSERT_TRUE(series);
     EXPECT_TRUE(series->isFirstCaculatedData);
@@ -380,12 +387,19 @@ TEST_F(ChartDataProviderSimTest, ARatePushedJustBeforeTheSeriesIsStoredReachesTh
 TEST_F(ChartDataProviderSimTest, FailedLoadGivesNothingAndTheNextRequestLoadsAgain)
 {
     const QString key = QStringLiteral("7 4 4");
-    provider->setLoadTimeLimit(0.3);
+    // The load's time runs out when the test says so.
+    provider->setLoadTimeLimit(-1);
     arm({{"path", kChartLog}, {"mode", "empty"}, {"count", 0}});
     FakeChart chart(key);
-    EXPECT_FALSE(load(request("7", "4", "4"), chart));
+    WorkerCall<std::shared_ptr<ChartSavedData>> loading([&] {
+        ChartDataDtos info = request("7", "4", "4");
+        return provider->chartDataWithInfo(info, &chart);
+    });
+    // Asked again while its time lasts.
+    ASSERT_TRUE(waitFor([&] { return requestsTo(kChartLog) >= 2; }));
+    provider->reachLoadTimeLimitsForTesting();
+    EXPECT_FALSE(loading.get());
     EXPECT_FALSE(provider->checkDataIsLoading(key));
-    EXPECT_GE(requestsTo(kChartLog), 2); // asked again until the time ran out
     EXPECT_TRUE(chart.needCachingRate);
     EXPECT_TRUE(chart.isResetData);
 
@@ -399,31 +413,42 @@ TEST_F(ChartDataProviderSimTest, FailedLoadGivesNothingAndTheNextRequestLoadsAga
     EXPECT_FALSE(chart.needCachingRate);
 }
 
-// An empty answer is asked again after a pause that grows: a second of
-// empty answers is a handful of requests, not one per reply.
+// An empty answer is asked again after a pause that grows: the fifth
+// request goes out after pauses of 50, 100, 200 and 400 ms, not at once
+// (one per reply) nor after four equal pauses. (A pause never ends early,
+// and a slow machine only makes it later; the load's time runs out when
+// the test says so.)
 TEST_F(ChartDataProviderSimTest, EmptyAnswersAreAskedAgainAfterAGrowingPause)
 {
-    provider->setLoadTimeLimit(1.0);
+    provider->setLoadTimeLimit(-1);
     arm({{"path", kChartLog}, {"mode", "empty"}, {"count", 0}});
     FakeChart chart(QStringLiteral("9 4 4"));
-    EXPECT_FALSE(load(request("9", "4", "4"), chart));
-    // 0, 50, 150, 350, 750 and 1,000 ms at the most.
-    EXPECT_GE(requestsTo(kChartLog), 2);
-    EXPECT_LE(requestsTo(kChartLog), 6);
+    QElapsedTimer sinceStart;
+    sinceStart.start();
+    WorkerCall<std::shared_ptr<ChartSavedData>> loading([&] {
+        ChartDataDtos info = request("9", "4", "4");
+        return provider->chartDataWithInfo(info, &chart);
+    });
+    ASSERT_TRUE(waitFor([&] { return requestsTo(kChartLog) >= 5; }));
+    EXPECT_GE(sinceStart.elapsed(), 50 + 100 + 200 + 400);
+    provider->reachLoadTimeLimitsForTesting();
+    EXPECT_FALSE(loading.get());
 }
 
 // A chart that moves on to another series while its load gets empty answers
 // ends the load; one that another chart waits for goes on and serves it.
 TEST_F(ChartDataProviderSimTest, ALoadNoChartWantsAnyMoreStopsAskingOneAChartWaitsForGoesOn)
 {
+    // The loads' time never runs out here: only the chart that moved on
+    // ends the load.
+    provider->setLoadTimeLimit(-1);
     arm({{"path", kChartLog}, {"mode", "empty"}, {"count", 0}});
     FakeChart moving(QStringLiteral("10 4 4"));
     ChartDataDtos aloneInfo = request("10", "4", "4");
     auto alone = std::async(std::launch::async, [&] { return provider->chartDataWithInfo(aloneInfo, &moving); });
     ASSERT_TRUE(waitFor([&] { return requestsTo(kChartLog) >= 1; }, 10000));
     moving.setChartKey(QStringLiteral("10 5 4"));
-    // Within one pause, far sooner than the 15 s of asking.
-    ASSERT_EQ(alone.wait_for(std::chrono::seconds(5)), std::future_status::ready);
+    ASSERT_TRUE(waitFor([&] { return alone.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }));
     EXPECT_FALSE(alone.get());
     EXPECT_FALSE(provider->checkDataIsLoading(QStringLiteral("10 4 4")));
 
@@ -507,7 +532,7 @@ TEST_F(ChartDataProviderSimTest, PastSearchIsLoadedForItsChartAndNeverCached)
 // back only once nothing asks it any more, so it can be destroyed after.
 TEST_F(ChartDataProviderSimTest, TakingTheServiceBackCutsARunningLoadShortAndWaitsForIt)
 {
-    arm({{"path", kChartLog}, {"mode", "delay"}, {"delayMs", 60000}});
+    arm({{"path", kChartLog}, {"mode", "hold"}});
     FakeChart chart(QStringLiteral("5 4 4"));
     std::shared_ptr<ChartSavedData> series;
     std::thread loader([&] {

@@ -5,8 +5,9 @@
 #include "core/WindowRegistry.h"
 
 #include <gtest/gtest.h>
-#include <QElapsedTimer>
+#include <QDeadlineTimer>
 #include <QStringList>
+#include <array>
 #include <atomic>
 #include <thread>
 
@@ -227,14 +228,20 @@ TEST(WindowRegistry, TheMenuListsFindsAndBringsWindowsToTheFront)
 TEST(WindowRegistry, ReadersOnOtherThreadsUseWhatTheyReadWhileWindowsOpenAndClose)
 {
     // The windows are closed and dropped while readers use the lists they
-    // read; the sanitizer builds show a reader touching a window that has gone.
+    // read; the sanitizer builds show a reader touching a window that has
+    // gone. After each change the writer waits until every reader has read
+    // the lists twice (once wholly after the change), so the readers meet
+    // every change however slowly the machine runs them.
     WindowRegistry registry;
+    constexpr int kReaders = 3;
+    constexpr int kRounds = 600;
     std::atomic<bool> stop{false};
     std::atomic<int> wrong{0};
     std::atomic<long> seen{0};
+    std::array<std::atomic<long>, kReaders> passes{};
     std::vector<std::thread> readers;
-    for (int r = 0; r < 3; ++r) {
-        readers.emplace_back([&] {
+    for (int r = 0; r < kReaders; ++r) {
+        readers.emplace_back([&, r] {
             while (!stop) {
                 const auto snapshot = registry.snapshot();
                 if (snapshot->count(WindowClass::Order) > 3)
@@ -244,24 +251,40 @@ TEST(WindowRegistry, ReadersOnOtherThreadsUseWhatTheyReadWhileWindowsOpenAndClos
                         ++wrong;
                     ++seen;
                 }
+                ++passes[r];
             }
         });
     }
-    // Until the readers have used a good many windows (10 s at most).
-    QElapsedTimer time;
-    time.start();
-    for (int i = 0; seen.load() < 3000 && time.elapsed() < 10000; ++i) {
-        auto a = window(QStringLiteral("a%1").arg(i));
-        registry.open<Feed>(WindowClass::Order, a);
-        if (i % 3 == 2) {
+    // False when a reader hangs (its deadline only bounds that).
+    const auto readAgain = [&] {
+        std::array<long, kReaders> before;
+        for (int r = 0; r < kReaders; ++r)
+            before[r] = passes[r].load();
+        const QDeadlineTimer hang(10000);
+        for (int r = 0; r < kReaders; ++r)
+            while (passes[r].load() < before[r] + 2) {
+                if (hang.hasExpired())
+                    return false;
+                std::this_thread::yield();
+            }
+        return true;
+    };
+    bool reading = true;
+    for (int i = 0; i < kRounds && reading; ++i) {
+        registry.open<Feed>(WindowClass::Order, window(QStringLiteral("a%1").arg(i)));
+        reading = readAgain();
+        if (reading && i % 3 == 2) {
             for (const auto &w : registry.snapshot()->windows<Feed>(WindowClass::Order))
                 registry.close(w.get());
+            reading = readAgain();
         }
     }
     stop = true;
     for (auto &t : readers)
         t.join();
-    EXPECT_GE(seen.load(), 3000);
+    ASSERT_TRUE(reading) << "a reader stopped reading";
+    // Each reader read the one, two and three windows of every third round.
+    EXPECT_GE(seen.load(), long(kRounds / 3) * (1 + 2 + 3) * kReaders);
     EXPECT_EQ(wrong.load(), 0);
 }
 

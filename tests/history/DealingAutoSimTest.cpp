@@ -85,8 +85,8 @@ protected:
 
 TEST_F(DealingAutoSimTest, ExecutionsPushedWhileLoadingAndAfterAreListedOnceNewestFirst)
 {
-    // The load hangs at the service while an order is dealt.
-    session.fault(kContracts, QStringLiteral("delay"), QString(), 1, 1500);
+    // The load's answer is held at the service while an order is dealt.
+    session.fault(kContracts, QStringLiteral("hold"));
     auto screen = open();
     ASSERT_TRUE(testsupport::waitFor([&] { return session.countOf(kContracts) == 1; }));
     EXPECT_EQ(session.manager->statePullDealingAuto(), 1); // loading
@@ -94,6 +94,8 @@ TEST_F(DealingAutoSimTest, ExecutionsPushedWhileLoadingAndAfterAreListedOnceNewe
     ASSERT_FALSE(during.isEmpty());
     // Held back until the load has ended.
     ASSERT_TRUE(testsupport::waitFor([&] { return !session.manager->tempArrDealingList().isEmpty(); }));
+    EXPECT_EQ(screen->resultsShown(), 0);
+    session.releaseHeld();
     ASSERT_TRUE(testsupport::waitFor([&] { return screen->resultsShown() == 1; }));
     EXPECT_EQ(session.manager->statePullDealingAuto(), 2); // loaded
     EXPECT_EQ(rowsOfOrder(*screen, during), 0);            // the load was answered before the deal

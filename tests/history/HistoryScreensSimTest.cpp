@@ -298,8 +298,9 @@ TEST_F(HistoryScreensSimTest, RefusalsShowABoxTheBusyLineOrNothing)
 TEST_F(HistoryScreensSimTest, ANewerSearchSupersedesTheOneThatRuns)
 {
     auto screen = open<OrderHistoryCtrl>();
-    // The next search hangs at the service; the one after it does not.
-    session.fault(kOrders, QStringLiteral("delay"), QString(), 1, 20000);
+    // The next search hangs at the service (its answer held); the one after
+    // it does not.
+    session.fault(kOrders, QStringLiteral("hold"));
     screen->controls().popupQuantity->setCurrentIndex(2);
     screen->popupQuantityAction(2); // page 3, held at the service
     ASSERT_TRUE(testsupport::waitFor([&] { return session.countOf(kOrders) == 2; }));
@@ -319,24 +320,27 @@ TEST_F(HistoryScreensSimTest, ANewerSearchSupersedesTheOneThatRuns)
 TEST_F(HistoryScreensSimTest, AResultAfterTheScreenClosedTouchesNothing)
 {
     {
-        // Closed by its frame while the search runs, then destroyed.
-        session.fault(kContracts, QStringLiteral("delay"), QString(), 1, 400);
+        // Closed by its frame while the search runs (its answer held until
+        // then), then destroyed.
+        session.fault(kContracts, QStringLiteral("hold"));
         auto screen = std::make_unique<DealingHistoryViewCtrl>();
         screen->setHistorySearchModel(wholeHistory());
         screen->show();
         ASSERT_TRUE(testsupport::waitFor([&] { return session.countOf(kContracts) == 1; }));
         screen->closeScreen();
+        session.releaseHeld();
         EXPECT_EQ(screen->resultsShown(), 0);
         screen.reset();
     }
     {
         // Closed and kept: the late result changes nothing of it.
-        session.fault(kCashFlows, QStringLiteral("delay"), QString(), 1, 300);
+        session.fault(kCashFlows, QStringLiteral("hold"));
         TransferHistoryViewCtr screen;
         screen.setHistorySearchModel(wholeHistory());
         screen.show();
         ASSERT_TRUE(testsupport::waitFor([&] { return session.countOf(kCashFlows) == 1; }));
         screen.closeScreen();
+        session.releaseHeld();
         ASSERT_TRUE(testsupport::waitFor([] { return historysearch::activeCount() == 0; }));
         processMainEvents(50);
         EXPECT_EQ(screen.resultsShown(), 0);

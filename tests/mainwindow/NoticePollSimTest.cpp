@@ -104,9 +104,8 @@ TEST_F(NoticePollSimTest, NewNoticesBlinkTheButtonAndAFailedPollChangesNothing)
 TEST_F(NoticePollSimTest, APollStoppedWhileWaitingStoresAndShowsNothing)
 {
     const QString personal = QStringLiteral("customerInformationSearchService/searchInformation");
-    ASSERT_EQ(sim->post(QStringLiteral("sim/fault"), {{QStringLiteral("path"), personal},
-                                                      {QStringLiteral("mode"), QStringLiteral("delay")},
-                                                      {QStringLiteral("delayMs"), QStringLiteral("60000")}})
+    ASSERT_EQ(sim->post(QStringLiteral("sim/fault"),
+                        {{QStringLiteral("path"), personal}, {QStringLiteral("mode"), QStringLiteral("hold")}})
                   .status,
               200);
     const auto personalRequests = [&] {

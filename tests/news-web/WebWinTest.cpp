@@ -101,8 +101,7 @@ TEST(WebWinWindow, APdfShowsInThePdfViewAndASlowOrLargeOneShowsTheMessage)
         LoopbackHttpServer::Response r;
         r.body = pdf;
         r.headers = {{"Content-Type", "application/pdf"}};
-        if (request.path.contains("slow"))
-            r.delayMs = 3000;
+        r.held = request.path.contains("slow"); // past any time limit
         if (request.path.contains("broken"))
             r.body = "%PDF-1.4 not really";
         return r;

@@ -78,7 +78,10 @@ TEST(MainThread, RunOnMainAfterWaitsForTheDelay)
     });
     worker.join();
     EXPECT_TRUE(testsupport::waitFor([&] { return ranAt >= 0; }));
-    EXPECT_GE(ranAt, 75);
+    // Never before the delay, counted here from before the call: the timer
+    // of a delay under 2 s is precise (a coarse one may fire early), and a
+    // slow machine only makes it later.
+    EXPECT_GE(ranAt, 80);
     EXPECT_TRUE(onMain);
 }
 

@@ -1008,7 +1008,7 @@ TEST_F(PushServiceSimTest, StreamLostWithoutAskingEndsTheSessionLikeALostBeacon)
         pushFault(mode);
         ASSERT_TRUE(waitFor([&] { return fresh.count(QStringLiteral("heartbeat")) > 0; }, 3000));
         // The check ends on its own queue; the box may be up a moment before.
-        EXPECT_TRUE(waitFor([&] { return !service->isCheckingBeacon(); }, 1000));
+        EXPECT_TRUE(waitFor([&] { return !service->isCheckingBeacon(); }));
         processMainEvents(200);
         EXPECT_EQ(fresh.count(QStringLiteral("heartbeat")), 1) << "reported twice";
         EXPECT_EQ(fresh.count(QStringLiteral("push")), 0);
@@ -1032,10 +1032,14 @@ TEST_F(PushServiceSimTest, StreamThatCannotBeVerifiedIsNotUsed)
 TEST_F(PushServiceSimTest, StopIsQuietAndARestartWatchesTheBeaconAgain)
 {
     makeService();
+    // Our own beacon every 50 ms; the checks (25 missed end the stream) come
+    // only when a test asks for them, so none times out however long the
+    // machine takes.
     service->setBeaconTimings({20, 50, 25});
+    service->holdBeaconChecksForTesting(true);
     startStreaming();
     service->stopService();
-    EXPECT_TRUE(waitFor([&] { return !service->isCheckingBeacon(); }, 1000));
+    EXPECT_TRUE(waitFor([&] { return !service->isCheckingBeacon(); }));
     EXPECT_TRUE(waitFor([&] { return sim->get(QStringLiteral("sim/streams")).json.value("streams").toInt() == 0; }));
     const int beaconsAtStop = clientBeaconsSent();
     processMainEvents(800);

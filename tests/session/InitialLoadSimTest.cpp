@@ -482,10 +482,16 @@ TEST_F(InitialLoadSimTest, AccountAndNoticeFailuresDoNotStopTheLoad)
 // nothing reaches the handler before.
 TEST_F(InitialLoadSimTest, PushedRecordsAreHeldUntilTheEndAndReplayed)
 {
-    // A slow last step, so that rates arrive during the load.
+    // The last step's answer is held until rates have arrived during the load.
     arm({{QStringLiteral("path"), QStringLiteral("autoSettlementService/getSetting")},
-         {QStringLiteral("mode"), QStringLiteral("delay")}, {QStringLiteral("delayMs"), 800}});
-    runLoad();
+         {QStringLiteral("mode"), QStringLiteral("hold")}});
+    completeStartup();
+    loader->startInitialLoad(inputs(), &view);
+    ASSERT_TRUE(waitFor([&] { return sim->heldReplies() == 1; })) << "the last step was not asked";
+    ASSERT_TRUE(waitFor([&] { return push->heldBackCount() > 0; })) << "no rate came during the load";
+    EXPECT_TRUE(pushSeen().isEmpty());
+    sim->releaseHeldExecutions();
+    ASSERT_TRUE(loader->waitUntilLoaded(20000));
     ASSERT_EQ(loader->state(), InitialDataLoader::State::HandedOver);
     ASSERT_TRUE(waitFor([&] {
         const auto s = pushSeen();
@@ -551,10 +557,9 @@ TEST_F(InitialLoadSimTest, StoppingTheSessionEndsAPollThatIsWaitingForTheService
     NoticePoll::setIntervalForTesting(100);
     runLoad();
     ASSERT_EQ(loader->state(), InitialDataLoader::State::HandedOver);
-    // From now on the notice search is answered after 60 s (the time-out is 30 s).
+    // From now on the notice search is not answered (held, past the time-out).
     arm({{QStringLiteral("path"), noticePath},
-         {QStringLiteral("mode"), QStringLiteral("delay")},
-         {QStringLiteral("delayMs"), QStringLiteral("60000")},
+         {QStringLiteral("mode"), QStringLiteral("hold")},
          {QStringLiteral("count"), QStringLiteral("0")}});
     const int loadsSearch = int(requestPaths().count(noticePath));
     fetch->hang = true;

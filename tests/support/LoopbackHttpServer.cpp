@@ -174,10 +174,34 @@ public:
             out += response.body;
             guard->write(out);
         };
-        if (response.delayMs > 0)
+        if (response.held) {
+            QMutexLocker l(&m_mutex);
+            m_held.append({request.path, send});
+        } else if (response.delayMs > 0) {
             QTimer::singleShot(response.delayMs, socket, send);
-        else
+        } else {
             send();
+        }
+    }
+
+    // On the server's thread.
+    int releaseHeld(const QByteArray &pathPart)
+    {
+        QList<Held> released;
+        {
+            QMutexLocker l(&m_mutex);
+            for (auto it = m_held.begin(); it != m_held.end();) {
+                if (it->path.contains(pathPart)) {
+                    released.append(std::move(*it));
+                    it = m_held.erase(it);
+                } else {
+                    ++it;
+                }
+            }
+        }
+        for (const Held &h : std::as_const(released))
+            h.send();
+        return int(released.size());
     }
 
     void closeServer()
@@ -196,6 +220,13 @@ public:
     quint16 m_port = 0;
     LoopbackHttpServer::Handler m_handler;
     QList<LoopbackHttpServer::Request> m_requests;
+    // The answers held until the test releases them (server thread's sends).
+    struct Held
+    {
+        QByteArray path;
+        std::function<void()> send;
+    };
+    QList<Held> m_held;
     QTcpServer *m_server = nullptr;
 };
 
@@ -237,6 +268,16 @@ QList<LoopbackHttpServer::Request> LoopbackHttpServer::requests() const
     // server thread appends to it.
     QMutexLocker l(&d->m_mutex);
     return QList<Request>(d->m_requests.cbegin(), d->m_requests.cend());
+}
+
+int LoopbackHttpServer::releaseHeld(const QByteArray &pathPart)
+{
+    // (The sends write to the sockets, which belong to the server's thread.)
+    int released = 0;
+    QMetaObject::invokeMethod(
+        d->m_server, [this, &released, &pathPart] { released = d->releaseHeld(pathPart); },
+        Qt::BlockingQueuedConnection);
+    return released;
 }
 
 void LoopbackHttpServer::close()

@@ -1,8 +1,8 @@
 #pragma once
 // A small HTTP/1.1 server on 127.0.0.1 for tests, plain or TLS (the test
 // certificate of sim/certs), running on its own thread. Each request is
-// recorded and answered by the handler; an answer can be delayed or replaced
-// by dropping the connection.
+// recorded and answered by the handler; an answer can be delayed, held until
+// the test releases it, or replaced by dropping the connection.
 #include <QByteArray>
 #include <QList>
 #include <QMutex>
@@ -33,6 +33,9 @@ public:
         QByteArray body;
         Headers headers;
         int delayMs = 0;
+        // Kept until the test releases it (releaseHeld), however long that
+        // takes: an answer that must come after something, or never.
+        bool held = false;
         bool dropConnection = false;  // close without answering
     };
 
@@ -50,6 +53,10 @@ public:
     QUrl url(const QString &path = QString()) const;
     void setHandler(Handler handler);
     QList<Request> requests() const;
+    // Sends the held answers to the requests whose path contains the part
+    // (every held answer for an empty part), in the order they came; how
+    // many. An answer whose connection has closed meanwhile goes nowhere.
+    int releaseHeld(const QByteArray &pathPart = {});
     // Stops listening and closes every connection (the port is then free).
     void close();
 

@@ -214,9 +214,11 @@ TEST_F(PriceFlash, FlashRunsOnItsOwnTimerAtSixteenTicksASecond)
     view->doFlash(true);
     ASSERT_TRUE(testsupport::waitFor([&] { return !delegate.finished.isEmpty(); }));
     ASSERT_EQ(delegate.finished.size(), 1);
-    // 13 ticks of 62.5 ms: the end is heard at 0.8125 s, never before (how
-    // late depends on when the loop gets to run, so there is no upper bound).
-    EXPECT_GE(clock.elapsed(), 800);
+    // 13 ticks of 62.5 ms: the end is heard at 0.8125 s, never before: each
+    // tick is due on the flash's own clock, started after this one, and its
+    // timer is precise (a coarse one may fire early). How late depends on
+    // when the loop gets to run, so there is no upper bound.
+    EXPECT_GE(clock.elapsed(), 812);
     EXPECT_FALSE(view->isTickScheduled());
 }
 

@@ -4,6 +4,7 @@
 // deals into them.
 #include "ui/kit/PushReceiverAdapter.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCloseEvent>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -13,6 +14,7 @@
 #include <QThread>
 #include <QWidget>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <future>
@@ -592,6 +594,30 @@ struct HeldRatesStream
     PushService service{QUrl(QStringLiteral("https://127.0.0.1:1/"))};
 };
 
+// The pacer on a clock of the test's while this lives: its time moves only
+// when the test moves it, and its tick fires only when the GUI thread,
+// about to sleep, finds it due, or when the test fires it.
+struct PacerClock
+{
+    PacerClock()
+    {
+        RatePacer::shared().setClockForTesting([this] { return now; });
+    }
+    ~PacerClock() { RatePacer::shared().setClockForTesting({}); }
+    std::chrono::steady_clock::time_point now{std::chrono::hours(1)};
+};
+
+// The GUI thread's loop runs until it is about to sleep: the pacer, which
+// looks at its tick then, has looked (its look was connected first).
+void sleepOnce()
+{
+    QEventLoop loop;
+    QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, &loop,
+                     &QEventLoop::quit);
+    QTimer::singleShot(10000, &loop, [&loop] { loop.exit(1); }); // bounds a fault only
+    ASSERT_EQ(loop.exec(), 0);
+}
+
 // While the tick runs, the push connection holds the live rates back from
 // the receive queue and hands them on when the tick fires; the tick then
 // delivers once the queue has handled them, so a rate read before the tick
@@ -602,6 +628,8 @@ TEST(PushReceiverAdapter, ARateHeldForTheTickReachesTheScreensInThatTick)
     TestWindow &list = stream.screens.list;
     ASSERT_NO_FATAL_FAILURE(stream.beginFlow());
     const int ticksBefore = list.rateTicks - 1;
+    // (The tick fires when the test says, however long the machine takes.)
+    PacerClock clock;
 
     for (int frame = 1; frame <= 3; ++frame) {
         SCOPED_TRACE(frame);
@@ -609,8 +637,9 @@ TEST(PushReceiverAdapter, ARateHeldForTheTickReachesTheScreensInThatTick)
         stream.service.receiveFrame(HeldRatesStream::frameOf(bid));
         ASSERT_TRUE(RatePacer::shared().isRunning());
         EXPECT_EQ(stream.service.heldRateCount(), 1);
+        RatePacer::shared().fireTickForTesting();
         // The tick the rate came in has run: the screen has it.
-        ASSERT_TRUE(waitFor([] { return !RatePacer::shared().isRunning(); }, 2000));
+        ASSERT_TRUE(waitFor([] { return !RatePacer::shared().isRunning(); }));
         EXPECT_EQ(stream.service.heldRateCount(), 0);
         EXPECT_EQ(list.rateTicks, ticksBefore + 1 + frame);
         EXPECT_EQ(list.lastRate.value(QStringLiteral("1")), bid);
@@ -620,61 +649,51 @@ TEST(PushReceiverAdapter, ARateHeldForTheTickReachesTheScreensInThatTick)
     stream.screens.panel.push->close();
 }
 
-// While the GUI thread is awake for something else as a tick runs, it hands
-// the held rates on once the tick is near and fires a tick that is nearly
-// due before it sleeps, so the tick seldom has to wait for the receive
-// queue (a call back to the GUI thread, a wake-up of its own); neither
-// happens sooner than that, and the rate still reaches the screens in the
-// tick it came in.
+// While the GUI thread is awake for something else as a tick runs, each
+// time it is about to sleep it looks at the tick: due within
+// RateHoldLeadMs, it hands the held rates on, so that the receive queue has
+// them in time; due within EarlyTickNs, with the queue done, it fires the
+// tick, so that the tick needs no call back from the queue (nor a wake-up
+// of its own). Neither happens sooner, and the rate reaches the screens in
+// the tick it came in. On the pacer's clock, which the test moves.
 TEST(PushReceiverAdapter, AnAwakeGuiThreadHandsTheHeldRatesOnBeforeTheTick)
 {
+    using std::chrono::milliseconds;
     HeldRatesStream stream;
     TestWindow &list = stream.screens.list;
     ASSERT_NO_FATAL_FAILURE(stream.beginFlow());
-
-    // A timer keeps the GUI thread waking every millisecond; each time it
-    // looks at what the tick has done so far.
-    QEventLoop loop;
-    QTimer awake;
-    awake.setTimerType(Qt::PreciseTimer);
-    awake.setInterval(1);
-    QElapsedTimer clock;
-    clock.start();
-    qint64 handedAt = -1, deliveredAt = -1;
-    int seenTicks = 0;
-    QObject::connect(&awake, &QTimer::timeout, [&] {
-        const qint64 now = clock.nsecsElapsed();
-        if (handedAt < 0 && stream.service.heldRateCount() == 0)
-            handedAt = now;
-        if (list.rateTicks != seenTicks) {
-            deliveredAt = now;
-            loop.quit();
-        }
-    });
-    QTimer::singleShot(5000, &loop, [&] { loop.exit(1); });
-    awake.start();
+    PacerClock clock;
     MainCallCounter counter;
-    constexpr int Frames = 10;
-    for (int frame = 1; frame <= Frames; ++frame) {
+    const auto handOnAt = milliseconds(RatePacer::TickMs - RatePacer::RateHoldLeadMs);
+    const auto tickAt = milliseconds(RatePacer::TickMs) - RatePacer::EarlyTickNs;
+    for (int frame = 1; frame <= 3; ++frame) {
         SCOPED_TRACE(frame);
         const QString bid = QString::number(100 + frame);
-        seenTicks = list.rateTicks;
-        handedAt = deliveredAt = -1;
-        const qint64 frameAt = clock.nsecsElapsed();
+        const int ticks = list.rateTicks;
+        const auto frameAt = clock.now;
         stream.service.receiveFrame(HeldRatesStream::frameOf(bid));
         ASSERT_TRUE(RatePacer::shared().isRunning());
         ASSERT_EQ(stream.service.heldRateCount(), 1);
-        ASSERT_EQ(loop.exec(), 0);
-        EXPECT_EQ(list.rateTicks, seenTicks + 1);
+
+        clock.now = frameAt + handOnAt - milliseconds(1);
+        ASSERT_NO_FATAL_FAILURE(sleepOnce());
+        EXPECT_EQ(stream.service.heldRateCount(), 1) << "handed on too soon";
+        clock.now = frameAt + handOnAt;
+        ASSERT_NO_FATAL_FAILURE(sleepOnce());
+        EXPECT_EQ(stream.service.heldRateCount(), 0) << "not handed on before the tick";
+        ASSERT_TRUE(waitFor([] { return !RatePacer::shared().ratesInHand(); })) << "the queue has them";
+
+        clock.now = frameAt + tickAt - milliseconds(1);
+        ASSERT_NO_FATAL_FAILURE(sleepOnce());
+        EXPECT_EQ(list.rateTicks, ticks) << "the tick came too soon";
+        clock.now = frameAt + tickAt;
+        ASSERT_NO_FATAL_FAILURE(sleepOnce());
+        EXPECT_EQ(list.rateTicks, ticks + 1) << "the tick did not come before the GUI thread slept";
         EXPECT_EQ(list.lastRate.value(QStringLiteral("1")), bid);
-        EXPECT_GE(handedAt - frameAt, qint64(PushReceiverAdapter::rateTickMs - RatePacer::RateHoldLeadMs) * 1'000'000);
-        EXPECT_GE(deliveredAt - frameAt, qint64(PushReceiverAdapter::rateTickMs - 4) * 1'000'000);
-        ASSERT_TRUE(waitFor([] { return !RatePacer::shared().isRunning(); }, 2000));
+        EXPECT_FALSE(RatePacer::shared().isRunning());
     }
-    // Without the hand-on before the tick, each tick would wait: one call
-    // back a frame.
-    EXPECT_LE(counter.calls, Frames / 3);
-    awake.stop();
+    // A tick that waited for the queue would have been called back.
+    EXPECT_EQ(counter.calls, 0);
     EXPECT_EQ(stream.screens.faults.offGuiThread.load(), 0);
     list.push->close();
     stream.screens.panel.push->close();

@@ -669,7 +669,7 @@ void ChartContainerLoading::waitForRefreshesForTesting()
 
 void ChartContainerLoading::setHandOverWaitForTesting(int milliseconds)
 {
-    ChartLoadState::handOverWaitMs = milliseconds > 0 ? milliseconds : 30000;
+    ChartLoadState::handOverWaitMs = milliseconds != 0 ? milliseconds : 30000;
 }
 
 bool ChartContainerLoading::handOverWaitsForTesting() const

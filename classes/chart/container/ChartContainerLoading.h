@@ -98,8 +98,10 @@ public:
     static int ashiToChartType(const OptionalText &ashi);
     static int askbidToMakeingType(bool ask, bool bid);
 
-    // Tests: the wait of a hand-over for the one before (0: 30 s again), and
-    // a hand-over held (true: the permit taken; false: given back).
+    // Tests: the wait of a hand-over for the one before (0: 30 s again;
+    // negative: until the permit comes, so that a test holding it keeps the
+    // time on its own clock), and a hand-over held (true: the permit taken;
+    // false: given back).
     static void setHandOverWaitForTesting(int milliseconds);
     bool holdHandOverForTesting(bool hold);
     // Tests: a hand-over the GUI thread left to a worker has not run yet.

@@ -146,7 +146,8 @@ public:
     mutable QMutex handOverMutex;
     std::optional<WaitingHandOver> waitingHandOver;
     bool handOverQueued = false;
-    // How long a hand-over waits for the one before (tests shorten it).
+    // How long a hand-over waits for the one before (tests shorten it, or
+    // take the limit away: negative).
     static inline std::atomic<int> handOverWaitMs{30000};
     // Tests: called between the fetch of a load or refresh and its install.
     platform::Atomic<std::function<void(const QString &key, bool live)>> afterFetch;

@@ -4,6 +4,7 @@
 #include <QScopeGuard>
 #include <chrono>
 #include <condition_variable>
+#include <limits>
 #include "WebService/WebService.h"
 #include "chartmodel/bars/ChartDataRequester.h"
 #include "chartmodel/bars/ChartTime.h"
@@ -363,9 +364,17 @@ std::shared_ptr<ChartSavedData> ChartDataProvider::askService(const Attempt &att
             m_serviceIdle.notify_all();
     });
     const platform::CancelScope scope(stop);
-    const qint64 limitMs = qint64(m_loadTimeLimit.load() * 1000.0);
+    const double limit = m_loadTimeLimit.load();
+    const qint64 limitMs = qint64(limit * 1000.0);
+    const quint64 reachedBefore = m_limitsReached.load();
     QElapsedTimer started;
     started.start();
+    // (A negative limit: reached when a test says so.)
+    const auto msLeft = [&]() -> qint64 {
+        if (limit >= 0)
+            return limitMs - started.elapsed();
+        return m_limitsReached.load() != reachedBefore ? 0 : std::numeric_limits<qint64>::max();
+    };
     auto pause = std::chrono::duration_cast<std::chrono::milliseconds>(kFirstRetryPause);
     std::mutex pauseLock;
     std::condition_variable_any pauseEnded;
@@ -374,7 +383,7 @@ std::shared_ptr<ChartSavedData> ChartDataProvider::askService(const Attempt &att
         NSCustomResult errorMsg;
         if (std::shared_ptr<ChartSavedData> series = attempt(*service, errorMsg))
             return series;
-        const qint64 left = limitMs - started.elapsed();
+        const qint64 left = msLeft();
         if (stop.stop_requested() || left <= 0 || (stillWanted && !stillWanted()))
             return nullptr;
         // The pause ends early when the service client is taken back.
@@ -573,4 +582,9 @@ void ChartDataProvider::forgetStoredSeriesForTesting()
 void ChartDataProvider::setLoadTimeLimit(double seconds)
 {
     m_loadTimeLimit.store(seconds);
+}
+
+void ChartDataProvider::reachLoadTimeLimitsForTesting()
+{
+    m_limitsReached.fetch_add(1);
 }

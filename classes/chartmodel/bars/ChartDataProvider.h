@@ -104,8 +104,14 @@ public:
     // nothing). A load asking the one it replaces is cut short, and this
     // returns once no load uses it any more, so the caller may then destroy it.
     void setService(WebService *service);
-    // How long a load keeps asking before it gives up (15 s).
+    // How long a load keeps asking before it gives up (15 s). Tests: a
+    // negative limit is reached only when the test says so
+    // (reachLoadTimeLimitsForTesting), so that it is kept on a clock the
+    // test controls.
     void setLoadTimeLimit(double seconds);
+    // Tests: the loads asking now have reached their limit; each gives up
+    // at its next failed attempt.
+    void reachLoadTimeLimitsForTesting();
     // How many charts wait for the running load of the key.
     int waitersFor(const QString &key) const;
     // Tests: called on the loading thread with the key of a loaded series
@@ -170,5 +176,7 @@ private:
     mutable int m_serviceUsers = 0;
     std::stop_source m_serviceStop;
     std::atomic<double> m_loadTimeLimit{15.0};
+    // How often a test has reached the limits (reachLoadTimeLimitsForTesting).
+    std::atomic<quint64> m_limitsReached{0};
     platform::Atomic<std::function<void(const QString &)>> m_beforeStore;
 };

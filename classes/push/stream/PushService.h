@@ -98,6 +98,9 @@ public:
     // The live rates this connection holds for the tick now (diagnostics
     // and tests).
     int heldRateCount() const;
+    // The records held back until the initial load has ended (GUI thread;
+    // diagnostics and tests).
+    int heldBackCount() const { return int(m_tmpArrayData.size()); }
     // Stops the beacon check and closes the WebSocket; the records held back
     // and the carry are dropped. Any thread.
     void stopService();

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QTimer>
 #include <algorithm>
+#include <limits>
 #include "platform/Assert.h"
 #include "platform/MainThread.h"
 #include "push/stream/PushService.h"
@@ -98,7 +99,7 @@ bool RatePacer::mayHoldRates() const
     if (due == 0)
         return false;
     constexpr qint64 LeadNs = qint64(RateHoldLeadMs) * 1000 * 1000;
-    return due - steadyNs(std::chrono::steady_clock::now()) > LeadNs;
+    return due - steadyNs(now()) > LeadNs;
 }
 
 void RatePacer::holdRatesUntil(std::chrono::steady_clock::time_point due)
@@ -136,8 +137,9 @@ void RatePacer::start()
         QMutexLocker l(&m_requestsMutex);
         m_running = true;
     }
-    m_timer->timer.start();
-    m_due = std::chrono::steady_clock::now() + std::chrono::milliseconds(TickMs);
+    // (On a test's clock the timer is only there to say that the tick runs.)
+    m_timer->timer.start(m_clockForTesting ? std::numeric_limits<int>::max() : TickMs);
+    m_due = now() + std::chrono::milliseconds(TickMs);
     m_heldHandedOn = false;
     holdRatesUntil(m_due);
 }
@@ -146,7 +148,7 @@ void RatePacer::beforeSleep()
 {
     if (!m_timer || !m_timer->timer.isActive())
         return;
-    const auto left = m_due - std::chrono::steady_clock::now();
+    const auto left = m_due - now();
     if (left <= EarlyTickNs && !ratesInHand()) {
         m_timer->timer.stop();
         tick();
@@ -188,6 +190,26 @@ void RatePacer::deliver()
     for (const std::weak_ptr<RateTickClient> &weak : waiting)
         if (const auto client = weak.lock())
             client->deliverRates(); // drops them when the window has gone
+}
+
+std::chrono::steady_clock::time_point RatePacer::now() const
+{
+    return m_clockForTesting ? m_clockForTesting() : std::chrono::steady_clock::now();
+}
+
+void RatePacer::setClockForTesting(std::function<std::chrono::steady_clock::time_point()> clock)
+{
+    CVN_ASSERT(platform::isMainThread(), return );
+    m_clockForTesting = std::move(clock);
+}
+
+void RatePacer::fireTickForTesting()
+{
+    CVN_ASSERT(platform::isMainThread(), return );
+    if (!m_timer || !m_timer->timer.isActive())
+        return;
+    m_timer->timer.stop();
+    tick();
 }
 
 void RatePacer::timerGone()

@@ -94,6 +94,16 @@ public:
     // are still to be handled: a tick firing now would wait for them.
     bool ratesInHand() const;
 
+    // ---- Tests (GUI thread) ----
+    // The pacer's clock (std::chrono::steady_clock's when empty). With a
+    // clock of the test's the time is the test's: the tick is due TickMs
+    // after it started by that clock, and its timer never fires on its own,
+    // so the tick comes only when the GUI thread, about to sleep, finds it
+    // due within EarlyTickNs, or when the test fires it (fireTickForTesting).
+    void setClockForTesting(std::function<std::chrono::steady_clock::time_point()> clock);
+    // The running tick fires now, as its timer would.
+    void fireTickForTesting();
+
 private:
     friend class RateTickTimer;
     RatePacer() = default;
@@ -104,6 +114,7 @@ private:
     void deliver();
     void beforeSleep();
     void timerGone();
+    std::chrono::steady_clock::time_point now() const;
 
     // The clients waiting for the tick, whether the tick runs, and whether
     // a request to start it is on its way to the GUI thread.
@@ -124,4 +135,5 @@ private:
     bool m_heldHandedOn = false;
     bool m_flowing = false;
     bool m_awaitingQueue = false;
+    std::function<std::chrono::steady_clock::time_point()> m_clockForTesting;
 };
