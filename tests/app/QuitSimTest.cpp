@@ -340,7 +340,10 @@ TEST_P(SilentServiceSimTest, QuittingEndsAtTheLogoutsWaitAndNeverHoldsTheGuiThre
     // Ended by its wait, not by an answer or a time-out of the logout, which
     // the end gives up.
     EXPECT_TRUE(told("Logout: ", "not waited for"));
-    EXPECT_TRUE(told("Pull abandoned: ", "loginService/logout")) << "the end waited for the logout";
+    // Its request is cut on this side, by that wait or by the end, whichever
+    // comes first (only the end's cut makes a line of the main log); it
+    // neither failed nor timed out.
+    EXPECT_FALSE(told("Pull Exception: ", "loginService/logout")) << "the logout failed or timed out";
     if (!c.stopped) {
         EXPECT_EQ(sim->heldReplies(), c.requestUnderWay ? 2 : 1) << "an answer went out";
     }

@@ -814,10 +814,11 @@ bool PushService::checkBeacon()
     return false;
 }
 
-// Called with the check lock held.
+// Called with the check lock held. The count is judged here as at a check,
+// so checks held for a test hold this judgement too: the beacon still goes.
 bool PushService::sendBCN()
 {
-    if (m_countHBT.load() >= m_timings.missedChecksLimit)
+    if (!m_checksHeld && m_countHBT.load() >= m_timings.missedChecksLimit)
         return true;
     QMetaObject::invokeMethod(
         this,

@@ -134,7 +134,7 @@ public:
     // For tests: held, the beacon checks come only when the test asks for
     // them (runBeaconChecksForTesting), not every checkIntervalMs, so that
     // the time-out is kept on a clock the test controls; our own beacons
-    // keep their interval.
+    // keep their interval, and their look at the count is held too.
     void holdBeaconChecksForTesting(bool hold);
     // The running check makes that many checks, as if that many intervals
     // had passed (countHBT tells how many were missed since the last beacon).
