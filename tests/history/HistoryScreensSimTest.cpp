@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -325,6 +326,10 @@ TEST_F(HistoryScreensSimTest, ANewerSearchSupersedesTheOneThatRuns)
 TEST_F(HistoryScreensSimTest, TheSessionsEndWaitsForASearchAboutToAsk)
 {
     testsupport::RequestGate gate;
+    const auto letGo = qScopeGuard([&gate] {
+        gate.open();
+        historysearch::waitForIdle();
+    });
     LogRecorder log;
     std::stop_source screen; // the screen's own, not stopped here
     WebService *service = session.client.get();
@@ -340,8 +345,6 @@ TEST_F(HistoryScreensSimTest, TheSessionsEndWaitsForASearchAboutToAsk)
     EXPECT_EQ(gate.passed(), 1) << "the session's end returned while a search was still to ask";
     EXPECT_EQ(historysearch::activeCount(), 0);
     EXPECT_EQ(log.withPrefix(QStringLiteral("Pull not sent: ")).size(), 1);
-    gate.open();
-    historysearch::waitForIdle();
 }
 
 TEST_F(HistoryScreensSimTest, AResultAfterTheScreenClosedTouchesNothing)

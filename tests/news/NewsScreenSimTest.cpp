@@ -211,7 +211,8 @@ TEST_F(NewsScreenSimTest, TheSessionsEndWaitsForTheWorkersAboutToAsk)
     services.client = session.client.get();
     setSessionServices(nullptr);
     setSessionServices(&services);
-    const auto restore = qScopeGuard([this] {
+    const auto restore = qScopeGuard([this, &services] {
+        services.gate.open();
         setSessionServices(nullptr);
         setSessionServices(&session.services);
     });
@@ -224,8 +225,7 @@ TEST_F(NewsScreenSimTest, TheSessionsEndWaitsForTheWorkersAboutToAsk)
     screen.getNewsList();
     NewsMarqueeViewCtrl ticker;
     NewsDetailWinCtrl article;
-    HeadLineDtos headline = screen.models().constFirst();
-    article.updateHeadLineDto(headline);
+    article.updateHeadLineDto(screen.models().constFirst());
     ASSERT_TRUE(testsupport::waitFor([&] { return services.gate.held() == 3; }));
 
     AppSession::endRequestsOf(*session.client);
