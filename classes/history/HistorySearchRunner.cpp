@@ -1,25 +1,15 @@
 #include "history/HistorySearchRunner.h"
 
-#include <QCoreApplication>
-#include <QPointer>
-#include <QThreadPool>
-
-#include "platform/Cancellation.h"
+#include "platform/StoppableWorkers.h"
 
 namespace historysearch {
 
 namespace {
 
-QThreadPool *pool()
+platform::StoppableWorkers &workers()
 {
-    static QPointer<QThreadPool> instance;
-    if (!instance) {
-        instance = new QThreadPool(QCoreApplication::instance());
-        instance->setObjectName(QStringLiteral("Corvane.HistorySearch"));
-        // A worker each: a search never waits for one that is still running.
-        instance->setMaxThreadCount(32);
-        instance->setExpiryTimeout(10000);
-    }
+    // A worker each: a search never waits for one that is still running.
+    static platform::StoppableWorkers instance(QStringLiteral("Corvane.HistorySearch"), 32);
     return instance;
 }
 
@@ -27,20 +17,17 @@ QThreadPool *pool()
 
 void start(std::stop_token token, std::function<void()> work)
 {
-    pool()->start([token = std::move(token), work = std::move(work)] {
-        platform::CancelScope scope(token);
-        work();
-    });
+    workers().start(std::move(work), QString(), std::move(token));
 }
 
 void waitForIdle()
 {
-    pool()->waitForDone();
+    workers().waitForIdle();
 }
 
 int activeCount()
 {
-    return pool()->activeThreadCount();
+    return workers().activeCount();
 }
 
 } // namespace historysearch

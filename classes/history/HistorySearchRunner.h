@@ -6,8 +6,9 @@
 // short (platform/Cancellation.h). The work hands its result to the GUI
 // thread itself, guarded by its screen.
 //
-// The pool belongs to the application object and ends with it, after the
-// searches that run have returned.
+// The pool is a stoppable one (platform/StoppableWorkers.h): the session's
+// end cuts the searches short and waits for them before the service client
+// goes.
 #include <functional>
 #include <stop_token>
 

@@ -3,7 +3,6 @@
 #include <QCloseEvent>
 #include <QPointer>
 #include <QTextEdit>
-#include <QThread>
 #include <QVBoxLayout>
 #include "WebService/NSCustomResult.h"
 #include "WebService/WebService.h"
@@ -12,6 +11,7 @@
 #include "core/Utils.h"
 #include "mainwindow/api/SessionServices.h"
 #include "news/NewsVendors.h"
+#include "news/NewsWorkers.h"
 #include "platform/Assert.h"
 #include "platform/MainThread.h"
 #include "ui/kit/UiSettingsHooks.h"
@@ -108,7 +108,7 @@ void NewsDetailWinCtrl::updateHeadLineDto(const HeadLineDtos &dto)
     const QString vendorId = textOrEmpty(dto.vendorId);
     const QString newsId = textOrEmpty(dto.newsId);
     QPointer<NewsDetailWinCtrl> self(this);
-    QThread *thread = QThread::create([self, vendorId, newsId] {
+    newsworkers::start(QStringLiteral("Corvane.NewsArticle"), [self, vendorId, newsId] {
         WebService *service = sessionServices().service();
         if (!service)
             return;
@@ -124,8 +124,6 @@ void NewsDetailWinCtrl::updateHeadLineDto(const HeadLineDtos &dto)
                 self->updateDetailGUI(newsId, content);
         });
     });
-    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
-    thread->start();
 }
 
 void NewsDetailWinCtrl::updateDetailGUI(const QString &newsId, const QString &content)

@@ -2,9 +2,10 @@
 // The news article window: one headline with its full text, opened from the
 // ticker and reused while it shows. A floating window over the main window;
 // the frame the user gives it is remembered (NewsDetailsSetting) from one
-// run to the next. The article is asked for on a thread of its own for each
-// headline shown; a reply for a headline the window has moved on from is
-// dropped. Service texts are shown as plain text. GUI thread.
+// run to the next. The article is asked for on a worker of its own
+// (NewsWorkers) for each headline shown; a reply for a headline the window
+// has moved on from is dropped. Service texts are shown as plain text. GUI
+// thread.
 #include <QDialog>
 #include <QRectF>
 #include <memory>

@@ -12,7 +12,6 @@
 #include <QSplitter>
 #include <QTableWidget>
 #include <QTextEdit>
-#include <QThread>
 #include <QVBoxLayout>
 #include "WebService/NSCustomResult.h"
 #include "WebService/WebService.h"
@@ -27,6 +26,7 @@
 #include "news/NewsListDistributionsDlg.h"
 #include "news/NewsLocalSetting.h"
 #include "news/NewsVendors.h"
+#include "news/NewsWorkers.h"
 #include "platform/Assert.h"
 #include "platform/MainThread.h"
 #include "platform/SerialQueue.h"
@@ -369,13 +369,10 @@ void NewsListViewCtr::loadTableView(bool quiet, bool ownThread)
                 self->processDataOnMainThread(out);
         });
     };
-    if (ownThread) {
-        QThread *thread = QThread::create(work);
-        connect(thread, &QThread::finished, thread, &QObject::deleteLater);
-        thread->start();
-    } else {
+    if (ownThread)
+        newsworkers::start(QStringLiteral("Corvane.NewsRefresh"), work);
+    else
         m_newsQueue->async(work);
-    }
 }
 
 void NewsListViewCtr::processDataOnMainThread(const LoadResult &result)

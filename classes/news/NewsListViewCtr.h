@@ -8,10 +8,10 @@
 //
 // Threads: view work on the GUI thread. Loads started by search, paging and
 // restore run one at a time on the screen's news queue (a new search drops
-// the waiting ones); a timer load runs on a thread of its own. Articles are
-// fetched once per headline on the article queue and cached. Every reply
-// reaches the GUI thread guarded by the screen. Service texts are shown as
-// plain text.
+// the waiting ones); a timer load runs on a worker of its own (NewsWorkers).
+// Articles are fetched once per headline on the article queue and cached.
+// Every reply reaches the GUI thread guarded by the screen. Service texts
+// are shown as plain text.
 #include <QHash>
 #include <QList>
 #include <QStringList>

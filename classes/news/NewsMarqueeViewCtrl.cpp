@@ -9,7 +9,6 @@
 #include <QPainter>
 #include <QPaintEvent>
 #include <QScreen>
-#include <QThread>
 #include <QWindow>
 #include "WebService/ConnectionUtils.h"
 #include "WebService/NSCustomResult.h"
@@ -19,6 +18,7 @@
 #include "mainwindow/api/ShellRequests.h"
 #include "news/NewsDetailWinCtrl.h"
 #include "news/NewsVendors.h"
+#include "news/NewsWorkers.h"
 #include "platform/Assert.h"
 #include "platform/MainThread.h"
 #include "ui/kit/TextLineCache.h"
@@ -97,7 +97,7 @@ void NewsMarqueeViewCtrl::cancelUpdate()
 void NewsMarqueeViewCtrl::requestServiceNewsList()
 {
     QPointer<NewsMarqueeViewCtrl> self(this);
-    QThread *thread = QThread::create([self] {
+    newsworkers::start(QStringLiteral("Corvane.NewsTicker"), [self] {
         WebService *service = sessionServices().service();
         if (!service)
             return;
@@ -112,8 +112,6 @@ void NewsMarqueeViewCtrl::requestServiceNewsList()
                 self->responseNewsList(list);
         });
     });
-    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
-    thread->start();
 }
 
 void NewsMarqueeViewCtrl::responseNewsList(const QList<HeadLineDtos> &list)

@@ -26,8 +26,8 @@
 // A pass wakes the ticker once for each point it moves, and not at all while
 // the strip is hidden (the pass keeps its time and ends when due).
 //
-// Threads: the requests on their own threads; everything else on the GUI
-// thread.
+// Threads: the requests on the news area's workers (NewsWorkers);
+// everything else on the GUI thread.
 #include <QColor>
 #include <QFont>
 #include <QList>

@@ -7,6 +7,7 @@
 #include <stop_token>
 
 #include "platform/Cancellation.h"
+#include "platform/MainThread.h"
 
 namespace platform {
 
@@ -66,12 +67,15 @@ void StoppableWorkers::stopEveryPool()
             pool->stopAll();
 }
 
-void StoppableWorkers::start(std::function<void()> task, const QString &threadName)
+void StoppableWorkers::start(std::function<void()> task, const QString &threadName, std::stop_token alsoStoppedBy)
 {
     const QString name = threadName.isNull() ? d->name : threadName;
-    d->pool.start([token = d->token(), name, task = std::move(task)] {
+    d->pool.start([token = d->token(), alsoStoppedBy = std::move(alsoStoppedBy), name, task = std::move(task)] {
         QThread::currentThread()->setObjectName(name);
-        const CancelScope scope(token);
+        std::stop_source either;
+        const std::stop_callback byPool(token, [&either] { either.request_stop(); });
+        const std::stop_callback byOwn(alsoStoppedBy, [&either] { either.request_stop(); });
+        const CancelScope scope(either.get_token());
         task();
     });
 }
@@ -94,7 +98,14 @@ void StoppableWorkers::stopAll()
 
 void StoppableWorkers::waitForIdle()
 {
-    d->pool.waitForDone();
+    if (!isMainThread()) {
+        d->pool.waitForDone();
+        return;
+    }
+    // A task may wait for the GUI thread before it ends (the service
+    // client's box of a failed request): it is served here.
+    while (!d->pool.waitForDone(2))
+        runPendingMainThreadWork();
 }
 
 int StoppableWorkers::activeCount() const

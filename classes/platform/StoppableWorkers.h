@@ -12,6 +12,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <stop_token>
 
 namespace platform {
 
@@ -25,17 +26,20 @@ public:
     StoppableWorkers &operator=(const StoppableWorkers &) = delete;
 
     // Runs the task on a worker whose thread is named `threadName` (the
-    // pool's name when it is null). Any thread.
-    void start(std::function<void()> task, const QString &threadName = QString());
-    // On a worker: the pool was stopped since the task started.
+    // pool's name when it is null); a stop of `alsoStoppedBy` cuts it short
+    // as the pool's does (a search that a newer one supersedes). Any thread.
+    void start(std::function<void()> task, const QString &threadName = QString(), std::stop_token alsoStoppedBy = {});
+    // On a worker: the pool (or the task's own token) was stopped since the
+    // task started.
     static bool stopRequested();
-    // Cuts the running tasks short and waits until none runs. Any thread but
-    // a worker's.
+    // Cuts the running tasks short and waits until none runs (on the GUI
+    // thread it runs meanwhile what a task waits for it to run, a box of the
+    // service client's). Any thread but a worker's.
     void stopAll();
     // stopAll of every pool there is (a session's end, once its requests
     // have ended). Any thread but a worker's.
     static void stopEveryPool();
-    // Waits until no task runs (the workers never wait for the caller).
+    // Waits until no task runs, as stopAll does.
     void waitForIdle();
     int activeCount() const;
 

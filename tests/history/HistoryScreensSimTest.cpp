@@ -2,7 +2,8 @@
 // (the condition, the paging block with its sort), the pages and sorts the
 // service answers, an empty result, the service's refusals, a search
 // superseded by a newer one, a result after the screen closed, the totals,
-// CSV export of the page shown, printing and the change history.
+// CSV export of the page shown, printing, the change history, and a search
+// that the session's end overtakes before it asks.
 #include <QComboBox>
 #include <QFile>
 #include <QHeaderView>
@@ -10,6 +11,7 @@
 #include <QLabel>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -26,6 +28,7 @@
 #include "history/OrderHistoryCtrl.h"
 #include "history/TransferHistoryViewCtr.h"
 #include "platform/TextEncoding.h"
+#include "support/RequestGate.h"
 #include "ui/kit/ColumnBinding.h"
 #include "ui/kit/ListPrinter.h"
 
@@ -315,6 +318,34 @@ TEST_F(HistoryScreensSimTest, ANewerSearchSupersedesTheOneThatRuns)
     processMainEvents(50);
     EXPECT_EQ(screen->resultsShown(), 2);
     EXPECT_EQ(screen->pageIndex(), QStringLiteral("2"));
+}
+
+// The session ends while a search is about to ask (held on its worker
+// before its request): the end cuts it short and returns only once it has
+// asked (refused unsent) and ended, so that no search goes on with the
+// service client the session is about to take away.
+TEST_F(HistoryScreensSimTest, TheSessionsEndWaitsForASearchAboutToAsk)
+{
+    testsupport::RequestGate gate;
+    const auto letGo = qScopeGuard([&gate] {
+        gate.open();
+        historysearch::waitForIdle();
+    });
+    LogRecorder log;
+    std::stop_source screen; // the screen's own, not stopped here
+    WebService *service = session.client.get();
+    historysearch::start(screen.get_token(), [&gate, service] {
+        gate.hold();
+        NSCustomResult result;
+        TableResultConditionDto page;
+        service->getOrderDetailByCondition(QStringLiteral("1"), QString(), QString(), page, result, std::nullopt);
+    });
+    ASSERT_TRUE(testsupport::waitFor([&] { return gate.held() == 1; }));
+
+    AppSession::endRequestsOf(*session.client);
+    EXPECT_EQ(gate.passed(), 1) << "the session's end returned while a search was still to ask";
+    EXPECT_EQ(historysearch::activeCount(), 0);
+    EXPECT_EQ(log.withPrefix(QStringLiteral("Pull not sent: ")).size(), 1);
 }
 
 TEST_F(HistoryScreensSimTest, AResultAfterTheScreenClosedTouchesNothing)

@@ -3,17 +3,21 @@
 // (the all-vendors order, never NV24), the page choices and paging, a day
 // without news, a refusal, the article below the list fetched once; the
 // ticker's request, its items and their rotation on a fixed clock, a click
-// that opens the article window, and its steps on the main window's strip.
+// that opens the article window, its steps on the main window's strip, and
+// the session's end overtaking the area's own workers before they ask.
 #include <QComboBox>
 #include <QDateEdit>
 #include <QJsonArray>
 #include <QLabel>
 #include <QPaintEvent>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
 #include <QTextEdit>
+#include <algorithm>
+#include <atomic>
 #include <gtest/gtest.h>
 
 #include "NewsTestSupport.h"
@@ -23,6 +27,9 @@
 #include "news/NewsMarqueeViewCtrl.h"
 #include "core/LocalizedText.h"
 #include "news/NewsVendors.h"
+#include "platform/MainThread.h"
+#include "session/AppSession.h"
+#include "support/RequestGate.h"
 #include "ui/widgets/CustomColorsNSView.h"
 
 namespace {
@@ -181,6 +188,57 @@ TEST_F(NewsScreenSimTest, ARefusalIsShownAndTheArticleIsFetchedOnce)
     EXPECT_TRUE(screen.models().isEmpty());
     EXPECT_TRUE(screen.searchBtn()->isEnabled());
     screen.closeScreen();
+}
+
+// The session ends while each worker of the area's own (the list's
+// refresh, the ticker's headlines, the article window's article) is about
+// to ask, held where it takes the service client: the end cuts them short
+// and returns only once each has asked (refused unsent), so that none goes
+// on with the client the session is about to take away.
+TEST_F(NewsScreenSimTest, TheSessionsEndWaitsForTheWorkersAboutToAsk)
+{
+    struct HeldServices : testsupport::TestServices
+    {
+        WebService *service() override
+        {
+            if (held && !platform::isMainThread())
+                gate.hold();
+            return client;
+        }
+        std::atomic<bool> held{false};
+        testsupport::RequestGate gate;
+    } services;
+    services.client = session.client.get();
+    setSessionServices(nullptr);
+    setSessionServices(&services);
+    const auto restore = qScopeGuard([this, &services] {
+        services.gate.open();
+        setSessionServices(nullptr);
+        setSessionServices(&session.services);
+    });
+    LogRecorder log;
+
+    NewsListViewCtr screen;
+    screen.show();
+    ASSERT_TRUE(testsupport::waitFor([&] { return screen.loadsCompleted() == 1; }));
+    services.held = true;
+    screen.getNewsList();
+    NewsMarqueeViewCtrl ticker;
+    NewsDetailWinCtrl article;
+    article.updateHeadLineDto(screen.models().constFirst());
+    ASSERT_TRUE(testsupport::waitFor([&] { return services.gate.held() == 3; }));
+
+    AppSession::endRequestsOf(*session.client);
+    EXPECT_EQ(services.gate.passed(), 3) << "the session's end returned while a worker was still to ask";
+    const auto notSent = [&log](const QString &path) {
+        const QList<LogEntry> entries = log.withPrefix(QStringLiteral("Pull not sent: "));
+        return std::count_if(entries.cbegin(), entries.cend(), [&](const LogEntry &e) { return e.text.contains(path); });
+    };
+    EXPECT_EQ(notSent(kSearch), 2);
+    EXPECT_EQ(notSent(kDetail), 1);
+    // Let go, the workers the end left behind ask and end before the windows go.
+    services.gate.open();
+    ASSERT_TRUE(testsupport::waitFor([&] { return notSent(kSearch) == 2 && notSent(kDetail) == 1; }));
 }
 
 TEST_F(NewsScreenSimTest, TheTickerRotatesTheFiveLatestAndOpensTheClickedOne)

@@ -6,6 +6,7 @@
 #include <stop_token>
 
 #include "platform/Cancellation.h"
+#include "platform/MainThread.h"
 #include "platform/StoppableWorkers.h"
 
 using platform::StoppableWorkers;
@@ -84,4 +85,24 @@ TEST(StoppableWorkers, StopEveryPoolCutsTheTasksOfEachPool)
         pool->waitForIdle();
         EXPECT_FALSE(stopped.load());
     }
+}
+
+// A task may wait for the GUI thread before it ends (the service client
+// shows the box of a failed request there): a stop on the GUI thread serves
+// it while it waits, as a session's end does.
+TEST(StoppableWorkers, AStopOnTheGuiThreadServesATaskThatWaitsForIt)
+{
+    ASSERT_TRUE(platform::isMainThread());
+    StoppableWorkers workers(QStringLiteral("Test.Box"), 2);
+    std::atomic<bool> asking{false};
+    bool served = false;
+    workers.start([&] {
+        asking = true;
+        platform::runOnMainAndWait([&] { served = true; });
+    });
+    while (!asking.load())
+        QThread::yieldCurrentThread();
+    workers.stopAll();
+    EXPECT_TRUE(served);
+    EXPECT_EQ(workers.activeCount(), 0);
 }

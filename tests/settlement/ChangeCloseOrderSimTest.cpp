@@ -415,9 +415,7 @@ TEST_F(ChangeCloseOrderSimTest, TheSessionsEndWaitsForTheRereadOfALostChange)
     typeInto(page->profitLimitStoplossCtrl()->controls().txtRateValue, price(bid() + 2));
     const int searches = session.countOf(kOrderSearch);
     session.fault(kCorrect, "lost");
-    SimProcess::FaultSpec held;
-    held.delayMs = 120000;
-    ASSERT_TRUE(session.sim().armFault(kOrderSearch, QStringLiteral("delay"), held));
+    session.fault(kOrderSearch, "hold");
     w->btnOrder()->click();
     ASSERT_TRUE(testsupport::waitFor([&] { return session.countOf(kOrderSearch) == searches + 1; }))
         << "the re-reading did not ask the service";
