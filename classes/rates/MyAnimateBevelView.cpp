@@ -214,8 +214,8 @@ private:
 // texts drawn before it; a text drawn after it blends over it as over the
 // glyphs). Shared by the buttons; the least used go past a megabyte of
 // pixels (the pictures of the prices shown lately, on every face of a
-// flash: full within a quarter of an hour; two megabytes cost the same
-// processor time and were still filling after an hour).
+// flash: full within half an hour; two megabytes cost the same processor
+// time and were still filling after an hour).
 // GUI thread.
 class MyAnimateBevelView::TextPictures
 {

@@ -39,7 +39,8 @@ public:
     // the row while it is out and when it comes back.
     std::shared_ptr<PriceAndQuotationDtos> take(size_t kind, quint64 **mark = nullptr);
 
-    // The takes after which the rows free since the last such end are freed.
+    // A window's length in takes: at its end the rows free all through it
+    // are freed.
     static constexpr size_t TrimWindow = size_t(1) << 16;
     // The free rows held for reuse now (the taker's thread; tests).
     size_t freeRowsKept();
