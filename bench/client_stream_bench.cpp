@@ -29,6 +29,8 @@
 // them, every arena); after the last, what each grew a minute from the end
 // of the first window on (the start's own growth, the caches filling, is in
 // the first). Run e.g. --runs 15 --seconds 60 for a figure a minute.
+// --long runs no windows: the long memory mode (StreamMemory.h) prints the
+// memory a minute over a warm-up and a measured span and judges its growth.
 // See --help for the options.
 #include <QApplication>
 #include <QDir>
@@ -48,7 +50,6 @@
 #include <cctype>
 #include <cstdio>
 #include <functional>
-#include <malloc.h>
 #include <map>
 #include <memory>
 #include <unistd.h>
@@ -56,6 +57,7 @@
 #include "BenchFixtures.h"
 #include "BenchGoals.h"
 #include "BenchOptions.h"
+#include "StreamMemory.h"
 #include "app/AppDelegate.h"
 #include "app/CVNApplication.h"
 #include "chart/container/ChartContainerLoading.h"
@@ -409,29 +411,6 @@ double describeResidence()
     return double(totalKb) / 1024.0;
 }
 
-// The process's memory now: resident (VmRSS) and the heap (mallinfo2,
-// every arena; the blocks mapped on their own counted in both).
-struct Memory
-{
-    double residentMb = 0;
-    double heapInUseMb = 0;
-    double heapHeldMb = 0;
-};
-
-Memory memoryNow()
-{
-    Memory m;
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (status.open(QIODevice::ReadOnly))
-        for (const QByteArray &line : status.readAll().split('\n'))
-            if (line.startsWith("VmRSS:"))
-                m.residentMb = double(line.mid(6).trimmed().split(' ').value(0).toLongLong()) / 1024.0;
-    const struct mallinfo2 info = mallinfo2();
-    m.heapInUseMb = double(info.uordblks + info.hblkhd) / (1024.0 * 1024.0);
-    m.heapHeldMb = double(info.arena + info.hblkhd) / (1024.0 * 1024.0);
-    return m;
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -444,7 +423,9 @@ int main(int argc, char **argv)
     bool paints = false;
     bool noTicker = false;
     bool wakes = false;
-    int charts = 0;
+    int charts = -1;
+    bool longMode = false;
+    LongMemoryMode longMemory;
     BenchOptions options("client_stream_bench",
                          "Runs the client, offscreen, logged in to the local trading service after a fresh login\n"
                          "(the default layout), under a stream of pushed rates, and prints its processor time as a\n"
@@ -458,11 +439,17 @@ int main(int argc, char **argv)
                  "also print the paint events per second by kind of widget, and the tabs' chrome's");
     options.flag("--wakes", &wakes, "also print the GUI thread's wake-ups and the event loop's events per second");
     options.flag("--no-ticker", &noTicker, "hide the news ticker's strip (as its menu item does)");
-    options.count("--charts", &charts, 0, 8, "chart screens opened after the login (the menu's new chart)");
+    options.count("--charts", &charts, 0, 8,
+                  "chart screens opened after the login (the menu's new chart; default 0, or 3 with --long)");
+    options.flag("--long", &longMode,
+                 "the long memory mode: a line a minute over the warm-up and the measured span (no windows)");
+    options.count("--warm-up", &longMemory.warmUpMinutes, 0, 600, "minutes of the long mode's warm-up");
+    options.count("--measure", &longMemory.measuredMinutes, 1, 600, "minutes the long mode measures after its warm-up");
     options.note("Goals (figures, not tests): at 1,400 rates/s (--tick-ms 10) the client under 6 % of one core;\n"
                  "resident at most 100 MB with the default layout; no growth a minute after the first window;\n"
                  "with --paints, no paint of the tabs' chrome (backgrounds, frames) while only rates move, in\n"
-                 "any layout (--charts N, --no-ticker too).\n"
+                 "any layout (--charts N, --no-ticker too); with --long, at most 5 MB of growth (resident and\n"
+                 "heap in use) over 90 minutes after a 30-minute warm-up, with three charts at 1,400 rates/s.\n"
                  "The service runs on the same machine; its share is printed beside and is not the client's.");
     if (const std::optional<int> exit = options.parse(argc, argv))
         return *exit;
@@ -472,6 +459,8 @@ int main(int argc, char **argv)
         runs = shortRun ? 1 : 3;
     if (shortRun)
         settle = std::min(settle, 1);
+    if (charts < 0)
+        charts = longMode ? LongMemoryMode::kGoalCharts : 0;
 
     // A home of its own: a fresh login finds no settings.
     QTemporaryDir home;
@@ -546,12 +535,33 @@ int main(int argc, char **argv)
                 ++chartRefreshes;
         });
 
-    std::printf("client under a stream: every pair moves each %d ms, %d s per window%s, %d chart%s opened\n", tickMs,
-                seconds, noTicker ? ", no news ticker" : "", charts, charts == 1 ? "" : "s");
+    const QString perWindow = longMode ? QString() : QStringLiteral(", %1 s per window").arg(seconds);
+    std::printf("client under a stream: every pair moves each %d ms%s%s, %d chart%s opened\n", tickMs,
+                qPrintable(perWindow), noTicker ? ", no news ticker" : "", charts, charts == 1 ? "" : "s");
     describeLayout(window);
+    // The end of the run: the client and its service stopped in order.
+    const auto finish = [&] {
+        setAppDelegate(nullptr);
+        delegate.reset();
+        flushLogQueue();
+        platform::SerialQueue::shutdownAll();
+        service.stop();
+        return 0;
+    };
+    if (longMode) {
+        const char *notTheGoals = nullptr;
+        if (charts != LongMemoryMode::kGoalCharts)
+            notTheGoals = "not three charts";
+        else if (tickMs != 10)
+            notTheGoals = "--tick-ms other than 10";
+        else if (noTicker)
+            notTheGoals = "the news ticker hidden";
+        longMemory.run(runEventLoopFor, newestRateNumber, notTheGoals);
+        return finish();
+    }
     std::printf("%6s %9s %9s %9s %9s %8s %8s %8s | %s\n", "window", "rates/s", "process", "GUI", "service", "RSS MB",
                 "heap MB", "held MB", "threads (% of one core)");
-    Memory firstMemory;
+    StreamMemory firstMemory;
     double firstEndS = 0;
     // The goals: the default layout at 1,400 rates/s (every pair each 10 ms).
     const bool defaultLayout = charts == 0 && !noTicker;
@@ -590,7 +600,7 @@ int main(int argc, char **argv)
                 threads.emplace_back(share, name);
         }
         std::sort(threads.rbegin(), threads.rend());
-        const Memory memory = memoryNow();
+        const StreamMemory memory = StreamMemory::now();
         if (run == 1) {
             firstMemory = memory;
             firstEndS = double(sinceStart.nsecsElapsed()) / 1e9;
@@ -687,11 +697,5 @@ int main(int argc, char **argv)
                                                     "--seconds 60, say"
                                                   : notDefault);
     }
-
-    setAppDelegate(nullptr);
-    delegate.reset();
-    flushLogQueue();
-    platform::SerialQueue::shutdownAll();
-    service.stop();
-    return 0;
+    return finish();
 }

@@ -212,8 +212,10 @@ private:
 // to the device), on a device of the same kind and format, and over
 // nothing but the face's colour (clear of the edges, the arrow and the
 // texts drawn before it; a text drawn after it blends over it as over the
-// glyphs). Shared by the buttons; the least used go past two megabytes (the
-// pictures of the prices shown lately, on every face of a flash).
+// glyphs). Shared by the buttons; the least used go past a megabyte of
+// pixels (the pictures of the prices shown lately, on every face of a
+// flash: full within half an hour; two megabytes cost the same processor
+// time and were still filling after an hour).
 // GUI thread.
 class MyAnimateBevelView::TextPictures
 {
@@ -337,7 +339,7 @@ public:
 
 private:
     TextPictures()
-        : m_pictures(2 << 20)
+        : m_pictures(1 << 20)
     {
     }
     QCache<Key, Picture> m_pictures;

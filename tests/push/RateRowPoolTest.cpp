@@ -82,4 +82,42 @@ TEST(RateRowPool, RowsComeBackFromManyThreadsAtOnce)
     }
 }
 
+// A burst's rows (the screens held many at once) are freed once a whole
+// window of takes has passed without needing them; the rows the stream takes
+// in every window stay and serve again, none made anew.
+TEST(RateRowPool, RowsFreeThroughAWindowOfTakesGoAndRowsInUseStay)
+{
+    push::RateRowPool pool;
+    constexpr size_t Burst = 1000;
+    constexpr size_t InUse = 40;
+    {
+        std::vector<std::shared_ptr<PriceAndQuotationDtos>> held;
+        for (size_t i = 0; i < Burst; ++i)
+            held.push_back(pool.take(2));
+    }
+    EXPECT_EQ(pool.freeRowsKept(), Burst);
+    // The stream after the burst: kinds 2 and 5 in turn, InUse rows of each
+    // out at once.
+    std::set<const PriceAndQuotationDtos *> serving;
+    size_t notServing = 0;
+    auto cycle = [&](bool first) {
+        std::vector<std::shared_ptr<PriceAndQuotationDtos>> out;
+        for (size_t i = 0; i < InUse; ++i) {
+            out.push_back(pool.take(2));
+            out.push_back(pool.take(5));
+        }
+        for (const auto &row : out) {
+            if (first)
+                serving.insert(row.get());
+            else
+                notServing += serving.count(row.get()) ? 0 : 1;
+        }
+    };
+    cycle(true);
+    for (size_t takes = 2 * InUse; takes < 2 * push::RateRowPool::TrimWindow; takes += 2 * InUse)
+        cycle(false);
+    EXPECT_EQ(notServing, 0u);
+    EXPECT_EQ(pool.freeRowsKept(), 2 * InUse);
+}
+
 } // namespace

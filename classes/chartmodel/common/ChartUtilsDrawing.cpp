@@ -354,14 +354,17 @@ struct TextExtents
 };
 
 // Laying a text out costs far more than looking it up; a pass asks for the
-// sizes of the same legend, label and level texts again and again.
+// sizes of the same legend, label and level texts again and again. Some
+// hundreds of them serve three charts, and new prices come at a few a
+// second: forgotten past 1,024 (about 0.3 MB), the sizes are full within
+// minutes (4,096 took half an hour to fill, 1.4 MB, before they went).
 TextExtents &textExtents(const QString &text, const QFont &font)
 {
     thread_local QHash<TextKey, TextExtents> known;
     TextKey key{text, FontKey(font)};
     if (const auto it = known.find(key); it != known.end())
         return *it;
-    if (known.size() > 4096)
+    if (known.size() >= 1024)
         known.clear();
     // (A formatted line's text keeps the room the format reserved.)
     key.text = platform::keptText(text);

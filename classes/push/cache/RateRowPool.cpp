@@ -1,4 +1,5 @@
 #include "push/cache/RateRowPool.h"
+#include <algorithm>
 #include <atomic>
 #include <cstddef>
 #include <new>
@@ -47,9 +48,17 @@ struct RateRowPool::State
     // The pool's own, one for every node (free or in use), one for every
     // return under way; the last one frees the state.
     std::atomic<qint64> refs{1};
-    // The taker's own lists (under the calculation lock): the rows by kind.
+    // The taker's own lists (under the calculation lock): the rows by kind,
+    // how many each holds and the fewest it held since the window began
+    // (the rows at the bottom of a list, never taken since), and the same
+    // of the blocks.
     std::vector<RowNode *> freeRows;
+    std::vector<size_t> freeRowCounts;
+    std::vector<size_t> fewestFreeRows;
     BlockNode *freeBlocks = nullptr;
+    size_t freeBlockCount = 0;
+    size_t fewestFreeBlocks = 0;
+    size_t takesInWindow = 0;
 
     void release()
     {
@@ -57,23 +66,45 @@ struct RateRowPool::State
             delete this;
     }
 
+    // What came back, sorted by kind.
+    void takeInReturnedRows()
+    {
+        for (RowNode *node = returnedRows.exchange(nullptr); node;) {
+            RowNode *next = node->next;
+            node->next = freeRows[node->kind];
+            freeRows[node->kind] = node;
+            ++freeRowCounts[node->kind];
+            node = next;
+        }
+    }
+    void takeInReturnedBlocks()
+    {
+        for (BlockNode *node = returnedBlocks.exchange(nullptr); node;) {
+            BlockNode *next = node->next;
+            node->next = freeBlocks;
+            freeBlocks = node;
+            ++freeBlockCount;
+            node = next;
+        }
+    }
+
     RowNode *takeRow(size_t kind)
     {
-        if (kind >= freeRows.size())
+        if (kind >= freeRows.size()) {
             freeRows.resize(kind + 1, nullptr);
-        if (!freeRows[kind]) {
-            // What came back, sorted by kind.
-            for (RowNode *node = returnedRows.exchange(nullptr); node;) {
-                RowNode *next = node->next;
-                node->next = freeRows[node->kind];
-                freeRows[node->kind] = node;
-                node = next;
-            }
+            freeRowCounts.resize(kind + 1, 0);
+            fewestFreeRows.resize(kind + 1, 0);
         }
+        // What came back first, so a list's rows left over from a burst
+        // stay untaken at its bottom.
+        if (!freeRows[kind] || returnedRows.load(std::memory_order_relaxed))
+            takeInReturnedRows();
         if (RowNode *node = freeRows[kind]) {
             freeRows[kind] = node->next;
+            fewestFreeRows[kind] = std::min(fewestFreeRows[kind], --freeRowCounts[kind]);
             return node;
         }
+        fewestFreeRows[kind] = 0;
         refs.fetch_add(1);
         auto *node = new RowNode;
         node->kind = kind;
@@ -81,14 +112,49 @@ struct RateRowPool::State
     }
     BlockNode *takeBlock()
     {
-        if (!freeBlocks)
-            freeBlocks = returnedBlocks.exchange(nullptr);
+        if (!freeBlocks || returnedBlocks.load(std::memory_order_relaxed))
+            takeInReturnedBlocks();
         if (BlockNode *node = freeBlocks) {
             freeBlocks = node->next;
+            fewestFreeBlocks = std::min(fewestFreeBlocks, --freeBlockCount);
             return node;
         }
+        fewestFreeBlocks = 0;
         refs.fetch_add(1);
         return new BlockNode;
+    }
+
+    // At the end of a window of takes: the rows and blocks that were free
+    // through all of it, those at the bottom of their lists, go.
+    void endWindowOfTakes()
+    {
+        if (++takesInWindow < TrimWindow)
+            return;
+        takesInWindow = 0;
+        takeInReturnedRows();
+        takeInReturnedBlocks();
+        for (size_t kind = 0; kind < freeRows.size(); ++kind) {
+            freeRowCounts[kind] = freeBottom(freeRows[kind], freeRowCounts[kind], fewestFreeRows[kind]);
+            fewestFreeRows[kind] = freeRowCounts[kind];
+        }
+        freeBlockCount = freeBottom(freeBlocks, freeBlockCount, fewestFreeBlocks);
+        fewestFreeBlocks = freeBlockCount;
+    }
+    // Frees the last `idle` nodes of a list of `count`; answers how many are left.
+    template <class Node>
+    size_t freeBottom(Node *&list, size_t count, size_t idle)
+    {
+        Node **link = &list;
+        for (size_t i = idle; i < count; ++i)
+            link = &(*link)->next;
+        for (Node *node = *link; node;) {
+            Node *next = node->next;
+            delete node;
+            release();
+            node = next;
+        }
+        *link = nullptr;
+        return count - idle;
     }
 
     // From any thread. The state is held while the node is pushed and the
@@ -208,11 +274,21 @@ std::shared_ptr<PriceAndQuotationDtos> RateRowPool::take(size_t kind, quint64 **
             *mark = &plain->mark;
         return std::shared_ptr<PriceAndQuotationDtos>(plain, &plain->row);
     }
+    m_state->endWindowOfTakes();
     RowNode *node = m_state->takeRow(kind);
     if (mark)
         *mark = &node->mark;
     return std::shared_ptr<PriceAndQuotationDtos>(&node->row, RowReturn{m_state, node},
                                                   BlockAllocator<PriceAndQuotationDtos>(m_state));
+}
+
+size_t RateRowPool::freeRowsKept()
+{
+    m_state->takeInReturnedRows();
+    size_t kept = 0;
+    for (size_t count : m_state->freeRowCounts)
+        kept += count;
+    return kept;
 }
 
 } // namespace push

@@ -13,6 +13,11 @@
 // calculation lock); rows come back from any thread, without a lock. Rows
 // may outlive the pool: one let go after the pool has gone is freed where it
 // is let go.
+//
+// The pool keeps what its takes need: rows of a kind (and control blocks)
+// that stayed free through a whole window of TrimWindow takes are freed at
+// its end, so a burst (the screens holding their rows longer on a busy
+// machine) leaves no rows behind that the stream no longer uses.
 #include <memory>
 #include "WebService/dto/PriceAndQuotationDtos.h"
 
@@ -33,6 +38,12 @@ public:
     // row (what it last wrote there; zero for a new row), which stays with
     // the row while it is out and when it comes back.
     std::shared_ptr<PriceAndQuotationDtos> take(size_t kind, quint64 **mark = nullptr);
+
+    // A window's length in takes: at its end the rows free all through it
+    // are freed.
+    static constexpr size_t TrimWindow = size_t(1) << 16;
+    // The free rows held for reuse now (the taker's thread; tests).
+    size_t freeRowsKept();
 
     struct State;
 
