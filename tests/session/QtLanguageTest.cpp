@@ -207,19 +207,22 @@ TEST_F(QtLanguageTest, ThePrintDialogSpeaksTheLanguageStoredAtLogin)
         ASSERT_TRUE(properties && pages && pagesText);
         EXPECT_EQ(plain(pages->text()), localizedStringForLanguage(QStringLiteral("PRINT_Qt_Pages"), language));
         // The boxes the dialog runs, looked at and closed as they show.
+        // The poll's timer belongs to the dialog, so it goes with it whether
+        // or not a box came.
         const auto closeNextBox = [&captions, &dialog] {
-            auto poll = std::make_shared<std::function<void()>>();
-            *poll = [&captions, &dialog, poll] {
+            auto *poll = new QTimer(&dialog);
+            QObject::connect(poll, &QTimer::timeout, &dialog, [&captions, &dialog, poll] {
                 for (QWidget *w : QApplication::topLevelWidgets())
                     if (w->isVisible() && w != &dialog && w->isModal()) {
                         captions += w->windowTitle();
                         captions += captionsOf(w);
                         w->close();
+                        poll->stop();
+                        poll->deleteLater();
                         return;
                     }
-                QTimer::singleShot(10, &dialog, *poll);
-            };
-            QTimer::singleShot(0, &dialog, *poll);
+            });
+            poll->start(10);
         };
         dialog.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
