@@ -569,6 +569,10 @@ int main(int argc, char **argv)
     std::vector<double> processShares;
     QElapsedTimer sinceStart;
     sinceStart.start();
+    // What other work did over the windows: a short run judges no share on a
+    // loaded machine.
+    const MachineWatch machine;
+    double othersShare = -1;
     for (int run = 1; run <= runs; ++run) {
         app.paintsByClass.clear();
         app.chromePaints = 0;
@@ -589,6 +593,8 @@ int main(int argc, char **argv)
         const double wallNs = double(wall.nsecsElapsed());
         const double process = double(processCpuNs() - processBefore) / wallNs * 100;
         processShares.push_back(process);
+        if (run == runs)
+            othersShare = machine.othersShare();
         const double gui = double(guiThreadCpuNs() - guiBefore) / wallNs * 100;
         const double serviceShare = double(processTicksNs(service.pid()) - serviceBefore) / wallNs * 100;
         const double rates = double(newestRateNumber() - firstRate) / (wallNs / 1e9);
@@ -658,7 +664,6 @@ int main(int argc, char **argv)
         std::fflush(stdout);
         if (run < runs)
             continue;
-        std::sort(processShares.begin(), processShares.end());
         char onWindows[200];
         std::snprintf(onWindows, sizeof onWindows,
                       "the process's processor time over the wall time, the median of %d window%s of %d s, on the "
@@ -672,8 +677,10 @@ int main(int argc, char **argv)
                                0.1, "MB a minute",
                                "the larger of the resident size's and the heap in use's change from the first "
                                "window's end to the last's, a minute, over five minutes or more"};
-        if (defaultLayout && tickMs == 10)
-            share.print(processShares[processShares.size() / 2]);
+        if (defaultLayout && tickMs == 10 && shortRun)
+            share.printRounds(RoundsFigure::of(processShares), othersShare);
+        else if (defaultLayout && tickMs == 10)
+            share.print(RoundsFigure::of(processShares).median);
         else
             share.printNotMeasured(defaultLayout ? "--tick-ms other than 10" : notDefault);
         if (defaultLayout && residentMb >= 0)

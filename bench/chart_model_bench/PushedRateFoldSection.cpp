@@ -100,13 +100,17 @@ void run(bool quick)
 {
     const int rates = quick ? 20000 : 400000; // 1.4 hours, or a day of server time
     std::printf("fold one pushed rate, %d rates, 1,000-bar series of 14 intervals (processor time):\n", rates);
+    // What other work did while it was timed: the short run judges no time
+    // on a loaded machine.
+    const MachineWatch machine;
     const double bothSides = microsecondsPerRate({5, 4}, rates);
+    const double othersShare = quick ? machine.othersShare() : -1;
     std::printf("  both sides (bid, ask; 28 series):      %8.2f us per rate\n", bothSides);
     std::printf("  all making types (bid, ask, both; 42): %8.2f us per rate\n", microsecondsPerRate({5, 4, 9}, rates));
     std::fflush(stdout);
     BenchGoal{"a pushed rate folded into the bars of both sides (28 series)", GoalBound::Under, 20, "us",
               "this thread's processor time a rate, the mean over the rates, on the machine that ran it (a time)"}
-        .print(bothSides);
+        .printUnlessLoaded(bothSides, othersShare);
 }
 
 } // namespace

@@ -2,7 +2,9 @@
 
 #include <QEvent>
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QHeaderView>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTableView>
 #include <QTimer>
@@ -151,6 +153,26 @@ void ColumnBinding::setTitles(const QHash<QString, QString> &titles)
     m_layout.retitle(m_titles);
 }
 
+namespace {
+
+// The width of a title in a font, shaped once: a list fits its columns to
+// their cells at every change of its rows, and each column's default width
+// holds its title's. (The fonts are measured at the primary screen's
+// resolution, kept beside the font.)
+double titleAdvance(const QFont &font, const QString &title)
+{
+    // (Headers live on the GUI thread; the titles and fonts are few.)
+    static QHash<std::pair<QFont, qreal>, QHash<QString, double>> widths;
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    QHash<QString, double> &ofFont = widths[{font, screen ? screen->logicalDotsPerInch() : 0.0}];
+    const auto it = ofFont.constFind(title);
+    if (it != ofFont.constEnd())
+        return *it;
+    return *ofFont.insert(title, QFontMetricsF(font).horizontalAdvance(title));
+}
+
+} // namespace
+
 double defaultColumnWidth(const QHeaderView *header, const QString &title, double given,
                           const std::optional<QFont> &titleFont)
 {
@@ -164,8 +186,7 @@ double defaultColumnWidth(const QHeaderView *header, const QString &title, doubl
     option.initFrom(header);
     const int margins = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, &option, header);
     const int indicator = header->style()->pixelMetric(QStyle::PM_HeaderMarkSize, &option, header);
-    const double titleWidth =
-        title.isEmpty() ? 0.0 : QFontMetricsF(font).horizontalAdvance(title) + margins + indicator + 4;
+    const double titleWidth = title.isEmpty() ? 0.0 : titleAdvance(font, title) + margins + indicator + 4;
     return std::max(std::ceil(given * scale), std::ceil(titleWidth));
 }
 
