@@ -453,12 +453,11 @@ ChartContainerLoading::~ChartContainerLoading()
     m_queueGetDataFromServer->cancelAllOperations();
     if (m_queueGetDataFromServer->operationCount() > 0) {
         // A load still runs: its queue is released on another thread once it
-        // has finished, so closing never waits for it.
-        auto queue = m_queueGetDataFromServer;
-        m_queueGetDataFromServer.reset();
-        platform::SerialQueue::named(QStringLiteral("Corvane.Chart.ReleaseLoadingQueue")).async([queue]() mutable {
-            queue.reset();
-        });
+        // has finished, so closing never waits for it. Moved, not copied:
+        // a copy left here could be the last one, should the release have
+        // run already.
+        platform::SerialQueue::named(QStringLiteral("Corvane.Chart.ReleaseLoadingQueue"))
+            .async([queue = std::move(m_queueGetDataFromServer)]() mutable { queue.reset(); });
     }
 }
 
