@@ -105,6 +105,8 @@ public:
     // whose outcome at the service is not known (a request that had gone
     // out may still be carried out there). Any thread; once for good.
     void endRequests();
+    // Stops when endRequests is called (work that would only ask again gives up).
+    std::stop_token endOfRequests() const { return m_endRequests.get_token(); }
     // Waits until no request runs through this instance, at most timeoutMs
     // (on the GUI thread it runs what other threads wait for it to run
     // meanwhile); answers whether none runs.

@@ -30,4 +30,31 @@ private:
     std::stop_token m_outer;
 };
 
+// A token that stops as soon as either of two tokens does (a task cut short
+// by its pool and by its own screen). Made and destroyed on the thread that
+// reads it.
+class EitherStop
+{
+public:
+    EitherStop(const std::stop_token &first, const std::stop_token &second)
+        : m_byFirst(first, Relay{&m_either}),
+          m_bySecond(second, Relay{&m_either})
+    {
+    }
+    EitherStop(const EitherStop &) = delete;
+    EitherStop &operator=(const EitherStop &) = delete;
+
+    std::stop_token token() const { return m_either.get_token(); }
+
+private:
+    struct Relay
+    {
+        std::stop_source *either;
+        void operator()() const { either->request_stop(); }
+    };
+    std::stop_source m_either;
+    std::stop_callback<Relay> m_byFirst;
+    std::stop_callback<Relay> m_bySecond;
+};
+
 } // namespace platform

@@ -78,6 +78,51 @@ void waitFor(std::unique_lock<std::mutex> &lock, std::condition_variable &cv, Do
 // The queue whose task the calling thread is running.
 thread_local const void *t_currentQueue = nullptr;
 
+// A queue, serial or not, as a session's end sees it (drainRequestQueues).
+class QueueState
+{
+public:
+    virtual ~QueueState() = default;
+    // Waits until what it holds has run (from one of its own tasks, at once).
+    virtual void runDry() = 0;
+    // Nothing waits or runs.
+    virtual bool idle() = 0;
+    // The calling thread runs one of its tasks.
+    virtual bool isCurrent() const = 0;
+
+    // Its tasks send the session's requests or read what the session holds
+    // (SerialQueue::Tasks).
+    std::atomic<bool> runsRequests{false};
+};
+
+std::mutex g_requestQueuesMutex;
+// The state of every queue whose tasks send requests, while something holds
+// it (the queue or its threads); never destroyed, as the named queues.
+std::vector<std::weak_ptr<QueueState>> *g_requestQueues = nullptr;
+
+void markRequestQueue(const std::shared_ptr<QueueState> &state)
+{
+    if (state->runsRequests.exchange(true))
+        return;
+    std::lock_guard lock(g_requestQueuesMutex);
+    if (!g_requestQueues)
+        g_requestQueues = new std::vector<std::weak_ptr<QueueState>>;
+    std::erase_if(*g_requestQueues, [](const std::weak_ptr<QueueState> &s) { return s.expired(); });
+    g_requestQueues->push_back(state);
+}
+
+// Those of them that live, but the one whose task the caller runs.
+std::vector<std::shared_ptr<QueueState>> otherRequestQueues()
+{
+    std::vector<std::shared_ptr<QueueState>> states;
+    std::lock_guard lock(g_requestQueuesMutex);
+    if (g_requestQueues)
+        for (const std::weak_ptr<QueueState> &s : *g_requestQueues)
+            if (std::shared_ptr<QueueState> state = s.lock(); state && !state->isCurrent())
+                states.push_back(std::move(state));
+    return states;
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -87,7 +132,7 @@ namespace {
 
 // Shared with the queue's thread, which may outlive the SerialQueue object
 // when a queue is destroyed by one of its own tasks.
-class SerialQueueState
+class SerialQueueState final : public QueueState
 {
 public:
     struct Item
@@ -100,8 +145,6 @@ public:
     explicit SerialQueueState(const QString &n) : name(n) {}
 
     const QString name;
-    // Its tasks send the session's requests (SerialQueue::Tasks).
-    std::atomic<bool> runsRequests{false};
     std::mutex mutex;
     std::condition_variable wake;     // the queue's thread waits here
     std::condition_variable progress; // callers of sync, drain and stop wait here
@@ -250,41 +293,14 @@ public:
         refusing = false;
     }
 
-    // Nothing waits or runs.
-    bool idle()
+    void runDry() override { drain(); }
+    bool idle() override
     {
         std::lock_guard lock(mutex);
         return runningSeq == 0 && pending.empty();
     }
+    bool isCurrent() const override { return t_currentQueue == this; }
 };
-
-std::mutex g_requestQueuesMutex;
-// The state of every queue whose tasks send requests, while something holds
-// it (the queue or its thread); never destroyed, as the named queues.
-std::vector<std::weak_ptr<SerialQueueState>> *g_requestQueues = nullptr;
-
-void markRequestQueue(const std::shared_ptr<SerialQueueState> &state)
-{
-    if (state->runsRequests.exchange(true))
-        return;
-    std::lock_guard lock(g_requestQueuesMutex);
-    if (!g_requestQueues)
-        g_requestQueues = new std::vector<std::weak_ptr<SerialQueueState>>;
-    std::erase_if(*g_requestQueues, [](const std::weak_ptr<SerialQueueState> &s) { return s.expired(); });
-    g_requestQueues->push_back(state);
-}
-
-// Those of them that live, but the one whose task the caller runs.
-std::vector<std::shared_ptr<SerialQueueState>> otherRequestQueues()
-{
-    std::vector<std::shared_ptr<SerialQueueState>> states;
-    std::lock_guard lock(g_requestQueuesMutex);
-    if (g_requestQueues)
-        for (const std::weak_ptr<SerialQueueState> &s : *g_requestQueues)
-            if (std::shared_ptr<SerialQueueState> state = s.lock(); state && t_currentQueue != state.get())
-                states.push_back(std::move(state));
-    return states;
-}
 
 } // namespace
 
@@ -413,9 +429,9 @@ void SerialQueue::drainRequestQueues()
     // A task may queue more on its own queue or on another (a request's
     // queue hands the re-reading on): until a pass finds them all idle.
     for (;;) {
-        for (const std::shared_ptr<SerialQueueState> &state : otherRequestQueues())
-            state->drain();
-        const std::vector<std::shared_ptr<SerialQueueState>> after = otherRequestQueues();
+        for (const std::shared_ptr<QueueState> &state : otherRequestQueues())
+            state->runDry();
+        const std::vector<std::shared_ptr<QueueState>> after = otherRequestQueues();
         if (std::all_of(after.cbegin(), after.cend(), [](const auto &state) { return state->idle(); }))
             return;
     }
@@ -491,7 +507,7 @@ private:
     const QString m_name;
 };
 
-class OperationQueueState
+class OperationQueueState final : public QueueState
 {
 public:
     OperationQueueState(const QString &n, int width) : name(n), maxConcurrent(width) {}
@@ -695,6 +711,14 @@ public:
         waitFor(lock, progress, [this] { return pending.empty() && running == 0; });
     }
 
+    void runDry() override { waitAll(); }
+    bool idle() override
+    {
+        std::lock_guard lock(mutex);
+        return pending.empty() && running == 0;
+    }
+    bool isCurrent() const override { return t_currentQueue == this; }
+
     void stop()
     {
         waitAll();
@@ -722,12 +746,14 @@ public:
     std::shared_ptr<OperationQueueState> state;
 };
 
-OperationQueue::OperationQueue(const QString &name, int maxConcurrent)
+OperationQueue::OperationQueue(const QString &name, int maxConcurrent, Tasks tasks)
     : d(std::make_unique<OperationQueuePrivate>())
 {
     // No positive width: as many at once as the machine has cores.
     const int width = maxConcurrent > 0 ? maxConcurrent : qMax(1, QThread::idealThreadCount());
     d->state = std::make_shared<OperationQueueState>(name, width);
+    if (tasks == Tasks::Requests)
+        markRequestQueue(d->state);
 }
 
 OperationQueue::~OperationQueue()

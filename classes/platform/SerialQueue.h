@@ -14,9 +14,9 @@ class SerialQueue
 {
 public:
     // What a queue's tasks do: Requests, they send the session's service
-    // requests and go on with what the session holds (the data cache, the
-    // calculation) once the reply is in; a session's end waits for such a
-    // queue (drainRequestQueues) before it takes those away.
+    // requests, or read what the session holds (the data cache, the
+    // calculation) as a task does once its reply is in; a session's end
+    // waits for such a queue (drainRequestQueues) before it takes those away.
     enum class Tasks { Other, Requests };
 
     explicit SerialQueue(const QString &name, Tasks tasks = Tasks::Other);
@@ -44,12 +44,12 @@ public:
     // otherwise. At exit a queue that was never shut down only drops what
     // has not started.
     static void shutdownAll();
-    // Waits until every requests queue, named or not, has run what it
-    // holds, and what their tasks queue meanwhile on such queues; they take
-    // work on afterwards. A session's end calls it once its requests have
-    // ended (their tasks then end promptly), so that no task goes on with
-    // what the session is about to take away. From a queue's task, that
-    // queue is not waited for.
+    // Waits until every requests queue, serial or operation queue, named
+    // or not, has run what it holds, and what their tasks queue meanwhile
+    // on such queues; they take work on afterwards. A session's end calls
+    // it once its requests have ended (their tasks then end promptly), so
+    // that no task goes on with what the session is about to take away.
+    // From a queue's task, that queue is not waited for.
     static void drainRequestQueues();
     // Tests: the named queues take work again after shutdownAll.
     static void reopenAllForTesting();
@@ -59,11 +59,14 @@ private:
 };
 
 // An operation queue with a width: at most maxConcurrent tasks run at once.
-// A width of 1 makes it serial.
+// A width of 1 makes it serial. One made with Tasks::Requests is a requests
+// queue (SerialQueue::drainRequestQueues).
 class OperationQueue
 {
 public:
-    OperationQueue(const QString &name, int maxConcurrent);
+    using Tasks = SerialQueue::Tasks;
+
+    OperationQueue(const QString &name, int maxConcurrent, Tasks tasks = Tasks::Other);
     ~OperationQueue();
     OperationQueue(const OperationQueue &) = delete;
     OperationQueue &operator=(const OperationQueue &) = delete;

@@ -72,10 +72,8 @@ void StoppableWorkers::start(std::function<void()> task, const QString &threadNa
     const QString name = threadName.isNull() ? d->name : threadName;
     d->pool.start([token = d->token(), alsoStoppedBy = std::move(alsoStoppedBy), name, task = std::move(task)] {
         QThread::currentThread()->setObjectName(name);
-        std::stop_source either;
-        const std::stop_callback byPool(token, [&either] { either.request_stop(); });
-        const std::stop_callback byOwn(alsoStoppedBy, [&either] { either.request_stop(); });
-        const CancelScope scope(either.get_token());
+        const EitherStop either(token, alsoStoppedBy);
+        const CancelScope scope(either.token());
         task();
     });
 }

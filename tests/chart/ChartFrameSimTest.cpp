@@ -22,6 +22,7 @@
 #include <thread>
 #include "chartmodel/bars/ChartTime.h"
 #include "ChartFrame.h"
+#include "chart/container/ChartViewContainer_p.h"
 #include "WebService/ConnectionTestSupport.h"
 #include "chartmodel/bars/ChartDataProvider.h"
 #include "chartmodel/model/ChartModel.h"
@@ -32,7 +33,9 @@
 #include "push/cache/DataProvider.h"
 #include "push/dispatch/PushManager.h"
 #include "push/receivers/PushReceiverRegistry.h"
+#include "platform/MainThread.h"
 #include "push/stream/PushService.h"
+#include "session/AppSession.h"
 #include "support/PaintCounter.h"
 #include "support/SimProcess.h"
 #include "support/TestOutput.h"
@@ -504,6 +507,66 @@ TEST_F(ChartFrameSimTest, BarsFetchedForAKeyTheChartNoLongerShowsAreNotInstalled
         EXPECT_DOUBLE_EQ(newest().close, stored.close);
         EXPECT_DOUBLE_EQ(c.chart()->data()->bars().candleArr()[c.chart()->data()->newestIndex()]->close, stored.close);
         frame.reset();
+    }
+}
+
+// The session ends while a chart's work is about to read the data cache:
+// a load waiting for the order and position hand-over, a hand-over the GUI
+// thread left to the refresh queue, and the load of a chart closed
+// meanwhile. Each is held at the hand-over's permit, which a thread gives
+// back only through the GUI thread, as a wait on it serves such work: the
+// end returns only once that work has run and ended, so that nothing of the
+// charts goes on with the cache the session is about to take away. (The
+// bars are in the bar cache: a load asks the service nothing.)
+TEST_F(ChartFrameSimTest, TheSessionsEndWaitsForTheChartsWorkAboutToReadTheCache)
+{
+    enum class Held { ALoad, AHandOverLeftToTheRefreshQueue, TheLoadOfAClosedChart };
+    ChartContainerLoading::setHandOverWaitForTesting(-1);
+    const auto restore = qScopeGuard([] { ChartContainerLoading::setHandOverWaitForTesting(0); });
+    for (const Held held : {Held::ALoad, Held::AHandOverLeftToTheRefreshQueue, Held::TheLoadOfAClosedChart}) {
+        SCOPED_TRACE(held == Held::ALoad                                ? "a load"
+                         : held == Held::AHandOverLeftToTheRefreshQueue ? "a hand-over left to the refresh queue"
+                                                                        : "the load of a closed chart");
+        openFrame();
+        ChartContainerLoading &loading = frame->container->loading();
+        const std::shared_ptr<ChartLoadState> state = loading.load();
+        ASSERT_TRUE(loading.holdHandOverForTesting(true));
+        // Given back here should the case end before the giver starts.
+        bool giverStarted = false;
+        const auto letGo = qScopeGuard([&] {
+            if (!giverStarted)
+                state->semaphore.release();
+            EXPECT_TRUE(waitFor([&] { return state->pendingLoads == 0 && !state->handOverWaits(); }));
+        });
+        if (held == Held::AHandOverLeftToTheRefreshQueue) {
+            loading.notificationDataUpdateAndRedraw(true, std::nullopt);
+            ASSERT_TRUE(loading.handOverWaitsForTesting());
+        } else {
+            // Held at the hand-over that follows the clearing of the bars.
+            loading.startThread();
+            ASSERT_TRUE(waitFor([&] { return frame->container->range().validDataCount() == 0; }));
+            if (held == Held::TheLoadOfAClosedChart)
+                frame.reset();
+        }
+        // Started only now: the GUI thread serves it only while the end waits.
+        std::atomic<bool> givenBack{false};
+        std::thread giver([&] {
+            platform::runOnMainAndWait([&] {
+                state->semaphore.release();
+                givenBack = true;
+            });
+        });
+        giverStarted = true;
+        const auto join = qScopeGuard([&] {
+            EXPECT_TRUE(waitFor([&] { return givenBack.load(); }));
+            giver.join();
+        });
+
+        AppSession::endRequestsOf(*service);
+        EXPECT_TRUE(givenBack.load()) << "the session's end returned while the chart's work was still held";
+        EXPECT_EQ(state->pendingLoads.load(), 0);
+        EXPECT_FALSE(state->handOverWaits());
+        EXPECT_EQ(state->semaphore.available(), 1);
     }
 }
 

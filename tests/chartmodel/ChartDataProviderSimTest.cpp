@@ -14,6 +14,7 @@
 #include <future>
 #include <thread>
 #include "WebService/ConnectionTestSupport.h"
+#include "WebService/ConnectionUtils.h"
 #include "WebService/WebService.h"
 #include "chartmodel/bars/ChartDataProvider.h"
 #include "chartmodel/bars/ChartDataRequester.h"
@@ -433,6 +434,51 @@ TEST_F(ChartDataProviderSimTest, EmptyAnswersAreAskedAgainAfterAGrowingPause)
     EXPECT_GE(sinceStart.elapsed(), 50 + 100 + 200 + 400);
     provider->reachLoadTimeLimitsForTesting();
     EXPECT_FALSE(loading.get());
+}
+
+// The program ends the client's requests while a load asks, waiting in the
+// pause after an empty answer or for a reply the service holds: the load
+// gives up at once rather than ask again until its time runs out (never,
+// here), so that the session's end, which waits for the loads, is not held
+// up by their retries.
+TEST_F(ChartDataProviderSimTest, ALoadGivesUpOnceTheClientsRequestsHaveEnded)
+{
+    provider->setLoadTimeLimit(-1);
+    struct Case
+    {
+        const char *name;
+        const char *mode;
+        const char *symbol;
+        int askedBeforeTheEnd;
+    };
+    const Case cases[] = {
+        {"between empty answers", "empty", "13", 2},
+        {"while the service holds the reply", "hold", "14", 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(sim->post(QStringLiteral("sim/reset"), {}).status, 200);
+        startSession();
+        arm({{"path", kChartLog}, {"mode", c.mode}, {"count", 0}});
+        const QString key = QStringLiteral("%1 4 4").arg(QLatin1String(c.symbol));
+        FakeChart chart(key);
+        ChartDataDtos info = request(c.symbol, "4", "4");
+        auto loading = std::async(std::launch::async, [&] { return provider->chartDataWithInfo(info, &chart); });
+        // However the case ends, the load does before the test goes on.
+        const auto endTheLoad = qScopeGuard([&] {
+            if (!loading.valid())
+                return;
+            provider->reachLoadTimeLimitsForTesting();
+            loading.wait();
+        });
+        ASSERT_TRUE(waitFor([&] { return requestsTo(kChartLog) >= c.askedBeforeTheEnd; }));
+
+        service->mConnector().endRequests();
+        ASSERT_TRUE(waitFor([&] { return loading.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }))
+            << "the load still asks after the client's requests ended";
+        EXPECT_FALSE(loading.get());
+        EXPECT_FALSE(provider->checkDataIsLoading(key));
+    }
 }
 
 // A chart that moves on to another series while its load gets empty answers

@@ -329,6 +329,43 @@ TEST(SerialQueue, TheRequestsQueuesRunDryWhileOthersAreLeftAlone)
     other.drain();
 }
 
+// An operation queue made as a requests queue runs dry at a session's end
+// as a serial one does, with what its tasks hand on to another requests
+// queue (each task needs the GUI thread first, as above); one of other
+// work is not waited for, nor, from one of its tasks, the queue itself.
+TEST(OperationQueue, TheRequestsOnesRunDryAtASessionsEnd)
+{
+    ASSERT_TRUE(isMainThread());
+    OperationQueue requests(QStringLiteral("Test.Requests.Wide"), 3, OperationQueue::Tasks::Requests);
+    SerialQueue after(QStringLiteral("Test.Requests.After"), SerialQueue::Tasks::Requests);
+    OperationQueue other(QStringLiteral("Test.Requests.OtherWide"), 1);
+    std::atomic<int> ran{0};
+    std::atomic<bool> handedOnRan{false};
+    for (int i = 0; i < 5; ++i)
+        requests.addOperation([&] { runOnMainAndWait([&] { ++ran; }); });
+    requests.addOperation([&] {
+        runOnMainAndWait([] {});
+        after.async([&] { runOnMainAndWait([&] { handedOnRan = true; }); });
+    });
+    Gate gate;
+    other.addOperation([&] { gate.wait(); });
+    SerialQueue::drainRequestQueues();
+    EXPECT_EQ(ran.load(), 5);
+    EXPECT_TRUE(handedOnRan.load()) << "what a task handed on to another requests queue";
+    EXPECT_EQ(requests.operationCount(), 0);
+    EXPECT_EQ(other.operationCount(), 1);
+
+    std::atomic<bool> fromATask{false};
+    requests.addOperation([&] {
+        SerialQueue::drainRequestQueues();
+        fromATask = true;
+    });
+    requests.waitUntilAllOperationsAreFinished();
+    EXPECT_TRUE(fromATask.load());
+    gate.open();
+    other.waitUntilAllOperationsAreFinished();
+}
+
 TEST(OperationQueue, NeverRunsMoreThanItsWidth)
 {
     for (int width : {1, 3}) {

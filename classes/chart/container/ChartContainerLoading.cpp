@@ -27,10 +27,12 @@ bool isDayOrLonger(const OptionalText &ashi)
     return ashi && (*ashi == u"1440" || *ashi == u"43200" || *ashi == u"10080");
 }
 
-// The queue of the live refreshes of every chart.
+// The queue of the live refreshes of every chart: a requests queue (a
+// refresh may load, a hand-over reads the data cache).
 platform::OperationQueue &chartRefreshQueue()
 {
-    static platform::OperationQueue queue(QStringLiteral("Corvane.Chart.Refresh"), ChartUtils::getNumProcessor());
+    static platform::OperationQueue queue(QStringLiteral("Corvane.Chart.Refresh"), ChartUtils::getNumProcessor(),
+                                          platform::OperationQueue::Tasks::Requests);
     return queue;
 }
 
@@ -437,7 +439,8 @@ ChartContainerLoading::ChartContainerLoading(ChartViewContainer &container)
     : m_container(container),
       m_load(std::make_shared<ChartLoadState>(std::make_shared<platform::LockObject>())),
       m_queueGetDataFromServer(std::make_shared<platform::OperationQueue>(
-          QStringLiteral("Corvane.Chart.GetDataFromServer"), ChartUtils::getNumProcessor()))
+          QStringLiteral("Corvane.Chart.GetDataFromServer"), ChartUtils::getNumProcessor(),
+          platform::OperationQueue::Tasks::Requests))
 {
     m_load->owner = &container;
 }
@@ -450,12 +453,11 @@ ChartContainerLoading::~ChartContainerLoading()
     m_queueGetDataFromServer->cancelAllOperations();
     if (m_queueGetDataFromServer->operationCount() > 0) {
         // A load still runs: its queue is released on another thread once it
-        // has finished, so closing never waits for it.
-        auto queue = m_queueGetDataFromServer;
-        m_queueGetDataFromServer.reset();
-        platform::SerialQueue::named(QStringLiteral("Corvane.Chart.ReleaseLoadingQueue")).async([queue]() mutable {
-            queue.reset();
-        });
+        // has finished, so closing never waits for it. Moved, not copied:
+        // a copy left here could be the last one, should the release have
+        // run already.
+        platform::SerialQueue::named(QStringLiteral("Corvane.Chart.ReleaseLoadingQueue"))
+            .async([queue = std::move(m_queueGetDataFromServer)]() mutable { queue.reset(); });
     }
 }
 

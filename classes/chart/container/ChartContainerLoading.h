@@ -13,7 +13,9 @@
 // Destroying it (with the container) cancels the queued loads and never
 // waits for a running one: its queue is released on another thread once it
 // has finished, and a load that ends afterwards touches nothing of the
-// container. GUI thread, except where said.
+// container. The loading queue and the refresh queue are requests queues:
+// the session's end waits for them (a load gives up once the service
+// client's requests have ended). GUI thread, except where said.
 #include <QObject>
 #include <QString>
 #include <functional>

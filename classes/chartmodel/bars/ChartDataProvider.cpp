@@ -5,6 +5,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <limits>
+#include "WebService/ConnectionUtils.h"
 #include "WebService/WebService.h"
 #include "chartmodel/bars/ChartDataRequester.h"
 #include "chartmodel/bars/ChartTime.h"
@@ -346,13 +347,13 @@ std::shared_ptr<ChartSavedData> ChartDataProvider::askService(const Attempt &att
                                                               const std::function<bool()> &stillWanted) const
 {
     WebService *service = nullptr;
-    std::stop_token stop;
+    std::stop_token takenBack;
     {
         std::lock_guard<std::mutex> locker(m_serviceLock);
         if (!m_service)
             return nullptr;
         service = m_service;
-        stop = m_serviceStop.get_token();
+        takenBack = m_serviceStop.get_token();
         ++m_serviceUsers;
     }
     // The client stays while this load uses it: setService waits for the
@@ -363,6 +364,11 @@ std::shared_ptr<ChartSavedData> ChartDataProvider::askService(const Attempt &att
         if (--m_serviceUsers == 0)
             m_serviceIdle.notify_all();
     });
+    // The load gives up as well once the client's requests have ended (the
+    // program ends: every attempt would be refused), so that the session's
+    // end, which waits for the loads, does not wait through their retries.
+    const platform::EitherStop either(takenBack, service->mConnector().endOfRequests());
+    const std::stop_token stop = either.token();
     const platform::CancelScope scope(stop);
     const double limit = m_loadTimeLimit.load();
     const qint64 limitMs = qint64(limit * 1000.0);
@@ -386,7 +392,8 @@ std::shared_ptr<ChartSavedData> ChartDataProvider::askService(const Attempt &att
         const qint64 left = msLeft();
         if (stop.stop_requested() || left <= 0 || (stillWanted && !stillWanted()))
             return nullptr;
-        // The pause ends early when the service client is taken back.
+        // The pause ends early when the service client is taken back or its
+        // requests end.
         std::unique_lock<std::mutex> locker(pauseLock);
         pauseEnded.wait_for(locker, stop, std::min(pause, std::chrono::milliseconds(left)), [] { return false; });
         if (stop.stop_requested())

@@ -127,8 +127,9 @@ private:
     enum class LogKind { Chart, Tick };
     using Attempt = std::function<std::shared_ptr<ChartSavedData>(WebService &, NSCustomResult &)>;
     // Asks again, after a growing pause, until an attempt gives a series, the
-    // time limit has passed or stillWanted (when given) says no (nothing
-    // without a service client).
+    // time limit has passed, stillWanted (when given) says no, or the client
+    // is taken back or its requests have ended (nothing without a service
+    // client).
     std::shared_ptr<ChartSavedData> askService(const Attempt &attempt,
                                                const std::function<bool()> &stillWanted = {}) const;
 
