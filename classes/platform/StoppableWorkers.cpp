@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QMutex>
+#include <QRecursiveMutex>
 #include <QThread>
 #include <QThreadPool>
 #include <stop_token>
@@ -28,7 +29,9 @@ public:
 
 namespace {
 
-QMutex g_poolsMutex;
+// Recursive: while every pool stops, the GUI thread serves what their
+// tasks wait for, which may make a pool (an area's first use) or end one.
+QRecursiveMutex g_poolsMutex;
 // Every pool while it lives; never destroyed (a pool may be a static that
 // goes at exit).
 QList<StoppableWorkers *> *g_pools = nullptr;
@@ -59,11 +62,15 @@ StoppableWorkers::~StoppableWorkers()
 
 void StoppableWorkers::stopEveryPool()
 {
-    // Under the lock: no pool goes while it is stopped (the pools are made
-    // and destroyed off their own workers).
+    // Under the lock: no other thread makes or ends a pool while they stop.
+    // What the stopping thread serves meanwhile may, so the pools are those
+    // of a copy that are still there when their turn comes.
     QMutexLocker lock(&g_poolsMutex);
-    if (g_pools)
-        for (StoppableWorkers *pool : std::as_const(*g_pools))
+    if (!g_pools)
+        return;
+    const QList<StoppableWorkers *> pools = *g_pools;
+    for (StoppableWorkers *pool : pools)
+        if (g_pools->contains(pool))
             pool->stopAll();
 }
 

@@ -87,6 +87,29 @@ TEST(StoppableWorkers, StopEveryPoolCutsTheTasksOfEachPool)
     }
 }
 
+// What the GUI thread serves while every pool stops may make a pool of its
+// own (the first use of an area's pool) or let one go: neither waits for
+// the stop that serves it.
+TEST(StoppableWorkers, WorkServedWhileEveryPoolStopsMayMakeAndEndAPool)
+{
+    ASSERT_TRUE(platform::isMainThread());
+    StoppableWorkers workers(QStringLiteral("Test.Asker"), 2);
+    std::atomic<bool> asking{false};
+    bool made = false;
+    workers.start([&] {
+        asking = true;
+        platform::runOnMainAndWait([&] {
+            StoppableWorkers another(QStringLiteral("Test.MadeWhileStopping"), 1);
+            made = true;
+        });
+    });
+    while (!asking.load())
+        QThread::yieldCurrentThread();
+    StoppableWorkers::stopEveryPool();
+    EXPECT_TRUE(made);
+    EXPECT_EQ(workers.activeCount(), 0);
+}
+
 // A task may wait for the GUI thread before it ends (the service client
 // shows the box of a failed request there): a stop on the GUI thread serves
 // it while it waits, as a session's end does.
