@@ -402,7 +402,7 @@ QJsonObject DemoAccount::accountMargin(const SimUser &u) const
         const qint64 v = unrealised(p);
         pl += v;
         swap += p.swap;
-        if (p.lock != 1) {
+        if (!p.isLocked()) {
             plUnlocked += v;
             swapUnlocked += p.swap;
         }
@@ -591,7 +591,7 @@ QJsonObject DemoAccount::positionSummary(const SimUser &u, const QString &symbol
             s.cost += p.execPrice * double(p.qty);
             s.valuation = v;
             s.reserved = s.reserved || p.reserved > 0;
-            if (p.lock != 1) {
+            if (!p.isLocked()) {
                 s.qtyUnlocked += p.exitPossible();
                 s.plUnlocked += pl;
                 s.swapUnlocked += p.swap;
@@ -937,6 +937,9 @@ bool DemoAccount::tryExecute(SimUser &u, SimOrder &o)
     }
     if (!go)
         return false;
+    // A settlement order waits while its position is locked.
+    if (const SimPosition *p = o.positionId.isEmpty() ? nullptr : position(u, o.positionId); p && p->isLocked())
+        return false;
     fill(u, o, rate);
     return true;
 }
@@ -1005,7 +1008,7 @@ void DemoAccount::fill(SimUser &u, SimOrder &o, double price)
         for (SimPosition &p : u.positions) {
             if (left <= 0)
                 break;
-            if (p.symbolCode != o.symbolCode || p.side != opposite || p.lock == 1)
+            if (p.symbolCode != o.symbolCode || p.side != opposite || p.isLocked())
                 continue;
             left -= settlePosition(u, p, std::min(left, p.exitPossible()), price, o);
         }
@@ -1100,6 +1103,9 @@ bool DemoAccount::correct(SimUser &u, const QList<QJsonObject> &legs, SimError *
             *e = refused;
             return false;
         }
+        if (const SimPosition *p = position(u, u.orders[index].positionId);
+            p && !settlementrules::checkNotLocked(*p, e))
+            return false;
         SimOrder o = u.orders[index];
         if (!text(c, "orderQty").isEmpty())
             o.qty = toInt(text(c, "orderQty"));
@@ -1208,6 +1214,8 @@ bool DemoAccount::exitPositions(SimUser &u, const QJsonArray &items, bool cancel
             *e = err("WCDA_ORDER_0020", "指定された建玉はありません。");
             return false;
         }
+        if (!settlementrules::checkNotLocked(*p, e))
+            return false;
         SimOrder first = legFrom(item.value(QStringLiteral("inputOrderDtoOfFirst")).toObject());
         SimOrder second = legFrom(item.value(QStringLiteral("inputOrderDtoOfSecond")).toObject());
         for (SimOrder *o : {&first, &second}) {
@@ -1310,7 +1318,7 @@ bool DemoAccount::settleAll(SimUser &u, const QString &symbolCode, const QString
     // tells the user.
     QStringList targets;
     for (const SimPosition &p : std::as_const(u.positions))
-        if ((symbolCode.isEmpty() || p.symbolCode == symbolCode) && (side.isEmpty() || p.side == side) && p.lock != 1)
+        if ((symbolCode.isEmpty() || p.symbolCode == symbolCode) && (side.isEmpty() || p.side == side) && !p.isLocked())
             targets.append(p.positionId);
     if (targets.isEmpty()) {
         *e = err("WCDA_ORDER_0041", "決済対象の建玉がありません。");

@@ -64,6 +64,9 @@ struct SimPosition {
     int lock = 2;          // 1 locked, 2 not locked
     int version = 1;
     qint64 exitPossible() const { return qty - reserved; }
+    // A locked position stays open until it is unlocked: no settlement
+    // deals it (settlementrules::checkNotLocked refuses the requests).
+    bool isLocked() const { return lock == 1; }
 };
 
 struct SimUser {

@@ -57,7 +57,7 @@ void OrderHandlers::install(ServiceRouter &router)
             // positions of the pair and side.
             qint64 held = 0;
             for (const SimPosition &p : std::as_const(c.user->positions))
-                if (p.symbolCode == code && (side.isEmpty() || p.side == side) && p.lock != 1)
+                if (p.symbolCode == code && (side.isEmpty() || p.side == side) && !p.isLocked())
                     held += p.exitPossible();
             if (held != toInt(text(c.body, "allSettlementQty")))
                 return ServiceReply::fail({QStringLiteral("WCDA_ORDER_0042"),

@@ -29,3 +29,12 @@ bool settlementrules::prepareStreamingLeg(const RateWalk &rates, SimOrder &leg, 
     leg.price = fixed(now, pair->digits);
     return true;
 }
+
+bool settlementrules::checkNotLocked(const SimPosition &position, SimError *error)
+{
+    if (!position.isLocked())
+        return true;
+    *error = {QStringLiteral("WCDA_ORDER_0022"),
+              QStringLiteral("ロック中の建玉は、ロックを解除するまで決済できません。")};
+    return false;
+}

@@ -14,4 +14,9 @@ namespace settlementrules {
 // of its side, so that it deals when it is placed.
 bool prepareStreamingLeg(const RateWalk &rates, SimOrder &leg, SimError *error);
 
+// A request that would settle the position (a settlement order placed or
+// changed for it): false with the refusal (WCDA_ORDER_0022) while the
+// position is locked, and the request then changes nothing.
+bool checkNotLocked(const SimPosition &position, SimError *error);
+
 } // namespace settlementrules

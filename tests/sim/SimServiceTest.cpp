@@ -520,6 +520,277 @@ TEST_F(SimServiceTest, SettleAllAndItsQuantityCheckLeaveLockedPositions)
     EXPECT_EQ(heldIds(), QStringList{lockedId});
 }
 
+// The legs of one position's settlement request: the first with its 15
+// keys, the second (OCO) with its 5, the named ones with their texts.
+QJsonObject exitLeg(bool first, const QMap<QString, QString> &named)
+{
+    const QStringList keys = first ? QStringList{"orderSubId",
+                                                 "orderQty",
+                                                 "orderType",
+                                                 "slippagePrice",
+                                                 "orderExpireType",
+                                                 "orderExpireDate",
+                                                 "orderExpireTime",
+                                                 "price",
+                                                 "triggerPrice",
+                                                 "adjPrice",
+                                                 "clientTickPrice",
+                                                 "clientTickId",
+                                                 "clientTickCalcDateTime",
+                                                 "activatePrice",
+                                                 "acceptSpread"}
+                                   : QStringList{"orderSubId", "orderQty", "orderType", "triggerPrice", "adjPrice"};
+    QJsonObject leg;
+    for (const QString &k : keys)
+        leg.insert(k, named.value(k));
+    return leg;
+}
+
+QJsonObject exitItem(const QString &positionId, const QMap<QString, QString> &first,
+                     const QMap<QString, QString> &second = {})
+{
+    return {{QStringLiteral("positionId"), positionId},
+            {QStringLiteral("inputOrderDtoOfFirst"), exitLeg(true, first)},
+            {QStringLiteral("inputOrderDtoOfSecond"), exitLeg(false, second)}};
+}
+
+// A locked position stays open until it is unlocked: every request that
+// would settle it (alone or with other positions, at market, streaming, at
+// a rate, at a set time, OCO, with the other orders cancelled first, or the
+// change of its settlement order) is refused with the lock's code and
+// changes nothing, the unlocked positions of the request included.
+TEST_F(SimServiceTest, ASettlementOfALockedPositionIsRefusedOnEveryPathAndChangesNothing)
+{
+    const QString s = sim->login();
+    QString lockedId, eurUsdId;
+    for (const QJsonValue &v : positions(s))
+        (str(v.toObject(), "symbolCode") == u"1" ? lockedId : eurUsdId) = str(v.toObject(), "positionId");
+    ASSERT_FALSE(lockedId.isEmpty() || eurUsdId.isEmpty());
+    const QJsonObject prices = call(QStringLiteral("nowPriceService/getInitPriceListAndSettings"),
+                                    {{QStringLiteral("symbolCode"), QJsonArray{QStringLiteral("1")}}}, s);
+    const double bid =
+        str(prices.value(QStringLiteral("priceAndQuotationDtos")).toArray()[0].toObject(), "bidRate").toDouble();
+    ASSERT_GT(bid, 0);
+    const auto rate = [](double v) { return QString::number(v, 'f', 3); };
+    const auto settle = [&](const QJsonArray &items, const char *cancelOther = "0") {
+        return call(QStringLiteral("positionExitOrderService/executePositionExitOrder"),
+                    {{QStringLiteral("exitOrderDtos"), items},
+                     {QStringLiteral("cancelOtherOrder"), QLatin1String(cancelOther)}},
+                    s);
+    };
+    const auto lock = [&](const char *status) {
+        const QJsonObject item{{QStringLiteral("positionId"), lockedId},
+                               {QStringLiteral("positionLockStatus"), QLatin1String(status)}};
+        return str(call(QStringLiteral("positionLockService/update"),
+                        {{QStringLiteral("positionLockDtos"), QJsonArray{item}}}, s),
+                   "result");
+    };
+    // The USD/JPY buy (2 lots) with a limit settlement of 1 lot waiting far
+    // from the market, then locked.
+    const QJsonObject waiting = settle({exitItem(lockedId,
+                                                 {{"orderSubId", "1"},
+                                                  {"orderQty", "1"},
+                                                  {"orderType", "2"},
+                                                  {"price", rate(bid + 5)},
+                                                  {"orderExpireType", "3"}})});
+    ASSERT_EQ(str(waiting, "result"), u"OK");
+    const QString waitingId = waiting.value(QStringLiteral("orderIds")).toArray()[0].toString();
+    ASSERT_EQ(lock("1"), u"OK");
+
+    // What a refusal must leave as it was: positions, open orders, cash.
+    const auto state = [&] {
+        QStringList rows;
+        for (const QJsonValue &v : positions(s)) {
+            const QJsonObject p = v.toObject();
+            rows << QStringList{str(p, "positionId"), str(p, "positionQty"), str(p, "exitPossibleQty"),
+                                str(p, "positionLockStatus"), str(p, "version")}
+                        .join(u':');
+        }
+        for (const QJsonValue &v : openOrders(s)) {
+            const QJsonObject o = v.toObject();
+            rows << QStringList{str(o, "orderId"), str(o, "orderSubId"), str(o, "orderStatus"), str(o, "version"),
+                                str(o, "orderPrice")}
+                        .join(u':');
+        }
+        rows << str(account(s), "cashAmount");
+        rows.sort();
+        return rows;
+    };
+    const QStringList before = state();
+    const auto expectRefused = [&](const QJsonObject &r) {
+        EXPECT_EQ(str(r, "result"), u"WCDA_ORDER_0022");
+        EXPECT_EQ(QUrl::fromPercentEncoding(str(r, "message").toUtf8()),
+                  QStringLiteral("ロック中の建玉は、ロックを解除するまで決済できません。"));
+        EXPECT_EQ(state(), before);
+    };
+    using Leg = QMap<QString, QString>;
+    const Leg market{{"orderSubId", "1"}, {"orderQty", "1"}, {"orderType", "1"}};
+    const auto leg = [](Leg l, const Leg &more) {
+        l.insert(more);
+        return l;
+    };
+    const QString today =
+        QDateTime::currentDateTime().toTimeZone(QTimeZone("Asia/Tokyo")).date().toString("yyyy.MM.dd");
+    const QJsonArray withAnUnlocked{exitItem(eurUsdId, market), exitItem(lockedId, market)};
+    struct Case
+    {
+        const char *name;
+        QJsonArray items;
+        const char *cancelOther;
+    };
+    const Case cases[] = {
+        {"at market", {exitItem(lockedId, market)}, "0"},
+        {"streaming at the bid",
+         {exitItem(
+             lockedId,
+             leg(market, {{"orderSubId", "2"}, {"orderType", "2"}, {"price", rate(bid)}, {"slippagePrice", "5"}}))},
+         "0"},
+        {"a limit at a marketable rate",
+         {exitItem(lockedId, leg(market, {{"orderType", "2"}, {"price", rate(bid - 1)}, {"orderExpireType", "3"}}))},
+         "0"},
+        {"a stop at a marketable rate",
+         {exitItem(lockedId,
+                   leg(market, {{"orderType", "3"}, {"triggerPrice", rate(bid + 1)}, {"orderExpireType", "3"}}))},
+         "0"},
+        {"a trailing stop",
+         {exitItem(lockedId, leg(market, {{"orderType", "9"}, {"adjPrice", "0.500"}, {"orderExpireType", "3"}}))},
+         "0"},
+        {"at market at a set time already past",
+         {exitItem(lockedId,
+                   leg(market,
+                       {{"orderType", "10"},
+                        {"orderExpireType", "6"},
+                        {"orderExpireDate", today},
+                        {"orderExpireTime", "0.0"}}))},
+         "0"},
+        {"OCO",
+         {exitItem(lockedId, leg(market, {{"orderType", "2"}, {"price", rate(bid + 1)}, {"orderExpireType", "3"}}),
+                   leg(market, {{"orderType", "3"}, {"triggerPrice", rate(bid - 1)}}))},
+         "0"},
+        {"its whole lots, the waiting settlement cancelled first",
+         {exitItem(lockedId, leg(market, {{"orderQty", "2"}}))},
+         "1"},
+        {"with an unlocked position in the same request", withAnUnlocked, "0"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QJsonObject r = settle(c.items, c.cancelOther);
+        expectRefused(r);
+        EXPECT_EQ(str(r, "orderIdsCnt"), u"0");
+    }
+    {
+        SCOPED_TRACE("the change of its waiting settlement to a marketable rate");
+        expectRefused(
+            call(QStringLiteral("orderCorrectService/correctOrder"),
+                 {{QStringLiteral("correctOrderDtoOfFirst"),
+                   changeRecord(true, {{"orderId", waitingId}, {"orderQty", "1"}, {"orderPrice", rate(bid - 1)}})},
+                  {QStringLiteral("correctOrderDtoOfSecond"), changeRecord(false, {})}},
+                 s));
+    }
+
+    // Unlocked, the same request settles both.
+    ASSERT_EQ(lock("2"), u"OK");
+    EXPECT_EQ(str(settle(withAnUnlocked), "result"), u"OK");
+    EXPECT_EQ(positions(s).size(), 1);
+    EXPECT_EQ(str(positions(s)[0].toObject(), "exitPossibleQty"), u"0") << "the waiting settlement's lot stays bound";
+}
+
+// A settlement order that waits when its position is locked does not deal
+// while the lock holds: a time-specified one whose moment comes, a held
+// settlement at market released. Unlocked, it deals by its rules.
+TEST_F(SimServiceTest, ASettlementWaitingWhenItsPositionIsLockedDoesNotDealItUntilUnlocked)
+{
+    const QString s = sim->login();
+    // First the USD/JPY buy, then the EUR/USD sell.
+    QString watchedId;
+    for (const QJsonValue &v : positions(s))
+        if (str(v.toObject(), "symbolCode") == u"1")
+            watchedId = str(v.toObject(), "positionId");
+    ASSERT_FALSE(watchedId.isEmpty());
+    const auto lock = [&](const char *status) {
+        const QJsonObject item{{QStringLiteral("positionId"), watchedId},
+                               {QStringLiteral("positionLockStatus"), QLatin1String(status)}};
+        return str(call(QStringLiteral("positionLockService/update"),
+                        {{QStringLiteral("positionLockDtos"), QJsonArray{item}}}, s),
+                   "result");
+    };
+    const auto watched = [&]() -> std::optional<QJsonObject> {
+        for (const QJsonValue &v : positions(s))
+            if (str(v.toObject(), "positionId") == watchedId)
+                return v.toObject();
+        return std::nullopt;
+    };
+    const auto isOpen = [&](const QString &orderId) {
+        for (const QJsonValue &v : openOrders(s))
+            if (str(v.toObject(), "orderId") == orderId)
+                return true;
+        return false;
+    };
+    const auto pin = [&](const char *now) {
+        return sim->post(QStringLiteral("sim/clock"), {{QStringLiteral("now"), QLatin1String(now)}}).status;
+    };
+
+    // At market at 11:00: the whole position, and a new EUR/JPY order at
+    // the same moment whose fill shows the moment came.
+    ASSERT_EQ(pin("2026.03.10.10.00.00"), 200);
+    const QJsonObject timed = call(QStringLiteral("positionExitOrderService/executePositionExitOrder"),
+                                   {{QStringLiteral("exitOrderDtos"),
+                                     QJsonArray{exitItem(watchedId,
+                                                         {{"orderSubId", "1"},
+                                                          {"orderQty", "2"},
+                                                          {"orderType", "10"},
+                                                          {"orderExpireType", "6"},
+                                                          {"orderExpireDate", "2026.03.10"},
+                                                          {"orderExpireTime", "11.0"}})}},
+                                    {QStringLiteral("cancelOtherOrder"), QStringLiteral("0")}},
+                                   s);
+    ASSERT_EQ(str(timed, "result"), u"OK") << str(timed, "message").toStdString();
+    const QString timedId = timed.value(QStringLiteral("orderIds")).toArray()[0].toString();
+    QJsonObject marker = newOrderLeg("10", "1", {}, QStringLiteral("2"));
+    marker.insert(QStringLiteral("orderExpireType"), QStringLiteral("6"));
+    marker.insert(QStringLiteral("orderExpireDate"), QStringLiteral("2026.03.10"));
+    marker.insert(QStringLiteral("orderExpireTime"), QStringLiteral("11.0"));
+    const QString markerId = str(
+        call(QStringLiteral("normalOrderService/executeNormalOrder"), {{QStringLiteral("inputOrderDto"), marker}}, s),
+        "orderId");
+    ASSERT_FALSE(markerId.isEmpty());
+    ASSERT_TRUE(isOpen(timedId) && isOpen(markerId));
+    ASSERT_EQ(lock("1"), u"OK");
+    ASSERT_EQ(pin("2026.03.10.12.00.00"), 200);
+    ASSERT_TRUE(testsupport::waitFor([&] { return !isOpen(markerId); }, 10000));
+    ASSERT_TRUE(watched());
+    EXPECT_EQ(str(*watched(), "positionQty"), u"2");
+    EXPECT_EQ(str(*watched(), "exitPossibleQty"), u"0");
+    EXPECT_TRUE(isOpen(timedId)) << "still waiting";
+    ASSERT_EQ(lock("2"), u"OK");
+    EXPECT_TRUE(testsupport::waitFor([&] { return !watched(); }, 10000));
+    EXPECT_FALSE(isOpen(timedId));
+
+    // A settlement at market of the EUR/USD sell held, its position locked,
+    // then released: it keeps waiting with the lots bound.
+    ASSERT_EQ(pin(""), 200);
+    const QJsonArray left = positions(s);
+    ASSERT_EQ(left.size(), 2); // the EUR/USD sell and the EUR/JPY buy
+    for (const QJsonValue &v : left)
+        if (str(v.toObject(), "symbolCode") == u"9")
+            watchedId = str(v.toObject(), "positionId");
+    ASSERT_TRUE(watched());
+    ASSERT_TRUE(sim->holdSettlementDeals(0));
+    const QJsonObject held =
+        call(QStringLiteral("positionExitOrderService/executePositionExitOrder"),
+             {{QStringLiteral("exitOrderDtos"),
+               QJsonArray{exitItem(watchedId, {{"orderSubId", "1"}, {"orderQty", "1"}, {"orderType", "1"}})}},
+              {QStringLiteral("cancelOtherOrder"), QStringLiteral("0")}},
+             s);
+    ASSERT_EQ(str(held, "result"), u"OK");
+    ASSERT_EQ(lock("1"), u"OK");
+    sim->releaseSettlementDeals();
+    ASSERT_TRUE(watched());
+    EXPECT_EQ(str(*watched(), "positionQty"), u"1");
+    EXPECT_EQ(str(*watched(), "exitPossibleQty"), u"0");
+    EXPECT_TRUE(isOpen(held.value(QStringLiteral("orderIds")).toArray()[0].toString()));
+}
+
 TEST_F(SimServiceTest, RefusedOrdersAnswerTheirCodeAndChangeNothing)
 {
     const QString s = sim->login();
