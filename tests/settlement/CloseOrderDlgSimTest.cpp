@@ -403,6 +403,37 @@ TEST_F(CloseOrderDlgSimTest, RefusalsBringTheWindowBackWithAMessage)
     EXPECT_TRUE(session.position(kUsdJpy, "1"));
 }
 
+// A locked position stays open until it is unlocked: the service refuses
+// its settlement, the window shows the service's message and comes back,
+// and the position stays as it was.
+TEST_F(CloseOrderDlgSimTest, TheSettlementOfALockedPositionShowsTheServicesRefusal)
+{
+    const auto usdJpy = session.position(kUsdJpy, "1");
+    ASSERT_TRUE(usdJpy);
+    const bool locked = runOnWorker([&] {
+        NSCustomResult e;
+        session.client->positionLockService({*usdJpy}, QStringLiteral("1"), e, QStringLiteral("test"));
+        return e.isOK();
+    });
+    ASSERT_TRUE(locked);
+    ASSERT_TRUE(session.reload());
+    QPointer<CloseOrderDlgCtrl> w = open(1);
+    ASSERT_TRUE(w);
+    w->btnOrder()->click();
+    ASSERT_TRUE(testsupport::waitFor([&] { return !boxes.boxes().isEmpty(); }));
+    ASSERT_EQ(boxes.boxes().size(), 1);
+    EXPECT_EQ(boxes.boxes()[0].title, text("ORDER_RESULT_BOX_TITLE"));
+    EXPECT_EQ(boxes.boxes()[0].message, QStringLiteral("ロック中の建玉は、ロックを解除するまで決済できません。"));
+    EXPECT_FALSE(boxes.boxes()[0].informationIcon);
+    ASSERT_TRUE(testsupport::waitFor([&] { return w && w->isVisible() && !w->isBusy(); }));
+    EXPECT_EQ(session.countOf(kExit), 1);
+    ASSERT_TRUE(session.reload());
+    const auto held = session.position(kUsdJpy, "1");
+    ASSERT_TRUE(held);
+    EXPECT_EQ(held->positionLockStatus, 1);
+    EXPECT_EQ(textOrEmpty(held->exitPossibleQty), u"2");
+}
+
 // A settlement whose reply never came may have been dealt or not: it is not
 // sent again, the position is read again, and the box says what the service
 // holds. Only a position still open as it was, with nothing under a
