@@ -210,7 +210,7 @@ TEST_F(ChartAlertWindowsTest, TheAlertEditorTurnsItsInputsIntoTheRecordOrRefuses
     EXPECT_EQ(edit.windowTitle(), localizedString(QStringLiteral("RUA_title_edit")));
     edit.stepVal()->setText(QStringLiteral("142.5"));
     edit.btnDone();
-    EXPECT_EQ(ChartAlertData::getDataAlert().size(), list.size());
+    ASSERT_EQ(ChartAlertData::getDataAlert().size(), list.size());
     EXPECT_EQ(ChartAlertData::getDataAlert()[1], fired);
     EXPECT_EQ(fired->alertVal, 142.5);
     EXPECT_EQ(fired->index, 1);
@@ -283,7 +283,7 @@ TEST_F(ChartAlertWindowsTest, TheCommentEditorKeepsTextSizeAndDisplay)
     second.popSelectFont()->setCurrentText(QStringLiteral("9pt"));
     second.btnCancel();
     EXPECT_EQ(ChartCommentDlgCtrl::lastFontSize(), 20);
-    EXPECT_EQ(ChartCommentData::getDataComments().size(), 2);
+    ASSERT_EQ(ChartCommentData::getDataComments().size(), 2);
 
     // A sun icon opens on item 5; choosing the text stores a text comment.
     auto sun = ChartCommentData::getDataComments()[0];

@@ -316,10 +316,10 @@ TEST(ChartAggregationTest, TicksAddOneBarEachAndSeriesKeepTheNewestThousand)
                                    QStringLiteral("4"), QStringLiteral("2"));
     };
     fold("2026.01.13.10.00.30");
-    EXPECT_EQ(minutes.dataArrayChart.size(), 1000);
+    ASSERT_EQ(minutes.dataArrayChart.size(), 1000);
     EXPECT_EQ(minutes.dataArrayChart.last().date, oldest);
     fold("2026.01.13.10.01.00");
-    EXPECT_EQ(minutes.dataArrayChart.size(), 1000);
+    ASSERT_EQ(minutes.dataArrayChart.size(), 1000);
     EXPECT_EQ(minutes.dataArrayChart.last().date, oldest + 60);
     EXPECT_EQ(minutes.dataArrayChart.first().date, start + 60);
 }

@@ -164,7 +164,7 @@ TEST_F(ChartDataProviderSimTest, TwoChartsAskingWhileItLoadsShareOneRequestAndGe
     EXPECT_EQ(copyB->dataArrayChart.first().close, close);
     const auto third = load(request("3", "4", "9"), later);
     ASSERT_TRUE(third);
-    EXPECT_EQ(third->dataArrayChart.size(), 1000);
+    ASSERT_EQ(third->dataArrayChart.size(), 1000);
     EXPECT_EQ(third->dataArrayChart.first().close, close);
     EXPECT_TRUE(third->cachedRate.isEmpty());
     EXPECT_FALSE(later.needCachingRate);
@@ -564,7 +564,7 @@ TEST_F(ChartDataProviderSimTest, PastSearchIsLoadedForItsChartAndNeverCached)
     FakeChart chart(key);
     const auto series = runOnWorker([&] { return provider->chartDataWithPastInfo(info, &chart); });
     ASSERT_TRUE(series);
-    EXPECT_FALSE(series->dataArrayChart.isEmpty());
+    ASSERT_FALSE(series->dataArrayChart.isEmpty());
     EXPECT_TRUE(series->dataArrayChart.last().sDate.has_value());
     for (const CandleData &bar : std::as_const(series->dataArrayChart))
         EXPECT_EQ(bar.fixedFlag, 0);

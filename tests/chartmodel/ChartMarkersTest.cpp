@@ -369,7 +369,7 @@ TEST_F(MarkerPlacements, TriggerListStartsFromTheOrderPlacements)
     ChartOrderData::addOrReplaceWithChartOrderTriggerData(placement("5", "1", 0.5));
     ChartOrderData::addOrReplaceWithChartOrderData(placement("6", "1", 0.6));
     EXPECT_EQ(ChartOrderData::getOrderTriggerData().size(), 2);
-    EXPECT_EQ(ChartOrderData::getOrderData().size(), 2);
+    ASSERT_EQ(ChartOrderData::getOrderData().size(), 2);
     EXPECT_EQ(ChartOrderData::getOrderData()[1]->orderID, QStringLiteral("6"));
 
     // Never loaded order list: the trigger list starts empty.

@@ -138,7 +138,7 @@ TEST(ChartSeriesTest, CopiesAreDeepAndHaveLocksOfTheirOwn)
     copy->dataArrayChart.first().close = 1;
     copy->dataArrayChart.removeLast();
     copy->cachedRate.clear();
-    EXPECT_EQ(source.dataArrayChart.size(), 2);
+    ASSERT_EQ(source.dataArrayChart.size(), 2);
     EXPECT_EQ(source.dataArrayChart.first().close, 100.5);
     EXPECT_EQ(source.cachedRate.size(), 1);
     EXPECT_EQ(copy->dataArrayChart.first().sDate, QStringLiteral("10:00"));

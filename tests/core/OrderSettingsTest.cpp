@@ -20,7 +20,7 @@ TEST_F(OrderSettingsTest, ArchiveKeepsEveryMemberAndItsClass)
 
     const auto back = roundTrip(*s);
     ASSERT_NE(back, nullptr);
-    EXPECT_EQ(codes(back->tableData()), QStringList({"1", "2", "3"}));
+    ASSERT_EQ(codes(back->tableData()), QStringList({"1", "2", "3"}));
     EXPECT_EQ(codes(back->tableDataPip()), QStringList({"1", "2", "3"}));
     EXPECT_EQ(back->tableData().at(1)->lotNum.value, QStringLiteral("7"));
     EXPECT_EQ(back->tableData().at(0)->currencyText, OptionalText("1/JPY"));
@@ -174,7 +174,7 @@ TEST_F(OrderSettingsTest, LookupsByPairCode)
     // No code: nothing, and no rows are added.
     EXPECT_EQ(instance->getSettingsWithCurrencyCode(std::nullopt), nullptr);
     EXPECT_EQ(instance->getPipSettingsWithCurrencyCode(std::nullopt), nullptr);
-    EXPECT_EQ(codes(instance->tableData()), QStringList({"1", "2"}));
+    ASSERT_EQ(codes(instance->tableData()), QStringList({"1", "2"}));
 
     EXPECT_EQ(instance->getSettingsWithCurrencyCode(QStringLiteral("2")), instance->tableData().at(1));
     EXPECT_EQ(instance->getPipSettingsWithCurrencyCode(QStringLiteral("2")), instance->tableDataPip().at(1));

@@ -50,7 +50,7 @@ TEST(ListLayout, RoundTripRestoresColumnsAndSortColumnAmongTheVisibleOnes)
 
     const auto r = roundTrip(*s);
     ASSERT_TRUE(r);
-    EXPECT_EQ(ids(r->arrayVisibleColumn), (QStringList{"symbolCode", "side", "price"}));
+    ASSERT_EQ(ids(r->arrayVisibleColumn), (QStringList{"symbolCode", "side", "price"}));
     EXPECT_EQ(ids(r->arrayInvisibleColumn), QStringList{"swap"});
     EXPECT_FALSE(r->arrayVisibleColumn[0]->isEnabled);
     EXPECT_EQ(r->arrayVisibleColumn[2]->titleColumn, QStringLiteral("price title"));

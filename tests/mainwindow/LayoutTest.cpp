@@ -150,7 +150,7 @@ TEST(LayoutTest, ASavedLayoutIsWrittenReadBackAndBuiltAgainAsItWas)
     QList<int> order;
     for (const auto &s : saved->arrayTab[0]->arrayScreen)
         order << s->screenType;
-    EXPECT_EQ(order, (QList<int>{4, 0, 3}));
+    ASSERT_EQ(order, (QList<int>{4, 0, 3}));
     EXPECT_EQ(saved->arrayTab[0]->arrayScreen[2]->rectMDI, QRectF(10, 21, 354, 203));
     EXPECT_EQ(saved->arrayTab[0]->arrayScreen[0]->stateRestoreWindow, 1);
     EXPECT_EQ(saved->arrayTab[0]->arrayScreen[1]->stateRestoreWindow, 2);

@@ -119,7 +119,7 @@ TEST_F(MainWinAlertsTest, OneRateFiresTwoAlertsOfThePairEachWithItsBoxAndTheBoxe
     // A disarmed alert never fires again.
     alerts->checkChartAlert(rate("150.10", "150.10"), rate("150.20", "150.10"));
     QCoreApplication::processEvents();
-    EXPECT_EQ(alerts->arrPriceAlertList().size(), 2);
+    ASSERT_EQ(alerts->arrPriceAlertList().size(), 2);
 
     // Closing by its callback unlists that box only; the last one resets the number.
     alerts->arrPriceAlertList()[1]->actOk();

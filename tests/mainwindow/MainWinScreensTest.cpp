@@ -118,9 +118,9 @@ TEST_F(MainWinScreensTest, OpenCommandsOpenOnceAndUpdateTheirMenuItems)
     window->answers().openHistoryDealingAutoScreen(); // brought forward: no menu update
     window->answers().openPositionListScreen();       // no menu item
     window->answers().openOrderListScreen();
-    EXPECT_EQ(records(3).size(), 1);
+    ASSERT_EQ(records(3).size(), 1);
     EXPECT_EQ(records(14).size(), 1);
-    EXPECT_EQ(records(1).size(), 1);
+    ASSERT_EQ(records(1).size(), 1);
     EXPECT_EQ(menu.updates, (QStringList{QStringLiteral("533/5331"), QStringLiteral("533/5331"), QStringLiteral("577/5778"),
                                          QStringLiteral("533/5332")}));
     // A new screen without a record takes its type's default size.

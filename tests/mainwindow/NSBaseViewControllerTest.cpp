@@ -70,7 +70,7 @@ TEST(NSBaseViewControllerTest, TheFanOutKnowsTheScreenFromOpenToCloseAndItsPair)
         EXPECT_TRUE(chart.pushAdapter()->checkScreenIsMatchCurrency(QStringLiteral("3")));
         // Again on another tab: it moves, it is not there twice.
         chart.openFanOut(2, 4);
-        EXPECT_EQ(WindowRegistry::shared().snapshot()->count(WindowClass::Screen), 1);
+        ASSERT_EQ(WindowRegistry::shared().snapshot()->count(WindowClass::Screen), 1);
         EXPECT_EQ(WindowRegistry::shared().snapshot()->entries().front().tab, 4);
         chart.closeFanOut();
         EXPECT_FALSE(chart.isInFanOut());
@@ -190,7 +190,7 @@ TEST(NSBaseViewControllerKit, TheFrameChromeComesFromTheScreenTypeTable)
         EXPECT_EQ(frame.ownGearTooltip, c.ownTooltip);
         ASSERT_EQ(frame.gearMenu, screen.gearMenu());
         EXPECT_EQ(frame.paintMenu, screen.paintMenu());
-        EXPECT_EQ(texts(screen.gearMenu()), c.gearItems);
+        ASSERT_EQ(texts(screen.gearMenu()), c.gearItems);
         screen.gearMenu()->actions().last()->trigger();
         if (screen.paintMenu())
             screen.paintMenu()->actions().last()->trigger();

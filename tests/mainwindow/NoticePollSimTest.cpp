@@ -61,7 +61,7 @@ TEST_F(NoticePollSimTest, NewNoticesBlinkTheButtonAndAFailedPollChangesNothing)
     poll();
     ASSERT_TRUE(QTest::qWaitFor([&] { return notices->isBlinking(); }, 5000));
     ASSERT_TRUE(held.first.has_value());
-    EXPECT_FALSE(held.first->isEmpty());
+    ASSERT_FALSE(held.first->isEmpty());
     EXPECT_EQ(stores, 1);
     // The display date in the English form.
     const QString date = held.first->first().displayStartDateTime.value_or(QString());

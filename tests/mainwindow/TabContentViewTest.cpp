@@ -281,7 +281,7 @@ TEST_F(TabContentViewTest, AClosedScreensRecordIsRememberedInEveryTabAsItsTypeSa
     QList<int> program;
     for (const auto &record : f.window.tabs().tempArrScreenSaved())
         program << record->screenType;
-    EXPECT_EQ(program, (QList<int>{6, 4}));
+    ASSERT_EQ(program, (QList<int>{6, 4}));
     EXPECT_EQ(f.window.tabs().tempArrScreenSaved().last()->rectMDI, QRectF(2, 2, 500, 400));
 
     // A chart keeps nothing; the counts never go below 0.

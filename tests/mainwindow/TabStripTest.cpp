@@ -142,7 +142,7 @@ TEST(TabStripTest, RestoreBringsTheRecordsTabsIntoUseInOrderAndSelectsOnlyTheSav
         EXPECT_FALSE(tab->isSelected());
     }
     EXPECT_EQ(slotNumbers, (QList<quint64>{2, 0, 5}));
-    EXPECT_EQ(delegate.calls, (QStringList{"add 2", "add 0", "add 5"}));
+    ASSERT_EQ(delegate.calls, (QStringList{"add 2", "add 0", "add 5"}));
     QList<int> xs;
     for (CustomTab *tab : strip.getCurrentArrayTab())
         xs << tab->x();

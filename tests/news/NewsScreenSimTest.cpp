@@ -98,7 +98,7 @@ TEST_F(NewsScreenSimTest, VendorChoicePagingAndAnEmptyDayAsTheServiceIsAsked)
     EXPECT_EQ(paging.value(QStringLiteral("pageRowSize")).toString(), QStringLiteral("100"));
     EXPECT_EQ(paging.value(QStringLiteral("pageIndex")).toString(), QStringLiteral("1"));
     // 250 headlines, of which NV24's 41 are not asked: 209 in three pages.
-    EXPECT_EQ(screen.models().size(), 100);
+    ASSERT_EQ(screen.models().size(), 100);
     EXPECT_EQ(screen.idTableView()->rowCount(), 100);
     ASSERT_EQ(screen.popupQuantity()->count(), 3);
     EXPECT_TRUE(screen.popupQuantity()->itemText(2).startsWith(QStringLiteral("201") + localizedString(QStringLiteral("NW_Quantity_RangeSign")) + QStringLiteral("209")));

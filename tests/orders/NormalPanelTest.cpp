@@ -424,8 +424,9 @@ TEST_F(NormalPanelTest, TheConfirmationRows)
     EXPECT_EQ(labels(rows), QStringList({localizedString("ORD_Order_method"), localizedString("ORD_Currency_pair"),
                                          localizedString("ORD_Sell_buy"), localizedString("ORD_Cross_order"),
                                          localizedString("ORD_Lot_number"), localizedString("ORD_Execution_condition")}));
-    EXPECT_EQ(values(rows), QStringList({localizedString("OPE_NORMAL_Confirm"), kUsdJpy, "<image>", yes, "10",
-                                         localizedString("ORD_Execution_Market")}));
+    ASSERT_EQ(values(rows),
+              QStringList({localizedString("OPE_NORMAL_Confirm"), kUsdJpy, "<image>", yes, "10",
+                           localizedString("ORD_Execution_Market")}));
     // The side as the confirmation dialogs show it: the badge of their fixed
     // size, not the list's.
     EXPECT_EQ(rows.viewList.at(2).image, confirmationSideBadgeImage(pair()->radioSellBuy()->selectedTag()));

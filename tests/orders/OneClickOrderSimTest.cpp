@@ -418,7 +418,7 @@ TEST_F(OneClickOrderSimTest, CloseAndReverseAlwaysTellsThePositionList)
     orderRequests().oneClickDotenOrderWithSymbolCode(QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("1"),
                                                      std::nullopt, parent.get(), &list, 3333);
     ASSERT_TRUE(testsupport::waitFor([&] { return list.told == 2; }));
-    EXPECT_EQ(boxes.boxes().size(), 2);
+    ASSERT_EQ(boxes.boxes().size(), 2);
     EXPECT_TRUE(boxes.boxes()[1].message.contains(
         textOrEmpty(session.cache.getRateBySymbolCode(QStringLiteral("1"), false)->bidRate)));
 

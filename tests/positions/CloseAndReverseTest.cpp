@@ -346,7 +346,7 @@ TEST_F(CloseAndReverseTest, ARefusedSettlementIsToldAndEndsTheAction)
             EXPECT_FALSE(list->dealWait()->isWaittingToShowPriceDlg());
         }
         EXPECT_TRUE(orders.reverses.isEmpty());
-        EXPECT_EQ(boxes.messages.size(), c.box ? 2 : 0);
+        ASSERT_EQ(boxes.messages.size(), c.box ? 2 : 0);
         if (c.box) {
             EXPECT_EQ(boxes.messages.last(), QStringLiteral("Not enough margin"));
         }

@@ -265,7 +265,7 @@ TEST_F(OrderListTest, TheChangeWindowOpensForTheSelectedOrDoubleClickedOrder)
     // Rows newest first by id: 3, 2, 1.
     list.listTable()->selectRows({2});
     list.changeOrder();
-    EXPECT_EQ(orders.changes, QStringList{QStringLiteral("1/1")});
+    ASSERT_EQ(orders.changes, QStringList{QStringLiteral("1/1")});
     // A double click with two selected opens the clicked row.
     list.listTable()->selectRows({0, 1});
     list.doubleClickTableView(1);

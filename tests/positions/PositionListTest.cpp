@@ -151,7 +151,7 @@ TEST_F(PositionListTest, SeveralPositionsSettleTogetherAndThePackageNeedsOnePair
     list.controls().closeOrderButton->click();
     list.controls().closeOrderMenu->actions().at(0)->trigger(); // market: the only type offered, not passed on
     list.controls().packageCloseOrderButton->click();
-    EXPECT_EQ(settlement.calls, (QStringList{"several 2,1 1", "several 2,1 1", "package 1 1 2,1 0 norate list"}));
+    ASSERT_EQ(settlement.calls, (QStringList{"several 2,1 1", "several 2,1 1", "package 1 1 2,1 0 norate list"}));
     select({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")});
     EXPECT_EQ(enabled(), QStringLiteral("close 1 package 0 lock 1 swap 1 market 1 others 0 packageItem 0"));
     list.SwapPointTransferButton();
@@ -247,7 +247,7 @@ TEST_F(PositionListTest, RowButtonsTakeTheirRowsAndLockedPositionsKeepThemOff)
     EXPECT_EQ(buttons(), (QStringList{"0:4:0", "1:3:1", "2:2:1", "3:1:1"}));
     // Re-sorted, each view keeps its row and takes that row's position.
     list.listTable()->columns()->sortBy(QStringLiteral("positionId"), 0);
-    EXPECT_EQ(buttons(), (QStringList{"0:1:1", "1:2:1", "2:3:1", "3:4:0"}));
+    ASSERT_EQ(buttons(), (QStringList{"0:1:1", "1:2:1", "2:3:1", "3:4:0"}));
     // Unlocked by a push: the button comes back.
     list.updateListInScreen(push::PositionList{pos("4", "1", "2", {{"positionLockStatus", "2"}})});
     EXPECT_EQ(buttons().last(), QStringLiteral("3:4:1"));

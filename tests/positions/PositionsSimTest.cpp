@@ -204,11 +204,11 @@ TEST_F(PositionsSimTest, OrdersAndPositionsMoveLiveAndOrdersAreCancelled)
         dialog->doOK();
         return legs;
     };
-    EXPECT_EQ(cancel(single), 1);
+    ASSERT_EQ(cancel(single), 1);
     EXPECT_EQ(session.requestsTo(kDelete).last().value(QStringLiteral("orderIds")).toArray(), QJsonArray{single});
     ASSERT_TRUE(testsupport::waitFor([&] { return orders->dataList().size() == 3; }));
     // Both legs of the OCO, one id.
-    EXPECT_EQ(cancel(oco), 2);
+    ASSERT_EQ(cancel(oco), 2);
     EXPECT_EQ(session.requestsTo(kDelete).last().value(QStringLiteral("orderIds")).toArray(), QJsonArray{oco});
     ASSERT_TRUE(testsupport::waitFor([&] { return orders->dataList().size() == 1; }));
     EXPECT_TRUE(watcher.messages.contains(localizedString(QStringLiteral("ORDER_DELETE_WARNING_MESSAGE"))));

@@ -178,7 +178,7 @@ TEST(RateListModelTest, ANewFlashCancelsThePendingFrameAndStartsOverStopEndsIt)
     EXPECT_EQ(log.ticks.size(), ticked);
     now = 5 * RateFlashClock::kTickNs + 20 * kMs + RateFlashClock::kTickNs;
     log.flashClock().tick();
-    EXPECT_EQ(log.ticks.size(), ticked + 1);
+    ASSERT_EQ(log.ticks.size(), ticked + 1);
     EXPECT_EQ(log.ticks.last(), 1.0f);   // frame 1 of the new flash
     EXPECT_EQ(log.alphas.size(), drawn); // full colour still: not redrawn
     for (int frame = 2; frame <= 4; ++frame) {

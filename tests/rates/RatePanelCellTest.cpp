@@ -568,8 +568,8 @@ TEST_F(RatePanelCellTest, PriceClicksOrderByTheOrderMethodOnlyOnTheKeyPanel)
         host.setting->orderMethod = qint16(c.method);
         MyAnimateBevelView *button = c.bid ? cell->bidView() : cell->askView();
         QTest::mouseClick(button, Qt::LeftButton, {}, centreOf(button));
-        EXPECT_EQ(requests.opened.size(), c.opened);
-        EXPECT_EQ(requests.quickOrders.size(), c.quick);
+        ASSERT_EQ(requests.opened.size(), c.opened);
+        ASSERT_EQ(requests.quickOrders.size(), c.quick);
         ASSERT_EQ(requests.oneClicks.size(), c.oneClick);
         if (c.opened) {
             const OpenOrderParam &p = requests.opened.first();
@@ -714,7 +714,7 @@ TEST_F(RatePanelCellTest, TheLotIsKeptWithinItsLimitsAndReportedOnEveryChange)
 
     // Typing the stored lot again tells nobody; an empty text stores empty.
     cell->controlTextDidChange("999999999");
-    EXPECT_EQ(recorder.changes.size(), 1);
+    ASSERT_EQ(recorder.changes.size(), 1);
     cell->controlTextDidChange("");
     EXPECT_EQ(cell->data()->lot, "");
     EXPECT_EQ(cell->lotStepper()->doubleValue(), 0);

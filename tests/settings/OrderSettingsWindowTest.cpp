@@ -57,7 +57,7 @@ TEST_F(OrderSettingsWindow, OpensAtTheAskedPageAndLoadsNoOtherPage)
     MainOrderSettingViewCtrl window(0);
     window.listItemSetting()->setCurrentRow(MainOrderSettingViewCtrl::AlertPage);
     EXPECT_EQ(window.currentViewController(), window.page<AlertSettingViewCtrl>());
-    EXPECT_EQ(window.listItemSetting()->count(), 13);
+    ASSERT_EQ(window.listItemSetting()->count(), 13);
     EXPECT_EQ(window.listItemSetting()->item(12)->text(), settingskit::text("ORD_STG_margin_status_bar_menu_item"));
 }
 

@@ -168,7 +168,7 @@ TEST_F(SmallPages, TheMarginBarListsKeepAtMostSixShownItemsAndMoveInOrder)
     page.tableDisplay()->item(0)->setSelected(true);
     page.tableDisplay()->item(1)->setSelected(true);
     page.btnMoveToHideClick();
-    EXPECT_EQ(page.dataDisplay().size(), 4);
+    ASSERT_EQ(page.dataDisplay().size(), 4);
     for (int row : {0, 1, 2})
         page.tableNonDisplay()->item(row)->setSelected(true);
     EXPECT_FALSE(page.btnMoveToShow()->isEnabled());
@@ -216,7 +216,7 @@ TEST_F(SmallPages, LotPresetsAreAddedChangedDeletedAndMovedWithinOneToSixteen)
     auto copy = OrderSettings::copyDataFromInstance();
     LotNumberSettingViewCtrl page(copy);
     page.view();
-    EXPECT_EQ(page.lotArray(), QStringList({"1", "5", "10", "50", "100", "500"}));
+    ASSERT_EQ(page.lotArray(), QStringList({"1", "5", "10", "50", "100", "500"}));
     EXPECT_EQ(page.lotNumberList()->currentRow(), 0);
     ModalAnswerer answers;
     // Add: refused values keep the dialog open; 3000 goes in at the end.
@@ -234,7 +234,7 @@ TEST_F(SmallPages, LotPresetsAreAddedChangedDeletedAndMovedWithinOneToSixteen)
     // Cancel leaves the list.
     answers.cancel();
     page.addButtonClick();
-    EXPECT_EQ(page.lotArray().size(), 7);
+    ASSERT_EQ(page.lotArray().size(), 7);
 
     // Change the selected one; move it up; delete selects the one above.
     page.lotNumberList()->setCurrentRow(3);

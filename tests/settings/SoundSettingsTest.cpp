@@ -189,7 +189,7 @@ TEST_F(SoundSettings, AChosenWavFileIsKeptAsItsPathWithDone)
     EXPECT_EQ(dialog.dealSoundPathTextfield()->text(), path);
     EXPECT_EQ(SoundSetting::getSoundSetting()->dealSoundPath.value_or(QString()), QString()) << "only with Done";
     dialog.dealPlayClick();
-    EXPECT_EQ(backend.log.played, QStringList({"bell.wav"}));
+    ASSERT_EQ(backend.log.played, QStringList({"bell.wav"}));
     backend.last->end();
     dialog.doneBtnClick();
     const auto setting = SoundSetting::getSoundSetting();
@@ -213,7 +213,7 @@ TEST_F(SoundSettings, AMissingFilePlaysTheStandardSoundAndSaysSo)
     answers.ok();
     dialog.alertPlayClick();
     ASSERT_EQ(answers.seen(), QStringList({settingskit::text("sound_dlg_title")}));
-    EXPECT_EQ(backend.log.played, QStringList({"alert.wav"})) << "the standard alert sound, from its file";
+    ASSERT_EQ(backend.log.played, QStringList({"alert.wav"})) << "the standard alert sound, from its file";
     backend.last->end();
     answers.ok();
     dialog.doneBtnClick();

@@ -400,7 +400,7 @@ TEST_F(BulkSettlementSimTest, SeveralFromTheSummaryListEveryPositionOfThePairAnd
     open(kEurJpy, QStringLiteral("2"), 2);
     QPointer<CloseOrderFromPostionGatherDlg> w = openSeveral({session.position(kEurJpy, QStringLiteral("1"))}, 0);
     ASSERT_TRUE(w);
-    EXPECT_EQ(w->dataList().size(), 2); // both sides of the pair
+    ASSERT_EQ(w->dataList().size(), 2); // both sides of the pair
     // A lot of 0 is refused with its box; nothing is sent.
     w->dataList().at(0).closeLot->setValueNum(0);
     w->btnOrder()->click();

@@ -401,7 +401,7 @@ TEST_F(BulkSettlementViewsTest, ThePackageComesFirstTickedThenTheOthersNewestFir
     auto chosen12 = position("12", "1", "2", "110.123", "2026.03.05.10.00.00", "0");
     list.setPosItems(QList<PackageCloseOrderPositionListCtr::PositionRow>{chosen13, chosen12});
     list.refreshView();
-    EXPECT_EQ(ids(list), (QStringList{"12*", "13*", "15", "11"}));
+    ASSERT_EQ(ids(list), (QStringList{"12*", "13*", "15", "11"}));
     // The package carries the cache's figures, not the ones it came with.
     EXPECT_EQ(list.dataList().at(0).totalProfitLoss, u"200");
     // 2 lots at 110.123 and 1 at 110.126: 3 lots at 110.124 on average.
@@ -486,7 +486,7 @@ TEST_F(BulkSettlementViewsTest, FromTheSummaryEveryPositionIsTickedAndPushesKeep
     list.setSide(QStringLiteral("1"));
     list.setPosItems(std::nullopt);
     list.refreshView();
-    EXPECT_EQ(ids(list), (QStringList{"22*", "21*"}));
+    ASSERT_EQ(ids(list), (QStringList{"22*", "21*"}));
     list.dataList().at(0).viewCtrl->setValueNum(1);
     list.broadCastTarget();
     EXPECT_EQ(list.dataList().at(0).expectedProfitLoss, u"-500");
@@ -496,7 +496,7 @@ TEST_F(BulkSettlementViewsTest, FromTheSummaryEveryPositionIsTickedAndPushesKeep
     auto shrunk = position("22", "1", "1", "110.200", "2026.03.02.10.00.00", "-600");
     auto fresh = position("23", "1", "4", "110.300", "2026.03.08.10.00.00", "50");
     list.refreshUIWithData(push::PositionList{shrunk, fresh});
-    EXPECT_EQ(ids(list), (QStringList{"23", "22*"}));
+    ASSERT_EQ(ids(list), (QStringList{"23", "22*"}));
     EXPECT_EQ(list.dataList().at(1).remainLot, u"1");
     EXPECT_EQ(list.dataList().at(1).viewCtrl->value(), u"1");
     ASSERT_TRUE(testsupport::waitFor([&] { return list.dataList().at(1).expectedProfitLoss == u"-600"; }));

@@ -77,6 +77,8 @@ protected:
     {
         const auto p = session.position(kUsdJpy, "1");
         EXPECT_TRUE(p);
+        if (!p)
+            return QString();
         InputCloseOrderDto leg = first;
         leg.symbolCode = kUsdJpy;
         leg.posSide = QStringLiteral("1");

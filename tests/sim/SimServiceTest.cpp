@@ -512,7 +512,7 @@ TEST_F(SimServiceTest, SettleAllAndItsQuantityCheckLeaveLockedPositions)
 
     // The settle-all settles the EUR/USD sell and leaves the locked buy.
     EXPECT_EQ(settleAll(), u"OK");
-    EXPECT_TRUE(testsupport::waitFor([&] { return heldIds() == QStringList{lockedId}; }));
+    ASSERT_TRUE(testsupport::waitFor([&] { return heldIds() == QStringList{lockedId}; }));
     EXPECT_EQ(str(positions(s)[0].toObject(), "exitPossibleQty"), u"2");
     // With only locked positions left there is nothing to settle.
     EXPECT_EQ(settleAll(), u"WCDA_ORDER_0041");

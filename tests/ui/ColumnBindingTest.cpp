@@ -122,7 +122,7 @@ TEST_F(ColumnBindingTest, TheHeaderShowsTheLayoutAndTheColumnsFollowTheUser)
     // or over copies.
     const ColumnSettingList own = binding->visibleColumns(false);
     const ColumnSettingList copies = binding->visibleColumns(true);
-    EXPECT_EQ(idsOf(own), (QStringList{"rate", "time", "pair"}));
+    ASSERT_EQ(idsOf(own), (QStringList{"rate", "time", "pair"}));
     EXPECT_EQ(own[0]->columnSelected, binding->layout().find("rate")->columnSelected);
     EXPECT_NE(copies[0]->columnSelected, own[0]->columnSelected);
     EXPECT_EQ(copies[2]->columnSelected->width, 111);

@@ -117,7 +117,7 @@ TEST(TableCustomForRightClick, RightClicksGoToTheOwnerAndClicksBesideColumnsDoNo
     ASSERT_EQ(table.selectionModel()->selectedIndexes().size(), 1);
 
     press(cells, QPoint(300, table.rowViewportPosition(1) + 5), Qt::LeftButton);
-    EXPECT_EQ(table.selectionModel()->selectedIndexes().size(), 1);
+    ASSERT_EQ(table.selectionModel()->selectedIndexes().size(), 1);
     EXPECT_EQ(table.selectionModel()->selectedIndexes().first().row(), 0);
 
     press(cells, QPoint(row0.x(), table.rowViewportPosition(2) + 5), Qt::RightButton);

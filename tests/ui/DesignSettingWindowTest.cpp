@@ -124,7 +124,7 @@ TEST_F(DesignSettingWindow, OpensOnTheRequestedPageWithItsRows)
     for (DesignSettingBase *page : win.arrView())
         for (const DesignSettingRow &row : page->rows())
             covered.insert(row.colorIndex);
-    EXPECT_EQ(covered.size(), DesignSettingData::kThemeColorCount);
+    ASSERT_EQ(covered.size(), DesignSettingData::kThemeColorCount);
     EXPECT_EQ(*std::max_element(covered.begin(), covered.end()), DesignSettingData::kThemeColorCount - 1);
 
     // Switching pages by the list.

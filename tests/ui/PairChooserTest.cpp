@@ -159,7 +159,7 @@ TEST_F(PairChooserTest, MovingPairsAndTheButtonStates)
     select(picker.tableNonDisplay(), {1});
     EXPECT_TRUE(picker.btnMoveToShow()->isEnabled());
     picker.btnMoveToShowClick();
-    EXPECT_EQ(codesOf(picker.dataDisplay), (QStringList{"USDJPY", "EURJPY", "EURUSD"}));
+    ASSERT_EQ(codesOf(picker.dataDisplay), (QStringList{"USDJPY", "EURJPY", "EURUSD"}));
     EXPECT_TRUE(picker.dataDisplay.last()->enable);
     EXPECT_EQ(picker.dataDisplay.last()->sortIndex, 2u);
     EXPECT_TRUE(picker.tableNonDisplay()->selectedItems().isEmpty());
@@ -242,7 +242,7 @@ TEST_F(PairChooserTest, OkHandsOnBothListsAndPostsTheNotificationCancelDoesNot)
         dialog.btnMoveToHideClick(); // USDJPY switched off
         dialog.btnOkClick();
         const PairRecords stored = cache.getSoftArrMarketConditionStoredForUpdatingUI();
-        EXPECT_EQ(codesOf(stored), (QStringList{"EURJPY", "AUDJPY", "EURUSD", "GBPJPY", "USDJPY"}));
+        ASSERT_EQ(codesOf(stored), (QStringList{"EURJPY", "AUDJPY", "EURUSD", "GBPJPY", "USDJPY"}));
         EXPECT_TRUE(stored.at(3)->enable);
         EXPECT_FALSE(stored.at(4)->enable);
         EXPECT_EQ(posted, 2);
