@@ -3,6 +3,7 @@
 // loop, and the clean-up before the process ends or relaunches.
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QWidget>
 #include <cstdio>
 #include "BuildConfig.h"
@@ -10,6 +11,7 @@
 #include "app/CVNApplication.h"
 #include "core/Log.h"
 #include "platform/Bundle.h"
+#include "platform/PropertyList.h"
 #include "platform/SerialQueue.h"
 #include "platform/SingleInstance.h"
 #include "ui/theme/ApplicationIcon.h"
@@ -123,6 +125,17 @@ void showRunningWindows()
     }
 }
 
+// Why the lock could not be written in the settings folder, where that
+// can be told; the disk full otherwise.
+QString whyTheFolderCannotBeWritten(const QString &folder)
+{
+    if (const auto dead = platform::PropertyList::deadLinkOn(folder))
+        return QStringLiteral("cannot be reached: ") + dead->text();
+    if (const QFileInfo info(folder); info.isDir() && !info.isWritable())
+        return QStringLiteral("is read-only");
+    return QStringLiteral("cannot be written to (is the disk full?)");
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -158,8 +171,8 @@ int main(int argc, char **argv)
                      "again; not started.\n",
                      qPrintable(instance.lockPath()), qPrintable(instance.lockTrouble()));
     else
-        std::fprintf(stderr, "corvane: the settings folder %s cannot be written to (is the disk full?); not started.\n",
-                     qPrintable(folder));
+        std::fprintf(stderr, "corvane: the settings folder %s %s; not started.\n", qPrintable(folder),
+                     qPrintable(whyTheFolderCannotBeWritten(folder)));
 
     int status = 0;
     {

@@ -247,6 +247,15 @@ std::unique_ptr<SettingInfo> SettingInfo::open(OpenError *why, QString *detail, 
         return nullptr;
     }
 
+    // Saved through: a link on the way (the file's, or a folder's) that
+    // leads nowhere or round a loop is told, not replaced.
+    if (const auto dead = platform::PropertyList::deadLinkOn(path)) {
+        *why = OpenError::LinkLeadsNowhere;
+        *detail = dead->text();
+        writeLog(QStringLiteral("Load error: "), *detail, true);
+        return nullptr;
+    }
+
     // The folder is the user's alone.
     const QString folder = QFileInfo(path).absolutePath();
     if (!QDir().mkpath(folder)) {
@@ -262,13 +271,6 @@ std::unique_ptr<SettingInfo> SettingInfo::open(OpenError *why, QString *detail, 
         writeLog(QStringLiteral("Load: "), QStringLiteral("%1 temporary file(s) of %2 removed").arg(removed).arg(path),
                  true);
 
-    // Saved through: a link whose target is gone is told, not replaced.
-    if (!platform::PropertyList::savedFileOf(path)) {
-        *why = OpenError::LinkLeadsNowhere;
-        *detail = QStringLiteral("%1 is a link to %2, which does not exist").arg(path, QFileInfo(path).symLinkTarget());
-        writeLog(QStringLiteral("Load error: "), *detail, true);
-        return nullptr;
-    }
     if (!QFileInfo::exists(path)) {
         QString error;
         if (!platform::PropertyList::writeFile(path, QVariantMap(), &error, kFilePermissions)) {

@@ -59,10 +59,11 @@ public:
                            // again
         FolderNotWritable, // the file could not be created: starting again
                            // would fail the same way
-        LinkLeadsNowhere,  // the file is a symbolic link whose target is
-                           // gone: kept as it is (not replaced by a file of
-                           // its own), and starting again would fail the
-                           // same way
+        LinkLeadsNowhere,  // the file, or a folder on its way, is a
+                           // symbolic link whose target is gone or whose
+                           // links go round in a loop: kept as it is (not
+                           // replaced by a file of its own), and starting
+                           // again would fail the same way
     };
 
     // The shared store, created on the first call (once, also under

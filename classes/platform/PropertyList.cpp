@@ -14,7 +14,9 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <limits>
 
@@ -606,14 +608,42 @@ void setKind(QFileDevice::FileError *kind, QFileDevice::FileError value)
 
 std::optional<QString> savedFileOf(const QString &path)
 {
-    const QFileInfo file(path);
-    if (!file.isSymLink())
+    if (!QFileInfo(path).isSymLink())
         return path;
-    // Through every link of a chain; empty when it ends nowhere or in a loop.
-    const QString target = file.canonicalFilePath();
-    if (target.isEmpty())
+    // Through every link of a chain. Not QFileInfo::canonicalFilePath(),
+    // which answers the path itself for a loop, as if it were a file.
+    char *const resolved = ::realpath(QFile::encodeName(path).constData(), nullptr);
+    if (!resolved)
         return std::nullopt;
+    const QString target = QFile::decodeName(resolved);
+    std::free(resolved);
     return target;
+}
+
+QString DeadLink::text() const
+{
+    return (loops ? QStringLiteral("%1 is a link to %2, whose links go round in a loop")
+                  : QStringLiteral("%1 is a link to %2, which does not exist"))
+        .arg(link, target);
+}
+
+std::optional<DeadLink> deadLinkOn(const QString &path)
+{
+    const QString absolute = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    // Each step of the way from the root: "/a", "/a/b", ... and the file.
+    for (qsizetype end = absolute.indexOf(u'/', 1);; end = absolute.indexOf(u'/', end + 1)) {
+        const QString step = end < 0 ? absolute : absolute.left(end);
+        const QByteArray name = QFile::encodeName(step);
+        struct stat status = {};
+        if (::lstat(name.constData(), &status) != 0)
+            return std::nullopt; // missing from here on (or no folder): nothing that leads astray
+        if (S_ISLNK(status.st_mode) && ::stat(name.constData(), &status) != 0) {
+            const bool loops = errno == ELOOP;
+            return DeadLink{step, QFileInfo(step).symLinkTarget(), loops};
+        }
+        if (end < 0)
+            return std::nullopt;
+    }
 }
 
 bool writeFile(const QString &path, const QVariant &root, QString *error, QFileDevice::Permissions permissions,
@@ -627,12 +657,14 @@ bool writeFile(const QString &path, const QVariant &root, QString *error, QFileD
         return false;
     }
     // A link is saved through: its target gets the content, and the link
-    // stays. One that leads nowhere is not replaced by a file of its own.
+    // stays. One that leads nowhere (or round a loop) is not replaced by a
+    // file of its own.
     const std::optional<QString> saved = savedFileOf(path);
     if (!saved) {
+        const std::optional<DeadLink> dead = deadLinkOn(path);
         setError(error,
-                 QStringLiteral("cannot save %1: it is a link to %2, which does not exist")
-                     .arg(path, QFileInfo(path).symLinkTarget()));
+                 QStringLiteral("cannot save %1: %2")
+                     .arg(path, dead ? dead->text() : QStringLiteral("its link leads to no file")));
         setKind(kind, QFileDevice::OpenError);
         return false;
     }

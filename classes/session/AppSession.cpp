@@ -29,6 +29,7 @@
 #include "platform/Bundle.h"
 #include "platform/Format.h"
 #include "platform/MainThread.h"
+#include "platform/PropertyList.h"
 #include "platform/SerialQueue.h"
 #include "platform/StoppableWorkers.h"
 #include "platform/SystemConsole.h"
@@ -371,6 +372,38 @@ int languageOfTheSettingsFile()
     return store ? store->languageType() : SettingInfo::openErrorLanguageType();
 }
 
+// Why the settings cannot be opened or saved, when a relaunch would find
+// it again, told so that the user can mend it.
+QString settingsTroubleText(SettingInfo::OpenError why, int language)
+{
+    const auto text = [language](const char *key) {
+        return localizedStringForLanguage(QString::fromLatin1(key), language);
+    };
+    const QString path = SettingInfo::settingFilePathForUser();
+    // A link on the way keeps the folder from being made or written, and
+    // the file from being read or made: it is named with where it points.
+    if (const auto dead = platform::PropertyList::deadLinkOn(path)) {
+        if (dead->link == path)
+            return platform::format(
+                text(dead->loops ? "ERR_SETTING_FILE_LINK_LOOPS" : "ERR_SETTING_FILE_LINK_LEADS_NOWHERE"), path,
+                dead->target);
+        return platform::format(
+            text(dead->loops ? "ERR_SETTING_FOLDER_LINK_LOOPS" : "ERR_SETTING_FOLDER_LINK_LEADS_NOWHERE"), path,
+            dead->link, dead->target);
+    }
+    // A file that could not be kept aside: its own folder (a link's
+    // target's) is the one that refused.
+    if (why == SettingInfo::OpenError::UnreadableFile) {
+        const QString file = platform::PropertyList::savedFileOf(path).value_or(path);
+        const QString folder = QFileInfo(file).absolutePath();
+        if (!QFileInfo(folder).isWritable())
+            return platform::format(text("ERR_SETTING_FILE_UNREADABLE_FOLDER_READ_ONLY"), file, folder);
+        return platform::format(text("ERR_SETTING_FOLDER_NOT_WRITABLE"), folder);
+    }
+    const QString folder = platform::StandardFolders::preferencesFolder();
+    return platform::format(text("ERR_SETTING_FOLDER_NOT_WRITABLE"), folder.isEmpty() ? path : folder);
+}
+
 } // namespace
 
 void AppSession::settingsFolderNotWritable(const QString &detail)
@@ -414,13 +447,7 @@ void AppSession::startupFailed(SettingInfo::OpenError why, int language, const Q
         m_quitInsteadOfRelaunch = true;
     }
     if (m_quitInsteadOfRelaunch) {
-        const QString folder = platform::StandardFolders::preferencesFolder();
-        const QString path = SettingInfo::settingFilePathForUser();
-        if (why == SettingInfo::OpenError::LinkLeadsNowhere)
-            message =
-                platform::format(text("ERR_SETTING_FILE_LINK_LEADS_NOWHERE"), path, QFileInfo(path).symLinkTarget());
-        else
-            message = platform::format(text("ERR_SETTING_FOLDER_NOT_WRITABLE"), folder.isEmpty() ? path : folder);
+        message = settingsTroubleText(why, language);
         writeLog(QStringLiteral("Load: "), detail, true);
     }
     showStartupFailure(language, message);

@@ -10,9 +10,11 @@
 #include <QTemporaryDir>
 #include <csignal>
 #include <functional>
+#include <optional>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include "BuildConfig.h"
+#include "support/ReadOnlyFolder.h"
 #include "support/Wait.h"
 
 namespace {
@@ -263,6 +265,55 @@ TEST(CommandLineTest, ALockThatCannotBeWrittenIsToldAsSuchNotAsARunningClient)
         EXPECT_TRUE(client.waitUntil([&] { return client.err.contains(QStringLiteral("cannot be written")); }));
         EXPECT_TRUE(client.err.contains(QStringLiteral("the settings folder %1 cannot be written").arg(folder)))
             << client.err.toStdString();
+        client.expectNoOtherClientToldAndStillRunning("ended instead of showing its box");
+    }
+}
+
+// The one-client lock cannot be made for what is in the settings folder's
+// way: the folder is a link that leads nowhere or round a loop of links
+// (told with where it points), or the folder is read-only. The client says
+// so, not that the disk may be full, and stays to show its box.
+TEST(CommandLineTest, ASettingsFolderThatCannotBeWrittenIsToldWithItsCause)
+{
+    enum class Way { LinkToNothing, LinkInALoop, ReadOnly };
+    for (const Way way : {Way::LinkToNothing, Way::LinkInALoop, Way::ReadOnly}) {
+        SCOPED_TRACE(int(way));
+        QTemporaryDir home;
+        ASSERT_TRUE(home.isValid());
+        const QString config = QDir(home.path()).filePath(QStringLiteral(".config"));
+        const QString folder = config + QStringLiteral("/Corvane");
+        const QString other = config + QStringLiteral("/Other");
+        ASSERT_TRUE(QDir().mkpath(config));
+        std::optional<testsupport::ReadOnlyFolder> readOnly;
+        QString expected;
+        switch (way) {
+        case Way::LinkToNothing:
+            ASSERT_TRUE(QFile::link(other, folder));
+            expected =
+                QStringLiteral("the settings folder %1 cannot be reached: %1 is a link to %2, which does not exist")
+                    .arg(folder, other);
+            break;
+        case Way::LinkInALoop:
+            ASSERT_TRUE(QFile::link(other, folder));
+            ASSERT_TRUE(QFile::link(folder, other));
+            expected =
+                QStringLiteral(
+                    "the settings folder %1 cannot be reached: %1 is a link to %2, whose links go round in a loop")
+                    .arg(folder, other);
+            break;
+        case Way::ReadOnly:
+            ASSERT_TRUE(QDir().mkpath(folder));
+            readOnly.emplace(folder);
+            if (!readOnly->holds())
+                GTEST_SKIP() << "this file system lets the superuser write any folder";
+            expected = QStringLiteral("the settings folder %1 is read-only").arg(folder);
+            break;
+        }
+        WatchedClient client(home.path());
+        ASSERT_TRUE(client.process.waitForStarted(10000));
+        EXPECT_TRUE(client.waitUntil([&] { return client.err.contains(QStringLiteral("not started")); }));
+        EXPECT_TRUE(client.err.contains(expected)) << client.err.toStdString();
+        EXPECT_FALSE(client.err.contains(QStringLiteral("disk full"))) << client.err.toStdString();
         client.expectNoOtherClientToldAndStillRunning("ended instead of showing its box");
     }
 }

@@ -9,6 +9,7 @@
 #include <csignal>
 #include <limits>
 #include <sys/resource.h>
+#include <vector>
 #include "platform/PropertyList.h"
 
 namespace PL = platform::PropertyList;
@@ -398,4 +399,113 @@ TEST(PropertyList, ALinkIsSavedThroughToItsTarget)
     EXPECT_FALSE(QFileInfo::exists(target));
     EXPECT_EQ(QDir(dir.filePath(QStringLiteral("config"))).entryList(QDir::Files | QDir::Hidden | QDir::System),
               QStringList{QStringLiteral("settings.plist")});
+}
+
+// A link on a file's way that leads nowhere or round a loop of links (the
+// file's own, through a chain of links or into a folder link that loops,
+// or a folder's above it) is found as the first such link from the root,
+// named with what it points to. A save fails and writes nothing: no file
+// takes the link's place, no link is changed, nothing is made where they
+// point.
+TEST(PropertyList, ALinkThatLoopsOrLeadsNowhereIsFoundAndNotWrittenOver)
+{
+    struct Link
+    {
+        const char *link;
+        const char *target;
+    };
+    const struct
+    {
+        const char *what;
+        std::vector<Link> links; // in the test's folder, which also holds "config/"
+        const char *file;        // the file saved
+        Link dead;               // the link found, and what it points to
+        bool loops;
+    } cases[] = {
+        {"a link to a file that is gone",
+         {{"config/s.plist", "kept/s.plist"}},
+         "config/s.plist",
+         {"config/s.plist", "kept/s.plist"},
+         false},
+        {"a link to a link to nothing",
+         {{"config/s.plist", "config/next.plist"}, {"config/next.plist", "kept/s.plist"}},
+         "config/s.plist",
+         {"config/s.plist", "config/next.plist"},
+         false},
+        {"a link to itself",
+         {{"config/s.plist", "config/s.plist"}},
+         "config/s.plist",
+         {"config/s.plist", "config/s.plist"},
+         true},
+        {"a loop of two",
+         {{"config/s.plist", "config/loop.plist"}, {"config/loop.plist", "config/s.plist"}},
+         "config/s.plist",
+         {"config/s.plist", "config/loop.plist"},
+         true},
+        {"a loop of three",
+         {{"config/s.plist", "config/b.plist"},
+          {"config/b.plist", "config/c.plist"},
+          {"config/c.plist", "config/s.plist"}},
+         "config/s.plist",
+         {"config/s.plist", "config/b.plist"},
+         true},
+        {"a link into a folder link that loops",
+         {{"config/s.plist", "d/s.plist"}, {"d", "e"}, {"e", "d"}},
+         "config/s.plist",
+         {"config/s.plist", "d/s.plist"},
+         true},
+        {"a folder link to a folder that is gone", {{"linked", "gone"}}, "linked/s.plist", {"linked", "gone"}, false},
+        {"a folder link in a loop",
+         {{"linked", "other"}, {"other", "linked"}},
+         "linked/s.plist",
+         {"linked", "other"},
+         true},
+        {"a link in a folder link that loops", {{"d", "e"}, {"e", "d"}}, "d/sub/s.plist", {"d", "e"}, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("config")));
+        const auto at = [&dir](const char *name) { return dir.filePath(QString::fromLatin1(name)); };
+        for (const Link &l : c.links)
+            ASSERT_TRUE(QFile::link(at(l.target), at(l.link))) << l.link;
+        const auto entries = [&dir] {
+            QStringList all;
+            for (const QString &folder : {QString(), QStringLiteral("config")})
+                for (const QFileInfo &e :
+                     QDir(dir.filePath(folder))
+                         .entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
+                    all.append(e.fileName() + (e.isSymLink() ? QStringLiteral(" -> ") + e.symLinkTarget() : QString()));
+            return all;
+        };
+        const QStringList before = entries();
+
+        const auto dead = PL::deadLinkOn(at(c.file));
+        ASSERT_TRUE(dead.has_value());
+        EXPECT_EQ(dead->link, at(c.dead.link));
+        EXPECT_EQ(dead->target, at(c.dead.target));
+        EXPECT_EQ(dead->loops, c.loops);
+        if (QFileInfo(at(c.file)).isSymLink()) {
+            EXPECT_EQ(PL::savedFileOf(at(c.file)), std::nullopt);
+        }
+
+        QString error;
+        QFileDevice::FileError kind = QFileDevice::NoError;
+        EXPECT_FALSE(PL::writeFile(at(c.file), QVariantMap{{QStringLiteral("a"), QStringLiteral("new")}}, &error,
+                                   QFileDevice::ReadOwner | QFileDevice::WriteOwner, &kind));
+        EXPECT_NE(kind, QFileDevice::NoError);
+        EXPECT_TRUE(error.contains(at(c.file))) << error.toStdString();
+        EXPECT_EQ(entries(), before) << "the save changed or made something";
+    }
+
+    // Links that lead somewhere, and what is merely missing, are no dead link.
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("kept")));
+    ASSERT_TRUE(QFile::link(dir.filePath(QStringLiteral("kept")), dir.filePath(QStringLiteral("config"))));
+    ASSERT_TRUE(PL::writeFile(dir.filePath(QStringLiteral("kept/s.plist")), QVariantMap{}));
+    ASSERT_TRUE(QFile::link(dir.filePath(QStringLiteral("config/s.plist")), dir.filePath(QStringLiteral("s.plist"))));
+    for (const char *name : {"s.plist", "config/s.plist", "config/missing.plist", "missing/a/b.plist"})
+        EXPECT_EQ(PL::deadLinkOn(dir.filePath(QString::fromLatin1(name))), std::nullopt) << name;
 }

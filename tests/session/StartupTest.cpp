@@ -1,8 +1,10 @@
 // The start-up sequence: the settings file of a first run, an unreadable
 // settings file (or one whose entries do not read), a folder that cannot be
 // written (also its one-client lock, and a lock that is no file), a settings
-// file that is a link, and the automatic login flags.
+// file that is a link (and links on its way that lead nowhere or loop), and
+// the automatic login flags.
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 
@@ -11,6 +13,7 @@
 #include "platform/Format.h"
 #include "platform/PropertyList.h"
 #include "platform/Bundle.h"
+#include "support/ReadOnlyFolder.h"
 #include "support/WindowLook.h"
 #include "ui/dialogs/AlertDlgCtrl.h"
 
@@ -289,6 +292,186 @@ TEST_F(StartupTest, ASettingsFileThatIsALinkIsSavedThroughAndOneLeadingNowhereIs
     box->actOk();
     EXPECT_EQ(m_relauncher.launches().size(), 0);
     EXPECT_EQ(m_relauncher.terminations(), 1);
+}
+
+// A link on the settings file's way that goes round a loop of links (the
+// file's own, or a folder link its link leads into), or the settings
+// folder a link that leads nowhere or round a loop: told as such, naming
+// the link and where it points, in a box that reads whole; the links stay
+// as they were and nothing is made where they point; the program quits,
+// as a relaunch would find them again. So also when the start is told that
+// the one-client lock cannot be written, as a folder link that leads
+// nowhere keeps the lock from being made.
+TEST_F(StartupTest, ALinkOnTheSettingsFilesWayThatLoopsOrLeadsNowhereIsToldAndKept)
+{
+    const QString path = SettingInfo::settingFilePathForUser();
+    const QString folder = QFileInfo(path).absolutePath();
+    const auto at = [this](const char *name) { return m_dir.filePath(QString::fromLatin1(name)); };
+    struct Link
+    {
+        QString link;
+        QString target;
+    };
+    const struct
+    {
+        const char *what;
+        QList<Link> links;
+        const char *key;
+        QStringList named; // after the settings file: the link (a folder's) and where it points
+    } cases[] = {
+        {"the file's link to itself", {{path, path}}, "ERR_SETTING_FILE_LINK_LOOPS", {path}},
+        {"a loop of two",
+         {{path, at("kept/loop.plist")}, {at("kept/loop.plist"), path}},
+         "ERR_SETTING_FILE_LINK_LOOPS",
+         {at("kept/loop.plist")}},
+        {"a loop of three",
+         {{path, at("kept/b.plist")}, {at("kept/b.plist"), at("kept/c.plist")}, {at("kept/c.plist"), path}},
+         "ERR_SETTING_FILE_LINK_LOOPS",
+         {at("kept/b.plist")}},
+        {"a link into a folder link that loops",
+         {{path, at("d/settings.plist")}, {at("d"), at("e")}, {at("e"), at("d")}},
+         "ERR_SETTING_FILE_LINK_LOOPS",
+         {at("d/settings.plist")}},
+        {"the settings folder a link to a folder that is gone",
+         {{folder, at("gone")}},
+         "ERR_SETTING_FOLDER_LINK_LEADS_NOWHERE",
+         {folder, at("gone")}},
+        {"the settings folder in a loop of links",
+         {{folder, at("other")}, {at("other"), folder}},
+         "ERR_SETTING_FOLDER_LINK_LOOPS",
+         {folder, at("other")}},
+    };
+    ASSERT_TRUE(QDir().mkpath(at("kept")));
+    const auto entries = [this] {
+        QStringList all;
+        QDirIterator it(m_dir.path(), QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QFileInfo e(it.next());
+            if (!e.filePath().contains(QStringLiteral("/Documents")))
+                all.append(e.filePath() + (e.isSymLink() ? QStringLiteral(" -> ") + e.symLinkTarget() : QString()));
+        }
+        all.sort();
+        return all;
+    };
+    for (const auto &c : cases) {
+        for (const bool lockNotWritten : {false, true}) {
+            SCOPED_TRACE(testing::Message() << c.what << (lockNotWritten ? ", the lock not written" : ""));
+            ASSERT_TRUE(QDir(folder).removeRecursively());
+            if (c.links.first().link != folder) {
+                ASSERT_TRUE(QDir().mkpath(folder));
+            }
+            for (const Link &l : c.links)
+                ASSERT_TRUE(QFile::link(l.target, l.link)) << l.link.toStdString();
+            const QStringList before = entries();
+            SettingInfo::resetSharedInstanceForTesting();
+            const int terminationsBefore = m_relauncher.terminations();
+
+            m_delegate = std::make_unique<AppSession>(options());
+            setAppDelegate(m_delegate.get());
+            if (lockNotWritten)
+                m_delegate->settingsFolderNotWritable(QStringLiteral("the lock cannot be written"));
+            else
+                m_delegate->applicationWillFinishLaunching();
+
+            EXPECT_EQ(SettingInfo::existingSettingInfo(), nullptr);
+            EXPECT_EQ(SettingInfo::openError(), SettingInfo::OpenError::LinkLeadsNowhere);
+            EXPECT_EQ(m_delegate->loginWinCrl(), nullptr);
+            AlertDlgCtrl *box = m_delegate->errorBox();
+            ASSERT_NE(box, nullptr);
+            QString expected = localizedStringForLanguage(QString::fromLatin1(c.key), 0);
+            ASSERT_EQ(expected.count(QStringLiteral("%@")), c.named.size() + 1) << "no text of its own";
+            expected = c.named.size() == 1 ? platform::format(expected, path, c.named.at(0))
+                                           : platform::format(expected, path, c.named.at(0), c.named.at(1));
+            EXPECT_EQ(box->lcAlertMesage(), expected);
+            EXPECT_EQ(entries(), before) << "a link was changed, or something made";
+            if (!lockNotWritten) {
+                QStringList findings;
+                for (const testsupport::LookFinding &f :
+                     testsupport::lookAt(box, QStringLiteral("startup-link-%1").arg(&c - cases)))
+                    findings.append(f.line());
+                EXPECT_TRUE(findings.isEmpty()) << findings.join(u'\n').toStdString();
+            }
+            box->actOk();
+            EXPECT_EQ(m_relauncher.launches().size(), 0);
+            EXPECT_EQ(m_relauncher.terminations(), terminationsBefore + 1);
+            setAppDelegate(nullptr);
+            m_delegate.reset();
+            for (const Link &l : c.links)
+                QFile::remove(l.link);
+        }
+    }
+}
+
+// A file that does not read behind a settings link, in a folder that is
+// read-only: it cannot be kept aside and replaced, and the box says that
+// the file cannot be read and its folder is read-only (in the language the
+// file names, when that much of it reads), not that the settings folder
+// cannot be written. The file and the link stay as they were, and the
+// program quits, as a relaunch would find the file again.
+TEST_F(StartupTest, AnUnreadableFileBehindALinkInAReadOnlyFolderIsToldSo)
+{
+    const QString path = SettingInfo::settingFilePathForUser();
+    const QString target = linkTheSettingsFile();
+    ASSERT_FALSE(target.isEmpty());
+    const QString keptFolder = QFileInfo(target).absolutePath();
+    QVariantMap damaged;
+    damaged.insert(SettingInfo::keyText(SettingInfo::kFlagDeployed), SettingInfo::encryptText(QStringLiteral("1")));
+    damaged.insert(SettingInfo::keyText(SettingInfo::kLanguageStyle), SettingInfo::encryptText(QStringLiteral("1")));
+    damaged.insert(SettingInfo::keyText(SettingInfo::kUserSetting), QByteArray("not encrypted at all"));
+    const QByteArray whole = platform::PropertyList::write(damaged);
+    const struct
+    {
+        const char *what;
+        QByteArray bytes;
+        int language;
+    } cases[] = {
+        {"a torn file", whole.left(whole.size() / 2), 0},
+        {"user settings that do not decrypt, in English", whole, 1},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        {
+            QFile file(target);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            ASSERT_EQ(file.write(c.bytes), c.bytes.size());
+        }
+        testsupport::ReadOnlyFolder readOnly(keptFolder);
+        if (!readOnly.holds())
+            GTEST_SKIP() << "this file system lets the superuser write any folder";
+        SettingInfo::resetSharedInstanceForTesting();
+        const int terminationsBefore = m_relauncher.terminations();
+
+        AppSession &app = start();
+        EXPECT_EQ(SettingInfo::existingSettingInfo(), nullptr);
+        EXPECT_EQ(app.loginWinCrl(), nullptr);
+        AlertDlgCtrl *box = app.errorBox();
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->lcAlertMesage(),
+                  platform::format(localizedStringForLanguage(
+                                       QStringLiteral("ERR_SETTING_FILE_UNREADABLE_FOLDER_READ_ONLY"), c.language),
+                                   target, keptFolder));
+        EXPECT_TRUE(box->lcAlertMesage().contains(keptFolder)) << box->lcAlertMesage().toStdString();
+        QStringList findings;
+        for (const testsupport::LookFinding &f :
+             testsupport::lookAt(box, QStringLiteral("startup-read-only-%1").arg(c.language)))
+            findings.append(f.line());
+        EXPECT_TRUE(findings.isEmpty()) << findings.join(u'\n').toStdString();
+        ASSERT_TRUE(QFileInfo(path).isSymLink()) << "the link was replaced";
+        EXPECT_EQ(QFileInfo(path).symLinkTarget(), target);
+        {
+            QFile file(target);
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            EXPECT_EQ(file.readAll(), c.bytes);
+        }
+        EXPECT_TRUE(brokenFiles(target).isEmpty());
+        EXPECT_TRUE(brokenFiles(path).isEmpty());
+        box->actOk();
+        EXPECT_EQ(m_relauncher.launches().size(), 0);
+        EXPECT_EQ(m_relauncher.terminations(), terminationsBefore + 1);
+        setAppDelegate(nullptr);
+        m_delegate.reset();
+    }
 }
 
 // A settings file that is a link to a file cut short: the torn file is kept
