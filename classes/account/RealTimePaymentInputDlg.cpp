@@ -176,7 +176,7 @@ void RealTimePaymentInputDlg::btnConfirm()
         refuse("RTI_warning2", false);
         return;
     }
-    // The amount's own digits are what the requests carry.
+    // The digits typed, leading zeros kept, are what the requests carry.
     m_strTransferAmount = amount.text;
     m_strRememberValue = amount.text;
     const bool inBand = amount.value >= leadingInt64(m_lowerVal) && amount.value <= leadingInt64(m_upperVal);

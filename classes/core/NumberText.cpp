@@ -155,7 +155,7 @@ TypedAmount typedAmount(const QString &typed)
         return amount;
     amount.kind = TypedAmount::Valid;
     amount.value = value;
-    amount.text = QString::number(value);
+    amount.text = digits;
     return amount;
 }
 

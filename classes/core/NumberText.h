@@ -33,8 +33,8 @@ std::optional<PlainDecimal> readPlainDecimal(QStringView text);
 // A money amount the user typed for a transfer: every "," removed and the
 // white space around it trimmed, what is left must be the digits 0 to 9
 // alone (no sign, no point, no other character) of a value from 1 to the
-// largest 64-bit integer. `text` is the value's own decimal text (no
-// leading zeros), the text a request carries.
+// largest 64-bit integer. `text` is what is left, the digits as typed
+// (leading zeros kept): the text a request carries.
 struct TypedAmount
 {
     enum Kind { Valid, Missing, TooLarge };

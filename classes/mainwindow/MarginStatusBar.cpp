@@ -228,24 +228,18 @@ void MarginStatusBar::setCaption(QLabel *label, const QString &text)
 
 void MarginStatusBar::fitCaptions(const QList<QLabel *> &labels)
 {
-    // One size for the bar: captions of two sizes side by side look amiss.
-    double size = 12;
-    for (const QLabel *label : labels) {
-        QFont font = label->font();
-        font.setPointSizeF(12);
-        if (!label->isHidden() && widthOfString(captionOf(label), font) > label->contentsRect().width())
-            size = kSmallLabelPointSize;
-    }
     for (QLabel *label : labels) {
         if (label->isHidden())
             continue;
         const QString text = captionOf(label);
+        const int room = label->contentsRect().width();
         QFont font = label->font();
-        font.setPointSizeF(size);
+        font.setPointSizeF(12);
+        if (widthOfString(text, font) > room)
+            font.setPointSizeF(kSmallLabelPointSize);
         label->setFont(font);
         // Right-aligned, a caption wider than its room would run into the
         // figure before it: it ends in "…" instead.
-        const int room = label->contentsRect().width();
         label->setText(widthOfString(text, font) > room ? QFontMetrics(font).elidedText(text, Qt::ElideRight, room)
                                                         : text);
     }

@@ -79,10 +79,10 @@ public:
     static double widthOfString(const QString &text, const QFont &font);
     // The label's caption, drawn as fitCaptions sizes it.
     static void setCaption(QLabel *label, const QString &text);
-    // The captions of the labels not hidden, in their face and one size: 12
-    // points when each is as wide as its label's room at 12 (its contents,
-    // inside its margins) or less, else 10 points for all of them; a caption
-    // wider than its room at that size ends with "…".
+    // The captions of the labels not hidden, each in its face and a size of
+    // its own: 12 points when it is as wide as its label's room at 12 (its
+    // contents, inside its margins) or less, else 10 points; a caption wider
+    // than its room at 10 ends with "…".
     static void fitCaptions(const QList<QLabel *> &labels);
     // The caption setCaption was given (the label's text without one).
     static QString captionOf(const QLabel *label);

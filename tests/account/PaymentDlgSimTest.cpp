@@ -168,7 +168,8 @@ TEST_F(PaymentDlgSimTest, ARequestAndItsCancellationReachTheServiceAndTheList)
 }
 
 // Each amount typed, and what reaches the service: refused ones reach
-// nothing and stay in the field; an accepted one goes out as its digits,
+// nothing and stay in the field; an accepted one goes out as its digits
+// typed, leading zeros kept (only commas and the white space around go),
 // and Back brings the input dialog again with it, grouped.
 TEST_F(PaymentDlgSimTest, TheAmountTypedIsJudgedBeforeAnyRequestAndSentAsItsDigits)
 {
@@ -185,7 +186,9 @@ TEST_F(PaymentDlgSimTest, TheAmountTypedIsJudgedBeforeAnyRequestAndSentAsItsDigi
     };
     const QList<Case> cases = {
         {QStringLiteral("1,000,000"), QStringLiteral("1000000"), {}},
-        {QStringLiteral("0500"), QStringLiteral("500"), {}},
+        {QStringLiteral("0500"), QStringLiteral("0500"), {}},
+        {QStringLiteral(" 0,500 "), QStringLiteral("0500"), {}},
+        {QStringLiteral("1,000"), QStringLiteral("1000"), {}},
         {QStringLiteral(" 70000 "), QStringLiteral("70000"), {}},
         {QString::number(possible), QString::number(possible), {}},
         {QString(), {}, invalid},
@@ -246,7 +249,9 @@ TEST_F(PaymentDlgSimTest, TheAmountTypedIsJudgedBeforeAnyRequestAndSentAsItsDigi
                           .value(QStringLiteral("transferAmount"))
                           .toString(),
                       c.sent);
-            EXPECT_EQ(CustomInputTextField::bareNumber(reopenedWith), c.sent) << reopenedWith.toStdString();
+            // Shown again grouped, as a number.
+            EXPECT_EQ(CustomInputTextField::bareNumber(reopenedWith), QString::number(c.sent.toLongLong()))
+                << reopenedWith.toStdString();
         }
         answers.clear();
     }

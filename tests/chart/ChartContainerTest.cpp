@@ -25,6 +25,7 @@
 #include "support/Overlap.h"
 #include "ui/widgets/CVNSplitView.h"
 #include "ui/widgets/SliderCustom.h"
+#include "chartmodel/records/ChartSettingsPriceAxisScale.h"
 
 namespace {
 
@@ -139,6 +140,78 @@ TEST_F(ChartContainerTest, BarRangeAndItsControls)
     // 3 points are less than a slot.
     c->dragChartByDeltaX(3, 0);
     EXPECT_EQ(c->range().unitStart(), 180);
+}
+
+// What a drag moves: horizontally a slot for every 4 points, the part of a
+// slot left over dropped, nothing past either end; vertically, in free
+// direction, the shown prices by the drag's height in the pane's scale,
+// the range kept as wide and pinned at 0 below and 99999.999 above.
+TEST_F(ChartContainerTest, ADragMovesBySlotsOfFourPointsAndThePricesWithinTheirLimits)
+{
+    auto c = makeContainer();
+    install(*c, 300);
+    SliderCustom *slider = c->range().slider();
+    ASSERT_GT(slider->maximum(), 100);
+    slider->setValue(100);
+    c->range().changePosition();
+    // The slider's value lowered by the slots a drag of dx points moves.
+    const struct
+    {
+        double dx;
+        int moved;
+    } horizontal[] = {{3, 0}, {-3, 0}, {3.99, 0}, {4, 1}, {7.9, 1}, {8, 2}, {-8, -2}, {-11, -2}, {41, 10}};
+    for (const auto &drag : horizontal) {
+        SCOPED_TRACE(drag.dx);
+        const int before = slider->value();
+        c->dragChartByDeltaX(drag.dx, 0);
+        EXPECT_EQ(slider->value(), before - drag.moved);
+        EXPECT_EQ(c->chart()->unitStart(), c->range().unitStart());
+    }
+    for (int end : {slider->minimum(), slider->maximum()}) {
+        slider->setValue(end);
+        c->range().changePosition();
+        const int start = c->range().unitStart();
+        c->dragChartByDeltaX(end == slider->minimum() ? 40 : -40, 0);
+        EXPECT_EQ(slider->value(), end) << "already at the end";
+        EXPECT_EQ(c->range().unitStart(), start);
+    }
+
+    // Free direction: a drag of dy points moves the prices by dy / scale.
+    settings->directionMode = ChartSettings::DirectionFree;
+    const struct
+    {
+        double low, high; // the fixed range before
+        double shift;     // dy / scale
+        double newLow, newHigh;
+    } vertical[] = {
+        {100, 110, 2, 102, 112},
+        {100, 110, -2, 98, 108},
+        {99990, 99999, 0.5, 99990.5, 99999.5},
+        {99990, 99999, 10, 99990.999, 99999.999}, // pinned above
+        {99990, 99999.999, 1, 99990, 99999.999},
+        {1, 11, -5, 0, 10}, // pinned below
+        {0, 10, -1, 0, 10},
+    };
+    for (const auto &drag : vertical) {
+        SCOPED_TRACE(testing::Message() << drag.low << " to " << drag.high << " by " << drag.shift);
+        auto axis = std::make_shared<ChartSettingsPriceAxisScale>();
+        axis->scaleType = 1;
+        axis->minVal = drag.low;
+        axis->maxVal = drag.high;
+        axis->code = settings->code();
+        settings->setPriceAxisScaleSettings(axis);
+        c->chart()->setPriceAxisScaleSettings(axis);
+        c->chart()->recalc();
+        const double scale = c->chart()->scale();
+        ASSERT_GT(scale, 0);
+        c->dragChartByDeltaX(0, drag.shift * scale);
+        for (const auto &moved : {settings->priceAxisScaleSettings(), c->chart()->priceAxisScaleSettings()}) {
+            ASSERT_TRUE(moved);
+            EXPECT_EQ(moved->scaleType, 1);
+            EXPECT_NEAR(moved->minVal, drag.newLow, 1e-6);
+            EXPECT_NEAR(moved->maxVal, drag.newHigh, 1e-6);
+        }
+    }
 }
 
 // The strip under the panes keeps its controls apart at any width a frame

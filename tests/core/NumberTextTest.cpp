@@ -336,7 +336,7 @@ TEST(NumberText, FixedTextNextToHalvesAgreesWithTheCLibrary)
 } // namespace
 
 // The transfer amounts a user types: grouping goes, the rest must be digits
-// alone of a value from 1 to 2^63 - 1, sent as the value's own text.
+// alone of a value from 1 to 2^63 - 1, sent as the digits typed.
 TEST(NumberText, ATypedTransferAmountIsDigitsAloneOfAPositive64BitValue)
 {
     using K = TypedAmount;
@@ -348,7 +348,8 @@ TEST(NumberText, ATypedTransferAmountIsDigitsAloneOfAPositive64BitValue)
     } const cases[] = {
         {"1,000,000", K::Valid, "1000000"},
         {"  500\t", K::Valid, "500"},
-        {"0500", K::Valid, "500"},
+        {"0500", K::Valid, "0500"}, // the zeros typed stay
+        {" 0,500 ", K::Valid, "0500"},
         {",1,", K::Valid, "1"},
         {"2147483648", K::Valid, "2147483648"},                   // 2^31 is no limit
         {"9223372036854775807", K::Valid, "9223372036854775807"}, // 2^63 - 1

@@ -376,9 +376,12 @@ TEST_F(MainWinChromeTest, TheMarginBarsFiguresNeverRunIntoTheCaptionsAfterThem)
     }
 }
 
-// The captions of the margin status bar in one size at every width of the
-// window, in both languages: 12 points while each fits its room, else 10.
-TEST_F(MainWinChromeTest, TheMarginBarsCaptionsShareOneSize)
+// Each caption of the margin status bar takes its size on its own, at every
+// width of the window in both languages: 12 points where its text fits its
+// room at 12, else 10; what is drawn fits its room, the caption whole where
+// it fits at its size (the narrowest English bars cut a long caption with
+// "…"). One that fits at 12 is never drawn at 10 for a neighbour's sake.
+TEST_F(MainWinChromeTest, EachMarginBarCaptionIsSizedOnItsOwn)
 {
     SettingInfo *store = SettingInfo::getSettingInfo();
     const int language = store->languageType();
@@ -393,16 +396,23 @@ TEST_F(MainWinChromeTest, TheMarginBarsCaptionsShareOneSize)
         for (int width = 900; width <= 1800; width += 25) {
             window.resize(width, 700);
             ASSERT_TRUE(testsupport::settleLayouts(&window));
-            QStringList captions;
-            QSet<double> here;
             for (const QLabel *caption : window.marginStatusLabels()) {
-                here.insert(caption->font().pointSizeF());
-                captions.append(QStringLiteral("%1 (%2)").arg(caption->text()).arg(caption->font().pointSizeF()));
+                const QString text = MarginStatusBar::captionOf(caption);
+                const int room = caption->contentsRect().width();
+                QFont at12 = caption->font();
+                at12.setPointSizeF(12);
+                const bool fitsAt12 = MarginStatusBar::widthOfString(text, at12) <= room;
+                SCOPED_TRACE(testing::Message() << width << " px: " << text.toStdString() << " in " << room);
+                EXPECT_EQ(caption->font().pointSizeF(), fitsAt12 ? 12 : MarginStatusBar::kSmallLabelPointSize);
+                EXPECT_LE(MarginStatusBar::widthOfString(caption->text(), caption->font()), room) << "it fits";
+                if (MarginStatusBar::widthOfString(text, caption->font()) <= room) {
+                    EXPECT_EQ(caption->text(), text) << "the caption whole";
+                } else {
+                    EXPECT_TRUE(caption->text().endsWith(u'…')) << caption->text().toStdString();
+                }
+                sizes.insert(caption->font().pointSizeF());
             }
-            EXPECT_EQ(here.size(), 1) << width << ": " << captions.join(QStringLiteral(", ")).toStdString();
-            sizes += here;
         }
-        // Wide enough, the captions come back to their full size.
         EXPECT_TRUE(sizes.contains(12));
     }
 }

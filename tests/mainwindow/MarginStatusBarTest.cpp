@@ -203,16 +203,16 @@ TEST_F(MarginStatusBarTest, TheSettingFillsTheSlotsInItsOrderAndClearingEmptiesT
         EXPECT_FALSE(labels[i]->isVisible()) << i;
         EXPECT_FALSE(values[i]->isVisible()) << i;
     }
-    // A label text too wide for its label at 12 points is drawn at 10, and
-    // so is every caption beside it; a hidden label's room counts for none.
+    // A label text too wide for its label at 12 points is drawn at 10; the
+    // caption beside it, with room enough, keeps 12.
     labels[0]->setFixedWidth(4);
     ctr->changeMarginStatusBarDisplay(setting({"MW_effectiveRateLabel"}), account());
     EXPECT_EQ(labels[0]->font().pointSizeF(), 10);
     labels[1]->setFixedWidth(2000);
     ctr->changeMarginStatusBarDisplay(setting({"MW_effectiveRateLabel", "MW_depositMarginLabel"}), account());
-    EXPECT_EQ(labels[1]->font().pointSizeF(), 10) << "one size for the bar";
+    EXPECT_EQ(labels[0]->font().pointSizeF(), 10);
+    EXPECT_EQ(labels[1]->font().pointSizeF(), 12) << "each caption sized on its own";
     labels[0]->setFixedWidth(2000);
-    labels[2]->setFixedWidth(4);
     ctr->changeMarginStatusBarDisplay(setting({"MW_effectiveRateLabel", "MW_depositMarginLabel"}), account());
     EXPECT_EQ(labels[0]->font().pointSizeF(), 12);
     EXPECT_EQ(labels[1]->font().pointSizeF(), 12);

@@ -29,7 +29,10 @@
 #include "news/NewsVendors.h"
 #include "platform/MainThread.h"
 #include "session/AppSession.h"
+#include "support/MouseWheel.h"
 #include "support/RequestGate.h"
+#include "support/Wait.h"
+#include "ui/kit/WheelFocusRule.h"
 #include "ui/widgets/CustomColorsNSView.h"
 
 namespace {
@@ -151,6 +154,38 @@ TEST_F(NewsScreenSimTest, VendorChoicePagingAndAnEmptyDayAsTheServiceIsAsked)
     EXPECT_TRUE(screen.isTimerRunning());
     ASSERT_TRUE(testsupport::waitFor([&] { return screen.loadsCompleted() == 5; }));
     EXPECT_FALSE(screen.models().isEmpty());
+    screen.closeScreen();
+}
+
+// The wheel turned over the day to search by, never clicked, leaves it: the
+// next search asks for the day shown. With the focus the wheel steps it.
+TEST_F(NewsScreenSimTest, TheWheelChangesTheDayToSearchByOnlyWithTheFocus)
+{
+    const WheelFocusRule rule;
+    NewsListViewCtr screen;
+    screen.resize(700, 500);
+    screen.show();
+    screen.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&screen));
+    ASSERT_TRUE(testsupport::waitFor([&] { return screen.loadsCompleted() == 1; }));
+    screen.dateSpecificCheck(true);
+    QDateEdit *day = screen.datePicker();
+    ASSERT_TRUE(day->isEnabled());
+    day->setDate(QDate(2020, 6, 15));
+    screen.setFocus();
+    ASSERT_FALSE(day->hasFocus());
+
+    testsupport::turnWheel(day, -3);
+    EXPECT_EQ(day->date(), QDate(2020, 6, 15));
+    EXPECT_FALSE(day->hasFocus()) << "the wheel gives no focus";
+    screen.searchBtnClicked();
+    ASSERT_TRUE(testsupport::waitFor([&] { return screen.loadsCompleted() == 2; }));
+    const QJsonObject asked = condition(session.requestsTo(kSearch).constLast());
+    EXPECT_EQ(asked.value(QStringLiteral("deliveryDateFrom")).toString(), QStringLiteral("2020.06.15.00.00.00"));
+
+    day->setFocus(Qt::TabFocusReason);
+    testsupport::turnWheel(day, -3);
+    EXPECT_EQ(day->date(), QDate(2017, 6, 15)) << "the year, the field's first part, steps";
     screen.closeScreen();
 }
 

@@ -9,7 +9,9 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QMenu>
+#include <QPrinter>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSplitter>
 #include <QSet>
 #include <QScrollBar>
@@ -17,12 +19,15 @@
 #include <QTest>
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <gtest/gtest.h>
 
 #include "PositionsTestSupport.h"
 #include "appearance/UiSettingsHooks.h"
 #include "core/CodeTables.h"
 #include "core/Notifications.h"
+#include "core/LocalizedText.h"
+#include "core/SettingInfo.h"
 #include "core/settings/OrderListCtrlSetting.h"
 #include "positions/positionlist/ButtonViewOneClickDotenOrder.h"
 #include "positions/common/ListTableView.h"
@@ -36,6 +41,7 @@
 #include "support/Wait.h"
 #include "ui/kit/ColumnBinding.h"
 #include "ui/kit/KeyedSortFilterProxy.h"
+#include "ui/kit/ListPrinter.h"
 #include "ui/kit/WrappingBar.h"
 #include "ui/theme/ThemeUtils.h"
 #include "ui/widgets/ButtonView.h"
@@ -361,6 +367,36 @@ TEST_F(PositionListTest, TheLayoutsDividerGivesThePositionTableARowAtEveryFontSi
     chooseFontSize(1);
     EXPECT_FALSE(screen.holdsLayoutDivider());
     EXPECT_NEAR(double(screen.splitView()->sizes().first()) / screen.splitView()->height(), 0.3, 0.02);
+}
+
+// The print item prints both tables as one job named after the screen, in
+// either language: the name a print to a file proposes (<name>.pdf), as
+// every other list's job takes its title.
+TEST_F(PositionListTest, ThePrintJobIsNamedAfterTheScreen)
+{
+    SettingInfo *store = SettingInfo::getSettingInfo();
+    const int language = store->languageType();
+    const auto restore = qScopeGuard([&] {
+        store->setLanguageType(language);
+        setPrintPanelForTesting(nullptr);
+    });
+    for (int shown : {0, 1}) {
+        SCOPED_TRACE(shown == 1 ? "English" : "Japanese");
+        store->setLanguageType(shown);
+        PositionAndOrderListCtr screen;
+        screen.resize(800, 400);
+        screen.show();
+        ASSERT_TRUE(screen.isLoaded());
+        std::optional<QString> proposed;
+        setPrintPanelForTesting([&](QPrinter &printer, const std::function<void(QPrinter &)> &) {
+            proposed = printer.docName();
+            return false;
+        });
+        screen.gearMenuItem1()->trigger();
+        ASSERT_TRUE(proposed) << "the print panel came";
+        EXPECT_EQ(*proposed, localizedString(QStringLiteral("PLS_ScreenTitle_PositionListScreen")));
+        EXPECT_NE(*proposed, localizedString(QStringLiteral("PRINT_Default_Document_Name")));
+    }
 }
 
 // The bar wraps onto a second row when a control the order settings show

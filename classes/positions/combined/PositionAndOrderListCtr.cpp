@@ -32,6 +32,13 @@ double cutToTwoDecimals(double value)
     return std::trunc(value * 100) / 100;
 }
 
+// The screen's title: its frame's, its print's first caption line and the
+// name of its print job.
+QString screenTitle()
+{
+    return localizedString(QStringLiteral("PLS_ScreenTitle_PositionListScreen"));
+}
+
 } // namespace
 
 PositionAndOrderListCtr::PositionAndOrderListCtr(QWidget *parent)
@@ -68,7 +75,7 @@ void PositionAndOrderListCtr::awakeFromNib()
 {
     loadSetting();
     if (MDIDelegate *frame = mdiDelegate())
-        frame->setScreenTitle(localizedString(QStringLiteral("PLS_ScreenTitle_PositionListScreen")));
+        frame->setScreenTitle(screenTitle());
     m_positionList->setDelegate(m_orderList);
     m_positionList->ensureLoaded();
     m_orderList->ensureLoaded();
@@ -319,7 +326,7 @@ QImage PositionAndOrderListCtr::printImage() const
     const QImage position = m_positionList->getCaptureImage();
     const QImage order = m_orderList->getCaptureImage();
     const QStringList positionCaptions{
-        localizedString(QStringLiteral("PLS_ScreenTitle_PositionListScreen")),
+        screenTitle(),
         platform::format(QStringLiteral("%@    %@"), m_positionList->controls().currencyPairPopUpButton->currentText(),
                          m_positionList->controls().sellBuyPopUpButton->currentText())};
     const QStringList orderCaptions{localizedString(QStringLiteral("PLS_Print_OrderListCaption"))};
@@ -367,7 +374,7 @@ void PositionAndOrderListCtr::clickGearMenuItem1()
 {
     const QImage image = printImage();
     if (!image.isNull())
-        printImageOnA4(image);
+        printImageOnA4(image, screenTitle());
 }
 
 void PositionAndOrderListCtr::changeTooltip()

@@ -1,5 +1,6 @@
 #include "ui/kit/WheelFocusRule.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
@@ -16,6 +17,15 @@ WheelFocusRule::~WheelFocusRule()
         qApp->removeEventFilter(this);
 }
 
+namespace {
+
+bool picksUnderTheWheel(const QWidget *control)
+{
+    return qobject_cast<const QComboBox *>(control) || qobject_cast<const QAbstractSpinBox *>(control);
+}
+
+} // namespace
+
 bool WheelFocusRule::eventFilter(QObject *watched, QEvent *event)
 {
     if (!watched->isWidgetType())
@@ -24,12 +34,12 @@ bool WheelFocusRule::eventFilter(QObject *watched, QEvent *event)
     switch (event->type()) {
     case QEvent::Polish:
         // The focus is handed out before the wheel event reaches any filter:
-        // a pop-up that took it from the wheel would always have it.
-        if (qobject_cast<QComboBox *>(control) && control->focusPolicy() == Qt::WheelFocus)
+        // a control that took it from the wheel would always have it.
+        if (picksUnderTheWheel(control) && control->focusPolicy() == Qt::WheelFocus)
             control->setFocusPolicy(Qt::StrongFocus);
         return false;
     case QEvent::Wheel:
-        if (control->hasFocus() || !qobject_cast<QComboBox *>(control))
+        if (control->hasFocus() || !picksUnderTheWheel(control))
             return false;
         // Not handled by the control and not accepted: the application
         // passes it on to the control's parent, and so on up to the window.
