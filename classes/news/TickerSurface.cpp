@@ -193,8 +193,12 @@ bool TickerSurface::show(QWidget *topLevel, const QRect &shown, const QColor &co
             return false;
         }
         m_contentKey = contentKey;
-        setContent(pixels);
+        m_contentTaken = setContent(pixels);
         m_drawn.reset();
+    }
+    if (!m_contentTaken) {
+        hide();
+        return false;
     }
     m_at = at;
     if (m_strip->isVisible()) {
@@ -214,14 +218,14 @@ void TickerSurface::hide()
     m_drawn.reset();
 }
 
-void TickerSurface::setContent(const QImage &pixels)
+bool TickerSurface::setContent(const QImage &pixels)
 {
     if (m_pixmap)
         xcb_free_pixmap(m_connection, m_pixmap);
     m_pixmap = 0;
     m_pixmapSize = QSize();
     if (pixels.isNull())
-        return;
+        return true;
     const QImage image =
         pixels.format() == QImage::Format_RGB32 ? pixels : pixels.convertToFormat(QImage::Format_RGB32);
     const qsizetype stride = image.bytesPerLine();
@@ -231,7 +235,7 @@ void TickerSurface::setContent(const QImage &pixels)
     const int rows =
         int(std::min<qsizetype>(image.height(), (requestBytes - qsizetype(sizeof(xcb_put_image_request_t))) / stride));
     if (rows < 1)
-        return;
+        return false;
     m_pixmap = xcb_generate_id(m_connection);
     xcb_create_pixmap(m_connection, m_depth, m_pixmap, xcb_window_t(m_strip->winId()), quint16(image.width()),
                       quint16(image.height()));
@@ -241,6 +245,7 @@ void TickerSurface::setContent(const QImage &pixels)
                       qint16(y), 0, m_depth, quint32(band * stride), image.constScanLine(y));
     }
     m_pixmapSize = image.size();
+    return true;
 }
 
 void TickerSurface::draw(bool whole)

@@ -49,7 +49,8 @@ public:
     // The pixels are asked for again only when `contentKey` differs from
     // the last one's; a window made anew is followed. false (the strip
     // hidden) where the window's pixels are not of a kind the headlines'
-    // can be handed in as they are, or not at the headlines' pixel ratio.
+    // can be handed in as they are, not at the headlines' pixel ratio, or
+    // the server takes no request as long as a row of them.
     bool show(QWidget *topLevel, const QRect &shown, const QColor &colour, qint64 contentKey,
               const std::function<QImage()> &content, const QPoint &at);
     void hide();
@@ -62,8 +63,9 @@ private:
     // false where its pixels are not 32-bit true colour in the host's order.
     bool makeWindow(QWindow *parent);
     void dropServerObjects();
-    // The pixmap of the headlines from `pixels` (none when empty).
-    void setContent(const QImage &pixels);
+    // The pixmap of the headlines from `pixels` (none when empty); false
+    // where a row of them is longer than a request the server takes.
+    bool setContent(const QImage &pixels);
     // The strip drawn whole (`whole`), or what changed since the last draw.
     void draw(bool whole);
 
@@ -81,6 +83,8 @@ private:
     QRect m_shown;
     QColor m_colour;
     std::optional<qint64> m_contentKey;
+    // The server holds the headlines of that key.
+    bool m_contentTaken = false;
     QPoint m_at;
     // Where the headlines were last drawn (their pixmap's rectangle in the
     // strip's pixels); none when the strip is to be drawn whole.
