@@ -1,22 +1,30 @@
 // The news ticker under X: its strip at the top of a window of the main
-// window's size, five headlines scrolled at 50 points a second, and what a
-// step costs the GUI thread: the round trips to the X server (the replies it
-// waits for, Qt's syncs among them), its wake-ups and its processor time.
+// window's size, five headlines scrolled at 50 points a second, shown the
+// client's way under X (the ticker's own window, TickerSurface) and the way
+// of other platforms (each step drawn into the main window's buffer), the
+// two in turn in the same run. For each it prints what a step costs: the
+// round trips to the X server (the replies the GUI thread waits for, Qt's
+// syncs among them), the events the server sends back, the client's
+// processor time (the GUI thread's and the whole process's) and the X
+// server's, and judges the ticker's way against the buffer's.
 // Runs on the X display in DISPLAY, or on an Xvfb of its own when there is
-// none (Xvfb picks a free display); without either it says so and measures
-// nothing.
+// none (Xvfb picks a free display); the X server's time is read only from
+// an Xvfb of its own. Without either it says so and measures nothing.
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QFile>
 #include <QProcess>
 #include <QTimer>
 #include <QWidget>
+#include <array>
 #include <atomic>
 #include <cstdio>
 #include <dlfcn.h>
 #include <optional>
+#include <time.h>
 #include <unistd.h>
+#include <vector>
 
 #include "BenchFixtures.h"
 #include "BenchGoals.h"
@@ -144,6 +152,19 @@ private:
     QProcess m_process;
 };
 
+// The events the X server sends the client, as the GUI thread takes them.
+class EventCount : public QAbstractNativeEventFilter
+{
+public:
+    qint64 count = 0;
+    bool nativeEventFilter(const QByteArray &type, void *, qintptr *) override
+    {
+        if (type == "xcb_generic_event_t")
+            ++count;
+        return false;
+    }
+};
+
 HeadLineDtos headline(int i, const char *text)
 {
     HeadLineDtos record;
@@ -153,70 +174,150 @@ HeadLineDtos headline(int i, const char *text)
     return record;
 }
 
-// The X server's processor time (every thread, from /proc), when it is ours.
-qint64 serverCpuNs(qint64 pid)
+// A process's processor time, every thread (its clock, to the nanosecond);
+// -1 when it cannot be read.
+qint64 processCpuNsOf(qint64 pid)
 {
-    QFile file(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (pid <= 0 || !file.open(QIODevice::ReadOnly))
-        return 0;
-    const QByteArray stat = file.readAll();
-    const QList<QByteArray> fields = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
-    if (fields.size() < 13)
-        return 0;
-    return (fields.at(11).toLongLong() + fields.at(12).toLongLong()) * (1000000000 / sysconf(_SC_CLK_TCK));
+    clockid_t clock;
+    timespec t{};
+    if (pid <= 0 || clock_getcpuclockid(pid_t(pid), &clock) != 0 || clock_gettime(clock, &t) != 0)
+        return -1;
+    return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
 }
 
-struct Figures
+// One way's counts over a span, or over several added up.
+struct Counts
 {
-    double steps = 0;      // a second
-    double roundTrips = 0; // a second: the replies waited for (a sync's among them)
-    double syncs = 0;      // a second
-    double waitMs = 0;     // the GUI thread's wall time waiting for replies, a second
-    double gui = 0;        // the GUI thread's processor time, a share of one core
-    double server = -1;    // the X server's, when it is ours
-    int passes = 0;        // passes begun in the window
+    qint64 steps = 0;
+    qint64 stepsAsMeant = 0; // shown the way measured
+    qint64 replies = 0;
+    qint64 syncs = 0;
+    qint64 waitNs = 0;
+    qint64 events = 0;
+    qint64 guiNs = 0;
+    qint64 processNs = 0;
+    qint64 serverNs = -1; // the X server's, when it is ours
+    qint64 wallNs = 0;
+    int passes = 0;
 
-    double roundTripsAStep() const { return steps > 0 ? roundTrips / steps : 0; }
-};
-
-Figures measure(NewsMarqueeViewCtrl &ticker, int seconds, qint64 serverPid)
-{
-    int steps = 0;
-    const int passesBefore = ticker.passesRun();
-    const QMetaObject::Connection counting =
-        QObject::connect(ticker.animation(), &TickerPass::moved, [&steps] { ++steps; });
-    const qint64 repliesBefore = g_replies, syncsBefore = g_syncs, waitBefore = g_waitNs;
-    const qint64 guiBefore = guiThreadCpuNs();
-    const qint64 serverBefore = serverCpuNs(serverPid);
-    QElapsedTimer wall;
-    wall.start();
-    QEventLoop loop;
-    QTimer::singleShot(seconds * 1000, &loop, &QEventLoop::quit);
-    loop.exec();
-    const double ns = double(wall.nsecsElapsed());
-    const double s = ns / 1e9;
-    QObject::disconnect(counting);
-    Figures f;
-    f.passes = ticker.passesRun() - passesBefore;
-    f.steps = steps / s;
+    Counts &operator+=(const Counts &o)
+    {
+        steps += o.steps;
+        stepsAsMeant += o.stepsAsMeant;
+        replies += o.replies;
+        syncs += o.syncs;
+        waitNs += o.waitNs;
+        events += o.events;
+        guiNs += o.guiNs;
+        processNs += o.processNs;
+        serverNs = serverNs < 0 || o.serverNs < 0 ? o.serverNs : serverNs + o.serverNs;
+        wallNs += o.wallNs;
+        passes += o.passes;
+        return *this;
+    }
+    double perSecond(qint64 n) const { return wallNs > 0 ? double(n) * 1e9 / double(wallNs) : 0; }
+    double share(qint64 ns) const { return wallNs > 0 ? double(ns) / double(wallNs) * 100 : 0; }
     // A sync is a reply waited for; counted apart too, should the wait
     // itself not be seen.
-    f.syncs = double(g_syncs - syncsBefore) / s;
-    f.roundTrips = std::max(double(g_replies - repliesBefore) / s, f.syncs);
-    f.waitMs = double(g_waitNs - waitBefore) / 1e6 / s;
-    f.gui = double(guiThreadCpuNs() - guiBefore) / ns * 100;
-    if (serverPid > 0)
-        f.server = double(serverCpuNs(serverPid) - serverBefore) / ns * 100;
-    return f;
+    qint64 roundTrips() const { return std::max(replies, syncs); }
+    double roundTripsAStep() const { return steps > 0 ? double(roundTrips()) / double(steps) : 0; }
+    // The client's processor time and the X server's: what the steps cost.
+    qint64 wholeNs() const { return serverNs < 0 ? -1 : processNs + serverNs; }
+};
+
+// The ticker shown one way for a span of the pass, in turn with the other.
+class Ways
+{
+public:
+    Ways(NewsMarqueeViewCtrl &ticker, EventCount &events, qint64 serverPid)
+        : m_ticker(ticker),
+          m_events(events),
+          m_serverPid(serverPid)
+    {
+    }
+
+    static void wait(int ms)
+    {
+        QEventLoop loop;
+        QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    // A new pass, its headlines laid out and both ways shown once (the
+    // pictures made, the surface's window shown and handed them).
+    void newPass()
+    {
+        m_ticker.setupAnimateView();
+        for (const bool surface : {false, true, false}) {
+            m_ticker.setSurfaceUsed(surface);
+            wait(300);
+        }
+    }
+    // `ms` of the pass shown one way, after `settleMs` of it unmeasured (the
+    // way just taken shows its strip whole). A pass that would end within
+    // the span is begun anew before it.
+    Counts measure(bool surface, int ms, int settleMs)
+    {
+        TickerPass *pass = m_ticker.animation();
+        if (pass->currentTime() + settleMs + ms + 1000 > pass->duration())
+            newPass();
+        m_ticker.setSurfaceUsed(surface);
+        wait(settleMs);
+        int steps = 0;
+        const QMetaObject::Connection counting = QObject::connect(pass, &TickerPass::moved, [&steps] { ++steps; });
+        const auto asMeant = [&] { return surface ? m_ticker.stepsMovedOnSurface() : m_ticker.stepsPaintedInWindow(); };
+        const int passesBefore = m_ticker.passesRun();
+        const int asMeantBefore = asMeant();
+        const qint64 repliesBefore = g_replies, syncsBefore = g_syncs, waitBefore = g_waitNs;
+        const qint64 eventsBefore = m_events.count;
+        // Each clock read inside the one before it, the wall's outermost.
+        const qint64 wallBefore = monotonicNs();
+        const qint64 serverBefore = processCpuNsOf(m_serverPid);
+        const qint64 processBefore = processCpuNs();
+        const qint64 guiBefore = guiThreadCpuNs();
+        wait(ms);
+        Counts c;
+        c.guiNs = guiThreadCpuNs() - guiBefore;
+        c.processNs = processCpuNs() - processBefore;
+        const qint64 serverAfter = processCpuNsOf(m_serverPid);
+        c.wallNs = monotonicNs() - wallBefore;
+        QObject::disconnect(counting);
+        c.steps = steps;
+        c.stepsAsMeant = asMeant() - asMeantBefore;
+        c.passes = m_ticker.passesRun() - passesBefore;
+        c.replies = g_replies - repliesBefore;
+        c.syncs = g_syncs - syncsBefore;
+        c.waitNs = g_waitNs - waitBefore;
+        c.events = m_events.count - eventsBefore;
+        if (serverBefore >= 0 && serverAfter >= 0)
+            c.serverNs = serverAfter - serverBefore;
+        return c;
+    }
+
+private:
+    NewsMarqueeViewCtrl &m_ticker;
+    EventCount &m_events;
+    qint64 m_serverPid;
+};
+
+const char *const kWayNames[2] = {"window's buffer", "ticker's window"};
+
+void printHeader()
+{
+    std::printf("%-5s %-16s %7s %8s %7s %9s %8s %7s %8s %8s %8s %6s\n", "round", "way", "steps/s", "trips/s", "a step",
+                "wait ms/s", "events/s", "GUI", "process", "X server", "whole", "passes");
 }
 
-void printFigures(int run, const char *mode, const Figures &f)
+void printCounts(const char *round, int way, const Counts &c)
 {
-    char server[16] = "-";
-    if (f.server >= 0)
-        std::snprintf(server, sizeof server, "%.2f%%", f.server);
-    std::printf("%6d %-16s %8.1f %13.1f %8.1f %9.3f %10.2f %8.2f%% %9s %7d\n", run, mode, f.steps, f.roundTrips,
-                f.syncs, f.roundTripsAStep(), f.waitMs, f.gui, server, f.passes);
+    char server[16] = "-", whole[16] = "-";
+    if (c.serverNs >= 0) {
+        std::snprintf(server, sizeof server, "%.2f%%", c.share(c.serverNs));
+        std::snprintf(whole, sizeof whole, "%.2f%%", c.share(c.wholeNs()));
+    }
+    std::printf("%-5s %-16s %7.1f %8.1f %7.3f %9.2f %8.1f %6.2f%% %7.2f%% %8s %8s %6d\n", round, kWayNames[way],
+                c.perSecond(c.steps), c.perSecond(c.roundTrips()), c.roundTripsAStep(),
+                double(c.waitNs) / 1e6 / (double(c.wallNs) / 1e9), c.perSecond(c.events), c.share(c.guiNs),
+                c.share(c.processNs), server, whole, c.passes);
     std::fflush(stdout);
 }
 
@@ -226,23 +327,37 @@ int main(int argc, char **argv)
 {
     bool shortRun = false;
     int seconds = 0;
-    int runs = 0;
-    BenchOptions options("ticker_bench",
-                         "Scrolls the news ticker under X (DISPLAY, or an Xvfb of its own) and prints what its steps\n"
-                         "cost the GUI thread: X round trips, processor time.");
-    options.flag("--short", &shortRun, "one window of 3 s each way instead of three of 10");
-    options.count("--seconds", &seconds, 1, 600, "seconds per window (default: 10, or 3 with --short)");
-    options.count("--runs", &runs, 1, 100, "windows measured one after the other (default: 3, or 1 with --short)");
-    options.note("Goal (a figure, not a test): no X round trip a step of the ticker.");
+    int rounds = 0;
+    BenchOptions options(
+        "ticker_bench",
+        "Scrolls the news ticker under X (DISPLAY, or an Xvfb of its own), shown the client's way (its own\n"
+        "window) and the other platforms' (drawn into the main window's buffer) in turn, and prints what its\n"
+        "steps cost each way: X round trips, the server's events, the client's and the server's processor time.");
+    options.flag("--short", &shortRun, "6 rounds of 0.5 s each way instead of 10 of 2 s");
+    options.count("--seconds", &seconds, 1, 600,
+                  "seconds each way, all rounds together (default: 20, or 3 with --short)");
+    options.count("--rounds", &rounds, 2, 100,
+                  "rounds, each measuring both ways in turn (default: 10, or 6 with --short)");
+    options.note("Goals (figures, not tests): no X round trip a step of the ticker's way; its whole cost (the\n"
+                 "client's processor time and the X server's) at most the buffer way's.");
     if (const std::optional<int> exit = options.parse(argc, argv))
         return *exit;
     if (seconds == 0)
-        seconds = shortRun ? 3 : 10;
-    if (runs == 0)
-        runs = shortRun ? 1 : 3;
-    const BenchGoal goal{"no X round trip a step of the news ticker", GoalBound::AtMost, 0, "round trips a step",
-                         "the replies waited for from the X server over the steps of the last window of the "
-                         "client's way under X (a pass begun in it adds those of laying its headlines out)"};
+        seconds = shortRun ? 3 : 20;
+    if (rounds == 0)
+        rounds = shortRun ? 6 : 10;
+    const int roundMs = std::max(200, seconds * 1000 / rounds);
+    // After a switch of way: the strip shown whole the new way, the old
+    // way's last pixels gone.
+    const int settleMs = 250;
+    const BenchGoal noTrips{"no X round trip a step of the news ticker", GoalBound::AtMost, 0, "round trips a step",
+                            "the replies waited for from the X server over the steps of every round of the "
+                            "ticker's own window"};
+    const BenchGoal cost{"the news ticker's whole cost under X at most the buffer way's", GoalBound::AtMost, 1, "times",
+                         "the median round's ratio of the ticker's way's processor time (the client process's "
+                         "and the X server's) to the buffer way's measured beside it in the same round; not "
+                         "judged when the middle half of the rounds lies on both sides of the limit or, in a "
+                         "short run, on a loaded machine"};
 
     OwnXServer ownServer;
     QByteArray display = qgetenv("DISPLAY");
@@ -250,7 +365,8 @@ int main(int argc, char **argv)
         const std::optional<QByteArray> started = ownServer.start();
         if (!started) {
             std::printf("no X display and no Xvfb to start\n");
-            goal.printNotMeasured("no X display (DISPLAY unset, Xvfb not installed)");
+            noTrips.printNotMeasured("no X display (DISPLAY unset, Xvfb not installed)");
+            cost.printNotMeasured("no X display (DISPLAY unset, Xvfb not installed)");
             return 0;
         }
         display = *started;
@@ -258,6 +374,8 @@ int main(int argc, char **argv)
     qputenv("DISPLAY", display);
     qputenv("QT_QPA_PLATFORM", "xcb");
     QApplication app(argc, argv);
+    EventCount events;
+    app.installNativeEventFilter(&events);
 
     // The main window's strip: one colour, below the toolbar, as wide as the window.
     QWidget window;
@@ -274,38 +392,60 @@ int main(int argc, char **argv)
                               headline(3, "Sterling steady ahead of the data"),
                               headline(4, "豪ドル、資源価格の上昇で堅調"), headline(5, "Dollar slips as yields ease")});
     ticker->runAnimation(true);
-    const auto settle = [] {
-        QEventLoop loop;
-        QTimer::singleShot(1000, &loop, &QEventLoop::quit);
-        loop.exec();
-    };
-    settle();
-    // A window measures the steps of a pass begun a second before it (which
-    // lays its headlines out), as long as the pass lasts: the round trips of
-    // a step alone, unless a pass begins in the window (the last column).
+    Ways ways(*ticker, events, ownServer.pid());
+    Ways::wait(500);
+    ways.newPass();
     const int passSeconds = NewsMarqueeViewCtrl::passDurationSeconds(ticker->newsContentWidth(), ticker->width());
-    std::printf("news ticker under X (display %s%s), a strip %d x %d, %d s per window, a pass %d s\n",
-                display.constData(), ownServer.pid() > 0 ? ", an Xvfb of its own" : "", ticker->width(),
-                ticker->height(), seconds, passSeconds);
-    std::printf("a step shown by moving the headlines' own window (the client's way under X), or drawn into the\n"
-                "main window's buffer as on other platforms (the way under X before)\n");
-    std::printf("%6s %-16s %8s %13s %8s %9s %10s %9s %9s %7s\n", "window", "way", "steps/s", "round trips/s", "syncs/s",
-                "a step", "wait ms/s", "GUI", "X server", "passes");
-    const auto measured = [&](bool surface) {
-        ticker->setSurfaceUsed(surface);
-        ticker->setupAnimateView();
-        settle();
-        return measure(*ticker, seconds, ownServer.pid());
-    };
-    Figures last;
-    for (int run = 1; run <= runs; ++run) {
-        printFigures(run, "window's buffer", measured(false));
-        last = measured(true);
-        printFigures(run, "own window", last);
+    std::printf("news ticker under X (display %s%s), a strip %d x %d, a pass %d s\n", display.constData(),
+                ownServer.pid() > 0 ? ", an Xvfb of its own" : "", ticker->width(), ticker->height(), passSeconds);
+    std::printf("the two ways in turn, %d rounds of %.2f s each way (%.2f s before each, unmeasured, to settle):\n"
+                "  window's buffer: each step drawn into the main window's buffer (the way of other platforms)\n"
+                "  ticker's window: the strip in a window of its own (the client's way under X)\n",
+                rounds, roundMs / 1000.0, settleMs / 1000.0);
+    printHeader();
+
+    // The ways in turn, each round's order the last one's reversed, so that
+    // neither way always follows the other; the machine's other work over
+    // the rounds beside.
+    const MachineWatch machine;
+    Counts totals[2];
+    std::vector<double> ratios;
+    for (int round = 1; round <= rounds; ++round) {
+        Counts counts[2];
+        for (const int way : round % 2 ? std::array{0, 1} : std::array{1, 0})
+            counts[way] = ways.measure(way == 1, roundMs, settleMs);
+        const QByteArray name = QByteArray::number(round);
+        for (const int way : {0, 1}) {
+            printCounts(name.constData(), way, counts[way]);
+            totals[way] += counts[way];
+        }
+        if (counts[0].wholeNs() > 0 && counts[1].wholeNs() >= 0)
+            ratios.push_back(double(counts[1].wholeNs()) / double(counts[0].wholeNs()));
     }
-    if (last.steps > 0)
-        goal.print(last.roundTripsAStep());
+    const double othersShare = machine.othersShare();
+    std::printf("all rounds:\n");
+    for (const int way : {0, 1})
+        printCounts("all", way, totals[way]);
+    const RoundsFigure ratio = RoundsFigure::of(ratios);
+    if (!ratios.empty())
+        std::printf("whole cost, the ticker's window to the window's buffer: %.2f times (the median round; the "
+                    "middle half %.2f to %.2f); the other work kept %.0f %% of the processors busy\n",
+                    ratio.median, ratio.low, ratio.high, std::max(0.0, othersShare * 100));
+
+    const Counts &own = totals[1];
+    if (own.steps == 0)
+        noTrips.printNotMeasured("the ticker took no step");
+    else if (own.stepsAsMeant < own.steps)
+        noTrips.printNotMeasured("the ticker's steps did not all show in its own window");
     else
-        goal.printNotMeasured("the ticker took no step");
+        noTrips.print(own.roundTripsAStep());
+    if (ownServer.pid() <= 0)
+        cost.printNotMeasured("the X server is not the bench's own: its processor time is not read");
+    else if (own.stepsAsMeant < own.steps || totals[0].stepsAsMeant < totals[0].steps)
+        cost.printNotMeasured("the steps did not all show the way measured");
+    else if (ratios.empty())
+        cost.printNotMeasured("no round measured");
+    else
+        cost.printRounds(ratio, shortRun ? othersShare : -1);
     return 0;
 }

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what the build, the tests, the demo and the package need from
 # Debian's packages: what the build links today (a Qt module comes in with
-# the code that uses it), the checkers the test script and the package
+# the code that uses it; libxcb for the news ticker's strip under X), the checkers the test script and the package
 # run (formatting, desktop entry, package), and an X server with a tool
 # that clicks on it (Xvfb, xdotool) for the tests and the benchmark that run
 # on X.
@@ -15,7 +15,7 @@ packages=(
     clang-19 libclang-rt-19-dev llvm-19
     qt6-base-dev qt6-base-dev-tools qt6-websockets-dev qt6-httpserver-dev qt6-multimedia-dev
     qt6-webengine-dev qt6-pdf-dev qt6-translations-l10n
-    libgl-dev libssl-dev libgtest-dev libgmock-dev
+    libgl-dev libssl-dev libgtest-dev libgmock-dev libxcb1-dev
     dpkg-dev file desktop-file-utils lintian clang-format
     fonts-noto-cjk locales
     xvfb xdotool

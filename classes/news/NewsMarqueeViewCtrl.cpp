@@ -312,8 +312,15 @@ bool NewsMarqueeViewCtrl::showOnSurface(const QColor &colour)
         return false;
     }
     makePictures(colour);
-    m_surface->show(
-        top, *shown, colour, m_picturesMade, [&] { return surfaceContent(colour); }, mapTo(top, QPoint(m_contentX, 0)));
+    const bool wasShown = m_surface->isShown();
+    if (!m_surface->show(
+            top, *shown, colour, m_picturesMade, [&] { return surfaceContent(colour); },
+            mapTo(top, QPoint(m_contentX, 0)))) {
+        // The window's buffer draws the strip again where the surface showed it.
+        if (wasShown)
+            update();
+        return false;
+    }
     return true;
 }
 

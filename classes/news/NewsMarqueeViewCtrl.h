@@ -20,9 +20,9 @@
 // step (50 steps a second). Where a widget lies over the strip, or the
 // window's buffer is of another kind of pixel, a step is an ordinary repaint
 // within the step. Under X, where that copy would wait for the server at
-// every step, the strip shows instead in windows of its own that the server
-// moves (TickerSurface): a step moves them and draws nothing, unless a widget
-// lies over the strip.
+// every step, the strip shows instead in a window of its own that the server
+// draws from the headlines it holds (TickerSurface): a step is one request
+// and the client draws nothing, unless a widget lies over the strip.
 // A pass wakes the ticker once for each point it moves, and not at all while
 // the strip is hidden (the pass keeps its time and ends when due).
 //
@@ -101,9 +101,9 @@ public:
     int picturesMade() const { return m_picturesMade; }
     // How many steps were drawn straight into the window's buffer.
     int stepsPaintedInWindow() const { return m_stepsPaintedInWindow; }
-    // How many steps moved the headlines' own window (the X platform).
+    // How many steps the strip's own window showed (the X platform).
     int stepsMovedOnSurface() const { return m_stepsMovedOnSurface; }
-    // Whether the strip shows in windows of its own (the X platform).
+    // Whether the strip shows in a window of its own (the X platform).
     bool isShownOnSurface() const { return m_surface && m_surface->isShown(); }
     // false draws every step into the window's buffer, as on a platform
     // without the surface (benchmarks and tests compare the two).
@@ -126,9 +126,9 @@ private:
     void moveContentTo(int x);
     // The headlines and the strip's colour (when it has one) in `area`.
     void paintStrip(QPainter &painter, const QRect &area, const std::optional<QColor> &colour);
-    // A step shown by moving the headlines' window of the surface, when the
-    // platform has one and no widget lies over the strip; false leaves it to
-    // the window's buffer.
+    // A step shown by the surface's window, when the platform has one, no
+    // widget lies over the strip and the surface takes the headlines' pixels;
+    // false leaves it to the window's buffer.
     bool showOnSurface(const QColor &colour);
     // The headlines' pictures side by side over the strip's colour, as wide
     // as they reach.

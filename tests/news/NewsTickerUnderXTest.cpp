@@ -1,16 +1,21 @@
-// The news ticker under X, where its strip shows in windows of its own that
-// the server moves: what the screen shows is what the ticker draws at the
+// The news ticker under X, where its strip shows in a window of its own that
+// the server draws: what the screen shows is what the ticker draws at the
 // same offset, as the strip moves, hides, goes under a widget and takes a
-// click. These run on the X platform only (ctest's news_ticker_under_x runs
-// them on an Xvfb of their own); elsewhere they are skipped.
+// click, and a step brings no event back from the server. These run on the
+// X platform only (ctest's news_ticker_under_x runs them on an Xvfb of their
+// own); elsewhere they are skipped.
+#include <QAbstractNativeEventFilter>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QProcess>
 #include <QScreen>
 #include <QTest>
+#include <cstdlib>
 #include <functional>
 #include <gtest/gtest.h>
+#include <utility>
+#include <xcb/xcb.h>
 
 #include "news/NewsMarqueeViewCtrl.h"
 #include "news/TickerHeadlines.h"
@@ -36,6 +41,68 @@ QImage drawn(QWidget &window, const QRect &area)
 {
     return window.grab(area).toImage().convertToFormat(QImage::Format_RGB32);
 }
+
+// The events the X server sends the client, as the GUI thread takes them,
+// up to a mark: a property of a window changed on request, whose note comes
+// after those of every request asked before it.
+class ServerEvents : public QAbstractNativeEventFilter
+{
+public:
+    explicit ServerEvents(QWidget &window)
+        : m_window(xcb_window_t(window.winId()))
+    {
+        const auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+        m_connection = x11 ? x11->connection() : nullptr;
+        if (!m_connection)
+            return;
+        const QByteArray name("CVN_TEST_EVENTS_MARK");
+        xcb_intern_atom_reply_t *atom = xcb_intern_atom_reply(
+            m_connection, xcb_intern_atom(m_connection, 0, quint16(name.size()), name.constData()), nullptr);
+        if (atom)
+            m_mark = atom->atom;
+        std::free(atom);
+        qApp->installNativeEventFilter(this);
+    }
+    ~ServerEvents() override { qApp->removeNativeEventFilter(this); }
+
+    // The kinds of the events that came since the last call, once the
+    // server has answered everything asked before this one.
+    QList<int> sinceLast()
+    {
+        m_marked = false;
+        if (!m_connection || m_mark == XCB_ATOM_NONE)
+            return {-1};
+        const quint32 value = ++m_marks;
+        xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, m_window, m_mark, XCB_ATOM_CARDINAL, 32, 1, &value);
+        xcb_flush(m_connection);
+        if (!testsupport::waitFor([&] { return m_marked; }, 5000))
+            return {-1};
+        return std::exchange(m_kinds, {});
+    }
+
+    bool nativeEventFilter(const QByteArray &type, void *message, qintptr *) override
+    {
+        if (type != "xcb_generic_event_t")
+            return false;
+        const auto *event = static_cast<const xcb_generic_event_t *>(message);
+        const int kind = event->response_type & 0x7f;
+        if (kind == XCB_PROPERTY_NOTIFY
+            && reinterpret_cast<const xcb_property_notify_event_t *>(event)->atom == m_mark) {
+            m_marked = true;
+            return true;
+        }
+        m_kinds.append(kind);
+        return false;
+    }
+
+private:
+    xcb_connection_t *m_connection = nullptr;
+    xcb_window_t m_window;
+    xcb_atom_t m_mark = XCB_ATOM_NONE;
+    quint32 m_marks = 0;
+    bool m_marked = false;
+    QList<int> m_kinds;
+};
 
 class NewsTickerUnderX : public ::testing::Test
 {
@@ -89,7 +156,7 @@ public:
 
 } // namespace
 
-TEST_F(NewsTickerUnderX, EveryStepMovesTheHeadlinesWindowAndShowsWhatTheTickerDraws)
+TEST_F(NewsTickerUnderX, EveryStepShowsInTheStripsWindowWhatTheTickerDraws)
 {
     const int duration = ticker->animation()->duration();
     // The headlines coming in, one point on, a jump back, midway, going out.
@@ -104,6 +171,27 @@ TEST_F(NewsTickerUnderX, EveryStepMovesTheHeadlinesWindowAndShowsWhatTheTickerDr
     }
     // The headlines' pixels handed to the server once for the pass.
     EXPECT_EQ(ticker->picturesMade(), 1);
+}
+
+// Once the strip shows, a step is the server's to draw: it sends nothing
+// back (no note of a move, no area to draw again, no error), and the screen
+// shows the step.
+TEST_F(NewsTickerUnderX, AStepBringsNoEventFromTheServer)
+{
+    ServerEvents events(window);
+    const int duration = ticker->animation()->duration();
+    at(300);
+    ASSERT_TRUE(ticker->isShownOnSurface());
+    ASSERT_TRUE(showsAsDrawn(stripArea()));
+    // (Those of showing the strip, and of the screen's grab.)
+    ASSERT_NE(events.sinceLast(), QList<int>{-1}) << "the server's events cannot be counted";
+    // One point on, a jump back, midway, going out.
+    for (const int ms : {320, 100, duration / 2, duration - 400}) {
+        at(ms);
+        EXPECT_EQ(events.sinceLast(), QList<int>()) << "at " << ms << " ms (the kinds of the events)";
+        EXPECT_TRUE(showsAsDrawn(stripArea())) << "at " << ms << " ms";
+        events.sinceLast();
+    }
 }
 
 // The strip moved in its window, hidden, under a widget, in another colour:
