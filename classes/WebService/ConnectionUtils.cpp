@@ -7,9 +7,11 @@
 #include "core/Log.h"
 #include "core/SharedRequestState.h"
 #include "core/Utils.h"
+#include "platform/Assert.h"
 #include "platform/Cancellation.h"
 #include "platform/Format.h"
 #include "platform/MainThread.h"
+#include "platform/SessionWork.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -18,6 +20,7 @@
 #include <QMutex>
 #include <QNetworkCookie>
 #include <QSslCertificate>
+#include <QThread>
 
 namespace {
 
@@ -340,6 +343,18 @@ ConnectionUtils::Reply ConnectionUtils::send(const QUrl &url, const Param &param
     } running(*this);
 
     const QString shownUrl = url.toDisplayString(QUrl::RemoveUserInfo);
+    if (!platform::SessionWork::isRunningHere()) {
+        // Only the session's work sends, so that the session's end waits for
+        // every request and what follows its reply (platform/SessionWork.h).
+        const QString refusal = QStringLiteral("%1 (%2) on thread \"%3\": sent from outside the session's work")
+                                    .arg(shownUrl, call.executingMethod, QThread::currentThread()->objectName());
+        logText(QStringLiteral("Pull refused: "), refusal, true);
+        platform::reportAssert(qPrintable(QStringLiteral("a request is the session's work: ") + refusal), __FILE__,
+                               __LINE__);
+        t_lastFailureCode = TransportError::cancelled;
+        t_lastFailure = TransportError::description(TransportError::cancelled);
+        return std::nullopt;
+    }
     if (m_endRequests.stop_requested()) {
         logText(QStringLiteral("Pull not sent: "),
                 QStringLiteral("%1 (%2): the program is ending").arg(shownUrl, call.executingMethod), true);

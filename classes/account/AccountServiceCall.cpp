@@ -39,11 +39,6 @@ void start(const QString &queueName, std::function<void()> task)
     workers().start(std::move(task), queueName);
 }
 
-void stopAll()
-{
-    workers().stopAll();
-}
-
 void waitForIdle()
 {
     // Results handed to the GUI thread meanwhile wait there for this

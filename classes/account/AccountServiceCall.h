@@ -62,9 +62,6 @@ void call(const QObject *guard, const QString &queueName, std::function<Reply(We
     });
 }
 
-// The area is taken back: the calls that run are cut short (their replies
-// count as lost) and waited for; calls started later run again.
-void stopAll();
 // Waits until no call runs (tests).
 void waitForIdle();
 int activeCount();

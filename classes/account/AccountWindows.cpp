@@ -250,7 +250,6 @@ void AccountWindows::showSwapPointTransferDlg(const PositionList &positions, con
 
 void AccountWindows::takeBack()
 {
-    accountservice::stopAll();
     m_fetchingRealTimeInput = false;
     m_fetchingMailSetting = false;
     if (m_swapPointTransferDlgCtrl)

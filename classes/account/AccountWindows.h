@@ -79,8 +79,8 @@ public:
     // The real-time transfer's information is being asked for.
     bool isFetchingRealTimeInput() const { return m_fetchingRealTimeInput; }
 
-    // The area is taken back (the session ends): the calls that run are cut
-    // short and waited for.
+    // The area is taken back (the session has ended, its calls with it):
+    // the fetch marks clear and the swap-point window closes.
     void takeBack();
 
 private:

@@ -110,10 +110,6 @@ AppSessionServices &appSessionServices()
 // while the service client lives.
 void installOrderWindows(WebService *service)
 {
-    // Taken back, the settlement windows' requests that wait end first,
-    // while the session services they use still stand.
-    if (!service)
-        SettlementWindows::takeBack();
     appSessionServices().setService(service);
     setSessionServices(service ? &appSessionServices() : nullptr);
     setOrderRequests(service ? &OrderWinCtrl::orderRequestsAnswer() : nullptr);
@@ -142,7 +138,7 @@ AppSession::Options withAreas(AppSession::Options options)
         setChartRequests(service ? &chartRequestsAnswer() : nullptr);
         // The news area: the notices window of the notice button.
         setNewsRequests(service ? &NewsWindows::newsRequestsAnswer() : nullptr);
-        // The account area's windows; taken back, its calls end first.
+        // The account area's windows; taken back, its state is reset.
         if (!service)
             AccountWindows::accountRequestsAnswer().takeBack();
         setAccountRequests(service ? &AccountWindows::accountRequestsAnswer() : nullptr);
@@ -336,7 +332,7 @@ AppDelegate::~AppDelegate()
 {
     // Whichever way the program ends, nothing of the push session may reach
     // a window that is being destroyed: it ends before the first one goes.
-    endPushSession();
+    endSession();
     if (m_mainMenuCtr) {
         setMenuRequests(nullptr);
         m_mainMenuCtr.reset();

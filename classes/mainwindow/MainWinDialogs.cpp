@@ -37,6 +37,6 @@ void MainWinDialogs::getOneTimeServiceWithBlock(std::function<void()> block)
     std::lock_guard<std::mutex> lock(m_queueMutex);
     if (!m_oneTimeServiceQueue)
         m_oneTimeServiceQueue = std::make_unique<platform::SerialQueue>(QStringLiteral("Corvane.OneTimeService"),
-                                                                        platform::SerialQueue::Tasks::Requests);
+                                                                        platform::SerialQueue::Tasks::SessionWork);
     m_oneTimeServiceQueue->async(std::move(block));
 }

@@ -117,7 +117,7 @@ void MainWinLayoutStore::performLogOut()
         return;
     if (!m_logoutQueue)
         m_logoutQueue = std::make_unique<platform::SerialQueue>(QStringLiteral("Corvane.LogOut"),
-                                                                platform::SerialQueue::Tasks::Requests);
+                                                                platform::SerialQueue::Tasks::SessionWork);
     // The outcome is not looked at: the program goes on as if logged out.
     m_logoutQueue->async([this, service, stop = m_logoutStop.get_token()] {
         {

@@ -91,9 +91,9 @@ struct NewsListViewCtr::LoadResult
 NewsListViewCtr::NewsListViewCtr(QWidget *parent)
     : NSBaseViewController(kScreenType, parent),
       m_newsQueue(std::make_unique<platform::SerialQueue>(QStringLiteral("Corvane.NewsList"),
-                                                          platform::SerialQueue::Tasks::Requests)),
+                                                          platform::SerialQueue::Tasks::SessionWork)),
       m_newsDetailQueue(std::make_unique<platform::SerialQueue>(QStringLiteral("Corvane.NewsDetail"),
-                                                                platform::SerialQueue::Tasks::Requests))
+                                                                platform::SerialQueue::Tasks::SessionWork))
 {
     m_timerNewsList.setInterval(kRefreshIntervalMs);
     connect(&m_timerNewsList, &QTimer::timeout, this, &NewsListViewCtr::getNewsList);

@@ -51,7 +51,7 @@ NotificationCtrl::NotificationCtrl(Dependencies dependencies, QWidget *parent)
     : QDialog(parent),
       m_deps(std::move(dependencies)),
       m_queue(std::make_unique<platform::SerialQueue>(QStringLiteral("Corvane.NotificationList_Detail"),
-                                                      platform::SerialQueue::Tasks::Requests)),
+                                                      platform::SerialQueue::Tasks::SessionWork)),
       m_generation(std::make_shared<int>(0))
 {
     setObjectName(QStringLiteral("NotificationCtrl"));

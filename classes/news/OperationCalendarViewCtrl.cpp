@@ -39,7 +39,7 @@ const QString kSettingDate = QStringLiteral("yyyy/MM/dd");
 OperationCalendarViewCtrl::OperationCalendarViewCtrl(QWidget *parent)
     : NSBaseViewController(kScreenType, parent),
       m_queue(std::make_unique<platform::SerialQueue>(QStringLiteral("Corvane.OperationCalendar"),
-                                                      platform::SerialQueue::Tasks::Requests))
+                                                      platform::SerialQueue::Tasks::SessionWork))
 {
     if (QMenu *gear = gearMenu()) {
         QAction *print = gear->addAction(localizedString(QStringLiteral("OCVC_printItem")));

@@ -56,20 +56,21 @@ struct NetworkMonitor::Shared
                 return;
             self->isReachable = reachable;
         }
-        SerialQueue::named(queueName()).async([weak = std::weak_ptr<Shared>(self), reachable] {
-            const std::shared_ptr<Shared> s = weak.lock();
-            if (!s)
-                return;
-            Handler handler;
-            {
-                QMutexLocker l(&s->mutex);
-                if (!s->notifying)
+        SerialQueue::named(queueName(), SerialQueue::Tasks::SessionWork)
+            .async([weak = std::weak_ptr<Shared>(self), reachable] {
+                const std::shared_ptr<Shared> s = weak.lock();
+                if (!s)
                     return;
-                handler = reachable ? s->reachable : s->unreachable;
-            }
-            if (handler)
-                handler();
-        });
+                Handler handler;
+                {
+                    QMutexLocker l(&s->mutex);
+                    if (!s->notifying)
+                        return;
+                    handler = reachable ? s->reachable : s->unreachable;
+                }
+                if (handler)
+                    handler();
+            });
     }
 };
 

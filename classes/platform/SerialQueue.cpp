@@ -1,6 +1,7 @@
 #include "platform/SerialQueue.h"
 
 #include "platform/MainThread.h"
+#include "platform/SessionWork.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -78,49 +79,30 @@ void waitFor(std::unique_lock<std::mutex> &lock, std::condition_variable &cv, Do
 // The queue whose task the calling thread is running.
 thread_local const void *t_currentQueue = nullptr;
 
-// A queue, serial or not, as a session's end sees it (drainRequestQueues).
-class QueueState
+// A queue, serial or not, as a session's end sees it.
+class QueueState : public SessionWork::Member
 {
 public:
-    virtual ~QueueState() = default;
-    // Waits until what it holds has run (from one of its own tasks, at once).
-    virtual void runDry() = 0;
-    // Nothing waits or runs.
-    virtual bool idle() = 0;
-    // The calling thread runs one of its tasks.
-    virtual bool isCurrent() const = 0;
-
-    // Its tasks send the session's requests or read what the session holds
-    // (SerialQueue::Tasks).
-    std::atomic<bool> runsRequests{false};
+    // Its tasks are the session's work (SerialQueue::Tasks).
+    std::atomic<bool> sessionWork{false};
 };
 
-std::mutex g_requestQueuesMutex;
-// The state of every queue whose tasks send requests, while something holds
-// it (the queue or its threads); never destroyed, as the named queues.
-std::vector<std::weak_ptr<QueueState>> *g_requestQueues = nullptr;
-
-void markRequestQueue(const std::shared_ptr<QueueState> &state)
+// Runs a task of the queue, inside the session's work when the queue is
+// part of it.
+void runQueueTask(const QueueState &queue, const std::function<void()> &task, const QString &queueName)
 {
-    if (state->runsRequests.exchange(true))
+    if (!queue.sessionWork.load(std::memory_order_relaxed)) {
+        runTask(task, queueName);
         return;
-    std::lock_guard lock(g_requestQueuesMutex);
-    if (!g_requestQueues)
-        g_requestQueues = new std::vector<std::weak_ptr<QueueState>>;
-    std::erase_if(*g_requestQueues, [](const std::weak_ptr<QueueState> &s) { return s.expired(); });
-    g_requestQueues->push_back(state);
+    }
+    const SessionWork::MemberTask work;
+    runTask(task, queueName);
 }
 
-// Those of them that live, but the one whose task the caller runs.
-std::vector<std::shared_ptr<QueueState>> otherRequestQueues()
+void joinSessionWork(const std::shared_ptr<QueueState> &state)
 {
-    std::vector<std::shared_ptr<QueueState>> states;
-    std::lock_guard lock(g_requestQueuesMutex);
-    if (g_requestQueues)
-        for (const std::weak_ptr<QueueState> &s : *g_requestQueues)
-            if (std::shared_ptr<QueueState> state = s.lock(); state && !state->isCurrent())
-                states.push_back(std::move(state));
-    return states;
+    if (!state->sessionWork.exchange(true))
+        SessionWork::join(state);
 }
 
 } // namespace
@@ -200,7 +182,7 @@ public:
             pending.pop_front();
             runningSeq = item.seq;
             lock.unlock();
-            runTask(item.task, name);
+            runQueueTask(*this, item.task, name);
             item.task = nullptr; // what the task captured is released outside the lock
             lock.lock();
             if (item.ran)
@@ -314,8 +296,8 @@ SerialQueue::SerialQueue(const QString &name, Tasks tasks)
     : d(std::make_unique<SerialQueuePrivate>())
 {
     d->state = std::make_shared<SerialQueueState>(name);
-    if (tasks == Tasks::Requests)
-        markRequestQueue(d->state);
+    if (tasks == Tasks::SessionWork)
+        joinSessionWork(d->state);
 }
 
 SerialQueue::~SerialQueue()
@@ -413,8 +395,8 @@ SerialQueue &SerialQueue::named(const QString &name, Tasks tasks)
         it = g_named->emplace(name, new SerialQueue(name)).first;
         g_namedStates->push_back(it->second->d->state.get());
     }
-    if (tasks == Tasks::Requests)
-        markRequestQueue(it->second->d->state);
+    if (tasks == Tasks::SessionWork)
+        joinSessionWork(it->second->d->state);
     return *it->second;
 }
 
@@ -422,19 +404,6 @@ void SerialQueue::shutdownAll()
 {
     for (SerialQueueState *state : namedQueueStates())
         state->shutdown();
-}
-
-void SerialQueue::drainRequestQueues()
-{
-    // A task may queue more on its own queue or on another (a request's
-    // queue hands the re-reading on): until a pass finds them all idle.
-    for (;;) {
-        for (const std::shared_ptr<QueueState> &state : otherRequestQueues())
-            state->runDry();
-        const std::vector<std::shared_ptr<QueueState>> after = otherRequestQueues();
-        if (std::all_of(after.cbegin(), after.cend(), [](const auto &state) { return state->idle(); }))
-            return;
-    }
 }
 
 void SerialQueue::reopenAllForTesting()
@@ -597,7 +566,7 @@ public:
                 std::function<void()> task = std::move(pending.front().task);
                 pending.pop_front();
                 lock.unlock();
-                runTask(task, name);
+                runQueueTask(*this, task, name);
                 task = nullptr;
                 lock.lock();
                 progress.notify_all();
@@ -675,7 +644,7 @@ public:
             pending.pop_front();
             ++running;
             lock.unlock();
-            runTask(task, name);
+            runQueueTask(*this, task, name);
             task = nullptr;
             lock.lock();
             --running;
@@ -752,8 +721,8 @@ OperationQueue::OperationQueue(const QString &name, int maxConcurrent, Tasks tas
     // No positive width: as many at once as the machine has cores.
     const int width = maxConcurrent > 0 ? maxConcurrent : qMax(1, QThread::idealThreadCount());
     d->state = std::make_shared<OperationQueueState>(name, width);
-    if (tasks == Tasks::Requests)
-        markRequestQueue(d->state);
+    if (tasks == Tasks::SessionWork)
+        joinSessionWork(d->state);
 }
 
 OperationQueue::~OperationQueue()

@@ -13,11 +13,11 @@ namespace platform {
 class SerialQueue
 {
 public:
-    // What a queue's tasks do: Requests, they send the session's service
-    // requests, or read what the session holds (the data cache, the
-    // calculation) as a task does once its reply is in; a session's end
-    // waits for such a queue (drainRequestQueues) before it takes those away.
-    enum class Tasks { Other, Requests };
+    // What a queue's tasks are: SessionWork, the session's work (they send
+    // the session's service requests or read what the session holds), which
+    // the session's end waits for (platform/SessionWork.h); Other, anything
+    // else (they may send no request).
+    enum class Tasks { Other, SessionWork };
 
     explicit SerialQueue(const QString &name, Tasks tasks = Tasks::Other);
     ~SerialQueue();                          // drains, then stops the thread
@@ -33,8 +33,8 @@ public:
     int pendingCount() const;                // tasks queued and not yet started
 
     // The process-wide queue of that name, created on first use and drained
-    // at shutdown (shutdownAll); one asked for with Requests is a requests
-    // queue from then on.
+    // at shutdown (shutdownAll); one asked for with SessionWork is the
+    // session's work from then on.
     static SerialQueue &named(const QString &name, Tasks tasks = Tasks::Other);
     // Runs what every named queue holds and ends their threads; from then on
     // they take no more work (a task queued later is dropped unrun, a sync
@@ -44,13 +44,6 @@ public:
     // otherwise. At exit a queue that was never shut down only drops what
     // has not started.
     static void shutdownAll();
-    // Waits until every requests queue, serial or operation queue, named
-    // or not, has run what it holds, and what their tasks queue meanwhile
-    // on such queues; they take work on afterwards. A session's end calls
-    // it once its requests have ended (their tasks then end promptly), so
-    // that no task goes on with what the session is about to take away.
-    // From a queue's task, that queue is not waited for.
-    static void drainRequestQueues();
     // Tests: the named queues take work again after shutdownAll.
     static void reopenAllForTesting();
 
@@ -59,8 +52,8 @@ private:
 };
 
 // An operation queue with a width: at most maxConcurrent tasks run at once.
-// A width of 1 makes it serial. One made with Tasks::Requests is a requests
-// queue (SerialQueue::drainRequestQueues).
+// A width of 1 makes it serial. One made with Tasks::SessionWork is the
+// session's work.
 class OperationQueue
 {
 public:

@@ -3,11 +3,11 @@
 // thread: a thread a task (up to a bound), so that one window's request
 // never waits for another's. Each task runs inside a CancelScope of the
 // pool's stop token, so the blocking call it makes returns at once, as
-// cancelled, when the pool is stopped.
+// cancelled, when the pool is stopped. Every pool's tasks are the session's
+// work (platform/SessionWork.h): its end stops them and waits for them.
 //
-// stopAll (the area that owns the pool is taken back at the end of a
-// session) asks the tasks that run to stop and waits until none runs;
-// tasks started later run again under a new token. A task reads
+// stopAll (the pool goes) asks the tasks that run to stop and waits until
+// none runs; tasks started later run again under a new token. A task reads
 // stopRequested() to know it was cut short, so that it hands nothing on.
 #include <QString>
 #include <functional>
@@ -36,15 +36,12 @@ public:
     // thread it runs meanwhile what a task waits for it to run, a box of the
     // service client's). Any thread but a worker's.
     void stopAll();
-    // stopAll of every pool there is (a session's end, once its requests
-    // have ended). Any thread but a worker's.
-    static void stopEveryPool();
     // Waits until no task runs, as stopAll does.
     void waitForIdle();
     int activeCount() const;
 
 private:
-    std::unique_ptr<class StoppableWorkersPrivate> d;
+    std::shared_ptr<class StoppableWorkersPrivate> d;
 };
 
 } // namespace platform

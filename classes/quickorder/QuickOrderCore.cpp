@@ -66,7 +66,7 @@ QuickOrderCore::QuickOrderCore(const QuickOrderPolicy &policy, QuickOrderView *v
       m_market(market ? market : &sessionQuickOrderMarket()),
       m_stepperValue(new StepperValue(this)),
       m_placeOrderQueue(std::make_shared<platform::SerialQueue>(QStringLiteral("QuickOrder.PlaceOrder"),
-                                                                platform::SerialQueue::Tasks::Requests)),
+                                                                platform::SerialQueue::Tasks::SessionWork)),
       m_inputOrderDto(emptyOrder())
 {
     m_dealMsg = dealAcceptance();

@@ -30,8 +30,7 @@
 #include "platform/Format.h"
 #include "platform/MainThread.h"
 #include "platform/PropertyList.h"
-#include "platform/SerialQueue.h"
-#include "platform/StoppableWorkers.h"
+#include "platform/SessionWork.h"
 #include "platform/SystemConsole.h"
 #include "push/cache/CoreSettingsBridge.h"
 #include "push/cache/DataProvider.h"
@@ -81,7 +80,7 @@ AppSession::AppSession(Options options)
 
 AppSession::~AppSession()
 {
-    endPushSession();
+    endSession();
     m_loginLoad.reset();
     m_pushStarter.reset();
     // The push service's receive queues call the dispatcher: the service
@@ -100,8 +99,6 @@ AppSession::~AppSession()
         setDataProvider(nullptr);
     if (m_service && m_options.installWindowAreas)
         m_options.installWindowAreas(nullptr);
-    // The requests ended (endPushSession) have left the client before it goes.
-    endServiceRequests();
     m_service.reset();
     m_appState.reset();
     m_dataProvider.reset();
@@ -318,7 +315,7 @@ void AppSession::applicationWillTerminate()
 {
     // What was still waiting for the service ends now and says so in the
     // log while this delegate lets the lines through.
-    endServiceRequests();
+    endSession();
     if (!m_loginWinCrl)
         return;
     const auto settings = OrderSettings::getOrderSettings();
@@ -516,11 +513,14 @@ void AppSession::stopService()
         m_pushServiceStopper();
 }
 
-void AppSession::endPushSession()
+void AppSession::endSession()
 {
-    if (std::exchange(m_pushSessionEnded, true))
+    if (std::exchange(m_sessionEnded, true))
         return;
-    endServiceRequests();
+    // Nothing waits for the service any more: a request under way ends now,
+    // so that no thread the end waits for holds it up to its time-out.
+    if (m_service)
+        m_service->mConnector().endRequests();
     // No restart by the network monitor from here on.
     setAllowedStartService(false);
     if (m_loginWinCrl)
@@ -533,32 +533,28 @@ void AppSession::endPushSession()
         m_pushStarter->stopService();
     if (m_pushService)
         m_pushService->finishReceiving();
-    if (m_pushManager) {
-        // Stopped with the stream already, unless the stream was stopped alone
-        // (a lost network) and never started again.
+    // Stopped with the stream already, unless the stream was stopped alone
+    // (a lost network) and never started again.
+    if (m_pushManager)
         m_pushManager->stopTimerUpdateUI();
-        m_pushManager->waitUntilScreenQueuesIdle();
+    if (!m_service) {
+        platform::SessionWork::end();
+        return;
     }
-}
-
-void AppSession::endServiceRequests()
-{
-    if (m_service && !endRequestsOf(*m_service))
+    if (!endRequestsOf(*m_service))
         writeLog(QStringLiteral("Pull Exception: "), QStringLiteral("a request still runs as the program ends"), true);
 }
 
 bool AppSession::endRequestsOf(WebService &service, int waitMs)
 {
     // Nothing waits for the service any more (every way out has waited for
-    // the logout as long as it does): a request under way ends now, so that
-    // no thread the end waits for holds it up to the request's time-out,
-    // and none is sent from here on.
+    // the logout as long as it does): a request under way ends now, and
+    // none is sent from here on.
     ConnectionUtils &requests = service.mConnector();
     requests.endRequests();
-    // What the windows' tasks do after their requests, done with before
-    // anything they use goes.
-    platform::StoppableWorkers::stopEveryPool();
-    platform::SerialQueue::drainRequestQueues();
+    // What the session's work does after its requests, done with before
+    // anything it uses goes.
+    platform::SessionWork::end();
     return requests.waitUntilNoRequestRuns(waitMs);
 }
 

@@ -109,9 +109,9 @@ public:
     void registerNotifications();
     void getColorSpace();
     static QColorSpace newSystemColorSpace();
-    // After the event loop, before the delegate goes: the requests still
-    // under way end (endServiceRequests), then the login window's setting
-    // is saved as the quit setting says.
+    // After the event loop, before the delegate goes: the session ends
+    // (endSession), then the login window's setting is saved as the quit
+    // setting says.
     void applicationWillTerminate();
     // The application was asked to show itself again: a minimised main
     // window comes back to the front. Always true.
@@ -159,28 +159,28 @@ public:
     // Stops the push service once (by default the push start's stop; see
     // setPushServiceStopper).
     void stopService();
-    // The program ends: the push session ends for good before any window
-    // goes. The login thread and the load with its notice poll end; the
-    // main window's part hears nothing more of the session (each way out
-    // has logged out already), no request waits for the service any more
-    // and nothing runs on the windows' requests queues and worker pools
-    // (endServiceRequests); the stream, its beacon check, the network
-    // monitor and the one-second UI timers stop; the receive queues drop
-    // what waits and finish what runs, and then the screen queues run dry.
-    // Nothing of the push layer reaches a window afterwards. GUI thread;
-    // once. The application delegate calls it first thing when it goes, the
-    // session's destructor otherwise.
-    void endPushSession();
+    // The session's end, for good, before any window goes (every way out
+    // has saved and logged out already): the requests under way end and
+    // none is sent any more; the login thread and the load with its notice
+    // poll end; the stream, its beacon check, the network monitor and the
+    // UI timers stop, and the receive queues drop what waits; then the
+    // session's work runs dry (endRequestsOf) while the service client,
+    // the data cache and the calculation still stand. Nothing of the push
+    // layer reaches a window afterwards. GUI thread; once: the end of the
+    // event loop calls it (applicationWillTerminate), the application
+    // delegate first thing when it goes, the session's destructor
+    // otherwise.
+    void endSession();
     // How long the end waits for the requests it ended to leave the service
     // client (they end at once; a thread may first have to finish a step).
     static constexpr int kRequestsEndWaitMs = 1000;
     // A session's requests end, whoever ends it (this session, a test's):
     // every request under way through the client ends at once and none is
-    // sent any more; then the worker pools and the requests queues the
-    // windows send them on run dry (their tasks go on after a request: a
-    // lost reply is read again), while the client, the data cache and the
-    // calculation still stand; a request on a thread of its own leaves the
-    // client within waitMs. Answers whether none runs any more. GUI thread;
+    // sent any more; then the session's work runs dry
+    // (platform::SessionWork::end: its tasks go on after a request, a lost
+    // reply is read again) while the client, the data cache and the
+    // calculation still stand, and a request still leaving the client does
+    // so within waitMs. Answers whether none runs any more. GUI thread;
     // called again, it only waits.
     static bool endRequestsOf(WebService &service, int waitMs = kRequestsEndWaitMs);
     void setPushServiceStopper(std::function<void()> stopper) { m_pushServiceStopper = std::move(stopper); }
@@ -260,8 +260,6 @@ private:
     void createPushAndLoad(const QUrl &pushUrl);
     // The delegate's flag and the push start's, which the network monitor reads.
     void setAllowedStartService(bool allowed);
-    // The program ends: endRequestsOf the session's service client.
-    void endServiceRequests();
 
     Options m_options;
     std::unique_ptr<Relauncher> m_ownRelauncher;
@@ -296,7 +294,7 @@ private:
     std::unique_ptr<ConfirmDlgCtrl> m_disconectWarningBox;
     bool m_appActived = false;
     std::atomic<bool> m_stoppedService{false};
-    bool m_pushSessionEnded = false;
+    bool m_sessionEnded = false;
     bool m_isShowingErrorDlg = false;
     bool m_isShowinfWarningBox = false;
     std::atomic<bool> m_isAllowedStartService{true};

@@ -20,6 +20,7 @@
 #include "platform/Bundle.h"
 #include "platform/Format.h"
 #include "platform/MainThread.h"
+#include "platform/SessionWork.h"
 #include "calculation/Calculation.h"
 #include "push/cache/DataProvider.h"
 #include "push/cache/OrdersAndPositionsSearch.h"
@@ -67,7 +68,13 @@ public:
     }
 
 protected:
-    void run() override { m_body(); }
+    // The load and the notice poll are the session's work; the session's
+    // end stops the poll and joins the thread (stopAndWait).
+    void run() override
+    {
+        const platform::SessionWork::Scope work;
+        m_body();
+    }
 
 private:
     std::function<void()> m_body;

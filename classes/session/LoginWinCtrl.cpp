@@ -32,6 +32,7 @@
 #include "core/SettingInfo.h"
 #include "platform/Format.h"
 #include "platform/MainThread.h"
+#include "platform/SessionWork.h"
 #include "platform/SystemConsole.h"
 #include "session/Configure.h"
 #include "session/LoginProgressView.h"
@@ -700,6 +701,8 @@ void LoginWinCtrl::startThread(std::function<void()> body)
     ++m_loginAttempts;
     m_loginRunning = true;
     QThread *thread = QThread::create([this, body = std::move(body)] {
+        // The session's work, which the session's end joins (waitForLoginThread).
+        const platform::SessionWork::Scope work;
         body();
         m_loginRunning = false;
     });
@@ -861,6 +864,7 @@ void LoginWinCtrl::btnAgreeClick()
         return;
     NSCustomResult errorMsg;
     // The consent runs here on the GUI thread; the window waits for it.
+    const platform::SessionWork::SynchronousDialog request;
     const bool agreed =
         service->executeAllAgreement(m_consentDocumentId.value_or(QString()), errorMsg, screenTag("btnAgreeClick"));
     if (agreed) {

@@ -22,6 +22,7 @@
 #include "WebService/dto/UserInfoDto.h"
 #include "core/AppDelegateInterface.h"
 #include "core/SharedRequestState.h"
+#include "support/SessionWorkThreads.h"
 
 class RecordingDelegate : public AppDelegateInterface
 {
@@ -165,7 +166,8 @@ inline void processMainEvents(int ms = 50)
     } while (t.elapsed() < ms);
 }
 
-// A call running on a thread of its own; get() keeps the GUI thread serving
+// A call running on a thread of its own, as the session's work (the test
+// waits for it before its session ends); get() keeps the GUI thread serving
 // hand-offs until it is done.
 template <class T>
 class WorkerCall
@@ -176,7 +178,7 @@ public:
     {
         std::packaged_task<T()> task(std::move(fn));
         m_result = task.get_future();
-        m_thread = std::thread(std::move(task));
+        m_thread = testsupport::sessionThread(std::move(task));
     }
     T get()
     {

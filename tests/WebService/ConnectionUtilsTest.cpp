@@ -495,11 +495,12 @@ TEST_F(ConnectionUtilsTest, RequestSentBeforeTheCycleDoesNotEndIt)
 
     auto pushCall = [&] {
         // the service request is under way when the push call starts its cycle
-        std::thread service([&] { connection.post(server.url("svc"), QJsonObject(), kMethod); });
+        std::thread service =
+            testsupport::sessionThread([&] { connection.post(server.url("svc"), QJsonObject(), kMethod); });
         EXPECT_TRUE(waitForRequest(server, "/svc"));
         state.setNeedCacheCookie(true);
         ConnectionUtils::Reply reply;
-        std::thread push(
+        std::thread push = testsupport::sessionThread(
             [&] { reply = pushConnection.post(server.url("push/control/connect"), QJsonObject(), kMethod); });
         EXPECT_TRUE(waitForRequest(server, "/push/"));
         EXPECT_EQ(server.releaseHeld("/svc"), 1);
@@ -528,7 +529,7 @@ TEST_F(ConnectionUtilsTest, LogoutFlagBelongsToTheLogoutRequestAlone)
     EXPECT_FALSE(connection.isLogedOut());
 
     runOnWorker([&] {
-        std::thread logout([&] {
+        std::thread logout = testsupport::sessionThread([&] {
             connection.post(server.url("loginService/logout"), object(R"({"sessionId":"S"})"), kMethod, IsLogout::yes);
         });
         EXPECT_TRUE(waitForRequest(server, "logout"));
@@ -566,7 +567,7 @@ TEST_F(ConnectionUtilsTest, ConcurrentCallsEachGetTheirOwnReply)
     runOnWorker([&] {
         std::vector<std::thread> threads;
         for (int t = 0; t < kThreads; ++t) {
-            threads.emplace_back([&, t] {
+            threads.push_back(testsupport::sessionThread([&, t] {
                 for (int i = 0; i < kCallsEach; ++i) {
                     const QString n = QString::number(t * 100 + i);
                     const auto reply = connection.post(server.url("svc"), QJsonObject{{"n", n}}, kMethod);
@@ -576,7 +577,7 @@ TEST_F(ConnectionUtilsTest, ConcurrentCallsEachGetTheirOwnReply)
                     if (reply->value("n").toString() != n)
                         ++mismatches;
                 }
-            });
+            }));
         }
         for (auto &th : threads)
             th.join();
@@ -600,14 +601,17 @@ TEST_F(ConnectionUtilsTest, CallFromTheGuiThreadDoesNotBlockHandOffs)
         return resp;
     });
     std::atomic<bool> otherDone{false};
-    std::thread other([&] {
+    std::thread other = testsupport::sessionThread([&] {
         EXPECT_TRUE(waitForRequest(server, "slow"));
         connection.post(server.url("ending"), QJsonObject(), kMethod, kScreen);
         otherDone = true;
         EXPECT_EQ(server.releaseHeld("slow"), 1);
     });
-    const auto reply =
-        connection.post(server.url("slow"), QJsonObject(), kMethod, QStringLiteral("CloseOrderDlgCtrl\\ok"));
+    std::optional<QJsonObject> reply;
+    {
+        const platform::SessionWork::SynchronousDialog dialog;
+        reply = connection.post(server.url("slow"), QJsonObject(), kMethod, QStringLiteral("CloseOrderDlgCtrl\\ok"));
+    }
     const bool otherFinishedWhileWaiting = otherDone.load();
     EXPECT_TRUE(testsupport::waitFor([&] { return otherDone.load(); }));
     other.join();
@@ -627,7 +631,10 @@ TEST_F(ConnectionUtilsTest, TimeOutFromTheGuiThreadReturns)
         resp.delayMs = kAnswerBeforeTheDefaultTimeOutMs;
         return resp;
     });
-    EXPECT_FALSE(connection.post(server.url("slow"), QJsonObject(), 1, kMethod, kScreen));
+    {
+        const platform::SessionWork::SynchronousDialog dialog;
+        EXPECT_FALSE(connection.post(server.url("slow"), QJsonObject(), 1, kMethod, kScreen));
+    }
     EXPECT_EQ(delegate.state.timeOutMark(kScreen), OptionalText("TimeOut"));
 }
 

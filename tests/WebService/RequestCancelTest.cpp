@@ -180,8 +180,11 @@ TEST(RequestCancelTest, EndingTheRequestsReleasesEveryWaitingCallerAndSendsNoMor
         EXPECT_TRUE(waitFor([&] { return requestsTo(server, "slow-gui") > 0; }));
         connection.endRequests();
     });
-    const ConnectionUtils::Reply onGui =
-        connection.post(server.url("slow-gui"), QJsonObject{{"a", 2}}, kMethod, screen);
+    ConnectionUtils::Reply onGui;
+    {
+        const platform::SessionWork::SynchronousDialog dialog;
+        onGui = connection.post(server.url("slow-gui"), QJsonObject{{"a", 2}}, kMethod, screen);
+    }
     ender.join();
     const ConnectionUtils::Reply onWorker = worker.get();
     EXPECT_FALSE(onGui.has_value());

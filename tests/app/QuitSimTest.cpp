@@ -45,6 +45,7 @@
 #include "platform/Format.h"
 #include "platform/SerialQueue.h"
 #include "support/BoxWatcher.h"
+#include "support/SessionWorkThreads.h"
 #include "support/WindowLook.h"
 #include "ui/dialogs/ConfirmDlgCtrl.h"
 
@@ -289,12 +290,13 @@ TEST_P(SilentServiceSimTest, QuittingEndsAtTheLogoutsWaitAndNeverHoldsTheGuiThre
             ASSERT_TRUE(holdEveryAnswer("normalOrderService/executeNormalOrder"));
         }
         WebService *client = app->service();
-        platform::SerialQueue::named(QStringLiteral("Test.Quit.Order")).async([client, &sending, &answered] {
-            sending = true;
-            NSCustomResult result;
-            client->executeNormalOrder(buyLeg(QStringLiteral("1")), result, QStringLiteral("test"));
-            answered = bool(result.result);
-        });
+        platform::SerialQueue::named(QStringLiteral("Test.Quit.Order"), platform::SerialQueue::Tasks::SessionWork)
+            .async([client, &sending, &answered] {
+                sending = true;
+                NSCustomResult result;
+                client->executeNormalOrder(buyLeg(QStringLiteral("1")), result, QStringLiteral("test"));
+                answered = bool(result.result);
+            });
         ASSERT_TRUE(waitFor([&] { return sending.load(); }));
     }
 
@@ -415,7 +417,7 @@ TEST_P(HeldRequestSimTest, TheConfirmationSaysItsOutcomeWillNotBeKnown)
 
     ASSERT_TRUE(sim->pause());
     std::atomic<bool> answered{false};
-    std::thread request([client, held = c.held, &answered] {
+    std::thread request = testsupport::sessionThread([client, held = c.held, &answered] {
         NSCustomResult result;
         if (held == Held::BulkSettlement) {
             QList<ExitOrderDtos> positions;

@@ -25,6 +25,7 @@
 #include "push/cache/DataProvider.h"
 #include "support/SimSessionTest.h"
 #include "support/Wait.h"
+#include "support/SessionWorkThreads.h"
 
 namespace {
 
@@ -463,7 +464,8 @@ TEST_F(ChartDataProviderSimTest, ALoadGivesUpOnceTheClientsRequestsHaveEnded)
         const QString key = QStringLiteral("%1 4 4").arg(QLatin1String(c.symbol));
         FakeChart chart(key);
         ChartDataDtos info = request(c.symbol, "4", "4");
-        auto loading = std::async(std::launch::async, [&] { return provider->chartDataWithInfo(info, &chart); });
+        auto loading = std::async(
+            std::launch::async, testsupport::asSessionWork([&] { return provider->chartDataWithInfo(info, &chart); }));
         // However the case ends, the load does before the test goes on.
         const auto endTheLoad = qScopeGuard([&] {
             if (!loading.valid())
@@ -491,7 +493,9 @@ TEST_F(ChartDataProviderSimTest, ALoadNoChartWantsAnyMoreStopsAskingOneAChartWai
     arm({{"path", kChartLog}, {"mode", "empty"}, {"count", 0}});
     FakeChart moving(QStringLiteral("10 4 4"));
     ChartDataDtos aloneInfo = request("10", "4", "4");
-    auto alone = std::async(std::launch::async, [&] { return provider->chartDataWithInfo(aloneInfo, &moving); });
+    auto alone =
+        std::async(std::launch::async,
+                   testsupport::asSessionWork([&] { return provider->chartDataWithInfo(aloneInfo, &moving); }));
     ASSERT_TRUE(waitFor([&] { return requestsTo(kChartLog) >= 1; }, 10000));
     moving.setChartKey(QStringLiteral("10 5 4"));
     ASSERT_TRUE(waitFor([&] { return alone.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }));
@@ -506,9 +510,12 @@ TEST_F(ChartDataProviderSimTest, ALoadNoChartWantsAnyMoreStopsAskingOneAChartWai
     const QString key = QStringLiteral("10 6 4");
     FakeChart first(key), second(key);
     ChartDataDtos firstInfo = request("10", "6", "4"), secondInfo = request("10", "6", "4");
-    auto firstLoad = std::async(std::launch::async, [&] { return provider->chartDataWithInfo(firstInfo, &first); });
+    auto firstLoad = std::async(
+        std::launch::async, testsupport::asSessionWork([&] { return provider->chartDataWithInfo(firstInfo, &first); }));
     ASSERT_TRUE(waitFor([&] { return provider->checkDataIsLoading(key); }, 10000));
-    auto secondLoad = std::async(std::launch::async, [&] { return provider->chartDataWithInfo(secondInfo, &second); });
+    auto secondLoad =
+        std::async(std::launch::async,
+                   testsupport::asSessionWork([&] { return provider->chartDataWithInfo(secondInfo, &second); }));
     ASSERT_TRUE(waitFor([&] { return provider->waitersFor(key) == 1; }, 10000));
     first.setChartKey(QStringLiteral("10 7 4"));
     ASSERT_EQ(secondLoad.wait_for(std::chrono::seconds(10)), std::future_status::ready);
@@ -581,7 +588,7 @@ TEST_F(ChartDataProviderSimTest, TakingTheServiceBackCutsARunningLoadShortAndWai
     arm({{"path", kChartLog}, {"mode", "hold"}});
     FakeChart chart(QStringLiteral("5 4 4"));
     std::shared_ptr<ChartSavedData> series;
-    std::thread loader([&] {
+    std::thread loader = testsupport::sessionThread([&] {
         ChartDataDtos info = request("5", "4", "4");
         series = provider->chartDataWithInfo(info, &chart);
     });

@@ -62,7 +62,7 @@ protected:
 
     NewsSession session;
     RecordingBrowser browser;
-    platform::SerialQueue queue{QStringLiteral("Corvane.OneTimeService")};
+    platform::SerialQueue queue{QStringLiteral("Corvane.OneTimeService"), platform::SerialQueue::Tasks::SessionWork};
     std::unique_ptr<WebPages> pages;
     QMutex logMutex;
     QStringList logged;

@@ -61,55 +61,6 @@ TEST(StoppableWorkers, StopAllCutsTheBlockedTasksAndLaterTasksRunUnstopped)
     EXPECT_EQ(threadName, QStringLiteral("Test.Named"));
 }
 
-// A session's end stops every pool there is: the blocked task of each is
-// cut, and each takes work again afterwards.
-TEST(StoppableWorkers, StopEveryPoolCutsTheTasksOfEachPool)
-{
-    StoppableWorkers first(QStringLiteral("Test.First"), 2);
-    StoppableWorkers second(QStringLiteral("Test.Second"), 2);
-    std::atomic<int> started{0};
-    std::atomic<int> cut{0};
-    for (StoppableWorkers *pool : {&first, &second})
-        pool->start([&] {
-            ++started;
-            if (waitUntilStopped())
-                ++cut;
-        });
-    while (started.load() < 2)
-        QThread::yieldCurrentThread();
-    StoppableWorkers::stopEveryPool();
-    EXPECT_EQ(cut.load(), 2);
-    for (StoppableWorkers *pool : {&first, &second}) {
-        std::atomic<bool> stopped{true};
-        pool->start([&] { stopped = StoppableWorkers::stopRequested(); });
-        pool->waitForIdle();
-        EXPECT_FALSE(stopped.load());
-    }
-}
-
-// What the GUI thread serves while every pool stops may make a pool of its
-// own (the first use of an area's pool) or let one go: neither waits for
-// the stop that serves it.
-TEST(StoppableWorkers, WorkServedWhileEveryPoolStopsMayMakeAndEndAPool)
-{
-    ASSERT_TRUE(platform::isMainThread());
-    StoppableWorkers workers(QStringLiteral("Test.Asker"), 2);
-    std::atomic<bool> asking{false};
-    bool made = false;
-    workers.start([&] {
-        asking = true;
-        platform::runOnMainAndWait([&] {
-            StoppableWorkers another(QStringLiteral("Test.MadeWhileStopping"), 1);
-            made = true;
-        });
-    });
-    while (!asking.load())
-        QThread::yieldCurrentThread();
-    StoppableWorkers::stopEveryPool();
-    EXPECT_TRUE(made);
-    EXPECT_EQ(workers.activeCount(), 0);
-}
-
 // A task may wait for the GUI thread before it ends (the service client
 // shows the box of a failed request there): a stop on the GUI thread serves
 // it while it waits, as a session's end does.

@@ -19,6 +19,7 @@
 #include "core/settings/OrderParamSetting.h"
 #include "core/settings/UserSetting.h"
 #include "platform/Format.h"
+#include "platform/SessionWork.h"
 #include "settlement/bulk/AllCloseOrderDlgCtrl.h"
 #include "settlement/bulk/CloseOrderFromPostionGatherConfirmDlg.h"
 #include "settlement/bulk/CloseOrderFromPostionGatherDlg.h"
@@ -732,7 +733,7 @@ TEST_F(BulkSettlementSimTest, TakenBackTheRequestsThatWaitEndAtOnce)
     session.setExecutions(QStringLiteral("holdReplies"));
     w->btnOrder()->click();
     ASSERT_TRUE(testsupport::waitFor([&] { return session.heldReplies() == 1; }));
-    SettlementWindows::takeBack();
+    platform::SessionWork::end();
     EXPECT_EQ(settlementrequest::activeCount(), 0);
     // The reply is still held: the request ended without it, and without a
     // time-out (which would have told so in a box).

@@ -326,8 +326,6 @@ protected:
     }
     void takeBackFamilies() override
     {
-        // The bulk windows' requests end before the service client goes.
-        SettlementWindows::takeBack();
         setSettlementRequests(nullptr);
         AreaSimSession::takeBackFamilies();
     }

@@ -32,7 +32,7 @@ bool isDayOrLonger(const OptionalText &ashi)
 platform::OperationQueue &chartRefreshQueue()
 {
     static platform::OperationQueue queue(QStringLiteral("Corvane.Chart.Refresh"), ChartUtils::getNumProcessor(),
-                                          platform::OperationQueue::Tasks::Requests);
+                                          platform::OperationQueue::Tasks::SessionWork);
     return queue;
 }
 
@@ -440,7 +440,7 @@ ChartContainerLoading::ChartContainerLoading(ChartViewContainer &container)
       m_load(std::make_shared<ChartLoadState>(std::make_shared<platform::LockObject>())),
       m_queueGetDataFromServer(std::make_shared<platform::OperationQueue>(
           QStringLiteral("Corvane.Chart.GetDataFromServer"), ChartUtils::getNumProcessor(),
-          platform::OperationQueue::Tasks::Requests))
+          platform::OperationQueue::Tasks::SessionWork))
 {
     m_load->owner = &container;
 }

@@ -14,7 +14,7 @@ void tellThenReread(const QObject *context, std::function<void()> tell)
 {
     CVN_ASSERT(platform::isMainThread(), return );
     showBoxInTurn(context, std::move(tell));
-    platform::SerialQueue::named(QStringLiteral("Corvane.LostReply.Reread"), platform::SerialQueue::Tasks::Requests)
+    platform::SerialQueue::named(QStringLiteral("Corvane.LostReply.Reread"), platform::SerialQueue::Tasks::SessionWork)
         .async([] { sessionServices().reloadOrdersAndPositions(); });
 }
 

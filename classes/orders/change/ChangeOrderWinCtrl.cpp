@@ -34,6 +34,7 @@
 #include "ui/theme/ColorDataBases.h"
 #include "ui/widgets/CustomClickButton.h"
 #include "ui/widgets/CustomOrderTypeView.h"
+#include "platform/SessionWork.h"
 
 namespace {
 
@@ -361,6 +362,8 @@ bool ChangeOrderWinCtrl::doCorrectOrder(NSCustomResult &result)
         second.orderId = QString();
     if (!panel->isHaveInputOrderDtoThird())
         third.orderId = QString();
+    // The change is sent here and waited for, the window hidden meanwhile.
+    const platform::SessionWork::SynchronousDialog request;
     return service->correctOrder(
         first, second, third, result,
         methodTag(QString::fromLatin1(metaObject()->className()), QStringLiteral("doCorrectOrder:")));

@@ -200,7 +200,7 @@ void sendCloseAndReverseOpening(const QString &symbolCode, const QString &side, 
 platform::SerialQueue &OneClickOrders::oneClickOrderQueue()
 {
     return platform::SerialQueue::named(QStringLiteral("OneClickOrder.PlaceOrder"),
-                                        platform::SerialQueue::Tasks::Requests);
+                                        platform::SerialQueue::Tasks::SessionWork);
 }
 
 const ExecutionWait &OneClickOrders::oneClickExecutionWait()

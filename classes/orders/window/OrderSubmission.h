@@ -114,5 +114,6 @@ private:
     bool m_dealMsg = false;
     // The queue last: its destructor waits for a running order call, which
     // hands its result over only while the submission is there.
-    platform::SerialQueue m_placeOrderQueue{QStringLiteral("Order.PlaceOrder"), platform::SerialQueue::Tasks::Requests};
+    platform::SerialQueue m_placeOrderQueue{QStringLiteral("Order.PlaceOrder"),
+                                            platform::SerialQueue::Tasks::SessionWork};
 };

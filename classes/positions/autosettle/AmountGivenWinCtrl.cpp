@@ -31,6 +31,7 @@
 #include "ui/theme/WidgetColors.h"
 #include "ui/widgets/CustomFocusTextField.h"
 #include "ui/widgets/CustomViewLikeNSBox.h"
+#include "platform/SessionWork.h"
 
 namespace {
 
@@ -569,6 +570,8 @@ bool AmountSpecifiedWinCtrl::pullUpdateAutoSettingSearchDto(const AutoSettlement
     hide();
     NSCustomResult errorMsg;
     bool done = false;
+    // The setting is sent here and waited for, the window hidden meanwhile.
+    const platform::SessionWork::SynchronousDialog request;
     if (WebService *service = sessionServices().service())
         done = service->updateAutoSettlementSettingSearchDto(
             dto, errorMsg,

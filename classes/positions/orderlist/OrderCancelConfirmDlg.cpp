@@ -29,6 +29,7 @@
 #include "ui/theme/ThemeUtils.h"
 #include "ui/widgets/LeftMouseContextMenuButton.h"
 #include "core/Notifications.h"
+#include "platform/SessionWork.h"
 
 namespace {
 
@@ -205,6 +206,8 @@ void OrderCancelConfirmDlg::doOK()
     NSCustomResult errorMsg;
     bool done = false;
     WebService *service = sessionServices().service();
+    // The cancel is sent here and waited for, the window hidden meanwhile.
+    const platform::SessionWork::SynchronousDialog request;
     if (service)
         done = service->executeOrderDelete(orderIdsToCancel(), errorMsg,
                                            methodTag(QStringLiteral("OrderCancelConfirmDlg"), QStringLiteral("doOK:")));

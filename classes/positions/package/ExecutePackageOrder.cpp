@@ -446,7 +446,8 @@ QString ExecutePackageOrder::screenId()
 
 platform::SerialQueue &ExecutePackageOrder::placePackgeOrderQueue()
 {
-    return platform::SerialQueue::named(QStringLiteral("PackageOrder.Place"), platform::SerialQueue::Tasks::Requests);
+    return platform::SerialQueue::named(QStringLiteral("PackageOrder.Place"),
+                                        platform::SerialQueue::Tasks::SessionWork);
 }
 
 // ---------------------------------------------------------------- the report

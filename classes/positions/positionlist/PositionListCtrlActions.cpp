@@ -21,6 +21,7 @@
 #include "ui/dialogs/ConfirmDlgCtrl.h"
 #include "ui/kit/ModalWindow.h"
 #include "ui/kit/TooltipSetting.h"
+#include "platform/SessionWork.h"
 
 namespace {
 
@@ -196,7 +197,11 @@ void PositionListCtrl::excuteLockUnlockPosition(const QString &status)
         if (row->record)
             positions.append(*row->record);
     NSCustomResult errorMsg;
-    service->positionLockService(positions, status, errorMsg, std::nullopt);
+    {
+        // The lock is sent here and waited for.
+        const platform::SessionWork::SynchronousDialog request;
+        service->positionLockService(positions, status, errorMsg, std::nullopt);
+    }
     if (!errorMsg.result)
         return; // no reply: the service client has told the user
     const QString message = errorMsg.isOK()

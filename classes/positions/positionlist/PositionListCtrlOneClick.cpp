@@ -34,6 +34,7 @@
 #include "positions/positionlist/PositionListCtrl.h"
 #include "ui/dialogs/AlertDlgCtrl.h"
 #include "ui/kit/ListWindowUtils.h"
+#include "platform/SessionWork.h"
 
 namespace {
 
@@ -60,7 +61,7 @@ ExitOrderDtos exitOrderOf(const PositionListModel &row)
 platform::SerialQueue &confirmationQueue()
 {
     return platform::SerialQueue::named(QStringLiteral("Corvane.PositionList.OneClick"),
-                                        platform::SerialQueue::Tasks::Requests);
+                                        platform::SerialQueue::Tasks::SessionWork);
 }
 
 } // namespace
@@ -108,6 +109,8 @@ bool PositionListCtrl::execExitOrder(const PositionListModel::Ptr &row, const QS
     m_dealWait->beginRequest();
     NSCustomResult errMsg;
     int count = 0;
+    // The one-click settlement is sent here and waited for.
+    const platform::SessionWork::SynchronousDialog request;
     const std::optional<QStringList> ids = service->executePositionExitOrder(
         exitOrderArr, count, errMsg, QStringLiteral("0"), methodTag(QStringLiteral("PositionListCtrl"), selector));
     if (errMsg.isOK()) {

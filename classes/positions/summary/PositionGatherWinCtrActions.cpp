@@ -29,6 +29,7 @@
 #include "ui/kit/ModalWindow.h"
 #include "ui/kit/TooltipSetting.h"
 #include "ui/kit/UiSettingsHooks.h"
+#include "platform/SessionWork.h"
 
 namespace {
 
@@ -256,6 +257,8 @@ void PositionGatherWinCtr::execExitOrder(const QString &symbolCode)
         return;
     m_dealWait->beginRequest();
     NSCustomResult errorMsg;
+    // The pair's settlement is sent here and waited for.
+    const platform::SessionWork::SynchronousDialog request;
     const std::optional<QStringList> ids = service->executeAllSettlement(
         symbolCode, QString(), errorMsg,
         methodTag(QStringLiteral("PositionGatherWinCtr"), QStringLiteral("execExitOrder:")));

@@ -164,8 +164,8 @@ PushManagerPrivate::PushManagerPrivate(PushCalculation &calculation, DataProvide
       m_receivers(receivers),
       m_pairs(pairs),
       m_calculator(calculation),
-      m_summaryQueue(
-          std::make_unique<platform::OperationQueue>(QStringLiteral("Corvane.PushManager.ProfitLossSummary"), 1)),
+      m_summaryQueue(std::make_unique<platform::OperationQueue>(QStringLiteral("Corvane.PushManager.ProfitLossSummary"),
+                                                                1, platform::OperationQueue::Tasks::SessionWork)),
       m_mainThread(std::make_unique<platform::MainThreadContext>()),
       m_orderQueue(QStringLiteral("Corvane.Order.Push"), kOrderQueueWidth)
 {
@@ -179,7 +179,8 @@ PushManagerPrivate::PushManagerPrivate(PushCalculation &calculation, DataProvide
     for (int i = 0; i < names.size(); ++i) {
         if (names.at(i) == m_orderQueue.name())
             continue;
-        m_queues[order[n++]] = std::make_unique<platform::OperationQueue>(names.at(i), 1);
+        m_queues[order[n++]] =
+            std::make_unique<platform::OperationQueue>(names.at(i), 1, platform::OperationQueue::Tasks::SessionWork);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "push/receivers/ReceiverLaneQueue.h"
 
-ReceiverLaneQueue::ReceiverLaneQueue(const QString &name, int width) : m_queue(name, width > 0 ? width : 1)
+ReceiverLaneQueue::ReceiverLaneQueue(const QString &name, int width)
+    : m_queue(name, width > 0 ? width : 1, platform::OperationQueue::Tasks::SessionWork)
 {
 }
 

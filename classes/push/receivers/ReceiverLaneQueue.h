@@ -3,7 +3,7 @@
 // keeping each receiver's operations in order: every receiver has its own
 // lane, a lane runs one operation at a time, and up to `width` lanes run at
 // once. Lanes take turns, one operation each, so a busy receiver cannot
-// starve the others.
+// starve the others. Its operations are the session's work.
 #include <QString>
 #include <deque>
 #include <functional>

@@ -76,10 +76,10 @@ PushService::PushService(const QUrl &baseUrlPush, const QByteArray &trustedCerti
       m_webSocketUrl(webSocketUrlFor(baseUrlPush)),
       m_trustedCertificatePem(trustedCertificatePem),
       m_connector(std::make_unique<ConnectionUtils>(trustedCertificatePem)),
-      m_operationQueue(
-          std::make_unique<platform::OperationQueue>(QStringLiteral("Corvane.PushService.operationQueue"), 1)),
-      m_operationOrdQueue(
-          std::make_unique<platform::OperationQueue>(QStringLiteral("Corvane.PushService.operationOrdQueue"), 1)),
+      m_operationQueue(std::make_unique<platform::OperationQueue>(QStringLiteral("Corvane.PushService.operationQueue"),
+                                                                  1, platform::OperationQueue::Tasks::SessionWork)),
+      m_operationOrdQueue(std::make_unique<platform::OperationQueue>(
+          QStringLiteral("Corvane.PushService.operationOrdQueue"), 1, platform::OperationQueue::Tasks::SessionWork)),
       m_timerQueue(std::make_unique<platform::OperationQueue>(QStringLiteral("Corvane.PushService.timerQueue"), 1)),
       m_pacer(RatePacer::shared())
 {

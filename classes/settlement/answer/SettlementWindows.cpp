@@ -23,11 +23,6 @@ SettlementWindows &SettlementWindows::settlementRequestsAnswer()
     return answer;
 }
 
-void SettlementWindows::takeBack()
-{
-    settlementrequest::stopAll();
-}
-
 bool SettlementWindows::refusedWhileSending(QWidget *kept, QWidget *window)
 {
     const auto *frame = qobject_cast<const SettlementWindowFrame *>(kept);

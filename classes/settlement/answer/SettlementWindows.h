@@ -5,16 +5,15 @@
 // SettlementDialogs) and the change-settlement window of a pending
 // settlement order. The application delegate installs it while the
 // service client exists; the settle-all window saved at the last exit is
-// re-created through it (the order-dialog memory's kind 3). Taken back
-// (takeBack, the session ends), the bulk windows' requests that wait are
-// cut short and waited for. GUI thread.
+// re-created through it (the order-dialog memory's kind 3). The bulk
+// windows' requests are the session's work, which the session's end cuts
+// short and waits for before the area is taken back. GUI thread.
 #include "mainwindow/api/SettlementDialogs.h"
 
 class SettlementWindows : public SettlementDialogs
 {
 public:
     static SettlementWindows &settlementRequestsAnswer();
-    static void takeBack();
 
     // The order-dialog memory re-creates the saved settle-all window here.
     void registerOrderDialogs();

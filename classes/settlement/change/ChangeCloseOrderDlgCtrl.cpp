@@ -26,6 +26,7 @@
 #include "ui/theme/ColorDataBases.h"
 #include "ui/widgets/CustomContainerView.h"
 #include "ui/widgets/CustomOrderTypeView.h"
+#include "platform/SessionWork.h"
 
 namespace {
 
@@ -482,6 +483,8 @@ bool ChangeCloseOrderDlgCtrl::doChangingOrder(NSCustomResult &result)
         return false;
     const CorrectOrderDto first = convertInputOrderToCorrectOrder(exitDto().inputOrderDtoOfFirst);
     const CorrectOrderDto second = convertInputOrderToCorrectOrder(exitDto().inputOrderDtoOfSecond);
+    // The change is sent here and waited for.
+    const platform::SessionWork::SynchronousDialog request;
     return service->correctOrder(
         first, second, std::nullopt, result,
         methodTag(QStringLiteral("ChangeCloseOrderDlgCtrl"), QStringLiteral("doChangingOrder:")));

@@ -46,11 +46,6 @@ void send(const QObject *guard, std::function<Reply()> work, std::function<void(
     });
 }
 
-void stopAll()
-{
-    workers().stopAll();
-}
-
 void waitForIdle()
 {
     // The workers never wait for the GUI thread: what they hand over waits

@@ -37,9 +37,6 @@ bool isLostReply(const NSCustomResult &result);
 // guard lives. GUI thread.
 void send(const QObject *guard, std::function<Reply()> work, std::function<void(const Reply &)> done);
 
-// The area is taken back: the requests that wait are cut short and waited
-// for; requests sent later run again. Any thread but a worker's.
-void stopAll();
 // Waits until no request runs (tests).
 void waitForIdle();
 int activeCount();

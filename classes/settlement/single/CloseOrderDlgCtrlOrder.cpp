@@ -26,6 +26,7 @@
 #include "settlement/single/SettlementRecheck.h"
 #include "ui/kit/ExecutionWait.h"
 #include "ui/kit/ListWindowUtils.h"
+#include "platform/SessionWork.h"
 
 namespace {
 
@@ -150,7 +151,8 @@ void CloseOrderDlgCtrl::recheckAfterLostReply()
     // Hidden and busy until the user has read what the service holds of the
     // position; the lists are read again while the box is up.
     QPointer<CloseOrderDlgCtrl> self(this);
-    platform::SerialQueue::named(QStringLiteral("Corvane.CloseOrder.Recheck"), platform::SerialQueue::Tasks::Requests)
+    platform::SerialQueue::named(QStringLiteral("Corvane.CloseOrder.Recheck"),
+                                 platform::SerialQueue::Tasks::SessionWork)
         .async([self, shown] {
             const settlementrecheck::Held held =
                 shown ? settlementrecheck::readPositionAgain(*shown) : settlementrecheck::Held::Unread;
@@ -195,6 +197,8 @@ void CloseOrderDlgCtrl::showOutcome(const QString &message)
 
 bool CloseOrderDlgCtrl::executePositionExitOrder()
 {
+    // The settlement is sent here and waited for.
+    const platform::SessionWork::SynchronousDialog request;
     m_arrayIds = settlementui::executePositionExitOrder(m_exitOrderArr, QStringLiteral("0"),
                                                         QStringLiteral("CloseOrderDlgCtrl"), m_errorMessage)
                      .value_or(QStringList());
