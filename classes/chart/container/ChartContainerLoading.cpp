@@ -27,7 +27,7 @@ bool isDayOrLonger(const OptionalText &ashi)
     return ashi && (*ashi == u"1440" || *ashi == u"43200" || *ashi == u"10080");
 }
 
-// The queue of the live refreshes of every chart: a requests queue (a
+// The queue of the live refreshes of every chart: the session's work (a
 // refresh may load, a hand-over reads the data cache).
 platform::OperationQueue &chartRefreshQueue()
 {

@@ -13,7 +13,7 @@
 // Destroying it (with the container) cancels the queued loads and never
 // waits for a running one: its queue is released on another thread once it
 // has finished, and a load that ends afterwards touches nothing of the
-// container. The loading queue and the refresh queue are requests queues:
+// container. The loading queue and the refresh queue are the session's work:
 // the session's end waits for them (a load gives up once the service
 // client's requests have ended). GUI thread, except where said.
 #include <QObject>

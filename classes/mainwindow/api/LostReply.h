@@ -20,7 +20,7 @@ namespace lostreply {
 
 // GUI thread: `tell` (it opens the window's word) in turn, dropped when
 // context has gone by then; the re-reading on the process's re-read queue
-// (a requests queue: a session's end waits for it), started at once.
+// (the session's work: a session's end waits for it), started at once.
 void tellThenReread(const QObject *context, std::function<void()> tell);
 
 } // namespace lostreply
