@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs what the build, the tests, the demo and the package need from
 # Debian's packages: what the build links today (a Qt module comes in with
-# the code that uses it; libxcb for the news ticker's strip under X), the checkers the test script and the package
-# run (formatting, desktop entry, package), and an X server with a tool
+# the code that uses it; libxcb for the news ticker's strip under X), the
+# checkers the test script and the package run (formatting, desktop entry,
+# package), and an X server with a tool
 # that clicks on it (Xvfb, xdotool) for the tests and the benchmark that run
 # on X.
 # Generates a second locale (de_DE.UTF-8, whose numbers use a decimal comma)
