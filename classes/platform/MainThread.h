@@ -8,7 +8,10 @@
 // work that captures nothing that can go away. The context must be destroyed
 // on the main thread (a widget always is; MainThreadContext below gives an
 // object that is not a QObject such a context).
+#include <chrono>
+#include <condition_variable>
 #include <functional>
+#include <mutex>
 
 class QObject;
 
@@ -61,5 +64,25 @@ private:
 // thread itself (a queue's sync or drain), so that neither waits for the
 // other for ever. Answers whether anything ran; does nothing off the main thread.
 bool runPendingMainThreadWork();
+
+// Waits on cv, with lock held when called, until done() holds. The main
+// thread serves meanwhile the work other threads hand it (it looks every
+// 2 ms), so a thread it waits for that waits for it in turn cannot deadlock
+// against it; any other thread simply waits.
+template <class Done>
+void waitServingMainThread(std::unique_lock<std::mutex> &lock, std::condition_variable &cv, Done done)
+{
+    if (!isMainThread()) {
+        cv.wait(lock, done);
+        return;
+    }
+    while (!done()) {
+        lock.unlock();
+        const bool ran = runPendingMainThreadWork();
+        lock.lock();
+        if (!ran && !done())
+            cv.wait_for(lock, std::chrono::milliseconds(2));
+    }
+}
 
 } // namespace platform

@@ -57,25 +57,6 @@ void runTask(const std::function<void()> &task, const QString &queueName)
     }
 }
 
-// Waits until done() holds. The main thread keeps serving the work other
-// threads hand it meanwhile, so a task that waits for the main thread
-// cannot deadlock against a main thread that waits for the task.
-template <class Done>
-void waitFor(std::unique_lock<std::mutex> &lock, std::condition_variable &cv, Done done)
-{
-    if (!isMainThread()) {
-        cv.wait(lock, done);
-        return;
-    }
-    while (!done()) {
-        lock.unlock();
-        const bool ran = runPendingMainThreadWork();
-        lock.lock();
-        if (!ran && !done())
-            cv.wait_for(lock, std::chrono::milliseconds(2));
-    }
-}
-
 // The queue whose task the calling thread is running.
 thread_local const void *t_currentQueue = nullptr;
 
@@ -214,7 +195,7 @@ public:
             return;
         }
         const quint64 seq = lastSeq;
-        waitFor(lock, progress, [this, seq] { return doneUpTo(seq); });
+        waitServingMainThread(lock, progress, [this, seq] { return doneUpTo(seq); });
     }
 
     // Drains, then ends the thread. From the queue's own thread the thread
@@ -238,7 +219,7 @@ public:
             mine.detach();
             return;
         }
-        waitFor(lock, progress, [this, target] { return threadsEnded >= target; });
+        waitServingMainThread(lock, progress, [this, target] { return threadsEnded >= target; });
         lock.unlock();
         mine.join();
     }
@@ -334,7 +315,7 @@ void SerialQueue::sync(std::function<void()> task)
     const quint64 seq = s->enqueue(s, task, ran);
     if (seq == 0)
         return; // shut down: not run
-    waitFor(lock, s->progress, [&s, seq] { return s->doneUpTo(seq); });
+    waitServingMainThread(lock, s->progress, [&s, seq] { return s->doneUpTo(seq); });
 }
 
 void SerialQueue::cancelPending()
@@ -677,7 +658,7 @@ public:
             return;
         }
         wakeWaiting(); // operations queued without waking run now
-        waitFor(lock, progress, [this] { return pending.empty() && running == 0; });
+        waitServingMainThread(lock, progress, [this] { return pending.empty() && running == 0; });
     }
 
     void runDry() override { waitAll(); }

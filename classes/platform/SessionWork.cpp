@@ -1,7 +1,6 @@
 #include "platform/SessionWork.h"
 
 #include <algorithm>
-#include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <vector>
@@ -49,18 +48,8 @@ bool otherScopesClosed()
 void waitForOtherScopes()
 {
     std::unique_lock lock(g_scopesMutex);
-    if (!isMainThread()) {
-        g_scopeClosed.wait(lock, otherScopesClosed);
-        return;
-    }
     // A thread inside a scope may wait for the GUI thread before it ends.
-    while (!otherScopesClosed()) {
-        lock.unlock();
-        const bool ran = runPendingMainThreadWork();
-        lock.lock();
-        if (!ran && !otherScopesClosed())
-            g_scopeClosed.wait_for(lock, std::chrono::milliseconds(2));
-    }
+    waitServingMainThread(lock, g_scopeClosed, otherScopesClosed);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include "platform/MainThread.h"
 #include "platform/SerialQueue.h"
+#include "support/Blocking.h"
 #include "support/Wait.h"
 
 #include <QThread>
@@ -32,27 +33,7 @@ ThreadNames currentThreadNames()
     return {QThread::currentThread()->objectName(), QString::fromUtf8(buffer)};
 }
 
-// Holds tasks of a queue until released.
-class Gate
-{
-public:
-    void wait()
-    {
-        std::unique_lock lock(m_mutex);
-        m_cv.wait(lock, [this] { return m_open; });
-    }
-    void open()
-    {
-        std::lock_guard lock(m_mutex);
-        m_open = true;
-        m_cv.notify_all();
-    }
-
-private:
-    std::mutex m_mutex;
-    std::condition_variable m_cv;
-    bool m_open = false;
-};
+using testsupport::Gate;
 
 } // namespace
 

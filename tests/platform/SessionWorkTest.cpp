@@ -13,51 +13,13 @@
 #include "platform/SerialQueue.h"
 #include "platform/SessionWork.h"
 #include "platform/StoppableWorkers.h"
+#include "support/Blocking.h"
 #include "support/Wait.h"
 
 using namespace platform;
 
-namespace {
-
-// Holds tasks until released.
-class Gate
-{
-public:
-    void wait()
-    {
-        std::unique_lock lock(m_mutex);
-        m_cv.wait(lock, [this] { return m_open; });
-    }
-    void open()
-    {
-        std::lock_guard lock(m_mutex);
-        m_open = true;
-        m_cv.notify_all();
-    }
-
-private:
-    std::mutex m_mutex;
-    std::condition_variable m_cv;
-    bool m_open = false;
-};
-
-// Blocks as a service request does: until its scope's token asks for a stop.
-bool waitUntilStopped()
-{
-    std::mutex mutex;
-    std::condition_variable woken;
-    bool stopped = false;
-    const std::stop_callback callback(currentStopToken(), [&] {
-        const std::lock_guard<std::mutex> lock(mutex);
-        stopped = true;
-        woken.notify_all();
-    });
-    std::unique_lock<std::mutex> lock(mutex);
-    woken.wait(lock, [&] { return stopped; });
-    return StoppableWorkers::stopRequested();
-}
-
-} // namespace
+using testsupport::Gate;
+using testsupport::waitUntilStopped;
 
 // Where a request may be sent from: the tasks of the queues made for the
 // session's work (also run on the thread of a producer that handed them

@@ -8,28 +8,11 @@
 #include "platform/Cancellation.h"
 #include "platform/MainThread.h"
 #include "platform/StoppableWorkers.h"
+#include "support/Blocking.h"
 
 using platform::StoppableWorkers;
 
-namespace {
-
-// Blocks as a service request does: until its scope's token asks for a stop.
-bool waitUntilStopped()
-{
-    std::mutex mutex;
-    std::condition_variable woken;
-    bool stopped = false;
-    const std::stop_callback callback(platform::currentStopToken(), [&] {
-        const std::lock_guard<std::mutex> lock(mutex);
-        stopped = true;
-        woken.notify_all();
-    });
-    std::unique_lock<std::mutex> lock(mutex);
-    woken.wait(lock, [&] { return stopped; });
-    return StoppableWorkers::stopRequested();
-}
-
-} // namespace
+using testsupport::waitUntilStopped;
 
 TEST(StoppableWorkers, StopAllCutsTheBlockedTasksAndLaterTasksRunUnstopped)
 {

@@ -464,13 +464,7 @@ TEST_F(BulkSettlementSimTest, SettleAllLeavesALockedPositionOpenAndShowsWhatTheS
     SettlementSimSession::setOperation([](OrderOperationSettings &o) { o.dealAcceptance = true; });
     const auto usdJpy = session.position(kUsdJpy, QStringLiteral("1"));
     ASSERT_TRUE(usdJpy);
-    const bool locked = runOnWorker([&] {
-        NSCustomResult e;
-        session.client->positionLockService({*usdJpy}, QStringLiteral("1"), e, QStringLiteral("test"));
-        return e.isOK();
-    });
-    ASSERT_TRUE(locked);
-    ASSERT_TRUE(session.reload());
+    ASSERT_TRUE(session.lock(*usdJpy));
     const auto held = [this] {
         QStringList ids;
         for (const auto &p : session.cache.getSoftArrPositionListForCalculating())

@@ -410,13 +410,7 @@ TEST_F(CloseOrderDlgSimTest, TheSettlementOfALockedPositionShowsTheServicesRefus
 {
     const auto usdJpy = session.position(kUsdJpy, "1");
     ASSERT_TRUE(usdJpy);
-    const bool locked = runOnWorker([&] {
-        NSCustomResult e;
-        session.client->positionLockService({*usdJpy}, QStringLiteral("1"), e, QStringLiteral("test"));
-        return e.isOK();
-    });
-    ASSERT_TRUE(locked);
-    ASSERT_TRUE(session.reload());
+    ASSERT_TRUE(session.lock(*usdJpy));
     QPointer<CloseOrderDlgCtrl> w = open(1);
     ASSERT_TRUE(w);
     w->btnOrder()->click();

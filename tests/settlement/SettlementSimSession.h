@@ -257,6 +257,16 @@ public:
                 return p;
         return nullptr;
     }
+    // Locks the position at the service and reads the cache again.
+    bool lock(const PositionSearchDtos &position)
+    {
+        const bool locked = runOnWorker([&] {
+            NSCustomResult e;
+            client->positionLockService({position}, QStringLiteral("1"), e, QStringLiteral("test"));
+            return e.isOK();
+        });
+        return locked && reload();
+    }
     std::shared_ptr<const PositionSearchDtos> positionWithId(const QString &positionId) const
     {
         for (const auto &p : cache.getSoftArrPositionListForCalculating())
