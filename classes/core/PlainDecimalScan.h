@@ -51,11 +51,4 @@ inline constexpr double kPlainPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5
     return read;
 }
 
-// Whether finiteDecimal (core/NumberText.h) has a value, told inline for a
-// plain decimal, the form a pushed price comes in.
-[[gnu::always_inline]] inline bool isFiniteDecimal(QStringView text)
-{
-    return scanPlainDecimal(text) || finiteDecimal(text);
-}
-
 } // namespace numbertext

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 #include "core/NumberText.h"
-#include "core/PlainDecimalScan.h"
 #include "platform/Format.h"
 #include <QRandomGenerator>
 #include <algorithm>
@@ -137,9 +136,8 @@ TEST(NumberText, APlainDecimalReadsAsTheGeneralReadingAndNothingElseReads)
 }
 
 // A finite decimal is a text that is wholly the number leadingDouble reads,
-// of a value a double holds: it reads as leadingDouble reads it, and the
-// inline check of the pushed prices says so; any other text, the faults a
-// pushed figure may carry among them, reads as nothing.
+// of a value a double holds: it reads as leadingDouble reads it; any other
+// text, the faults a pushed figure may carry among them, reads as nothing.
 TEST(NumberText, AFiniteDecimalIsWhollyANumberWithinTheRangeOfADouble)
 {
     QStringList finite{QString(308, u'9'), QStringLiteral("0.") + QString(400, u'0') + QStringLiteral("5e400")};
@@ -152,7 +150,6 @@ TEST(NumberText, AFiniteDecimalIsWhollyANumberWithinTheRangeOfADouble)
         ASSERT_TRUE(value);
         EXPECT_TRUE(std::isfinite(*value));
         EXPECT_EQ(*value, leadingDouble(text));
-        EXPECT_TRUE(numbertext::isFiniteDecimal(text));
     }
     QStringList refused{QString(), QString(309, u'9'), QString::fromUtf8("\xd9\xa1\xd9\xa2")}; // Arabic-Indic digits
     for (const char *text : {"",      " ",      "NaN",    "nan",     "-nan",  "inf",   "-inf", "+inf", "Infinity",
@@ -162,7 +159,6 @@ TEST(NumberText, AFiniteDecimalIsWhollyANumberWithinTheRangeOfADouble)
     for (const QString &text : std::as_const(refused)) {
         SCOPED_TRACE(text.left(40).toStdString());
         EXPECT_FALSE(finiteDecimal(text));
-        EXPECT_FALSE(numbertext::isFiniteDecimal(text));
     }
     EXPECT_FALSE(finiteDecimal(OptionalText()));
     EXPECT_EQ(finiteDecimal(OptionalText(QStringLiteral("2.5"))), 2.5);

@@ -7,7 +7,6 @@
 #include <cstring>
 #include "FuzzSupport.h"
 #include "core/NumberText.h"
-#include "core/PlainDecimalScan.h"
 #include "core/Utils.h"
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
@@ -32,7 +31,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // A finite decimal reads as leadingDouble reads it, and finite.
     if (const std::optional<double> finite = finiteDecimal(text))
         FUZZ_CHECK(std::isfinite(*finite) && *finite == value);
-    FUZZ_CHECK(numbertext::isFiniteDecimal(text) == finiteDecimal(text).has_value());
     const int digits = leadingInt(second);
     (void)formatFixed(digits % 40, value);
     (void)truncYen(value);
