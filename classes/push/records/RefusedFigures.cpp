@@ -8,9 +8,11 @@ namespace {
 
 const QString kRefused = QStringLiteral("Push refused: ");
 
-// The pairs whose dropped rates the log has been told of, and how many it
-// keeps apart at most (a stream of made-up pair codes must not grow it).
+// The pairs whose dropped rates the log has been told of (by the first
+// characters of their codes), and how many it keeps apart at most: a
+// stream of made-up pair codes must not grow it.
 constexpr qsizetype kPairsTold = 256;
+constexpr qsizetype kCodeKept = 64;
 std::mutex g_pairsMutex;
 QSet<QString> g_pairsTold;
 
@@ -43,7 +45,7 @@ bool isOptionalFigure(const OptionalText &figure)
 
 void logRefusedRate(QStringView pair, const char *field, QStringView text)
 {
-    const QString code = pair.toString();
+    const QString code = pair.left(kCodeKept).toString();
     bool last = false;
     {
         std::lock_guard lock(g_pairsMutex);
