@@ -33,19 +33,24 @@ std::optional<PlainDecimal> readPlainDecimal(QStringView text)
     return numbertext::scanPlainDecimal(text);
 }
 
-double leadingDouble(const QString &text)
+namespace {
+
+// The number at the start of the characters (no blanks skipped) as
+// leadingDouble reads it: an optional sign, digits with at most one point
+// among them, then an exponent when at least one digit follows its "e".
+// length: the characters it takes (0 when they begin with no number, the
+// value then 0). outOfRange: its value lies past what a double holds
+// (either way), the value then the infinity of its sign.
+struct LeadingNumber
 {
-    // A price as the service writes one is read in one pass; it gives what
-    // the reading below gives.
-    if (const std::optional<double> plain = plainDecimal(text))
-        return *plain;
-    // (On the characters themselves: this runs for every price of every rate.)
-    const QChar *const chars = text.constData();
-    const qsizetype size = text.size();
+    double value = 0;
+    qsizetype length = 0;
+    bool outOfRange = false;
+};
+
+LeadingNumber readLeadingNumber(const QChar *const chars, const qsizetype size)
+{
     qsizetype i = 0;
-    while (i < size && isBlank(chars[i]))
-        ++i;
-    const qsizetype start = i;
     bool negative = false;
     if (i < size && (chars[i] == u'+' || chars[i] == u'-')) {
         negative = chars[i] == u'-';
@@ -72,7 +77,7 @@ double leadingDouble(const QString &text)
         }
     }
     if (digits == 0)
-        return 0.0;
+        return {};
     // An exponent counts only when at least one digit follows it.
     bool exponent = false;
     if (i < size && (chars[i] == u'e' || chars[i] == u'E')) {
@@ -91,16 +96,15 @@ double leadingDouble(const QString &text)
     // the text, as the readers below give it.
     if (!exponent && digits <= 19 && mantissa <= (quint64(1) << 53) && fractionDigits <= 22) {
         const double value = double(mantissa) / kPowersOfTen[fractionDigits];
-        return negative ? -value : value;
+        return {negative ? -value : value, i};
     }
     // The number read in the C locale whatever the process locale is; both
     // readers below round correctly, so they give the same value.
-    const qsizetype length = i - start;
-    if (length < 64) {
+    if (i < 64) {
         char latin[64];
         qsizetype n = 0;
-        for (qsizetype k = start; k < i; ++k) {
-            if (k == start && chars[k] == u'+')
+        for (qsizetype k = 0; k < i; ++k) {
+            if (k == 0 && chars[k] == u'+')
                 continue; // from_chars takes no plus sign
             latin[n++] = char(chars[k].unicode());
         }
@@ -109,18 +113,50 @@ double leadingDouble(const QString &text)
         double value = 0;
         const auto [end, error] = std::from_chars(latin, latin + n, value);
         if (error == std::errc() && end == latin + n)
-            return value;
+            return {value, i};
     }
-    QByteArray number = text.mid(start, i - start).toLatin1();
+    QByteArray number = QStringView(chars, i).toLatin1();
     if (number.endsWith('.'))
         number.chop(1);
     bool ok = false;
     const double value = number.toDouble(&ok);
     if (ok)
-        return value;
+        return {value, i};
     // Out of range: the sign of the text decides the direction.
-    return number.startsWith('-') ? -std::numeric_limits<double>::infinity()
-                                  : std::numeric_limits<double>::infinity();
+    return {negative ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity(), i, true};
+}
+
+} // namespace
+
+double leadingDouble(const QString &text)
+{
+    // A price as the service writes one is read in one pass; it gives what
+    // the reading below gives.
+    if (const std::optional<double> plain = plainDecimal(text))
+        return *plain;
+    // (On the characters themselves: this runs for every price of every rate.)
+    const QChar *const chars = text.constData();
+    const qsizetype size = text.size();
+    qsizetype start = 0;
+    while (start < size && isBlank(chars[start]))
+        ++start;
+    return readLeadingNumber(chars + start, size - start).value;
+}
+
+std::optional<double> finiteDecimal(QStringView text)
+{
+    if (const std::optional<PlainDecimal> plain = numbertext::scanPlainDecimal(text))
+        return plain->value;
+    // (No blank is skipped: a text that begins with one takes no number.)
+    const LeadingNumber number = readLeadingNumber(text.data(), text.size());
+    if (number.length == 0 || number.length != text.size() || number.outOfRange)
+        return std::nullopt;
+    return number.value;
+}
+
+std::optional<double> finiteDecimal(const OptionalText &text)
+{
+    return text ? finiteDecimal(QStringView(*text)) : std::nullopt;
 }
 
 double leadingDouble(const OptionalText &text)

@@ -15,6 +15,18 @@
 
 double leadingDouble(const QString &text);
 double leadingDouble(const OptionalText &text);
+// The value of a text that is a finite decimal and nothing else: the whole
+// text is the number leadingDouble reads (an optional sign, digits with at
+// most one point among them, an optional exponent), with no blank, and its
+// value lies within what a double holds; leadingDouble gives that value.
+// Nothing for any other text: absent, empty, "NaN", "inf", hex, "1.2.3",
+// or a value past the double's range (1e999, 1e-999).
+std::optional<double> finiteDecimal(QStringView text);
+inline std::optional<double> finiteDecimal(const QString &text)
+{
+    return finiteDecimal(QStringView(text));
+}
+std::optional<double> finiteDecimal(const OptionalText &text);
 // The value of a plain decimal: an optional sign, then digits with at most
 // one point among them and nothing else (no blanks, no exponent), of at most
 // 2^53 as a whole number with at most 22 decimals, read in one pass; it is

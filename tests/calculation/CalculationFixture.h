@@ -171,3 +171,52 @@ struct MarketFixture
         return nullptr;
     }
 };
+
+// Every figure the rate chain writes, as the screens' copies show them
+// (screens: true) or as the calculating copies hold them: the positions'
+// profits, the orders' margins, the summary rows and the account ("~" for a
+// field without value).
+inline QString chainFigures(const DataProvider &cache, bool screens)
+{
+    const auto text = [](const OptionalText &t) { return t ? *t : QStringLiteral("~"); };
+    QString out;
+    const auto positions =
+        screens ? cache.getSoftArrPositionListForUpdatingUI() : cache.getSoftArrPositionListForCalculating();
+    for (const auto &p : positions) {
+        out += QStringList{text(p->positionId),
+                           text(p->pipProfitLoss),
+                           text(p->yenConvertRate),
+                           text(p->unfixedYenProfitLoss),
+                           text(p->totalProfitLoss),
+                           text(p->evaluationPrice),
+                           QString::number(p->profitLossUnit, 'g', 17)}
+                   .join(u' ')
+            + u'\n';
+    }
+    const auto orders = screens ? cache.getSoftArrOrderListForUpdatingUI() : cache.getSoftArrOrderListForCalculating();
+    for (const auto &o : orders)
+        out += text(o->orderId) + u'/' + text(o->orderSubId) + u' ' + text(o->orderRequiredMargin) + u'\n';
+    const auto rows = screens ? cache.getSoftArrOtcPositionSummaryDtosForUpdatingUI()
+                              : cache.getSoftArrOtcPositionSummaryDtosForCalculating();
+    for (const auto &r : rows) {
+        out += QStringList{text(r.symbolCode),
+                           text(r.buyExecPrice),
+                           text(r.buyPipProfitLoss),
+                           text(r.buyPositionProfitLoss),
+                           text(r.sellExecPrice),
+                           text(r.sellPipProfitLoss),
+                           text(r.sellPositionProfitLoss),
+                           text(r.totalPositionProfitLoss),
+                           text(r.orderRequiredMargin)}
+                   .join(u' ')
+            + u'\n';
+    }
+    const auto account = screens ? cache.getAccountDetailForUpdatingUI() : cache.getAccountDetailForCalculating();
+    if (account) {
+        out += QStringList{text(account->receivedMargin),      text(account->positionProfitLoss),
+                           text(account->orderRequiredMargin), text(account->onOrderRequirdMargin),
+                           text(account->nowLeverage),         text(account->marginMaintenanceRatio)}
+                   .join(u' ');
+    }
+    return out;
+}

@@ -15,52 +15,6 @@ QString text(const OptionalText &t)
     return t ? *t : QStringLiteral("~");
 }
 
-// Every figure the rate chain writes, as the screens' copies show them
-// (screens: true) or as the calculating copies hold them.
-QString figures(const DataProvider &cache, bool screens)
-{
-    QString out;
-    const auto positions =
-        screens ? cache.getSoftArrPositionListForUpdatingUI() : cache.getSoftArrPositionListForCalculating();
-    for (const auto &p : positions) {
-        out += QStringList{text(p->positionId),
-                           text(p->pipProfitLoss),
-                           text(p->yenConvertRate),
-                           text(p->unfixedYenProfitLoss),
-                           text(p->totalProfitLoss),
-                           text(p->evaluationPrice),
-                           QString::number(p->profitLossUnit, 'g', 17)}
-                   .join(u' ')
-            + u'\n';
-    }
-    const auto orders = screens ? cache.getSoftArrOrderListForUpdatingUI() : cache.getSoftArrOrderListForCalculating();
-    for (const auto &o : orders)
-        out += text(o->orderId) + u'/' + text(o->orderSubId) + u' ' + text(o->orderRequiredMargin) + u'\n';
-    const auto rows = screens ? cache.getSoftArrOtcPositionSummaryDtosForUpdatingUI()
-                              : cache.getSoftArrOtcPositionSummaryDtosForCalculating();
-    for (const auto &r : rows) {
-        out += QStringList{text(r.symbolCode),
-                           text(r.buyExecPrice),
-                           text(r.buyPipProfitLoss),
-                           text(r.buyPositionProfitLoss),
-                           text(r.sellExecPrice),
-                           text(r.sellPipProfitLoss),
-                           text(r.sellPositionProfitLoss),
-                           text(r.totalPositionProfitLoss),
-                           text(r.orderRequiredMargin)}
-                   .join(u' ')
-            + u'\n';
-    }
-    const auto account = screens ? cache.getAccountDetailForUpdatingUI() : cache.getAccountDetailForCalculating();
-    if (account) {
-        out += QStringList{text(account->receivedMargin),      text(account->positionProfitLoss),
-                           text(account->orderRequiredMargin), text(account->onOrderRequirdMargin),
-                           text(account->nowLeverage),         text(account->marginMaintenanceRatio)}
-                   .join(u' ');
-    }
-    return out;
-}
-
 // A seeded walk of rates over the fixture's three pairs.
 class RateWalk
 {
@@ -133,13 +87,13 @@ TEST_P(CalculationKeptTexts, ReadsNowAndThenSeeWhatReadsAfterEveryRateSee)
         const RatePushData b = twin.next(sometimes);
         everyRate.calc->calculatingRateChain(a, false);
         sometimes.calc->calculatingRateChain(b, false);
-        const QString expected = figures(everyRate.cache, false);
-        ASSERT_EQ(expected, figures(everyRate.cache, true)) << "step " << step;
+        const QString expected = chainFigures(everyRate.cache, false);
+        ASSERT_EQ(expected, chainFigures(everyRate.cache, true)) << "step " << step;
 
         const unsigned roll = walk.roll(20);
         twin.roll(20);
         if (roll < 3) {
-            ASSERT_EQ(figures(sometimes.cache, roll == 0), expected) << "step " << step;
+            ASSERT_EQ(chainFigures(sometimes.cache, roll == 0), expected) << "step " << step;
         } else if (roll == 3) {
             const unsigned what = walk.roll(4);
             twin.roll(4);
@@ -147,7 +101,7 @@ TEST_P(CalculationKeptTexts, ReadsNowAndThenSeeWhatReadsAfterEveryRateSee)
             change(sometimes, what, step);
         }
     }
-    EXPECT_EQ(figures(sometimes.cache, true), figures(everyRate.cache, true));
+    EXPECT_EQ(chainFigures(sometimes.cache, true), chainFigures(everyRate.cache, true));
 }
 
 INSTANTIATE_TEST_SUITE_P(BothMarginSystems, CalculationKeptTexts, ::testing::Values(1, 2));
@@ -180,7 +134,7 @@ TEST(CalculationKeptTexts, CrossesReadOnceGiveTheFiguresOfEveryRateInEveryOrder)
             MarketFixture every;
             MarketFixture once;
             every.services.system = once.services.system = system;
-            const QString before = figures(once.cache, true);
+            const QString before = chainFigures(once.cache, true);
             // Each pass moves every price on; the first fills what the chain keeps.
             for (int pass = 0; pass < 3; ++pass) {
                 for (const Step &step : c.steps) {
@@ -190,12 +144,12 @@ TEST(CalculationKeptTexts, CrossesReadOnceGiveTheFiguresOfEveryRateInEveryOrder)
                     const QByteArray bidText = formatFixed(digits, bid).toUtf8();
                     const QByteArray askText = formatFixed(digits, bid + (yen ? 0.004 : 0.0001)).toUtf8();
                     every.calc->calculatingRateChain(every.rate(step.code, bidText, askText), false);
-                    figures(every.cache, false);
+                    chainFigures(every.cache, false);
                     once.calc->calculatingRateChain(once.rate(step.code, bidText, askText), false);
                 }
-                ASSERT_EQ(figures(once.cache, true), figures(every.cache, true)) << "pass " << pass;
+                ASSERT_EQ(chainFigures(once.cache, true), chainFigures(every.cache, true)) << "pass " << pass;
             }
-            EXPECT_NE(figures(once.cache, true), before);
+            EXPECT_NE(chainFigures(once.cache, true), before);
         }
     }
 }
@@ -264,7 +218,7 @@ TEST(CalculationKeptTexts, KeptTextsOutliveTheirCalculation)
     other.getDistinctSymbolCode();
     other.calculatingRateChain(second, false);
     m.calc.reset();
-    EXPECT_EQ(figures(m.cache, false), figures(reference.cache, false));
+    EXPECT_EQ(chainFigures(m.cache, false), chainFigures(reference.cache, false));
 
     const RatePushData third = m.rate("1", "150.500", "150.504");
     reference.calc->calculatingRateChain(third, false);
@@ -273,7 +227,7 @@ TEST(CalculationKeptTexts, KeptTextsOutliveTheirCalculation)
         last.getDistinctSymbolCode();
         last.calculatingRateChain(third, false);
     }
-    EXPECT_EQ(figures(m.cache, true), figures(reference.cache, true));
+    EXPECT_EQ(chainFigures(m.cache, true), chainFigures(reference.cache, true));
 }
 
 // Rows of the same figures share their texts within one read when a screen

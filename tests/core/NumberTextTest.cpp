@@ -135,6 +135,35 @@ TEST(NumberText, APlainDecimalReadsAsTheGeneralReadingAndNothingElseReads)
         EXPECT_FALSE(plainDecimal(QString::fromLatin1(text))) << text;
 }
 
+// A finite decimal is a text that is wholly the number leadingDouble reads,
+// of a value a double holds: it reads as leadingDouble reads it; any other
+// text, the faults a pushed figure may carry among them, reads as nothing.
+TEST(NumberText, AFiniteDecimalIsWhollyANumberWithinTheRangeOfADouble)
+{
+    QStringList finite{QString(308, u'9'), QStringLiteral("0.") + QString(400, u'0') + QStringLiteral("5e400")};
+    for (const char *text : {"150.123", "-0.25", "+12", "5.", ".5", "-0", "007.50", "1e3", "-2.5E-3",
+                             "12345678901234567890", "9007199254740993", "1.7976931348623157e308"})
+        finite.append(QString::fromLatin1(text));
+    for (const QString &text : std::as_const(finite)) {
+        SCOPED_TRACE(text.left(40).toStdString());
+        const std::optional<double> value = finiteDecimal(text);
+        ASSERT_TRUE(value);
+        EXPECT_TRUE(std::isfinite(*value));
+        EXPECT_EQ(*value, leadingDouble(text));
+    }
+    QStringList refused{QString(), QString(309, u'9'), QString::fromUtf8("\xd9\xa1\xd9\xa2")}; // Arabic-Indic digits
+    for (const char *text : {"",      " ",      "NaN",    "nan",     "-nan",  "inf",   "-inf", "+inf", "Infinity",
+                             "1e999", "-1e999", "1e-999", "1.8e308", "1.2.3", "0x1p3", "0x10", " 1.5", "1.5 ",
+                             "1,5",   "1e",     "1e+",    "-",       "+",     ".",     "--1",  "1-"})
+        refused.append(QString::fromLatin1(text));
+    for (const QString &text : std::as_const(refused)) {
+        SCOPED_TRACE(text.left(40).toStdString());
+        EXPECT_FALSE(finiteDecimal(text));
+    }
+    EXPECT_FALSE(finiteDecimal(OptionalText()));
+    EXPECT_EQ(finiteDecimal(OptionalText(QStringLiteral("2.5"))), 2.5);
+}
+
 // The one scan behind plainDecimal and the price reading: which texts it
 // reads, to what value (the C library's), and the decimals at which the text
 // is the fixed text of that value; plainDecimal reads what it reads.

@@ -2,9 +2,11 @@
 // the JSON reader for every other line (readPushLine), against the JSON
 // reader alone (readPushLineAsJson). Both must give the same records for
 // the input taken as one line and for each line the stream's splitter cuts
-// from it; a line the scan reads must be an "MKT" object to the JSON reader.
+// from it; a line the scan reads must be an "MKT" object to the JSON reader;
+// no rate read has a price that is no finite decimal.
 #include "FuzzSupport.h"
 #include "push/lines/PushLineSplitter.h"
+#include "core/NumberText.h"
 #include "push/records/PushRecord.h"
 #include "support/PushLineAgreement.h"
 
@@ -24,6 +26,10 @@ static void checkLine(const QString &line)
     FUZZ_CHECK(difference.isEmpty());
     if (RatePushData::scanMarketLine(line))
         FUZZ_CHECK(json.object && json.kind == PushKind::Market);
+    // A rate read has no fields, or an ask and a bid that are finite decimals.
+    for (const PushRecord &record : read.records)
+        if (const auto *rate = std::get_if<RatePushData>(&record); rate && rate->_symbolCode)
+            FUZZ_CHECK(finiteDecimal(rate->_askRate) && finiteDecimal(rate->_bidRate));
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)

@@ -1,10 +1,12 @@
 // The push stream: frames as they arrive (byte 0xFF separates frames in the
 // input, since it never occurs in UTF-8 text), cut into lines with the carry
-// between frames, each line parsed and read by every record reader.
+// between frames, each line parsed and read by every record reader, whose
+// records carry no figure that is no finite decimal.
 #include <QJsonDocument>
 #include <QJsonObject>
 #include "FuzzSupport.h"
 #include "push/lines/PushLineSplitter.h"
+#include "core/NumberText.h"
 #include "push/records/PushRecord.h"
 #include "support/FakePairLookup.h"
 
@@ -41,6 +43,30 @@ static void checkRateFields(RatePushData rate)
     }
 }
 
+// A figure a record may leave out: absent, empty or a finite decimal.
+static bool optionalFigure(const OptionalText &figure)
+{
+    return !figure || figure->isEmpty() || finiteDecimal(figure);
+}
+
+// No record read carries a figure that is no finite decimal, nor a position
+// there without one it needs.
+static void checkFigures(const PushRecord &record)
+{
+    if (const auto *rate = std::get_if<RatePushData>(&record); rate && rate->_symbolCode)
+        FUZZ_CHECK(finiteDecimal(rate->_askRate) && finiteDecimal(rate->_bidRate));
+    if (const auto *execution = std::get_if<DealtingNotificationData>(&record)) {
+        for (const PushOrderDetail &o : execution->arrayPushOrderDetail)
+            FUZZ_CHECK(optionalFigure(o.orderQty) && optionalFigure(o.orderPrice) && optionalFigure(o.triggerPrice)
+                       && optionalFigure(o.execPrice) && optionalFigure(o.execQty) && optionalFigure(o.adjPrice)
+                       && optionalFigure(o.activatePrice));
+        for (const PushPositionSettlement &p : execution->arrayPushPositionSetlement)
+            FUZZ_CHECK(!p.symbolCode || p.symbolCode->isEmpty()
+                       || (finiteDecimal(p.positionQty) && finiteDecimal(p.exitPossibleQty)
+                           && finiteDecimal(p.execPrice) && optionalFigure(p.openSwapProfitLoss)));
+    }
+}
+
 static void readLine(const QJsonObject &line)
 {
     PushData base;
@@ -53,6 +79,7 @@ static void readLine(const QJsonObject &line)
     for (const QString &kind : kinds) {
         for (const PushRecord &record : pushRecordsOfLine(kind, line)) {
             (void)isExecution(record);
+            checkFigures(record);
             if (const auto *rate = std::get_if<RatePushData>(&record))
                 checkRateFields(*rate);
             if (const auto *event = std::get_if<EventNotificationPushData>(&record))

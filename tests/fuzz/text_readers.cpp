@@ -3,6 +3,7 @@
 // a second format; the raw bytes also go in as a double.
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstring>
 #include "FuzzSupport.h"
 #include "core/NumberText.h"
@@ -27,6 +28,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const qint64 whole = leadingInt64(text);
     FUZZ_CHECK(leadingInt(text) == int(std::clamp<qint64>(whole, INT_MIN, INT_MAX)));
     (void)leadingDouble(OptionalText());
+    // A finite decimal reads as leadingDouble reads it, and finite.
+    if (const std::optional<double> finite = finiteDecimal(text))
+        FUZZ_CHECK(std::isfinite(*finite) && *finite == value);
     const int digits = leadingInt(second);
     (void)formatFixed(digits % 40, value);
     (void)truncYen(value);

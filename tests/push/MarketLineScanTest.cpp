@@ -56,7 +56,7 @@ const Case kCases[] = {
     {R"({"kind":"MKT","r":";"})", true, "-|-|-|-|- -|-|-|-|-"},
     {R"({"kind":"MKT","r":"1,t,2,3"})", true, "-|-|-|-|-"},
     {R"({"kind":"MKT","r":"1,t,2,3,4,5,6"})", true, "1|t|2|3|4"},
-    {R"({"kind":"MKT","r":",,,,"})", true, "||||"},
+    {R"({"kind":"MKT","r":",,,,"})", true, ""}, // a rate without prices is dropped
     {R"({"kind":"MKT","r":" 1 , t ,2,3,4 ;{}"})", true, " 1 | t |2|3|4  -|-|-|-|-"},
     // Texts the scan does not read itself: escapes, control and non-ASCII
     // characters; the JSON reader reads them.

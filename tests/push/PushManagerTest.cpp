@@ -10,6 +10,7 @@
 #include "push/records/EventNotificationPushData.h"
 #include "push/cache/PushFastPaths.h"
 #include "push/receivers/PushReceiverRegistry.h"
+#include "push/stream/PushService.h"
 
 #include <QElapsedTimer>
 #include <QJsonDocument>
@@ -626,6 +627,117 @@ TEST_F(PushManagerTest, ExecutionReachesTheWindowsThatWaitForDealsAndPlaysTheDea
     EXPECT_EQ(m.services.sounds, 2);
     for (const PushCall &c : log.calls())
         EXPECT_EQ(c.who, u"service") << c.who.toStdString() << " " << c.what.toStdString();
+}
+
+// Prices and figures that are no finite decimal (or empty where one is needed).
+const char *const kNoFiniteDecimals[] = {"NaN", "nan", "inf", "-inf", "1e999", "-1e999", "", "1.2.3", "0x1p3"};
+
+// A pushed rate whose ask or bid is no finite decimal, on every road of the
+// push connection (a frame of one usual "MKT" line, scanned and read on the
+// receive queue; a line beside another in its frame, scanned; a line the
+// scan leaves to the JSON reader): the pair keeps its last rate, no receiver
+// hears of it (nothing flashes), and no profit or margin moves.
+TEST_F(PushManagerTest, RateWithAPriceThatIsNoFiniteDecimalMovesNothing)
+{
+    auto rateList = make<FakeRateList>(QStringLiteral("rateList"));
+    auto ratePanel = make<FakeRatePanel>(QStringLiteral("ratePanel"));
+    auto chart = make<FakeChart>(QStringLiteral("chart"), QStringLiteral("1"));
+    auto orderWindow = make<FakeOrderWindow>(QStringLiteral("orderWindow"), QStringLiteral("USD/JPY"));
+    auto mainWindow = make<FakeMainWindow>(QStringLiteral("main"));
+    registry.addScreen(0, std::static_pointer_cast<RateListPushReceiver>(rateList));
+    registry.addScreen(0, std::static_pointer_cast<RatePanelPushReceiver>(ratePanel));
+    registry.addScreen(0, std::static_pointer_cast<ChartPushReceiver>(chart));
+    registry.setSelectedTab(0);
+    registry.addOrderWindow(List::Order, orderWindow);
+    registry.setReceiver<MainWindowPushReceiver>(mainWindow);
+    PushService service(QUrl(QStringLiteral("https://127.0.0.1:1/")));
+    service.startWithFrameSource(manager->handler());
+    const auto mkt = [](const QString &r) { return QStringLiteral("{\"kind\":\"MKT\",\"r\":\"%1\"}\n").arg(r); };
+    const QString ignoredEvent = QStringLiteral("{\"kind\":\"EVE\",\"type\":\"0\"}\n");
+    // Everything the frames gave handled, up to the screens' queues.
+    const auto handled = [&] {
+        service.runOnGeneralReceiveQueue([] {});
+        manager->waitUntilScreenQueuesIdle();
+    };
+    // The rate rows and every figure made of them.
+    const auto state = [&] {
+        QString out;
+        for (const DataProvider::RateRow &row : m.cache.getSoftArrRateListForCalculating())
+            for (const OptionalText *field :
+                 {&row->symbolCode, &row->bidRate, &row->askRate, &row->highPrice, &row->lowPrice, &row->seq})
+                out += field->value_or(QStringLiteral("~")) + u' ';
+        return out + u'\n' + chainFigures(m.cache, false);
+    };
+    // (The first frame ends the stream's replay of what it held back.)
+    service.receiveFrame(ignoredEvent);
+    service.receiveFrame(mkt(QStringLiteral("1,2024.01.05.10.00.01,150.103,150.100,1")));
+    handled();
+    ASSERT_EQ(log.whats(QStringLiteral("rateList")), QStringList{QStringLiteral("onRateUpdated 1:150.100")});
+    const QString before = state();
+    log.clear();
+    for (const char *bad : kNoFiniteDecimals) {
+        for (const bool inAsk : {true, false}) {
+            const QString price = QString::fromLatin1(bad);
+            const QString other = QStringLiteral("150.200");
+            const QString r =
+                QStringLiteral("1,2024.01.05.10.00.02,%1,%2,2").arg(inAsk ? price : other, inAsk ? other : price);
+            const QString roads[] = {mkt(r), mkt(r) + ignoredEvent,
+                                     mkt(r).replace(QStringLiteral("2024"), QStringLiteral("\\u0032024"))};
+            for (const QString &frame : roads) {
+                SCOPED_TRACE(frame.toStdString());
+                service.receiveFrame(frame);
+                handled();
+                EXPECT_EQ(log.calls().size(), 0) << qPrintable(sorted(log.calls()).join(u'\n'));
+                EXPECT_EQ(state(), before);
+            }
+        }
+    }
+    // The stream reads on: a good rate moves the pair.
+    service.receiveFrame(mkt(QStringLiteral("1,2024.01.05.10.00.03,150.203,150.200,3")));
+    handled();
+    EXPECT_EQ(log.whats(QStringLiteral("rateList")), QStringList{QStringLiteral("onRateUpdated 1:150.200")});
+    EXPECT_NE(state(), before);
+    service.stopService();
+}
+
+// The orders and positions of a pushed execution with a figure that is no
+// finite decimal (or a position without one it needs) are left out: the
+// rows stay as they were and no figure moves, while the same execution with
+// good figures changes them.
+TEST_F(PushManagerTest, ExecutionRecordsWithFiguresThatAreNoFiniteDecimalsMoveNothing)
+{
+    const auto line = [](const QString &price, const QString &qty, const QString &exec) {
+        return QStringLiteral(R"({"kind":"ORD","cf":"0",
+            "ord":[{"id":"51","ids":"1","s":"1","bs":"1","q":"1","t":"2","p":"%1","os":"3","dv":"1"}],
+            "pos":[{"id":"P1","s":"1","bs":"1","q":"%2","epq":"%2","ep":"150.000","op":"10","pls":"2"},
+                   {"id":"P9","s":"1","bs":"1","q":"1","epq":"1","ep":"%3","pls":"2"}]})")
+            .arg(price, qty, exec)
+            .toUtf8();
+    };
+    // The rows read, and every figure made of them (the account's valued by
+    // a first execution that changes nothing).
+    const auto state = [&] {
+        const auto p1 = m.storedPosition("P1");
+        const auto o51 = m.storedOrder("51", "1");
+        return QStringList{p1->positionQty.value_or(QString()), p1->exitPossibleQty.value_or(QString()),
+                           o51->orderPrice.value_or(QString()),
+                           m.storedPosition("P9") ? QStringLiteral("P9") : QStringLiteral("-")}
+                   .join(u' ')
+            + u'\n' + chainFigures(m.cache, false);
+    };
+    handle(execution(R"({"kind":"ORD","cf":"0","ord":[],"pos":[]})"));
+    const QString before = state();
+    for (const char *bad : kNoFiniteDecimals) {
+        SCOPED_TRACE(bad);
+        const QString figure = QString::fromLatin1(bad);
+        // (An order may leave its price empty.)
+        handle(execution(line(figure.isEmpty() ? QStringLiteral("inf") : figure, figure, figure).constData()));
+        EXPECT_EQ(state(), before);
+        EXPECT_EQ(m.services.sounds, 0);
+    }
+    handle(execution(line(QStringLiteral("148.000"), QStringLiteral("1"), QStringLiteral("150.100")).constData()));
+    EXPECT_EQ(state().section(u'\n', 0, 0), QStringLiteral("1 1 148.000 P9"));
+    EXPECT_NE(chainFigures(m.cache, false), before.section(u'\n', 1));
 }
 
 TEST_F(PushManagerTest, LiveExecutionBetweenReplayedRatesIsReportedWhileTheRatesStayQuiet)

@@ -1,11 +1,17 @@
 // Records built from captured-style pushed lines, and lines with keys missing.
 #include <gtest/gtest.h>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QLocale>
+#include <QRandomGenerator>
 #include "support/FakePairLookup.h"
 #include "push/records/DealtingNotificationData.h"
 #include "push/records/EventNotificationPushData.h"
 #include "push/records/PushRecord.h"
 #include "push/records/RatePushData.h"
+#include "core/AppDelegateInterface.h"
+#include "core/NumberText.h"
+#include "support/MainLog.h"
 
 namespace {
 
@@ -48,7 +54,8 @@ TEST_F(PushRecords, RateLineGivesOneRecordPerPieceInOrder)
     EXPECT_TRUE(RatePushData::listFromLine(jsonObject(R"({"kind":"MKT"})")).isEmpty());
 }
 
-// The records of a line as splitting "r" at ";" and each piece at "," makes them.
+// The records of a line as splitting "r" at ";" and each piece at "," makes
+// them, but none of a rate whose ask or bid is no finite decimal.
 QList<RatePushData> splitReference(const QJsonObject &line)
 {
     QList<RatePushData> rates;
@@ -61,6 +68,8 @@ QList<RatePushData> splitReference(const QJsonObject &line)
         RatePushData rate;
         rate._kind = QStringLiteral("MKT");
         const QStringList parts = piece.split(u',');
+        if (parts.size() >= 5 && (!finiteDecimal(parts[2]) || !finiteDecimal(parts[3])))
+            continue; // dropped
         if (parts.size() >= 5) {
             rate._symbolCode = parts[0];
             rate._calcTime = parts[1];
@@ -114,6 +123,7 @@ TEST_F(PushRecords, RateLineReadsEveryPieceAsASplitAtTheSeparatorsWould)
         R"({"kind":"MKT","r":";1,t,2,3,4"})",
         R"({"kind":"MKT","r":",,,,"})",
         R"({"kind":"MKT","r":"1,,2,,;,,,"})",
+        R"({"kind":"MKT","r":"1,,2,3,;,,,"})",
         R"({"kind":"MKT","r":"1,t,2,3,4,5,6,7;2,t,2,3;3,t,2,3,4;;"})",
         R"({"kind":"MKT","r":"1,t,2,3,4,"})",
         R"({"kind":"MKT","r":"é,t,2,3,4;日,t,2,3,4"})",
@@ -146,13 +156,194 @@ TEST_F(PushRecords, RateLineReadsEveryPieceAsASplitAtTheSeparatorsWould)
                                QStringLiteral("%1 record %2").arg(QString::fromUtf8(text)).arg(i));
             }
         }
-        if (!expected.isEmpty()) {
-            const QString piece = line.value(QLatin1StringView("r")).toString().section(u';', 0, 0);
+        const QString piece = line.value(QLatin1StringView("r")).toString().section(u';', 0, 0);
+        const QStringList parts = piece.split(u',');
+        const bool firstDropped = parts.size() >= 5 && (!finiteDecimal(parts[2]) || !finiteDecimal(parts[3]));
+        if (!expected.isEmpty() && !firstDropped) {
             const RatePushData single = RatePushData::initWithString(piece);
             EXPECT_EQ(single._symbolCode, expected[0]._symbolCode) << text;
             EXPECT_EQ(single._seq, expected[0]._seq) << text;
         }
     }
+}
+
+// Figures a record is dropped for: no finite decimal, or empty. (No ","
+// among them: in a rate's piece that is the separator.)
+const char *const kNoFiniteDecimals[] = {"NaN",    "nan", "inf",   "-inf",  "1e999",  "-1e999",
+                                         "1e-999", "",    "1.2.3", "0x1p3", " 150.2", "150.2 "};
+
+// The code and sequence number of each rate of a list of records.
+QString codesAndSeqs(const QList<PushRecord> &records)
+{
+    QStringList out;
+    for (const PushRecord &record : records) {
+        const RatePushData &rate = std::get<RatePushData>(record);
+        out.append(rate._symbolCode.value_or(QStringLiteral("-")) + u'#' + rate._seq.value_or(QStringLiteral("-")));
+    }
+    return out.join(u' ');
+}
+
+QString compact(const QJsonObject &object)
+{
+    return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
+}
+
+// A rate whose ask or bid is no finite decimal is dropped by every reader
+// of the rates: the direct scan of the usual line and the JSON reader, the
+// held-back list's, and the receive queue's reading of its block; the
+// rates beside it in the line are read as ever.
+TEST_F(PushRecords, RateWithAPriceThatIsNoFiniteDecimalIsDroppedByEveryReader)
+{
+    const QString kept = QStringLiteral("1#1 2#3");
+    for (const char *bad : kNoFiniteDecimals) {
+        for (const bool inAsk : {true, false}) {
+            const QString price = QString::fromLatin1(bad);
+            const QString other = QStringLiteral("150.2");
+            const QString r = QStringLiteral("1,t,150.100,150.103,1;1,u,%1,%2,2;2,v,1.10,1.12,3")
+                                  .arg(inAsk ? price : other, inAsk ? other : price);
+            SCOPED_TRACE(r.toStdString());
+            const QString line = QStringLiteral("{\"kind\":\"MKT\",\"r\":\"%1\"}").arg(r);
+            ASSERT_TRUE(RatePushData::scanMarketLine(line));
+            EXPECT_EQ(codesAndSeqs(readPushLine(line).records), kept);
+            EXPECT_EQ(codesAndSeqs(readPushLineAsJson(line).records), kept);
+            // A line the scan leaves to the JSON reader.
+            const QString escaped = QString(line).replace(QStringLiteral(",u,"), QStringLiteral(",\\u0075,"));
+            ASSERT_FALSE(RatePushData::scanMarketLine(escaped));
+            EXPECT_EQ(codesAndSeqs(readPushLine(escaped).records), kept);
+
+            QList<PushRecord> held;
+            RatePushData::appendFromText(r, held);
+            EXPECT_EQ(codesAndSeqs(held), kept);
+
+            // Behind the line's text in the block, one of a dropped rate alone.
+            const QStringList texts{r, QStringLiteral("1,w,%1,%1,4").arg(price)};
+            QList<qsizetype> starts;
+            QString block = blockOfTexts(texts, starts);
+            QList<PushRecord> handed;
+            PushRecord record;
+            for (qsizetype i = 0; i < texts.size(); ++i)
+                RatePushData::handOnFromBlock(
+                    block, starts[i], texts[i].size(), record, [&](PushRecord &&rate, bool) { handed.append(rate); },
+                    false);
+            EXPECT_EQ(codesAndSeqs(handed), kept);
+        }
+    }
+}
+
+// The figures of a pushed execution that are read: an order or position
+// that carries one that is no finite decimal is left out of the execution
+// (the others stay), as is a position that lacks one it needs; an order's
+// figures, and a position's swap, may be absent or empty, and a position
+// that is gone needs none.
+TEST_F(PushRecords, ExecutionRecordWithAFigureThatIsNoFiniteDecimalIsLeftOut)
+{
+    const auto idsOf = [](const DealtingNotificationData &execution) {
+        QStringList ids;
+        for (const PushOrderDetail &order : execution.arrayPushOrderDetail)
+            ids.append(order.orderId.value_or(QStringLiteral("-")));
+        for (const PushPositionSettlement &position : execution.arrayPushPositionSetlement)
+            ids.append(position.positionId.value_or(QStringLiteral("-")));
+        return ids.join(u' ');
+    };
+    const QString goodOrder = QStringLiteral(R"({"id":"O1","s":"1","q":"2","p":"105.5","ep":"105.5","eq":"2"})");
+    const QString goodPosition = QStringLiteral(R"({"id":"P1","s":"1","q":"2","epq":"2","ep":"105.5","op":"-12"})");
+    // The record under test first, a good one of its kind behind it.
+    const auto execution = [&](const QString &order, const QString &position) {
+        return DealtingNotificationData::initWithData(
+            jsonObject(QStringLiteral(R"({"kind":"ORD","ord":[%1,%2],"pos":[%3,%4]})")
+                           .arg(order, goodOrder, position, goodPosition)
+                           .toUtf8()
+                           .constData()),
+            &pairs);
+    };
+    const QJsonObject order = jsonObject(R"({"id":"O2","s":"1","q":"1","p":"105.5","ep":"105.5","eq":"1"})");
+    const QJsonObject position = jsonObject(R"({"id":"P2","s":"1","q":"1","epq":"1","ep":"105.5","op":"0"})");
+    for (const char *bad : kNoFiniteDecimals) {
+        if (!*bad)
+            continue; // (empty below)
+        for (const char *key : {"q", "p", "tr", "ep", "eq", "a", "ac"}) {
+            SCOPED_TRACE(QStringLiteral("order %1 \"%2\"").arg(QLatin1String(key), QLatin1String(bad)).toStdString());
+            QJsonObject changed = order;
+            changed.insert(QLatin1String(key), QLatin1String(bad));
+            EXPECT_EQ(idsOf(execution(compact(changed), goodPosition)), QStringLiteral("O1 P1 P1"));
+        }
+        for (const char *key : {"q", "epq", "ep", "op"}) {
+            SCOPED_TRACE(
+                QStringLiteral("position %1 \"%2\"").arg(QLatin1String(key), QLatin1String(bad)).toStdString());
+            QJsonObject changed = position;
+            changed.insert(QLatin1String(key), QLatin1String(bad));
+            EXPECT_EQ(idsOf(execution(goodOrder, compact(changed))), QStringLiteral("O1 O1 P1"));
+        }
+    }
+    // A position needs its quantities and its price.
+    for (const char *key : {"q", "epq", "ep"}) {
+        SCOPED_TRACE(key);
+        QJsonObject changed = position;
+        changed.insert(QLatin1String(key), QString());
+        EXPECT_EQ(idsOf(execution(goodOrder, compact(changed))), QStringLiteral("O1 O1 P1"));
+        changed.remove(QLatin1String(key));
+        EXPECT_EQ(idsOf(execution(goodOrder, compact(changed))), QStringLiteral("O1 O1 P1"));
+    }
+    EXPECT_EQ(idsOf(execution(QStringLiteral(R"({"id":"O2","s":"1","p":"","tr":"","ep":"","a":""})"),
+                              QStringLiteral(R"({"id":"P2","s":"1","q":"1","epq":"1","ep":"105.5","op":""})"))),
+              QStringLiteral("O2 O1 P2 P1"));
+    EXPECT_EQ(idsOf(execution(QStringLiteral(R"({"id":"O2"})"), QStringLiteral(R"({"id":"P2","s":"","ep":"NaN"})"))),
+              QStringLiteral("O2 O1 P2 P1"));
+}
+
+class LoggingDelegate : public AppDelegateInterface
+{
+public:
+    void showParseJsonError(const QString &) override {}
+    int logMode() const override { return 1; }
+};
+
+// A dropped record is told in the log, one line a record naming its kind
+// and the field; of the rates, which come many a second, the first of each
+// pair only.
+TEST_F(PushRecords, DroppedRecordsAreToldInTheLogRatesOncePerPair)
+{
+    LoggingDelegate delegate;
+    setAppDelegate(&delegate);
+    // Pairs of this run alone (the log tells a pair's rates once a process).
+    const QString run = QString::number(QRandomGenerator::global()->generate64(), 36);
+    const auto refusedLines = [&run] {
+        QStringList out;
+        for (const QString &line : todaysMainLogLines())
+            if (line.contains(QStringLiteral("Push refused: ")) && line.contains(run))
+                out.append(line);
+        return out;
+    };
+    const QStringList before = refusedLines();
+    for (int i = 0; i < 50; ++i) {
+        (void)readPushLine(QStringLiteral(R"({"kind":"MKT","r":"A%1,t,NaN,1.5,%2;B%1,t,1.5,inf,%2"})").arg(run).arg(i));
+        QList<PushRecord> held;
+        RatePushData::appendFromText(QStringLiteral("A%1,t,1e999,1.5,1").arg(run), held);
+    }
+    (void)DealtingNotificationData::initWithData(
+        jsonObject(QStringLiteral(R"({"kind":"ORD","ord":[{"id":"O7","s":"C%1","ep":"NaN"}],
+                                      "pos":[{"id":"P7","s":"C%1","q":"1","epq":"","ep":"1.5"}]})")
+                       .arg(run)
+                       .toUtf8()
+                       .constData()),
+        &pairs);
+    (void)DealtingNotificationData::initWithData(
+        jsonObject(
+            QStringLiteral(R"({"kind":"ORD","ord":[{"id":"O8","s":"C%1","p":"inf"}]})").arg(run).toUtf8().constData()),
+        &pairs);
+    QStringList lines = refusedLines();
+    lines.erase(lines.begin(), lines.begin() + before.size());
+    const QString expected[] = {
+        QStringLiteral(R"("MKT" rate of pair "A%1" dropped: _askRate "NaN")"),
+        QStringLiteral(R"("MKT" rate of pair "B%1" dropped: _bidRate "inf")"),
+        QStringLiteral(R"("ORD" order "O7" of pair "C%1" dropped: execPrice "NaN")"),
+        QStringLiteral(R"("ORD" position "P7" of pair "C%1" dropped: exitPossibleQty "")"),
+        QStringLiteral(R"("ORD" order "O8" of pair "C%1" dropped: orderPrice "inf")"),
+    };
+    ASSERT_EQ(lines.size(), qsizetype(std::size(expected))) << qPrintable(lines.join(u'\n'));
+    for (size_t i = 0; i < std::size(expected); ++i)
+        EXPECT_TRUE(lines[i].contains(expected[i].arg(run))) << qPrintable(lines[i]);
+    setAppDelegate(nullptr);
 }
 
 // Lines appended one by one to the held-back list grow it the way
@@ -220,6 +411,7 @@ TEST_F(PushRecords, TextsReadFromOneBlockGiveTheRatesOfEachText)
                             QStringLiteral("1,t,2,3"),
                             QStringLiteral("1,t,2,3,4,5,6;2,t,2,3,4;;"),
                             QStringLiteral(",,,,"),
+                            QStringLiteral("11,u,5,6,7"),
                             QStringLiteral("12,2024.01.05.10.00.01,150.123,150.120,77")};
     QList<qsizetype> starts;
     QString block = blockOfTexts(texts, starts);

@@ -8,19 +8,15 @@
 #include "WebService/ConnectionTestSupport.h"
 #include "WebService/NSCustomResult.h"
 #include "core/AppDelegateInterface.h"
-#include "core/Log.h"
 #include "core/SharedRequestState.h"
-#include "platform/Bundle.h"
 #include "platform/MainThread.h"
 #include "push/lines/PushLineSplitter.h"
+#include "support/MainLog.h"
 #include "support/SimProcess.h"
 #include "support/SimPushSession.h"
 #include "support/Wait.h"
 
 #include <QCoreApplication>
-#include <QDate>
-#include <QDir>
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QMutex>
@@ -402,13 +398,9 @@ TEST(PushServiceFrameTest, AnOverLongLineIsRefusedLoggedAndTheStreamReadOn)
               (QStringList{QStringLiteral("MKT:A:1.1:1.2"), QStringLiteral("MKT:B:2.1:2.2"),
                            QStringLiteral("MKT:A:1.1:1.2"), QStringLiteral("EVE:end")}));
 
-    flushLogQueue();
-    QFile log(QDir(platform::StandardFolders::documentsFolder())
-                  .filePath(QStringLiteral("TovraFxMacStg/logmac_%1.txt")
-                                .arg(QDate::currentDate().toString(QStringLiteral("yyyyMMdd")))));
-    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
-    const QString written = QString::fromUtf8(log.readAll());
-    EXPECT_EQ(written.count(QStringLiteral("Push refused: ")), 3) << "each refused line told once";
+    const QString written = todaysMainLogLines().join(u'\n');
+    ASSERT_FALSE(written.isEmpty());
+    EXPECT_EQ(written.count(QStringLiteral("Push refused: a line of ")), 3) << "each refused line told once";
     EXPECT_FALSE(written.contains(QStringLiteral("Z,t,9.1"))) << "the refused line reached the log";
     setAppDelegate(nullptr);
 }

@@ -3,7 +3,8 @@
 // may start, the fast path finds what the loop over the characters one by one
 // finds. The texts are of every length around the eight and sixteen the
 // fast paths take at once, with the characters they must stop at (or not)
-// put in at every place, one or two of them.
+// put in at every place, one or two of them, and decimals, as prices are,
+// with another character at every place.
 #include <gtest/gtest.h>
 #include <cstdio>
 #include <string>
@@ -73,6 +74,14 @@ void expectTwinsAgree(const std::u16string &text)
         EXPECT_EQ(push::scan::firstOutOfPlainText(p, end) - begin,
                   push::scan::plain::firstOutOfPlainText(p, end) - begin);
         EXPECT_EQ(push::scan::onlyPlainText(p, end), push::scan::plain::onlyPlainText(p, end));
+        // Two fields from p, split at every place, to every place after it
+        // up to past the sixteen looked at in one.
+        for (const char16_t *comma = p; comma < end && comma - p <= 16; ++comma)
+            for (const char16_t *q = comma + 1; q <= end && q - p <= 18; ++q)
+                EXPECT_EQ(push::scan::areUnsignedDecimals(begin, p, comma, q),
+                          push::scan::plain::isUnsignedDecimal(p, comma)
+                              && push::scan::plain::isUnsignedDecimal(comma + 1, q))
+                    << "split at " << (comma - begin) << " to " << (q - begin);
     }
 }
 
@@ -112,6 +121,32 @@ TEST(TextScans, TwoAwkwardCharactersFindTheFirst)
                     std::u16string text = filler(length);
                     text[first] = pair[0];
                     text[second] = pair[1];
+                    expectTwinsAgree(text);
+                }
+            }
+        }
+    }
+}
+
+// Decimals of every length around what two prices are looked at in, with
+// a character that is no digit (a second point among them) at every place.
+TEST(TextScans, DecimalsWithACharacterThatIsNoDigitAtEveryPlace)
+{
+    const char16_t others[] = {
+        u'.', u'-', u'+', u'/', u':', u'e', u',', u'\0', char16_t(0x8030), char16_t(0x130), char16_t(0xff10)};
+    for (size_t length = 0; length <= 18; ++length) {
+        std::u16string digits;
+        for (size_t i = 0; i < length; ++i)
+            digits.push_back(char16_t(u'0' + (i * 7) % 10));
+        expectTwinsAgree(digits);
+        for (size_t point = 0; point <= length; ++point) {
+            std::u16string decimal = digits;
+            decimal.insert(point, 1, u'.');
+            expectTwinsAgree(decimal);
+            for (const char16_t c : others) {
+                for (size_t at = 0; at < decimal.size(); ++at) {
+                    std::u16string text = decimal;
+                    text[at] = c;
                     expectTwinsAgree(text);
                 }
             }

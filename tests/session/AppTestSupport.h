@@ -28,6 +28,7 @@
 #include "ui/dialogs/AlertDlgCtrl.h"
 #include "ui/kit/BrowserUrl.h"
 #include "ui/dialogs/ConfirmDlgCtrl.h"
+#include "support/MainLog.h"
 #include "support/Wait.h"
 
 namespace apptest {
@@ -128,16 +129,6 @@ void whenDialogShown(std::function<void(T *)> action, int timeoutMs = 5000)
         }
     });
     timer->start(20);
-}
-
-// The lines of today's main log, once every queued line is written.
-inline QStringList todaysMainLogLines()
-{
-    flushLogQueue();
-    QFile file(QDir(platform::StandardFolders::documentsFolder())
-                   .filePath(QStringLiteral("TovraFxMacStg/logmac_%1.txt")
-                                 .arg(QDate::currentDate().toString(QStringLiteral("yyyyMMdd")))));
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()).split(u'\n') : QStringList();
 }
 
 inline int visibleDialogCount()

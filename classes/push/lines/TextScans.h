@@ -9,6 +9,8 @@
 #include <emmintrin.h>
 #endif
 
+#include <cstddef>
+
 namespace push::scan {
 
 namespace plain {
@@ -45,6 +47,23 @@ inline const char16_t *firstOutOfPlainText(const char16_t *p, const char16_t *en
 inline bool onlyPlainText(const char16_t *p, const char16_t *end)
 {
     return firstOutOfPlainText(p, end) == end;
+}
+
+// Whether the characters from p to end are a decimal without a sign: digits
+// with at most one point among them, at least one digit.
+inline bool isUnsignedDecimal(const char16_t *p, const char16_t *end)
+{
+    bool digit = false;
+    bool point = false;
+    for (; p != end; ++p) {
+        if (*p >= u'0' && *p <= u'9')
+            digit = true;
+        else if (*p == u'.' && !point)
+            point = true;
+        else
+            return false;
+    }
+    return digit;
 }
 
 } // namespace plain
@@ -91,6 +110,39 @@ inline const char16_t *firstOfMask(const char16_t *p, int mask)
     }
 #endif
     return plain::firstSeparator(p, end);
+}
+
+// Whether the characters from p to comma and those from after comma to end
+// (a rate's ask and bid) are both decimals without a sign, as
+// plain::isUnsignedDecimal says of each. (Inline: the prices of every rate
+// are looked at.) The text starts at begin (at or before p): the two of at
+// most sixteen characters together are looked at in one, with those before
+// them that their text has.
+[[gnu::always_inline]] inline bool areUnsignedDecimals(const char16_t *begin, const char16_t *p, const char16_t *comma,
+                                                       const char16_t *end)
+{
+#if defined(__SSE2__)
+    if (end - p <= 16 && end - begin >= 16) {
+        // The sixteen characters that end them as bytes (from 0x100 on a
+        // character becomes 0xff, from 0x8000 on 0: neither a digit nor a
+        // point), bit k of a mask the character at end - 16 + k.
+        const __m128i bytes = _mm_packus_epi16(detail::loadEight(end - 16), detail::loadEight(end - 8));
+        const __m128i fromZero = _mm_sub_epi8(bytes, _mm_set1_epi8('0'));
+        const unsigned digits =
+            unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(fromZero, _mm_set1_epi8(9)), fromZero)));
+        const unsigned points = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('.'))));
+        // The masks of the two, from the last n characters (in one word, the
+        // tests of both at once).
+        const auto last = [](std::ptrdiff_t n) { return (0xffff0000u >> n) & 0xffffu; };
+        const unsigned second = last(end - comma - 1);
+        const unsigned first = last(end - p) & ~last(end - comma);
+        const unsigned firstPoints = points & first;
+        const unsigned secondPoints = points & second;
+        return ((first | second) & ~(digits | points)) == 0 && (digits & first) != 0 && (digits & second) != 0
+            && ((firstPoints & (firstPoints - 1)) | (secondPoints & (secondPoints - 1))) == 0;
+    }
+#endif
+    return plain::isUnsignedDecimal(p, comma) && plain::isUnsignedDecimal(comma + 1, end);
 }
 
 // The characters of eight that end a plain JSON text: the quote, or a

@@ -1,5 +1,27 @@
 #include "push/records/DealtingNotificationData.h"
 #include "WebService/dto/JsonFields.h"
+#include "push/records/RefusedFigures.h"
+
+namespace {
+
+// The records of the key's array, those with a figure that is not usable
+// left out (and the log told).
+template <class Record>
+QList<Record> usableRecords(const QJsonObject &line, const char *key, const char *what, const OptionalText Record::*id,
+                            const MarketConditionLookup *pairs)
+{
+    QList<Record> records = JsonFields::records<Record>(
+        line, QLatin1String(key), [pairs](const QJsonObject &o) { return Record::initWithNSDictionnary(o, pairs); });
+    records.removeIf([&](const Record &record) {
+        const pushfigures::Refused refused = record.refusedFigure();
+        if (refused)
+            pushfigures::logRefusedExecutionRecord(what, record.*id, record.symbolCode, refused);
+        return bool(refused);
+    });
+    return records;
+}
+
+} // namespace
 
 DealtingNotificationData DealtingNotificationData::initWithData(const QJsonObject &line,
                                                                 const MarketConditionLookup *pairs)
@@ -8,11 +30,8 @@ DealtingNotificationData DealtingNotificationData::initWithData(const QJsonObjec
     execution.PushData::initWithData(line);
     execution.cashUpdateFlag = JsonFields::text(line, QStringLiteral("cf"));
     execution.registrationDateTime = JsonFields::text(line, QStringLiteral("t"));
-    execution.arrayPushOrderDetail = JsonFields::records<PushOrderDetail>(
-        line, QStringLiteral("ord"),
-        [pairs](const QJsonObject &o) { return PushOrderDetail::initWithNSDictionnary(o, pairs); });
-    execution.arrayPushPositionSetlement = JsonFields::records<PushPositionSettlement>(
-        line, QStringLiteral("pos"),
-        [pairs](const QJsonObject &o) { return PushPositionSettlement::initWithNSDictionnary(o, pairs); });
+    execution.arrayPushOrderDetail = usableRecords(line, "ord", "order", &PushOrderDetail::orderId, pairs);
+    execution.arrayPushPositionSetlement =
+        usableRecords(line, "pos", "position", &PushPositionSettlement::positionId, pairs);
     return execution;
 }

@@ -2,6 +2,7 @@
 #include "WebService/dto/JsonFields.h"
 #include "core/NumberText.h"
 #include "WebService/dto/MarketConditionDtos.h"
+#include "push/records/RefusedFigures.h"
 #include <array>
 
 namespace {
@@ -53,10 +54,11 @@ const std::array<Field, 36> &fields()
 
 bool isEmpty(const OptionalText &t) { return !t || t->isEmpty(); }
 
+// (A price that is no finite decimal stays as sent, for refusedFigure to find.)
 void reformat(OptionalText &price, int digits)
 {
-    if (!isEmpty(price))
-        price = formatFixed(digits, leadingDouble(price));
+    if (const std::optional<double> value = finiteDecimal(price))
+        price = formatFixed(digits, *value);
 }
 
 } // namespace
@@ -77,6 +79,19 @@ PushOrderDetail PushOrderDetail::initWithNSDictionnary(const QJsonObject &elemen
         reformat(detail.activatePrice, digits);
     }
     return detail;
+}
+
+pushfigures::Refused PushOrderDetail::refusedFigure() const
+{
+    using Figure = pushfigures::Figure<PushOrderDetail>;
+    static const Figure figures[] = {{&PushOrderDetail::orderQty, "orderQty"},
+                                     {&PushOrderDetail::orderPrice, "orderPrice"},
+                                     {&PushOrderDetail::triggerPrice, "triggerPrice"},
+                                     {&PushOrderDetail::execPrice, "execPrice"},
+                                     {&PushOrderDetail::execQty, "execQty"},
+                                     {&PushOrderDetail::adjPrice, "adjPrice"},
+                                     {&PushOrderDetail::activatePrice, "activatePrice"}};
+    return pushfigures::firstRefused(*this, figures);
 }
 
 OrderSearchDtos PushOrderDetail::getOrderSearchDtos() const

@@ -5,6 +5,7 @@
 #include "WebService/MarketConditionLookup.h"
 #include "WebService/dto/OrderSearchDtos.h"
 #include "platform/Types.h"
+#include "push/records/RefusedFigures.h"
 
 struct PushOrderDetail
 {
@@ -48,9 +49,15 @@ struct PushOrderDetail
     // Reads the keys, then writes the prices with exactly the pair's decimal
     // digits ("%.*f") when the pair is known and has digits: orderPrice (or,
     // when that is empty, triggerPrice), execPrice, adjPrice, activatePrice;
-    // empty prices stay empty.
+    // empty prices, and those that are no finite decimal, stay as sent.
     static PushOrderDetail initWithNSDictionnary(const QJsonObject &element,
                                                  const MarketConditionLookup *pairs = marketConditionLookup());
+    // The first of the figures read of an order (orderQty, orderPrice,
+    // triggerPrice, execPrice, execQty, adjPrice, activatePrice) that is
+    // there and no finite decimal: the record is not to be used
+    // (push/records/RefusedFigures.h). Each may be absent or empty. Nothing
+    // when they are all usable.
+    pushfigures::Refused refusedFigure() const;
 
     // A new order row with every field copied by name (versionId → version).
     OrderSearchDtos getOrderSearchDtos() const;

@@ -2,6 +2,7 @@
 #include "WebService/dto/JsonFields.h"
 #include "core/NumberText.h"
 #include "WebService/dto/MarketConditionDtos.h"
+#include "push/records/RefusedFigures.h"
 #include <array>
 
 namespace {
@@ -35,10 +36,24 @@ PushPositionSettlement PushPositionSettlement::initWithNSDictionnary(const QJson
     JsonFields::readFields(position, element, fields());
     const auto pair =
         pairs && position.symbolCode ? pairs->searchMarketConditionFromCode(*position.symbolCode) : nullptr;
-    if (pair && pair->decimalEffectiveDigit && !pair->decimalEffectiveDigit->isEmpty() && position.execPrice
-        && !position.execPrice->isEmpty())
-        position.execPrice = formatFixed(leadingInt(pair->decimalEffectiveDigit), leadingDouble(position.execPrice));
+    // (A price that is no finite decimal stays as sent, for refusedFigure to find.)
+    if (pair && pair->decimalEffectiveDigit && !pair->decimalEffectiveDigit->isEmpty())
+        if (const std::optional<double> price = finiteDecimal(position.execPrice))
+            position.execPrice = formatFixed(leadingInt(pair->decimalEffectiveDigit), *price);
     return position;
+}
+
+pushfigures::Refused PushPositionSettlement::refusedFigure() const
+{
+    // A position that is gone has no figure read.
+    if (!symbolCode || symbolCode->isEmpty())
+        return {};
+    using Figure = pushfigures::Figure<PushPositionSettlement>;
+    static const Figure figures[] = {{&PushPositionSettlement::positionQty, "positionQty", true},
+                                     {&PushPositionSettlement::exitPossibleQty, "exitPossibleQty", true},
+                                     {&PushPositionSettlement::execPrice, "execPrice", true},
+                                     {&PushPositionSettlement::openSwapProfitLoss, "openSwapProfitLoss"}};
+    return pushfigures::firstRefused(*this, figures);
 }
 
 PositionSearchDtos PushPositionSettlement::getPositionSearchDtos() const

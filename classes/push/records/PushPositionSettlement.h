@@ -6,6 +6,7 @@
 #include "WebService/MarketConditionLookup.h"
 #include "WebService/dto/PositionSearchDtos.h"
 #include "platform/Types.h"
+#include "push/records/RefusedFigures.h"
 
 struct PushPositionSettlement
 {
@@ -21,10 +22,18 @@ struct PushPositionSettlement
     OptionalText openSwapProfitLoss;  // "op"
     OptionalText positionLockStatus;  // "pls"
 
-    // Reads the keys; execPrice, when not empty, is written with exactly the
-    // pair's decimal digits when the pair is known and has digits.
+    // Reads the keys; execPrice, when a finite decimal, is written with
+    // exactly the pair's decimal digits when the pair is known and has
+    // digits (any other stays as sent).
     static PushPositionSettlement initWithNSDictionnary(const QJsonObject &element,
                                                         const MarketConditionLookup *pairs = marketConditionLookup());
+    // The first figure read of a position that is not usable: positionQty,
+    // exitPossibleQty and execPrice, which a position needs, absent, empty
+    // or no finite decimal, or openSwapProfitLoss there and no finite
+    // decimal; the record is not to be used (push/records/RefusedFigures.h).
+    // Nothing when they are all usable, and for a position that is gone
+    // (whose figures nothing reads).
+    pushfigures::Refused refusedFigure() const;
 
     // A new position row: entryCiOrderId → entryCiOrderid, the other fields by
     // name, positionLockStatus as the text's leading integer (0 when none).

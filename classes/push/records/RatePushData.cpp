@@ -1,7 +1,9 @@
 #include "push/records/RatePushData.h"
 #include "push/records/PushRecord.h"
 #include "push/lines/TextScans.h"
+#include "push/records/RefusedFigures.h"
 #include "WebService/dto/JsonFields.h"
+#include "core/NumberText.h"
 #include "core/SameText.h"
 #include <algorithm>
 #include <cstring>
@@ -9,6 +11,7 @@
 
 namespace {
 
+using push::scan::areUnsignedDecimals;
 using push::scan::firstOutOfPlainText;
 using push::scan::firstSeparator;
 using push::scan::onlyPlainText;
@@ -102,6 +105,33 @@ template <class Several, class Piece>
     }
 }
 
+// Tells the log of the rate of a piece of at least four "," dropped for its
+// ask or its bid (its third and fourth fields).
+[[gnu::noinline]] void logRefusedPrices(const QChar *start, QChar *const (&cuts)[5])
+{
+    const QStringView ask(cuts[1] + 1, cuts[2]);
+    const QStringView bid(cuts[2] + 1, cuts[3]);
+    const bool askRefused = !finiteDecimal(ask);
+    pushfigures::logRefusedRate(QStringView(start, cuts[0]), askRefused ? "_askRate" : "_bidRate",
+                                askRefused ? ask : bid);
+}
+
+// Whether the prices of a piece of at least four "," are finite decimals:
+// else its rate is dropped (and the log told), and the pair keeps its last
+// rate. The piece's text starts at begin.
+[[gnu::always_inline]] inline bool usablePrices(const QChar *begin, const QChar *start, QChar *const (&cuts)[5])
+{
+    // (Mostly told at a glance: two decimals without a sign of a few
+    // characters.)
+    const auto chars = [](const QChar *c) { return reinterpret_cast<const char16_t *>(c); };
+    if (areUnsignedDecimals(chars(begin), chars(cuts[1] + 1), chars(cuts[2]), chars(cuts[3]))) [[likely]]
+        return true;
+    if (finiteDecimal(QStringView(cuts[1] + 1, cuts[2])) && finiteDecimal(QStringView(cuts[2] + 1, cuts[3])))
+        return true;
+    logRefusedPrices(start, cuts);
+    return false;
+}
+
 // The five fields of a piece of at least four "," (else they are left as
 // they are), each a text over its part of the block, sharing it as copies of
 // a text do (a text changed while it shares the block is copied out first);
@@ -158,6 +188,8 @@ void readPiecesIn(QString::DataPointer &block, QChar *const begin, QChar *const 
         // (One piece needs no room made: a record added makes its own.)
         [&](QChar *p) { reserve(2 + std::count(p + 1, end, QChar(u';'))); },
         [&](QChar *start, QChar *(&cuts)[5], int found, QChar *stop) {
+            if (found >= 4 && !usablePrices(begin, start, cuts))
+                return;
             RatePushData &rate = add();
             rate._kind = PushKind::Market;
             shares += readFields<false>(block, rate, start, cuts, found, stop);
@@ -261,6 +293,8 @@ void RatePushData::handOnFromBlock(QString &block, qsizetype from, qsizetype siz
     cutPieces(
         begin, end, [](QChar *) {},
         [&](QChar *start, QChar *(&cuts)[5], int found, QChar *stop) {
+            if (found >= 4 && !usablePrices(begin, start, cuts))
+                return;
             RatePushData &rate = rateAnew(record);
             if (found < 4)
                 withoutFields(rate);

@@ -25,7 +25,9 @@ struct RatePushData : PushData
     // _symbolCode, _askRate and _bidRate from a rate row; the rest stay unset.
     static RatePushData initWithRate(const PriceAndQuotationDtos &row);
     // One record per ";"-separated piece of the line's "r", in order (an empty
-    // piece after a trailing ";" gives a record without fields).
+    // piece after a trailing ";" gives a record without fields), but none of
+    // a piece of five fields or more whose ask or bid is no finite decimal
+    // (push/records/RefusedFigures.h): that rate is dropped, and the log told.
     static QList<RatePushData> listFromLine(const QJsonObject &line);
     // The same of the text of an "r".
     static QList<RatePushData> listFromText(QString r);
@@ -37,11 +39,11 @@ struct RatePushData : PushData
     // The fields share the block; its characters past the text, and none
     // before, may be written by the next reads, and nothing else may write
     // it while they are read. The rates are read one by one into one
-    // record, each handed to the handler before the next is read: the
-    // record is read again from rate to rate, whatever the handler left in
-    // it, and its fields that already share the block (those the handler
-    // gave back from an earlier rate of the block) only move to their new
-    // place.
+    // record, each handed to the handler before the next is read (a rate
+    // the readers above drop is not): the record is read again from rate to
+    // rate, whatever the handler left in it, and its fields that already
+    // share the block (those the handler gave back from an earlier rate of
+    // the block) only move to their new place.
     static void handOnFromBlock(QString &block, qsizetype from, qsizetype size, PushRecord &record,
                                 const PushRecordHandler &handler, bool replay);
 
