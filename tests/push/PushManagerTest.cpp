@@ -701,7 +701,7 @@ TEST_F(PushManagerTest, RateWithAPriceThatIsNoFiniteDecimalMovesNothing)
 }
 
 // The orders and positions of a pushed execution with a figure that is no
-// finite decimal (or a position without one it needs) are left out: the
+// finite decimal are left out: the
 // rows stay as they were and no figure moves, while the same execution with
 // good figures changes them.
 TEST_F(PushManagerTest, ExecutionRecordsWithFiguresThatAreNoFiniteDecimalsMoveNothing)
@@ -728,10 +728,11 @@ TEST_F(PushManagerTest, ExecutionRecordsWithFiguresThatAreNoFiniteDecimalsMoveNo
     handle(execution(R"({"kind":"ORD","cf":"0","ord":[],"pos":[]})"));
     const QString before = state();
     for (const char *bad : kNoFiniteDecimals) {
+        if (!*bad)
+            continue; // (an empty figure reads as it always has)
         SCOPED_TRACE(bad);
         const QString figure = QString::fromLatin1(bad);
-        // (An order may leave its price empty.)
-        handle(execution(line(figure.isEmpty() ? QStringLiteral("inf") : figure, figure, figure).constData()));
+        handle(execution(line(figure, figure, figure).constData()));
         EXPECT_EQ(state(), before);
         EXPECT_EQ(m.services.sounds, 0);
     }

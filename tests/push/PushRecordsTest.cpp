@@ -275,14 +275,15 @@ TEST_F(PushRecords, ExecutionRecordWithAFigureThatIsNoFiniteDecimalIsLeftOut)
             EXPECT_EQ(idsOf(execution(goodOrder, compact(changed))), QStringLiteral("O1 O1 P1"));
         }
     }
-    // A position needs its quantities and its price.
-    for (const char *key : {"q", "epq", "ep"}) {
+    // An absent or empty figure is no refusal: the valuation reads it as
+    // it always has (a quantity 0, a price without profit).
+    for (const char *key : {"q", "epq", "ep", "op"}) {
         SCOPED_TRACE(key);
         QJsonObject changed = position;
         changed.insert(QLatin1String(key), QString());
-        EXPECT_EQ(idsOf(execution(goodOrder, compact(changed))), QStringLiteral("O1 O1 P1"));
+        EXPECT_EQ(idsOf(execution(goodOrder, compact(changed))), QStringLiteral("O1 O1 P2 P1"));
         changed.remove(QLatin1String(key));
-        EXPECT_EQ(idsOf(execution(goodOrder, compact(changed))), QStringLiteral("O1 O1 P1"));
+        EXPECT_EQ(idsOf(execution(goodOrder, compact(changed))), QStringLiteral("O1 O1 P2 P1"));
     }
     EXPECT_EQ(idsOf(execution(QStringLiteral(R"({"id":"O2","s":"1","p":"","tr":"","ep":"","a":""})"),
                               QStringLiteral(R"({"id":"P2","s":"1","q":"1","epq":"1","ep":"105.5","op":""})"))),
@@ -322,7 +323,7 @@ TEST_F(PushRecords, DroppedRecordsAreToldInTheLogRatesOncePerPair)
     }
     (void)DealtingNotificationData::initWithData(
         jsonObject(QStringLiteral(R"({"kind":"ORD","ord":[{"id":"O7","s":"C%1","ep":"NaN"}],
-                                      "pos":[{"id":"P7","s":"C%1","q":"1","epq":"","ep":"1.5"}]})")
+                                      "pos":[{"id":"P7","s":"C%1","q":"1","epq":"nan","ep":"1.5"}]})")
                        .arg(run)
                        .toUtf8()
                        .constData()),
@@ -337,7 +338,7 @@ TEST_F(PushRecords, DroppedRecordsAreToldInTheLogRatesOncePerPair)
         QStringLiteral(R"("MKT" rate of pair "A%1" dropped: _askRate "NaN")"),
         QStringLiteral(R"("MKT" rate of pair "B%1" dropped: _bidRate "inf")"),
         QStringLiteral(R"("ORD" order "O7" of pair "C%1" dropped: execPrice "NaN")"),
-        QStringLiteral(R"("ORD" position "P7" of pair "C%1" dropped: exitPossibleQty "")"),
+        QStringLiteral(R"("ORD" position "P7" of pair "C%1" dropped: exitPossibleQty "nan")"),
         QStringLiteral(R"("ORD" order "O8" of pair "C%1" dropped: orderPrice "inf")"),
     };
     ASSERT_EQ(lines.size(), qsizetype(std::size(expected))) << qPrintable(lines.join(u'\n'));

@@ -49,9 +49,11 @@ pushfigures::Refused PushPositionSettlement::refusedFigure() const
     if (!symbolCode || symbolCode->isEmpty())
         return {};
     using Figure = pushfigures::Figure<PushPositionSettlement>;
-    static const Figure figures[] = {{&PushPositionSettlement::positionQty, "positionQty", true},
-                                     {&PushPositionSettlement::exitPossibleQty, "exitPossibleQty", true},
-                                     {&PushPositionSettlement::execPrice, "execPrice", true},
+    // Absent or empty, each reads as the valuation reads it (a quantity 0, a
+    // price without profit); there, each must be a finite decimal.
+    static const Figure figures[] = {{&PushPositionSettlement::positionQty, "positionQty"},
+                                     {&PushPositionSettlement::exitPossibleQty, "exitPossibleQty"},
+                                     {&PushPositionSettlement::execPrice, "execPrice"},
                                      {&PushPositionSettlement::openSwapProfitLoss, "openSwapProfitLoss"}};
     return pushfigures::firstRefused(*this, figures);
 }

@@ -28,9 +28,9 @@ struct PushPositionSettlement
     static PushPositionSettlement initWithNSDictionnary(const QJsonObject &element,
                                                         const MarketConditionLookup *pairs = marketConditionLookup());
     // The first figure read of a position that is not usable: positionQty,
-    // exitPossibleQty and execPrice, which a position needs, absent, empty
-    // or no finite decimal, or openSwapProfitLoss there and no finite
-    // decimal; the record is not to be used (push/records/RefusedFigures.h).
+    // exitPossibleQty, execPrice or openSwapProfitLoss there (not empty) and
+    // no finite decimal; the record is not to be used
+    // (push/records/RefusedFigures.h).
     // Nothing when they are all usable, and for a position that is gone
     // (whose figures nothing reads).
     pushfigures::Refused refusedFigure() const;
