@@ -33,12 +33,7 @@ QString shown(const OptionalText &text)
 
 namespace pushfigures {
 
-bool isNeededFigure(const OptionalText &figure)
-{
-    return finiteDecimal(figure).has_value();
-}
-
-bool isOptionalFigure(const OptionalText &figure)
+bool isUsableFigure(const OptionalText &figure)
 {
     return !figure || figure->isEmpty() || finiteDecimal(figure);
 }

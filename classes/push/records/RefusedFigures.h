@@ -1,9 +1,9 @@
 #pragma once
 // The figures of the pushed records that the calculation reads. A figure must
 // be a finite decimal (finiteDecimal, core/NumberText.h): a record that
-// carries one that is not ("NaN", "inf", "1e999", "1.2.3"), or that lacks one
-// it needs, is dropped as it is read, before anything reads it, and the log
-// says so. What was there before it (a pair's last rate, an order or a
+// carries one that is not ("NaN", "inf", "1e999", "1.2.3") is dropped as it
+// is read, before anything reads it, and the log says so (an absent or empty
+// figure reads as it always has). What was there before it (a pair's last rate, an order or a
 // position as it stood) stays.
 #include <QStringView>
 #include <cstddef>
@@ -19,18 +19,15 @@ struct Refused
     explicit operator bool() const { return field != nullptr; }
 };
 
-// A figure the record needs: a finite decimal.
-bool isNeededFigure(const OptionalText &figure);
-// A figure a record may leave out: absent, empty or a finite decimal.
-bool isOptionalFigure(const OptionalText &figure);
+// A usable figure: absent, empty or a finite decimal.
+bool isUsableFigure(const OptionalText &figure);
 
-// A figure of a record and whether the record needs it.
+// A figure of a record.
 template <class Record>
 struct Figure
 {
     OptionalText Record::*member;
     const char *name;
-    bool needed = false;
 };
 
 // The first of the record's figures that is not usable (nothing when none).
@@ -39,7 +36,7 @@ Refused firstRefused(const Record &record, const Figure<Record> (&figures)[N])
 {
     for (const Figure<Record> &figure : figures) {
         const OptionalText &text = record.*figure.member;
-        if (!(figure.needed ? isNeededFigure(text) : isOptionalFigure(text)))
+        if (!isUsableFigure(text))
             return {figure.name, &text};
     }
     return {};
