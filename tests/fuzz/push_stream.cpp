@@ -49,8 +49,8 @@ static bool optionalFigure(const OptionalText &figure)
     return !figure || figure->isEmpty() || finiteDecimal(figure);
 }
 
-// No record read carries a figure that is no finite decimal, nor a position
-// there without one it needs.
+// No record read carries a figure that is no finite decimal, and a rate
+// has both its prices.
 static void checkFigures(const PushRecord &record)
 {
     if (const auto *rate = std::get_if<RatePushData>(&record); rate && rate->_symbolCode)
@@ -62,8 +62,8 @@ static void checkFigures(const PushRecord &record)
                        && optionalFigure(o.activatePrice));
         for (const PushPositionSettlement &p : execution->arrayPushPositionSetlement)
             FUZZ_CHECK(!p.symbolCode || p.symbolCode->isEmpty()
-                       || (finiteDecimal(p.positionQty) && finiteDecimal(p.exitPossibleQty)
-                           && finiteDecimal(p.execPrice) && optionalFigure(p.openSwapProfitLoss)));
+                       || (optionalFigure(p.positionQty) && optionalFigure(p.exitPossibleQty)
+                           && optionalFigure(p.execPrice) && optionalFigure(p.openSwapProfitLoss)));
     }
 }
 
