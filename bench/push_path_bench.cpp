@@ -47,7 +47,7 @@
 // crosses). See usage() for the options.
 //
 // The goals (a verdict each at the end), with the frames handed at once:
-// the whole path at 1,000 positions at most 1.5 us a rate and at most 27
+// the whole path at 1,000 positions at most 1.5 us a rate and at most 28
 // times its floor's least, both on its median round (met only when both
 // are); and linear in positions, judged on one path whose data cache holds
 // 0, 1,000 and 5,000 positions in turn, block by block
@@ -101,12 +101,12 @@ namespace {
 // The goals of the whole path at 1,000 positions, with the frames at once:
 // a time a rate, and the same time in units of the floor's least over the
 // run. The time was set on the machine of docs/BENCHMARKS.md, where the
-// floor's least was 0.058 to 0.109 us a rate over the path's measurements
-// of 11 full runs: 27 times is the 1.5 us over 0.0556, so there the time
+// floor's least was 0.057 to 0.120 us a rate over the path's measurements
+// in 40 runs: 28 times is the 1.5 us over 0.0536, so there the time
 // decides, and the multiple only where the floor runs faster than it did
 // there (a faster machine must run the path faster in proportion).
 constexpr double kGoalUsPerRate = 1.5;
-constexpr double kGoalTimesFloor = 27;
+constexpr double kGoalTimesFloor = 28;
 
 const char *kCurrencies[] = {"USD", "EUR", "GBP", "AUD", "NZD", "CAD", "CHF", "ZAR", "TRY", "MXN",
                              "HKD", "SGD", "NOK", "SEK", "CNH", "PLN", "HUF", "CZK", "DKK", "INR"};
@@ -1124,7 +1124,7 @@ int main(int argc, char **argv)
                   "the path: a frame every N ms, as the service sends them (0: each block's frames at once)");
     options.note("Goals (figures, not tests), with the frames handed at once (measured so for the goals\n"
                  "whatever --frame-ms): at 1,000 positions and 1,000 orders the whole path at most 1.5 us a\n"
-                 "rate and at most 27 times the least its floor took in the run, met only when both are; and\n"
+                 "rate and at most 28 times the least its floor took in the run, met only when both are; and\n"
                  "linear in positions: what 1,000 positions more add a rate from 1,000 to 5,000 at most twice\n"
                  "what they add from 0 to 1,000, the three held in turn by one path. --short judges them on\n"
                  "fewer rounds, the path's time not while other work keeps the machine busy; a verdict the\n"
