@@ -48,6 +48,9 @@ struct RoundsFigure
         f.rounds = int(values.size());
         return f;
     }
+    // The same rounds in units of `unit` (a floor of the whole run, one
+    // figure for every round, so the rounds keep their order).
+    RoundsFigure over(double unit) const { return {median / unit, low / unit, high / unit, rounds}; }
 };
 
 // What the rest of the machine did over a span: the share of all its

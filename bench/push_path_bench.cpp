@@ -32,24 +32,25 @@
 //   chart bars, order margins, positions, summary and account.
 // Each prints the wall time and the processor time a rate side by side
 // (the processor time is the steadier figure on a shared machine), and the
-// ratio of each to the floor's. The floor: the line's rates text found in
-// the frame and copied out of it, split into its rates, and each rate's
-// fields converted (the code, the time's figures and the sequence number
-// as whole numbers, the prices as numbers), with no allocation, on the
-// frames the path reads, on the threads that do that part in the path: for
-// the whole path the texts found and copied on the GUI thread, which reads
-// the frames, and split and converted on the general receive queue's
-// thread (floorTextsOfFrames, floorOfTexts); for the chain both on its one
-// thread.
+// ratio of each to the floor's least over the run (FloorLeast). The floor:
+// the line's rates text found in the frame and copied out of it, split
+// into its rates, and each rate's fields converted (the code, the time's
+// figures and the sequence number as whole numbers, the prices as
+// numbers), with no allocation, on the frames the path reads, on the
+// threads that do that part in the path: for the whole path the texts
+// found and copied on the GUI thread, which reads the frames, and split
+// and converted on the general receive queue's thread
+// (floorTextsOfFrames, floorOfTexts); for the chain both on its one thread.
 //
 // The market: 40 pairs (half quoted in yen, half crosses quoted in USD),
 // 1,000 open orders, and 0, 100, 1,000 and 5,000 positions (half in
 // crosses). See usage() for the options.
 //
 // The goals (a verdict each at the end), with the frames handed at once:
-// the whole path at 1,000 positions at most 23 times its floor (the time a
-// rate printed beside), and linear in positions, judged on one path whose
-// data cache holds 0, 1,000 and 5,000 positions in turn, block by block
+// the whole path at 1,000 positions at most 1.5 us a rate and at most 28
+// times its floor's least, both on its median round (met only when both
+// are); and linear in positions, judged on one path whose data cache holds
+// 0, 1,000 and 5,000 positions in turn, block by block
 // (runPositionsInTurn).
 //
 // Instruction counts: valgrind --tool=callgrind --separate-threads=yes with
@@ -74,6 +75,7 @@
 #include <optional>
 #include <ctime>
 #include <pthread.h>
+#include <limits>
 #include <map>
 #include <mutex>
 #include <numeric>
@@ -95,6 +97,16 @@
 #include "ui/kit/PushReceiverHooks.h"
 
 namespace {
+
+// The goals of the whole path at 1,000 positions, with the frames at once:
+// a time a rate, and the same time in units of the floor's least over the
+// run. The time was set on the machine of docs/BENCHMARKS.md, where the
+// floor's least was 0.057 to 0.120 us a rate over the path's measurements
+// in 40 runs: 28 times is the 1.5 us over 0.0536, so there the time
+// decides, and the multiple only where the floor runs faster than it did
+// there (a faster machine must run the path faster in proportion).
+constexpr double kGoalUsPerRate = 1.5;
+constexpr double kGoalTimesFloor = 28;
 
 const char *kCurrencies[] = {"USD", "EUR", "GBP", "AUD", "NZD", "CAD", "CHF", "ZAR", "TRY", "MXN",
                              "HKD", "SGD", "NOK", "SEK", "CNH", "PLN", "HUF", "CZK", "DKK", "INR"};
@@ -466,31 +478,57 @@ double median(std::vector<double> values)
     return values.empty() ? 0.0 : values[values.size() / 2];
 }
 
+// The least a floor took a rate over all the blocks of a measurement: the
+// floor where the machine ran it fastest in the run, timed block by block in
+// turn with what it is the floor of. One figure for the whole run, so the
+// measurement's own rounds do not move it: a round that meets a slower
+// machine is slower against it, never faster (a floor taken round by round
+// moved with the round's machine, by more than the path did, and a slower
+// path could read fewer times its floor).
+struct FloorLeast
+{
+    double cpuUs = std::numeric_limits<double>::infinity();
+    double wallUs = std::numeric_limits<double>::infinity();
+    // A block's floor: its processor and wall microseconds over its rates.
+    void add(double cpu, double wall, qsizetype rates)
+    {
+        cpuUs = std::min(cpuUs, cpu / double(rates));
+        wallUs = std::min(wallUs, wall / double(rates));
+    }
+};
+
 // The figures of one measurement over its rounds: per rate the wall and
-// processor time (the medians of the rounds), and each as a multiple of
-// the floor's (the median ratio, and its range over the rounds).
+// processor time of each round, the floor's per round (its median printed
+// beside), and the floor's least over the run, which the multiples of the
+// floor are taken of.
 struct Figures
 {
-    std::vector<double> wallUs, cpuUs, floorCpuUs, wallRatio, cpuRatio;
-    void add(double wall, double cpu, double floorWall, double floorCpu, qsizetype count)
+    std::vector<double> wallUs, cpuUs, floorCpuUs;
+    FloorLeast floorLeast;
+    void add(double wall, double cpu, double floorCpu, qsizetype count)
     {
         wallUs.push_back(wall / double(count));
         cpuUs.push_back(cpu / double(count));
         floorCpuUs.push_back(floorCpu / double(count));
-        wallRatio.push_back(wall / floorWall);
-        cpuRatio.push_back(cpu / floorCpu);
     }
     double cpuPerRate() const { return median(cpuUs); }
-    double cpuTimesFloor() const { return median(cpuRatio); }
     double floorCpuPerRate() const { return median(floorCpuUs); }
+    // The rounds' processor time a rate, and the same in units of the
+    // floor's least.
+    RoundsFigure cpuRounds() const { return RoundsFigure::of(cpuUs); }
+    RoundsFigure cpuTimesFloorRounds() const { return cpuRounds().over(floorLeast.cpuUs); }
     void print(const char *what, const Shape &shape, int positions, qsizetype rates, const char *extra) const
     {
-        const auto [wallLow, wallHigh] = std::minmax_element(wallRatio.begin(), wallRatio.end());
-        const auto [cpuLow, cpuHigh] = std::minmax_element(cpuRatio.begin(), cpuRatio.end());
+        const auto [wallLow, wallHigh] = std::minmax_element(wallUs.begin(), wallUs.end());
+        const auto [cpuLow, cpuHigh] = std::minmax_element(cpuUs.begin(), cpuUs.end());
+        const double wallFloor = floorLeast.wallUs, cpuFloor = floorLeast.cpuUs;
         std::printf("%-5s  pairs %4d  orders %5d  positions %6d  rates %6lld | wall %7.2f us %6.1fx floor "
-                    "(%.1f-%.1fx) | cpu %7.2f us %6.1fx floor (%.1f-%.1fx), the floor %.3f us%s\n",
-                    what, shape.pairs, shape.orders, positions, (long long)rates, median(wallUs), median(wallRatio),
-                    *wallLow, *wallHigh, median(cpuUs), median(cpuRatio), *cpuLow, *cpuHigh, floorCpuPerRate(), extra);
+                    "(%.1f-%.1fx) | cpu %7.2f us %6.1fx floor (%.1f-%.1fx), the floor's least %.3f us (its rounds' "
+                    "median %.3f us)%s\n",
+                    what, shape.pairs, shape.orders, positions, (long long)rates, median(wallUs),
+                    median(wallUs) / wallFloor, *wallLow / wallFloor, *wallHigh / wallFloor, median(cpuUs),
+                    median(cpuUs) / cpuFloor, *cpuLow / cpuFloor, *cpuHigh / cpuFloor, cpuFloor, floorCpuPerRate(),
+                    extra);
         std::fflush(stdout);
     }
 };
@@ -577,12 +615,12 @@ Figures runChain(const Shape &shape, int positions, int count, int rounds)
     }
     readScreens(m);
     for (int round = 0; round < rounds; ++round) {
-        double floorUs = 0, floorCpuUs = 0, chainUs = 0, chainCpuUs = 0;
+        double floorCpuUs = 0, chainUs = 0, chainCpuUs = 0;
         for (qsizetype from = 0; from < lines.size(); from += Block) {
             const qsizetype to = std::min(lines.size(), from + Block);
             const auto [floorCpu, floorWall] = timeFloor(frames, from, to, floorTexts, floorSink);
             floorCpuUs += floorCpu;
-            floorUs += floorWall;
+            figures.floorLeast.add(floorCpu, floorWall, (to - from) * shape.pairs);
             const double cpu = threadCpuMicros();
             for (qsizetype i = from; i < to; ++i) {
                 const auto lineStart = Clock::now();
@@ -601,7 +639,7 @@ Figures runChain(const Shape &shape, int positions, int count, int rounds)
             }
             chainCpuUs += threadCpuMicros() - cpu;
         }
-        figures.add(chainUs, chainCpuUs, floorUs, floorCpuUs, ratesIn(m, lines));
+        figures.add(chainUs, chainCpuUs, floorCpuUs, ratesIn(m, lines));
     }
     std::sort(perRate.begin(), perRate.end());
     char extra[96];
@@ -976,7 +1014,7 @@ Figures runPath(const Shape &shape, int positions, int count, int rounds, int fr
             const qsizetype to = std::min(lines.size(), from + Block);
             const BlockTime block = timeBlock(path, frames, from, to, lastSeq(to), frameMs,
                                               to / ScreenReads != from / ScreenReads, floorTexts, floorSink, sink);
-            sum.floor.wall += block.floor.wall;
+            figures.floorLeast.add(block.floor.cpu, block.floor.wall, (to - from) * shape.pairs);
             sum.floor.cpu += block.floor.cpu;
             sum.floor.gui += block.floor.gui;
             sum.floor.receive += block.floor.receive;
@@ -986,7 +1024,7 @@ Figures runPath(const Shape &shape, int positions, int count, int rounds, int fr
             sum.receive += block.receive;
         }
         const double rates = double(rateCount);
-        figures.add(sum.wall, sum.cpu, sum.floor.wall, sum.floor.cpu, rateCount);
+        figures.add(sum.wall, sum.cpu, sum.floor.cpu, rateCount);
         guiCpuUs.push_back(sum.gui / rates);
         receiveCpuUs.push_back(sum.receive / rates);
         floorGuiCpuUs.push_back(sum.floor.gui / rates);
@@ -1085,11 +1123,12 @@ int main(int argc, char **argv)
     options.count("--frame-ms", &frameMs, 0, 1000,
                   "the path: a frame every N ms, as the service sends them (0: each block's frames at once)");
     options.note("Goals (figures, not tests), with the frames handed at once (measured so for the goals\n"
-                 "whatever --frame-ms): at 1,000 positions and 1,000 orders the whole path at most 23 times its\n"
-                 "floor (the time a rate printed beside); and linear in positions: what 1,000 positions more\n"
-                 "add a rate from 1,000 to 5,000 at most twice what they add from 0 to 1,000, the three held\n"
-                 "in turn by one path. --short judges both on fewer rounds; a verdict the rounds do not\n"
-                 "agree on is printed as not judged.");
+                 "whatever --frame-ms): at 1,000 positions and 1,000 orders the whole path at most 1.5 us a\n"
+                 "rate and at most 28 times the least its floor took in the run, met only when both are; and\n"
+                 "linear in positions: what 1,000 positions more add a rate from 1,000 to 5,000 at most twice\n"
+                 "what they add from 0 to 1,000, the three held in turn by one path. --short judges them on\n"
+                 "fewer rounds, the path's time not while other work keeps the machine busy; a verdict the\n"
+                 "rounds do not agree on is printed as not judged.");
     if (const std::optional<int> exit = options.parse(argc, argv))
         return *exit;
     if (pathOnly && chainOnly) {
@@ -1146,12 +1185,24 @@ int main(int argc, char **argv)
     const char *const why = !path ? "--chain"
         : !goalShape              ? "another market than 40 pairs and 1,000 orders"
                                   : "--positions";
+    // Two goals of one figure, the path's processor time a rate, met only
+    // when both are: against a time set on the machine of the project's
+    // figures, and against the floor's least over the run, which follows a
+    // faster or slower machine, not the path's own rounds. In a run both
+    // keep the rounds in the order of their time (the floor is one figure);
+    // from run to run, on that machine the time decides (kGoalTimesFloor).
+    const BenchGoal perRate{
+        "the whole path at 1,000 positions and 1,000 orders, frames at once", GoalBound::AtMost, kGoalUsPerRate,
+        "us a rate",
+        "the median round's processor time a rate (every thread), a time of the machine that runs it: set on an AMD "
+        "EPYC (family 25) virtual machine of 15 processors; not judged when the middle half of the rounds lies on "
+        "both sides of the limit; the path's goal is met when this and the next are"};
     const BenchGoal timesFloor{
-        "the whole path at 1,000 positions and 1,000 orders, frames at once", GoalBound::AtMost, 23, "times the floor",
-        "the median round's ratio of the path's processor time (every thread) to the floor's beside it: the same "
+        "the same path in units of its floor", GoalBound::AtMost, kGoalTimesFloor, "times the floor",
+        "the median round's processor time a rate over the least a rate of the floor's blocks in the run: the same "
         "frames' rates texts found and copied on the GUI thread and split and converted on the general receive "
-        "queue's thread, each half on its thread's clock, block by block in turn with the path; not judged when the "
-        "middle half of the rounds lies on both sides of the limit"};
+        "queue's thread, each half on its thread's clock, warm, block by block in turn with the path; not judged "
+        "when the middle half of the rounds lies on both sides of the limit"};
     const BenchGoal linear{"linear in positions: what 1,000 positions more add to the whole path a rate from 1,000 to "
                            "5,000, to what they add from 0 to 1,000, frames at once",
                            GoalBound::AtMost, 2, "times",
@@ -1162,12 +1213,23 @@ int main(int argc, char **argv)
     const bool linearRun = path && goalShape && onlyPositions < 0;
     if (ratioRun) {
         std::printf("path with the frames at once, for the goals:\n");
+        // A short run judges neither on a machine that other work kept busy
+        // (both are the path's time: the floor's least does not follow the
+        // load of the path's rounds).
+        const MachineWatch watch;
         const Figures at1000 = atOnce.count(1000) ? atOnce.at(1000) : runPath(shape, 1000, goalCount, goalRounds, 0);
+        const double othersShare = brief ? watch.othersShare() : -1;
         std::printf("      beside it: the path %.2f us a rate (processor time, every thread; the median of %zu "
-                    "rounds), the floor %.3f us\n",
-                    at1000.cpuPerRate(), at1000.cpuUs.size(), at1000.floorCpuPerRate());
-        timesFloor.printRounds(RoundsFigure::of(at1000.cpuRatio), -1);
+                    "rounds), the floor's least %.3f us (the median of its rounds %.3f us)",
+                    at1000.cpuPerRate(), at1000.cpuUs.size(), at1000.floorLeast.cpuUs, at1000.floorCpuPerRate());
+        if (othersShare >= 0)
+            std::printf("; other work kept %.0f %% of the %d processors busy", othersShare * 100,
+                        MachineWatch::processors());
+        std::printf("\n");
+        perRate.printRounds(at1000.cpuRounds(), othersShare);
+        timesFloor.printRounds(at1000.cpuTimesFloorRounds(), othersShare);
     } else {
+        perRate.printNotMeasured(why);
         timesFloor.printNotMeasured(why);
     }
     if (linearRun) {
