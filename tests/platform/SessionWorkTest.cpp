@@ -286,16 +286,15 @@ TEST(SessionWork, TheEndWaitsForTheScopesOfOtherThreadsNotForItsOwn)
     ASSERT_TRUE(isMainThread());
     Gate gate;
     std::atomic<bool> inside{false};
-    std::atomic<bool> closed{false};
+    std::atomic<bool> leaving{false};
     bool served = false;
     std::thread worker([&] {
-        {
-            const SessionWork::Scope work;
-            inside = true;
-            gate.wait();
-            runOnMainAndWait([&] { served = true; });
-        }
-        closed = true;
+        const SessionWork::Scope work;
+        inside = true;
+        gate.wait();
+        runOnMainAndWait([&] { served = true; });
+        // The last thing before the scope closes.
+        leaving = true;
     });
     ASSERT_TRUE(testsupport::waitFor([&] { return inside.load(); }));
     SerialQueue opener(QStringLiteral("Test.Scope.Opener"));
@@ -304,8 +303,12 @@ TEST(SessionWork, TheEndWaitsForTheScopesOfOtherThreadsNotForItsOwn)
         const SessionWork::SynchronousDialog own;
         SessionWork::end();
     }
-    EXPECT_TRUE(closed.load()) << "the end returned while another thread's scope stood";
-    EXPECT_TRUE(served);
+    const bool leftBeforeTheEnd = leaving.load();
+    const bool servedByTheEnd = served;
+    // (However the end went, the worker is let finish.)
+    EXPECT_TRUE(testsupport::waitFor([&] { return leaving.load(); }));
     worker.join();
     opener.drain();
+    EXPECT_TRUE(leftBeforeTheEnd) << "the end returned while another thread's scope stood";
+    EXPECT_TRUE(servedByTheEnd);
 }
