@@ -120,4 +120,69 @@ TEST(RateRowPool, RowsFreeThroughAWindowOfTakesGoAndRowsInUseStay)
     EXPECT_EQ(pool.freeRowsKept(), 2 * InUse);
 }
 
+// What a window's end frees is what lay free through all of it: a row that
+// was out when the window began and came back in it stays, so does one that
+// came back just before its end and the top of a list whose bottom goes,
+// and a kind not taken in a whole window loses all its free rows.
+TEST(RateRowPool, AWindowsEndFreesOnlyTheRowsFreeThroughAllOfIt)
+{
+    push::RateRowPool pool;
+    constexpr size_t Window = push::RateRowPool::TrimWindow; // the k-th window ends at take k * Window
+    size_t takes = 0;
+    const auto take = [&](size_t kind) {
+        ++takes;
+        return pool.take(kind);
+    };
+    // Kind 0 taken and let go until `last` takes have been made.
+    const auto fillTo = [&](size_t last) {
+        while (takes < last)
+            take(0).reset();
+    };
+
+    // The first window: a burst of five rows of kind 1 comes back; a row of
+    // kind 2 stays out.
+    {
+        std::vector<std::shared_ptr<PriceAndQuotationDtos>> burst;
+        for (int i = 0; i < 5; ++i)
+            burst.push_back(take(1));
+    }
+    std::shared_ptr<PriceAndQuotationDtos> out = take(2);
+    const PriceAndQuotationDtos *const outRow = out.get();
+    fillTo(Window - 1);
+    take(0).reset(); // ends it: every free row came back in it
+    EXPECT_EQ(pool.freeRowsKept(), 5u + 1u);
+
+    // The second: two of the burst serve, the row of kind 2 comes back, and
+    // a row of kind 3 comes back just before the end.
+    std::set<const PriceAndQuotationDtos *> serving;
+    {
+        const std::shared_ptr<PriceAndQuotationDtos> a = take(1), b = take(1);
+        serving = {a.get(), b.get()};
+    }
+    out.reset();
+    fillTo(2 * Window - 2);
+    const PriceAndQuotationDtos *const lateRow = take(3).get();
+    std::shared_ptr<PriceAndQuotationDtos> next = take(0); // ends it
+    EXPECT_EQ(pool.freeRowsKept(), 2u + 1u + 1u) << "the three of the burst that did not serve are freed";
+    const std::shared_ptr<PriceAndQuotationDtos> again = take(2);
+    EXPECT_EQ(again.get(), outRow);
+    EXPECT_EQ(take(3).get(), lateRow);
+    {
+        const std::shared_ptr<PriceAndQuotationDtos> a = take(1), b = take(1);
+        EXPECT_EQ((std::set<const PriceAndQuotationDtos *>{a.get(), b.get()}), serving);
+    }
+    next.reset();
+    fillTo(3 * Window - 1);
+    take(0).reset(); // ends the third: kinds 0, 1 and 3 came back in it
+    EXPECT_EQ(pool.freeRowsKept(), 1u + 2u + 1u);
+
+    // The fourth: only kind 0 is taken; kinds 1 and 3 lose their rows
+    // (kind 2's is out).
+    fillTo(4 * Window - 1);
+    next = take(0); // ends it
+    EXPECT_EQ(pool.freeRowsKept(), 0u) << "kind 0's one free row is out";
+    next.reset();
+    EXPECT_EQ(pool.freeRowsKept(), 1u);
+}
+
 } // namespace

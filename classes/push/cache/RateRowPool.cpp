@@ -1,5 +1,4 @@
 #include "push/cache/RateRowPool.h"
-#include <algorithm>
 #include <atomic>
 #include <cstddef>
 #include <new>
@@ -10,20 +9,29 @@ namespace push {
 
 namespace {
 
+// A free node's place on its list: the next one, and the window of takes
+// in which it came back (see RateRowPool::State::endWindowOfTakes).
+template <class Node>
+struct FreeLink
+{
+    Node *next;
+    quint64 window;
+};
+
 struct RowNode
 {
     PriceAndQuotationDtos row;
-    RowNode *next = nullptr;
+    FreeLink<RowNode> link{};
     size_t kind = 0;
     quint64 mark = 0;
 };
 
 // Room for the control block of one pooled row (its size is checked where
-// the block is made); while free it holds the link to the next.
+// the block is made); while free it holds its link.
 constexpr size_t BlockSize = 64;
 union BlockNode
 {
-    BlockNode *next;
+    FreeLink<BlockNode> link;
     alignas(std::max_align_t) unsigned char storage[BlockSize];
 };
 
@@ -32,8 +40,8 @@ union BlockNode
 template <class Node>
 void push(std::atomic<Node *> &top, Node *node)
 {
-    node->next = top.load();
-    while (!top.compare_exchange_weak(node->next, node)) {}
+    node->link.next = top.load();
+    while (!top.compare_exchange_weak(node->link.next, node)) {}
 }
 
 } // namespace
@@ -48,16 +56,12 @@ struct RateRowPool::State
     // The pool's own, one for every node (free or in use), one for every
     // return under way; the last one frees the state.
     std::atomic<qint64> refs{1};
-    // The taker's own lists (under the calculation lock): the rows by kind,
-    // how many each holds and the fewest it held since the window began
-    // (the rows at the bottom of a list, never taken since), and the same
-    // of the blocks.
+    // The taker's own lists (under the calculation lock): the rows by kind
+    // and the blocks, each node put on top as it comes back, marked with the
+    // window of takes it came back in; the takes in this window.
     std::vector<RowNode *> freeRows;
-    std::vector<size_t> freeRowCounts;
-    std::vector<size_t> fewestFreeRows;
     BlockNode *freeBlocks = nullptr;
-    size_t freeBlockCount = 0;
-    size_t fewestFreeBlocks = 0;
+    quint64 window = 0;
     size_t takesInWindow = 0;
 
     void release()
@@ -66,45 +70,48 @@ struct RateRowPool::State
             delete this;
     }
 
+    template <class Node>
+    void putOn(Node *&list, Node *node) const
+    {
+        node->link = {list, window};
+        list = node;
+    }
     // What came back, sorted by kind.
     void takeInReturnedRows()
     {
         for (RowNode *node = returnedRows.exchange(nullptr); node;) {
-            RowNode *next = node->next;
-            node->next = freeRows[node->kind];
-            freeRows[node->kind] = node;
-            ++freeRowCounts[node->kind];
+            RowNode *next = node->link.next;
+            putOn(freeRows[node->kind], node);
             node = next;
         }
     }
     void takeInReturnedBlocks()
     {
         for (BlockNode *node = returnedBlocks.exchange(nullptr); node;) {
-            BlockNode *next = node->next;
-            node->next = freeBlocks;
-            freeBlocks = node;
-            ++freeBlockCount;
+            BlockNode *next = node->link.next;
+            putOn(freeBlocks, node);
             node = next;
         }
     }
 
+    template <class Node>
+    static Node *pop(Node *&list)
+    {
+        Node *node = list;
+        if (node)
+            list = node->link.next;
+        return node;
+    }
     RowNode *takeRow(size_t kind)
     {
-        if (kind >= freeRows.size()) {
+        if (kind >= freeRows.size())
             freeRows.resize(kind + 1, nullptr);
-            freeRowCounts.resize(kind + 1, 0);
-            fewestFreeRows.resize(kind + 1, 0);
-        }
         // What came back first, so a list's rows left over from a burst
         // stay untaken at its bottom.
         if (!freeRows[kind] || returnedRows.load(std::memory_order_relaxed))
             takeInReturnedRows();
-        if (RowNode *node = freeRows[kind]) {
-            freeRows[kind] = node->next;
-            fewestFreeRows[kind] = std::min(fewestFreeRows[kind], --freeRowCounts[kind]);
+        if (RowNode *node = pop(freeRows[kind]))
             return node;
-        }
-        fewestFreeRows[kind] = 0;
         refs.fetch_add(1);
         auto *node = new RowNode;
         node->kind = kind;
@@ -114,47 +121,46 @@ struct RateRowPool::State
     {
         if (!freeBlocks || returnedBlocks.load(std::memory_order_relaxed))
             takeInReturnedBlocks();
-        if (BlockNode *node = freeBlocks) {
-            freeBlocks = node->next;
-            fewestFreeBlocks = std::min(fewestFreeBlocks, --freeBlockCount);
+        if (BlockNode *node = pop(freeBlocks))
             return node;
-        }
-        fewestFreeBlocks = 0;
         refs.fetch_add(1);
         return new BlockNode;
     }
 
-    // At the end of a window of takes: the rows and blocks that were free
-    // through all of it, those at the bottom of their lists, go.
-    void endWindowOfTakes()
+    // Before each take: at the end of a window of takes, the rows and blocks
+    // that were free through all of it go. A node comes back on top of its
+    // list, marked with the window, and is taken from the top: the nodes
+    // under the last one marked with this window have been on the list,
+    // untaken, since the window began.
+    void countTake()
     {
-        if (++takesInWindow < TrimWindow)
-            return;
+        if (++takesInWindow == TrimWindow) [[unlikely]]
+            endWindowOfTakes();
+    }
+    [[gnu::noinline]] void endWindowOfTakes()
+    {
         takesInWindow = 0;
         takeInReturnedRows();
         takeInReturnedBlocks();
-        for (size_t kind = 0; kind < freeRows.size(); ++kind) {
-            freeRowCounts[kind] = freeBottom(freeRows[kind], freeRowCounts[kind], fewestFreeRows[kind]);
-            fewestFreeRows[kind] = freeRowCounts[kind];
-        }
-        freeBlockCount = freeBottom(freeBlocks, freeBlockCount, fewestFreeBlocks);
-        fewestFreeBlocks = freeBlockCount;
+        for (RowNode *&list : freeRows)
+            freeIdle(list);
+        freeIdle(freeBlocks);
+        ++window;
     }
-    // Frees the last `idle` nodes of a list of `count`; answers how many are left.
+    // Frees the nodes of a list under those that came back in this window.
     template <class Node>
-    size_t freeBottom(Node *&list, size_t count, size_t idle)
+    void freeIdle(Node *&list)
     {
-        Node **link = &list;
-        for (size_t i = idle; i < count; ++i)
-            link = &(*link)->next;
-        for (Node *node = *link; node;) {
-            Node *next = node->next;
+        Node **cut = &list;
+        while (*cut && (*cut)->link.window == window)
+            cut = &(*cut)->link.next;
+        for (Node *node = *cut; node;) {
+            Node *next = node->link.next;
             delete node;
             release();
             node = next;
         }
-        *link = nullptr;
-        return count - idle;
+        *cut = nullptr;
     }
 
     // From any thread. The state is held while the node is pushed and the
@@ -173,13 +179,13 @@ struct RateRowPool::State
     void freeReturned()
     {
         for (RowNode *node = returnedRows.exchange(nullptr); node;) {
-            RowNode *next = node->next;
+            RowNode *next = node->link.next;
             delete node;
             release();
             node = next;
         }
         for (BlockNode *node = returnedBlocks.exchange(nullptr); node;) {
-            BlockNode *next = node->next;
+            BlockNode *next = node->link.next;
             delete node;
             release();
             node = next;
@@ -241,14 +247,14 @@ RateRowPool::~RateRowPool()
     s->closed.store(true);
     for (RowNode *list : s->freeRows) {
         for (RowNode *node = list; node;) {
-            RowNode *next = node->next;
+            RowNode *next = node->link.next;
             delete node;
             s->release();
             node = next;
         }
     }
     for (BlockNode *node = s->freeBlocks; node;) {
-        BlockNode *next = node->next;
+        BlockNode *next = node->link.next;
         delete node;
         s->release();
         node = next;
@@ -274,7 +280,7 @@ std::shared_ptr<PriceAndQuotationDtos> RateRowPool::take(size_t kind, quint64 **
             *mark = &plain->mark;
         return std::shared_ptr<PriceAndQuotationDtos>(plain, &plain->row);
     }
-    m_state->endWindowOfTakes();
+    m_state->countTake();
     RowNode *node = m_state->takeRow(kind);
     if (mark)
         *mark = &node->mark;
@@ -286,8 +292,9 @@ size_t RateRowPool::freeRowsKept()
 {
     m_state->takeInReturnedRows();
     size_t kept = 0;
-    for (size_t count : m_state->freeRowCounts)
-        kept += count;
+    for (const RowNode *list : m_state->freeRows)
+        for (const RowNode *node = list; node; node = node->link.next)
+            ++kept;
     return kept;
 }
 
